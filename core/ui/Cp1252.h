@@ -1,0 +1,13 @@
+#pragma once
+// The one conversion between the model's single-byte (Windows-1252) text
+// and QString. File text never passes through UTF-8 on its way.
+#include <QString>
+#include <string>
+
+namespace tw {
+
+QString FromCp1252(const std::string& bytes);
+// Characters with no Windows-1252 byte become '?'.
+std::string ToCp1252(const QString& text);
+
+}  // namespace tw

@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include "core/ui/Cp1252.h"
+
+namespace tw {
+namespace {
+
+TEST(Cp1252, EveryByteSurvivesTheRoundTrip) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+  EXPECT_EQ(ToCp1252(FromCp1252(all)), all);
+}
+
+TEST(Cp1252, MapsThePoundAndEuroSigns) {
+  EXPECT_EQ(FromCp1252("\xA3"), QString(QChar(0x00A3)));
+  EXPECT_EQ(FromCp1252("\x80"), QString(QChar(0x20AC)));
+  EXPECT_EQ(ToCp1252(QString(QChar(0x20AC))), "\x80");
+  EXPECT_EQ(ToCp1252(QString(QChar(0x4E2D))), "?");
+}
+
+}  // namespace
+}  // namespace tw
