@@ -1,0 +1,60 @@
+#include "core/DealCosts.h"
+
+#include <utility>
+
+namespace tw {
+
+namespace {
+
+TDealCostRec Capped(TDealCostRec broker) {
+  if (broker.Name.size() > TDealCostRec::kNameChars) broker.Name.resize(TDealCostRec::kNameChars);
+  if (broker.Currency.size() > TDealCostRec::kCurrencyChars)
+    broker.Currency.resize(TDealCostRec::kCurrencyChars);
+  return broker;
+}
+
+}  // namespace
+
+void ClearBroker(TDealCostRec& broker) { broker = TDealCostRec{}; }
+
+void TDealCosts::Clear() {
+  for (TDealCostRec& broker : Brokers_) ClearBroker(broker);
+  Count_ = 0;
+  SortOrder = 'M';
+}
+
+const TDealCostRec& TDealCosts::Broker(int n) const {
+  return n >= 1 && n <= Count_ ? Brokers_[n] : Brokers_[0];
+}
+
+void TDealCosts::SetBroker(int n, const TDealCostRec& broker) {
+  if (n >= 1 && n <= Count_) Brokers_[n] = Capped(broker);
+}
+
+void TDealCosts::InsertBroker(int pos) {
+  if (Count_ >= kCapacity || pos < 1 || pos > Count_ + 1) return;
+  for (int i = Count_; i >= pos; --i) Brokers_[i + 1] = Brokers_[i];
+  ClearBroker(Brokers_[pos]);
+  ++Count_;
+}
+
+void TDealCosts::DeleteBroker(int n) {
+  if (n < 1 || n > Count_) return;
+  for (int i = n; i < Count_; ++i) Brokers_[i] = Brokers_[i + 1];
+  ClearBroker(Brokers_[Count_]);
+  --Count_;
+}
+
+void TDealCosts::ExchangeBrokers(int& pos, int pos2) {
+  if (pos < 1 || pos > Count_ || pos2 < 1 || pos2 > Count_) return;
+  std::swap(Brokers_[pos], Brokers_[pos2]);
+  pos = pos2;
+}
+
+bool TDealCosts::AddBroker(const TDealCostRec& broker) {
+  if (Count_ >= kCapacity) return false;
+  Brokers_[++Count_] = Capped(broker);
+  return true;
+}
+
+}  // namespace tw
