@@ -1,0 +1,53 @@
+#pragma once
+// The few system calls through which the program writes and reads its
+// files. Every operation returns 0 on success or the errno value of the
+// failure, so that a test can install its own FileOps (see ScopedFileOps)
+// and make any single step fail without touching the disc's real state.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace tw {
+
+class FileOps {
+ public:
+  virtual ~FileOps() = default;
+
+  // Creates a file that must not exist yet, open for writing, with the given
+  // permission bits (before the umask).
+  virtual int CreateExclusive(const std::filesystem::path& path, unsigned mode, int& fd);
+  virtual int OpenForReading(const std::filesystem::path& path, int& fd);
+  // Writes or reads at most size bytes; done tells how many were moved.
+  virtual int Write(int fd, const char* data, std::size_t size, std::size_t& done);
+  virtual int Read(int fd, char* data, std::size_t size, std::size_t& done);
+  // Forces the file's contents onto the disc.
+  virtual int Sync(int fd);
+  // The descriptor is released even when closing reports an error.
+  virtual int Close(int fd);
+  // Replaces `to` atomically when it exists.
+  virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+  virtual int Remove(const std::filesystem::path& path);
+  // True when anything (a symbolic link included) has that name.
+  virtual bool Exists(const std::filesystem::path& path);
+  // Bytes that this user may still write in the folder's file system;
+  // nothing when the system cannot tell.
+  virtual std::optional<std::uintmax_t> FreeSpace(const std::filesystem::path& folder);
+};
+
+// The installed operations; the real system calls unless a test replaced them.
+FileOps& Files();
+
+// Installs other operations for its lifetime and restores the previous ones.
+class ScopedFileOps {
+ public:
+  explicit ScopedFileOps(FileOps& ops);
+  ~ScopedFileOps();
+  ScopedFileOps(const ScopedFileOps&) = delete;
+  ScopedFileOps& operator=(const ScopedFileOps&) = delete;
+
+ private:
+  FileOps* previous_;
+};
+
+}  // namespace tw
