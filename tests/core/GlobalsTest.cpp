@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "core/Edition.h"
+#include "core/Folders.h"
+#include "core/Globals.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+TEST(Globals, EditionCarriesThisBuild) {
+  const TEdition& edition = Edition();
+  EXPECT_EQ(edition.DisplayName, "Tradewarden 6");
+  EXPECT_EQ(edition.ShortCode, "TW6");
+  EXPECT_EQ(edition.BuildYear, 2019);
+  EXPECT_EQ(edition.BuildText, "1904");
+  EXPECT_EQ(edition.FirstTaxYear, 113);  // 2013/14
+  EXPECT_EQ(edition.TaxYearCount, 12);
+  SetBuildInfo(2024, "2406");
+  EXPECT_EQ(Edition().BuildText, "2406");
+  EXPECT_EQ(Edition().FirstTaxYear, 118);
+  SetBuildInfo(kBuildYear, kBuildCode);
+}
+
+TEST(Globals, StartValuesBeforeAndAfterInitGlobals) {
+  EXPECT_TRUE(CurrentSaved[fkBank]);
+  EXPECT_TRUE(IndexSaved[kCpiIndex]);
+  EXPECT_TRUE(PortfolioItemsEnabled);
+
+  test::TempDir config;
+  setenv("TW6_CONFIG_DIR", config.path().c_str(), 1);
+  CurrentName[fkPortfolio] = "Smith";
+  CurrentPath[fkPortfolio] = "/data/Smith.ac7";
+  CurrentDescription[fkPortfolio] = "Pension";
+  NextFile[fkCompanies] = "next";
+  CurrentLoaded[fkPortfolio] = true;
+  CurrentSaved[fkPortfolio] = false;
+  CurrentLocked[fkCompanies] = true;
+  IndexSaved[kRpiIndex] = false;
+  CurrentSecurity = {"Acme", "ACM", "Smith", "prices"};
+  DataPaths[fkBank] = "/somewhere";
+  ReloadAll = CancelRequest = BatchMode = AddCodesAfterLoad = true;
+  PortfolioItemsEnabled = false;
+  SetBuildInfo(2001, "0101");
+
+  InitGlobals();
+  unsetenv("TW6_CONFIG_DIR");
+  for (int kind = kFirstFileKind; kind <= kLastFileKind; ++kind) {
+    EXPECT_EQ(CurrentName[kind], "") << kind;
+    EXPECT_EQ(CurrentPath[kind], "") << kind;
+    EXPECT_EQ(CurrentDescription[kind], "") << kind;
+    EXPECT_EQ(NextFile[kind], "") << kind;
+    EXPECT_FALSE(CurrentLoaded[kind]) << kind;
+    EXPECT_TRUE(CurrentSaved[kind]) << kind;
+    EXPECT_FALSE(CurrentLocked[kind]) << kind;
+  }
+  EXPECT_TRUE(IndexSaved[kRpiIndex]);
+  EXPECT_EQ(CurrentSecurity.Name, "");
+  EXPECT_EQ(CurrentSecurity.CompaniesFile, "");
+  EXPECT_EQ(DataPaths[fkProgram], config.path().string());
+  EXPECT_EQ(DataPaths[fkBank], "");
+  EXPECT_FALSE(ReloadAll || CancelRequest || BatchMode || AddCodesAfterLoad);
+  EXPECT_TRUE(PortfolioItemsEnabled);
+  EXPECT_EQ(Edition().BuildYear, 2019);
+}
+
+}  // namespace
+}  // namespace tw
