@@ -1,0 +1,128 @@
+#include "data/Transactions.h"
+
+#include <algorithm>
+
+namespace tw {
+
+namespace {
+
+constexpr std::string_view kAllTypeCodes = "BSCRLPDNFATtMQXEeKk";
+
+// Codes that leave the number held as it is.
+bool KeepsNumberHeld(char code) {
+  return std::string_view("ADELPQ").find(code) != std::string_view::npos;
+}
+
+}  // namespace
+
+void ClearTransactionRecord(TTransactionRec& transaction) { transaction = TTransactionRec{}; }
+
+bool SameTransaction(const TTransactionRec& a, const TTransactionRec& b) {
+  return a.Security == b.Security && a.TransType == b.TransType && a.DateText == b.DateText &&
+         a.Number == b.Number && a.Price == b.Price && a.Total == b.Total &&
+         a.LinkedFile == b.LinkedFile;
+}
+
+TTransactions::TTransactions()
+    : Records_(kCapacity + 1),
+      Orders_{TPortfolioOrderTable(kCapacity), TPortfolioOrderTable(kCapacity)} {
+  Clear();
+}
+
+void TTransactions::Clear() {
+  for (TTransactionRec& transaction : Records_) ClearTransactionRecord(transaction);
+  for (TPortfolioOrderTable& order : Orders_) order.Reset();
+  Sort = TPortfolioSortState{};
+  Sort.Letter = 'D';
+  Count_ = 0;
+}
+
+TTransactionRec& TTransactions::Rec(int n) { return Records_[n >= 0 && n <= kCapacity ? n : 0]; }
+
+const TTransactionRec& TTransactions::Rec(int n) const {
+  return Records_[n >= 0 && n <= kCapacity ? n : 0];
+}
+
+void TTransactions::SetCount(int count) { Count_ = std::clamp(count, 0, kCapacity); }
+
+TPortfolioOrderTable& TTransactions::Order(int t) { return Orders_[std::clamp(t, 1, kTables) - 1]; }
+
+const TPortfolioOrderTable& TTransactions::Order(int t) const {
+  return Orders_[std::clamp(t, 1, kTables) - 1];
+}
+
+void TTransactions::InsertTransaction(int pos) {
+  if (Count_ >= kCapacity) return;
+  ++Count_;
+  ClearTransactionRecord(Records_[Count_]);
+  Orders_[0].InsertAt(pos, Count_, Count_);
+}
+
+void TTransactions::DeleteTransaction(int n) {
+  if (n < 1 || n > Count_) return;
+  for (int i = n; i < Count_; ++i) Records_[i] = Records_[i + 1];
+  ClearTransactionRecord(Records_[Count_]);
+  for (TPortfolioOrderTable& order : Orders_) order.RemoveRecord(n, Count_);
+  --Count_;
+}
+
+void TTransactions::DeleteForSecurity(int n) {
+  for (int i = Count_; i >= 1; --i) {
+    if (Records_[i].Security == n) DeleteTransaction(i);
+  }
+  for (int i = 1; i <= Count_; ++i) {
+    if (Records_[i].Security > n) --Records_[i].Security;
+  }
+}
+
+int TTransactions::CountForSecurity(int n) const {
+  return static_cast<int>(std::count_if(Records_.begin() + 1, Records_.begin() + 1 + Count_,
+                                        [n](const TTransactionRec& t) { return t.Security == n; }));
+}
+
+void TTransactions::ExchangeOrder(int t, int& pos, int pos2) {
+  if (t < 1 || t > kTables) return;
+  Order(t).Exchange(pos, pos2, Count_);
+}
+
+char TTransactions::ValidType(char c) {
+  return c != 0 && kAllTypeCodes.find(c) != std::string_view::npos ? c : '?';
+}
+
+bool TTransactions::HasLaterOfType(char code, int n, double serial) const {
+  for (int i = 1; i <= Count_; ++i) {
+    const TTransactionRec& t = Records_[i];
+    if (t.Security == n && t.TransType == code && t.DateSerial > serial) return true;
+  }
+  return false;
+}
+
+bool TTransactions::PassNameToLaterChange(int n, double serial, std::string_view name,
+                                          std::string_view code) {
+  for (int pos = 1; pos <= Count_; ++pos) {
+    TTransactionRec& t = Rec(Order(2).At(pos));
+    if (t.Security != n || t.TransType != 'X' || t.DateSerial <= serial) continue;
+    t.OtherName = std::string(name.substr(0, TTransactionRec::kNameChars));
+    t.OtherCode = std::string(code.substr(0, TTransactionRec::kCodeChars));
+    return true;
+  }
+  return false;
+}
+
+double TTransactions::NumberHeldBefore(const TTransactionRec& record, bool byTime) const {
+  double held = 0;
+  for (int pos = 1; pos <= Count_; ++pos) {
+    const TTransactionRec& t = InDateOrder(pos);
+    if (t.Security != record.Security || SameTransaction(t, record)) continue;
+    const bool sameDay = t.DateSerial == record.DateSerial;
+    if (t.DateSerial > record.DateSerial || (sameDay && (!byTime || t.Time >= record.Time))) break;
+    if (t.TransType == 'N') {
+      held = t.Number;
+    } else if (!KeepsNumberHeld(t.TransType)) {
+      held += t.Number;
+    }
+  }
+  return held;
+}
+
+}  // namespace tw
