@@ -1,0 +1,116 @@
+#include "core/DateSerial.h"
+
+#include <climits>
+#include <cmath>
+
+namespace tw {
+namespace {
+
+constexpr std::string_view kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
+
+// Whole part towards zero as an int; values that cannot be an int (only
+// reached from absurd serials) give 0 instead of undefined behaviour.
+int TruncInt(double x) {
+  const double t = std::trunc(x);
+  if (!(t >= INT_MIN && t <= INT_MAX)) return 0;
+  return static_cast<int>(t);
+}
+
+bool IsDigitPair(std::string_view t) {
+  return t.size() == 2 && t[0] >= '0' && t[0] <= '9' && t[1] >= '0' && t[1] <= '9';
+}
+
+int DigitPair(std::string_view t) { return (t[0] - '0') * 10 + (t[1] - '0'); }
+
+}  // namespace
+
+std::string_view MonthAbbreviation(int month) {
+  if (month < 1 || month > 12) return {};
+  return kMonths.substr((month - 1) * 3, 3);
+}
+
+int MonthOfAbbreviation(std::string_view letters) {
+  for (int m = 1; m <= 12; ++m) {
+    if (letters == MonthAbbreviation(m)) return m;
+  }
+  return 0;
+}
+
+double DMYToJulian(int day, int month, int year) {
+  double y = year;
+  if (y < YearPivot) y += 100;
+  y += 300;
+  const double d = day, m = month;
+  const double e = std::trunc((m - 14) / 12);
+  return (d - 32075) + std::trunc((y + 4800 + e) * 1461 / 4) +
+         std::trunc((m - 2 - 12 * e) * 367 / 12) -
+         std::trunc(std::trunc((y + 4900 + e) / 100) * 3 / 4);
+}
+
+void JulianToDMY(double julian, int& day, int& month, int& year) {
+  double l = julian + 68569;
+  const double n = std::trunc(4 * l / 146097);
+  l = l - std::trunc((146097 * n + 3) / 4);
+  const double i = std::trunc(4000 * (l + 1) / 1461001);
+  l = l - std::trunc(1461 * i / 4) + 31;
+  const double k = std::trunc(80 * l / 2447);
+  day = TruncInt(l - std::trunc(2447 * k / 80));
+  const double l2 = std::trunc(k / 11);
+  month = TruncInt(k + 2 - 12 * l2);
+  const double y = std::trunc(100 * (n - 49) + i + l2);
+  year = TruncInt(y - std::trunc(y / 100) * 100);
+}
+
+double DMYToSerial(int day, int month, int year) {
+  return DMYToJulian(day, month, year) - DaySerialOffset;
+}
+
+void SerialToDMY(double serial, int& day, int& month, int& year) {
+  JulianToDMY(serial + DaySerialOffset, day, month, year);
+}
+
+double DateTextToSerial(std::string_view text) {
+  if (text.size() != 7) return 0;
+  const std::string_view dayText = text.substr(0, 2), yearText = text.substr(5, 2);
+  if (!IsDigitPair(dayText) || !IsDigitPair(yearText)) return 0;
+  const int day = DigitPair(dayText);
+  const int month = MonthOfAbbreviation(text.substr(2, 3));
+  if (day == 0 || month == 0) return 0;
+  return DMYToSerial(day, month, DigitPair(yearText));
+}
+
+std::string SerialToDateText(double serial) {
+  if (!(serial > 0) || !std::isfinite(serial)) return {};
+  int day, month, year;
+  SerialToDMY(std::nearbyint(serial), day, month, year);
+  return TwoDigits(day) + std::string(MonthAbbreviation(month)) + TwoDigits(year);
+}
+
+bool IsValidDay(int day, int month, int year) {
+  if (day < 1 || day > 31) return false;
+  if (day <= 28) return true;
+  if (month == 2) return day == 29 && year % 4 == 0;
+  if (day == 31) return month != 4 && month != 6 && month != 9 && month != 11;
+  return true;
+}
+
+int FullYear(int year) { return year < YearPivot ? 2000 + year : 1900 + year; }
+
+std::string DateTextFullYear(std::string_view text) {
+  if (text.size() != 7 || !IsDigitPair(text.substr(5, 2))) return std::string(text);
+  return std::string(text.substr(0, 5)) + std::to_string(FullYear(DigitPair(text.substr(5, 2))));
+}
+
+std::string WindowStartDateText() { return "01Jan" + TwoDigits(YearPivot); }
+
+std::string WindowEndDateText() { return "31Dec" + TwoDigits(YearPivot == 0 ? 99 : YearPivot - 1); }
+
+std::string TwoDigits(int value) { return ZeroPad(value, 2); }
+
+std::string ZeroPad(int value, int width) {
+  std::string digits = std::to_string(value);
+  if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
+  return digits;
+}
+
+}  // namespace tw

@@ -1,0 +1,145 @@
+#include "core/Numbers.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "core/TextHelpers.h"
+
+namespace tw {
+namespace {
+
+constexpr double kPowerCap = 6.398434935300549e17;  // e^41
+
+double ExactPowerOfTen(int n) {
+  double p = 1.0;
+  for (int i = 0; i < n; ++i) p *= 10.0;
+  return p;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+size_t SkipDigits(std::string_view t, size_t i) {
+  while (i < t.size() && IsDigit(t[i])) ++i;
+  return i;
+}
+
+// Sign, digits with an optional point (at least one digit), optional
+// exponent: the literals that the program has always accepted.
+bool IsDecimalLiteral(std::string_view t) {
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  const size_t intStart = i;
+  i = SkipDigits(t, i);
+  size_t digits = i - intStart;
+  if (i < t.size() && t[i] == '.') {
+    const size_t fracStart = ++i;
+    i = SkipDigits(t, i);
+    digits += i - fracStart;
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const size_t expStart = i;
+    i = SkipDigits(t, i);
+    if (i == expStart) return false;
+  }
+  return i == t.size();
+}
+
+bool ReadLiteral(std::string_view t, double& value) {
+  if (!IsDecimalLiteral(t)) return false;
+  if (t.front() == '+') t.remove_prefix(1);
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+  return ec == std::errc() && end == t.data() + t.size();
+}
+
+}  // namespace
+
+double PowerOf(double base, double exponent) {
+  if (!(base > 0)) return 0;
+  if (exponent * std::log(base) > 41) return kPowerCap;
+  const double result = std::pow(base, exponent);
+  return std::isfinite(result) ? result : 0;
+}
+
+double RoundTo(int decimals, double x) {
+  const double nudge = x > 0 ? 0.505 : -0.505;
+  if (decimals >= 0) {
+    const double p = ExactPowerOfTen(decimals);
+    return std::trunc(x * p + nudge) / p;
+  }
+  const double q = ExactPowerOfTen(-decimals);
+  return std::trunc(x / q + nudge) * q;
+}
+
+double RoundMoney(double x) { return RoundTo(2, x); }
+
+bool ParseInteger(std::string_view text, int& value) {
+  value = 0;
+  std::string_view digits = text;
+  if (!digits.empty() && digits.front() == '+') {
+    digits.remove_prefix(1);
+    if (!digits.empty() && digits.front() == '-') return false;
+  }
+  int result = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), result);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return false;
+  value = result;
+  return true;
+}
+
+double ParseNumber(std::string_view text, bool& valid) {
+  std::string t = RemoveCommas(TrimSpaces(text));
+  valid = true;
+  if (t.empty()) return 0;
+  if (t.back() == '-') {
+    t.pop_back();
+    t.insert(t.begin(), '-');
+  }
+  double value = 0;
+  if (ReadLiteral(t, value)) return value;
+  valid = false;
+  return 0;
+}
+
+double ParseFraction(std::string_view text, bool& valid) {
+  const std::string_view t = TrimSpaces(text);
+  valid = false;
+  if (t.empty()) return 0;
+  const size_t slash = t.find('/');
+  if (slash == std::string_view::npos) {
+    double value = 0;
+    if (!ReadLiteral(t, value)) return 0;
+    valid = true;
+    return value;
+  }
+  const size_t point = t.find('.');
+  if (point == std::string_view::npos || point > slash) return 0;
+  double whole = 0, numerator = 0, denominator = 0;
+  const std::string_view wholeText = t.substr(0, point);
+  const bool wholeReads = wholeText.empty() || wholeText == "-" || ReadLiteral(wholeText, whole);
+  if (!wholeReads || !ReadLiteral(t.substr(point + 1, slash - point - 1), numerator) ||
+      !ReadLiteral(t.substr(slash + 1), denominator)) {
+    return 0;
+  }
+  valid = true;
+  if (!(numerator < denominator && denominator > 0)) return whole;
+  const double fraction = numerator / denominator;
+  return wholeText.starts_with('-') ? whole - fraction : whole + fraction;
+}
+
+int ParseBoundedInt(std::string_view text, int maximum, bool& valid) {
+  const double value = std::nearbyint(ParseNumber(text, valid));
+  if (!valid) return 0;
+  const int cap = maximum < 32000 ? maximum : 32000;
+  if (value > cap || value < INT_MIN) {
+    valid = false;
+    return 0;
+  }
+  return static_cast<int>(value);
+}
+
+}  // namespace tw

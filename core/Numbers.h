@@ -1,0 +1,50 @@
+#pragma once
+// Reading typed numbers and rounding money. Everything here is independent
+// of the user's locale: the decimal point is always ".", and "," is only
+// ever a thousands separator that the readers drop.
+#include <string_view>
+
+namespace tw {
+
+// base to the power of exponent. 0 when base <= 0 or the result is not a
+// finite number; results above e^41 (6.398434935300549e17) are capped there.
+double PowerOf(double base, double exponent);
+
+// x rounded to `decimals` places, with a remainder of 0.495 of the last kept
+// unit or more going away from zero (so 1.00496 -> 1.01, -2.675 -> -2.68).
+// The scale is an exact power of ten.
+double RoundTo(int decimals, double x);
+
+// The rounding of every money amount: RoundTo(2, x).
+double RoundMoney(double x);
+
+// A whole number written as an optional sign and digits, nothing else.
+// False (value 0) for anything else, including an empty text or overflow.
+bool ParseInteger(std::string_view text, int& value);
+
+// A typed number: spaces trimmed, every "," dropped, a trailing "-" taken
+// as the sign ("1,234.5-" is -1234.5). An empty text is 0 and valid; any
+// text that is not then a complete decimal literal (sign, digits, point,
+// exponent) gives 0 and valid = false.
+double ParseNumber(std::string_view text, bool& valid);
+
+// A price typed as whole.numerator/denominator ("12.3/4" is 12.75); a text
+// without "/" is read by ParseNumber. The fraction counts only when the
+// numerator is below a positive denominator, else the whole stands alone
+// ("12.5/4" is 12). A negative whole takes the fraction with its sign
+// ("-5.3/8" is -5.375). Empty or unreadable text gives 0 and valid = false.
+double ParseFraction(std::string_view text, bool& valid);
+
+// ParseNumber rounded to the nearest integer (halves to even). Not valid
+// (0) when the text does not read, when the value is above `maximum`
+// (itself capped at 32,000) or when it does not fit an int.
+int ParseBoundedInt(std::string_view text, int maximum, bool& valid);
+
+inline bool IsBetween(double value, double low, double high) {
+  return low <= value && value <= high;
+}
+
+// True when the divisor is below 1 or divides the value exactly.
+inline bool IsDivisible(int value, int divisor) { return divisor < 1 || value % divisor == 0; }
+
+}  // namespace tw
