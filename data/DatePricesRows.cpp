@@ -1,0 +1,53 @@
+#include "data/DatePricesRows.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tw {
+
+void TDatePricesRows::Clear() { bytes_.fill(kEmptyCode[0]); }
+
+std::string_view TDatePricesRows::Row(int row) const {
+  if (row < 1 || row > kTableRows) return {};
+  return {bytes_.data() + kRowChars * (row - 1), kRowChars};
+}
+
+void TDatePricesRows::SetRow(int row, std::string_view text) {
+  if (row < 1 || row > kTableRows) return;
+  char* start = bytes_.data() + kRowChars * (row - 1);
+  const std::size_t kept = std::min<std::size_t>(text.size(), kRowChars);
+  std::memcpy(start, text.data(), kept);
+  std::fill(start + kept, start + kRowChars, kEmptyCode[0]);
+}
+
+void TDatePricesRows::Assign(std::string_view codes) {
+  const std::size_t kept = std::min(codes.size() / 2 * 2, bytes_.size());
+  std::memcpy(bytes_.data(), codes.data(), kept);
+  std::fill(bytes_.begin() + kept, bytes_.end(), kEmptyCode[0]);
+}
+
+std::string_view TDatePricesRows::CodeAt(int slot) const {
+  if (!IsSlot(slot)) return kEmptyCode;
+  return {bytes_.data() + 2 * (slot - 1), 2};
+}
+
+void TDatePricesRows::PutCode(int slot, std::string_view code) {
+  if (!IsSlot(slot) || code.size() < 2) return;
+  std::memcpy(At(slot), code.data(), 2);
+}
+
+void TDatePricesRows::InsertCode(int slot, std::string_view code) {
+  if (!IsSlot(slot) || code.size() < 2) return;
+  char* place = At(slot);
+  std::memmove(place + 2, place, bytes_.data() + bytes_.size() - place - 2);
+  std::memcpy(place, code.data(), 2);
+}
+
+void TDatePricesRows::DeleteCode(int slot) {
+  if (!IsSlot(slot)) return;
+  char* place = At(slot);
+  std::memmove(place, place + 2, bytes_.data() + bytes_.size() - place - 2);
+  std::memcpy(At(kMaxDates), kEmptyCode.data(), 2);
+}
+
+}  // namespace tw

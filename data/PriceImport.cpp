@@ -1,0 +1,243 @@
+#include "data/PriceImport.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/DateSerial.h"
+#include "core/Numbers.h"
+#include "core/TextHelpers.h"
+
+namespace tw {
+
+namespace {
+
+// Longer lines are cut: no date layout and no five values need more.
+constexpr std::size_t kMaxLineChars = 1024;
+constexpr std::size_t kMaxValueChars = 99;
+constexpr int kSlashLayout = 9;
+
+// Where layouts 1 to 8 find day, month and year in the date field (1-based).
+struct TDateLayout {
+  int dayAt;
+  int monthAt;
+  int monthLength;
+  int yearAt;
+  bool numericMonth;
+};
+constexpr std::array<TDateLayout, 9> kLayouts = {{
+    {1, 3, 3, 6, false},  // DDMmmYY
+    {1, 4, 3, 8, false},  // DD-Mmm-YY
+    {1, 4, 2, 7, true},   // DD/MM/YY
+    {1, 3, 2, 5, true},   // DDMMYY
+    {4, 1, 2, 7, true},   // MM/DD/YY
+    {3, 1, 2, 5, true},   // MMDDYY
+    {7, 4, 2, 1, true},   // YY/MM/DD
+    {5, 3, 2, 1, true},   // YYMMDD
+}};
+
+// The characters from a 1-based position, cut at the end of the text.
+std::string_view Part(std::string_view text, int at, int length) {
+  if (at > static_cast<int>(text.size())) return {};
+  return text.substr(at - 1, length);
+}
+
+// A numeric month as its abbreviation; empty when it is not 1..12.
+std::string MonthName(std::string_view digits) {
+  int month = 0;
+  if (!ParseInteger(digits, month)) return {};
+  return std::string(MonthAbbreviation(month));
+}
+
+// Day, month and year of a D/M/YYYY field; false without both slashes.
+bool SplitSlashDate(std::string_view field, std::string& day, std::string& month,
+                    std::string& year) {
+  const std::size_t first = field.find('/');
+  if (first == std::string_view::npos) return false;
+  const std::size_t second = field.find('/', first + 1);
+  if (second == std::string_view::npos) return false;
+  day = std::string(field.substr(0, first));
+  if (day.size() == 1) day.insert(0, "0");
+  month = MonthName(field.substr(first + 1, second - first - 1));
+  const std::string_view rest = field.substr(second + 1);
+  year = std::string(rest.size() == 4 ? rest.substr(2, 2) : rest.substr(0, 2));
+  return true;
+}
+
+// The date field as a date text of the layout; empty when it does not read.
+std::string DateTextOfField(std::string_view field, int layout) {
+  std::string day, month, year;
+  if (layout == kSlashLayout) {
+    if (!SplitSlashDate(field, day, month, year)) return {};
+  } else {
+    const TDateLayout& place = kLayouts[layout - 1];
+    day = Part(field, place.dayAt, 2);
+    year = Part(field, place.yearAt, 2);
+    const std::string_view letters = Part(field, place.monthAt, place.monthLength);
+    month = place.numericMonth ? MonthName(letters) : std::string(letters);
+  }
+  if (month.empty()) return {};
+  return day + month + year;
+}
+
+// A plain decimal number, spaces around it allowed.
+bool ReadValue(std::string_view field, double& value) {
+  field = TrimSpaces(field);
+  if (!field.empty() && field.front() == '+') field.remove_prefix(1);
+  const char* end = field.data() + field.size();
+  const auto result = std::from_chars(field.data(), end, value);
+  return !field.empty() && result.ec == std::errc() && result.ptr == end && std::isfinite(value);
+}
+
+// The value fields: separated by commas, or by runs of spaces when the
+// remaining text has no comma.
+std::vector<std::string_view> SplitValues(std::string_view rest) {
+  std::vector<std::string_view> fields;
+  for (;;) {
+    rest = rest.substr(0, rest.find_last_not_of(' ') + 1);
+    if (rest.empty()) return fields;
+    std::size_t end = rest.find(',');
+    if (end == std::string_view::npos) {
+      rest.remove_prefix(CountLeadingSpaces(rest));
+      end = rest.find(' ');
+    }
+    fields.push_back(rest.substr(0, end));
+    if (end == std::string_view::npos) return fields;
+    rest.remove_prefix(end + 1);
+  }
+}
+
+// Which value each field fills, by the number of fields: a single field is
+// the close, two are close and volume (the close-and-volume feeds), three
+// and four run open, close, high, low, and five or more give all five.
+constexpr int kColumnsByCount[6][5] = {
+    {}, {2}, {2, 5}, {1, 2, 3}, {1, 2, 3, 4}, {1, 2, 3, 4, 5},
+};
+
+int ReadValues(std::string_view rest, std::array<double, 6>& values) {
+  values.fill(0);
+  const std::vector<std::string_view> fields = SplitValues(rest);
+  const std::size_t used = std::min<std::size_t>(fields.size(), 5);
+  int good = 0;
+  for (std::size_t i = 0; i < used; ++i) {
+    double value = 0;
+    if (ReadValue(fields[i], value)) {
+      values[kColumnsByCount[used][i]] = value;
+      ++good;
+    }
+  }
+  return good;
+}
+
+// One line up to LF with every CR dropped; false at the end of the file.
+bool ReadImportLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf& buffer = *in.rdbuf();
+  int c = buffer.sbumpc();
+  if (c == std::char_traits<char>::eof()) return false;
+  for (; c != std::char_traits<char>::eof() && c != '\n'; c = buffer.sbumpc())
+    if (c != '\r' && line.size() < kMaxLineChars) line.push_back(static_cast<char>(c));
+  return true;
+}
+
+}  // namespace
+
+bool TPriceImport::ParseLine(std::string_view line, int layout, double& serial,
+                             std::array<double, 6>& values) {
+  serial = 0;
+  if (layout < 1 || layout > kImportLayoutCount) return false;
+  line.remove_prefix(CountLeadingSpaces(line));
+  if (line.empty()) return false;
+  std::size_t separator = line.find(',');
+  if (separator == std::string_view::npos) separator = line.find(' ');
+  if (separator == std::string_view::npos) return false;
+
+  std::string field(line.substr(0, separator));
+  std::erase(field, '"');
+  const std::string dateText = DateTextOfField(field, layout);
+  if (dateText.empty()) return false;
+  serial = DateTextToSerial(dateText);
+  const int good = ReadValues(line.substr(separator + 1, kMaxValueChars), values);
+  return serial > 1 && good > 0;
+}
+
+void TPriceImport::Clear() {
+  Rows.fill(TCopyDatePrice());
+  LinesRead = 0;
+  RowCount = 0;
+}
+
+void TPriceImport::AddRow(double serial, const std::array<double, 6>& values) {
+  auto first = Rows.begin() + 1;
+  auto place =
+      std::lower_bound(first, first + RowCount, serial,
+                       [](const TCopyDatePrice& row, double s) { return row.DaySerial < s; });
+  if (place != first + RowCount && place->DaySerial == serial) {
+    place->Values = values;
+    return;
+  }
+  if (RowCount == kMaxImportRows) {
+    // Full: the oldest row makes room, unless the new one is older still.
+    if (place == first) return;
+    std::move(first + 1, first + RowCount, first);
+    --RowCount;
+    --place;
+  }
+  std::move_backward(place, first + RowCount, first + RowCount + 1);
+  *place = TCopyDatePrice();
+  place->DaySerial = serial;
+  place->Values = values;
+  ++RowCount;
+}
+
+void TPriceImport::ParseFile(const std::filesystem::path& path, int layout) {
+  Clear();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return;
+  std::string line;
+  double serial = 0;
+  std::array<double, 6> values{};
+  while (ReadImportLine(in, line)) {
+    ++LinesRead;
+    if (ParseLine(line, layout, serial, values)) AddRow(serial, values);
+  }
+}
+
+int TPriceImport::DetectLayout(const std::filesystem::path& path, int& rows) {
+  int best = 0;
+  rows = 0;
+  for (int layout = 1; layout <= kImportLayoutCount; ++layout) {
+    ParseFile(path, layout);
+    if (RowCount > rows) {
+      best = layout;
+      rows = RowCount;
+    }
+  }
+  if (best != 0 && best != kImportLayoutCount) ParseFile(path, best);
+  return best;
+}
+
+int TPriceImport::ExponentFor(int k) const {
+  double largest = 0;
+  if (k >= 1 && k <= 5)
+    for (int i = 1; i <= RowCount; ++i) largest = std::max(largest, Rows[i].Values[k]);
+  if (largest > 64000000) return -4;
+  if (largest > 6400000) return -3;
+  if (largest > 640000) return -2;
+  if (largest > 64000) return -1;
+  if (largest > 6400) return 0;
+  if (largest > 10) return 1;
+  return 3;
+}
+
+int DetectImportLayout(const std::filesystem::path& path) {
+  auto import = std::make_unique<TPriceImport>();
+  int rows = 0;
+  return import->DetectLayout(path, rows);
+}
+
+}  // namespace tw

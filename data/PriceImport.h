@@ -1,0 +1,52 @@
+#pragma once
+// Price histories in text files, one date and its values per line, read in
+// one of nine date layouts into import rows that keep the newest 780 dates
+// in ascending order:
+//   1 DDMmmYY   2 DD-Mmm-YY   3 DD/MM/YY   4 DDMMYY   5 MM/DD/YY
+//   6 MMDDYY    7 YY/MM/DD    8 YYMMDD     9 D/M/YYYY
+// The date is the text before the first comma (or, without one, before the
+// first space); the values follow, separated by commas or else by spaces.
+// Lines that do not read are skipped; nothing here talks to the user.
+#include <array>
+#include <filesystem>
+#include <string_view>
+
+#include "data/CopyDatePrice.h"
+
+namespace tw {
+
+constexpr int kImportLayoutCount = 9;
+constexpr int kMaxImportRows = 780;
+
+class TPriceImport {
+ public:
+  // Empties every row and both counts.
+  void Clear();
+  // Reads the file with one layout into the rows; an unreadable file gives
+  // no rows.
+  void ParseFile(const std::filesystem::path& path, int layout);
+  // Parses the file with each layout and keeps the one that gives the most
+  // rows, the lower layout on equal counts; rows := that count. 0 when no
+  // layout gives a row.
+  int DetectLayout(const std::filesystem::path& path, int& rows);
+  // The price exponent that suits the largest value of column k.
+  int ExponentFor(int k) const;
+
+  // Reads one line; false when the line gives no row.
+  static bool ParseLine(std::string_view line, int layout, double& serial,
+                        std::array<double, 6>& values);
+
+  // Rows 1..RowCount ascending by date, no two of one date. Row 0 is not
+  // used; row 781 is scratch room for the dialogs that work on the rows.
+  std::array<TCopyDatePrice, kMaxImportRows + 2> Rows;
+  int LinesRead = 0;
+  int RowCount = 0;
+
+ private:
+  void AddRow(double serial, const std::array<double, 6>& values);
+};
+
+// The layout (1..9) that reads the most rows of the file, 0 for none.
+int DetectImportLayout(const std::filesystem::path& path);
+
+}  // namespace tw
