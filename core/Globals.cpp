@@ -1,5 +1,6 @@
 #include "core/Globals.h"
 
+#include "core/DateSerial.h"
 #include "core/Edition.h"
 #include "core/Folders.h"
 
@@ -29,6 +30,7 @@ void InitGlobals() {
   PortfolioItemsEnabled = true;
   CancelRequest = false;
   BatchMode = false;
+  YearPivot = 50;
 }
 
 }  // namespace tw

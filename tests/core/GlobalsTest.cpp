@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "core/DateSerial.h"
 #include "core/Edition.h"
 #include "core/Folders.h"
 #include "core/Globals.h"
@@ -43,6 +44,7 @@ TEST(Globals, StartValuesBeforeAndAfterInitGlobals) {
   ReloadAll = CancelRequest = BatchMode = AddCodesAfterLoad = true;
   PortfolioItemsEnabled = false;
   SetBuildInfo(2001, "0101");
+  YearPivot = 30;
 
   InitGlobals();
   unsetenv("TW6_CONFIG_DIR");
@@ -63,6 +65,7 @@ TEST(Globals, StartValuesBeforeAndAfterInitGlobals) {
   EXPECT_FALSE(ReloadAll || CancelRequest || BatchMode || AddCodesAfterLoad);
   EXPECT_TRUE(PortfolioItemsEnabled);
   EXPECT_EQ(Edition().BuildYear, 2019);
+  EXPECT_EQ(YearPivot, 50);
 }
 
 }  // namespace
