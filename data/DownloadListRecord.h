@@ -1,0 +1,40 @@
+#pragma once
+// One entry of a download list as it sits on disc: a fixed 83-byte,
+// little-endian record. Short strings are a length byte followed by their
+// characters; unused characters are written as zero bytes so that a list
+// built by this program is byte-for-byte reproducible.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tw {
+
+constexpr int DownloadRecordSize = 83;
+constexpr int DownloadCodeLength = 16;
+constexpr int DownloadNameLength = 24;
+
+using TDownloadRecordBytes = std::array<unsigned char, DownloadRecordSize>;
+
+struct TDownloadRec {
+  std::string Code;  // up to 16 characters; the header keeps the list date here
+  std::string Name;  // up to 24 characters; the header keeps the sort mode here
+  double Price = 0;  // closing price; the header keeps the sorted flag here
+  double Open = 0;
+  double High = 0;
+  double Low = 0;
+  double Volume = 0;
+  // Belongs to whoever wrote the file; every copy and move keeps it.
+  std::uint8_t Flag = 0;
+};
+
+// Empty code and name, the five values 0 and flag byte 0.
+void ClearDownloadRecord(TDownloadRec& record);
+
+// Texts longer than their field are cut to it.
+TDownloadRecordBytes EncodeDownloadRecord(const TDownloadRec& record);
+
+// A length byte beyond its field's capacity reads as the full field, so a
+// damaged record never reads outside its own 83 bytes.
+TDownloadRec DecodeDownloadRecord(const TDownloadRecordBytes& bytes);
+
+}  // namespace tw
