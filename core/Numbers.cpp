@@ -49,11 +49,18 @@ bool IsDecimalLiteral(std::string_view t) {
   return i == t.size();
 }
 
-bool ReadLiteral(std::string_view t, double& value) {
-  if (!IsDecimalLiteral(t)) return false;
-  if (t.front() == '+') t.remove_prefix(1);
-  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-  return ec == std::errc() && end == t.data() + t.size();
+template <typename Int>
+bool ParseWhole(std::string_view text, Int& value) {
+  value = 0;
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return false;
+  }
+  Int result = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), result);
+  if (ec != std::errc() || end != text.data() + text.size()) return false;
+  value = result;
+  return true;
 }
 
 }  // namespace
@@ -77,16 +84,17 @@ double RoundTo(int decimals, double x) {
 
 double RoundMoney(double x) { return RoundTo(2, x); }
 
-bool ParseInteger(std::string_view text, int& value) {
+bool ParseInteger(std::string_view text, int& value) { return ParseWhole(text, value); }
+
+bool ParseInteger(std::string_view text, long long& value) { return ParseWhole(text, value); }
+
+bool ParseReal(std::string_view text, double& value) {
   value = 0;
-  std::string_view digits = text;
-  if (!digits.empty() && digits.front() == '+') {
-    digits.remove_prefix(1);
-    if (!digits.empty() && digits.front() == '-') return false;
-  }
-  int result = 0;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), result);
-  if (ec != std::errc() || end != digits.data() + digits.size()) return false;
+  if (!IsDecimalLiteral(text)) return false;
+  if (text.front() == '+') text.remove_prefix(1);
+  double result = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), result);
+  if (ec != std::errc() || end != text.data() + text.size()) return false;
   value = result;
   return true;
 }
@@ -100,7 +108,7 @@ double ParseNumber(std::string_view text, bool& valid) {
     t.insert(t.begin(), '-');
   }
   double value = 0;
-  if (ReadLiteral(t, value)) return value;
+  if (ParseReal(t, value)) return value;
   valid = false;
   return 0;
 }
@@ -112,7 +120,7 @@ double ParseFraction(std::string_view text, bool& valid) {
   const size_t slash = t.find('/');
   if (slash == std::string_view::npos) {
     double value = 0;
-    if (!ReadLiteral(t, value)) return 0;
+    if (!ParseReal(t, value)) return 0;
     valid = true;
     return value;
   }
@@ -120,9 +128,9 @@ double ParseFraction(std::string_view text, bool& valid) {
   if (point == std::string_view::npos || point > slash) return 0;
   double whole = 0, numerator = 0, denominator = 0;
   const std::string_view wholeText = t.substr(0, point);
-  const bool wholeReads = wholeText.empty() || wholeText == "-" || ReadLiteral(wholeText, whole);
-  if (!wholeReads || !ReadLiteral(t.substr(point + 1, slash - point - 1), numerator) ||
-      !ReadLiteral(t.substr(slash + 1), denominator)) {
+  const bool wholeReads = wholeText.empty() || wholeText == "-" || ParseReal(wholeText, whole);
+  if (!wholeReads || !ParseReal(t.substr(point + 1, slash - point - 1), numerator) ||
+      !ParseReal(t.substr(slash + 1), denominator)) {
     return 0;
   }
   valid = true;

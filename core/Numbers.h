@@ -21,6 +21,12 @@ double RoundMoney(double x);
 // A whole number written as an optional sign and digits, nothing else.
 // False (value 0) for anything else, including an empty text or overflow.
 bool ParseInteger(std::string_view text, int& value);
+bool ParseInteger(std::string_view text, long long& value);
+
+// A complete decimal literal: optional sign, digits with an optional point
+// (at least one digit), optional exponent; nothing else, no spaces. False
+// (value 0) otherwise, including out-of-range values.
+bool ParseReal(std::string_view text, double& value);
 
 // A typed number: spaces trimmed, every "," dropped, a trailing "-" taken
 // as the sign ("1,234.5-" is -1234.5). An empty text is 0 and valid; any

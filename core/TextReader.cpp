@@ -1,0 +1,59 @@
+#include "core/TextReader.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "core/Numbers.h"
+#include "core/TextHelpers.h"
+
+namespace tw {
+
+std::optional<TTextReader> TTextReader::Open(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return TTextReader(std::move(bytes));
+}
+
+std::string TTextReader::ReadLine() {
+  if (Eof()) return {};
+  size_t end = bytes_.find('\r', pos_);
+  if (end == std::string::npos) end = bytes_.size();
+  std::string line = bytes_.substr(pos_, end - pos_);
+  pos_ = end + 1;
+  if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+  return line;
+}
+
+template <typename Number, typename Parse>
+Number TTextReader::ReadNumber(Parse parse) {
+  const std::string line = ReadLine();
+  const std::string_view t = TrimSpaces(line);
+  Number value = 0;
+  if (!t.empty() && !parse(t, value)) MarkFailed();
+  return value;
+}
+
+long long TTextReader::ReadInteger() {
+  return ReadNumber<long long>([](std::string_view t, long long& v) { return ParseInteger(t, v); });
+}
+
+double TTextReader::ReadReal() { return ReadNumber<double>(ParseReal); }
+
+bool ReadBoolLine(TTextReader& f) { return f.ReadLine() == "TRUE"; }
+
+int ClampCount(long long count, int limit) {
+  if (count < 0 || count > 5LL * limit) return 0;
+  return count > limit ? limit : static_cast<int>(count);
+}
+
+int ReadCountLine(TTextReader& f, int limit) { return ClampCount(f.ReadInteger(), limit); }
+
+void SkipLines(int n, TTextReader& f) {
+  for (int i = 0; i < n; ++i) f.ReadLine();
+}
+
+}  // namespace tw

@@ -1,0 +1,55 @@
+#pragma once
+// Reading the program's text data files line by line. A line ends at CR
+// (with the LF that follows it); a bare LF is an ordinary byte of the line,
+// because packed price rows may hold byte 10. Past the end every read gives
+// an empty line, 0 or false, as a missing line always has. A number that
+// does not read marks the reader failed (the file is damaged) and gives 0.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+class TTextReader {
+ public:
+  explicit TTextReader(std::string bytes) : bytes_(std::move(bytes)) {}
+
+  // The whole file, or nothing when it cannot be read.
+  static std::optional<TTextReader> Open(const std::filesystem::path& path);
+
+  bool Eof() const { return pos_ >= bytes_.size(); }
+  // The next line without its end; empty at the end of the file.
+  std::string ReadLine();
+  // A line holding a whole number (spaces around it allowed). An empty or
+  // missing line is 0; anything else that is not a number fails the reader.
+  long long ReadInteger();
+  // A line holding a real in the files' fixed-point form ("." point).
+  double ReadReal();
+
+  // True once a number line did not read.
+  bool Failed() const { return failed_; }
+  void MarkFailed() { failed_ = true; }
+
+ private:
+  template <typename Number, typename Parse>
+  Number ReadNumber(Parse parse);
+
+  std::string bytes_;
+  size_t pos_ = 0;
+  bool failed_ = false;
+};
+
+// True only for a line that is exactly "TRUE".
+bool ReadBoolLine(TTextReader& f);
+
+// A stored count bounded by the capacity `limit`: negative or more than
+// five times the capacity (a damaged count) gives 0, above it gives limit.
+int ClampCount(long long count, int limit);
+// Reads a count line through ClampCount.
+int ReadCountLine(TTextReader& f, int limit);
+
+// Reads and discards n lines.
+void SkipLines(int n, TTextReader& f);
+
+}  // namespace tw

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/Numbers.h"
+
+namespace tw {
+namespace {
+
+TEST(Numbers, RoundMoneyGoesAwayFromZeroFromPoint495) {
+  struct Case {
+    double x, rounded;
+  };
+  const Case cases[] = {
+      {2.345, 2.35},           {-2.345, -2.35},  {1.005, 1.01},      {1.00496, 1.01},
+      {1.004951, 1.01},        {1.004949, 1.00}, {-1.004951, -1.01}, {-1.004949, -1.00},
+      {1.0049, 1.00},          {1.004, 1.00},    {-2.675, -2.68},    {0, 0},
+      {123456.789, 123456.79}, {-0.004, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RoundMoney(c.x), c.rounded) << c.x;
+}
+
+TEST(Numbers, RoundToUsesExactScales) {
+  EXPECT_EQ(RoundTo(0, 2.5), 3);
+  EXPECT_EQ(RoundTo(0, -2.5), -3);
+  EXPECT_EQ(RoundTo(0, 2.49), 2);
+  // A scale of exp(2 ln 10) = 100.00000000000004 would give 1.0999999999999996.
+  EXPECT_EQ(RoundTo(2, 1.1), 1.1);
+  EXPECT_EQ(RoundTo(4, 0.0001), 0.0001);
+  EXPECT_EQ(RoundTo(3, 0.1235), 0.124);
+  EXPECT_EQ(RoundTo(-2, 1249), 1200);
+  EXPECT_EQ(RoundTo(-2, 1251), 1300);
+  EXPECT_EQ(RoundTo(2, 1e300), 1e300);
+}
+
+TEST(Numbers, PowerOf) {
+  EXPECT_EQ(PowerOf(10, 2), 100);
+  EXPECT_EQ(PowerOf(2, 0.5), std::sqrt(2.0));
+  EXPECT_EQ(PowerOf(-2, 2), 0);
+  EXPECT_EQ(PowerOf(0, 5), 0);
+  EXPECT_EQ(PowerOf(10, 20), 6.398434935300549e17);
+  EXPECT_EQ(PowerOf(10, -400), 0);
+  EXPECT_EQ(PowerOf(10, std::nan("")), 0);
+}
+
+TEST(Numbers, ParseNumber) {
+  struct Case {
+    const char* text;
+    double value;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"", 0, true},
+      {"   ", 0, true},
+      {" 1,234 ", 1234, true},
+      {"12-", -12, true},
+      {"1,234.5-", -1234.5, true},
+      {"-12", -12, true},
+      {"+12", 12, true},
+      {"12.", 12, true},
+      {".5", 0.5, true},
+      {"1e3", 1000, true},
+      {"1.5E-2", 0.015, true},
+      {"1.2.3", 0, false},
+      {"12--", 0, false},
+      {"-12-", 0, false},
+      {"abc", 0, false},
+      {".", 0, false},
+      {"-", 0, false},
+      {"1e", 0, false},
+      {"inf", 0, false},
+      {"nan", 0, false},
+      {"0x10", 0, false},
+      {"1 2", 0, false},
+      {"1e999", 0, false},
+      {"12\t", 0, false},
+  };
+  for (const Case& c : cases) {
+    bool valid = !c.valid;
+    EXPECT_EQ(ParseNumber(c.text, valid), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(valid, c.valid) << '"' << c.text << '"';
+  }
+}
+
+TEST(Numbers, ParseFraction) {
+  struct Case {
+    const char* text;
+    double value;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"12.3/4", 12.75, true},  {" 12.3/4 ", 12.75, true},
+      {"12.5/4", 12, true},     {"12.4/4", 12, true},
+      {"12.3/0", 12, true},     {".1/2", 0.5, true},
+      {"-5.3/8", -5.375, true}, {"-.1/2", -0.5, true},
+      {"12.75", 12.75, true},   {"12", 12, true},
+      {"", 0, false},           {"12.3/", 0, false},
+      {"12.3/x", 0, false},     {"12./4", 0, false},
+      {"3/4", 0, false},        {"x.3/4", 0, false},
+      {"1,2", 0, false},
+  };
+  for (const Case& c : cases) {
+    bool valid = !c.valid;
+    EXPECT_DOUBLE_EQ(ParseFraction(c.text, valid), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(valid, c.valid) << '"' << c.text << '"';
+  }
+}
+
+TEST(Numbers, ParseBoundedInt) {
+  struct Case {
+    const char* text;
+    int maximum;
+    int value;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"12.6", 100, 13, true},       {"12.5", 100, 12, true},   {"13.5", 100, 14, true},
+      {"100", 100, 100, true},       {"101", 100, 0, false},    {"40000", 50000, 0, false},
+      {"32000", 50000, 32000, true}, {"-5", 100, -5, true},     {"", 100, 0, true},
+      {"x", 100, 0, false},          {"-1e300", 100, 0, false},
+  };
+  for (const Case& c : cases) {
+    bool valid = !c.valid;
+    EXPECT_EQ(ParseBoundedInt(c.text, c.maximum, valid), c.value) << c.text;
+    EXPECT_EQ(valid, c.valid) << c.text;
+  }
+}
+
+TEST(Numbers, ParseIntegerAndParseRealAreStrict) {
+  int i = -1;
+  EXPECT_TRUE(ParseInteger("+42", i));
+  EXPECT_EQ(i, 42);
+  const char* badIntegers[] = {"", " 1", "1 ", "+-1", "1.0", "99999999999", "1,000"};
+  for (const char* t : badIntegers) {
+    EXPECT_FALSE(ParseInteger(t, i)) << t;
+    EXPECT_EQ(i, 0) << t;
+  }
+  long long big = 0;
+  EXPECT_TRUE(ParseInteger("99999999999", big));
+  EXPECT_EQ(big, 99999999999LL);
+  double r = -1;
+  EXPECT_TRUE(ParseReal("-1.25", r));
+  EXPECT_EQ(r, -1.25);
+  EXPECT_FALSE(ParseReal("1,25", r));
+  EXPECT_EQ(r, 0);
+}
+
+TEST(Numbers, SmallTests) {
+  EXPECT_TRUE(IsBetween(5, 5, 6));
+  EXPECT_TRUE(IsBetween(6, 5, 6));
+  EXPECT_FALSE(IsBetween(6.01, 5, 6));
+  EXPECT_TRUE(IsDivisible(12, 4));
+  EXPECT_FALSE(IsDivisible(13, 4));
+  EXPECT_TRUE(IsDivisible(13, 0));
+  EXPECT_TRUE(IsDivisible(13, -3));
+}
+
+}  // namespace
+}  // namespace tw
