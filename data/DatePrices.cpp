@@ -1,0 +1,263 @@
+#include "data/DatePrices.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Clock.h"
+#include "core/DateSerial.h"
+#include "core/MessageBox.h"
+#include "core/PackedValue.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kMonthShift = 31;
+
+const char* const kMaximumTexts[] = {"640,000,000", "64,000,000", "6,400,000", "640,000",
+                                     "64,000",      "6,400",      "640",       "64"};
+
+std::string JoinDate(int day, int month, int year) {
+  return TwoDigits(day).append(MonthAbbreviation(month)).append(TwoDigits(year));
+}
+
+// Splits a date text into day, month and two-digit year; false for no date.
+bool SplitDate(const std::string& dateText, int& day, int& month, int& year) {
+  const double serial = DateTextToSerial(dateText);
+  if (serial <= 0) return false;
+  SerialToDMY(serial, day, month, year);
+  return true;
+}
+
+}  // namespace
+
+void TDatePrices::Clear() {
+  DateRow.Clear();
+  for (TDatePricesName& record : Names) ClearName(record);
+  NameCount = 0;
+  DateCount = 0;
+  for (int t = 1; t <= 2; ++t)
+    for (int i = 0; i < static_cast<int>(Order[t].size()); ++i) Order[t][i] = i;
+  SortLetter = 'M';
+  PrevSortLetter = 0;
+  LastSortLetter = 0;
+  Reversed = false;
+  PrevReversed = false;
+}
+
+void TDatePrices::MapSlot(int s) {
+  const int row = (s - 1) / kSlotsPerRow + 1;
+  CurrentRow = static_cast<uint8_t>(row);
+  CurrentPos = static_cast<uint8_t>(s - kSlotsPerRow * (row - 1));
+}
+
+double TDatePrices::DateOfSlotInRow(const TDatePricesRows& row, int s) {
+  return DecodeTwoCharValue(row.CodeAt(s));
+}
+
+std::string_view TDatePrices::ValueCodeAt(int k, int n, int s) const {
+  if (n < 0 || n > NameCount) return kEmptyCode;
+  return ValueCodeInRecord(k, Names[n], s);
+}
+
+std::string_view TDatePrices::ValueCodeInRecord(int k, const TDatePricesName& record, int s) {
+  return record.Close.CodeAt(s);
+}
+
+double TDatePrices::ScaleOf(int k, const TDatePricesName& record) const {
+  return k == kSeriesVolume ? record.VolumeScale : record.PriceScale;
+}
+
+double TDatePrices::ValueAt(int k, int n, int s) const {
+  if (n < 0 || n > NameCount || !IsUsedSlot(s)) return 0;
+  return DecodeTwoCharValue(ValueCodeAt(k, n, s)) / ScaleOf(k, Names[n]);
+}
+
+void TDatePrices::SetValue(int k, int n, double& x, int s) {
+  if (k != kSeriesClose || !IsRecord(n) || !(x >= 0) || !IsUsedSlot(s)) return;
+  TDatePricesName& record = Names[n];
+  if (CheckRange(k, n, true, false, x))
+    record.Close.PutCode(s, EncodeTwoCharValue(x * record.PriceScale));
+  x = DecodeTwoCharValue(record.Close.CodeAt(s)) / record.PriceScale;
+}
+
+bool TDatePrices::CheckRange(int k, int n, bool allowLower, bool showMessage, double x) {
+  if (!IsRecord(n)) return false;
+  TDatePricesName& record = Names[n];
+  const bool volume = k == kSeriesVolume;
+  int32_t& exponent = volume ? record.VolumeExponent : record.PriceExponent;
+  double& scale = volume ? record.VolumeScale : record.PriceScale;
+  const double maximum = kLargestValueCode / scale;
+  bool inRange = x < maximum + 0.0001;
+  const double lowerLimit = maximum * (volume ? 10 : 1.5);
+  if (!inRange && allowLower && x < lowerLimit && exponent > kLowestExponent) {
+    // Volumes are not stored, so only prices need their codes rescaled.
+    if (!volume) RescalePrices(n, exponent, exponent - 1);
+    exponent -= 1;
+    scale = ScaleOfExponent(exponent);
+    inRange = x < kLargestValueCode / scale + 0.0001;
+  }
+  if (showMessage && !inRange) {
+    std::string maximumText;
+    MaximumText(exponent, maximumText);
+    TaskMsgDlg("Number Too Large",
+               "The number is too large. \rThe maximum value is set to " + maximumText + "." +
+                   "\r\r" + "If you have mistyped the number, type it in again." + "\r\r" +
+                   "If you need to increase the maximum allowed, go to " +
+                   "Entries | Names | Company names and edit the range.",
+               true, MsgKind::Warning, mbOK);
+  }
+  return inRange;
+}
+
+void TDatePrices::MaximumText(int exponent, std::string& text) {
+  if (exponent < kLowestExponent || exponent > kHighestExponent) return;
+  text = kMaximumTexts[exponent - kLowestExponent];
+}
+
+void TDatePrices::PutValueCode(int k, int n, std::string_view code, int s) {
+  if (k == kSeriesClose && IsRecord(n)) Names[n].Close.PutCode(s, code);
+}
+
+bool TDatePrices::RescalePrices(int n, int oldExponent, int newExponent) {
+  if (!IsRecord(n) || oldExponent == newExponent) return true;
+  TDatePricesRows& prices = Names[n].Close;
+  const double factor = std::pow(10.0, newExponent - oldExponent);
+  std::array<double, kMaxDates + 1> scaled{};
+  for (int s = 1; s <= DateCount; ++s) {
+    const double code = DecodeTwoCharValue(prices.CodeAt(s));
+    scaled[s] = std::round(code * factor);
+    if (scaled[s] > MaxTwoCharValue) return false;
+    if (code > 0 && scaled[s] < 1) scaled[s] = 1;
+  }
+  for (int s = 1; s <= DateCount; ++s) prices.PutCode(s, EncodeTwoCharValue(scaled[s]));
+  return true;
+}
+
+int TDatePrices::FirstSlotNotBefore(std::string_view code) const {
+  int p = 1;
+  while (p <= DateCount && DateRow.CodeAt(p) < code) ++p;
+  return p;
+}
+
+int TDatePrices::SlotOfDate(const std::string& dateText) const {
+  const double serial = DateTextToSerial(dateText);
+  if (serial <= 0) return 0;
+  const std::string code = EncodeTwoCharValue(serial);
+  const int p = FirstSlotNotBefore(code);
+  return p <= DateCount && DateRow.CodeAt(p) == code ? p : 0;
+}
+
+void TDatePrices::InsertDateColumn(int p, std::string_view code) {
+  DateRow.InsertCode(p, code);
+  ++DateCount;
+  for (int n = 1; n <= NameCount; ++n) Names[n].Close.InsertCode(p, kEmptyCode);
+}
+
+void TDatePrices::AddDate(std::string_view code, int p, int& slot) {
+  if (DateCount >= kMaxDates) {
+    // A full table makes room by dropping its oldest column, but never for a
+    // date older than every one it holds: that would throw away real prices
+    // to keep the oldest date of all.
+    if (p == 1) {
+      slot = 0;
+      return;
+    }
+    DeleteDate(1);
+    --p;
+  }
+  InsertDateColumn(p, code);
+  slot = p;
+}
+
+void TDatePrices::DateFindOrAdd(const std::string& dateText, int& slot) {
+  slot = 0;
+  const double serial = DateTextToSerial(dateText);
+  if (serial <= 0) return;
+  const std::string code = EncodeTwoCharValue(serial);
+  const int p = FirstSlotNotBefore(code);
+  if (p <= DateCount && DateRow.CodeAt(p) == code) {
+    slot = p;
+    return;
+  }
+  AddDate(code, p, slot);
+}
+
+void TDatePrices::MoveDateColumn(int from, int to) {
+  const std::string dateCode(DateRow.CodeAt(from));
+  DateRow.DeleteCode(from);
+  DateRow.InsertCode(to, dateCode);
+  for (int n = 1; n <= NameCount; ++n) {
+    TDatePricesRows& prices = Names[n].Close;
+    const std::string priceCode(prices.CodeAt(from));
+    prices.DeleteCode(from);
+    prices.InsertCode(to, priceCode);
+  }
+}
+
+void TDatePrices::ChangeSlotDate(const std::string& dateText, int& slot) {
+  const int d = slot;
+  slot = 0;
+  const double serial = DateTextToSerial(dateText);
+  if (serial <= 0 || d < 1) return;
+  const std::string code = EncodeTwoCharValue(serial);
+  int p = FirstSlotNotBefore(code);
+  if (p <= DateCount && DateRow.CodeAt(p) == code) {
+    slot = p;
+    return;
+  }
+  if (d > DateCount) {
+    AddDate(code, p, slot);
+    return;
+  }
+  if (d < p) --p;
+  MoveDateColumn(d, p);
+  DateRow.PutCode(p, code);
+  slot = p;
+}
+
+void TDatePrices::DeleteDate(int s) {
+  // Only a column in use: deleting an empty slot would still lower the
+  // count and hide the newest date.
+  if (!IsUsedSlot(s)) return;
+  DateRow.DeleteCode(s);
+  --DateCount;
+  for (int n = 1; n <= NameCount; ++n) Names[n].Close.DeleteCode(s);
+}
+
+std::string TDatePrices::ShiftDate(const std::string& dateText, int d) {
+  if (dateText.empty()) return TodayText();
+  if (d == -kMonthShift) return MonthBack(dateText);
+  if (d == kMonthShift) return MonthOn(dateText);
+  const double serial = DateTextToSerial(dateText);
+  return serial > 0 ? SerialToDateText(serial + d) : std::string();
+}
+
+std::string TDatePrices::ShiftedDateOfSlot(int s, int d) const {
+  if (!IsUsedSlot(s)) return {};
+  const std::string dateText = SerialToDateText(DateOfSlotInRow(DateRow, s));
+  if (d == kMonthShift) return MonthOn(dateText);
+  return SerialToDateText(DateOfSlotInRow(DateRow, s) + d);
+}
+
+std::string TDatePrices::MonthBack(const std::string& dateText) {
+  int day, month, year;
+  if (!SplitDate(dateText, day, month, year)) return {};
+  if (--month < 1) {
+    month = 12;
+    year = (year + 99) % 100;
+  }
+  return JoinDate(std::min(day, 28), month, year);
+}
+
+std::string TDatePrices::MonthOn(const std::string& dateText) {
+  int day, month, year;
+  if (!SplitDate(dateText, day, month, year)) return {};
+  if (++month > 12) {
+    month = 1;
+    year = (year + 1) % 100;
+  }
+  return JoinDate(std::min(day, 28), month, year);
+}
+
+}  // namespace tw

@@ -1,0 +1,142 @@
+#pragma once
+// The in-memory price history of one Companies file: up to 500 names by up
+// to 780 trading dates, every value a packed two-character code.
+//
+// Record 0 of Names is a scratch record that readers of other files use as
+// their read buffer; records 1..NameCount are the file's names and records
+// beyond NameCount are kept cleared. Date slots 1..DateCount hold strictly
+// ascending dates; later slots hold the empty code. Because the packing is
+// big-endian and monotonic, dates are compared as two-byte codes.
+//
+// Series numbers: 1 open, 2 close, 3 high, 4 low, 5 volume. Only closing
+// prices are stored. Every read addresses the closing prices and the series
+// number only chooses the scale (5 the volume scale, the others the price
+// scale); writes of any series but 2 change nothing.
+//
+// Nothing here raises: record numbers and slots out of range read as 0 or
+// empty and make writes do nothing.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/DatePricesName.h"
+#include "data/DatePricesRows.h"
+
+namespace tw {
+
+constexpr int kMaxNames = 500;
+constexpr int kSeriesOpen = 1;
+constexpr int kSeriesClose = 2;
+constexpr int kSeriesVolume = 5;
+// The largest code that a value may take; the packing itself reaches 64,008.
+constexpr double kLargestValueCode = 64000;
+
+class TDatePrices {
+ public:
+  TDatePrices() { Clear(); }
+
+  // No names, no dates, both order tables the identity, SortLetter 'M'.
+  void Clear();
+
+  // --- Slots and values (k a series number, n a record, s a date slot).
+  // Sets CurrentRow and CurrentPos to the row and position of slot s.
+  void MapSlot(int s);
+  std::string_view DateCodeAt(int s) const { return DateRow.CodeAt(s); }
+  // The day serial at slot s of a date row.
+  static double DateOfSlotInRow(const TDatePricesRows& row, int s);
+  std::string_view ValueCodeAt(int k, int n, int s) const;
+  static std::string_view ValueCodeInRecord(int k, const TDatePricesName& record, int s);
+  // 0 unless 0 <= n <= NameCount and 1 <= s <= DateCount.
+  double ValueAt(int k, int n, int s) const;
+  // Stores x at slot s of a closing series (see CheckRange) and gives back
+  // the value as stored; an out-of-range x leaves the stored value and
+  // gives it back.
+  void SetValue(int k, int n, double& x, int s);
+  // Whether x fits the scale of series k of record n. When it does not and
+  // allowLower is set, an x below 1.5 times the maximum (10 times for
+  // volumes) lowers the exponent by one, rescaling the stored prices.
+  // showMessage warns about a value that still does not fit.
+  bool CheckRange(int k, int n, bool allowLower, bool showMessage, double x);
+  // The largest value of an exponent as shown to the user ("6,400" for 1);
+  // other exponents leave text as it is.
+  static void MaximumText(int exponent, std::string& text);
+  void PutDateCode(int s, std::string_view code) { DateRow.PutCode(s, code); }
+  void PutValueCode(int k, int n, std::string_view code, int s);
+  // Rescales the stored prices of record n from one exponent to another
+  // (the caller stores the new exponent). A rise that would push a price
+  // past the packing is refused with false and changes nothing; a fall
+  // keeps every non-zero price at code 1 or more.
+  bool RescalePrices(int n, int oldExponent, int newExponent);
+
+  // --- Date columns.
+  // The slot holding the date, 0 when absent or the text is no date.
+  int SlotOfDate(const std::string& dateText) const;
+  // slot := the column of the date, adding one when it is absent. With 780
+  // dates held the oldest column goes first; a date older than all of them
+  // is refused with slot 0.
+  void DateFindOrAdd(const std::string& dateText, int& slot);
+  // Gives column slot a new date and moves it to its sorted place; slot :=
+  // that place. A date that another column holds changes nothing and gives
+  // that column; a slot beyond DateCount adds the date.
+  void ChangeSlotDate(const std::string& dateText, int& slot);
+  // Removes column s (1..DateCount) from the dates and from every name.
+  void DeleteDate(int s);
+  // The date moved by d days; d = -31 is one month back, d = 31 one month
+  // on. An empty text gives today; any other text that is no date gives empty.
+  static std::string ShiftDate(const std::string& dateText, int d);
+  // The date of slot s moved by d days, or one month on when d is 31; empty
+  // unless 1 <= s <= DateCount.
+  std::string ShiftedDateOfSlot(int s, int d) const;
+  // One calendar month earlier or later with the day cut to 28.
+  static std::string MonthBack(const std::string& dateText);
+  static std::string MonthOn(const std::string& dateText);
+
+  // --- Name records and their order tables.
+  static void ClearName(TDatePricesName& record);
+  static void ClearRow(TDatePricesRows& row) { row.Clear(); }
+  // Appends a cleared record and lists it at position of both order tables.
+  void InsertNameRecord(int position);
+  // Removes record n and its entries in the order tables.
+  void DeleteNameRecord(int n);
+  // Rebuilds order table t: table 1 by name, table 2 by SortLetter ('A'
+  // name, 'C' code; other letters leave it). position, when it names an
+  // entry, follows that record to its new place.
+  void SortNameOrder(int t, int& position);
+  // Swaps entries i and j of table t when both lie in 1..NameCount; i := j.
+  void ExchangeOrder(int t, int& i, int j);
+  // Makes table t a permutation of 1..NameCount again: entries out of range
+  // or repeated are dropped and the missing records follow in record order.
+  // True when the table was already whole.
+  bool RepairOrder(int t);
+
+  uint8_t CurrentRow = 0;
+  uint8_t CurrentPos = 0;
+  TDatePricesRows DateRow;
+  std::array<TDatePricesName, kMaxNames + 1> Names;
+  int32_t NameCount = 0;
+  int32_t DateCount = 0;
+  // Order[1] alphabetical (name lists and pickers), Order[2] the display
+  // order of the prices and names windows; entries 1..NameCount, and entry
+  // NameCount + 1 holds NameCount + 1.
+  std::array<std::array<int32_t, kMaxNames + 2>, 3> Order{};
+  char SortLetter = 'M';
+  char PrevSortLetter = 0;
+  char LastSortLetter = 0;
+  bool Reversed = false;
+  bool PrevReversed = false;
+
+ private:
+  bool IsRecord(int n) const { return n >= 1 && n <= NameCount; }
+  bool IsUsedSlot(int s) const { return s >= 1 && s <= DateCount; }
+  // The first used slot whose date is not before code; DateCount + 1 when
+  // every date is earlier.
+  int FirstSlotNotBefore(std::string_view code) const;
+  // Inserts a new date column at p (DateCount < 780).
+  void InsertDateColumn(int p, std::string_view code);
+  void MoveDateColumn(int from, int to);
+  void AddDate(std::string_view code, int p, int& slot);
+  double ScaleOf(int k, const TDatePricesName& record) const;
+};
+
+}  // namespace tw
