@@ -1,0 +1,120 @@
+#pragma once
+// A Portfolio file in memory: its seven collections, the header values of
+// the file and the operations that act on the whole document. One global
+// instance (Portfolio()) holds the current Portfolio file; tests and tools
+// may make their own.
+#include <string>
+#include <vector>
+
+#include "data/AssocFiles.h"
+#include "data/Currencies.h"
+#include "data/Dividends.h"
+#include "data/Instruments.h"
+#include "data/Securities.h"
+#include "data/Transactions.h"
+
+namespace tw {
+
+// Kinds of the lists that FillList makes for the windows' combo boxes.
+enum PortfolioListKind : int {
+  plSecurityNames = 5,
+  plTypeNames = 8,
+  plCurrencySymbols = 12,
+  plTransactionKinds = 13,
+  plTypeCodes = 14,
+  plTypeNamesOfTable = 15,
+  plDividendKinds = 16,
+  plDividendCodes = 17,
+  plDividendKindsPlain = 18,
+  plDivisions = 19,
+};
+
+class TPortfolio {
+ public:
+  static constexpr int kNameChars = 16;  // totals Companies file name
+
+  TPortfolio();
+
+  TSecurities Securities;
+  TTransactions Transactions;
+  TDividends Dividends;
+  TInstruments Instruments;
+  TCurrencies Currencies;
+  TAssocFiles PortfolioFiles;  // associated Portfolio files
+  TAssocFiles BankFiles;       // associated (linked) Bank files
+
+  double TotalCost = 0;  // book costs in the base currency
+  double TotalValue = 0;
+  double PreviousTotalValue = 0;
+  double TotalDealingCosts = 0;
+  std::string PriceDate;          // date of the current prices
+  std::string PreviousPriceDate;  // date of the previous prices
+  // Companies file that keeps the portfolio's total value day by day;
+  // empty or "-" for none.
+  std::string TotalsFile = "totals";
+  bool OwnYear = false;  // always false in this edition
+  int YearEndMonth = 3;
+  // Filled by FillList for the windows' combo boxes.
+  std::vector<std::string> List;
+
+  // A new, empty portfolio: default currency and types, presets of the
+  // options for the stop-loss and the dividends' delete-before date.
+  void Clear();
+
+  // Runs every sort whose resort-needed flag is set.
+  void RunPendingSorts();
+
+  // Total cost, value and previous value over the securities held,
+  // converted into the base currency (a currency whose rate is not positive
+  // adds 0).
+  void ComputeTotals();
+  void ComputePreviousValue();
+
+  // Adds (subtracts) the dealing costs of transaction n to the total:
+  // its total less the bare amount number * price. Exchanges (E, K, e, k)
+  // have none.
+  void AddDealingCosts(int n);
+  void SubtractDealingCosts(int n);
+
+  // Rebuilds the date order (transactions table 2): by day serial, then
+  // time made, then record number; then on each day the sales of a
+  // security move after that security's other transactions of the day,
+  // so that a day's purchases are counted before its sales.
+  void RebuildDateOrder();
+  // Sorts a transactions order table by the sort state (ascending, ties by
+  // the tie key); pos follows its record.
+  void SortTransactions(int table, int& pos);
+  // Sorts the dividend records by their sort state; pos follows its record.
+  void SortDividends(int& pos);
+
+  // Deletes security n with its transactions and dividends, and renumbers
+  // every reference to the securities after it (exchange links to it
+  // become 0).
+  void DeleteSecurity(int n);
+  void DeleteSecurityIfUnused(int n);
+  // Deletes type n; its securities become type 1, higher types fall by one.
+  void DeleteType(int n);
+
+  // " [£]": "[" + symbol of currency n + "]" right-aligned in four
+  // characters; three blanks for n = -1.
+  std::string CurrencyTag(int n) const;
+  std::string BaseCurrencyTag() const { return CurrencyTag(0); }
+
+  // Fills List with the items of a PortfolioListKind (any other kind
+  // leaves it empty); always true.
+  bool FillList(int kind);
+  // The same with "All Entries" first.
+  void FillListAllEntries(int kind);
+
+  // The tax rates between the base currency and the program's tax options.
+  void TaxRatesToPortfolio();
+  void TaxRatesToOptions() const;
+
+ private:
+  double DealingCostsOf(int n) const;
+};
+
+// The current Portfolio file.
+TPortfolio& Portfolio();
+
+}  // namespace tw

@@ -1,0 +1,394 @@
+#include "data/ShareTotals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/DateSerial.h"
+#include "data/Portfolio.h"
+
+namespace tw {
+
+namespace {
+
+constexpr double kDaysPerYear = 365.25;
+constexpr double kEmptyLot = 0.0001;   // a lot below this many units (or pounds) is used up
+constexpr double kNoHolding = 0.0005;  // a holding below this many units is none
+constexpr const char* kNoDate = "       ";
+
+bool IsDisposal(char code) { return code == 'S' || code == 'L' || code == 'A'; }
+
+// Makes the transaction's date the one kept when it is earlier (later), or
+// when none is kept yet.
+void TakeEarlier(std::string& text, double& serial, const TTransactionRec& t) {
+  if (serial == 0 || t.DateSerial < serial) {
+    text = t.DateText;
+    serial = t.DateSerial;
+  }
+}
+
+void TakeLater(std::string& text, double& serial, const TTransactionRec& t) {
+  if (serial == 0 || t.DateSerial > serial) {
+    text = t.DateText;
+    serial = t.DateSerial;
+  }
+}
+
+// Resets every working field that a holding walk computes.
+void ClearWorkingFields(TSecurityRec& s) {
+  s.TransactionCount = 0;
+  s.HoldingFirstBought.clear();
+  s.HoldingFirstSerial = 0;
+  s.Holding = s.AveragePrice = s.BookCost = 0;
+  s.HeldDividends = s.SoldDividends = s.HeldDividendYield = 0;
+  s.SimpleReturn = s.CompoundReturn = s.SoldDividendYield = 0;
+  s.SoldFirstBought.clear();
+  s.LastSold.clear();
+  s.SoldFirstBoughtSerial = s.LastSoldSerial = 0;
+  s.SoldNumber = s.SoldBuyPrice = s.SoldSellPrice = s.SoldCost = s.SoldProceeds = 0;
+  s.DemergedValue = s.TakeOverUnits = s.TakeOverPrice = s.TakeOverValue = 0;
+  s.TransferUnits = s.TransferPrice = s.TransferValue = 0;
+  s.RecentLots = false;
+}
+
+double Ratio(double part, double whole) { return whole != 0 ? part / whole : 0; }
+
+// One pass over a security's transactions in date order that leaves its
+// holding in the security record and each lot's remains in its
+// transaction.
+class HoldingWalk {
+ public:
+  HoldingWalk(TSecurityRec& security, TTransactions& transactions, const std::vector<int>& lots,
+              const THoldingDates& dates)
+      : s_(security), transactions_(transactions), lots_(lots), dates_(dates) {}
+
+  void Run() {
+    ClearWorkingFields(s_);
+    for (size_t i = 0; i < lots_.size(); ++i) {
+      TTransactionRec& t = Lot(i);
+      if (t.DateSerial > dates_.Limit) break;
+      t.RemainingNumber = t.Number;
+      t.RemainingTotal = t.Total;
+      t.Gain = 0;
+      Take(i, t);
+      if (IsDisposal(t.TransType) && t.DateSerial >= dates_.From) {
+        s_.SoldProceeds -= t.Total;
+        TakeLater(s_.LastSold, s_.LastSoldSerial, t);
+      }
+      ++s_.TransactionCount;
+    }
+    Finish();
+  }
+
+ private:
+  TTransactionRec& Lot(size_t k) { return transactions_.Rec(lots_[k]); }
+
+  void Take(size_t i, TTransactionRec& t) {
+    switch (t.TransType) {
+      case 'N':
+        Consolidate(i, t);
+        break;
+      case 'E':
+      case 'K':
+        Exchange(t);
+        break;
+      case 'e':
+      case 'k':
+      case 't':
+        break;
+      case 'T':
+        Transfer(t);
+        break;
+      case 'S':
+        Sell(i, t);
+        break;
+      case 'L':
+      case 'A':
+        DisposeWithoutUnits(t);
+        break;
+      default:
+        Add(t);
+        break;
+    }
+  }
+
+  // The earlier lots take the new number of units in proportion.
+  void Consolidate(size_t i, const TTransactionRec& t) {
+    const double factor = s_.Holding != 0 ? t.Number / s_.Holding : 0;
+    if (factor != 0) {
+      for (size_t k = firstOpen_; k < i; ++k) {
+        TTransactionRec& lot = Lot(k);
+        if (!IsDisposal(lot.TransType) && lot.TransType != 'N' && lot.DateSerial < t.DateSerial)
+          lot.RemainingNumber *= factor;
+      }
+    }
+    s_.Holding = t.Number;
+  }
+
+  // A demerger or takeover keeps exchange ratio 0 of the cost; the rest
+  // passes to the other securities.
+  void Exchange(const TTransactionRec& t) {
+    const double kept = t.ExchangeRatio[0];
+    const double passed = s_.BookCost * (1 - kept);
+    purchaseValue_ *= kept;
+    disposalBuyValue_ *= kept;
+    s_.BookCost *= kept;
+    if (t.TransType == 'E') {
+      s_.DemergedValue += passed;
+    } else {
+      s_.TakeOverUnits += s_.Holding;
+      s_.TakeOverValue += passed;
+    }
+  }
+
+  void Transfer(const TTransactionRec& t) {
+    s_.Holding += t.Number;
+    s_.TransferUnits -= t.Number;
+    s_.TransferValue -= t.Total;
+    s_.BookCost += t.Total;
+  }
+
+  // Every open lot gives up the same share of its units and cost.
+  void Sell(size_t i, TTransactionRec& t) {
+    if (s_.Holding <= 0) return;
+    const double held = s_.Holding;
+    const double sold = std::clamp(-t.Number, 0.0, held);
+    const double kept = (held - sold) / held;
+    s_.HoldingFirstSerial = 0;
+    for (size_t k = firstOpen_; k < i; ++k) {
+      TTransactionRec& lot = Lot(k);
+      if (IsDisposal(lot.TransType)) continue;
+      if (lot.DateSerial >= dates_.From) {
+        disposalBuyValue_ += lot.Price * lot.RemainingNumber * sold / held;
+        TakeEarlier(s_.SoldFirstBought, s_.SoldFirstBoughtSerial, lot);
+      }
+      TakeEarlier(s_.HoldingFirstBought, s_.HoldingFirstSerial, lot);
+      lot.RemainingNumber *= kept;
+      if (lot.RemainingNumber < kEmptyLot) {
+        lot.RemainingNumber = 0;
+        firstOpen_ = k;
+        s_.HoldingFirstSerial = 0;
+      }
+      lot.RemainingTotal *= kept;
+      if (lot.RemainingTotal < kEmptyLot) lot.RemainingTotal = 0;
+    }
+    const double released = s_.BookCost * sold / held;
+    t.Gain = -t.Total - released;
+    if (t.DateSerial >= dates_.From) s_.SoldCost += released;
+    purchaseValue_ *= kept;
+    s_.BookCost *= kept;
+    s_.Holding -= sold;
+    s_.SoldNumber -= t.Number;
+    saleValue_ -= t.Price * t.Number;
+  }
+
+  // Rights sold and capital repayments: proceeds without units.
+  void DisposeWithoutUnits(const TTransactionRec& t) {
+    TakeEarlier(s_.SoldFirstBought, s_.SoldFirstBoughtSerial, t);
+    s_.SoldCost -= t.Total;
+    s_.BookCost += t.Total;
+    s_.SoldNumber -= t.Number;
+  }
+
+  // Purchases and the other additions; part payments and reinvested
+  // accumulation dividends add cost but no units.
+  void Add(const TTransactionRec& t) {
+    if (t.TransType != 'P' && t.TransType != 'M') s_.Holding += t.Number;
+    purchaseValue_ += t.Price * t.Number;
+    s_.BookCost += t.Total;
+    TakeEarlier(s_.HoldingFirstBought, s_.HoldingFirstSerial, t);
+  }
+
+  void Finish() {
+    if (std::fabs(s_.Holding) < kNoHolding) s_.Holding = 0;
+    if (s_.HoldingFirstSerial == 0) s_.HoldingFirstBought = kNoDate;
+    s_.AveragePrice = Ratio(purchaseValue_, s_.Holding);
+    s_.SoldBuyPrice = Ratio(disposalBuyValue_, s_.SoldNumber);
+    s_.SoldSellPrice = Ratio(saleValue_, s_.SoldNumber);
+    s_.TransferPrice = Ratio(s_.TransferValue, s_.TransferUnits) * s_.PriceUnit;
+    s_.TakeOverPrice = Ratio(s_.TakeOverValue, s_.TakeOverUnits) * s_.PriceUnit;
+  }
+
+  TSecurityRec& s_;
+  TTransactions& transactions_;
+  const std::vector<int>& lots_;
+  const THoldingDates dates_;
+  double purchaseValue_ = 0;     // price * units of the units held
+  double disposalBuyValue_ = 0;  // purchase value of the units sold from lots since From
+  double saleValue_ = 0;         // price * units of the disposals
+  size_t firstOpen_ = 0;         // lots before it are used up
+};
+
+double ValueOf(const TSecurityRec& security) {
+  return security.PriceUnit != 0 ? security.Holding * security.Price / security.PriceUnit : 0;
+}
+
+}  // namespace
+
+TShareTotals::Lots TShareTotals::LotsOf(int n) const {
+  const TTransactions& transactions = Portfolio_.Transactions;
+  Lots lots;
+  for (int pos = 1; pos <= transactions.Count(); ++pos) {
+    const int record = transactions.Order(2).At(pos);
+    if (transactions.Rec(record).Security == n) lots.push_back(record);
+  }
+  return lots;
+}
+
+void TShareTotals::Walk(int n, const Lots& lots, const THoldingDates& dates) {
+  HoldingWalk(Portfolio_.Securities.Rec(n), Portfolio_.Transactions, lots, dates).Run();
+}
+
+void TShareTotals::ComputeSecurity(int n) {
+  if (n < 1 || n > Portfolio_.Securities.Count()) return;
+  Walk(n, LotsOf(n), THoldingDates{});
+}
+
+void TShareTotals::ComputeSecurityFull(int n, double limit, double from) {
+  if (n < 1 || n > Portfolio_.Securities.Count()) return;
+  const Lots lots = LotsOf(n);
+  std::vector<int> dividends;
+  for (int d = 1; d <= Portfolio_.Dividends.Count(); ++d) {
+    if (Portfolio_.Dividends.Rec(d).Security == n) dividends.push_back(d);
+  }
+  Walk(n, lots, THoldingDates{limit, from});
+  Flows ignored;
+  ComputePerformance(n, lots, dividends, limit, ignored);
+}
+
+void TShareTotals::ComputeAll(double limit, double from) {
+  TSecurities& securities = Portfolio_.Securities;
+  const TTransactions& transactions = Portfolio_.Transactions;
+  const TDividends& dividends = Portfolio_.Dividends;
+  const int count = securities.Count();
+  // Each security's transactions and dividends gathered once, so that the
+  // whole computation grows with the number of transactions, not with its
+  // square.
+  std::vector<Lots> lotsOf(count + 1);
+  for (int pos = 1; pos <= transactions.Count(); ++pos) {
+    const int record = transactions.Order(2).At(pos);
+    const int n = transactions.Rec(record).Security;
+    if (n >= 1 && n <= count) lotsOf[n].push_back(record);
+  }
+  std::vector<std::vector<int>> dividendsOf(count + 1);
+  for (int d = 1; d <= dividends.Count(); ++d) {
+    const int n = dividends.Rec(d).Security;
+    if (n >= 1 && n <= count) dividendsOf[n].push_back(d);
+  }
+
+  Flows flows;
+  double value = 0;
+  for (int n = 1; n <= count; ++n) {
+    Walk(n, lotsOf[n], THoldingDates{limit, from});
+    ComputePerformance(n, lotsOf[n], dividendsOf[n], limit, flows);
+    value += ValueOf(securities.Rec(n));
+  }
+  const TAnnualReturns returns = AnnualReturns(flows.returns, std::max(value, 0.0));
+  securities.SimpleReturn = returns.Simple;
+  securities.CompoundReturn = returns.Compound;
+  securities.HeldDividendYield = DividendYield(flows.held);
+  securities.SoldDividendYield = DividendYield(flows.sold);
+}
+
+void TShareTotals::ComputePerformance(int n, const Lots& lots, const std::vector<int>& dividends,
+                                      double limit, Flows& flows) {
+  TSecurityRec& security = Portfolio_.Securities.Rec(n);
+  Flows own;
+  AddReturnFlows(security, lots, limit, own.returns);
+  const TAnnualReturns returns = AnnualReturns(own.returns, std::max(ValueOf(security), 0.0));
+  security.SimpleReturn = returns.Simple;
+  security.CompoundReturn = returns.Compound;
+  AddYieldFlows(security, lots, dividends, limit, false, own.held);
+  security.HeldDividendYield = DividendYield(own.held);
+  AddYieldFlows(security, lots, dividends, limit, true, own.sold);
+  security.SoldDividendYield = DividendYield(own.sold);
+  flows.returns.insert(flows.returns.end(), own.returns.begin(), own.returns.end());
+  flows.held.insert(flows.held.end(), own.held.begin(), own.held.end());
+  flows.sold.insert(flows.sold.end(), own.sold.begin(), own.sold.end());
+}
+
+double TShareTotals::ValuationDate(double limit) const {
+  return std::min(limit, DateTextToSerial(Portfolio_.PriceDate));
+}
+
+void TShareTotals::AddReturnFlows(TSecurityRec& security, const Lots& lots, double limit,
+                                  std::vector<TReturnFlow>& flows) const {
+  const double valuation = ValuationDate(limit);
+  security.RecentLots = true;
+  for (int record : lots) {
+    const TTransactionRec& t = Portfolio_.Transactions.Rec(record);
+    if (t.DateSerial > limit) break;
+    if (t.TransType == 'S' || t.TransType == 'L') continue;
+    double days = std::max(valuation - t.DateSerial, 0.0);
+    if (days < MinDays) days = 0;
+    if (days > 0) security.RecentLots = false;
+    if (t.RemainingTotal > 0.001) flows.push_back({t.RemainingTotal, days / kDaysPerYear, 0});
+  }
+}
+
+void TShareTotals::AddYieldFlows(TSecurityRec& security, const Lots& lots,
+                                 const std::vector<int>& dividends, double limit, bool sold,
+                                 std::vector<TReturnFlow>& flows) const {
+  const double valuation = ValuationDate(limit);
+  std::vector<const TTransactionRec*> taken;
+  for (int record : lots) {
+    const TTransactionRec& t = Portfolio_.Transactions.Rec(record);
+    if (t.DateSerial > valuation) break;
+    if (t.TransType != 'L') taken.push_back(&t);
+  }
+  const auto isSale = [](const TTransactionRec* t) { return t->TransType == 'S'; };
+  if (sold && std::none_of(taken.begin(), taken.end(), isSale)) return;
+  // The units and cost of each lot that count: still held, or sold.
+  const auto units = [sold](const TTransactionRec& t) {
+    return sold ? t.Number - t.RemainingNumber : t.RemainingNumber;
+  };
+  const auto cost = [sold](const TTransactionRec& t) {
+    return sold ? t.Total - t.RemainingTotal : t.RemainingTotal;
+  };
+
+  double r = 0, c = 0, n = 0, total = 0;
+  for (const TTransactionRec* t : taken) {
+    if (!isSale(t)) {
+      r += units(*t);
+      c += cost(*t);
+    }
+    n += t->Number;
+    total += t->Total;
+  }
+  double& earned = sold ? security.SoldDividends : security.HeldDividends;
+  earned = 0;
+  if (c <= 0) return;
+
+  // From the last lot back, each lot earns the dividends paid between its
+  // date and the next lot's date.
+  const double stepDate = sold ? security.SoldFirstBoughtSerial : security.HoldingFirstSerial;
+  double end = valuation;
+  for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
+    const TTransactionRec& t = **it;
+    const double start = t.DateSerial - (t.DateSerial == stepDate ? 1 : 0);
+    double paid = 0;
+    for (int d : dividends) {
+      const TDividendRec& dividend = Portfolio_.Dividends.Rec(d);
+      if (dividend.DateSerial <= start || dividend.DateSerial > end) continue;
+      paid += dividend.Gross();
+      if (n > 0) earned += dividend.Gross() * r / n;
+    }
+    const double years = std::max(end - t.DateSerial, 0.0) / kDaysPerYear;
+    const double rate = total > 0 && years > 0 ? paid / total / years : 0;
+    if (c > 0.001) flows.push_back({c, years, rate});
+    if (!isSale(&t)) {
+      r = t.TransType == 'C' ? (n > 0 ? (n - t.Number) * r / n : 0) : r - units(t);
+      c -= cost(t);
+    }
+    n -= t.Number;
+    total -= t.Total;
+    end = t.DateSerial;
+  }
+}
+
+TShareTotals& ShareTotals() {
+  static TShareTotals totals(Portfolio());
+  return totals;
+}
+
+}  // namespace tw

@@ -1,0 +1,77 @@
+#pragma once
+// The holding totals: from the transactions and dividends of a portfolio,
+// each security's holding (number held, book cost, lots still held, first
+// purchase), its disposals with their realised gains, its transfers, and
+// the performance figures of each security and of the whole portfolio
+// (simple and compound annual return, dividend yields of the units held
+// and of the units sold). Results go into the working fields of the
+// security and transaction records and the portfolio-wide fields of
+// TSecurities. Transactions are always taken in the date order (table 2).
+#include <vector>
+
+#include "data/ShareTotalsReturns.h"
+
+namespace tw {
+
+class TPortfolio;
+struct TSecurityRec;
+struct TTransactionRec;
+
+// A date limit meaning "all dates".
+inline constexpr double kNoDateLimit = 99999;
+
+// The dates of a computation by name, so that they cannot be swapped:
+// transactions after Limit are left out; disposals count from From on.
+struct THoldingDates {
+  double Limit = kNoDateLimit;
+  double From = 0;
+};
+
+class TShareTotals {
+ public:
+  explicit TShareTotals(TPortfolio& portfolio) : Portfolio_(portfolio) {}
+
+  // The holding walk of security n over all dates.
+  void ComputeSecurity(int n);
+  // The holding walk, returns and dividend yields of security n.
+  void ComputeSecurityFull(int n, double limit, double from);
+  void ComputeSecurityFull(int n, const THoldingDates& dates) {
+    ComputeSecurityFull(n, dates.Limit, dates.From);
+  }
+  // ComputeSecurityFull for every security, then the portfolio's figures.
+  void ComputeAll(double limit, double from);
+  void ComputeAll(const THoldingDates& dates) { ComputeAll(dates.Limit, dates.From); }
+
+  // Days a lot must be held before it counts in the returns (the
+  // presentation option MinDays).
+  int MinDays = 30;
+
+ private:
+  // Record numbers of one security's transactions in date order.
+  using Lots = std::vector<int>;
+  struct Flows {
+    std::vector<TReturnFlow> returns;
+    std::vector<TReturnFlow> held;
+    std::vector<TReturnFlow> sold;
+  };
+
+  Lots LotsOf(int n) const;
+  void Walk(int n, const Lots& lots, const THoldingDates& dates);
+  // Returns and yields of security n; its flows are appended to flows.
+  void ComputePerformance(int n, const Lots& lots, const std::vector<int>& dividends, double limit,
+                          Flows& flows);
+  void AddReturnFlows(TSecurityRec& security, const Lots& lots, double limit,
+                      std::vector<TReturnFlow>& flows) const;
+  // The dividend-yield flows of the units held (sold = false) or sold; the
+  // dividends they earned are added to the security's held (sold) dividends.
+  void AddYieldFlows(TSecurityRec& security, const Lots& lots, const std::vector<int>& dividends,
+                     double limit, bool sold, std::vector<TReturnFlow>& flows) const;
+  double ValuationDate(double limit) const;
+
+  TPortfolio& Portfolio_;
+};
+
+// The holding totals of the current Portfolio file.
+TShareTotals& ShareTotals();
+
+}  // namespace tw

@@ -1,0 +1,75 @@
+#include "data/ShareTotalsReturns.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Numbers.h"
+
+namespace tw {
+
+namespace {
+
+constexpr double kRateTolerance = 0.00001;  // of the value
+constexpr int kMaxTrials = 51;
+constexpr double kLargestRate = 9999900;
+
+double Clamped(double percent) { return std::clamp(percent, -kReturnLimit, kReturnLimit); }
+
+// The value less what the flows become at rate percent a year.
+double GrowthError(const std::vector<TReturnFlow>& flows, double value, double rate) {
+  double grown = 0;
+  for (const TReturnFlow& flow : flows) grown += flow.Amount * PowerOf(1 + rate / 100, flow.Years);
+  return value - grown;
+}
+
+// Secant search from the simple return; the result is the last rate tried.
+double CompoundRate(const std::vector<TReturnFlow>& flows, double value, double simple) {
+  double previousRate = 0;
+  double previousError = 0;
+  double rate = simple;
+  for (int trial = 1;; ++trial) {
+    const double error = GrowthError(flows, value, rate);
+    if (std::fabs(error / value) < kRateTolerance || trial >= kMaxTrials) return rate;
+    double next;
+    if (trial == 1) {
+      next = simple != 0 ? simple / 2 : 1.0;
+    } else if (error != previousError) {
+      next = rate - (rate - previousRate) * error / (error - previousError);
+    } else {
+      next = rate;
+    }
+    if (!std::isfinite(next) || std::fabs(next) > kLargestRate) return rate;
+    previousRate = rate;
+    previousError = error;
+    rate = next;
+  }
+}
+
+}  // namespace
+
+TAnnualReturns AnnualReturns(const std::vector<TReturnFlow>& flows, double value) {
+  double amounts = 0;
+  double amountYears = 0;
+  for (const TReturnFlow& flow : flows) {
+    amounts += flow.Amount;
+    amountYears += flow.Amount * flow.Years;
+  }
+  if (amounts == 0 && value > 0.01) return {kReturnLimit, kReturnLimit};
+  TAnnualReturns result;
+  if (amountYears != 0) result.Simple = (value - amounts) / amountYears * 100;
+  if (amounts > 0.001 && value > 0.001 && result.Simple != 0)
+    result.Compound = CompoundRate(flows, value, result.Simple);
+  return {Clamped(result.Simple), Clamped(result.Compound)};
+}
+
+double DividendYield(const std::vector<TReturnFlow>& flows) {
+  double weighted = 0;
+  double weights = 0;
+  for (const TReturnFlow& flow : flows) {
+    weighted += flow.Amount * flow.Years * flow.Rate;
+    weights += flow.Amount * flow.Years;
+  }
+  return weights == 0 ? 0 : Clamped(100 * weighted / weights);
+}
+
+}  // namespace tw

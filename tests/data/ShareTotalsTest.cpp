@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "PortfolioTestBuilder.h"
+#include "core/DateSerial.h"
+#include "data/Portfolio.h"
+#include "data/ShareTotals.h"
+
+namespace tw {
+namespace {
+
+using test::AddSecurity;
+using test::AddTransaction;
+using test::Deal;
+
+// A portfolio of one security (priced in pence) holding the deals, its
+// date order built and its holding walked over all dates.
+struct Walked {
+  TPortfolio p;
+  TShareTotals totals{p};
+
+  explicit Walked(const std::vector<Deal>& deals, THoldingDates dates = {}) {
+    AddSecurity(p, "Shell", "SHEL", 300);
+    for (const Deal& deal : deals) AddTransaction(p, deal);
+    p.RebuildDateOrder();
+    totals.ComputeSecurityFull(1, dates);
+  }
+  const TSecurityRec& security() const { return p.Securities.Rec(1); }
+  const TTransactionRec& deal(int n) const { return p.Transactions.Rec(n); }
+};
+
+struct HoldingCase {
+  const char* name;
+  std::vector<Deal> deals;
+  double holding;
+  double bookCost;
+  double firstLotUnits;  // remaining number and total of the first deal
+  double firstLotCost;
+  double lastGain;  // realised gain of the last deal
+};
+
+class HoldingWalkTest : public testing::TestWithParam<HoldingCase> {};
+
+TEST_P(HoldingWalkTest, HoldingBookCostLotsAndGain) {
+  const HoldingCase& c = GetParam();
+  Walked w(c.deals);
+  EXPECT_NEAR(w.security().Holding, c.holding, 1e-9);
+  EXPECT_NEAR(w.security().BookCost, c.bookCost, 1e-9);
+  EXPECT_NEAR(w.deal(1).RemainingNumber, c.firstLotUnits, 1e-9);
+  EXPECT_NEAR(w.deal(1).RemainingTotal, c.firstLotCost, 1e-9);
+  EXPECT_NEAR(w.deal(static_cast<int>(c.deals.size())).Gain, c.lastGain, 1e-9);
+}
+
+const Deal kBuy{.code = 'B', .date = "01Mar13", .number = 100, .price = 200, .total = 205};
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, HoldingWalkTest,
+    testing::Values(
+        HoldingCase{"Purchase", {kBuy}, 100, 205, 100, 205, 0},
+        // Gain: proceeds 97 less 205 * 40 / 100.
+        HoldingCase{
+            "Sale",
+            {kBuy, {.code = 'S', .date = "02Apr13", .number = -40, .price = 250, .total = -97}},
+            60,
+            123,
+            60,
+            123,
+            97 - 82},
+        HoldingCase{
+            "SaleLargerThanHolding",
+            {kBuy, {.code = 'S', .date = "02Apr13", .number = -150, .price = 250, .total = -370}},
+            0,
+            0,
+            0,
+            0,
+            370 - 205},
+        HoldingCase{"SaleWhileNothingHeld",
+                    {{.code = 'S', .date = "02Apr13", .number = -10, .price = 250, .total = -25}},
+                    0,
+                    0,
+                    -10,
+                    -25,
+                    0},
+        HoldingCase{"RightsSoldLowersTheCost",
+                    {kBuy, {.code = 'L', .date = "02Apr13", .total = -30}},
+                    100,
+                    175,
+                    100,
+                    205,
+                    0},
+        HoldingCase{"ConsolidationHalvesTheLots",
+                    {kBuy, {.code = 'N', .date = "02Apr13", .number = 50}},
+                    50,
+                    205,
+                    50,
+                    205,
+                    0},
+        HoldingCase{
+            "PartPaymentAddsCostNotUnits",
+            {kBuy, {.code = 'P', .date = "02Apr13", .number = 100, .price = 50, .total = 50}},
+            100,
+            255,
+            100,
+            205,
+            0},
+        HoldingCase{"TransferOut",
+                    {kBuy, {.code = 'T', .date = "02Apr13", .number = -40, .total = -82}},
+                    60,
+                    123,
+                    100,
+                    205,
+                    0},
+        HoldingCase{"ReceivedTransferIsIgnored",
+                    {kBuy, {.code = 't', .date = "02Apr13", .number = 40, .total = 82}},
+                    100,
+                    205,
+                    100,
+                    205,
+                    0}),
+    [](const testing::TestParamInfo<HoldingCase>& info) { return info.param.name; });
+
+TEST(ShareTotals, SaleFiguresAndAverages) {
+  Walked w({kBuy,
+            {.code = 'B', .date = "05Mar13", .number = 100, .price = 300, .total = 300},
+            {.code = 'S', .date = "02Apr13", .number = -50, .price = 400, .total = -195}});
+  const TSecurityRec& s = w.security();
+  EXPECT_DOUBLE_EQ(s.Holding, 150);
+  EXPECT_DOUBLE_EQ(s.BookCost, 505 * 0.75);
+  EXPECT_DOUBLE_EQ(s.AveragePrice, 250) << "purchase value 50000 less a quarter, over 150 units";
+  EXPECT_DOUBLE_EQ(s.SoldNumber, 50);
+  EXPECT_DOUBLE_EQ(s.SoldCost, 505 * 0.25);
+  EXPECT_DOUBLE_EQ(s.SoldProceeds, 195);
+  EXPECT_DOUBLE_EQ(s.SoldBuyPrice, 250);
+  EXPECT_DOUBLE_EQ(s.SoldSellPrice, 400);
+  EXPECT_EQ(s.SoldFirstBought, "01Mar13");
+  EXPECT_EQ(s.LastSold, "02Apr13");
+  EXPECT_EQ(s.HoldingFirstBought, "01Mar13");
+  EXPECT_EQ(s.TransactionCount, 3);
+}
+
+TEST(ShareTotals, SellingEverythingLeavesNoFirstPurchaseDate) {
+  Walked w({kBuy, {.code = 'S', .date = "02Apr13", .number = -100, .total = -250}});
+  EXPECT_EQ(w.security().HoldingFirstBought, "       ");
+  EXPECT_EQ(w.security().HoldingFirstSerial, 0);
+}
+
+TEST(ShareTotals, DisposalsCountFromTheFromDateAndTheWalkStopsAtTheLimit) {
+  const std::vector<Deal> deals{
+      {.code = 'B', .date = "01Jan12", .number = 200, .price = 100, .total = 200},
+      {.code = 'S', .date = "01Jun12", .number = -100, .price = 150, .total = -150},
+      {.code = 'S', .date = "01Jun13", .number = -50, .price = 180, .total = -90},
+      {.code = 'B', .date = "01Jan14", .number = 1000, .price = 100, .total = 1000}};
+  Walked w(deals, {.Limit = DateTextToSerial("31Dec13"), .From = DateTextToSerial("01Jan13")});
+  const TSecurityRec& s = w.security();
+  EXPECT_DOUBLE_EQ(s.Holding, 50) << "the purchase after the limit is left out";
+  EXPECT_DOUBLE_EQ(s.SoldCost, 50) << "only the sale from the from-date on";
+  EXPECT_DOUBLE_EQ(s.SoldProceeds, 90);
+  EXPECT_EQ(s.LastSold, "01Jun13");
+  EXPECT_EQ(s.SoldFirstBought, "") << "no lot bought from the from-date on was sold";
+  EXPECT_DOUBLE_EQ(s.SoldNumber, 150) << "units disposed count whatever the from-date";
+}
+
+TEST(ShareTotals, StaleGainOfASaleIsCleared) {
+  TPortfolio p;
+  TShareTotals totals(p);
+  AddSecurity(p, "Shell");
+  const int sale = AddTransaction(p, {.code = 'S', .date = "02Apr13", .number = -10, .total = -25});
+  p.Transactions.Rec(sale).Gain = 123;
+  p.RebuildDateOrder();
+  totals.ComputeSecurity(1);
+  EXPECT_EQ(p.Transactions.Rec(sale).Gain, 0);
+}
+
+TEST(ShareTotals, ExchangesKeepTheirShareOfCost) {
+  Deal takeover{.code = 'K', .date = "02Apr13"};
+  takeover.number = 0;
+  Walked k({{.code = 'B', .date = "01Mar13", .number = 100, .price = 200, .total = 200}});
+  k.p.Transactions.Rec(AddTransaction(k.p, takeover)).ExchangeRatio[0] = 0.25;
+  k.p.RebuildDateOrder();
+  k.totals.ComputeSecurity(1);
+  EXPECT_DOUBLE_EQ(k.security().BookCost, 50);
+  EXPECT_DOUBLE_EQ(k.security().TakeOverUnits, 100);
+  EXPECT_DOUBLE_EQ(k.security().TakeOverValue, 150);
+  EXPECT_DOUBLE_EQ(k.security().TakeOverPrice, 150) << "value / units in pence";
+
+  Walked e({{.code = 'B', .date = "01Mar13", .number = 100, .price = 200, .total = 200}});
+  e.p.Transactions.Rec(AddTransaction(e.p, {.code = 'E', .date = "02Apr13"})).ExchangeRatio[0] =
+      0.8;
+  AddTransaction(e.p, {.code = 'e', .date = "02Apr13", .number = 30, .total = 40});
+  e.p.RebuildDateOrder();
+  e.totals.ComputeSecurity(1);
+  EXPECT_DOUBLE_EQ(e.security().BookCost, 160);
+  EXPECT_DOUBLE_EQ(e.security().DemergedValue, 40);
+  EXPECT_DOUBLE_EQ(e.security().Holding, 100) << "the entry in the new security is ignored here";
+}
+
+TEST(ShareTotals, TransferFigures) {
+  Walked w({kBuy, {.code = 'T', .date = "02Apr13", .number = -40, .total = -82}});
+  EXPECT_DOUBLE_EQ(w.security().TransferUnits, 40);
+  EXPECT_DOUBLE_EQ(w.security().TransferValue, 82);
+  EXPECT_DOUBLE_EQ(w.security().TransferPrice, 205);
+}
+
+// One purchase of 100.00 four years (1,461 days) before the price date,
+// now worth 146.41 = 100 * 1.1^4: compound 10%, simple 46.41 / 4 years.
+TEST(ShareTotalsReturns, CompoundReturnMatchesTheClosedForm) {
+  TPortfolio p;
+  TShareTotals totals(p);
+  AddSecurity(p, "Shell", "", 146.41);
+  AddTransaction(p, {.code = 'B', .date = "01Jan09", .number = 100, .price = 100, .total = 100});
+  p.PriceDate = "01Jan13";
+  p.RebuildDateOrder();
+  totals.ComputeAll(THoldingDates{});
+  const TSecurityRec& s = p.Securities.Rec(1);
+  EXPECT_NEAR(s.SimpleReturn, 46.41 / 4, 1e-9);
+  EXPECT_NEAR(s.CompoundReturn, 10.0, 1e-3);
+  EXPECT_FALSE(s.RecentLots);
+  EXPECT_NEAR(p.Securities.CompoundReturn, 10.0, 1e-3) << "the portfolio of one security";
+}
+
+TEST(ShareTotalsReturns, EdgeCasesOfTheFlows) {
+  // Lots younger than MinDays have no time: B = 0.
+  TPortfolio young;
+  TShareTotals totals(young);
+  AddSecurity(young, "Shell", "", 500);
+  AddTransaction(young,
+                 {.code = 'B', .date = "01Jan13", .number = 100, .price = 100, .total = 100});
+  young.PriceDate = "20Jan13";
+  young.RebuildDateOrder();
+  totals.ComputeAll(THoldingDates{});
+  EXPECT_EQ(young.Securities.Rec(1).SimpleReturn, 0);
+  EXPECT_EQ(young.Securities.Rec(1).CompoundReturn, 0);
+  EXPECT_TRUE(young.Securities.Rec(1).RecentLots);
+
+  // Units that cost nothing: no money in, a value out.
+  TPortfolio free;
+  TShareTotals freeTotals(free);
+  AddSecurity(free, "Shell", "", 500);
+  AddTransaction(free, {.code = 'C', .date = "01Jan10", .number = 100});
+  free.PriceDate = "01Jan13";
+  free.RebuildDateOrder();
+  freeTotals.ComputeAll(THoldingDates{});
+  EXPECT_EQ(free.Securities.Rec(1).SimpleReturn, 9999.9);
+  EXPECT_EQ(free.Securities.Rec(1).CompoundReturn, 9999.9);
+}
+
+TEST(ShareTotalsReturns, PortfolioReturnPoolsTheFlowsOfEverySecurity) {
+  TPortfolio p;
+  TShareTotals totals(p);
+  AddSecurity(p, "Shell", "", 150);
+  AddSecurity(p, "BP", "", 200);
+  AddTransaction(p, {.security = 1, .date = "01Jan09", .number = 100, .price = 100, .total = 100});
+  AddTransaction(p, {.security = 2, .date = "01Jan11", .number = 100, .price = 200, .total = 200});
+  p.PriceDate = "01Jan13";
+  p.RebuildDateOrder();
+  totals.ComputeAll(THoldingDates{});
+  // A = 300, B = 100 * 4 + 200 * 2 (2011 to 2013 is 731 days, a leap day in it).
+  const double years2 = 731 / 365.25;
+  EXPECT_NEAR(p.Securities.SimpleReturn, 50 / (400 + 200 * years2) * 100, 1e-9);
+}
+
+// 100.00 invested on 01Jan12; a dividend of 5.00 on 01Jul12; valued on
+// 01Jan13, 366 days on: 5% of the cost over 366/365.25 years.
+TEST(ShareTotalsYields, HeldAndSoldDividendYields) {
+  const double expected = 5 * 365.25 / 366;
+  TPortfolio held;
+  TShareTotals heldTotals(held);
+  AddSecurity(held, "Shell", "", 100);
+  AddTransaction(held, {.date = "01Jan12", .number = 100, .price = 100, .total = 100});
+  test::AddDividend(held, 1, "01Jul12", 4.5, 0.5);
+  held.PriceDate = "01Jan13";
+  held.RebuildDateOrder();
+  heldTotals.ComputeAll(THoldingDates{});
+  EXPECT_NEAR(held.Securities.Rec(1).HeldDividendYield, expected, 1e-9);
+  EXPECT_NEAR(held.Securities.Rec(1).HeldDividends, 5, 1e-9);
+  EXPECT_EQ(held.Securities.Rec(1).SoldDividendYield, 0) << "nothing was sold";
+  EXPECT_NEAR(held.Securities.HeldDividendYield, expected, 1e-9);
+
+  TPortfolio sold;
+  TShareTotals soldTotals(sold);
+  AddSecurity(sold, "Shell", "", 100);
+  AddTransaction(sold, {.date = "01Jan12", .number = 100, .price = 100, .total = 100});
+  AddTransaction(sold,
+                 {.code = 'S', .date = "01Jan13", .number = -100, .price = 120, .total = -120});
+  test::AddDividend(sold, 1, "01Jul12", 5);
+  sold.PriceDate = "01Jan13";
+  sold.RebuildDateOrder();
+  soldTotals.ComputeAll(THoldingDates{});
+  EXPECT_NEAR(sold.Securities.Rec(1).SoldDividendYield, expected, 1e-9);
+  EXPECT_NEAR(sold.Securities.Rec(1).SoldDividends, 5, 1e-9);
+  EXPECT_EQ(sold.Securities.Rec(1).HeldDividendYield, 0);
+}
+
+TEST(ShareTotalsReturnsMath, AnnualReturnsAndYieldWithoutFlows) {
+  EXPECT_EQ(AnnualReturns({}, 0).Simple, 0);
+  EXPECT_EQ(AnnualReturns({}, 0.005).Compound, 0);
+  EXPECT_EQ(DividendYield({}), 0);
+  // A loss beyond the limit is clamped.
+  const TAnnualReturns loss = AnnualReturns({{.Amount = 100, .Years = 0.001}}, 1);
+  EXPECT_EQ(loss.Simple, -9999.9);
+}
+
+}  // namespace
+}  // namespace tw
