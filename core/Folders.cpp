@@ -5,10 +5,9 @@
 
 #include <cstdlib>
 #include <optional>
-#include <string_view>
 
 #include "core/Edition.h"
-#include "core/SafeFile.h"
+#include "core/PathUtils.h"
 
 namespace tw {
 
@@ -27,16 +26,11 @@ std::string Env(const char* name) {
   return value ? value : "";
 }
 
-std::string WithoutTrailingSeparator(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
-}
-
 // A folder made with its parents when missing; a failure shows later.
 std::string Created(const fs::path& folder) {
-  std::error_code ignored;
-  fs::create_directories(folder, ignored);
-  return WithoutTrailingSeparator(folder.string());
+  std::string path = StripBackslash(folder.string());
+  ForceFolders(path);
+  return path;
 }
 
 std::string HomePath() {
@@ -57,28 +51,6 @@ std::string ConfigHome() {
   return config.empty() ? HomePath() + "/.config" : config;
 }
 
-// The documents folder named in the user-dirs file, as in
-// XDG_DOCUMENTS_DIR="$HOME/Documents"; empty when it names none.
-std::string DocumentsFromUserDirs() {
-  std::string text;
-  if (!ReadWholeFile(fs::path(ConfigHome()) / "user-dirs.dirs", text)) return "";
-  constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=\"";
-  constexpr std::string_view kHome = "$HOME";
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    std::size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    if (!line.starts_with(kKey)) continue;
-    line.remove_prefix(kKey.size());
-    line = line.substr(0, line.find('"'));
-    std::string folder(line);
-    if (line.starts_with(kHome)) folder = HomePath() + std::string(line.substr(kHome.size()));
-    return fs::path(folder).is_absolute() ? folder : "";
-  }
-  return "";
-}
-
 std::string DataSubfolder(const char* name) { return Created(fs::path(MainDataPath()) / name); }
 
 }  // namespace
@@ -89,7 +61,7 @@ void SetProgPath() {
   SetProgPath(error ? fs::current_path() : executable.parent_path());
 }
 
-void SetProgPath(const fs::path& folder) { progPath = WithoutTrailingSeparator(folder.string()); }
+void SetProgPath(const fs::path& folder) { progPath = StripBackslash(folder.string()); }
 
 std::string ProgPath() {
   if (!progPath) SetProgPath();
@@ -120,17 +92,12 @@ std::string HelpPath() { return Created(fs::path(InstalledDataPath()) / "Help");
 
 std::string ManualsPath() { return Created(fs::path(InstalledDataPath()) / "Manuals"); }
 
-std::string DocumentsPath() {
-  std::string documents = XdgVariable("XDG_DOCUMENTS_DIR");
-  if (documents.empty()) documents = DocumentsFromUserDirs();
-  if (documents.empty()) documents = HomePath() + "/Documents";
-  return WithoutTrailingSeparator(documents);
-}
-
 std::string MainDataPath() {
   std::string own = Env("TW6_DOCUMENTS_DIR");
-  if (!own.empty()) return WithoutTrailingSeparator(own);
-  return (fs::path(DocumentsPath()) / kMakerFolder / kDataFolder).string();
+  if (!own.empty()) return StripBackslash(own);
+  std::string documents = GetDocumentsFolder();
+  if (documents.empty()) documents = HomePath() + "/Documents";
+  return (fs::path(documents) / kMakerFolder / kDataFolder).string();
 }
 
 std::string PortfoliosDataPath() { return DataSubfolder("Portfolios"); }

@@ -6,7 +6,8 @@
 //
 // The settings folder is $TW6_CONFIG_DIR when set, else the XDG
 // configuration folder + "Orvanite/Tradewarden 6". The data folder is
-// $TW6_DOCUMENTS_DIR when set, else the user's XDG documents folder +
+// $TW6_DOCUMENTS_DIR when set, else the user's documents folder
+// (GetDocumentsFolder: $XDG_DOCUMENTS_DIR or ~/Documents) +
 // "Orvanite/Data Files 4". Both are read from the environment at each call,
 // so tests point them at a temporary folder.
 #include <filesystem>
@@ -43,9 +44,6 @@ std::string InstalledDataPath();
 std::string HelpPath();
 std::string ManualsPath();
 
-// The user's documents folder: $XDG_DOCUMENTS_DIR, else the one named in
-// the XDG user-dirs file, else ~/Documents.
-std::string DocumentsPath();
 // The data folder; not created here.
 std::string MainDataPath();
 // Its "Portfolios", "Companies", "Banks" and "Miscellaneous" folders;

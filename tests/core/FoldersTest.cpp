@@ -11,7 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::TempDir;
-using test::WriteBytes;
 
 // Sets or clears one environment variable for a test and restores it after.
 class ScopedEnv {
@@ -65,18 +64,6 @@ TEST(Folders, SettingsFolderComesFromXdgOrTheOverrideAndIsCreated) {
   EXPECT_EQ(PassFilePath(), AppDataPath());
 }
 
-TEST(Folders, DocumentsFolderFollowsXdg) {
-  FreshHome home;
-  EXPECT_EQ(DocumentsPath(), (home.dir / "Documents").string());
-  fs::create_directories(home.dir / ".config");
-  WriteBytes(home.dir / ".config/user-dirs.dirs",
-             "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
-             "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
-  EXPECT_EQ(DocumentsPath(), (home.dir / "Dokumente").string());
-  ScopedEnv documents("XDG_DOCUMENTS_DIR", "/srv/docs/");
-  EXPECT_EQ(DocumentsPath(), "/srv/docs");
-}
-
 TEST(Folders, DataFolderAndItsSubfolders) {
   FreshHome home;
   const fs::path data = home.dir / "Documents/Orvanite/Data Files 4";
@@ -94,6 +81,10 @@ TEST(Folders, DataFolderAndItsSubfolders) {
   for (const Case& c : cases) {
     EXPECT_EQ(c.folder(), (data / c.name).string());
     EXPECT_TRUE(fs::is_directory(data / c.name)) << c.name;
+  }
+  {
+    ScopedEnv documents("XDG_DOCUMENTS_DIR", (home.dir / "Dokumente").string());
+    EXPECT_EQ(MainDataPath(), (home.dir / "Dokumente/Orvanite/Data Files 4").string());
   }
   ScopedEnv own("TW6_DOCUMENTS_DIR", (home.dir / "elsewhere").string());
   EXPECT_EQ(MainDataPath(), (home.dir / "elsewhere").string());
