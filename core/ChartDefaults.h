@@ -176,4 +176,8 @@ struct TOptChartDesign {
   bool operator==(const TOptChartDesign&) const = default;
 };
 
+// The program-wide records.
+inline TOptChartDefaults ChartDefaults;
+inline TOptChartDesign ChartDesign;
+
 }  // namespace tw

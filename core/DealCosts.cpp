@@ -1,6 +1,10 @@
 #include "core/DealCosts.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
+
+#include "core/TextCompare.h"
 
 namespace tw {
 
@@ -49,6 +53,19 @@ void TDealCosts::ExchangeBrokers(int& pos, int pos2) {
   if (pos < 1 || pos > Count_ || pos2 < 1 || pos2 > Count_) return;
   std::swap(Brokers_[pos], Brokers_[pos2]);
   pos = pos2;
+}
+
+void TDealCosts::SortBrokers(int& pos) {
+  if (SortOrder != 'A') return;
+  std::array<int, kCapacity + 1> from{};  // from[k]: the entry that ends at k
+  std::iota(from.begin(), from.end(), 0);
+  std::stable_sort(from.begin() + 1, from.begin() + 1 + Count_, [this](int a, int b) {
+    return CompareText(Brokers_[a].Name, Brokers_[b].Name) < 0;
+  });
+  const auto before = Brokers_;
+  for (int k = 1; k <= Count_; ++k) Brokers_[k] = before[from[k]];
+  if (pos >= 1 && pos <= Count_)
+    pos = static_cast<int>(std::find(from.begin(), from.end(), pos) - from.begin());
 }
 
 bool TDealCosts::AddBroker(const TDealCostRec& broker) {

@@ -61,6 +61,10 @@ class TDealCosts {
   void DeleteBroker(int n);
   // Swaps entries pos and pos2 when both are 1..Count; pos becomes pos2.
   void ExchangeBrokers(int& pos, int pos2);
+  // Only in alphabetical order: sorts by name without regard to case (equal
+  // names keep their order) and returns in pos the new number of the entry
+  // that stood at pos. In the user's order nothing changes.
+  void SortBrokers(int& pos);
 
   // Appends a broker, texts cut to their capacities; false when full.
   bool AddBroker(const TDealCostRec& broker);
@@ -69,5 +73,8 @@ class TDealCosts {
   std::array<TDealCostRec, kCapacity + 1> Brokers_{};
   int Count_ = 0;
 };
+
+// The program-wide list.
+inline TDealCosts DealCosts;
 
 }  // namespace tw

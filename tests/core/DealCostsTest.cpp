@@ -49,6 +49,25 @@ TEST(DealCosts, InsertDeleteAndExchangeKeepEntriesContiguous) {
   EXPECT_EQ(pos, 1);
 }
 
+TEST(DealCosts, SortingIsByNameIgnoringCaseAndFollowsTheCurrentEntry) {
+  TDealCosts costs = ListOf({"beta", "Alpha", "alpha", "Gamma"});
+  int pos = 1;
+  costs.SortBrokers(pos);  // the user's order: nothing moves
+  EXPECT_EQ(Names(costs), (std::vector<std::string>{"beta", "Alpha", "alpha", "Gamma"}));
+  EXPECT_EQ(pos, 1);
+
+  costs.SortOrder = 'A';
+  costs.SortBrokers(pos);
+  EXPECT_EQ(Names(costs), (std::vector<std::string>{"Alpha", "alpha", "beta", "Gamma"}));
+  EXPECT_EQ(pos, 3);  // beta moved from 1 to 3
+  EXPECT_EQ(costs.Broker(3).Rate[0], 1.5);
+
+  pos = 2;
+  costs.SortBrokers(pos);  // sorting again keeps the order
+  EXPECT_EQ(Names(costs), (std::vector<std::string>{"Alpha", "alpha", "beta", "Gamma"}));
+  EXPECT_EQ(pos, 2);
+}
+
 TEST(DealCosts, OutOfRangeOperationsChangeNothing) {
   TDealCosts costs = ListOf({"Alpha", "Beta"});
   const TDealCosts before = costs;
