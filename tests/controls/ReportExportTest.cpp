@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include <cerrno>
+#include <set>
+
+#include "controls/ReportExport.h"
+#include "controls/ReportFixture.h"
+#include "controls/ReportRtfWriter.h"
+#include "controls/ReportTextWriter.h"
+#include "core/FileOps.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+namespace fs = std::filesystem;
+
+int ModeOf(const fs::path& file) {
+  if (file.extension() == ".tsv") return 1;
+  if (file.extension() == ".csv") return 2;
+  return 0;
+}
+
+// Every golden in the folder is checked: the fixture report saved under the
+// golden's extension must give its bytes exactly.
+TEST(ReportExport, FixtureMatchesEveryGolden) {
+  TReportContent report;
+  test::BuildFixtureReport(report);
+  test::TempDir dir;
+  std::set<std::string> extensions;
+  for (const auto& entry : fs::directory_iterator(test::FixturePath("report"))) {
+    const fs::path golden = entry.path();
+    SCOPED_TRACE(golden.filename().string());
+    extensions.insert(golden.extension().string());
+    const fs::path saved = dir / golden.filename().string();
+    ASSERT_EQ(ExportReport(report, ModeOf(golden), saved, test::FixtureExportSettings()), 0);
+    EXPECT_EQ(test::ReadBytes(saved), test::ReadBytes(golden));
+  }
+  EXPECT_EQ(extensions, (std::set<std::string>{".csv", ".htm", ".rpt", ".rtf", ".tsv"}));
+}
+
+TEST(ReportExport, OnlyHtmAndRtfExtensionsPickTheirFormats) {
+  const struct {
+    const char* name;
+    int mode;
+    TReportFileFormat format;
+  } cases[] = {
+      {"report.HTM", 0, TReportFileFormat::Html},
+      {"report.html", 0, TReportFileFormat::FixedWidth},
+      {"report.Rtf", 2, TReportFileFormat::Rtf},
+      {"report.rpt", 0, TReportFileFormat::FixedWidth},
+      {"report.txt", 1, TReportFileFormat::TabSeparated},
+      {"report.csv", 2, TReportFileFormat::CommaSeparated},
+      {"report", 0, TReportFileFormat::FixedWidth},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReportFileFormat(c.name, c.mode), c.format) << c.name << " mode " << c.mode;
+}
+
+TReportContent BodyOnly() {
+  TReportContent r;
+  r.NoHeading = true;
+  r.ShowDateToday = r.ShowIdentifier = false;
+  return r;
+}
+
+TEST(ReportExport, TextLayoutsOfALeftCellAndANumber) {
+  TReportContent r = BodyOnly();
+  r.AddBodyText("Smith", 10);
+  r.AddBodyNumber(12, 2, 123456.78);
+  r.EndBodyLine();
+  EXPECT_EQ(WriteReportText(r, TTextLayout::FixedWidth, ""), "Smith        123456.78\r\n");
+  EXPECT_EQ(WriteReportText(r, TTextLayout::CommaSeparated, ""), "Smith,   123456.78\r\n");
+  EXPECT_EQ(WriteReportText(r, TTextLayout::TabSeparated, ""), "Smith\t   123456.78\r\n");
+}
+
+TEST(ReportExport, RulesFillTheirColumn) {
+  TReportContent r = BodyOnly();
+  r.AddBodyText("", 9);
+  r.AddBodyText("", 4);
+  r.EndBodyLineHidden();
+  r.AddBodyRule(1);
+  r.AddBodyRuleMark(2);
+  r.EndBodyLine();
+  EXPECT_EQ(WriteReportText(r, TTextLayout::FixedWidth, ""), " -------- ===\r\n");
+  EXPECT_EQ(WriteReportText(r, TTextLayout::CommaSeparated, ""), "---------,====\r\n");
+  EXPECT_EQ(WriteReportText(r, TTextLayout::TabSeparated, ""), "---------\t====\r\n");
+}
+
+TEST(ReportExport, CellTextCannotBreakTheSeparatedLayouts) {
+  TReportContent r = BodyOnly();
+  r.AddBodyText("Say \"hi\"", 0);
+  r.AddBodyText("two\r\nlines", 0);
+  r.AddBodyText("tab\there", 0);
+  r.AddBodyText("a,b", 0);
+  r.EndBodyLine();
+  EXPECT_EQ(WriteReportText(r, TTextLayout::CommaSeparated, ""),
+            "\"Say \"\"hi\"\"\",\"two\r\nlines\",tab\there,\"a,b\"\r\n");
+  EXPECT_EQ(WriteReportText(r, TTextLayout::TabSeparated, ""),
+            "Say \"hi\"\ttwo  lines\ttab here\ta,b\r\n");
+}
+
+TEST(ReportExport, RichTextTitleIsAlwaysUnderlined) {
+  TReportContent r;
+  r.Title = "Dividends";
+  r.TitleColor = TReportColor{1, 2, 3};
+  r.TitleSize = 16;
+  r.TitleUnderline = false;
+  r.ShowDateToday = r.ShowIdentifier = false;
+  const std::string rtf = WriteReportRtf(r, test::FixtureExportSettings());
+  EXPECT_THAT(rtf, HasSubstr("}\\pard \\qc{\\f1\\cf0\\b\\ul\\fs32 Dividends\r\n"));
+  EXPECT_THAT(rtf, Not(HasSubstr("05Apr13")));
+}
+
+TEST(ReportExport, RichTextColoursMatchTheStandardSixteenExactly) {
+  EXPECT_EQ(RtfColorIndex({0, 0, 0}), 1);
+  EXPECT_EQ(RtfColorIndex({255, 0, 0}), 6);
+  EXPECT_EQ(RtfColorIndex({255, 255, 255}), 8);
+  EXPECT_EQ(RtfColorIndex({192, 192, 192}), 16);
+  EXPECT_EQ(RtfColorIndex({255, 251, 240}), 0);
+}
+
+class FailingFiles : public FileOps {
+ public:
+  explicit FailingFiles(bool discFull) : discFull_(discFull) {}
+  int Write(int fd, const char* data, std::size_t size, std::size_t& done) override {
+    if (discFull_) return FileOps::Write(fd, data, size, done);
+    done = 0;
+    return EIO;
+  }
+  std::optional<std::uintmax_t> FreeSpace(const fs::path&) override {
+    return discFull_ ? std::optional<std::uintmax_t>(100) : std::nullopt;
+  }
+
+ private:
+  bool discFull_;
+};
+
+TEST(ReportExport, AFailedSaveLeavesNoPartFileAndKeepsTheOldOne) {
+  TReportContent report;
+  test::BuildFixtureReport(report);
+  for (bool discFull : {false, true}) {
+    SCOPED_TRACE(discFull ? "disc full" : "write error");
+    test::TempDir dir;
+    const fs::path target = dir / "Smith [Cur].rtf";
+    test::WriteBytes(target, "old report");
+    {
+      FailingFiles failing(discFull);
+      ScopedFileOps installed(failing);
+      EXPECT_EQ(ExportReport(report, 0, target, test::FixtureExportSettings()), discFull ? 2 : 1);
+    }
+    EXPECT_EQ(test::ReadBytes(target), "old report");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+  }
+  test::TempDir dir;
+  EXPECT_EQ(ExportReport(report, 0, dir / "missing" / "a.rpt", test::FixtureExportSettings()), 1);
+  EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+
+}  // namespace
+}  // namespace tw
