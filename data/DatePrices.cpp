@@ -225,6 +225,12 @@ void TDatePrices::DeleteDate(int s) {
   for (int n = 1; n <= NameCount; ++n) Names[n].Close.DeleteCode(s);
 }
 
+void TDatePrices::TrimDateCount() {
+  int dated = 0;
+  while (dated < DateCount && DateRow.CodeAt(dated + 1) != kEmptyCode) ++dated;
+  DateCount = dated;
+}
+
 std::string TDatePrices::ShiftDate(const std::string& dateText, int d) {
   if (dateText.empty()) return TodayText();
   if (d == -kMonthShift) return MonthBack(dateText);

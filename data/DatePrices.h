@@ -82,6 +82,9 @@ class TDatePrices {
   void ChangeSlotDate(const std::string& dateText, int& slot);
   // Removes column s (1..DateCount) from the dates and from every name.
   void DeleteDate(int s);
+  // Cuts DateCount back to the leading slots that hold a date: a damaged
+  // count must not make empty slots count as dates.
+  void TrimDateCount();
   // The date moved by d days; d = -31 is one month back, d = 31 one month
   // on. An empty text gives today; any other text that is no date gives empty.
   static std::string ShiftDate(const std::string& dateText, int d);

@@ -13,7 +13,15 @@ constexpr std::size_t kSortKeyChars = 30;
 
 }  // namespace
 
-void TDatePrices::ClearName(TDatePricesName& record) { record = TDatePricesName(); }
+void TDatePrices::ClearName(TDatePricesName& record) {
+  record.Code.clear();
+  record.Name.clear();
+  record.PriceExponent = kDefaultPriceExponent;
+  record.VolumeExponent = kDefaultVolumeExponent;
+  record.PriceScale = ScaleOfExponent(kDefaultPriceExponent);
+  record.VolumeScale = ScaleOfExponent(kDefaultVolumeExponent);
+  record.Close.Clear();
+}
 
 void TDatePrices::InsertNameRecord(int position) {
   if (NameCount >= kMaxNames || position < 1) return;

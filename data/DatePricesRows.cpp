@@ -5,7 +5,7 @@
 
 namespace tw {
 
-void TDatePricesRows::Clear() { bytes_.fill(kEmptyCode[0]); }
+void TDatePricesRows::Clear() { std::memset(bytes_.data(), kEmptyCode[0], bytes_.size()); }
 
 std::string_view TDatePricesRows::Row(int row) const {
   if (row < 1 || row > kTableRows) return {};

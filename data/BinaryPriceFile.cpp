@@ -1,0 +1,190 @@
+#include "data/BinaryPriceFile.h"
+
+#include <algorithm>
+#include <bit>
+#include <fstream>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "core/TextCompare.h"
+#include "data/DataFileHeader.h"
+
+namespace tw {
+
+namespace {
+
+constexpr std::size_t kRowBytes = 1 + kRowChars;  // length byte and codes
+constexpr int kBlockRows = kBinaryMaxDates / kSlotsPerRow;
+constexpr std::size_t kDateBlockBytes = kBlockRows * kRowBytes;
+constexpr std::size_t kNameBlockBytes = 26328;
+constexpr std::size_t kNameHeadBytes = 72;  // code, name, exponents and scales
+// A stored name count above this is not a damaged count but garbage.
+constexpr int32_t kAbsurdNameCount = 5 * kMaxNames;
+
+// Header and name-block offsets.
+constexpr std::size_t kTagAt = 0, kDescriptionAt = 5, kLockAt = 30, kResortAt = 31, kNextAt = 32,
+                      kPreviousAt = 57, kNameCountAt = 84, kDateCountAt = 88, kClosingOnlyAt = 96,
+                      kRevisionAt = 97, kSortLetterAt = 98;
+constexpr std::size_t kCodeAt = 0, kNameAt = 17, kPriceExponentAt = 44, kVolumeExponentAt = 48,
+                      kClosingRowsAt = 72;
+
+// Reads a short string whose length byte is clamped to its field.
+std::string ShortString(std::string_view bytes, std::size_t at, std::size_t capacity) {
+  const std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(bytes[at]), capacity);
+  return std::string(bytes.substr(at + 1, length));
+}
+
+int32_t Int32At(std::string_view bytes, std::size_t at) {
+  uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return static_cast<int32_t>(value);
+}
+
+bool FlagAt(std::string_view bytes, std::size_t at) { return bytes[at] != 0; }
+
+// A block of 50 rows as 2,600 codes laid end to end; characters beyond a
+// row's length byte read as empty codes.
+std::string RowCodes(std::string_view block) {
+  std::string codes(2 * kBinaryMaxDates, kEmptyCode[0]);
+  for (int row = 0; row < kBlockRows; ++row) {
+    const std::string_view stored = block.substr(row * kRowBytes, kRowBytes);
+    const std::size_t length =
+        std::min<std::size_t>(static_cast<unsigned char>(stored[0]), kRowChars);
+    std::copy_n(stored.begin() + 1, length, codes.begin() + row * kRowChars);
+  }
+  return codes;
+}
+
+// The newest 780 of dateCount dates, moved to the start of a series.
+void KeepNewestDates(std::string_view block, int dateCount, TDatePricesRows& rows) {
+  const int first = std::max(0, dateCount - kMaxDates);
+  const int kept = std::min(dateCount, kMaxDates);
+  rows.Assign(std::string_view(RowCodes(block)).substr(2 * first, 2 * kept));
+}
+
+int32_t ClampExponent(int32_t exponent) {
+  return std::clamp(exponent, kLowestExponent, kHighestExponent);
+}
+
+class TBinaryReader {
+ public:
+  explicit TBinaryReader(const std::filesystem::path& path) : file_(path, std::ios::binary) {
+    std::error_code error;
+    size_ = std::filesystem::file_size(path, error);
+    if (error) size_ = 0;
+  }
+  std::uintmax_t Size() const { return size_; }
+  // count bytes from offset; false when the file holds fewer.
+  bool Read(std::uintmax_t offset, std::size_t count, std::string& bytes) {
+    if (!file_ || offset + count > size_) return false;
+    bytes.resize(count);
+    file_.seekg(static_cast<std::streamoff>(offset));
+    return static_cast<bool>(file_.read(bytes.data(), static_cast<std::streamsize>(count)));
+  }
+
+ private:
+  std::ifstream file_;
+  std::uintmax_t size_ = 0;
+};
+
+bool ReadHeader(TBinaryReader& reader, TBinaryPriceHeader& header) {
+  std::string buffer;
+  if (!reader.Read(0, kBinaryHeaderBytes, buffer)) return false;
+  const std::string_view bytes = buffer;
+  header.Tag = ShortString(bytes, kTagAt, 4);
+  header.Description = ShortString(bytes, kDescriptionAt, 24);
+  header.Locked = FlagAt(bytes, kLockAt);
+  header.ResortOnLoad = FlagAt(bytes, kResortAt);
+  header.NextFile = ShortString(bytes, kNextAt, 24);
+  header.PreviousFile = ShortString(bytes, kPreviousAt, 24);
+  header.StoredNameCount = Int32At(bytes, kNameCountAt);
+  header.StoredDateCount = Int32At(bytes, kDateCountAt);
+  header.NameCount = std::clamp(header.StoredNameCount, 0, kMaxNames);
+  header.DateCount = std::clamp(header.StoredDateCount, 0, kMaxDates);
+  header.ClosingPricesOnly = FlagAt(bytes, kClosingOnlyAt);
+  header.Revision = bytes[kRevisionAt];
+  header.SortLetter = bytes[kSortLetterAt];
+  return true;
+}
+
+void ReadNameHead(std::string_view block, TDatePricesName& record) {
+  record.Code = ShortString(block, kCodeAt, kNameCodeChars);
+  record.Name = ShortString(block, kNameAt, kNameChars);
+  // The stored scales are not trusted: they follow from the exponents, and
+  // a damaged scale would turn every price into nonsense.
+  record.PriceExponent = ClampExponent(Int32At(block, kPriceExponentAt));
+  record.VolumeExponent = ClampExponent(Int32At(block, kVolumeExponentAt));
+  record.PriceScale = ScaleOfExponent(record.PriceExponent);
+  record.VolumeScale = ScaleOfExponent(record.VolumeExponent);
+}
+
+bool HasOrderTables(char revision) { return static_cast<unsigned char>(revision) > 'A'; }
+
+bool ReadBody(TBinaryReader& reader, const TBinaryPriceHeader& header, TDatePrices& image) {
+  const int32_t stored = header.StoredNameCount;
+  std::uintmax_t offset = kBinaryHeaderBytes;
+  std::string bytes;
+  if (!reader.Read(offset, kDateBlockBytes, bytes)) return false;
+  KeepNewestDates(bytes, header.StoredDateCount, image.DateRow);
+  image.TrimDateCount();
+  offset += kDateBlockBytes;
+
+  for (int n = 1; n <= header.NameCount; ++n, offset += kNameBlockBytes) {
+    if (!reader.Read(offset, kClosingRowsAt + kDateBlockBytes, bytes)) return false;
+    TDatePricesName& record = image.Names[n];
+    ReadNameHead(bytes, record);
+    KeepNewestDates(std::string_view(bytes).substr(kClosingRowsAt), header.StoredDateCount,
+                    record.Close);
+  }
+  offset = kBinaryHeaderBytes + kDateBlockBytes + stored * kNameBlockBytes;
+  if (reader.Size() < offset) return false;
+  if (!HasOrderTables(header.Revision)) return true;
+
+  for (int t = 1; t <= 2; ++t, offset += 4 * stored) {
+    if (!reader.Read(offset, 4 * stored, bytes)) return false;
+    auto& table = image.Order[t];
+    int kept = 0;
+    for (int i = 0; i < stored && kept < header.NameCount; ++i) {
+      const int32_t entry = Int32At(bytes, 4 * i);
+      if (entry >= 1 && entry <= header.NameCount) table[++kept] = entry;
+    }
+    while (kept < header.NameCount) table[++kept] = 0;
+    image.RepairOrder(t);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsBinaryPriceFile(const std::filesystem::path& path) {
+  TBinaryReader reader(path);
+  std::string bytes;
+  if (!reader.Read(0, kBinaryHeaderBytes, bytes)) return false;
+  return SameText(std::string_view(bytes).substr(1, 2), "oc");
+}
+
+bool ReadBinaryPriceHeader(const std::filesystem::path& path, TBinaryPriceHeader& header) {
+  TBinaryReader reader(path);
+  return ReadHeader(reader, header);
+}
+
+bool ReadBinaryPriceFile(const std::filesystem::path& path, TBinaryPriceHeader& header,
+                         TDatePrices& image) {
+  image.Clear();
+  header = TBinaryPriceHeader();
+  TBinaryReader reader(path);
+  if (!ReadHeader(reader, header)) return false;
+  FileRevision = std::string(1, header.Revision);
+  if (header.StoredNameCount < 0 || header.StoredNameCount > kAbsurdNameCount ||
+      header.StoredDateCount < 0 || header.StoredDateCount > kBinaryMaxDates)
+    return false;
+  image.NameCount = header.NameCount;
+  image.DateCount = header.DateCount;
+  image.SortLetter = header.SortLetter;
+  if (ReadBody(reader, header, image)) return true;
+  image.Clear();
+  return false;
+}
+
+}  // namespace tw

@@ -1,0 +1,51 @@
+#pragma once
+// The binary price file ("oc1"), the older binary form of a Companies file:
+// a 160-byte header, a block of 50 date rows (room for 2,600 dates), one
+// 26,328-byte block per name and, from revision "B" on, the two order
+// tables. Integers and doubles are little-endian; short strings are a
+// length byte and their characters. Only the newest 780 dates are read.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "data/DatePrices.h"
+
+namespace tw {
+
+constexpr std::size_t kBinaryHeaderBytes = 160;
+// The date capacity of the file format.
+constexpr int kBinaryMaxDates = 2600;
+
+struct TBinaryPriceHeader {
+  std::string Tag;  // "oc" and up to two more characters
+  std::string Description;
+  bool Locked = false;
+  bool ResortOnLoad = false;
+  std::string NextFile;
+  std::string PreviousFile;
+  // The counts as the file stores them, and as the image holds them.
+  int32_t StoredNameCount = 0;
+  int32_t StoredDateCount = 0;
+  int32_t NameCount = 0;
+  int32_t DateCount = 0;
+  bool ClosingPricesOnly = false;
+  char Revision = 0;
+  char SortLetter = 0;
+};
+
+// True when the file has at least 160 bytes and begins with a short string
+// whose first two characters are "oc" in any case.
+bool IsBinaryPriceFile(const std::filesystem::path& path);
+
+// Reads the 160-byte header alone; false when the file is shorter.
+bool ReadBinaryPriceHeader(const std::filesystem::path& path, TBinaryPriceHeader& header);
+
+// Reads a binary price file into image (cleared first) and its header into
+// header, and sets FileRevision. False, with the image left cleared, for a
+// missing file, one too short for its counts, or absurd counts. A name
+// count above 500 keeps the first 500 names (header.NameCount tells how
+// many were kept).
+bool ReadBinaryPriceFile(const std::filesystem::path& path, TBinaryPriceHeader& header,
+                         TDatePrices& image);
+
+}  // namespace tw

@@ -1,0 +1,93 @@
+#include "data/CompaniesLines.h"
+
+#include <algorithm>
+
+#include "core/FileKinds.h"
+#include "core/Numbers.h"
+#include "core/TextCompare.h"
+#include "data/DataFileHeader.h"
+
+namespace tw {
+
+namespace {
+
+int32_t ClampExponent(long long exponent) {
+  return static_cast<int32_t>(std::clamp<long long>(exponent, kLowestExponent, kHighestExponent));
+}
+
+bool ReadRows(TTextReader& f, int rows, TDatePricesRows& series) {
+  bool present = true;
+  for (int row = 1; row <= rows; ++row) {
+    present = present && !f.Eof();
+    series.SetRow(row, f.ReadLine());
+  }
+  return present;
+}
+
+void WriteRows(TTextWriter& f, const TDatePricesRows& series) {
+  for (int row = 1; row <= kTableRows; ++row) f.WriteLine(series.Row(row));
+}
+
+}  // namespace
+
+bool IsCompaniesTag(std::string_view tag) {
+  if (SameText(tag, FileExtension(fkCompanies))) return true;
+  const auto& older = HeaderLayout(fkCompanies).olderTags;
+  return std::any_of(older.begin(), older.end(),
+                     [tag](const TVersionTag& known) { return SameText(tag, known.tag); });
+}
+
+int CompaniesRowsOfVersion(int version) {
+  if (version >= 6) return kTableRows;
+  return version == 5 ? 10 : 5;
+}
+
+int ReadCompaniesVersionTag(TTextReader& f) {
+  const int version = ReadVersionTag(f, fkCompanies);
+  if (IsCompaniesTag(FileTag)) return version;
+  FileVersion[fkCompanies] = 0;
+  return 0;
+}
+
+int ReadIntLine(TTextReader& f, int defaultValue) {
+  int value = 0;
+  return ParseInteger(f.ReadLine(), value) ? value : defaultValue;
+}
+
+void ReadNameHeader(TTextReader& f, int version, TDatePricesName& record) {
+  TDatePrices::ClearName(record);
+  if (version > 5) record.Code = f.ReadLine().substr(0, kNameCodeChars);
+  record.Name = f.ReadLine().substr(0, kNameChars);
+  record.PriceExponent = ClampExponent(f.ReadInteger());
+  record.VolumeExponent = ClampExponent(ReadIntLine(f, kDefaultVolumeExponent));
+  record.PriceScale = ScaleOfExponent(record.PriceExponent);
+  record.VolumeScale = ScaleOfExponent(record.VolumeExponent);
+  SkipLines(2, f);
+}
+
+bool ReadDateRow(TTextReader& f, int rows, TDatePricesRows& dateRow) {
+  const bool present = ReadRows(f, rows, dateRow);
+  SkipLines(2, f);
+  return present;
+}
+
+bool ReadSeriesRows(TTextReader& f, int rows, TDatePricesName& record) {
+  return ReadRows(f, rows, record.Close);
+}
+
+void WriteNameHeader(TTextWriter& f, const TDatePricesName& record) {
+  f.WriteLine(record.Code);
+  f.WriteLine(record.Name);
+  f.WriteInteger(record.PriceExponent);
+  f.WriteInteger(record.VolumeExponent);
+  WriteBlankLines(2, f);
+}
+
+void WriteDateRow(TTextWriter& f, const TDatePricesRows& dateRow) {
+  WriteRows(f, dateRow);
+  WriteBlankLines(2, f);
+}
+
+void WriteSeriesRows(TTextWriter& f, const TDatePricesName& record) { WriteRows(f, record.Close); }
+
+}  // namespace tw

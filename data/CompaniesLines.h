@@ -1,0 +1,53 @@
+#pragma once
+// The line readers and writers of the price table, shared by every reader
+// of Companies text files. Row lines (dates and closing prices) hold packed
+// codes, which may include byte 10, and are read whole by the CR-ended line
+// reader; a row keeps at most 104 characters and a shorter one is filled
+// with empty codes.
+#include <string_view>
+
+#include "core/TextReader.h"
+#include "core/TextWriter.h"
+#include "data/DatePrices.h"
+
+namespace tw {
+
+// The version that every Companies file is written in.
+constexpr int kCompaniesVersion = 7;
+
+// True for the tags of Companies files, "pri" and "pr2".."pr7" in any case.
+bool IsCompaniesTag(std::string_view tag);
+
+// Rows of date and price slots that a version stores: 15 from version 6,
+// 10 in version 5, 5 before.
+int CompaniesRowsOfVersion(int version);
+
+// Reads line 1 into FileTag and the Companies entry of FileVersion, and
+// line 2 into FileRevision when the version has one (above 4). Returns the
+// version 1..7; 0 when the tag is no Companies tag.
+int ReadCompaniesVersionTag(TTextReader& f);
+
+// A line holding a whole number; an empty line or one that does not read
+// gives defaultValue.
+int ReadIntLine(TTextReader& f, int defaultValue);
+
+// One name header (code from version 6 on, name, price exponent, volume
+// exponent and two empty lines) into a cleared record. Exponents outside
+// -4..3 are brought into that range and the scales follow them; a price
+// exponent that does not read fails the reader.
+void ReadNameHeader(TTextReader& f, int version, TDatePricesName& record);
+// rows date rows, then two lines skipped; rows not read stay empty. False
+// when the file ended before the last row.
+bool ReadDateRow(TTextReader& f, int rows, TDatePricesRows& dateRow);
+// rows closing-price rows of a name; false when the file ended before the
+// last row.
+bool ReadSeriesRows(TTextReader& f, int rows, TDatePricesName& record);
+
+// The matching writers, always in the current version: code, name, both
+// exponents and two empty lines; 15 date rows and two empty lines; 15
+// closing-price rows.
+void WriteNameHeader(TTextWriter& f, const TDatePricesName& record);
+void WriteDateRow(TTextWriter& f, const TDatePricesRows& dateRow);
+void WriteSeriesRows(TTextWriter& f, const TDatePricesName& record);
+
+}  // namespace tw

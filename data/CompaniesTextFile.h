@@ -1,0 +1,40 @@
+#pragma once
+// The Companies text file ("pr7"), one value per CR LF line: the common
+// data-file header, the name and date counts, a header per name, the two
+// order tables, the sort flags, the date rows and the closing-price rows of
+// each name. Versions 1 to 6 are read and converted; writing is always in
+// version 7.
+#include <string>
+
+#include "core/TextReader.h"
+#include "data/DataFileHeader.h"
+#include "data/DatePrices.h"
+
+namespace tw {
+
+struct TCompaniesTextRead {
+  enum Status { Done, NotCompanies, Damaged };
+  Status status = Damaged;
+  TDataFileHeader header;
+  // Line 8 of the file: rebuild both name orders after loading.
+  bool resortOnLoad = false;
+  // The counts as the file states them; the table keeps at most 500 names
+  // and the dates that the version's rows hold.
+  int storedNameCount = 0;
+  int storedDateCount = 0;
+  // An order table did not list each name once and was rebuilt.
+  bool orderRepaired = false;
+};
+
+// Reads a whole Companies text file into image (cleared first). NotCompanies
+// for another tag; Damaged, with the image cleared, when a number does not
+// read, a count is negative or absurd (above five times its capacity), or
+// the file ends before its last price row. Names beyond 500 are read past
+// so that the rest of the file stays in step.
+TCompaniesTextRead ReadCompaniesText(TTextReader& f, TDatePrices& image);
+
+// The bytes of the file in the current version, its header lines from the
+// current-file state of the Companies kind.
+std::string CompaniesTextBytes(bool resortOnLoad, const TDatePrices& image);
+
+}  // namespace tw
