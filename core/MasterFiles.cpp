@@ -77,7 +77,7 @@ std::string TMasterFiles::CompaniesFilePrefix(std::string_view prefix) {
 
 void TMasterFiles::SetZedeRadaSource(TMasterFile& source) {
   DailySource(source, "ZedeRada", "zederada", "ctf", 20, 5);
-  source.Path = "c:\\zuz\\download";
+  source.Path = TMasterFiles::DefaultSourceFolder("ZedeRada");
   CommaColumns(source.PriceFile, "m", 1, 2);
   source.NameFile.FileName = "seaqcode";
   CommaColumns(source.NameFile, "csv", 1, 2);
