@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DateSerial.h"
+#include "core/Edition.h"
 
 namespace tw {
 
@@ -16,28 +17,32 @@ int TaxYearOfDate(LocalTime date) {
 
 int CurrentTaxYear() { return TaxYearOfDate(Now()); }
 
+int FirstTaxYearOffered() { return 1900 + Edition().FirstTaxYear; }
+
 int TaxYearCount() {
   const int lastYear = CurrentTaxYear() + 1;
-  return std::max(TaxYearCountMin, lastYear - FirstTaxYear + 1);
+  return std::max(Edition().TaxYearCount, lastYear - FirstTaxYearOffered() + 1);
 }
 
 void FillTaxYearList(std::vector<std::string>& list) {
   list.clear();
   const int count = TaxYearCount();
   for (int i = 0; i < count; ++i) {
-    const int year = FirstTaxYear + i;
+    const int year = FirstTaxYearOffered() + i;
     list.push_back(std::to_string(year) + "/" + TwoDigits((year + 1) % 100));
   }
 }
 
-int TaxYearIndexNow() { return std::clamp(CurrentTaxYear() - FirstTaxYear, 0, TaxYearCount() - 1); }
+int TaxYearIndexNow() {
+  return std::clamp(CurrentTaxYear() - FirstTaxYearOffered(), 0, TaxYearCount() - 1);
+}
 
 std::string TaxYearStartText() { return "06Apr" + TwoDigits(CurrentTaxYear() % 100); }
 
 std::string TaxYearEndText() { return "05Apr" + TwoDigits((CurrentTaxYear() + 1) % 100); }
 
 int CGTRuleSet() {
-  const int endYear = FirstTaxYear + TaxYearIndexNow() + 1;
+  const int endYear = FirstTaxYearOffered() + TaxYearIndexNow() + 1;
   if (endYear <= 1998) return 5;
   if (endYear <= 2008) return 4;
   if (endYear <= 2010) return 3;

@@ -1,9 +1,10 @@
 #pragma once
 // UK tax years, which run from 6 April to the following 5 April and are
 // named by the calendar year they start in (2013 is 2013/14). The list the
-// reports offer starts with the first tax year of this build and holds at
-// least TaxYearCountMin years; when today is later it runs on to the tax
-// year after today's, so the current year can always be chosen.
+// reports offer starts with the first tax year of the build (Edition()) and
+// holds at least the edition's count of years; when today is later it runs
+// on to the tax year after today's, so the current year can always be
+// chosen.
 #include <string>
 #include <vector>
 
@@ -11,17 +12,15 @@
 
 namespace tw {
 
-// The build year that fixes the first tax year offered (six years back).
-inline constexpr int TaxBuildYear = 2019;
-inline constexpr int FirstTaxYear = TaxBuildYear - 6;
-inline constexpr int TaxYearCountMin = 12;
+// The calendar year of the first tax year in the list (2013 for this build).
+int FirstTaxYearOffered();
 
 int TaxYearOfDate(LocalTime date);
 // The tax year of the clock's today.
 int CurrentTaxYear();
 
-// Number of tax years in the list: from FirstTaxYear through the later of
-// the twelfth year and the tax year after today's.
+// Number of tax years in the list: from the first through the later of the
+// edition's last and the tax year after today's.
 int TaxYearCount();
 // The list cleared and filled with the years as "2013/14".
 void FillTaxYearList(std::vector<std::string>& list);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Edition.h"
 #include "core/TaxYears.h"
 
 namespace tw {
@@ -64,6 +65,16 @@ TEST_F(TaxYearsTest, ListRunsOnToTheYearAfterToday) {
   Today(2099, 12, 31);
   FillTaxYearList(list);
   EXPECT_EQ(list.back(), "2100/01");
+}
+
+TEST_F(TaxYearsTest, ListStartsFromTheBuildInForce) {
+  Today(2014, 6, 1);
+  SetBuildInfo(2020, "2004");
+  std::vector<std::string> list;
+  FillTaxYearList(list);
+  SetBuildInfo(kBuildYear, kBuildCode);
+  EXPECT_EQ(list.front(), "2014/15");
+  EXPECT_EQ(list.size(), 12u);
 }
 
 TEST_F(TaxYearsTest, CGTRuleSetOfThisBuildsYears) {
