@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/OptDownload.h"
 #include "core/TextCompare.h"
 
 namespace tw {
@@ -33,9 +34,9 @@ const std::string& KeyOf(const TPriceDataRec& record, TPriceDataSort key) {
   }
 }
 
-// Whether prices are matched by code before name: the download option
-// "Update by code".
-bool MatchByCode() { return false; }
+// Prices are matched by code before name when the download option
+// "Update by code" is on.
+bool MatchByCode() { return MiscDown.UpdateByCode; }
 
 }  // namespace
 

@@ -1,0 +1,171 @@
+#pragma once
+// The download list of one price data source: a file of fixed 83-byte
+// records (record 0 the header, records 1..LastRecord the entries, at most
+// 6,000) kept on disc and read and written one record at a time while it is
+// open. The program keeps one instance for the selected data source
+// (DownloadList()); each download-list window owns another for its source.
+//
+// The header keeps the list date (a date text, "???????" when none) in its
+// code field, the sort mode in the first character of its name field ('A'
+// by name, 'F' by code then name, anything else manual) and the sorted flag
+// in its price field.
+//
+// A list that cannot be opened or created shows "Cannot Open List" (once,
+// until it opens again or another file is chosen) and every record
+// operation then does nothing: reads give a cleared record,
+// look-ups -1 or empty texts. Entries past 6,000 are never added.
+#include <string>
+#include <string_view>
+
+#include "data/DownloadListFile.h"
+#include "data/DownloadListRecord.h"
+#include "data/DownloadListSortGauge.h"
+
+namespace tw {
+
+class TPriceDataList;
+
+constexpr int DownloadListCapacity = 6000;
+// A list that was never given a date.
+inline constexpr std::string_view NoListDate = "???????";
+
+class TDownloadList {
+ public:
+  // Selects data source n (1..5) of MasterFiles, opens its list and loads
+  // its entries into DownloadPriceList(); nothing for n <= 0 or the source
+  // already selected.
+  void SelectSource(int n);
+  // Closes the file and binds the list to source n's file in the source's
+  // folder (created when missing). A list file installed with the program
+  // is copied there when the source has none yet. Then opens it.
+  void SetFileName(int n);
+  // Opens the list file (creating it with an empty header when it is
+  // missing or holds no record); true at once when it is open. False,
+  // with a message, when it cannot be.
+  bool Open();
+  void Close();
+
+  int Source() const { return source_; }
+  bool Selected() const { return source_ > 0; }
+  bool IsOpen() const { return file_.IsOpen(); }
+  const std::string& ListFileName() const { return listFileName_; }
+  int LastRecord() const { return lastRecord_; }
+  int CurrentRecord() const { return currentRecord_; }
+  const TDownloadRec& Buffer() const { return buffer_; }
+
+  // Buffer := record n (a cleared record when n is outside 0..LastRecord);
+  // CurrentRecord := n.
+  void ReadRecord(int n);
+  // Writes Buffer as record n when n is in 0..LastRecord.
+  void WriteRecord(int n);
+  void GetRecord(int n, TDownloadRec& record);
+  void PutRecord(int n, const TDownloadRec& record);
+  // Appends a cleared record while the list holds fewer than 6,000 entries;
+  // LastRecord and CurrentRecord become its number.
+  void AppendRecord();
+  // The number of entries; 0 when no source is selected.
+  int Count();
+
+  std::string GetListDate();
+  void SetListDate(std::string_view date);
+  bool IsSorted();
+  void SetSorted(bool sorted);
+  // 'A', 'F' or 'M'.
+  char GetSortMode();
+  void SetSortMode(char mode);
+
+  // Fields of entry n; empty or 0 outside the list.
+  std::string CodeAt(int n);
+  std::string NameAt(int n);
+  double GetPrice(int n);
+  double GetOpen(int n);
+  double GetHigh(int n);
+  double GetLow(int n);
+  double GetVolume(int n);
+  // Each reads entry n, changes one field (texts cut to 16 or 24
+  // characters) and writes it back.
+  void SetCode(int n, std::string_view code);
+  void SetName(int n, std::string_view name);
+  void SetPrice(int n, double value);
+  void SetOpen(int n, double value);
+  void SetHigh(int n, double value);
+  void SetLow(int n, double value);
+  void SetVolume(int n, double value);
+
+  static void ClearRecord(TDownloadRec& record) { ClearDownloadRecord(record); }
+
+  // For 1 <= n <= LastRecord + 1 while fewer than 6,000 entries are held:
+  // adds a record at the end and moves entries n onwards up by one, so the
+  // caller can write the new entry at n.
+  void InsertRecord(int n);
+  // For 1 <= n <= LastRecord: later entries move down by one and the file
+  // loses its last record.
+  void DeleteRecord(int n);
+  // a < b: records a..b-1 move up to a+1..b; b < a: records b+1..a move
+  // down to b..a-1. Copied 200 records at a time; a short read or write
+  // stops the move.
+  void MoveBlock(int a, int b);
+  // Swaps entries n and m (both in 1..LastRecord); n := m.
+  void ExchangeRecords(int& n, int m);
+
+  // The entry with that code or name, without regard to case: a binary
+  // search while the list is sorted by that key, else a scan; -1 when none
+  // or when the text is empty or "-".
+  int IndexOfCode(std::string_view code);
+  int IndexOfName(std::string_view name);
+  std::string CodeOfName(std::string_view name);
+  std::string NameOfCode(std::string_view code);
+  // Binary searches over entries 1..LastRecord: n becomes the first entry
+  // with the text, or the place where it would go.
+  bool FindByCode(std::string_view code, int& n);
+  bool FindByName(std::string_view name, int& n);
+  // The exact code first; else the first code beginning with the text from
+  // entry n to the end, then from entry 1. n := the entry, -1 when none.
+  bool FindCodePrefix(std::string_view text, int& n);
+  // The entry with the record's code, searched round from the current
+  // record; CurrentRecord := it; -1 when none.
+  int FindRecord(const TDownloadRec& record);
+
+  // In a list sorted by name ('A') or code ('F'), moves entry n to the place
+  // that keeps the list in that order.
+  void MoveToSortedPlace(int n);
+  // Sorts the entries on disc by the sort mode ('A' name then code, 'F'
+  // code then name) and marks the list sorted; current follows its entry
+  // (1 when it is gone). Manual lists are left alone.
+  void Sort(int& current, TDownloadListSortGauge* gauge = nullptr);
+
+  // Fills DownloadPriceList() (or the given list) with every entry, sorted
+  // by code when prices are matched by code, else by name, and closes the
+  // file.
+  void LoadPriceDataList();
+  void LoadPriceDataList(TPriceDataList& target);
+
+ private:
+  // Whole records in the file, kept in step with other instances that may
+  // have grown or shrunk the same file.
+  void Refresh();
+  bool ReadBytes(int n, TDownloadRecordBytes& bytes);
+  TDownloadRec Fetch(int n);
+  void Store(int n, const TDownloadRec& record);
+  bool InList(int n) const { return n >= 1 && n <= lastRecord_; }
+  bool IsSortedBy(char mode);
+  bool FindBy(char mode, std::string_view text, int& n);
+  int IndexBy(char mode, std::string_view text);
+  void SetValue(int n, double TDownloadRec::*field, double value);
+  double GetValue(int n, double TDownloadRec::*field);
+  void QuickSort(int first, int last, char mode, int step, TDownloadListSortGauge* gauge);
+
+  TDownloadListFile file_;
+  std::string listFileName_;
+  TDownloadRec buffer_;
+  int currentRecord_ = -1;
+  int lastRecord_ = 0;
+  int source_ = -1;
+  bool openFailureShown_ = false;
+};
+
+// The list of the selected data source, whose entries DownloadPriceList()
+// holds.
+TDownloadList& DownloadList();
+
+}  // namespace tw

@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "DownloadListTestSupport.h"
+#include "core/OptDownload.h"
+#include "core/TextCompare.h"
+#include "data/DownloadList.h"
+#include "data/PriceDataList.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::WriteBytes;
+
+// One line per record, split at the field boundaries (code, name, the five
+// values, flag) so a reader can check a dump against the record layout.
+std::string HexDump(const std::string& bytes) {
+  static constexpr int fields[] = {17, 25, 8, 8, 8, 8, 8, 1};
+  std::string dump;
+  for (size_t record = 0; record * DownloadRecordSize < bytes.size(); ++record) {
+    char label[16];
+    std::snprintf(label, sizeof label, "%04zu", record);
+    dump += label;
+    size_t at = record * DownloadRecordSize;
+    for (int width : fields) {
+      dump += ' ';
+      for (int i = 0; i < width && at < bytes.size(); ++i, ++at) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(bytes[at]));
+        dump += hex;
+      }
+    }
+    dump += '\n';
+  }
+  return dump;
+}
+
+class DownloadListTest : public test::DownloadListTestBase {};
+
+TEST_F(DownloadListTest, SelectingASourceWithoutAListCreatesAnEmptySortedOne) {
+  TDownloadList list;
+  list.SelectSource(1);
+  EXPECT_EQ(list.Source(), 1);
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.GetListDate(), "???????");
+  EXPECT_TRUE(list.IsSorted());
+  EXPECT_EQ(list.GetSortMode(), 'F');
+  EXPECT_EQ(ReadBytes(ListPath()).size(), 83u);
+  EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(DownloadListTest, AListInstalledWithTheProgramIsCopiedOnlyWhenTheSourceHasNone) {
+  TDownloadList installer;
+  installer.SelectSource(1);
+  Append(installer, "INST", "Installed");
+  installer.Close();
+  fs::create_directories(temp_ / "program");
+  fs::rename(ListPath(), temp_ / "program" / "prices.ms3");
+
+  TDownloadList list;
+  list.SelectSource(1);
+  EXPECT_EQ(list.Count(), 1);
+  EXPECT_EQ(list.CodeAt(1), "INST");
+
+  list.SetCode(1, "MINE");
+  list.SetFileName(1);  // the installed copy must not replace the user's list
+  EXPECT_EQ(list.CodeAt(1), "MINE");
+}
+
+TEST_F(DownloadListTest, CreateInsertDeleteAndSortMatchTheGoldenDump) {
+  TDownloadList list;
+  list.SelectSource(1);
+  list.SetListDate("05Apr13");
+  const struct {
+    const char* code;
+    const char* name;
+    double price;
+  } entries[] = {
+      {"VOD", "Vodafone", 1.875}, {"bp.", "BP", 450.25}, {"AV_", "Aviva", 300},
+      {"TSCO", "Tesco", 0.5},     {"av^", "Avon", 2},
+  };
+  for (const auto& entry : entries) {
+    TDownloadRec record;
+    record.Code = entry.code;
+    record.Name = entry.name;
+    record.Price = entry.price;
+    list.InsertRecord(1);
+    list.PutRecord(1, record);
+    list.MoveToSortedPlace(1);
+  }
+  list.SetVolume(list.IndexOfCode("tsco"), 12345);
+  list.DeleteRecord(list.IndexOfCode("BP."));
+  list.SetSortMode('A');
+  int current = list.IndexOfCode("VOD");
+  list.Sort(current);
+  EXPECT_EQ(list.NameAt(current), "Vodafone");
+  list.Close();
+
+  EXPECT_EQ(HexDump(ReadBytes(ListPath())),
+            ReadBytes(test::FixturePath("download/create-insert-delete-sort.hex")));
+}
+
+TEST_F(DownloadListTest, BinaryAndLinearLookupsAgreeOnEveryCode) {
+  TDownloadList list;
+  list.SelectSource(1);
+  // Codes with "_" and "^", which sort between the letters once case is
+  // folded, and codes that are prefixes of others.
+  const char* stems[] = {"A", "a_", "A^", "AB", "ab_c", "Z", "z^", "M", "m1", "_X", "^Y", "9"};
+  for (int round = 0; round < 25; ++round)
+    for (const char* stem : stems) Append(list, stem + std::to_string(round * 7 % 25), stem);
+  int current = 0;
+  list.Sort(current);
+  ASSERT_TRUE(list.IsSorted());
+
+  std::vector<std::pair<std::string, int>> binary;
+  for (int n = 1; n <= list.Count(); ++n) {
+    const std::string code = list.CodeAt(n);
+    binary.emplace_back(code, list.IndexOfCode(FoldCaseText(code)));
+  }
+  list.SetSorted(false);
+  for (const auto& [code, found] : binary) EXPECT_EQ(list.IndexOfCode(code), found) << code;
+
+  list.SetSorted(true);
+  EXPECT_EQ(list.IndexOfCode(list.CodeAt(list.Count())), list.Count());
+  EXPECT_EQ(list.IndexOfCode("zzzz"), -1);
+  int place = 0;
+  EXPECT_FALSE(list.FindByCode("zzzz", place));
+  EXPECT_EQ(place, list.Count() + 1);
+  for (const char* none : {"", "-"}) EXPECT_EQ(list.IndexOfCode(none), -1);
+}
+
+TEST_F(DownloadListTest, InsertingAtTheFrontMovesEveryEntryAcrossBlockBoundaries) {
+  TDownloadList list;
+  list.SelectSource(1);
+  for (int n = 1; n <= 450; ++n) Append(list, "C" + std::to_string(n), "N");
+  list.InsertRecord(1);
+  TDownloadRec first;
+  first.Code = "NEW";
+  list.PutRecord(1, first);
+  ASSERT_EQ(list.Count(), 451);
+  EXPECT_EQ(list.CodeAt(1), "NEW");
+  for (int n = 1; n <= 450; ++n) ASSERT_EQ(list.CodeAt(n + 1), "C" + std::to_string(n));
+}
+
+TEST_F(DownloadListTest, DeletingLeavesOneRecordPerEntryPlusTheHeader) {
+  TDownloadList list;
+  list.SelectSource(1);
+  for (int n = 1; n <= 10; ++n) Append(list, "C" + std::to_string(n), "N");
+  list.DeleteRecord(5);
+  EXPECT_EQ(list.Count(), 9);
+  EXPECT_EQ(list.CurrentRecord(), -1);
+  EXPECT_EQ(ReadBytes(ListPath()).size(), 10u * 83);
+  EXPECT_EQ(list.CodeAt(4), "C4");
+  EXPECT_EQ(list.CodeAt(5), "C6");
+  EXPECT_EQ(list.CodeAt(9), "C10");
+  list.DeleteRecord(0);  // the header is never deleted
+  list.DeleteRecord(10);
+  EXPECT_EQ(list.Count(), 9);
+}
+
+TEST_F(DownloadListTest, TheListNeverGrowsPastItsCapacity) {
+  TDownloadList list;
+  list.SelectSource(1);
+  list.Close();
+  // A full list written directly: header plus 6,000 entries.
+  std::string bytes = ReadBytes(ListPath());
+  bytes.resize(83u * 6001, '\0');
+  WriteBytes(ListPath(), bytes);
+  list.InsertRecord(1);
+  list.AppendRecord();
+  EXPECT_EQ(list.Count(), 6000);
+  EXPECT_EQ(ReadBytes(ListPath()).size(), 83u * 6001);
+}
+
+TEST_F(DownloadListTest, MoveToSortedPlaceKeepsTheListInItsOrder) {
+  TDownloadList list;
+  list.SelectSource(1);
+  list.SetSortMode('A');
+  for (const char* name : {"Beta", "Delta", "Gamma"}) Append(list, name, name);
+  struct Case {
+    const char* name;
+    int from;
+    int to;
+  };
+  // Each entry written over entry `from` moves to `to`.
+  for (const Case& c : {Case{"Zulu", 1, 3}, Case{"alpha", 3, 1}, Case{"Echo", 1, 2}}) {
+    TDownloadRec record;
+    record.Name = c.name;
+    list.PutRecord(c.from, record);
+    list.MoveToSortedPlace(c.from);
+    EXPECT_EQ(list.NameAt(c.to), c.name);
+    for (int n = 1; n < list.Count(); ++n)
+      EXPECT_LT(CompareText(list.NameAt(n), list.NameAt(n + 1)), 0) << c.name;
+  }
+  list.SetSortMode('M');
+  TDownloadRec last;
+  last.Name = "Zulu";
+  list.PutRecord(1, last);
+  list.MoveToSortedPlace(1);  // manual lists stay as they are
+  EXPECT_EQ(list.NameAt(1), "Zulu");
+}
+
+TEST_F(DownloadListTest, FindCodePrefixPrefersTheExactCodeThenWrapsRound) {
+  TDownloadList list;
+  list.SelectSource(1);
+  list.SetSortMode('M');
+  for (const char* code : {"BAT", "BARC", "XX", "BAB", "YY", "BA"}) Append(list, code, code);
+  struct Case {
+    const char* text;
+    int start;
+    int found;
+  };
+  for (const Case& c : {Case{"ba", 3, 6}, Case{"bar", 3, 2}, Case{"BA", 1, 6}, Case{"b", 5, 6},
+                        Case{"b", 3, 4}, Case{"Q", 2, -1}}) {
+    int n = c.start;
+    EXPECT_EQ(list.FindCodePrefix(c.text, n), c.found > 0) << c.text;
+    EXPECT_EQ(n, c.found) << c.text << " from " << c.start;
+  }
+}
+
+TEST_F(DownloadListTest, FindRecordSearchesRoundFromTheCurrentRecord) {
+  TDownloadList list;
+  list.SelectSource(1);
+  for (const char* code : {"AAA", "BBB", "AAA"}) Append(list, code, code);
+  TDownloadRec wanted;
+  wanted.Code = "aaa";
+  list.ReadRecord(2);
+  EXPECT_EQ(list.FindRecord(wanted), 3);
+  list.ReadRecord(1);
+  EXPECT_EQ(list.FindRecord(wanted), 1);
+  wanted.Code = "CCC";
+  EXPECT_EQ(list.FindRecord(wanted), -1);
+  EXPECT_EQ(list.CurrentRecord(), -1);
+}
+
+class RecordingGauge : public TDownloadListSortGauge {
+ public:
+  void Show() override { shown = true; }
+  void Hide() override { hidden = true; }
+  void SetFileLabel(std::string_view text) override { file = text; }
+  void SetOrderLabel(std::string_view text) override { order = text; }
+  void SetPercent(int value) override {
+    EXPECT_TRUE(value >= 0 && value <= 100) << value;
+    percent = std::max(percent, value);
+  }
+  bool shown = false;
+  bool hidden = false;
+  std::string file;
+  std::string order;
+  int percent = -1;
+};
+
+TEST_F(DownloadListTest, SortReportsProgressAndFollowsTheCurrentEntry) {
+  TDownloadList list;
+  list.SelectSource(1);
+  list.SetSortMode('A');
+  list.SetSorted(false);
+  for (int n = 40; n >= 1; --n)
+    Append(list, "C" + std::to_string(n), "Name " + std::to_string(100 + n));
+  int current = 3;  // "Name 138"
+  RecordingGauge gauge;
+  list.Sort(current, &gauge);
+  EXPECT_EQ(list.NameAt(current), "Name 138");
+  EXPECT_EQ(current, 38);
+  EXPECT_TRUE(list.IsSorted());
+  EXPECT_TRUE(gauge.shown && gauge.hidden);
+  EXPECT_EQ(gauge.file, "Prices download list");
+  EXPECT_EQ(gauge.order, "Name");
+  EXPECT_EQ(gauge.percent, 100);  // set first for the whole list
+  // A manual list is never reordered.
+  list.SetSortMode('M');
+  list.ExchangeRecords(current, 1);
+  EXPECT_EQ(current, 1);
+  list.Sort(current);
+  EXPECT_EQ(list.NameAt(1), "Name 138");
+}
+
+TEST_F(DownloadListTest, MovesAndExchangesKeepTheWholeRecordWithItsFlagByte) {
+  TDownloadList list;
+  list.SelectSource(1);
+  TDownloadRec flagged;
+  flagged.Code = "FLAG";
+  flagged.Flag = 7;
+  flagged.High = 9.5;
+  list.AppendRecord();
+  list.PutRecord(1, flagged);
+  Append(list, "OTHER", "x");
+  int n = 1;
+  list.ExchangeRecords(n, 2);
+  list.InsertRecord(1);
+  TDownloadRec moved;
+  list.GetRecord(3, moved);
+  EXPECT_EQ(moved.Code, "FLAG");
+  EXPECT_EQ(moved.Flag, 7);
+  EXPECT_DOUBLE_EQ(moved.High, 9.5);
+  list.SetName(3, std::string(30, 'n'));
+  list.SetCode(3, std::string(20, 'c'));
+  EXPECT_EQ(list.NameAt(3), std::string(24, 'n'));
+  EXPECT_EQ(list.CodeAt(3), std::string(16, 'c'));
+  list.GetRecord(3, moved);
+  EXPECT_EQ(moved.Flag, 7);
+}
+
+TEST_F(DownloadListTest, LoadPriceDataListTakesEveryEntryAndSortsByTheMatchingKey) {
+  TDownloadList list;
+  list.SelectSource(1);
+  Append(list, "ZZ", "Alpha", 1.5);
+  Append(list, "AA", "Zeta", 2.5);
+  for (bool byCode : {false, true}) {
+    MiscDown.UpdateByCode = byCode;
+    TPriceDataList prices;
+    list.LoadPriceDataList(prices);
+    EXPECT_FALSE(list.IsOpen());
+    ASSERT_EQ(prices.Count(), 2);
+    EXPECT_EQ(prices.CodeAt(0), byCode ? "AA" : "ZZ");
+    EXPECT_TRUE(prices.IsSortedBy(byCode ? pdsCode : pdsName));
+    EXPECT_EQ(prices.FileAt(0), "");
+    EXPECT_EQ(prices.KindAt(0), 0);
+    EXPECT_DOUBLE_EQ(prices.PriceOfCodeOrName("Alpha", "ZZ"), 1.5);
+  }
+  MiscDown.UpdateByCode = false;
+}
+
+TEST_F(DownloadListTest, TwoInstancesOnOneFileSeeEachOthersEntries) {
+  TDownloadList window;
+  window.SelectSource(1);
+  DownloadList().SelectSource(1);
+  Append(window, "NEW", "New entry");
+  EXPECT_EQ(DownloadList().Count(), 1);
+  EXPECT_EQ(DownloadList().IndexOfCode("new"), 1);
+  window.DeleteRecord(1);
+  EXPECT_EQ(DownloadList().IndexOfCode("new"), -1);
+  DownloadList().Close();
+}
+
+TEST_F(DownloadListTest, AListThatCannotBeOpenedSaysSoAndDoesNothing) {
+  // A folder where the list file should be.
+  fs::create_directories(ListPath());
+  TDownloadList list;
+  list.SelectSource(1);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "Cannot Open List");
+  EXPECT_EQ(ui_.messages[0].text, "Cannot open download list [" + ListPath() + "]");
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.CodeAt(1), "");
+  EXPECT_EQ(list.IndexOfCode("X"), -1);
+  list.InsertRecord(1);
+  EXPECT_FALSE(list.IsOpen());
+  EXPECT_EQ(ui_.messages.size(), 1u);
+  TDownloadList unselected;
+  EXPECT_FALSE(unselected.Open());
+  EXPECT_EQ(unselected.Count(), 0);
+}
+
+TEST_F(DownloadListTest, DamagedListsOpenWithoutReadingPastTheirRecords) {
+  TDownloadList list;
+  list.SelectSource(1);
+  for (int n = 1; n <= 4; ++n) Append(list, "C" + std::to_string(n), "Name", n);
+  list.Close();
+  const std::string whole = ReadBytes(ListPath());
+
+  // Every truncation: a partial last record is ignored.
+  for (size_t size = 0; size <= whole.size(); ++size) {
+    WriteBytes(ListPath(), whole.substr(0, size));
+    list.Close();
+    const int expected = size < 83 ? 0 : static_cast<int>(size / 83) - 1;
+    ASSERT_EQ(list.Count(), expected) << size;
+    int current = 1;
+    list.Sort(current);
+    list.IndexOfCode("C2");
+  }
+  // Length bytes beyond their fields and a sort mode that is no mode.
+  std::string damaged = whole;
+  for (size_t record = 0; record < 5; ++record) {
+    damaged[record * 83] = '\xff';
+    damaged[record * 83 + 17] = '\xff';
+  }
+  WriteBytes(ListPath(), damaged);
+  list.Close();
+  EXPECT_EQ(list.GetListDate().size(), 7u);
+  EXPECT_EQ(list.GetSortMode(), 'M');
+  EXPECT_EQ(list.CodeAt(1).size(), 16u);
+  EXPECT_EQ(list.NameAt(1).size(), 24u);
+}
+
+}  // namespace
+}  // namespace tw

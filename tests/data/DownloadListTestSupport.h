@@ -1,0 +1,51 @@
+#pragma once
+// A data source whose download list lives in a private temporary folder,
+// with a scripted message box, for the download-list tests.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/Folders.h"
+#include "core/MasterFiles.h"
+#include "core/ScriptedUiPort.h"
+#include "data/DownloadList.h"
+#include "support/TestFiles.h"
+
+namespace tw::test {
+
+class DownloadListTestBase : public ::testing::Test {
+ protected:
+  DownloadListTestBase() : savedSources_(MasterFiles) {
+    MasterFiles.Clear();
+    MasterFiles.Count = 1;
+    MasterFiles.Sources[1].Name = "Prices";
+    MasterFiles.Sources[1].Path = (temp_.path() / "source").string();
+    MasterFiles.Sources[1].ListFile = "prices";
+    SetProgPath(temp_.path() / "program");
+  }
+  ~DownloadListTestBase() override {
+    MasterFiles = savedSources_;
+    SetProgPath();
+  }
+
+  std::string ListPath() const { return (temp_.path() / "source" / "prices.ms3").string(); }
+
+  // Appends an entry through the list's own operations.
+  static void Append(TDownloadList& list, const std::string& code, const std::string& name,
+                     double price = 0) {
+    TDownloadRec record;
+    record.Code = code;
+    record.Name = name;
+    record.Price = price;
+    list.AppendRecord();
+    list.PutRecord(list.LastRecord(), record);
+  }
+
+  TempDir temp_;
+  ScriptedUiPort ui_;
+
+ private:
+  TMasterFiles savedSources_;
+};
+
+}  // namespace tw::test
