@@ -1,0 +1,110 @@
+#pragma once
+// The Companies document: the one open Companies file (names with their
+// daily closing prices) in its price table, with the buffers used to read
+// other price files and price-history imports. The program-wide state of
+// the Companies kind (current name, path, description, flags) lives in
+// core/Globals.h; loading and saving keep it up to date.
+//
+// Loading never leaves a half-read file behind: a file that fails to load
+// leaves the table empty and the kind not loaded.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/BinaryPriceFile.h"
+#include "data/DatePrices.h"
+#include "data/PriceImport.h"
+
+namespace tw {
+
+// The loaded Companies file holds closing prices only: set for files older
+// than version 7 and as a binary file's header says; the entry windows then
+// show closing prices alone.
+inline bool ClosingPricesOnly = false;
+
+// List types of TCompanies::FillList.
+constexpr int kListNames = 2;
+constexpr int kListDividendKinds = 5;
+
+class TCompanies {
+ public:
+  TCompanies();
+
+  // Empties the loaded data: next and previous file of the kind, the
+  // closing-prices flag and the table; the kind counts as saved.
+  void Clear();
+
+  // Loads a binary price file or a Companies text file as the current
+  // Companies file. False, with the table empty, for an empty path, a
+  // ".ocv" file, a file that cannot be read, another kind of file (after
+  // the "Not Companies File" warning) and a damaged file. Counts beyond the
+  // table's capacity are dropped with a message and mark the file modified.
+  bool Load(const std::filesystem::path& path);
+  bool LoadBinaryPriceFile(const std::filesystem::path& path);
+  // Writes the table as a version-7 file: 0 done, 1 cannot create or
+  // write, 2 disc full. The old file stays whole unless the write succeeds.
+  int Save(const std::filesystem::path& path);
+
+  // Fill empty codes from the current data source's download list by name,
+  // or replace names by the list's names for their codes ("Total:" entries
+  // are left alone). Each clears its request flag.
+  void FillMissingCodes();
+  void UpdateNamesFromCodes();
+
+  // NameList := the names in alphabetical order (kListNames) or "Final"
+  // and "Interim" (kListDividendKinds); empty for other types.
+  void FillList(int type);
+
+  // What a Companies file on disc says of itself, without loading it.
+  // The description ("-" when the file cannot be read).
+  static std::string ReadHeaderText(const std::filesystem::path& path);
+  // Locked against automatic updating; false when unreadable.
+  static bool IsFileLocked(const std::filesystem::path& path);
+  // The version tag lower-cased; "-" when the file cannot be read.
+  static std::string ReadFileTag(const std::filesystem::path& path);
+  // The next and previous file to load, from memory for the loaded file;
+  // both unchanged when the file cannot be read.
+  static void ReadNextPrevFiles(const std::filesystem::path& path, std::string& next,
+                                std::string& previous);
+
+  // Price-history imports into Import.Rows.
+  int DetectImportLayout(const std::filesystem::path& path, int& rows) {
+    return Import.DetectLayout(path, rows);
+  }
+  void ParseImportFile(const std::filesystem::path& path, int layout) {
+    Import.ParseFile(path, layout);
+  }
+  void ClearImportRows() { Import.Clear(); }
+  int ExponentForImport(int k) const { return Import.ExponentFor(k); }
+
+  // Set in the file: both name orders are rebuilt after loading.
+  bool ResortOnLoad = false;
+  TBinaryPriceHeader BinaryHeader;
+  // Other files are read into this image without disturbing the loaded one.
+  std::unique_ptr<TDatePrices> WorkImage;
+  std::unique_ptr<TDatePrices> Prices;
+  std::vector<std::string> NameList;
+  TPriceImport Import;
+  // Set by a caller before copying names: they go into the open Portfolio.
+  bool CopyToPortfolio = false;
+
+ private:
+  bool LoadTextFile(const std::filesystem::path& path);
+  // Marks the kind loaded from path.
+  void SetLoaded(const std::filesystem::path& path);
+  // Tells the user how many names and dates did not fit.
+  void ReportDropped(int storedNames, int storedDates, int dateCapacity);
+  // The passes that follow a load: codes, names and the re-sort.
+  void RunLoadPasses();
+  void ResortNames();
+};
+
+// The program's Companies document.
+TCompanies& Companies();
+
+// Load and save the program's Companies document (see TCompanies).
+bool LoadCompaniesFile(const std::filesystem::path& path);
+int SaveCompaniesFile(const std::filesystem::path& path);
+
+}  // namespace tw

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/DateSerial.h"
+#include "core/Globals.h"
+#include "core/PackedValue.h"
+#include "core/ScriptedUiPort.h"
+#include "core/TextWriter.h"
+#include "data/Companies.h"
+#include "data/CompaniesLines.h"
+#include "data/CompaniesTextFile.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+using test::FixturePath;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+std::string Fixture(const std::string& name) { return ReadBytes(FixturePath("companies/" + name)); }
+
+// The lines of a file; Companies rows never hold CR, so CR LF splits them.
+std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(bytes.substr(start, end - start));
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+// A version-7 file of `names` names (in reverse display order) and `dates`
+// dates, in which the first price code of every name is its number.
+std::string NumberedFile(int names, int dates) {
+  TTextWriter f;
+  for (const char* line : {"PR7", "A", "Big", "FALSE", "", "", "", "FALSE", ""}) f.WriteLine(line);
+  f.WriteInteger(names);
+  f.WriteInteger(dates);
+  WriteBlankLines(3, f);
+  TDatePricesName record;
+  for (int n = 1; n <= names; ++n) {
+    record.Code = "C" + std::to_string(n);
+    record.Name = "Name " + std::to_string(n);
+    WriteNameHeader(f, record);
+  }
+  for (int t = 1; t <= 2; ++t)
+    for (int i = 1; i <= names; ++i) f.WriteInteger(names + 1 - i);
+  f.WriteLine("MMMNN");
+  TDatePricesRows dateRow;
+  for (int s = 1; s <= std::min(dates, kMaxDates); ++s)
+    dateRow.PutCode(s, EncodeTwoCharValue(40000 + s));
+  WriteDateRow(f, dateRow);
+  for (int n = 1; n <= names; ++n) {
+    record.Close.Clear();
+    record.Close.PutCode(1, EncodeTwoCharValue(n));
+    WriteSeriesRows(f, record);
+  }
+  f.WriteLine("0");
+  f.WriteLine("M");
+  return f.Bytes();
+}
+
+class CompaniesTextFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BatchMode = false;
+    AddCodesAfterLoad = false;
+    UpdateNamesAfterLoad = false;
+    companies = std::make_unique<TCompanies>();
+  }
+
+  // Loads bytes written as a file of that name.
+  bool LoadBytes(const std::string& bytes, const std::string& name = "prices.pr7") {
+    WriteBytes(dir / name, bytes);
+    return companies->Load(dir / name);
+  }
+
+  const TDatePrices& Table() const { return *companies->Prices; }
+  double Price(int n, int s) const { return Table().ValueAt(kSeriesClose, n, s); }
+  std::string Date(int s) const {
+    return SerialToDateText(TDatePrices::DateOfSlotInRow(Table().DateRow, s));
+  }
+
+  TempDir dir;
+  ScriptedUiPort ui;
+  std::unique_ptr<TCompanies> companies;
+};
+
+TEST_F(CompaniesTextFile, AVersion7FileLoadsAndSavesBackUnchanged) {
+  const std::string original = Fixture("prices-v7.pr7");
+  ASSERT_TRUE(LoadBytes(original));
+  EXPECT_TRUE(CurrentSaved[fkCompanies]);
+  EXPECT_FALSE(ClosingPricesOnly);
+  EXPECT_EQ(CurrentDescription[fkCompanies], "Test prices");
+  EXPECT_EQ(NextFile[fkCompanies], "Second");
+  EXPECT_EQ(PreviousFile[fkCompanies], "First");
+  ASSERT_EQ(Table().NameCount, 3);
+  ASSERT_EQ(Table().DateCount, 5);
+  EXPECT_EQ(Table().Names[1].Code, "BARC");
+  EXPECT_EQ(Table().Names[3].Name, "Total: Portfolio");
+  EXPECT_EQ(Table().Names[3].VolumeExponent, -3);
+  // 07Dec12 and the price 0.9 pack with byte 10: their rows are read whole.
+  EXPECT_EQ(Date(1), "07Dec12");
+  EXPECT_EQ(Date(5), "10Apr13");
+  EXPECT_DOUBLE_EQ(Price(1, 1), 0.9);
+  EXPECT_DOUBLE_EQ(Price(1, 2), 123.4);
+  EXPECT_EQ(Price(1, 4), 0);
+  EXPECT_DOUBLE_EQ(Price(2, 5), 6.01);
+  EXPECT_DOUBLE_EQ(Price(3, 5), 64000);
+  EXPECT_EQ(Table().Order[1][1], 2);
+  EXPECT_EQ(Table().Order[2][1], 3);
+
+  ASSERT_EQ(companies->Save(dir / "saved.pr7"), 0);
+  EXPECT_EQ(ReadBytes(dir / "saved.pr7"), original);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(CompaniesTextFile, OlderVersionsConvertToVersion7) {
+  struct Case {
+    const char* file;
+    const char* expected;
+    int dates;
+  };
+  const Case cases[] = {
+      {"prices-v5.pr5", "prices-v5.expected.pr7", 5},
+      // Version 4 asks for a re-sort, which also marks it modified.
+      {"prices-v4.pr4", "prices-v4.expected.pr7", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ASSERT_TRUE(LoadBytes(Fixture(c.file), c.file));
+    EXPECT_TRUE(ClosingPricesOnly);
+    EXPECT_FALSE(CurrentSaved[fkCompanies]);
+    EXPECT_FALSE(AddCodesAfterLoad);
+    EXPECT_EQ(Table().DateCount, c.dates);
+    EXPECT_EQ(Table().Names[1].Code, "");
+    EXPECT_DOUBLE_EQ(Price(1, 2), 123.4);
+    ASSERT_EQ(companies->Save(dir / "saved.pr7"), 0);
+    EXPECT_EQ(ReadBytes(dir / "saved.pr7"), Fixture(c.expected));
+  }
+}
+
+TEST_F(CompaniesTextFile, AVersion4FileHoldsAt260Dates) {
+  std::vector<std::string> lines = Lines(Fixture("prices-v4.pr4"));
+  ASSERT_EQ(lines[0], "PR4");
+  lines[9] = "300";  // the date count; only 3 dates are in the rows
+  ASSERT_TRUE(LoadBytes(Joined(lines), "old.pr4"));
+  EXPECT_EQ(Table().DateCount, 3);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("40 dates"), std::string::npos) << ui.messages[0].text;
+}
+
+TEST_F(CompaniesTextFile, NamesBeyond500AreReadPastAndReported) {
+  ASSERT_TRUE(LoadBytes(NumberedFile(600, 5)));
+  ASSERT_EQ(Table().NameCount, 500);
+  EXPECT_EQ(Table().Names[500].Name, "Name 500");
+  EXPECT_DOUBLE_EQ(Price(500, 1), 500 / 10.0) << "name 500 keeps its own prices";
+  EXPECT_EQ(Table().DateCount, 5);
+  EXPECT_EQ(Table().Order[2][1], 500);
+  EXPECT_EQ(Table().Order[2][500], 1);
+  EXPECT_EQ(Table().Names[0], TDatePricesName()) << "the scratch record is left clean";
+  EXPECT_FALSE(CurrentSaved[fkCompanies]);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].kind, MsgKind::Warning);
+  EXPECT_NE(ui.messages[0].text.find("100 names"), std::string::npos) << ui.messages[0].text;
+}
+
+TEST_F(CompaniesTextFile, AbsurdOrUnreadableCountsFailTheLoad) {
+  const char* counts[][2] = {{"3000", "5"}, {"-1", "5"}, {"x", "5"}, {"3", "3901"}, {"3", "-2"}};
+  for (const auto& [names, dates] : counts) {
+    std::vector<std::string> lines = Lines(Fixture("prices-v7.pr7"));
+    lines[9] = names;
+    lines[10] = dates;
+    EXPECT_FALSE(LoadBytes(Joined(lines))) << names << " " << dates;
+    EXPECT_EQ(Table().NameCount, 0);
+    EXPECT_EQ(Table().DateCount, 0);
+    EXPECT_FALSE(CurrentLoaded[fkCompanies]);
+  }
+  EXPECT_TRUE(ui.messages.empty()) << "the caller reports a file that failed";
+}
+
+TEST_F(CompaniesTextFile, ADateCountAboveTheDatesHeldIsCutBack) {
+  std::vector<std::string> lines = Lines(Fixture("prices-v7.pr7"));
+  lines[10] = "800";
+  ASSERT_TRUE(LoadBytes(Joined(lines)));
+  EXPECT_EQ(Table().DateCount, 5);
+  EXPECT_FALSE(CurrentSaved[fkCompanies]);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("20 dates"), std::string::npos);
+}
+
+TEST_F(CompaniesTextFile, DamagedFieldsAreMendedOrFailTheLoad) {
+  struct Case {
+    int line;
+    const char* text;
+    bool loads;
+    bool saved;  // when it loads
+  };
+  // Lines (from 0): 2 description, 16 and 17 the exponents of the first
+  // name, 32..37 the order tables, 38 the sort flags.
+  const Case cases[] = {
+      {16, "abc", false, false}, {16, "9", true, true},   {16, "-99", true, true},
+      {17, "", true, true},      {17, "zz", true, true},  {32, "7", true, false},
+      {33, "2", true, false},    {35, "x", false, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = Lines(Fixture("prices-v7.pr7"));
+    lines[c.line] = c.text;
+    const bool loaded = LoadBytes(Joined(lines));
+    EXPECT_EQ(loaded, c.loads) << c.line << " " << c.text;
+    if (!loaded) continue;
+    EXPECT_EQ(CurrentSaved[fkCompanies], c.saved) << c.line << " " << c.text;
+    const TDatePricesName& first = Table().Names[1];
+    EXPECT_TRUE(first.PriceExponent >= kLowestExponent && first.PriceExponent <= kHighestExponent);
+    EXPECT_DOUBLE_EQ(first.PriceScale, ScaleOfExponent(first.PriceExponent));
+    EXPECT_DOUBLE_EQ(first.VolumeScale, ScaleOfExponent(first.VolumeExponent));
+    for (int t = 1; t <= 2; ++t) {
+      std::vector<int> seen(4, 0);
+      for (int i = 1; i <= 3; ++i) ++seen.at(Table().Order[t][i]);
+      EXPECT_EQ(seen, (std::vector<int>{0, 1, 1, 1})) << "order " << t;
+    }
+  }
+}
+
+TEST_F(CompaniesTextFile, FieldsOutOfShapeReadAsFarAsTheyGo) {
+  std::vector<std::string> lines = Lines(Fixture("prices-v7.pr7"));
+  lines[2] = std::string(30, 'd');
+  lines[16] = "9";
+  lines[17] = "";
+  lines[22] = "-99";
+  lines[38] = "C";
+  ASSERT_TRUE(LoadBytes(Joined(lines)));
+  EXPECT_EQ(CurrentDescription[fkCompanies], std::string(24, 'd'));
+  EXPECT_EQ(Table().Names[1].PriceExponent, 3);
+  EXPECT_EQ(Table().Names[1].VolumeExponent, -2);
+  EXPECT_EQ(Table().Names[2].PriceExponent, -4);
+  EXPECT_EQ(Table().SortLetter, 'C');
+  EXPECT_EQ(Table().LastSortLetter, 0);
+
+  lines[38] = "";
+  ASSERT_TRUE(LoadBytes(Joined(lines)));
+  EXPECT_EQ(Table().SortLetter, 'M');
+}
+
+// Reads bytes as a Companies file; true when they load.
+bool Reads(const std::string& bytes, TDatePrices& table) {
+  TTextReader f(bytes);
+  return ReadCompaniesText(f, table).status == TCompaniesTextRead::Done;
+}
+
+TEST(CompaniesTextTruncation, EveryCutFailsUntilTheLastRowIsWhole) {
+  auto table = std::make_unique<TDatePrices>();
+  const std::string original = Fixture("prices-v7.pr7");
+  const std::size_t endLines = original.size() - std::string("0\r\nM\r\n").size();
+  for (std::size_t length = 0; length < original.size(); ++length) {
+    const bool loaded = Reads(original.substr(0, length), *table);
+    ASSERT_EQ(loaded, length > endLines) << length;
+    if (!loaded) {
+      ASSERT_EQ(table->NameCount, 0) << length;
+    }
+  }
+}
+
+TEST(CompaniesTextTruncation, AVersion4FileCutInsideItsRowsFails) {
+  auto table = std::make_unique<TDatePrices>();
+  const std::string original = Fixture("prices-v4.pr4");
+  const std::size_t lastRow = original.size() - (kRowChars + 2);
+  for (std::size_t length = 0; length < original.size(); ++length)
+    ASSERT_EQ(Reads(original.substr(0, length), *table), length > lastRow) << length;
+}
+
+TEST_F(CompaniesTextFile, OtherFilesAreRefused) {
+  std::vector<std::string> lines = Lines(Fixture("prices-v7.pr7"));
+  lines[0] = "AC7";
+  EXPECT_FALSE(LoadBytes(Joined(lines)));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].heading, "Not Companies File");
+  EXPECT_FALSE(CurrentLoaded[fkCompanies]);
+
+  lines[0] = "pr7";
+  EXPECT_TRUE(LoadBytes(Joined(lines))) << "tags read without regard to case";
+  EXPECT_TRUE(CurrentSaved[fkCompanies]);
+  lines[0] = "PR6";
+  EXPECT_TRUE(LoadBytes(Joined(lines)));
+  EXPECT_TRUE(ClosingPricesOnly);
+  EXPECT_FALSE(CurrentSaved[fkCompanies]);
+
+  WriteBytes(dir / "prices.ocv", Fixture("prices-v7.pr7"));
+  EXPECT_FALSE(companies->Load(dir / "prices.ocv"));
+  EXPECT_FALSE(companies->Load(dir / "absent.pr7"));
+  EXPECT_FALSE(companies->Load(""));
+  EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tw
