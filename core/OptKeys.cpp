@@ -1,17 +1,22 @@
 #include "core/OptKeys.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "core/NumberFormat.h"
-#include "core/Numbers.h"
 
 namespace tw {
 
 double ReadIniReal(const TIniFile& ini, std::string_view section, std::string_view key,
                    double preset) {
+  // Strictly a number as this program writes it: a comma is no decimal
+  // point here, and "0,5" left by a hand edit must not read as 5.
   const std::optional<std::string> text = ini.Value(section, key);
   if (!text || text->empty()) return preset;
-  bool valid = false;
-  const double value = ParseNumber(*text, valid);
-  return valid ? value : preset;
+  double value = 0;
+  const char* end = text->data() + text->size();
+  const auto [stop, error] = std::from_chars(text->data(), end, value);
+  return error == std::errc() && stop == end && std::isfinite(value) ? value : preset;
 }
 
 std::string IniRealText(int decimals, double x) {

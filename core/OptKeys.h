@@ -12,8 +12,8 @@
 
 namespace tw {
 
-// The key's text as a real number; the preset when the key is missing,
-// empty or not a number.
+// The key's text as a real number ("-12.5", "1e3"); the preset when the key
+// is missing, empty or anything else.
 double ReadIniReal(const TIniFile& ini, std::string_view section, std::string_view key,
                    double preset);
 
