@@ -12,8 +12,8 @@ void ClearAssocFile(TAssocFile& file) { file = TAssocFile{}; }
 TAssocFiles::TAssocFiles() : Records_(kCapacity + 1) { Clear(); }
 
 void TAssocFiles::Clear() {
-  for (TAssocFile& file : Records_) ClearAssocFile(file);
-  Count_ = 0;
+  SetCount(0);
+  ClearAssocFile(Records_[0]);
   Sort = TPortfolioSortState{};
   Sort.Letter = 'A';
 }
@@ -24,7 +24,11 @@ const TAssocFile& TAssocFiles::Rec(int n) const {
   return Records_[n >= 0 && n <= kCapacity ? n : 0];
 }
 
-void TAssocFiles::SetCount(int count) { Count_ = std::clamp(count, 0, kCapacity); }
+void TAssocFiles::SetCount(int count) {
+  count = std::clamp(count, 0, kCapacity);
+  for (int n = count + 1; n <= Count_; ++n) ClearAssocFile(Records_[n]);
+  Count_ = count;
+}
 
 void TAssocFiles::InsertFile(int pos) {
   if (Count_ >= kCapacity) return;

@@ -35,6 +35,8 @@ class TAssocFiles {
   // Entry n, 0..capacity; entry 0 stands in for any number outside it.
   TAssocFile& Rec(int n);
   const TAssocFile& Rec(int n) const;
+  // Sets how many records are in use; the records beyond are cleared. The
+  // file reader sets the count first and then fills the records.
   void SetCount(int count);
 
   TPortfolioSortState Sort;

@@ -18,8 +18,8 @@ bool SameDividend(const TDividendRec& a, const TDividendRec& b) {
 TDividends::TDividends() : Records_(kRoom + 1) { Clear(""); }
 
 void TDividends::Clear(const std::string& deleteBeforeDate) {
-  for (TDividendRec& dividend : Records_) ClearDividendRecord(dividend);
-  Count_ = 0;
+  SetCount(0);
+  ClearDividendRecord(Records_[0]);
   Sort = TPortfolioSortState{};
   Sort.Letter = 'A';
   DeleteBeforeDate = deleteBeforeDate;
@@ -32,7 +32,11 @@ TDividendRec& TDividends::Rec(int n) { return Records_[n >= 0 && n <= kRoom ? n 
 
 const TDividendRec& TDividends::Rec(int n) const { return Records_[n >= 0 && n <= kRoom ? n : 0]; }
 
-void TDividends::SetCount(int count) { Count_ = std::clamp(count, 0, kRoom); }
+void TDividends::SetCount(int count) {
+  count = std::clamp(count, 0, kRoom);
+  for (int n = count + 1; n <= Count_; ++n) ClearDividendRecord(Records_[n]);
+  Count_ = count;
+}
 
 void TDividends::InsertDividend(int pos) {
   if (Count_ >= kRoom) return;

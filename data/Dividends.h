@@ -56,6 +56,8 @@ class TDividends {
   // number outside that range.
   TDividendRec& Rec(int n);
   const TDividendRec& Rec(int n) const;
+  // Sets how many records are in use; the records beyond are cleared. The
+  // file reader sets the count first and then fills the records.
   void SetCount(int count);
 
   TPortfolioSortState Sort;

@@ -26,10 +26,10 @@ void ClearTypeRecord(TInstrumentRec& type) { type = TInstrumentRec{}; }
 TInstruments::TInstruments() : Records_(kCapacity + 1), Order_(kCapacity) { Clear(); }
 
 void TInstruments::Clear() {
-  for (TInstrumentRec& type : Records_) ClearTypeRecord(type);
+  SetCount(0);
+  ClearTypeRecord(Records_[0]);
   Order_.Reset();
   Sort = TPortfolioSortState{};
-  Count_ = 0;
 }
 
 TInstrumentRec& TInstruments::Rec(int n) { return Records_[n >= 0 && n <= kCapacity ? n : 0]; }
@@ -38,7 +38,11 @@ const TInstrumentRec& TInstruments::Rec(int n) const {
   return Records_[n >= 0 && n <= kCapacity ? n : 0];
 }
 
-void TInstruments::SetCount(int count) { Count_ = std::clamp(count, 0, kCapacity); }
+void TInstruments::SetCount(int count) {
+  count = std::clamp(count, 0, kCapacity);
+  for (int n = count + 1; n <= Count_; ++n) ClearTypeRecord(Records_[n]);
+  Count_ = count;
+}
 
 void TInstruments::InsertType(int pos) {
   if (Count_ >= kCapacity) return;
@@ -81,7 +85,7 @@ bool TInstruments::NameUsedElsewhere(std::string_view newName, std::string_view 
 }
 
 void TInstruments::InstallDefaultTypes() {
-  Count_ = 0;
+  SetCount(0);
   for (const DefaultType& preset : kDefaultTypes) {
     TInstrumentRec& type = Records_[++Count_];
     type.Name = preset.name;

@@ -40,6 +40,8 @@ class TInstruments {
   // any number outside that range.
   TInstrumentRec& Rec(int n);
   const TInstrumentRec& Rec(int n) const;
+  // Sets how many records are in use; the records beyond are cleared. The
+  // file reader sets the count first and then fills the records.
   void SetCount(int count);
 
   TPortfolioOrderTable& Order() { return Order_; }

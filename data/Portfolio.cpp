@@ -4,6 +4,8 @@
 
 #include "core/Globals.h"
 #include "core/Numbers.h"
+#include "core/OptOperation.h"
+#include "core/OptTaxCosts.h"
 
 namespace tw {
 
@@ -50,9 +52,10 @@ void TPortfolio::Clear() {
   OwnYear = false;
   YearEndMonth = 3;
   List.clear();
+  EmbeddedBank = TPortfolioEmbeddedBank{};
   Securities.Clear();
   Transactions.Clear();
-  Dividends.Clear("");
+  Dividends.Clear(DeletionDates.DiviDate);
   Instruments.Clear();
   Instruments.InstallDefaultTypes();
   Currencies.Clear();
@@ -148,6 +151,26 @@ std::string TPortfolio::CurrencyTag(int n) const {
   std::string tag = "[" + Currencies.SymbolOfCurrency(n) + "]";
   if (tag.size() > 4) tag.resize(4);
   return std::string(4 - tag.size(), ' ') + tag;
+}
+
+void TPortfolio::TaxRatesToPortfolio() {
+  TCurrencyRec& base = Currencies.Base();
+  base.VAT = TaxRates.VAT;
+  base.StampDutyBuy = TaxRates.StampDutyBuy;
+  base.StampDutySell = TaxRates.StampDutySell;
+  base.StampDutyStep = TaxRates.StampDutyStep;
+  base.MarginalTax = TaxRates.MarginalTax;
+  base.TaxRate = TaxRates.TaxRate;
+}
+
+void TPortfolio::TaxRatesToOptions() const {
+  const TCurrencyRec& base = Currencies.Base();
+  TaxRates.VAT = base.VAT;
+  TaxRates.StampDutyBuy = base.StampDutyBuy;
+  TaxRates.StampDutySell = base.StampDutySell;
+  TaxRates.StampDutyStep = base.StampDutyStep;
+  TaxRates.MarginalTax = base.MarginalTax;
+  TaxRates.TaxRate = base.TaxRate;
 }
 
 TPortfolio& Portfolio() {

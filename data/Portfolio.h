@@ -10,6 +10,7 @@
 #include "data/Currencies.h"
 #include "data/Dividends.h"
 #include "data/Instruments.h"
+#include "data/PortfolioEmbeddedBank.h"
 #include "data/Securities.h"
 #include "data/Transactions.h"
 
@@ -56,6 +57,8 @@ class TPortfolio {
   int YearEndMonth = 3;
   // Filled by FillList for the windows' combo boxes.
   std::vector<std::string> List;
+  // Bank accounts read from a version 4 file, still to be converted.
+  TPortfolioEmbeddedBank EmbeddedBank;
 
   // A new, empty portfolio: default currency and types, presets of the
   // options for the stop-loss and the dividends' delete-before date.

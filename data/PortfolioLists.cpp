@@ -1,13 +1,11 @@
 // The lists of names and kinds that the Portfolio windows put in their
 // combo boxes.
+#include "core/OptPresentation.h"
 #include "data/Portfolio.h"
 
 namespace tw {
 
 namespace {
-
-// Stand-in until the presentation options arrive.
-bool ShowForeignIncome() { return false; }
 
 void AddTypeNames(std::vector<std::string>& list, size_t from, std::string_view suffix) {
   for (size_t i = from; i < kTypeNames.size(); ++i)
@@ -43,7 +41,7 @@ bool TPortfolio::FillList(int kind) {
       break;
     case plDividendKinds:
       List = {"Ordinary", "Scrip"};
-      if (ShowForeignIncome()) List.push_back("Foreign Income");
+      if (MiscPres.ShowFID) List.push_back("Foreign Income");
       break;
     case plDividendCodes:
       List = {"O: Ordinary", "C: Scrip"};

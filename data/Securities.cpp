@@ -19,18 +19,28 @@ void ClearSecurityRecord(TSecurityRec& security) {
   security.PreviousPrice = 0.000001;
 }
 
+namespace {
+
+TSecurityRec ClearedSecurity() {
+  TSecurityRec security;
+  ClearSecurityRecord(security);
+  return security;
+}
+
+}  // namespace
+
 TSecurities::TSecurities()
-    : Records_(kCapacity + 1),
+    : Records_(kCapacity + 1, ClearedSecurity()),
       Orders_{TPortfolioOrderTable(kCapacity), TPortfolioOrderTable(kCapacity),
               TPortfolioOrderTable(kCapacity)} {
   Clear();
 }
 
 void TSecurities::Clear() {
-  for (TSecurityRec& security : Records_) ClearSecurityRecord(security);
+  SetCount(0);
+  ClearSecurityRecord(Records_[0]);
   for (TPortfolioOrderTable& order : Orders_) order.Reset();
   for (TPortfolioSortState& state : SortStates_) state = TPortfolioSortState{};
-  Count_ = 0;
   StopMethod = 0;
   StopPercent = 0;
   SimpleReturn = CompoundReturn = HeldDividendYield = SoldDividendYield = 0;
@@ -42,7 +52,11 @@ const TSecurityRec& TSecurities::Rec(int n) const {
   return Records_[n >= 0 && n <= kCapacity ? n : 0];
 }
 
-void TSecurities::SetCount(int count) { Count_ = std::clamp(count, 0, kCapacity); }
+void TSecurities::SetCount(int count) {
+  count = std::clamp(count, 0, kCapacity);
+  for (int n = count + 1; n <= Count_; ++n) ClearSecurityRecord(Records_[n]);
+  Count_ = count;
+}
 
 TPortfolioOrderTable& TSecurities::Order(int t) { return Orders_[std::clamp(t, 1, kTables) - 1]; }
 
@@ -51,6 +65,10 @@ const TPortfolioOrderTable& TSecurities::Order(int t) const {
 }
 
 TPortfolioSortState& TSecurities::SortState(int t) {
+  return SortStates_[std::clamp(t, 1, kTables) - 1];
+}
+
+const TPortfolioSortState& TSecurities::SortState(int t) const {
   return SortStates_[std::clamp(t, 1, kTables) - 1];
 }
 

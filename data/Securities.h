@@ -89,8 +89,8 @@ class TSecurities {
   // for any number outside that range.
   TSecurityRec& Rec(int n);
   const TSecurityRec& Rec(int n) const;
-  // Sets how many records are in use (0..capacity); the file reader fills
-  // the records first and then calls this.
+  // Sets how many records are in use; the records beyond are cleared. The
+  // file reader sets the count first and then fills the records.
   void SetCount(int count);
 
   // Order table t (1..3).
@@ -98,6 +98,7 @@ class TSecurities {
   const TPortfolioOrderTable& Order(int t) const;
   // Sort state of table 2 or 3 (table 1 is always by name).
   TPortfolioSortState& SortState(int t);
+  const TPortfolioSortState& SortState(int t) const;
 
   // Nothing when full; else a cleared record is added and its number put at
   // pos of every table.

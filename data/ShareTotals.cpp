@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/DateSerial.h"
+#include "core/OptPresentation.h"
 #include "data/Portfolio.h"
 
 namespace tw {
@@ -320,7 +321,7 @@ void TShareTotals::AddReturnFlows(TSecurityRec& security, const Lots& lots, doub
     if (t.DateSerial > limit) break;
     if (t.TransType == 'S' || t.TransType == 'L') continue;
     double days = std::max(valuation - t.DateSerial, 0.0);
-    if (days < MinDays) days = 0;
+    if (days < MiscPres.MinDays) days = 0;
     if (days > 0) security.RecentLots = false;
     if (t.RemainingTotal > 0.001) flows.push_back({t.RemainingTotal, days / kDaysPerYear, 0});
   }

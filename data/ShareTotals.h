@@ -7,6 +7,7 @@
 // and of the units sold). Results go into the working fields of the
 // security and transaction records and the portfolio-wide fields of
 // TSecurities. Transactions are always taken in the date order (table 2).
+// A lot counts in the returns once held for the presentation option MinDays.
 #include <vector>
 
 #include "data/ShareTotalsReturns.h"
@@ -41,10 +42,6 @@ class TShareTotals {
   // ComputeSecurityFull for every security, then the portfolio's figures.
   void ComputeAll(double limit, double from);
   void ComputeAll(const THoldingDates& dates) { ComputeAll(dates.Limit, dates.From); }
-
-  // Days a lot must be held before it counts in the returns (the
-  // presentation option MinDays).
-  int MinDays = 30;
 
  private:
   // Record numbers of one security's transactions in date order.

@@ -30,11 +30,11 @@ TTransactions::TTransactions()
 }
 
 void TTransactions::Clear() {
-  for (TTransactionRec& transaction : Records_) ClearTransactionRecord(transaction);
+  SetCount(0);
+  ClearTransactionRecord(Records_[0]);
   for (TPortfolioOrderTable& order : Orders_) order.Reset();
   Sort = TPortfolioSortState{};
   Sort.Letter = 'D';
-  Count_ = 0;
 }
 
 TTransactionRec& TTransactions::Rec(int n) { return Records_[n >= 0 && n <= kCapacity ? n : 0]; }
@@ -43,7 +43,11 @@ const TTransactionRec& TTransactions::Rec(int n) const {
   return Records_[n >= 0 && n <= kCapacity ? n : 0];
 }
 
-void TTransactions::SetCount(int count) { Count_ = std::clamp(count, 0, kCapacity); }
+void TTransactions::SetCount(int count) {
+  count = std::clamp(count, 0, kCapacity);
+  for (int n = count + 1; n <= Count_; ++n) ClearTransactionRecord(Records_[n]);
+  Count_ = count;
+}
 
 TPortfolioOrderTable& TTransactions::Order(int t) { return Orders_[std::clamp(t, 1, kTables) - 1]; }
 

@@ -89,6 +89,8 @@ class TTransactions {
   // any number outside that range.
   TTransactionRec& Rec(int n);
   const TTransactionRec& Rec(int n) const;
+  // Sets how many records are in use; the records beyond are cleared. The
+  // file reader sets the count first and then fills the records.
   void SetCount(int count);
 
   TPortfolioOrderTable& Order(int t);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "PortfolioTestBuilder.h"
+#include "PortfolioTestSupport.h"
 #include "data/Portfolio.h"
 
 namespace tw {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "PortfolioTestBuilder.h"
+#include "PortfolioTestSupport.h"
 #include "core/DateSerial.h"
 #include "data/Portfolio.h"
 #include "data/ShareTotals.h"

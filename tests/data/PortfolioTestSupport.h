@@ -1,12 +1,60 @@
 #pragma once
-// Small helpers that build a portfolio in memory for the tests of the
-// Portfolio model.
+// Small helpers for the tests of the Portfolio model: portfolios built in
+// memory, and the program-wide options held still while a test runs.
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "core/DateSerial.h"
+#include "core/FileKinds.h"
+#include "core/Globals.h"
+#include "core/OptOperation.h"
+#include "core/OptPresentation.h"
+#include "core/OptTaxCosts.h"
+#include "core/ScriptedUiPort.h"
 #include "data/Portfolio.h"
 
 namespace tw::test {
+
+// Options at their presets, except those that would replace what a file
+// holds (a common delete-before date, common tax rates); a scripted
+// message box; no current Portfolio file. Everything is put back after.
+class PortfolioTestBase : public ::testing::Test {
+ protected:
+  PortfolioTestBase()
+      : savedDates_(DeletionDates), savedRates_(TaxRates), savedPresentation_(MiscPres) {
+    PresetDeletionDates(DeletionDates);
+    DeletionDates.SameDiviDate = false;
+    PresetTaxRates(TaxRates);
+    TaxRates.TaxRatesSame = false;
+    PresetMiscPresentation(MiscPres);
+    ForgetCurrentPortfolio();
+  }
+  ~PortfolioTestBase() override {
+    DeletionDates = savedDates_;
+    TaxRates = savedRates_;
+    MiscPres = savedPresentation_;
+    ForgetCurrentPortfolio();
+  }
+
+  static void ForgetCurrentPortfolio() {
+    CurrentName[fkPortfolio] = "-";
+    CurrentPath[fkPortfolio].clear();
+    CurrentDescription[fkPortfolio].clear();
+    NextFile[fkPortfolio].clear();
+    PreviousFile[fkPortfolio].clear();
+    CurrentLoaded[fkPortfolio] = false;
+    CurrentSaved[fkPortfolio] = true;
+    CurrentLocked[fkPortfolio] = false;
+  }
+
+  ScriptedUiPort ui_;
+
+ private:
+  TOptDelDates savedDates_;
+  TOptTaxRates savedRates_;
+  TOptMiscPres savedPresentation_;
+};
 
 // Appends a security priced in pence; returns its record number.
 inline int AddSecurity(TPortfolio& p, const std::string& name, const std::string& code = "",

@@ -1,0 +1,442 @@
+#include "data/PortfolioFileReader.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/DateSerial.h"
+#include "core/Globals.h"
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/OptOperation.h"
+#include "core/OptTaxCosts.h"
+#include "core/PathUtils.h"
+#include "core/SafeFile.h"
+#include "core/TextReader.h"
+#include "data/Portfolio.h"
+#include "data/PortfolioFileNames.h"
+#include "data/PortfolioLineReader.h"
+#include "data/PortfolioRecordReader.h"
+#include "data/PortfolioVersion.h"
+#include "data/ShareTotals.h"
+
+namespace tw {
+
+namespace {
+
+constexpr size_t kDateChars = 7;
+constexpr int kReservedCapacity = 50;   // entries of one reserved section
+constexpr char kOldPoundSign = '\x9C';  // the pound sign of the old DOS code page
+
+// Sorts that the flag lines ask for once the file is read.
+struct SortRequests {
+  bool securities1 = false;
+  bool securities2 = false;
+  bool transactions = false;
+  bool dividends = false;
+  bool types = false;
+  bool portfolioFiles = false;
+  bool bankFiles = false;
+};
+
+// The sections of a Portfolio file after its common header, in file order.
+class PortfolioParser {
+ public:
+  PortfolioParser(TTextReader& file, TPortfolio& p, const TDataFileHeader& header)
+      : file_(file), f_(file), p_(p), v_{header.Version, header.Revision} {}
+
+  // Reads every section; false when the file is damaged (see Problem).
+  bool Parse() {
+    f_.Skip(2);  // the base currency's name and symbol, read again further on
+    if (v_.Number >= 5) ReadTotals();
+    if (v_.Number == 4) ReadVersion4Currency();
+    ReadSecurities();
+    ReadStopLoss();
+    if (v_.Number >= 6) {
+      p_.PriceDate = f_.Text(kDateChars);
+      p_.PreviousPriceDate = f_.Text(kDateChars);
+    }
+    ReadTransactions();
+    ReadPriceDateAgain();
+    ReadDividends();
+    if (v_.Number >= 5) {
+      ReadTypes();
+      ReadReservedSectionsAndCurrency();
+    }
+    if (v_.Number == 4) ReadEmbeddedBank();
+    p_.TotalDealingCosts = f_.Real();
+    p_.Dividends.OrdinaryTotal = f_.Real();
+    f_.Skip(2);
+    if (v_.Number >= 5) {
+      ReadAssocFiles(p_.PortfolioFiles, sorts_.portfolioFiles);
+      ReadAssocFiles(p_.BankFiles, sorts_.bankFiles);
+    }
+    if (f_.Failed() && problem_.empty())
+      problem_ = "The file ends early or holds a value that cannot be read.";
+    return !f_.Failed();
+  }
+
+  const std::string& Problem() const { return problem_; }
+  const SortRequests& Sorts() const { return sorts_; }
+  // "12 transactions" for every collection that lost records.
+  const std::vector<std::string>& Dropped() const { return dropped_; }
+
+ private:
+  void Fail(const std::string& problem) {
+    if (problem_.empty()) problem_ = problem;
+    file_.MarkFailed();
+  }
+
+  // A stored count; a negative count, or one above five times the
+  // capacity, is damage rather than a file too large.
+  int StoredCount(int capacity) {
+    const long long n = f_.Count();
+    if (n < 0 || n > 5LL * capacity) {
+      Fail("The file holds an impossible number of entries.");
+      return 0;
+    }
+    return static_cast<int>(n);
+  }
+
+  // Reads `stored` records: the first `capacity` into slot(n), the rest
+  // into a scratch record so that the lines after them stay in step.
+  template <typename Rec, typename Slot, typename ReadOne>
+  void ReadRecords(int stored, int capacity, const char* what, Slot slot, ReadOne readOne) {
+    const int kept = std::min(stored, capacity);
+    Rec surplus;
+    for (int n = 1; n <= stored && !f_.Failed(); ++n) readOne(n <= kept ? slot(n) : surplus);
+    if (stored > kept) dropped_.push_back(std::to_string(stored - kept) + " " + what);
+  }
+
+  std::vector<int> ReadOrderTable(int stored) {
+    std::vector<int> entries;
+    for (int n = 1; n <= stored && !f_.Failed(); ++n) entries.push_back(f_.Integer());
+    return entries;
+  }
+
+  void ReadTotals() {
+    p_.TotalCost = f_.Real();
+    p_.TotalValue = f_.Real();
+    p_.TotalsFile = f_.Text(TPortfolio::kNameChars);
+    f_.Line();  // the own-year flag; own years are not offered in this edition
+    p_.OwnYear = false;
+    if (v_.RevisionAbove('C')) {
+      const int month = f_.Integer();
+      p_.YearEndMonth = month >= 1 && month <= 12 ? month : 3;
+    }
+  }
+
+  void ReadVersion4Currency() {
+    TCurrencyRec& base = p_.Currencies.Base();
+    base.Name = "Sterling";
+    base.Symbol = f_.Text(TCurrencyRec::kSymbolChars);
+    if (base.Symbol == "#" || base.Symbol == std::string(1, kOldPoundSign)) base.Symbol = "\xA3";
+    base.MinorSymbol = f_.Text(TCurrencyRec::kSymbolChars);
+    base.MinorUnits = std::clamp(f_.Integer(), 0, 255);
+  }
+
+  void ReadSecurities() {
+    TSecurities& securities = p_.Securities;
+    const int stored = StoredCount(TSecurities::kCapacity);
+    securities.SetCount(stored);
+    const int kept = securities.Count();
+    ReadRecords<TSecurityRec>(
+        stored, TSecurities::kCapacity, "securities",
+        [&](int n) -> TSecurityRec& { return securities.Rec(n); },
+        [&](TSecurityRec& s) { ReadSecurityRecord(f_, v_, s); });
+    bool nameOrderLost = false;
+    for (int t = 1; t <= TSecurities::kTables; ++t) {
+      std::vector<int> entries = ReadOrderTable(stored);
+      entries.resize(kept);
+      // A table that does not list each security once would point outside
+      // the securities: it falls back to record order.
+      if (!securities.Order(t).Assign(entries)) {
+        securities.Order(t).Reset();
+        nameOrderLost = nameOrderLost || t == 1;
+      }
+    }
+    if (v_.Number == 4) f_.Skip(stored);
+    sorts_.securities2 = securities.SortState(2).ReadFlagLine(f_.Line());
+    sorts_.securities1 = securities.SortState(3).ReadFlagLine(f_.Line()) || nameOrderLost;
+  }
+
+  void ReadStopLoss() {
+    if (v_.Number < 6) {
+      f_.Skip(2);
+      return;
+    }
+    p_.Securities.StopMethod = f_.Integer();
+    p_.Securities.StopPercent = f_.Real();
+  }
+
+  void ReadTransactions() {
+    TTransactions& transactions = p_.Transactions;
+    const int stored = StoredCount(TTransactions::kCapacity);
+    transactions.SetCount(stored);
+    ReadRecords<TTransactionRec>(
+        stored, TTransactions::kCapacity, "transactions",
+        [&](int n) -> TTransactionRec& { return transactions.Rec(n); },
+        [&](TTransactionRec& t) { ReadTransactionRecord(f_, v_, t); });
+    if (v_.Number < 5) {
+      transactions.Sort.Letter = 'M';
+      return;
+    }
+    // Only the requested letter of this flag line is taken.
+    const std::string line = f_.Line();
+    transactions.Sort.Letter = line.empty() ? 'M' : line[0];
+    sorts_.transactions = line.size() > 1 && line.back() == 'S';
+  }
+
+  // Files without the price-date lines give the price date here; their
+  // previous prices are the prices.
+  void ReadPriceDateAgain() {
+    if (!p_.PriceDate.empty()) {
+      f_.Skip(1);
+      return;
+    }
+    p_.PriceDate = f_.Text(kDateChars);
+    p_.PreviousPriceDate = p_.PriceDate;
+    for (int n = 1; n <= p_.Securities.Count(); ++n) {
+      TSecurityRec& s = p_.Securities.Rec(n);
+      s.PreviousPrice = s.Price;
+    }
+  }
+
+  void ReadDividends() {
+    TDividends& dividends = p_.Dividends;
+    if (v_.Number >= 5) dividends.DeleteBeforeDate = f_.Text(kDateChars);
+    const int stored = StoredCount(TDividends::kCapacity);
+    dividends.SetCount(std::min(stored, TDividends::kCapacity));
+    ReadRecords<TDividendRec>(
+        stored, TDividends::kCapacity, "dividends",
+        [&](int n) -> TDividendRec& { return dividends.Rec(n); },
+        [&](TDividendRec& d) { ReadDividendRecord(f_, v_, d); });
+    sorts_.dividends = dividends.Sort.ReadFlagLine(f_.Line());
+  }
+
+  void ReadTypes() {
+    TInstruments& types = p_.Instruments;
+    types.Clear();
+    const int stored = StoredCount(TInstruments::kCapacity);
+    types.SetCount(stored);
+    const int kept = types.Count();
+    ReadRecords<TInstrumentRec>(
+        stored, TInstruments::kCapacity, "types of security",
+        [&](int n) -> TInstrumentRec& { return types.Rec(n); },
+        [&](TInstrumentRec& type) { ReadTypeRecord(f_, v_, type); });
+    std::vector<int> entries = ReadOrderTable(stored);
+    entries.resize(kept);
+    if (!types.Order().Assign(entries)) types.Order().Reset();
+    sorts_.types = types.Sort.ReadFlagLine(f_.Line());
+    f_.Skip(2);
+    if (kept == 0) types.InstallDefaultTypes();
+  }
+
+  // Two sections that this edition reserves and skips, then the currency.
+  void ReadReservedSectionsAndCurrency() {
+    std::string lookAhead;
+    for (int section = 0; section < 2 && !f_.Failed(); ++section) {
+      long long count = 0;
+      if (lookAhead.empty()) {
+        count = StoredCount(kReservedCapacity);
+      } else {
+        bool valid = ParseInteger(lookAhead, count) && count >= 0 && count <= 5 * kReservedCapacity;
+        if (!valid) Fail("The file holds an impossible number of entries.");
+      }
+      f_.Skip(1 + 2 * static_cast<int>(count) + 2);
+      lookAhead = f_.Line();
+    }
+    // The count of further currencies is always taken as 0.
+    if (lookAhead.empty()) f_.Line();
+    ReadCurrencyRecord(f_, v_, p_.Currencies.Base());
+    f_.Skip(1);  // its order table
+    p_.Currencies.Sort.ReadFlagLine(f_.Line());
+    f_.Skip(2);
+  }
+
+  void ReadEmbeddedBank() {
+    TPortfolioEmbeddedBank& bank = p_.EmbeddedBank;
+    const int entries = StoredCount(TPortfolioEmbeddedBank::kEntryCapacity);
+    bank.Entries.resize(std::min(entries, TPortfolioEmbeddedBank::kEntryCapacity));
+    ReadRecords<TEmbeddedBankEntry>(
+        entries, TPortfolioEmbeddedBank::kEntryCapacity, "bank entries",
+        [&](int n) -> TEmbeddedBankEntry& { return bank.Entries[n - 1]; },
+        [&](TEmbeddedBankEntry& entry) {
+          entry.Account = f_.Integer();
+          entry.Date = f_.Text(kDateChars);
+          entry.Text = f_.Text(TEmbeddedBankEntry::kTextChars);
+          entry.Amount = f_.Real();
+          f_.Skip(2);
+        });
+    const int accounts = StoredCount(TPortfolioEmbeddedBank::kAccountCapacity);
+    bank.Accounts.resize(std::min(accounts, TPortfolioEmbeddedBank::kAccountCapacity));
+    ReadRecords<TEmbeddedBankAccount>(
+        accounts, TPortfolioEmbeddedBank::kAccountCapacity, "bank accounts",
+        [&](int n) -> TEmbeddedBankAccount& { return bank.Accounts[n - 1]; },
+        [&](TEmbeddedBankAccount& account) {
+          account.Name = f_.Text(TEmbeddedBankAccount::kNameChars);
+          account.OpeningBalance = f_.Real();
+          f_.Skip(3);
+        });
+  }
+
+  void ReadAssocFiles(TAssocFiles& files, bool& sortRequest) {
+    const int stored = StoredCount(TAssocFiles::kCapacity);
+    files.SetCount(stored);
+    ReadRecords<TAssocFile>(
+        stored, TAssocFiles::kCapacity, "associated files",
+        [&](int n) -> TAssocFile& { return files.Rec(n); },
+        [&](TAssocFile& file) { ReadAssocFileRecord(f_, file); });
+    sortRequest = files.Sort.ReadFlagLine(f_.Line());
+    f_.Skip(2);
+  }
+
+  TTextReader& file_;
+  TPortfolioLineReader f_;
+  TPortfolio& p_;
+  const TPortfolioVersion v_;
+  SortRequests sorts_;
+  std::vector<std::string> dropped_;
+  std::string problem_;
+};
+
+// Replaces every file name of the document that is not a plain base name
+// by "-"; true when one was replaced.
+bool ReplaceUnsafeFileNames(TPortfolio& p, TDataFileHeader& header) {
+  bool replaced = false;
+  const auto check = [&replaced](std::string& name) {
+    if (IsPlainBaseName(name)) return;
+    name = "-";
+    replaced = true;
+  };
+  check(p.TotalsFile);
+  check(header.NextFile);
+  check(header.PreviousFile);
+  for (int n = 1; n <= p.Transactions.Count(); ++n) check(p.Transactions.Rec(n).LinkedFile);
+  for (int n = 1; n <= p.Dividends.Count(); ++n) check(p.Dividends.Rec(n).BankFile);
+  for (TAssocFiles* files : {&p.PortfolioFiles, &p.BankFiles}) {
+    for (int n = 1; n <= files->Count(); ++n) check(files->Rec(n).FileName);
+  }
+  return replaced;
+}
+
+// The program-wide options that stand above what the file says.
+void ApplyOptions(TPortfolio& p) {
+  if (DeletionDates.SameDiviDate) p.Dividends.DeleteBeforeDate = DeletionDates.DiviDate;
+  if (TaxRates.TaxRatesSame) {
+    p.TaxRatesToPortfolio();
+  } else {
+    p.TaxRatesToOptions();
+  }
+}
+
+void RunRequestedSorts(TPortfolio& p, const SortRequests& sorts) {
+  int pos = 1;
+  if (sorts.securities1) p.Securities.SortOrder(1, pos);
+  if (sorts.securities2) p.Securities.SortOrder(2, pos);
+  if (sorts.transactions) p.SortTransactions(1, pos);
+  if (sorts.dividends) p.SortDividends(pos);
+  if (sorts.types) p.Instruments.SortTypes(pos);
+  if (sorts.portfolioFiles) p.PortfolioFiles.SortFiles(pos);
+  if (sorts.bankFiles) p.BankFiles.SortFiles(pos);
+}
+
+// References that point outside their collections are cleared, then the
+// orders and the holding totals are worked out afresh.
+void MakeConsistent(TPortfolio& p, const SortRequests& sorts) {
+  p.ComputePreviousValue();
+  const int securities = p.Securities.Count();
+  for (int n = 1; n <= securities; ++n) {
+    TSecurityRec& s = p.Securities.Rec(n);
+    if (s.SecurityType < 1 || s.SecurityType > p.Instruments.Count()) s.SecurityType = 1;
+    if (s.Currency < 0 || s.Currency > p.Currencies.Count()) s.Currency = 0;
+  }
+  const auto inRange = [securities](int n) { return n >= 1 && n <= securities; };
+  for (int n = 1; n <= p.Transactions.Count(); ++n) {
+    int& security = p.Transactions.Rec(n).Security;
+    if (!inRange(security)) security = 0;
+  }
+  for (int n = 1; n <= p.Dividends.Count(); ++n) {
+    int& security = p.Dividends.Rec(n).Security;
+    if (!inRange(security)) security = 0;
+  }
+  RunRequestedSorts(p, sorts);
+  p.RebuildDateOrder();
+  TShareTotals(p).ComputeAll(THoldingDates{});
+  TDividends& dividends = p.Dividends;
+  dividends.DeleteBeforeSerial = DateTextToSerial(dividends.DeleteBeforeDate);
+  dividends.CountBeforeDelete = dividends.CountBeforeDeleteDate();
+}
+
+std::string Lines(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text += "\r" + item;
+  return text;
+}
+
+void WarnDropped(const std::vector<std::string>& dropped) {
+  TaskMsgDlg("Portfolio File Too Large",
+             "This Portfolio file holds more entries than a Portfolio can keep. "
+             "These were not loaded:\r" +
+                 Lines(dropped) +
+                 "\r\rThe file is marked as changed; saving it keeps what was loaded.",
+             true, MsgKind::Warning, mbOK);
+}
+
+void WarnFileNames() {
+  TaskMsgDlg("File Names Ignored",
+             "Some file names in this Portfolio file include a folder or other characters "
+             "that a file name may not hold.\r\rThey have been replaced by \"-\" (no file).",
+             true, MsgKind::Warning, mbOK);
+}
+
+}  // namespace
+
+TPortfolioLoadResult ReadPortfolio(TPortfolio& p, std::string bytes) {
+  TPortfolioLoadResult result;
+  p.Clear();
+  TTextReader file(std::move(bytes));
+  result.Header = ReadDataFileHeader(file, fkPortfolio);
+  if (!IsPortfolioTag(FileTag)) {
+    ShowStandardWarning(3);
+    result.Problem = "This is not a Portfolio file.";
+    return result;
+  }
+  PortfolioParser parser(file, p, result.Header);
+  if (!parser.Parse()) {
+    p.Clear();
+    result.Problem = parser.Problem();
+    return result;
+  }
+  ApplyOptions(p);
+  if (ReplaceUnsafeFileNames(p, result.Header)) WarnFileNames();
+  MakeConsistent(p, parser.Sorts());
+  result.Dropped = !parser.Dropped().empty();
+  if (result.Dropped) WarnDropped(parser.Dropped());
+  result.Ok = true;
+  return result;
+}
+
+bool LoadPortfolioFile(TPortfolio& p, const std::filesystem::path& path) {
+  CurrentName[fkPortfolio] = "-";
+  CurrentPath[fkPortfolio].clear();
+  CurrentLoaded[fkPortfolio] = false;
+  std::string bytes;
+  if (path.empty() || !ReadWholeFile(path, bytes)) {
+    p.Clear();
+    return false;
+  }
+  const TPortfolioLoadResult result = ReadPortfolio(p, std::move(bytes));
+  if (!result.Ok) return false;
+  SetCurrentHeader(fkPortfolio, result.Header);
+  CurrentPath[fkPortfolio] = path.string();
+  CurrentName[fkPortfolio] = FileNameNoExt(path.string());
+  CurrentLoaded[fkPortfolio] = true;
+  CurrentSaved[fkPortfolio] = FileTagIsCurrent(fkPortfolio) && !result.Dropped;
+  return true;
+}
+
+bool LoadPortfolioFile(const std::filesystem::path& path) {
+  return LoadPortfolioFile(Portfolio(), path);
+}
+
+}  // namespace tw

@@ -1,0 +1,40 @@
+#pragma once
+// The lines of a Portfolio file as its readers take them: a value line
+// that is missing (the file ended early) or a number that does not read
+// marks the file damaged, while lines that are only skipped may be missing
+// at the end of the file.
+#include <string>
+
+#include "core/TextReader.h"
+
+namespace tw {
+
+class TPortfolioLineReader {
+ public:
+  explicit TPortfolioLineReader(TTextReader& file) : File_(file) {}
+
+  // A text line cut to `capacity` characters.
+  std::string Text(size_t capacity);
+  // A text line of any length.
+  std::string Line();
+  // The first character of a line; 0 for an empty line.
+  char Char();
+  // A whole number within the range of an int.
+  int Integer();
+  // A whole number of any size (counts, which their readers bound).
+  long long Count();
+  double Real();
+  // True only for "TRUE".
+  bool Bool();
+  void Skip(int n) { SkipLines(n, File_); }
+
+  bool Failed() const { return File_.Failed(); }
+
+ private:
+  // A value is due: the file must not have ended.
+  void ExpectValue();
+
+  TTextReader& File_;
+};
+
+}  // namespace tw
