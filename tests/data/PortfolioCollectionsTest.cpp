@@ -232,6 +232,7 @@ TEST(PortfolioSortState, FlagLineRoundTripAndReadingRules) {
   EXPECT_EQ(state.Letter, 'M');
   EXPECT_EQ(state.LastLetter, 'D') << "bytes beyond the line keep their value";
   EXPECT_TRUE(state.ReadFlagLine("CS"));
+  EXPECT_FALSE(state.ReadFlagLine("AN"));
   EXPECT_FALSE(state.ReadFlagLine("S"));
 }
 
