@@ -3,6 +3,7 @@
 // the file and the operations that act on the whole document. One global
 // instance (Portfolio()) holds the current Portfolio file; tests and tools
 // may make their own.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,16 @@ enum PortfolioListKind : int {
   plDividendCodes = 17,
   plDividendKindsPlain = 18,
   plDivisions = 19,
+};
+
+// What the Portfolio lists of other windows show of a file on disc.
+struct TPortfolioSummary {
+  std::string Description;
+  std::string CurrencyName;
+  std::string Symbol;  // "?" when the file names none
+  double TotalCost = 0;
+  double TotalValue = 0;
+  bool Locked = false;
 };
 
 class TPortfolio {
@@ -108,6 +119,20 @@ class TPortfolio {
   bool FillList(int kind);
   // The same with "All Entries" first.
   void FillListAllEntries(int kind);
+
+  // Readers of Portfolio files on disc that do not load them. The version
+  // of the file's tag, 0 when it cannot be opened.
+  static int ReadVersionOfFile(const std::filesystem::path& path);
+  // The description, without leading spaces; "[File not found]" when the
+  // file cannot be opened.
+  static std::string ReadDescription(const std::filesystem::path& path);
+  // The next and previous file: from memory for the current Portfolio
+  // file, else from the file (empty for versions before 6).
+  static void ReadNextPrevOfFile(const std::filesystem::path& path, std::string& next,
+                                 std::string& previous);
+  // The summary of the file of that name in the Portfolio folder;
+  // "[File not found]", symbol "?" and totals 0 when it cannot be read.
+  static TPortfolioSummary ReadSummaryOfFile(const std::string& name);
 
   // The tax rates between the base currency and the program's tax options.
   void TaxRatesToPortfolio();

@@ -1,0 +1,72 @@
+// What the file lists and the Open File dialog learn of Portfolio files on
+// disc without loading them.
+#include "data/PortfolioFileInfo.h"
+
+#include <optional>
+
+#include "core/FileKinds.h"
+#include "core/Globals.h"
+#include "core/TextHelpers.h"
+#include "data/DataFileHeader.h"
+#include "data/Portfolio.h"
+#include "data/PortfolioFileNames.h"
+
+namespace tw {
+
+namespace {
+
+constexpr const char* kFileNotFound = "[File not found]";
+constexpr char kOldPoundSign = '\x9C';
+
+}  // namespace
+
+int ReadPortfolioVersionTag(TTextReader& f) { return ReadVersionTag(f, fkPortfolio); }
+
+int TPortfolio::ReadVersionOfFile(const std::filesystem::path& path) {
+  std::optional<TTextReader> f = TTextReader::Open(path);
+  return f ? ReadPortfolioVersionTag(*f) : 0;
+}
+
+std::string TPortfolio::ReadDescription(const std::filesystem::path& path) {
+  TDataFileHeader header;
+  if (!ReadHeaderOfFile(path, fkPortfolio, header)) return kFileNotFound;
+  return TrimLeadingSpaces(header.Description);
+}
+
+void TPortfolio::ReadNextPrevOfFile(const std::filesystem::path& path, std::string& next,
+                                    std::string& previous) {
+  if (CurrentLoaded[fkPortfolio] && path.string() == CurrentPath[fkPortfolio]) {
+    next = NextFile[fkPortfolio];
+    previous = PreviousFile[fkPortfolio];
+    return;
+  }
+  TDataFileHeader header;
+  ReadHeaderOfFile(path, fkPortfolio, header);
+  next = header.NextFile;
+  previous = header.PreviousFile;
+}
+
+TPortfolioSummary TPortfolio::ReadSummaryOfFile(const std::string& name) {
+  TPortfolioSummary summary;
+  summary.Description = kFileNotFound;
+  summary.Symbol = "?";
+  if (!IsPlainBaseName(name) || name.empty()) return summary;
+  const std::filesystem::path path = std::filesystem::path(DataPaths[fkPortfolio]) /
+                                     (name + "." + std::string(FileExtension(fkPortfolio)));
+  std::optional<TTextReader> f = TTextReader::Open(path);
+  if (!f) return summary;
+  const TDataFileHeader header = ReadDataFileHeader(*f, fkPortfolio);
+  summary.Description = header.Description;
+  summary.Locked = header.Locked;
+  summary.CurrencyName = f->ReadLine().substr(0, TCurrencyRec::kNameChars);
+  summary.Symbol = f->ReadLine().substr(0, TCurrencyRec::kSymbolChars);
+  if (summary.Symbol == std::string(1, kOldPoundSign)) summary.Symbol = "\xA3";
+  if (summary.Symbol.empty()) summary.Symbol = "?";
+  if (header.Version >= 5) {
+    summary.TotalCost = f->ReadReal();
+    summary.TotalValue = f->ReadReal();
+  }
+  return summary;
+}
+
+}  // namespace tw
