@@ -1,0 +1,45 @@
+#include "controls/FileDescriptionReader.h"
+
+#include "core/FileKinds.h"
+#include "core/TextCompare.h"
+#include "core/TextHelpers.h"
+#include "data/Companies.h"
+#include "data/DataFileHeader.h"
+
+namespace tw {
+
+namespace {
+
+TScreenTitleReader& ScreenTitleReader() {
+  static TScreenTitleReader reader;
+  return reader;
+}
+
+// An older file shows its version tag before its description.
+std::string WithVersionTag(int kind, const std::string& tag, std::string description) {
+  if (tag.empty() || tag == "-" || SameText(tag, FileExtension(kind))) return description;
+  return tag + ": " + description;
+}
+
+}  // namespace
+
+void SetScreenTitleReader(TScreenTitleReader reader) { ScreenTitleReader() = std::move(reader); }
+
+std::string ReadFileDescription(const std::filesystem::path& path, int kind) {
+  switch (kind) {
+    case fkScreen:
+      return ScreenTitleReader() ? ScreenTitleReader()(path) : std::string();
+    case fkCompanies: {
+      std::string description = TCompanies::ReadHeaderText(path);
+      if (description == "-") return description;
+      return WithVersionTag(kind, TCompanies::ReadFileTag(path), std::move(description));
+    }
+    default: {
+      TDataFileHeader header;
+      if (!ReadHeaderOfFile(path, kind, header)) return "-";
+      return WithVersionTag(kind, header.Tag, TrimLeadingSpaces(header.Description));
+    }
+  }
+}
+
+}  // namespace tw

@@ -1,0 +1,26 @@
+#include "controls/NextPrevFileChoice.h"
+
+#include <algorithm>
+
+#include "controls/OpenFileList.h"
+#include "core/FileKinds.h"
+
+namespace tw {
+
+int NextPrevKind(int kind) { return kind >= fkPortfolio && kind <= fkTips ? kind : fkCompanies; }
+
+std::string NextPrevTitle(bool next, int kind) {
+  return std::string("Select ") + (next ? "Next " : "Previous ") +
+         std::string(FolderKindName(NextPrevKind(kind))) + " File";
+}
+
+std::string KindFileMask(int kind) { return "*." + std::string(FileExtension(NextPrevKind(kind))); }
+
+std::vector<std::string> NextPrevChoices(const std::filesystem::path& folder, std::string_view mask,
+                                         std::string_view currentFile) {
+  std::vector<std::string> names = FolderFiles(folder, mask);
+  std::erase(names, std::string(currentFile));
+  return names;
+}
+
+}  // namespace tw
