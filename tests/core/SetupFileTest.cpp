@@ -283,6 +283,22 @@ TEST_F(SetupFileTest, FirstRunMarkerHoldsTheDayItWasWritten) {
   EXPECT_NE(env.port.messages[0].text.find("firstdate.dt2"), std::string::npos);
 }
 
+TEST_F(SetupFileTest, EveryTruncationOfAFileLoadsWithoutComplaint) {
+  MarkEarlierRun();
+  setup.PhonebookEntries = {"Dialup"};
+  for (int category = scOperation; category <= scCosts; ++category) {
+    const std::string whole =
+        ReadBytes(FixturePath(std::string("settings/full/") + kFiles[category]));
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+      WriteBytes(Config(kFiles[category]), whole.substr(0, length));
+      setup.LoadCategory(category);
+    }
+  }
+  EXPECT_TRUE(env.port.messages.empty());
+  EXPECT_EQ(MasterFiles.Count, 2);
+  EXPECT_EQ(DealCosts.Count(), 2);
+}
+
 TEST_F(SetupFileTest, TipsHaveNoFile) {
   setup.TipsChanged = true;
   EXPECT_TRUE(setup.SaveCategory(scTips));
