@@ -18,15 +18,17 @@ std::optional<TTextReader> TTextReader::Open(const std::filesystem::path& path) 
   return TTextReader(std::move(bytes));
 }
 
-std::string TTextReader::ReadLine() {
+std::string_view TTextReader::ReadLineView() {
   if (Eof()) return {};
   size_t end = bytes_.find('\r', pos_);
   if (end == std::string::npos) end = bytes_.size();
-  std::string line = bytes_.substr(pos_, end - pos_);
+  const std::string_view line(bytes_.data() + pos_, end - pos_);
   pos_ = end + 1;
   if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
   return line;
 }
+
+std::string TTextReader::ReadLine() { return std::string(ReadLineView()); }
 
 template <typename Number, typename Parse>
 Number TTextReader::ReadNumber(Parse parse) {

@@ -21,6 +21,9 @@ class TTextReader {
   bool Eof() const { return pos_ >= bytes_.size(); }
   // The next line without its end; empty at the end of the file.
   std::string ReadLine();
+  // The same line as a view into the reader's bytes, valid while the reader
+  // lives and is not moved; for readers that copy large rows themselves.
+  std::string_view ReadLineView();
   // A line holding a whole number (spaces around it allowed). An empty or
   // missing line is 0; anything else that is not a number fails the reader.
   long long ReadInteger();

@@ -19,7 +19,7 @@ bool ReadRows(TTextReader& f, int rows, TDatePricesRows& series) {
   bool present = true;
   for (int row = 1; row <= rows; ++row) {
     present = present && !f.Eof();
-    series.SetRow(row, f.ReadLine());
+    series.SetRow(row, f.ReadLineView());
   }
   return present;
 }

@@ -33,7 +33,10 @@ bool SplitDate(const std::string& dateText, int& day, int& month, int& year) {
 
 void TDatePrices::Clear() {
   DateRow.Clear();
-  for (TDatePricesName& record : Names) ClearName(record);
+  // Records beyond NameCount are kept cleared, so only the used ones and the
+  // scratch record need it.
+  const int used = std::clamp<int>(NameCount, 0, kMaxNames);
+  for (int n = 0; n <= used; ++n) ClearName(Names[n]);
   NameCount = 0;
   DateCount = 0;
   for (int t = 1; t <= 2; ++t)
