@@ -1,0 +1,27 @@
+#include "core/ui/OkCancelDialog.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/UiPort.h"
+#include "core/ui/DialogHelp.h"
+
+namespace tw {
+
+TOkCancelDialog::TOkCancelDialog(QWidget* parent) : QDialog(parent) {
+  auto* layout = new QVBoxLayout(this);
+  body_ = new QVBoxLayout;
+  layout->addLayout(body_);
+  buttons_ = new QDialogButtonBox;
+  ok_ = buttons_->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  cancel_ = buttons_->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+  AddHelpButton(buttons_, &HelpContext);
+  layout->addWidget(buttons_);
+  connect(ok_, &QPushButton::clicked, this, [this] { OkClicked(); });
+  connect(cancel_, &QPushButton::clicked, this, &TOkCancelDialog::reject);
+}
+
+void TOkCancelDialog::reject() { done(mrCancel); }
+
+}  // namespace tw

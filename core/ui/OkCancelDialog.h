@@ -1,0 +1,38 @@
+#pragma once
+// The shape the program's small modal dialogs share: their fields above a
+// row of "OK", "Cancel" and "&Help". exec() gives mrOk or mrCancel (the
+// modal results of the UI port); Esc and closing the window are Cancel.
+#include <QDialog>
+
+class QDialogButtonBox;
+class QPushButton;
+class QVBoxLayout;
+
+namespace tw {
+
+class TOkCancelDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TOkCancelDialog(QWidget* parent);
+
+  int HelpContext = 0;
+
+  QPushButton* OkButton() const { return ok_; }
+  QPushButton* CancelButton() const { return cancel_; }
+
+  void reject() override;
+
+ protected:
+  // The fields go into this layout, above the buttons.
+  QVBoxLayout* Body() const { return body_; }
+  // What "OK" does; the dialog decides there whether it closes.
+  virtual void OkClicked() = 0;
+
+ private:
+  QVBoxLayout* body_;
+  QDialogButtonBox* buttons_;
+  QPushButton* ok_;
+  QPushButton* cancel_;
+};
+
+}  // namespace tw
