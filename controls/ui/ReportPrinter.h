@@ -1,0 +1,41 @@
+#pragma once
+// Printing reports on a QPrinter: the printer side of a print run.
+#include <QPainter>
+
+#include "controls/ReportPrintJob.h"
+#include "controls/ui/ReportQtDevice.h"
+
+class QPrinter;
+
+namespace tw {
+
+// The printer that reports print on: the one the user chose in the printer
+// set-up, created on first use and kept for the whole run.
+QPrinter& CurrentPrinter();
+
+class TQtReportPrinter : public TReportPrinterPort {
+ public:
+  // Lays the page out from the paper's corner for the time of the run, so
+  // the report's own margins are the only ones.
+  explicit TQtReportPrinter(QPrinter& printer);
+  ~TQtReportPrinter() override;
+  TQtReportPrinter(const TQtReportPrinter&) = delete;
+  TQtReportPrinter& operator=(const TQtReportPrinter&) = delete;
+
+  int DpiX() const override;
+  int PageWidth() const override;
+  int PageHeight() const override;
+  const TReportDevice& Device() const override { return device_; }
+  bool BeginJob(std::string& error) override;
+  bool NewPage(std::string& error) override;
+  void DrawPage(const TPageDrawing& page) override;
+  void EndJob(bool cancelled) override;
+
+ private:
+  QPrinter& printer_;
+  bool wasFullPage_;
+  TReportQtDevice device_;
+  QPainter painter_;
+};
+
+}  // namespace tw

@@ -1,0 +1,158 @@
+// Printing the report control to a PDF file, checked with poppler's
+// pdfinfo and pdftotext.
+#include <gmock/gmock.h>
+
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "controls/ReportFixture.h"
+#include "controls/ReportPagination.h"
+#include "controls/ui/MyReport.h"
+#include "controls/ui/PrintingDlg.h"
+#include "controls/ui/ReportPrinter.h"
+#include "core/Clock.h"
+#include "core/ScriptedUiPort.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+QString Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(60000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PdfPages(const QString& file) {
+  const auto match =
+      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run("pdfinfo", {file}));
+  return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString PdfPageText(const QString& file, int page) {
+  const QString n = QString::number(page);
+  return Run("pdftotext", {"-f", n, "-l", n, "-layout", file, "-"});
+}
+
+// Room for the fixture's 80 characters in any of the sans fonts at hand.
+constexpr TReportPageMargins kNarrowMargins{1.0, 0.5, 2.0, 0.8};
+
+class ReportPrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetClock([] { return MakeLocalTime(2013, 4, 5, 14, 7); });
+    QPrinter& printer = CurrentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf_);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+  }
+  void TearDown() override { SetClock({}); }
+
+  // Pages the report takes on the printer by its own page breaks.
+  int PlannedPages() {
+    TQtReportPrinter printer(CurrentPrinter());
+    const TReportContent& content = report_.Content();
+    const TReportFonts fonts = PrinterFonts(content, printer.Device(), 1.0);
+    const TReportMeasures m = MeasureReport(content, printer.Device(), fonts, false);
+    const TPrintArea area = PrintAreaOf(kNarrowMargins, printer.DpiX(), printer.Device().DpiY(),
+                                        printer.PageWidth(), printer.PageHeight());
+    const int linesPerPage = (area.bottom - area.top) / m.lineHeight;
+    return int(PaginateReport(content, linesPerPage, m.titleLines).size());
+  }
+
+  void AddLines(int count, int columns) {
+    TReportContent& r = report_.Content();
+    for (int i = 0; i < count; ++i) {
+      r.AddBodyText("Line " + std::to_string(i), 0);
+      for (int c = 1; c < columns; ++c) r.AddBodyText(c + 1 == columns ? "EDGE" : "cell", 0);
+      r.EndBodyLine();
+    }
+  }
+
+  ScriptedUiPort ui_;
+  test::TempDir dir_;
+  QString pdf_ = QString::fromStdString((dir_ / "report.pdf").string());
+  TMyReport report_;
+};
+
+TEST_F(ReportPrintTest, EveryPageRepeatsTheHeaderAndEachLineIsPrintedOnce) {
+  test::BuildFixtureReport(report_.Content());
+  AddLines(150, 1);
+  report_.SetPageMargins(kNarrowMargins);
+  ASSERT_EQ(report_.PrintOrSave(0, {}, 1), 0);
+  ASSERT_TRUE(ui_.messages.empty()) << ui_.messages[0].text;
+  const int pages = PdfPages(pdf_);
+  EXPECT_EQ(pages, PlannedPages());
+  ASSERT_GE(pages, 3);
+
+  QString all;
+  for (int page = 1; page <= pages; ++page) {
+    SCOPED_TRACE(page);
+    const QString text = PdfPageText(pdf_, page);
+    EXPECT_TRUE(text.contains("05Apr13"));
+    EXPECT_TRUE(text.contains("Smith: Family {shares}"));
+    EXPECT_TRUE(text.contains(QRegularExpression("Security\\s+Date\\s+Shares\\s+Value\\s+Gain")));
+    EXPECT_EQ(text.contains("Current Summary"), page == 1);
+    all += text;
+  }
+  for (int i = 0; i < 150; ++i)
+    EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("Line %1\\b").arg(i))), 1) << i;
+
+  ASSERT_EQ(report_.PrintOrSave(0, {}, 3), 0);
+  EXPECT_EQ(PdfPages(pdf_), 3 * pages);
+}
+
+TEST_F(ReportPrintTest, AReportTooWideIsReducedToFitWhenAsked) {
+  TReportContent& r = report_.Content();
+  r.Title = "Wide";
+  for (int c = 0; c < 12; ++c) r.AddBodyText("", 10);
+  r.EndBodyLineHidden();
+  AddLines(300, 12);
+
+  ui_.QueueAnswer(mrNo);
+  ASSERT_EQ(report_.PrintOrSave(0, {}, 1), 0);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].buttons, unsigned(mbYesNoCancel));
+  const int fullSize = PdfPages(pdf_);
+  EXPECT_THAT(PdfPageText(pdf_, 1).toStdString(), Not(HasSubstr("EDGE")));
+
+  ui_.QueueAnswer(mrYes);
+  ASSERT_EQ(report_.PrintOrSave(0, {}, 1), 0);
+  const int reduced = PdfPages(pdf_);
+  EXPECT_LT(reduced, fullSize);
+  EXPECT_GT(reduced, 0);
+  EXPECT_THAT(PdfPageText(pdf_, 1).toStdString(), HasSubstr("EDGE"));
+}
+
+TEST(PrintingDlg, CountsCopiesAndPagesAndCancels) {
+  TPrintingDlg box;
+  const auto label = [&](const char* name) { return box.findChild<QLabel*>(name); };
+  box.SetShowPage(true);
+  box.SetCopyTotal(3);
+  box.SetCopyNumber(1);
+  box.SetPageTotal(5);
+  box.SetPageNumber(2);
+  box.Show();
+  EXPECT_EQ(label("copyCounter")->text(), "1 of 3");
+  EXPECT_EQ(label("pageCounter")->text(), "2 of 5");
+  EXPECT_TRUE(label("copyCaption")->isVisible());
+  EXPECT_TRUE(label("pageCounter")->isVisible());
+  box.SetCopyTotal(1);
+  EXPECT_FALSE(label("copyCaption")->isVisible());
+
+  EXPECT_FALSE(box.Cancelled());
+  box.findChild<QPushButton*>("cancel")->click();
+  EXPECT_TRUE(box.Cancelled());
+  box.Hide();
+}
+
+}  // namespace
+}  // namespace tw
