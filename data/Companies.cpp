@@ -61,11 +61,15 @@ void TCompanies::SetLoaded(const std::filesystem::path& path) {
   CurrentPath[fkCompanies] = path.string();
 }
 
-bool TCompanies::LoadTextFile(const std::filesystem::path& path) {
+void TCompanies::Unload() {
   Clear();
   CurrentName[fkCompanies].clear();
   CurrentPath[fkCompanies].clear();
   CurrentLoaded[fkCompanies] = false;
+}
+
+bool TCompanies::LoadTextFile(const std::filesystem::path& path) {
+  Unload();
   std::string bytes;
   if (IsRefusedPath(path) || !ReadWholeFile(path, bytes)) return false;
 
@@ -94,10 +98,7 @@ bool TCompanies::LoadTextFile(const std::filesystem::path& path) {
 
 bool TCompanies::LoadBinaryPriceFile(const std::filesystem::path& path) {
   if (IsRefusedPath(path)) return false;
-  Clear();
-  CurrentName[fkCompanies].clear();
-  CurrentPath[fkCompanies].clear();
-  CurrentLoaded[fkCompanies] = false;
+  Unload();
   if (!ReadBinaryPriceFile(path, BinaryHeader, *Prices)) return false;
 
   CurrentDescription[fkCompanies] = BinaryHeader.Description;

@@ -90,6 +90,8 @@ class TCompanies {
   bool CopyToPortfolio = false;
 
  private:
+  // Clear, with the kind no longer loaded from any file.
+  void Unload();
   bool LoadTextFile(const std::filesystem::path& path);
   // Marks the kind loaded from path.
   void SetLoaded(const std::filesystem::path& path);
