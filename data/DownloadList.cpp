@@ -105,6 +105,11 @@ TDownloadRec TDownloadList::Fetch(int n) {
   return DecodeDownloadRecord(bytes);
 }
 
+TDownloadRec TDownloadList::Peek(int n) const {
+  TDownloadRecordBytes bytes;
+  return file_.Read(n, bytes) ? DecodeDownloadRecord(bytes) : TDownloadRec{};
+}
+
 void TDownloadList::Store(int n, const TDownloadRec& record) {
   if (Open() && n >= 0 && n <= lastRecord_) file_.Write(n, EncodeDownloadRecord(record));
 }
@@ -165,7 +170,7 @@ void TDownloadList::SetSorted(bool sorted) {
 
 char TDownloadList::GetSortMode() {
   const std::string mode = Fetch(0).Name;
-  if (mode == "A" || mode == "F") return mode[0];
+  if (mode.size() == 1 && (mode[0] == 'A' || mode[0] == 'F')) return mode[0];
   return 'M';
 }
 
@@ -249,13 +254,14 @@ void TDownloadList::MoveBlock(int a, int b) {
 }
 
 void TDownloadList::ExchangeRecords(int& n, int m) {
+  if (Open() && InList(n) && InList(m) && Swap(n, m)) n = m;
+}
+
+bool TDownloadList::Swap(int n, int m) {
   TDownloadRecordBytes first;
   TDownloadRecordBytes second;
-  if (!Open() || !InList(n) || !InList(m) || !file_.Read(n, first) || !file_.Read(m, second))
-    return;
-  file_.Write(n, second);
-  file_.Write(m, first);
-  n = m;
+  return file_.Read(n, first) && file_.Read(m, second) && file_.Write(n, second) &&
+         file_.Write(m, first);
 }
 
 void TDownloadList::LoadPriceDataList() { LoadPriceDataList(DownloadPriceList()); }

@@ -146,6 +146,9 @@ class TDownloadList {
   void Refresh();
   bool ReadBytes(int n, TDownloadRecordBytes& bytes);
   TDownloadRec Fetch(int n);
+  // Entry n of a list already open, for loops that opened it once.
+  TDownloadRec Peek(int n) const;
+  bool Swap(int n, int m);
   void Store(int n, const TDownloadRec& record);
   bool InList(int n) const { return n >= 1 && n <= lastRecord_; }
   bool IsSortedBy(char mode);

@@ -51,13 +51,13 @@ bool TDownloadList::FindBy(char mode, std::string_view text, int& n) {
   int hi = lastRecord_ + 1;
   while (lo < hi) {
     const int mid = lo + (hi - lo) / 2;
-    if (CompareText(KeyOf(Fetch(mid), mode), text) < 0)
+    if (CompareText(KeyOf(Peek(mid), mode), text) < 0)
       lo = mid + 1;
     else
       hi = mid;
   }
   n = lo;
-  return lo <= lastRecord_ && SameText(KeyOf(Fetch(lo), mode), text);
+  return lo <= lastRecord_ && SameText(KeyOf(Peek(lo), mode), text);
 }
 
 bool TDownloadList::FindByCode(std::string_view code, int& n) { return FindBy('F', code, n); }
@@ -70,7 +70,7 @@ int TDownloadList::IndexBy(char mode, std::string_view text) {
     return FindBy(mode, text, n) ? n : -1;
   }
   for (int n = 1; n <= lastRecord_; ++n)
-    if (SameText(KeyOf(Fetch(n), mode), text)) return n;
+    if (SameText(KeyOf(Peek(n), mode), text)) return n;
   return -1;
 }
 
@@ -87,9 +87,9 @@ bool TDownloadList::FindCodePrefix(std::string_view text, int& n) {
     return true;
   }
   const int start = InList(n) ? n : 1;
-  for (int step = 0; step < lastRecord_; ++step) {
+  for (int step = 0; Open() && step < lastRecord_; ++step) {
     const int k = (start - 1 + step) % lastRecord_ + 1;
-    if (StartsWith(Fetch(k).Code, text)) {
+    if (StartsWith(Peek(k).Code, text)) {
       n = k;
       return true;
     }
@@ -104,7 +104,7 @@ int TDownloadList::FindRecord(const TDownloadRec& record) {
     const int start = InList(currentRecord_) ? currentRecord_ : 1;
     for (int step = 0; step < lastRecord_ && found < 0; ++step) {
       const int k = (start - 1 + step) % lastRecord_ + 1;
-      if (SameText(Fetch(k).Code, record.Code)) found = k;
+      if (SameText(Peek(k).Code, record.Code)) found = k;
     }
   }
   currentRecord_ = found;
@@ -120,7 +120,7 @@ void TDownloadList::MoveToSortedPlace(int n) {
   // before it, or to the end when there is none.
   int place = lastRecord_;
   for (int k = 1; k <= lastRecord_; ++k) {
-    if (k != n && CompareEntries(Fetch(k), record, mode) > 0) {
+    if (k != n && CompareEntries(Peek(k), record, mode) > 0) {
       place = k > n ? k - 1 : k;
       break;
     }
@@ -145,7 +145,7 @@ void TDownloadList::Sort(int& current, TDownloadListSortGauge* gauge) {
     QuickSort(1, lastRecord_, mode, step, gauge);
     current = 1;
     for (int k = 1; tracked && k <= lastRecord_; ++k) {
-      const TDownloadRec entry = Fetch(k);
+      const TDownloadRec entry = Peek(k);
       if (entry.Code == remembered.Code && entry.Name == remembered.Name) {
         current = k;
         break;
@@ -163,18 +163,13 @@ void TDownloadList::QuickSort(int first, int last, char mode, int step,
   while (first < last) {
     if (gauge && last % step == 0)
       gauge->SetPercent(static_cast<int>(std::lround(100.0 * last / lastRecord_)));
-    const TDownloadRec pivot = Fetch((first + last) / 2);
+    const TDownloadRec pivot = Peek((first + last) / 2);
     int i = first;
     int j = last;
     while (i <= j) {
-      while (i < last && CompareEntries(Fetch(i), pivot, mode) < 0) ++i;
-      while (j > first && CompareEntries(Fetch(j), pivot, mode) > 0) --j;
-      if (i <= j) {
-        int swapped = i;
-        ExchangeRecords(swapped, j);
-        ++i;
-        --j;
-      }
+      while (i < last && CompareEntries(Peek(i), pivot, mode) < 0) ++i;
+      while (j > first && CompareEntries(Peek(j), pivot, mode) > 0) --j;
+      if (i <= j) Swap(i++, j--);
     }
     if (j - first < last - i) {
       QuickSort(first, j, mode, step, gauge);

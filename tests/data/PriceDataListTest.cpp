@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/OptDownload.h"
 #include "data/PriceDataList.h"
 
 namespace tw {
@@ -95,6 +96,31 @@ TEST(PriceDataListTest, LookupsByOtherFields) {
     EXPECT_EQ(list.CodeOfName(none), "");
     EXPECT_EQ(list.IndexOfFileAndName(none, "Acme plc"), -1);
   }
+}
+
+TEST(PriceDataListTest, CodeOrNameLooksUpByCodeFirstOnlyWhenPricesMatchByCode) {
+  TPriceDataList list = ThreeCompanies();
+  struct Case {
+    bool byCode;
+    const char* name;
+    const char* code;
+    double price;
+    const char* file;
+  };
+  // "Acme plc" is entry 2 (price 20); code "ZET" belongs to entry 1 (10).
+  for (const Case& c :
+       {Case{true, "Acme plc", "zet", 10, "Alpha"}, Case{false, "Acme plc", "zet", 20, "Beta"},
+        Case{true, "Acme plc", "NONE", 20, "Beta"}, Case{true, "Acme plc", "", 20, "Beta"},
+        Case{true, "Nobody", "NONE", -1, ""}}) {
+    MiscDown.UpdateByCode = c.byCode;
+    EXPECT_DOUBLE_EQ(list.PriceOfCodeOrName(c.name, c.code), c.price) << c.code;
+    EXPECT_EQ(list.FileOfCodeOrName(c.name, c.code), c.file) << c.code;
+    TPriceLookup values;
+    values.Volume = 99;
+    EXPECT_EQ(list.GetPriceOfCodeOrName(c.name, c.code, values), c.price > 0);
+    EXPECT_DOUBLE_EQ(values.Volume, 0);
+  }
+  MiscDown.UpdateByCode = false;
 }
 
 TEST(PriceDataListTest, FileAndNameMatchExactly) {

@@ -1,0 +1,181 @@
+#include "data/BankFileImage.h"
+
+#include <algorithm>
+
+#include "core/DateSerial.h"
+#include "core/FileKinds.h"
+#include "core/Globals.h"
+#include "core/TextCompare.h"
+#include "core/TextReader.h"
+#include "core/TextWriter.h"
+#include "data/DataFileHeader.h"
+
+namespace tw {
+
+namespace {
+
+// Category 6 ("Cap") arrived with version 3; older files number from it on
+// one lower.
+constexpr int kAddedCategory = 6;
+
+std::string Cut(std::string line, std::size_t length) {
+  line.resize(std::min(line.size(), length));
+  return line;
+}
+
+int TodaysCategory(long long number, int version) {
+  if (version < 3 && number >= kAddedCategory) ++number;
+  return static_cast<int>(std::clamp<long long>(number, -1, 255));
+}
+
+class BankFileParser {
+ public:
+  explicit BankFileParser(std::string bytes) : f_(std::move(bytes)) {}
+
+  TBankFileStatus Parse(TBankFileImage& image, bool summaryOnly) {
+    ReadVersionTag(f_, fkBank);
+    image.Version = BankVersionOfTag(FileTag);
+    if (image.Version == 0) return TBankFileStatus::NotBankFile;
+    ReadHeader(image);
+    if (summaryOnly) return Status();
+    const long long count = f_.ReadInteger();
+    if (count < 0 || count > kBankTransactionCountLimit) return TBankFileStatus::Damaged;
+    for (long long n = 0; n < count; ++n) {
+      if (f_.Eof()) return TBankFileStatus::Damaged;
+      image.Transactions.push_back(ReadTransaction(image.Version));
+    }
+    image.TransactionFlags = f_.ReadLine();
+    SkipLines(2, f_);
+    if (f_.Eof() || !ReadCategories(image)) return TBankFileStatus::Damaged;
+    return Status();
+  }
+
+ private:
+  TBankFileStatus Status() const {
+    return f_.Failed() ? TBankFileStatus::Damaged : TBankFileStatus::Read;
+  }
+
+  void ReadHeader(TBankFileImage& image) {
+    image.Description = Cut(f_.ReadLine(), kDescriptionLength);
+    image.Locked = ReadBoolLine(f_);
+    image.CurrencyName = Cut(f_.ReadLine(), TBankTransactions::kCurrencyNameChars);
+    image.CurrencySymbol = Cut(f_.ReadLine(), TBankTransactions::kCurrencySymbolChars);
+    SkipLines(1, f_);
+    // The posting number, flag and an empty line, never used.
+    if (image.Version > 1) SkipLines(3, f_);
+    image.DeleteBeforeDate = Cut(f_.ReadLine(), TBankTransactionRec::kDateChars);
+    image.Balance = f_.ReadReal();
+    SkipLines(1, f_);
+  }
+
+  TBankTransactionRec ReadTransaction(int version) {
+    TBankTransactionRec record;
+    record.Category = TodaysCategory(f_.ReadInteger(), version);
+    record.Description = Cut(f_.ReadLine(), TBankTransactionRec::kDescriptionChars);
+    if (version >= 3) record.Reference = Cut(f_.ReadLine(), TBankTransactionRec::kReferenceChars);
+    record.Date = Cut(f_.ReadLine(), TBankTransactionRec::kDateChars);
+    record.DateSerial = DateTextToSerial(record.Date);
+    record.Amount = f_.ReadReal();
+    SkipLines(2, f_);
+    return record;
+  }
+
+  bool ReadCategories(TBankFileImage& image) {
+    const long long stored = f_.ReadInteger();
+    if (stored < 0 || stored > kBankCategoryCountLimit) return false;
+    const int oldFile = image.Version < 3 ? 1 : 0;
+    image.CategoryCount =
+        std::max<int>(static_cast<int>(stored) + oldFile, TBankCategories::kBuiltIn);
+    for (int n = TBankCategories::kBuiltIn + 1; n <= image.CategoryCount; ++n) {
+      if (f_.Eof()) return false;
+      TBankCategoryRec category;
+      category.Code = Cut(f_.ReadLine(), TBankCategoryRec::kCodeChars);
+      category.Name = Cut(f_.ReadLine(), TBankCategoryRec::kNameChars);
+      // An own "Cap" of an old file would clash with the built-in one.
+      if (oldFile && SameText(category.Code, "Cap")) category.Code += "2";
+      image.StoredCategories.push_back(category);
+    }
+    // A file cut short anywhere before its last line has lost something.
+    for (long long n = 0; n < stored; ++n) {
+      if (f_.Eof()) return false;
+      image.CategoryOrder.push_back(TodaysCategory(f_.ReadInteger(), image.Version));
+    }
+    if (oldFile) {
+      const auto at = image.CategoryOrder.begin() +
+                      std::min<std::size_t>(kAddedCategory - 1, image.CategoryOrder.size());
+      image.CategoryOrder.insert(at, kAddedCategory);
+    }
+    if (f_.Eof()) return false;
+    image.CategoryFlags = f_.ReadLine();
+    return true;
+  }
+
+  TTextReader f_;
+};
+
+std::string UpperCased(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return upper;
+}
+
+void WriteTransaction(TTextWriter& f, const TBankTransactionRec& record) {
+  f.WriteInteger(record.Category);
+  f.WriteLine(record.Description);
+  f.WriteLine(record.Reference);
+  f.WriteLine(record.Date);
+  f.WriteReal(record.Amount, 2);
+  WriteBlankLines(2, f);
+}
+
+}  // namespace
+
+int BankVersionOfTag(std::string_view tag) {
+  constexpr std::string_view kTags[] = {"ba1", "ba2", "ba3"};
+  for (int version = 1; version <= 3; ++version)
+    if (SameText(tag, kTags[version - 1])) return version;
+  return 0;
+}
+
+TBankFileStatus ReadBankFileImage(std::string bytes, TBankFileImage& image) {
+  image = TBankFileImage{};
+  return BankFileParser(std::move(bytes)).Parse(image, false);
+}
+
+TBankFileStatus ReadBankFileSummary(std::string bytes, TBankFileImage& image) {
+  image = TBankFileImage{};
+  return BankFileParser(std::move(bytes)).Parse(image, true);
+}
+
+std::string BankFileBytes(const TBankFileImage& image) {
+  TTextWriter f;
+  f.WriteLine(UpperCased(FileExtension(fkBank)));
+  f.WriteLine(RevisionLetter(fkBank));
+  f.WriteLine(image.Description);
+  f.WriteBool(image.Locked);
+  f.WriteLine(image.CurrencyName);
+  f.WriteLine(image.CurrencySymbol);
+  f.WriteLine();
+  f.WriteInteger(0);
+  f.WriteBool(false);
+  f.WriteLine();
+  f.WriteLine(image.DeleteBeforeDate);
+  f.WriteReal(image.Balance, 2);
+  f.WriteLine();
+  f.WriteInteger(static_cast<long long>(image.Transactions.size()));
+  for (const TBankTransactionRec& record : image.Transactions) WriteTransaction(f, record);
+  f.WriteLine(image.TransactionFlags);
+  WriteBlankLines(2, f);
+  f.WriteInteger(image.CategoryCount);
+  for (const TBankCategoryRec& category : image.StoredCategories) {
+    f.WriteLine(category.Code);
+    f.WriteLine(category.Name);
+  }
+  for (int number : CompleteOrder(image.CategoryOrder, image.CategoryCount)) f.WriteInteger(number);
+  f.WriteLine(image.CategoryFlags);
+  WriteBlankLines(2, f);
+  return f.Bytes();
+}
+
+}  // namespace tw

@@ -1,0 +1,34 @@
+#pragma once
+// Posting a bank entry into a Bank file on disc that is not the open one:
+// the entries of Portfolio purchases, sales and dividends, and the other
+// side of a transfer between Bank files. The file is rewritten as a whole
+// through the safe save, keeping its previous version as the backup when
+// backups are kept; on any failure the file and its backup stay exactly as
+// they were. The file is marked so that it is sorted when next loaded.
+#include <string_view>
+
+#include "data/BankTransactions.h"
+
+namespace tw {
+
+enum TBankPostKind : int { bpAdd = 0, bpReplace = 1, bpDelete = 2 };
+
+enum class TBankPostResult {
+  Posted,
+  NotFound,           // replace or delete: no transaction equals the old entry
+  FolderNotWritable,  // the Banks folder cannot be written
+  FileFull,           // add: 2,500 transactions and none may go (the user was told)
+  DiscFull,
+  Failed,  // the file cannot be read, is no Bank file, or cannot be written
+};
+
+// kind bpAdd appends newEntry; bpReplace puts newEntry in place of the
+// first transaction equal to oldEntry; bpDelete removes the first one
+// equal to oldEntry. The balance moves by the amounts. An add to a full
+// file drops its first transaction dated before the file's delete-before
+// date, if there is one. name is the Bank file's name without extension.
+// Callers report every result but Posted and FileFull.
+TBankPostResult PostToBankFile(int kind, std::string_view name, const TBankTransactionRec& newEntry,
+                               const TBankTransactionRec& oldEntry);
+
+}  // namespace tw
