@@ -129,6 +129,10 @@ int WriteFileSafely(const fs::path& target, std::string_view bytes, const fs::pa
   return ResultOf(error);
 }
 
+int ReplaceFile(const fs::path& finished, const fs::path& target, const fs::path& backup) {
+  return ResultOf(PutInPlace(finished, target, backup));
+}
+
 bool ReadWholeFile(const fs::path& path, std::string& bytes) {
   bytes.clear();
   int fd = -1;

@@ -33,6 +33,14 @@ enum class FileMode : unsigned { Normal = 0666, OwnerOnly = 0600 };
 int WriteFileSafely(const std::filesystem::path& target, std::string_view bytes,
                     const std::filesystem::path& backup = {}, FileMode mode = FileMode::Normal);
 
+// Puts a finished file (written and synced beside the target) in place of
+// target in one rename, the previous target becoming the backup when one is
+// given, as WriteFileSafely does. Returns a WriteResult; on failure the
+// target and the old backup are exactly as they were and the finished file
+// is still there for the caller to remove.
+int ReplaceFile(const std::filesystem::path& finished, const std::filesystem::path& target,
+                const std::filesystem::path& backup = {});
+
 // Reads the whole file as bytes, without any translation of line ends.
 // False (and bytes emptied) when the file cannot be opened or read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes);

@@ -17,4 +17,17 @@ int ScriptedUiPort::ShowMessage(const MessageRequest& request) {
   return answer;
 }
 
+bool ScriptedUiPort::AskFileName(const FileNameRequest& request, FileNameAnswer& answer) {
+  fileRequests.push_back(request);
+  while (!fileAnswers_.empty()) {
+    FileNameAnswer given = std::move(fileAnswers_.front());
+    fileAnswers_.pop_front();
+    if (!request.accept || request.accept(given)) {
+      answer = std::move(given);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace tw

@@ -4,6 +4,7 @@
 // and counts the message as unanswered, so a test can tell that an
 // unexpected question was asked.
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "core/UiPort.h"
@@ -19,16 +20,22 @@ class ScriptedUiPort : public UiPort {
   ScriptedUiPort& operator=(const ScriptedUiPort&) = delete;
 
   void QueueAnswer(int modalResult) { answers_.push_back(modalResult); }
+  // Answers for file-name questions, taken in turn until one is accepted;
+  // with none left the question counts as cancelled.
+  void QueueFileName(FileNameAnswer answer) { fileAnswers_.push_back(std::move(answer)); }
 
   int ShowMessage(const MessageRequest& request) override;
   void Beep() override { ++beeps; }
+  bool AskFileName(const FileNameRequest& request, FileNameAnswer& answer) override;
 
   std::vector<MessageRequest> messages;
+  std::vector<FileNameRequest> fileRequests;
   int beeps = 0;
   int unanswered = 0;
 
  private:
   std::deque<int> answers_;
+  std::deque<FileNameAnswer> fileAnswers_;
   UiPort* previous_;
 };
 

@@ -2,6 +2,7 @@
 // The one seam through which model code talks to the user. The program
 // installs a Qt implementation at start; tests install a ScriptedUiPort;
 // command-line tools fall back to ConsoleUiPort. Model code never includes Qt.
+#include <functional>
 #include <string>
 
 namespace tw {
@@ -40,6 +41,33 @@ struct MessageRequest {
   unsigned buttons = mbOK;
 };
 
+// The file-name questions: the standard Open and Save As dialogs, and the
+// program's New File (name and description) and Rename File dialogs.
+enum class FileQuestion { Open, SaveAs, NewFile, Rename };
+
+// What the user gave: a full path for Open and SaveAs, a bare file name
+// (without folder and extension) for NewFile and Rename.
+struct FileNameAnswer {
+  std::string name;
+  std::string description;  // NewFile only
+};
+
+struct FileNameRequest {
+  FileQuestion question = FileQuestion::Open;
+  int kind = 0;  // the file kind asked about
+  int helpContext = 0;
+  std::string title;
+  // Pairs of text and pattern separated by "|", as in "Bank file  (*.ba3)|*.ba3".
+  std::string filter;
+  std::string defaultExtension;  // without the dot
+  std::string folder;            // where the dialog starts
+  std::string fileName;          // the name offered at first
+  // Called when the user confirms an answer; false keeps the question open
+  // because the answer was refused (and the user told why). Empty: every
+  // answer is taken.
+  std::function<bool(const FileNameAnswer&)> accept;
+};
+
 class UiPort {
  public:
   virtual ~UiPort() = default;
@@ -50,6 +78,9 @@ class UiPort {
   virtual void Beep() = 0;
   // Lets a long loop keep the windows responsive and its Cancel button alive.
   virtual void ProcessEvents() {}
+  // Asks for a file name; true with the accepted answer, false when the
+  // user cancelled. A port that cannot ask answers false.
+  virtual bool AskFileName(const FileNameRequest& request, FileNameAnswer& answer) { return false; }
 };
 
 // The answer given when nobody can be asked: Cancel if offered, else No,

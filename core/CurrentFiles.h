@@ -1,0 +1,95 @@
+#pragma once
+// The current file of each kind (1 Portfolio, 2 Companies, 3 Bank): making
+// a new one, opening one (with the matching file of the other kind and the
+// window chosen in the options), reopening the last files at start-up,
+// renaming and deleting. The file itself is read and written by the
+// documents bound in TGenSwitch::Documents; its state is the current-file
+// table of core/Globals.h. Every service acts on the current file's own
+// path (CurrentPath), wherever the file was opened from.
+#include <string>
+
+#include "core/UiPort.h"
+
+namespace tw {
+
+class TGenSwitch;
+
+class TCurrentFiles {
+ public:
+  explicit TCurrentFiles(TGenSwitch& gen) : gen_(gen) {}
+
+  // The save question, the New File question, then NewFileNamed; true when
+  // a file was created.
+  bool NewFile(int kind);
+  // A new empty current file, then its follow-ups: the matching file of
+  // the other kind, the offer of linked Bank files for a Portfolio and the
+  // kind's entry window. The result is SetCurrentFile's.
+  bool NewFileNamed(int kind, const std::string& name, const std::string& description);
+  // The save question, then SetCurrentFile; true when both went ahead.
+  bool StartNewFileNamed(int kind, const std::string& name, const std::string& description);
+  // Makes an empty current file in the kind's normal folder; a new file
+  // counts as modified. Always true.
+  bool SetCurrentFile(int kind, const std::string& name, const std::string& description);
+
+  // The save question, the Open question, then OpenFile; true when a file
+  // was opened.
+  bool OpenFileDialog(int kind);
+  // The same without opening the kind's default window.
+  bool OpenFileDialogQuiet(int kind);
+  // Offers OpenFileDialogQuiet when no file of the kind is loaded; true
+  // when one is loaded afterwards.
+  bool EnsureFileLoaded(int kind);
+  // Loads with the corrupt-file question; once loaded, opens the matching
+  // file and the default window. True when loaded.
+  bool OpenFile(int kind, const std::string& path);
+  // The save question, then a load without the corrupt-file question and
+  // without follow-ups.
+  bool LoadFileQuiet(int kind, const std::string& path);
+  // Loads the file as the kind's current file and tells the kind's
+  // controller. A file that does not load can, when askWhenCorrupt, be
+  // opened all the same as an empty file named "corrupt" in the kind's
+  // normal folder, so that saving it never overwrites what it came from.
+  // An ".ac4" Portfolio goes to Save As at once.
+  bool LoadFileOfKind(int kind, const std::string& path, bool askWhenCorrupt);
+  // For kind 1 or 2, when matching files are used: makes the other kind's
+  // file of the same name current, loading it from the other kind's normal
+  // folder or, for a Portfolio, creating it with the Portfolio's securities.
+  // True when the other kind's file of that name is current afterwards.
+  bool OpenMatchingFile(int kind);
+  // Opens the window of the kind chosen in the options, unless suppressed,
+  // nothing of the kind is loaded, or (without AlwaysOpenWindow) a window
+  // of the kind is already active.
+  void OpenDefaultWindow(int kind);
+  // After a new Portfolio: offers new Bank files linked to it, one after
+  // another.
+  void AskCreateBankFile();
+  // At start-up, when AutoLoad is on: the top entry of the Companies, Bank
+  // and Portfolio recent lists is opened from its stored path.
+  void ReopenLastFiles();
+
+  // The Rename question; the file is renamed in its own folder, keeping its
+  // extension. Then offers to mend the references in Portfolio files. True
+  // when renamed.
+  bool RenameFile(int kind);
+  // Moves the current file to the trash after asking, then empties the
+  // kind. A failed move is reported and the document kept; false then and
+  // when the user declines.
+  bool DeleteFileOfKind(int kind);
+
+  void ClearFileData(int kind);
+  void RefreshWindowsOfKind(int kind);
+  void SetFileLocked(int kind, bool locked);
+  // Matching files are on and no data source is current.
+  static bool UseMatchingFiles();
+
+ private:
+  void TellController(int kind);
+  void OpenEntryWindow(int kind);
+  bool AcceptNewFileName(int kind, const FileNameAnswer& answer);
+  bool TryRename(int kind, const FileNameAnswer& answer);
+  bool CreateMatchingCompaniesFile();
+
+  TGenSwitch& gen_;
+};
+
+}  // namespace tw

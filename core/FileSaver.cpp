@@ -1,0 +1,197 @@
+#include "core/FileSaver.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/FileFilters.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/MessageBox.h"
+#include "core/OptOperation.h"
+#include "core/PathUtils.h"
+#include "core/RecentFiles.h"
+#include "core/SafeFile.h"
+#include "core/SafeSave.h"
+#include "core/TextCompare.h"
+
+namespace tw {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCorruptName = "corrupt";
+
+std::string KindName(int kind) { return std::string(FolderKindName(kind)); }
+
+std::string DottedExtension(int kind) { return "." + std::string(FileExtension(kind)); }
+
+bool HasWriter(int kind) { return kind >= fkPortfolio && kind <= fkBank; }
+
+std::string FolderOf(const std::string& path) {
+  const std::string folder = fs::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+bool IsReadOnly(const std::string& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  return !error && fs::is_regular_file(status) &&
+         (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
+bool SetWritable(const std::string& path, bool writable) {
+  std::error_code error;
+  fs::permissions(path, fs::perms::owner_write,
+                  writable ? fs::perm_options::add : fs::perm_options::remove, error);
+  return !error;
+}
+
+// Old formats are saved anew from the kind's normal folder.
+bool IsOldFormat(int kind, const std::string& path) {
+  static const char* const kPortfolioOld[] = {".ac4", ".ac5"};
+  static const char* const kCompaniesOld[] = {".pr4", ".pr5", ".pr6"};
+  const std::string extension = fs::path(path).extension().string();
+  auto among = [&](const auto& list) {
+    for (const char* old : list)
+      if (SameText(extension, old)) return true;
+    return false;
+  };
+  if (kind == fkPortfolio) return among(kPortfolioOld);
+  if (kind == fkCompanies) return among(kCompaniesOld);
+  return false;
+}
+
+std::string SaveAsFolder(int kind) {
+  const std::string& current = CurrentPath[kind];
+  if (current.empty() || IsOldFormat(kind, current)) return DataPaths[kind];
+  return FolderOf(current);
+}
+
+}  // namespace
+
+std::string TFileSaver::CurrentFileTarget(int kind) {
+  const std::string& current = CurrentPath[kind];
+  const std::string fileName = CurrentName[kind] + DottedExtension(kind);
+  if (current.empty()) return AddBackslash(DataPaths[kind]) + fileName;
+  if (SameText(fs::path(current).extension().string(), DottedExtension(kind))) return current;
+  return (fs::path(FolderOf(current)) / fileName).string();
+}
+
+bool TFileSaver::AskSaveModified(int kind) {
+  if (kind == fkPortfolio && gen_.PortSwitch) gen_.PortSwitch->CheckPricesCopied();
+  gen_.DeclinedLastSave = false;
+  if (!IsFileKind(kind) || CurrentSaved[kind]) return true;
+  const int answer = TaskMsgDlg("Save Current " + KindName(kind) + " File",
+                                "Current " + KindName(kind) + " file [" + CurrentName[kind] +
+                                    DottedExtension(kind) + "] has been modified." + "\r\r" +
+                                    "Save that file first?",
+                                false, MsgKind::Confirmation, mbYesNoCancel);
+  gen_.DeclinedLastSave = answer == mrNo;
+  if (answer == mrYes) return SaveCurrentFile(kind);
+  return answer == mrNo;
+}
+
+bool TFileSaver::SaveCurrentFile(int kind) {
+  if (CurrentName[kind] == kCorruptName) return SaveFileAs(kind);
+  return SaveFile(kind);
+}
+
+bool TFileSaver::SaveFileAs(int kind) {
+  if (!IsFileKind(kind)) return false;
+  FileNameRequest request;
+  request.question = FileQuestion::SaveAs;
+  request.kind = kind;
+  request.helpContext = 1040 + kind;
+  request.title = "Save " + KindName(kind) + " File As";
+  request.filter = SaveAsFilter(kind);
+  request.defaultExtension = FileExtension(kind);
+  request.folder = SaveAsFolder(kind);
+  request.fileName = CurrentName[kind] + DottedExtension(kind);
+  FileNameAnswer answer;
+  if (!Ui().AskFileName(request, answer)) return false;
+  const std::string& path = answer.name;
+  bool saved = false;
+  std::error_code error;
+  if (!fs::exists(path, error) ||
+      TaskMsgDlg(request.title,
+                 path + "\r\r" + "This file already exists. " + "Do you want to overwrite it?",
+                 false, MsgKind::Warning, mbYesNo) == mrYes)
+    saved = SaveFile(kind, path);
+  if (kind == fkCompanies && gen_.CompSwitch) gen_.CompSwitch->BuildNameIndex();
+  gen_.DeclinedLastSave = false;
+  return saved;
+}
+
+bool TFileSaver::SaveFile(int kind, const std::string& path) {
+  return SaveFileOfKind(kind, path, false);
+}
+
+bool TFileSaver::SaveFileNoRecent(int kind, const std::string& path) {
+  return SaveFileOfKind(kind, path, true);
+}
+
+bool TFileSaver::SaveFileOfKind(int kind, const std::string& path, bool noRecent) {
+  if (!HasWriter(kind) || !gen_.Documents) return false;
+  if (path.empty() && !CurrentLoaded[kind]) return false;
+  const std::string target = path.empty() ? CurrentFileTarget(kind) : path;
+  const std::string folder = FolderOf(target);
+  if (!TGenSwitch::CanWriteFolder(folder)) {
+    if (!FolderExists(folder)) return ReportMissingFolder(kind, folder);
+    return ReportCannotSave(kind, target, false);
+  }
+  bool madeWritable = false;
+  if (!MakeTargetWritable(kind, target, madeWritable)) return false;
+
+  const bool savedBefore = CurrentSaved[kind];
+  const int result = SaveThroughStaging(
+      [&](const fs::path& staging) { return gen_.Documents->Save(kind, staging.string()); }, target,
+      BackupPathFor(kind, target), MiscOper.Backup);
+  if (result != wrDone) {
+    CurrentSaved[kind] = savedBefore;
+    if (madeWritable) SetWritable(target, false);
+    return ReportCannotSave(kind, target, result == wrDiscFull);
+  }
+  CurrentPath[kind] = target;
+  CurrentName[kind] = FileNameNoExt(target);
+  gen_.ShowCurrentFile(kind);
+  if (!noRecent) AddRecentFile(gen_, kind, target);
+  return true;
+}
+
+bool TFileSaver::MakeTargetWritable(int kind, const std::string& target, bool& changed) {
+  changed = false;
+  if (!IsReadOnly(target)) return true;
+  if (BatchMode) return false;
+  const int answer =
+      TaskMsgDlg("File is Read Only",
+                 target + "\r" + "is set as Read Only. (You cannot save to it.)" + "\r\r" +
+                     "This may be deliberate or may be because you have just " +
+                     "transferred the file from another computer or disc." + "\r\r" +
+                     "If you save to this file you will overwrite the file " +
+                     "with any changes that you have just made." + "\r\r" +
+                     "Do you want to change the setting and save to this file?",
+                 false, MsgKind::Confirmation, mbYesNo);
+  if (answer != mrYes) return false;
+  changed = SetWritable(target, true);
+  return changed || ReportCannotSave(kind, target, false);
+}
+
+bool TFileSaver::ReportMissingFolder(int kind, const std::string& folder) {
+  TaskMsgDlg("Save " + KindName(kind) + " File",
+             "There is no such folder as \r      " + folder + "\r\r" + "The " + KindName(kind) +
+                 " file has not been saved." + "\r\r" + "Check folder set in:" + "\r" +
+                 "      Options | Operation | Normal data folders...",
+             false, MsgKind::Warning, mbOK);
+  return false;
+}
+
+bool TFileSaver::ReportCannotSave(int kind, const std::string& target, bool discFull) {
+  TaskMsgDlg("Cannot Save File",
+             std::string(discFull ? "Disc Full: " : "") + "Cannot save " + KindName(kind) +
+                 " file " + "\r\r" + target,
+             false, MsgKind::Warning, mbOK);
+  return false;
+}
+
+}  // namespace tw

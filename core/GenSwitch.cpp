@@ -1,0 +1,123 @@
+#include "core/GenSwitch.h"
+
+#include "core/Edition.h"
+#include "core/Globals.h"
+#include "core/SafeFile.h"
+
+namespace tw {
+
+TGenSwitch::TGenSwitch() : Windows(*this), Files(*this), Saver(*this) {}
+
+void TGenSwitch::ClearStatusBar() {
+  if (Closing) return;
+  Fire(OnClearStatus);
+  CurrentSecurityName.clear();
+  CurrentSecurityCode.clear();
+}
+
+void TGenSwitch::ClearPositions() { Fire(OnClearPositions); }
+
+void TGenSwitch::FileModified(int kind) {
+  if (Closing) return;
+  if (IsFileKind(kind) && CurrentLoaded[kind]) CurrentSaved[kind] = false;
+  Fire(OnFileModified, kind);
+}
+
+void TGenSwitch::SetPrintEnabled(bool on) { Fire(OnPrintEnabled, on); }
+
+void TGenSwitch::SetSpecifyEnabled(bool on, int helpContext) {
+  Fire(OnSpecifyEnabled, on, helpContext);
+}
+
+void TGenSwitch::ShowCurrentFile(int kind) { Fire(OnShowCurrentFile, kind); }
+
+void TGenSwitch::SetReportHelpKind(int kind) { Fire(OnReportHelpKind, kind); }
+
+void TGenSwitch::ShowKindPage(int kind) { Fire(OnShowKindPage, kind); }
+
+void TGenSwitch::SetFileBarStyle(int style) { Fire(OnFileBarStyle, style); }
+
+void TGenSwitch::UpdateMenus() { Fire(OnUpdateMenus); }
+
+void TGenSwitch::SetBusy(bool busy) { Fire(OnBusy, busy); }
+
+void TGenSwitch::SetToolBarStyle(int style) { Fire(OnToolBarStyle, style); }
+
+void TGenSwitch::ShowBalanceText(const std::string& text) { Fire(OnBalanceText, text); }
+
+void TGenSwitch::ShowStatusText(const std::string& caption, const std::string& hint) {
+  Fire(OnStatusText, caption, hint);
+}
+
+void TGenSwitch::SetCurrentSecurity(const std::string& name, const std::string& code, int kind) {
+  if (Closing) return;
+  Fire(OnCurrentSecurity, name, code, kind);
+  CurrentSecurityName = name;
+  CurrentSecurityCode = code;
+}
+
+void TGenSwitch::ShowGridPosition(int row, int count, int maximum) {
+  Fire(OnGridPosition, row, count, maximum);
+}
+
+void TGenSwitch::ShowGridPosition2(int row, int count, int maximum) {
+  Fire(OnGridPosition2, row, count, maximum);
+}
+
+void TGenSwitch::DisablePrintIfActive(const std::string& formName) {
+  if (!MainForm || MainForm->ActiveFormName() != formName) return;
+  constexpr int kReportsHelpContext = 4600;
+  SetPrintEnabled(false);
+  SetSpecifyEnabled(false, kReportsHelpContext);
+}
+
+void TGenSwitch::RebuildRecentMenus() {
+  if (!Closing && MainForm) MainForm->RebuildRecentMenus();
+}
+
+bool TGenSwitch::CanWriteFolder(const std::string& folder) { return tw::CanWriteFolder(folder); }
+
+void TGenSwitch::WakeMessageLoop() {
+  if (MainForm) MainForm->WakeMessageLoop();
+}
+
+void TGenSwitch::ShowTitleProgress(int n, int m) {
+  if (!MainForm) return;
+  if (n < 0) {
+    MainForm->SetApplicationTitle(Edition().DisplayName);
+    return;
+  }
+  std::string counter = std::to_string(n);
+  if (m >= 0) counter += ":" + std::to_string(m);
+  MainForm->SetApplicationTitle(Edition().ShortCode + "  [" + counter + "]");
+}
+
+void TGenSwitch::ShowEnterNamesDlg() {
+  if (EnterNamesDlg && !Minimised && !NamesDlgSuspended) EnterNamesDlg->ShowAndRepaint();
+  NamesDlgHidden = false;
+}
+
+void TGenSwitch::HideEnterNamesDlg() {
+  if (EnterNamesDlg && !Minimised && !NamesDlgSuspended) EnterNamesDlg->Hide();
+  NamesDlgHidden = true;
+}
+
+void TGenSwitch::SetMinimised() { NamesDlgSuspended = true; }
+
+void TGenSwitch::SetRestored() {
+  NamesDlgSuspended = false;
+  if (!EnterNamesDlg) return;
+  if (NamesDlgHidden)
+    EnterNamesDlg->Hide();
+  else
+    EnterNamesDlg->ShowAndRepaint();
+}
+
+bool TGenSwitch::EnterNamesDlgActive() const { return EnterNamesDlg && EnterNamesDlg->IsActive(); }
+
+TGenSwitch& GenSwitch() {
+  static TGenSwitch genSwitch;
+  return genSwitch;
+}
+
+}  // namespace tw

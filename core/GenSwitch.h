@@ -1,0 +1,155 @@
+#pragma once
+// The application service object: one program-wide TGenSwitch that every
+// window and controller calls for program-wide services. It holds the run's
+// flags, tells the main window what to show through 18 notification slots,
+// and carries the services built on it: the window registry (Windows), the
+// current files (Files) and the safe save (Saver).
+//
+// Windows never call the main window: they call a firing operation here,
+// which calls the slot the main window filled. A slot runs only while it is
+// assigned and Closing is false, so before the main window exists and once
+// closing is confirmed every firing is a no-op.
+#include <functional>
+#include <string>
+
+#include "core/Controllers.h"
+#include "core/CurrentFiles.h"
+#include "core/Documents.h"
+#include "core/FileSaver.h"
+#include "core/MainFormPort.h"
+#include "core/WindowRegistry.h"
+
+namespace tw {
+
+// The floating progress dialog of the names download, created at start-up.
+class TFloatingDialog {
+ public:
+  virtual ~TFloatingDialog() = default;
+  virtual void ShowAndRepaint() = 0;
+  virtual void Hide() = 0;
+  virtual bool IsActive() const = 0;
+};
+
+class TGenSwitch {
+ public:
+  TGenSwitch();
+  TGenSwitch(const TGenSwitch&) = delete;
+  TGenSwitch& operator=(const TGenSwitch&) = delete;
+
+  // The security last announced by SetCurrentSecurity.
+  std::string CurrentSecurityName;
+  std::string CurrentSecurityCode;
+  bool ConnectFailed = false;  // the last dial-up connection attempt failed
+  // Set by the main window's close query once closing is confirmed.
+  bool Closing = false;
+  bool InIdle = false;            // the main window's idle handler is running
+  bool Minimised = false;         // the application is minimised
+  bool StartingUp = true;         // start-up work not yet done
+  bool FirstIdleRunning = false;  // the first idle call's start-up work runs
+  bool FirstConnectPending = true;
+  // The unattended/batch flag of the run is BatchMode in core/Globals.h.
+  bool SavingReportToFile = false;
+
+  // Notification slots, in their fixed order.
+  std::function<void()> OnClearStatus;
+  std::function<void()> OnClearPositions;
+  std::function<void(int kind)> OnFileModified;
+  std::function<void(bool on)> OnPrintEnabled;
+  std::function<void(bool on, int helpContext)> OnSpecifyEnabled;
+  std::function<void(int kind)> OnShowCurrentFile;
+  std::function<void(int kind)> OnReportHelpKind;
+  std::function<void(int kind)> OnShowKindPage;
+  std::function<void(int style)> OnFileBarStyle;
+  // Nothing fires it: the locked mark follows OnShowCurrentFile.
+  std::function<void(bool locked, int kind)> OnFileLocked;
+  std::function<void()> OnUpdateMenus;
+  std::function<void(bool busy)> OnBusy;
+  std::function<void(int style)> OnToolBarStyle;
+  std::function<void(const std::string& text)> OnBalanceText;
+  std::function<void(const std::string& caption, const std::string& hint)> OnStatusText;
+  std::function<void(const std::string& name, const std::string& code, int kind)> OnCurrentSecurity;
+  std::function<void(int row, int count, int maximum)> OnGridPosition;
+  std::function<void(int row, int count, int maximum)> OnGridPosition2;
+
+  // The main window (owner of every window the services open); nullptr
+  // until it exists.
+  TMainFormPort* MainForm = nullptr;
+  // What the program binds at start-up; nullptr where none is bound.
+  TDocuments* Documents = nullptr;
+  TPortController* PortSwitch = nullptr;
+  TCompController* CompSwitch = nullptr;
+  TBankController* BankSwitch = nullptr;
+  TFloatingDialog* EnterNamesDlg = nullptr;
+
+  bool CalculatorStarted = false;  // this program started the calculator
+  bool NamesDlgSuspended = false;  // the names dialog waits while minimised
+  bool NamesDlgHidden = true;      // the last request was to hide it
+  std::string NotepadTitle;        // title of the editor window this program opened
+  bool WelcomeChoseAction = true;  // the last welcome wizard ended with a chosen action
+  // The user answered No to the last question whether to save.
+  bool DeclinedLastSave = false;
+  // While set, opening or creating a file opens no default window.
+  bool SuppressDefaultWindow = false;
+  bool WindowLimitWarned = false;  // the "Open Windows" warning was given
+  bool WelcomeShowing = false;
+
+  TWindowRegistry Windows;
+  TCurrentFiles Files;
+  TFileSaver Saver;
+
+  // Firing operations.
+  // Also forgets the current security, even with no slot assigned.
+  void ClearStatusBar();
+  void ClearPositions();
+  // A loaded kind counts as modified from here (its saved flag is cleared
+  // here rather than by the window that shows it), then the slot fires.
+  void FileModified(int kind);
+  void SetPrintEnabled(bool on);
+  void SetSpecifyEnabled(bool on, int helpContext);
+  void ShowCurrentFile(int kind);
+  void SetReportHelpKind(int kind);
+  void ShowKindPage(int kind);
+  void SetFileBarStyle(int style);
+  void UpdateMenus();
+  void SetBusy(bool busy);
+  void SetToolBarStyle(int style);
+  void ShowBalanceText(const std::string& text);
+  void ShowStatusText(const std::string& caption, const std::string& hint);
+  // Fires, then remembers name and code.
+  void SetCurrentSecurity(const std::string& name, const std::string& code, int kind);
+  void ShowGridPosition(int row, int count, int maximum);
+  void ShowGridPosition2(int row, int count, int maximum);
+  // Report windows call it as they go: when the active child window is the
+  // named one, printing and specifying are switched off.
+  void DisablePrintIfActive(const std::string& formName);
+  // Has the main window rebuild its recent-file menus.
+  void RebuildRecentMenus();
+
+  // Small state services.
+  // True when a new file can be created in the folder (probed with a
+  // uniquely named file, so no file of the user's is touched).
+  static bool CanWriteFolder(const std::string& folder);
+  void WakeMessageLoop();
+  // The application title: the edition's short code + "  [n]", or
+  // "  [n:m]" when m >= 0 too; the edition's display name when n < 0.
+  void ShowTitleProgress(int n, int m);
+
+  // The floating names dialog: shown and hidden as asked, except while the
+  // program is minimised, when only the last request is remembered.
+  void ShowEnterNamesDlg();
+  void HideEnterNamesDlg();
+  void SetMinimised();
+  void SetRestored();
+  bool EnterNamesDlgActive() const;
+
+ private:
+  template <class Slot, class... Args>
+  void Fire(const Slot& slot, const Args&... args) const {
+    if (!Closing && slot) slot(args...);
+  }
+};
+
+// The program's service object.
+TGenSwitch& GenSwitch();
+
+}  // namespace tw

@@ -1,0 +1,23 @@
+#pragma once
+// The recent-file lists: six entries per kind, the latest at the top, with
+// entries the user pinned staying where they are.
+#include <string>
+
+#include "core/OptOperation.h"
+
+namespace tw {
+
+class TGenSwitch;
+
+// Puts path at the top of the list's unpinned entries. A path already
+// listed (compared exactly) moves up unless it is pinned; a new path takes
+// the first free entry, or on a full list the lowest unpinned entry; with
+// all six pinned the list stays as it is. The other unpinned entries keep
+// their order below it.
+void AddToRecentList(TRecentList& list, const std::string& path);
+
+// The kind's recent list updated (left alone in BatchMode, and marked for
+// saving with the Operation settings) and the recent-file menus rebuilt.
+void AddRecentFile(TGenSwitch& gen, int kind, const std::string& path);
+
+}  // namespace tw

@@ -1,0 +1,25 @@
+#include "core/ScrollSetup.h"
+
+#include <algorithm>
+
+namespace tw {
+
+TScrollSetup ScrollSetupFor(int visibleRows, int totalRows, bool hideWhenFits) {
+  TScrollSetup bar;
+  if (visibleRows >= totalRows) {
+    bar.Visible = !hideWhenFits;
+    return bar;
+  }
+  bar.Enabled = true;
+  bar.Visible = true;
+  bar.Maximum = std::max(totalRows - 1, 1);
+  bar.PageSize = visibleRows;
+  bar.LargeChange = std::max(visibleRows - 1, 1);
+  return bar;
+}
+
+int ClampScrollTop(const TScrollSetup& bar, int top) {
+  return std::min(top, bar.Maximum - bar.PageSize + 1);
+}
+
+}  // namespace tw

@@ -1,0 +1,61 @@
+#pragma once
+// The child windows of the main window as the services see them: finding
+// them, releasing those of a kind, and the most-recently-activated list
+// that keeps their number within the user's window limit. Everything here
+// does nothing (or answers false) once TGenSwitch::Closing is set, unless
+// stated otherwise.
+#include <vector>
+
+#include "core/MainFormPort.h"
+
+namespace tw {
+
+class TGenSwitch;
+
+class TWindowRegistry {
+ public:
+  explicit TWindowRegistry(TGenSwitch& gen) : gen_(gen) {}
+
+  // The open child windows, most recently activated first.
+  std::vector<TWindowRef> RecentWindows;
+
+  bool IsMDIChild(TWindowRef window) const;
+  // A child window and, when tag is not 0, one carrying that (positive) tag.
+  bool IsWindowOpen(TWindowRef window, int tag) const;
+  // Whether a child window is active (not affected by Closing).
+  bool ActiveFormIsMDIChild() const;
+  // The tag of the active child window; 0 when none is active.
+  int ActiveTag() const;
+  int ChildCount() const;
+
+  void CloseActiveWindow();
+  // Asks every child window to close, also while closing.
+  void CloseAllWindows();
+  // Releases the windows whose tags lie in kind * 100 .. kind * 100 + 99;
+  // nothing in BatchMode either.
+  void ReleaseWindowsOfKind(int kind);
+  // Releases the download-list window of every defined data source;
+  // nothing in BatchMode either.
+  void ReleaseDownloadListWindows();
+
+  // Drops the entries that are no longer child windows.
+  void PurgeWindowList();
+  // Releases the least recently activated windows until at most n remain
+  // listed; nothing when n < 0.
+  void TrimWindowList(int n);
+  // The main window calls it whenever the active window changes: the active
+  // child window moves to the front; a newly listed one first makes room
+  // within the window limit (MaxWindows; 0 means no limit).
+  void NoteActiveWindow();
+  // Before a window is opened: with five or more child windows open, offers
+  // once per run to limit them to four. False only when the user cancels,
+  // and then the caller opens nothing. Never asks while starting up.
+  bool CheckWindowLimit();
+
+ private:
+  void ReleaseTagged(int firstTag, int lastTag);
+
+  TGenSwitch& gen_;
+};
+
+}  // namespace tw

@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "GenSwitchTestSupport.h"
+#include "core/CurrentFiles.h"
+#include "core/FileFilters.h"
+#include "core/WindowTags.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+using test::GenSwitchEnv;
+
+bool Called(const GenSwitchEnv& env, const std::string& call) {
+  const auto& calls = env.controllers.calls;
+  return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+// Smith opened from a folder of its own while a namesake with other
+// contents sits in the Portfolio folder.
+struct NamesakeEnv : GenSwitchEnv {
+  fs::path away = root / "away" / "Smith.ac7";
+  fs::path namesake = Normal(fkPortfolio, "Smith.ac7");
+
+  NamesakeEnv() {
+    MiscOper.MatchingFiles = false;
+    PutFile(fkPortfolio, away, "away");
+    PutFile(fkPortfolio, namesake, "namesake");
+    EXPECT_TRUE(gen.Files.OpenFile(fkPortfolio, away.string()));
+  }
+};
+
+TEST(CurrentFiles, OpeningMakesTheFileCurrentAndTellsItsController) {
+  GenSwitchEnv env;
+  const fs::path bank = env.Normal(fkBank, "Current.ba3");
+  GenSwitchEnv::PutFile(fkBank, bank, "entries");
+  std::vector<int> shown;
+  env.gen.OnShowCurrentFile = [&](int kind) { shown.push_back(kind); };
+
+  EXPECT_TRUE(env.gen.Files.OpenFile(fkBank, bank.string()));
+  EXPECT_EQ(CurrentName[fkBank], "Current");
+  EXPECT_TRUE(ReloadAll);
+  EXPECT_EQ(shown, std::vector<int>{fkBank});
+  EXPECT_EQ(LastFiles.BankFiles[0].FileName, bank.string());
+  EXPECT_EQ(env.controllers.calls,
+            (std::vector<std::string>{"Bank.Refresh", "Bank.OpenTransactions"}));
+}
+
+TEST(CurrentFiles, AFileOpenedFromElsewhereIsTheOnlyOneRenamed) {
+  NamesakeEnv env;
+  env.port.QueueFileName({"Jones", ""});
+  env.port.QueueAnswer(mrYes);  // check the Portfolio files for the old name
+  EXPECT_TRUE(env.gen.Files.RenameFile(fkPortfolio));
+  const fs::path renamed = env.away.parent_path() / "Jones.ac7";
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, renamed), "away");
+  EXPECT_FALSE(fs::exists(env.away));
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, env.namesake), "namesake");
+  EXPECT_EQ(CurrentName[fkPortfolio], "Jones");
+  EXPECT_EQ(CurrentPath[fkPortfolio], renamed.string());
+  EXPECT_EQ(env.port.fileRequests[0].title, "Rename Portfolio File");
+  EXPECT_EQ(env.port.fileRequests[0].fileName, "Smith");
+  EXPECT_EQ(env.port.fileRequests[0].helpContext, 2221);
+  EXPECT_TRUE(Called(env, "Port.RenameInPortfolioFiles 1 Smith Jones"));
+}
+
+TEST(CurrentFiles, RenamingOverAnotherFileAsksAndAFailedRenameAsksAgain) {
+  NamesakeEnv env;
+  const fs::path other = env.away.parent_path() / "Other.ac7";
+  GenSwitchEnv::PutFile(fkPortfolio, other, "other");
+  fs::create_directory(env.away.parent_path() / "Folder.ac7");
+
+  env.port.QueueFileName({"", ""});        // refused: no name
+  env.port.QueueFileName({"Other", ""});   // declined: would overwrite
+  env.port.QueueFileName({"Folder", ""});  // cannot: a folder has that name
+  env.port.QueueAnswer(mrNo);
+  EXPECT_FALSE(env.gen.Files.RenameFile(fkPortfolio));
+  std::vector<std::string> headings;
+  for (const MessageRequest& m : env.port.messages) headings.push_back(m.heading);
+  EXPECT_EQ(headings, (std::vector<std::string>{"Incomplete Information", "File Already Exists",
+                                                "Cannot Rename File"}));
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, env.away), "away");
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, other), "other");
+  EXPECT_EQ(CurrentName[fkPortfolio], "Smith");
+
+  env.port.QueueFileName({"Other", ""});
+  env.port.QueueAnswer(mrYes);  // overwrite Other
+  env.port.QueueAnswer(mrNo);   // leave the Portfolio files alone
+  EXPECT_TRUE(env.gen.Files.RenameFile(fkPortfolio));
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, other), "away");
+  EXPECT_FALSE(Called(env, "Port.RenameInPortfolioFiles 1 Smith Other"));
+}
+
+TEST(CurrentFiles, AFileOpenedFromElsewhereIsTheOnlyOneDeleted) {
+  NamesakeEnv env;
+  env.port.QueueAnswer(mrNo);
+  EXPECT_FALSE(env.gen.Files.DeleteFileOfKind(fkPortfolio));
+  EXPECT_TRUE(fs::exists(env.away));
+
+  env.port.QueueAnswer(mrYes);
+  EXPECT_TRUE(env.gen.Files.DeleteFileOfKind(fkPortfolio));
+  EXPECT_FALSE(fs::exists(env.away));
+  EXPECT_TRUE(fs::exists(env.root / "trash" / "Smith.ac7"));
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, env.namesake), "namesake");
+  EXPECT_EQ(CurrentName[fkPortfolio], "-");
+  EXPECT_FALSE(CurrentLoaded[fkPortfolio]);
+  EXPECT_TRUE(env.docs.contents[fkPortfolio].empty());
+}
+
+TEST(CurrentFiles, AFailedDeleteIsReportedAndTheDocumentKept) {
+  NamesakeEnv env;
+  env.mainForm.trashWorks = false;
+  env.port.QueueAnswer(mrYes);
+  EXPECT_FALSE(env.gen.Files.DeleteFileOfKind(fkPortfolio));
+  EXPECT_TRUE(fs::exists(env.away));
+  EXPECT_EQ(env.port.messages.back().heading, "Cannot Delete File");
+  EXPECT_TRUE(CurrentLoaded[fkPortfolio]);
+  EXPECT_EQ(env.docs.contents[fkPortfolio], "away");
+}
+
+TEST(CurrentFiles, StartUpReopensTheLastFilesFromTheirStoredPaths) {
+  NamesakeEnv env;
+  const fs::path bank = env.Normal(fkBank, "Gone.ba3");
+  InitGlobals();
+  DataPaths[fkPortfolio] = env.namesake.parent_path().string();
+  LastFiles.BankFiles[0] = {bank.string(), false};
+  MiscOper.AutoLoad = true;
+  env.gen.Files.ReopenLastFiles();
+  EXPECT_EQ(CurrentPath[fkPortfolio], env.away.string());
+  EXPECT_EQ(env.docs.contents[fkPortfolio], "away");
+  EXPECT_EQ(CurrentName[fkBank], "-");
+  EXPECT_FALSE(CurrentLoaded[fkBank]);
+
+  InitGlobals();
+  MiscOper.AutoLoad = false;
+  env.gen.Files.ReopenLastFiles();
+  EXPECT_FALSE(CurrentLoaded[fkPortfolio]);
+}
+
+TEST(CurrentFiles, ACorruptFileAnsweredYesOpensAsCorruptAndSavesOnlyThroughSaveAs) {
+  GenSwitchEnv env;
+  const fs::path bad = env.Normal(fkPortfolio, "Smith.ac7");
+  test::WriteBytes(bad, "not a portfolio");
+  env.mainForm.Open(wtEnterTransactions);
+
+  env.port.QueueAnswer(mrYes);
+  EXPECT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, bad.string(), true));
+  EXPECT_EQ(env.port.messages[0].heading, "Cannot Open Portfolio File");
+  EXPECT_EQ(env.port.messages[0].text.rfind("File name: " + bad.string() + "\r\r", 0), 0u);
+  EXPECT_EQ(CurrentName[fkPortfolio], "corrupt");
+  EXPECT_TRUE(CurrentLoaded[fkPortfolio]);
+
+  EXPECT_FALSE(env.gen.Saver.SaveCurrentFile(fkPortfolio));  // Save As, cancelled
+  ASSERT_EQ(env.port.fileRequests.size(), 1u);
+  EXPECT_EQ(env.port.fileRequests[0].question, FileQuestion::SaveAs);
+  EXPECT_EQ(test::ReadBytes(bad), "not a portfolio");
+  EXPECT_TRUE(env.mainForm.released.empty());
+}
+
+TEST(CurrentFiles, ACorruptFileAnsweredNoReleasesTheKindsWindows) {
+  GenSwitchEnv env;
+  const fs::path bad = env.Normal(fkPortfolio, "Smith.ac7");
+  test::WriteBytes(bad, "not a portfolio");
+  const TWindowRef portfolioWindow = env.mainForm.Open(wtEnterTransactions);
+  env.mainForm.Open(wtEnterBankTransactions);
+  env.port.QueueAnswer(mrNo);
+  EXPECT_FALSE(env.gen.Files.OpenFile(fkPortfolio, bad.string()));
+  EXPECT_EQ(env.mainForm.released, std::vector<TWindowRef>{portfolioWindow});
+  EXPECT_FALSE(fs::exists(env.Normal(fkCompanies, "-.pr7")));
+  EXPECT_EQ(LastFiles.PortfolioFiles[0].FileName, "");
+
+  env.gen.Files.LoadFileOfKind(fkPortfolio, bad.string(), false);  // no question
+  EXPECT_EQ(env.port.messages.size(), 1u);
+}
+
+TEST(CurrentFiles, TheOldestPortfolioFormatGoesToSaveAsAtOnce) {
+  GenSwitchEnv env;
+  const fs::path ac4 = env.root / "old" / "Smith.AC4";
+  GenSwitchEnv::PutFile(fkPortfolio, ac4, "four");
+  EXPECT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, ac4.string(), true));
+  ASSERT_EQ(env.port.fileRequests.size(), 1u);
+  EXPECT_EQ(env.port.fileRequests[0].question, FileQuestion::SaveAs);
+  EXPECT_EQ(env.port.fileRequests[0].folder, DataPaths[fkPortfolio]);
+  EXPECT_EQ(env.port.fileRequests[0].filter, SaveAsFilter(fkPortfolio));
+  EXPECT_EQ(env.port.fileRequests[0].helpContext, 1041);
+}
+
+TEST(CurrentFiles, APortfolioWithoutItsCompaniesFileGetsOneHoldingItsSecurities) {
+  GenSwitchEnv env;
+  const fs::path portfolio = env.Normal(fkPortfolio, "Smith.ac7");
+  GenSwitchEnv::PutFile(fkPortfolio, portfolio, "holdings");
+  env.docs.names = {"Acme", "Bolt"};
+  EXPECT_TRUE(env.gen.Files.OpenFile(fkPortfolio, portfolio.string()));
+  EXPECT_EQ(CurrentName[fkCompanies], "Smith");
+  EXPECT_EQ(env.docs.companiesNames, env.docs.names);
+  EXPECT_TRUE(fs::exists(env.Normal(fkCompanies, "Smith.pr7")));
+  EXPECT_EQ(env.docs.savedTo.size(), 2u);  // Portfolio first, then Companies
+  EXPECT_EQ(fs::path(env.docs.savedTo[0]).parent_path(), portfolio.parent_path());
+  EXPECT_TRUE(env.port.messages.empty());
+}
+
+TEST(CurrentFiles, APresentMatchingCompaniesFileIsLoadedAfterTheSaveQuestion) {
+  GenSwitchEnv env;
+  GenSwitchEnv::PutFile(fkCompanies, env.Normal(fkCompanies, "Smith.pr7"), "prices");
+  GenSwitchEnv::PutFile(fkPortfolio, env.Normal(fkPortfolio, "Smith.ac7"), "holdings");
+  env.gen.Files.SetCurrentFile(fkCompanies, "Draft", "");  // new, so modified
+  env.port.QueueAnswer(mrNo);
+  EXPECT_TRUE(env.gen.Files.OpenFile(fkPortfolio, env.Normal(fkPortfolio, "Smith.ac7").string()));
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.messages[0].heading, "Save Current Companies File");
+  EXPECT_EQ(env.docs.contents[fkCompanies], "prices");
+  EXPECT_TRUE(Called(env, "Comp.BuildNameIndex"));  // the draft's names are gone
+}
+
+TEST(CurrentFiles, MatchingFilesAreLeftAloneWhenTheyDoNotApply) {
+  struct Case {
+    const char* what;
+    int kind;
+    bool matchingFiles;
+    int dataSource;
+  };
+  const Case cases[] = {
+      {"a Companies file without its Portfolio", fkCompanies, true, 0},
+      {"matching files off", fkPortfolio, false, 0},
+      {"a data source is current", fkPortfolio, true, 1},
+  };
+  for (const Case& c : cases) {
+    GenSwitchEnv env;
+    MiscOper.MatchingFiles = c.matchingFiles;
+    MasterFiles.CurrentSource = c.dataSource;
+    const fs::path file = env.Normal(c.kind, "Smith." + std::string(FileExtension(c.kind)));
+    GenSwitchEnv::PutFile(c.kind, file, "x");
+    EXPECT_TRUE(env.gen.Files.OpenFile(c.kind, file.string())) << c.what;
+    EXPECT_FALSE(CurrentLoaded[fkPortfolio + fkCompanies - c.kind]) << c.what;
+    EXPECT_EQ(env.docs.savedTo.size(), 0u) << c.what;
+  }
+  MasterFiles.CurrentSource = 0;
+}
+
+TEST(CurrentFiles, TheDefaultWindowIsTheOneTheOptionsChoose) {
+  struct Case {
+    int choice;
+    std::string call;
+  };
+  const Case cases[] = {
+      {0, ""},
+      {1, "Port.OpenPortfolioUpdate"},
+      {2, "Port.OpenTransactions"},
+      {3, "Port.OpenDividends"},
+      {4, "Port.OpenCurrentSummary"},
+      {5, "Port.OpenHistoricSummary"},
+      {6, "Port.OpenTransactionsReport"},
+      {7, "Port.OpenDividendsReport"},
+      {8, ""},
+  };
+  for (const Case& c : cases) {
+    GenSwitchEnv env;
+    CurrentLoaded[fkPortfolio] = true;
+    MiscOper.PortWindow = c.choice;
+    env.gen.Files.OpenDefaultWindow(fkPortfolio);
+    EXPECT_EQ(env.controllers.calls,
+              c.call.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.call})
+        << c.choice;
+  }
+}
+
+TEST(CurrentFiles, NoDefaultWindowOverAnActiveWindowOfTheKindOrWhenSuppressed) {
+  GenSwitchEnv env;
+  CurrentLoaded[fkCompanies] = true;
+  env.mainForm.Open(wtCompanyNamesReport);
+  env.gen.Files.OpenDefaultWindow(fkCompanies);
+  EXPECT_TRUE(env.controllers.calls.empty());
+  MiscOper.AlwaysOpenWindow = true;
+  env.gen.Files.OpenDefaultWindow(fkCompanies);
+  EXPECT_EQ(env.controllers.calls, std::vector<std::string>{"Comp.OpenCompPricesWindow"});
+  env.gen.SuppressDefaultWindow = true;
+  env.gen.Files.OpenDefaultWindow(fkCompanies);
+  EXPECT_EQ(env.controllers.calls.size(), 1u);
+}
+
+TEST(CurrentFiles, ANewPortfolioAsksBeforeTakingAnExistingNameAndOffersBankFiles) {
+  GenSwitchEnv env;
+  MiscOper.MatchingFiles = false;
+  GenSwitchEnv::PutFile(fkPortfolio, env.Normal(fkPortfolio, "Smith.ac7"), "old");
+  env.port.QueueFileName({"Smith", "Family shares"});
+  env.port.QueueFileName({"Jones", "Family shares"});
+  env.port.QueueAnswer(mrNo);   // do not start over Smith
+  env.port.QueueAnswer(mrYes);  // a new Bank file
+  env.port.QueueFileName({"Current", "Joint account"});
+  env.port.QueueAnswer(mrNo);  // no other Bank file
+
+  EXPECT_TRUE(env.gen.Files.NewFile(fkPortfolio));
+  std::vector<std::string> headings;
+  for (const MessageRequest& m : env.port.messages) headings.push_back(m.heading);
+  EXPECT_EQ(headings, (std::vector<std::string>{"File Already Exists", "Start New Bank File",
+                                                "Start New Bank File"}));
+  EXPECT_NE(env.port.messages[1].text.find("start a new Bank file"), std::string::npos);
+  EXPECT_NE(env.port.messages[2].text.find("start another new Bank file"), std::string::npos);
+  EXPECT_EQ(env.port.fileRequests[0].helpContext, 1011);
+
+  EXPECT_EQ(CurrentName[fkPortfolio], "Jones");
+  EXPECT_EQ(CurrentDescription[fkPortfolio], "Family shares");
+  EXPECT_EQ(env.docs.linkedBankFiles, std::vector<std::string>{"Current"});
+  EXPECT_TRUE(fs::exists(env.Normal(fkBank, "Current.ba3")));
+  EXPECT_TRUE(fs::exists(env.Normal(fkPortfolio, "Jones.ac7")));
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, env.Normal(fkPortfolio, "Smith.ac7")), "old");
+  // The Bank file was made quietly; the Portfolio's entry window opens.
+  EXPECT_FALSE(Called(env, "Bank.OpenTransactions"));
+  EXPECT_TRUE(Called(env, "Port.OpenTransactions"));
+  EXPECT_FALSE(env.gen.SuppressDefaultWindow);
+}
+
+TEST(CurrentFiles, ANewFileReplacesTheCurrentOneAsAModifiedFile) {
+  GenSwitchEnv env;
+  std::vector<std::string> log;
+  env.gen.OnFileModified = [&](int kind) { log.push_back("modified " + std::to_string(kind)); };
+  env.gen.OnShowKindPage = [&](int kind) { log.push_back("page " + std::to_string(kind)); };
+  env.gen.OnUpdateMenus = [&] { log.push_back("menus"); };
+  env.docs.contents[fkBank] = "old entries";
+  EXPECT_TRUE(env.gen.Files.SetCurrentFile(fkBank, "Savings", std::string(30, 'd')));
+  EXPECT_EQ(CurrentPath[fkBank], env.Normal(fkBank, "Savings.ba3").string());
+  EXPECT_EQ(CurrentDescription[fkBank], std::string(24, 'd'));
+  EXPECT_TRUE(CurrentLoaded[fkBank]);
+  EXPECT_FALSE(CurrentSaved[fkBank]);
+  EXPECT_TRUE(env.docs.contents[fkBank].empty());
+  EXPECT_EQ(log, (std::vector<std::string>{"modified 3", "page 3", "menus"}));
+  EXPECT_EQ(env.controllers.calls, std::vector<std::string>{"Bank.Refresh"});
+}
+
+TEST(CurrentFiles, TheOpenQuestionStartsInTheKindsFolderWithItsFilters) {
+  GenSwitchEnv env;
+  env.gen.Files.SetCurrentFile(fkCompanies, "Draft", "");
+  env.port.QueueAnswer(mrCancel);
+  EXPECT_FALSE(env.gen.Files.OpenFileDialog(fkCompanies));
+  EXPECT_TRUE(env.port.fileRequests.empty());  // cancelled at the save question
+
+  CurrentSaved[fkCompanies] = true;
+  const fs::path prices = env.Normal(fkCompanies, "Prices.pr7");
+  GenSwitchEnv::PutFile(fkCompanies, prices, "p");
+  env.port.QueueFileName({prices.string(), ""});
+  EXPECT_TRUE(env.gen.Files.OpenFileDialogQuiet(fkCompanies));
+  const FileNameRequest& request = env.port.fileRequests[0];
+  EXPECT_EQ(request.title, "Companies File");
+  EXPECT_EQ(request.helpContext, 1022);
+  EXPECT_EQ(request.folder, DataPaths[fkCompanies]);
+  EXPECT_EQ(request.filter.rfind("Companies file  (*.pr7)|*.pr7|Backup file  (*.prx)|", 0), 0u);
+  EXPECT_FALSE(Called(env, "Comp.OpenCompPricesWindow"));  // quiet
+  EXPECT_FALSE(env.gen.SuppressDefaultWindow);
+}
+
+TEST(CurrentFiles, LockingAFileMarksItModified) {
+  GenSwitchEnv env;
+  env.gen.Files.SetFileLocked(fkBank, true);  // nothing loaded
+  EXPECT_FALSE(CurrentLocked[fkBank]);
+  CurrentLoaded[fkBank] = true;
+  env.gen.Files.SetFileLocked(fkBank, true);
+  EXPECT_TRUE(CurrentLocked[fkBank]);
+  EXPECT_FALSE(CurrentSaved[fkBank]);
+}
+
+}  // namespace
+}  // namespace tw

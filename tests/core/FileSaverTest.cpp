@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "GenSwitchTestSupport.h"
+#include "core/FileSaver.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+using test::GenSwitchEnv;
+using test::ReadBytes;
+
+std::set<std::string> NamesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+// A Portfolio named Smith, open from the normal folder with "v1" on disc.
+struct SmithEnv : GenSwitchEnv {
+  fs::path ac7 = Normal(fkPortfolio, "Smith.ac7");
+  fs::path acx = Normal(fkPortfolio, "Smith.acx");
+
+  SmithEnv() {
+    PutFile(fkPortfolio, ac7, "v1");
+    EXPECT_TRUE(gen.Files.LoadFileOfKind(fkPortfolio, ac7.string(), true));
+  }
+};
+
+TEST(FileSaver, SavingTwiceKeepsTheFirstVersionAsTheBackup) {
+  SmithEnv env;
+  env.Modify(fkPortfolio, "v2");
+  EXPECT_TRUE(env.gen.Saver.SaveCurrentFile(fkPortfolio));
+  env.Modify(fkPortfolio, "v3");
+  EXPECT_TRUE(env.gen.Saver.SaveCurrentFile(fkPortfolio));
+
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, env.ac7), "v3");
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, env.acx), "v2");
+  EXPECT_EQ(NamesIn(env.ac7.parent_path()), (std::set<std::string>{"Smith.ac7", "Smith.acx"}));
+  EXPECT_TRUE(CurrentSaved[fkPortfolio]);
+  EXPECT_TRUE(env.port.messages.empty());
+}
+
+TEST(FileSaver, WithoutBackupsOnlyTheNewFileRemains) {
+  SmithEnv env;
+  GenSwitchEnv::PutFile(fkPortfolio, env.acx, "v0");
+  MiscOper.Backup = false;
+  env.Modify(fkPortfolio, "v2");
+  EXPECT_TRUE(env.gen.Saver.SaveFile(fkPortfolio));
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, env.ac7), "v2");
+  EXPECT_EQ(NamesIn(env.ac7.parent_path()), std::set<std::string>{"Smith.ac7"});
+}
+
+TEST(FileSaver, AFailingWriterLeavesBothFilesAsTheyWereAndSaysWhy) {
+  struct Case {
+    int writerResult;
+    std::string text;
+  };
+  for (const Case& c : {Case{wrCannotWrite, "Cannot save Portfolio file "},
+                        Case{wrDiscFull, "Disc Full: Cannot save Portfolio file "}}) {
+    SmithEnv env;
+    GenSwitchEnv::PutFile(fkPortfolio, env.acx, "v0");
+    const std::string before = ReadBytes(env.ac7), backupBefore = ReadBytes(env.acx);
+    env.Modify(fkPortfolio, "v2");
+    env.docs.failWith[fkPortfolio] = c.writerResult;
+
+    EXPECT_FALSE(env.gen.Saver.SaveFile(fkPortfolio));
+    EXPECT_EQ(ReadBytes(env.ac7), before);
+    EXPECT_EQ(ReadBytes(env.acx), backupBefore);
+    EXPECT_EQ(NamesIn(env.ac7.parent_path()), (std::set<std::string>{"Smith.ac7", "Smith.acx"}));
+    EXPECT_FALSE(CurrentSaved[fkPortfolio]);
+    ASSERT_EQ(env.port.messages.size(), 1u);
+    EXPECT_EQ(env.port.messages[0].heading, "Cannot Save File");
+    EXPECT_EQ(env.port.messages[0].text, c.text + "\r\r" + env.ac7.string());
+  }
+}
+
+TEST(FileSaver, SaveAsThenSaveGoesToTheNewPathWithItsOwnBackup) {
+  SmithEnv env;
+  const fs::path elsewhere = env.root / "usb" / "Jones.ac7";
+  fs::create_directories(elsewhere.parent_path());
+  env.Modify(fkPortfolio, "v2");
+  env.port.QueueFileName({elsewhere.string(), ""});
+  EXPECT_TRUE(env.gen.Saver.SaveFileAs(fkPortfolio));
+  ASSERT_EQ(env.port.fileRequests.size(), 1u);
+  EXPECT_EQ(env.port.fileRequests[0].title, "Save Portfolio File As");
+  EXPECT_EQ(env.port.fileRequests[0].fileName, "Smith.ac7");
+  EXPECT_EQ(env.port.fileRequests[0].folder, DataPaths[fkPortfolio]);
+  EXPECT_EQ(CurrentPath[fkPortfolio], elsewhere.string());
+  EXPECT_EQ(CurrentName[fkPortfolio], "Jones");
+
+  env.Modify(fkPortfolio, "v3");
+  EXPECT_TRUE(env.gen.Saver.SaveCurrentFile(fkPortfolio));
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, elsewhere), "v3");
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, elsewhere.parent_path() / "Jones.acx"), "v2");
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, env.ac7), "v1");
+  EXPECT_FALSE(fs::exists(env.acx));
+  EXPECT_EQ(LastFiles.PortfolioFiles[0].FileName, elsewhere.string());
+}
+
+TEST(FileSaver, SaveAsOverAnExistingFileAsksFirst) {
+  SmithEnv env;
+  const fs::path other = env.Normal(fkPortfolio, "Other.ac7");
+  GenSwitchEnv::PutFile(fkPortfolio, other, "other");
+  env.Modify(fkPortfolio, "v2");
+  env.port.QueueFileName({other.string(), ""});
+  env.port.QueueAnswer(mrNo);
+  EXPECT_FALSE(env.gen.Saver.SaveFileAs(fkPortfolio));
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, other), "other");
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.messages[0].text,
+            other.string() + "\r\rThis file already exists. Do you want to overwrite it?");
+
+  env.port.QueueFileName({other.string(), ""});
+  env.port.QueueAnswer(mrYes);
+  EXPECT_TRUE(env.gen.Saver.SaveFileAs(fkPortfolio));
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, other), "v2");
+}
+
+TEST(FileSaver, SaveAsUnderAnotherExtensionMakesNoBackup) {
+  SmithEnv env;
+  const fs::path copy = env.root / "Smith.txt";
+  GenSwitchEnv::PutFile(fkPortfolio, copy, "old");
+  env.port.QueueFileName({copy.string(), ""});
+  env.port.QueueAnswer(mrYes);
+  EXPECT_TRUE(env.gen.Saver.SaveFileAs(fkPortfolio));
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, copy), "v1");
+  EXPECT_FALSE(fs::exists(env.root / "Smith.acx"));
+}
+
+TEST(FileSaver, AMissingNormalFolderNeverStopsASaveAsElsewhere) {
+  SmithEnv env;
+  DataPaths[fkPortfolio] = (env.root / "gone").string();
+  const fs::path elsewhere = env.root / "Smith.ac7";
+  env.port.QueueFileName({elsewhere.string(), ""});
+  EXPECT_TRUE(env.gen.Saver.SaveFileAs(fkPortfolio));
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, elsewhere), "v1");
+  EXPECT_TRUE(env.port.messages.empty());
+}
+
+TEST(FileSaver, AMissingFolderIsReportedAndNothingWritten) {
+  SmithEnv env;
+  const fs::path gone = env.root / "gone";
+  CurrentPath[fkPortfolio] = (gone / "Smith.ac7").string();
+  EXPECT_FALSE(env.gen.Saver.SaveFile(fkPortfolio));
+  EXPECT_FALSE(fs::exists(gone));
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.messages[0].heading, "Save Portfolio File");
+  EXPECT_EQ(env.port.messages[0].text.rfind("There is no such folder as \r      " + gone.string() +
+                                                "\r\rThe Portfolio file has not been saved.",
+                                            0),
+            0u);
+}
+
+TEST(FileSaver, AReadOnlyTargetIsSavedOnlyWhenTheUserSaysSo) {
+  SmithEnv env;
+  env.Modify(fkPortfolio, "v2");
+  fs::permissions(env.ac7, fs::perms::owner_write, fs::perm_options::remove);
+  const std::string before = ReadBytes(env.ac7);
+
+  env.port.QueueAnswer(mrNo);
+  EXPECT_FALSE(env.gen.Saver.SaveFile(fkPortfolio));
+  EXPECT_EQ(ReadBytes(env.ac7), before);
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.messages[0].heading, "File is Read Only");
+
+  BatchMode = true;
+  EXPECT_FALSE(env.gen.Saver.SaveFile(fkPortfolio));
+  BatchMode = false;
+  EXPECT_EQ(env.port.messages.size(), 1u);  // not asked in a batch run
+  EXPECT_EQ(ReadBytes(env.ac7), before);
+
+  env.port.QueueAnswer(mrYes);
+  EXPECT_TRUE(env.gen.Saver.SaveFile(fkPortfolio));
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, env.ac7), "v2");
+  EXPECT_EQ(ReadBytes(env.acx), before);
+  EXPECT_NE(fs::status(env.acx).permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
+TEST(FileSaver, TheSaveQuestionSavesTheFileWhereItCameFrom) {
+  SmithEnv env;
+  // A namesake in the normal folder, and Smith opened from elsewhere.
+  const fs::path away = env.root / "away" / "Smith.ac7";
+  GenSwitchEnv::PutFile(fkPortfolio, away, "away");
+  EXPECT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, away.string(), true));
+  env.Modify(fkPortfolio, "changed");
+
+  env.port.QueueAnswer(mrCancel);
+  EXPECT_FALSE(env.gen.Saver.AskSaveModified(fkPortfolio));
+  env.port.QueueAnswer(mrNo);
+  EXPECT_TRUE(env.gen.Saver.AskSaveModified(fkPortfolio));
+  EXPECT_TRUE(env.gen.DeclinedLastSave);
+  env.port.QueueAnswer(mrYes);
+  EXPECT_TRUE(env.gen.Saver.AskSaveModified(fkPortfolio));
+
+  EXPECT_EQ(env.port.messages[0].heading, "Save Current Portfolio File");
+  EXPECT_EQ(env.port.messages[0].text,
+            "Current Portfolio file [Smith.ac7] has been modified.\r\rSave that file first?");
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, away), "changed");
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, env.ac7), "v1");
+  EXPECT_FALSE(fs::exists(env.acx));
+  EXPECT_EQ(std::count(env.controllers.calls.begin(), env.controllers.calls.end(),
+                       "Port.CheckPricesCopied"),
+            3);
+
+  // Saved now, so nothing more is asked.
+  EXPECT_TRUE(env.gen.Saver.AskSaveModified(fkPortfolio));
+  EXPECT_EQ(env.port.messages.size(), 3u);
+}
+
+TEST(FileSaver, AnOlderFormatIsSavedBesideItUnderTheKindsOwnExtension) {
+  GenSwitchEnv env;
+  const fs::path ac6 = env.root / "old" / "Smith.ac6";
+  GenSwitchEnv::PutFile(fkPortfolio, ac6, "six");
+  EXPECT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, ac6.string(), true));
+  EXPECT_TRUE(env.gen.Saver.SaveCurrentFile(fkPortfolio));
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, ac6), "six");
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, ac6.parent_path() / "Smith.ac7"), "six");
+  EXPECT_EQ(CurrentPath[fkPortfolio], (ac6.parent_path() / "Smith.ac7").string());
+}
+
+TEST(FileSaver, CompaniesFilesNamedLikeTheIndexFilesAreSavedToo) {
+  GenSwitchEnv env;
+  for (const char* name : {"rpi", "cpi"}) {
+    env.gen.Files.SetCurrentFile(fkCompanies, name, "");
+    EXPECT_TRUE(env.gen.Saver.SaveFile(fkCompanies)) << name;
+    EXPECT_TRUE(fs::exists(env.Normal(fkCompanies, std::string(name) + ".pr7")));
+  }
+}
+
+TEST(FileSaver, NothingIsSavedForAKindWithoutAFile) {
+  GenSwitchEnv env;
+  EXPECT_FALSE(env.gen.Saver.SaveFile(fkBank));
+  EXPECT_FALSE(env.gen.Saver.SaveFile(fkTips, (env.root / "x.tp1").string()));
+  EXPECT_TRUE(env.docs.savedTo.empty());
+  EXPECT_TRUE(env.port.messages.empty());
+}
+
+}  // namespace
+}  // namespace tw
