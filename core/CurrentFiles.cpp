@@ -4,12 +4,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/CurrentFileEdits.h"
 #include "core/FileFilters.h"
-#include "core/FileOps.h"
 #include "core/GenSwitch.h"
 #include "core/Globals.h"
 #include "core/MasterFiles.h"
 #include "core/MessageBox.h"
+#include "core/NewFileRules.h"
 #include "core/OptOperation.h"
 #include "core/PathUtils.h"
 #include "core/RecentFiles.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr const char* kNoFile = "-";
 constexpr const char* kCorruptName = "corrupt";
 constexpr int kMaxLinkedBankFiles = 20;
-constexpr int kIncompleteInformation = 2;
 
 std::string KindName(int kind) { return std::string(FolderKindName(kind)); }
 
@@ -41,14 +41,6 @@ std::string NormalPath(int kind, const std::string& name) {
 bool FileExists(const std::string& path) {
   std::error_code error;
   return fs::is_regular_file(path, error);
-}
-
-// A name typed for a file: something, in no other folder.
-bool IsUsableFileName(const std::string& name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  for (char c : name)
-    if (c == '/' || static_cast<unsigned char>(c) < 0x20) return false;
-  return true;
 }
 
 // Sets a flag for the lifetime of the object.
@@ -105,31 +97,13 @@ bool TCurrentFiles::NewFile(int kind) {
   request.title = "New File";
   request.defaultExtension = FileExtension(kind);
   request.folder = DataPaths[kind];
-  request.accept = [this, kind](const FileNameAnswer& answer) {
-    return AcceptNewFileName(kind, answer);
+  request.accept = [kind](const FileNameAnswer& answer) {
+    return AcceptNewFileName(kind, ShortFileName(answer.name, false));
   };
   FileNameAnswer answer;
   if (!Ui().AskFileName(request, answer)) return false;
-  return NewFileNamed(kind, answer.name.substr(0, kFileNameLength),
+  return NewFileNamed(kind, ShortFileName(answer.name, false),
                       answer.description.substr(0, kDescriptionLength));
-}
-
-// A file of that name in the normal folder is overwritten when the new file
-// is first saved, so the user says so first.
-bool TCurrentFiles::AcceptNewFileName(int kind, const FileNameAnswer& answer) {
-  const std::string name = answer.name.substr(0, kFileNameLength);
-  if (!IsUsableFileName(name)) {
-    ShowStandardWarning(kIncompleteInformation);
-    return false;
-  }
-  if (!FileExists(NormalPath(kind, name))) return true;
-  return TaskMsgDlg("File Already Exists",
-                    "There is already a " + KindName(kind) + " file with this name [" + name +
-                        "] in this directory." + "\r\r" +
-                        "If you start a new file with the same name you will " +
-                        "overwrite the existing file and lose all the data in it." + "\r\r" +
-                        "Do you still want to start this new file?",
-                    false, MsgKind::Confirmation, mbYesNo) == mrYes;
 }
 
 bool TCurrentFiles::NewFileNamed(int kind, const std::string& name,
@@ -315,12 +289,16 @@ bool TCurrentFiles::RenameFile(int kind) {
   FileNameRequest request;
   request.question = FileQuestion::Rename;
   request.kind = kind;
-  request.helpContext = IsDocumentKind(kind) ? 2220 + kind : 2220;
+  request.helpContext = RenameHelpContext(kind);
   request.title = "Rename " + KindName(kind) + " File";
   request.defaultExtension = FileExtension(kind);
-  request.folder = fs::path(CurrentPath[kind]).parent_path().string();
+  request.folder = fs::path(CurrentFilePathOf(kind)).parent_path().string();
   request.fileName = oldName;
-  request.accept = [this, kind](const FileNameAnswer& answer) { return TryRename(kind, answer); };
+  request.accept = [kind](const FileNameAnswer& answer) {
+    const TRenameOutcome outcome =
+        RenameCurrentFile(kind, CurrentFilePathOf(kind), ShortFileName(answer.name, true));
+    return outcome == TRenameOutcome::Renamed || outcome == TRenameOutcome::SameName;
+  };
   FileNameAnswer answer;
   if (!Ui().AskFileName(request, answer)) return false;
   gen_.ShowCurrentFile(kind);
@@ -331,33 +309,6 @@ bool TCurrentFiles::RenameFile(int kind) {
                  false, MsgKind::Confirmation, mbYesNo) == mrYes &&
       gen_.PortSwitch)
     gen_.PortSwitch->RenameInPortfolioFiles(kind, oldName, CurrentName[kind]);
-  return true;
-}
-
-bool TCurrentFiles::TryRename(int kind, const FileNameAnswer& answer) {
-  const std::string& name = answer.name;
-  if (!IsUsableFileName(name)) {
-    ShowStandardWarning(kIncompleteInformation);
-    return false;
-  }
-  const fs::path oldPath = CurrentPath[kind];
-  fs::path newPath = oldPath.parent_path() / name;
-  newPath += oldPath.extension();
-  if (newPath != oldPath && FileExists(newPath.string()) &&
-      TaskMsgDlg("File Already Exists",
-                 "There is already a " + KindName(kind) + " file with this name [" + name +
-                     "] in this directory." + "\r\r" +
-                     "If you rename this file with the same name you will " +
-                     "overwrite the existing file and lose all the data " + "in it." + "\r\r" +
-                     "Do you still want to rename this file?",
-                 false, MsgKind::Confirmation, mbYesNo) != mrYes)
-    return false;
-  if (newPath != oldPath && Files().Rename(oldPath, newPath) != 0) {
-    TaskMsgDlg("Cannot Rename File", "Cannot rename file", false, MsgKind::Warning, mbOK);
-    return false;
-  }
-  CurrentName[kind] = name;
-  CurrentPath[kind] = newPath.string();
   return true;
 }
 

@@ -8,8 +8,6 @@
 // path (CurrentPath), wherever the file was opened from.
 #include <string>
 
-#include "core/UiPort.h"
-
 namespace tw {
 
 class TGenSwitch;
@@ -68,8 +66,8 @@ class TCurrentFiles {
   void ReopenLastFiles();
 
   // The Rename question; the file is renamed in its own folder, keeping its
-  // extension. Then offers to mend the references in Portfolio files. True
-  // when renamed.
+  // extension, and a refused or failed rename asks again. Then offers to
+  // mend the references in Portfolio files. True when renamed.
   bool RenameFile(int kind);
   // Moves the current file to the trash after asking, then empties the
   // kind. A failed move is reported and the document kept; false then and
@@ -85,8 +83,6 @@ class TCurrentFiles {
  private:
   void TellController(int kind);
   void OpenEntryWindow(int kind);
-  bool AcceptNewFileName(int kind, const FileNameAnswer& answer);
-  bool TryRename(int kind, const FileNameAnswer& answer);
   bool CreateMatchingCompaniesFile();
 
   TGenSwitch& gen_;

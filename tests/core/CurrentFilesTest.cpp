@@ -74,12 +74,12 @@ TEST(CurrentFiles, RenamingOverAnotherFileAsksAndAFailedRenameAsksAgain) {
   env.port.QueueFileName({"", ""});        // refused: no name
   env.port.QueueFileName({"Other", ""});   // declined: would overwrite
   env.port.QueueFileName({"Folder", ""});  // cannot: a folder has that name
-  env.port.QueueAnswer(mrNo);
+  for (int answer : {mrOk, mrNo, mrYes, mrOk}) env.port.QueueAnswer(answer);
   EXPECT_FALSE(env.gen.Files.RenameFile(fkPortfolio));
   std::vector<std::string> headings;
   for (const MessageRequest& m : env.port.messages) headings.push_back(m.heading);
   EXPECT_EQ(headings, (std::vector<std::string>{"Incomplete Information", "File Already Exists",
-                                                "Cannot Rename File"}));
+                                                "File Already Exists", "Cannot Rename File"}));
   EXPECT_EQ(env.ContentsOf(fkPortfolio, env.away), "away");
   EXPECT_EQ(env.ContentsOf(fkPortfolio, other), "other");
   EXPECT_EQ(CurrentName[fkPortfolio], "Smith");
