@@ -1,0 +1,17 @@
+#pragma once
+// The grid's built-in glyphs, used until an owner sets its own: the sort
+// button glyphs and the stop and target marks of a cell.
+#include <QImage>
+#include <QString>
+
+namespace tw {
+
+enum class TMarkGlyph { Stop1, Stop2, Target1, Target2 };
+
+// A small picture of the given letters or digits ("123", "ABC").
+QImage DefaultSortGlyph(const QString& text);
+QImage DefaultMarkGlyph(TMarkGlyph kind);
+// Bitmaps come with a white background that must not hide the cell.
+QImage WhiteAsTransparent(const QImage& image);
+
+}  // namespace tw

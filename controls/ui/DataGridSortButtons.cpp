@@ -1,0 +1,100 @@
+// The row of sort buttons that the data grid lays over its titles while
+// the owner waits for the user to pick a sort column.
+#include <QFontMetrics>
+
+#include "controls/DataGridCell.h"
+#include "controls/ui/DataGrid.h"
+#include "controls/ui/SortButton.h"
+#include "core/ui/Cp1252.h"
+
+namespace tw {
+namespace {
+
+constexpr int kMaxSortButtons = 100;
+
+QString ButtonCaption(const std::string& headerCell) {
+  QString caption = FromCp1252(VisibleCellText(headerCell));
+  caption.replace('\t', ' ');
+  while (caption.startsWith(' ')) caption.remove(0, 1);
+  return caption;
+}
+
+QString SortHint(const QString& caption) {
+  if (caption.isEmpty()) return QStringLiteral("Sort entries by ???");
+  return QStringLiteral("Sort entries by ") + caption.left(1).toLower() + caption.mid(1);
+}
+
+}  // namespace
+
+TSortButton* TDataGrid::SortButton(int col) const {
+  if (col < 0 || col >= static_cast<int>(sortButtons_.size())) return nullptr;
+  return sortButtons_[col];
+}
+
+void TDataGrid::EnsureSortButtons() {
+  const int wanted = std::min(colCount_, kMaxSortButtons);
+  while (static_cast<int>(sortButtons_.size()) > wanted) {
+    delete sortButtons_.back();
+    sortButtons_.pop_back();
+  }
+  while (static_cast<int>(sortButtons_.size()) < wanted) {
+    auto* button = new TSortButton(static_cast<int>(sortButtons_.size()), sortPanel_);
+    button->OnSortBtnClick = [this](TSortButton*, int col) { SortButtonClicked(col); };
+    sortButtons_.push_back(button);
+  }
+  if (sortMode_ && !themed_) LayOutSortButtons();
+}
+
+void TDataGrid::ShowSortButtons(bool value) {
+  if (!value && !sortMode_) return;
+  sortMode_ = value;
+  if (themed_) {
+    for (int col = 0; col < colCount_; ++col) RepaintCell(col, 0);
+    return;
+  }
+  sortPanel_->setVisible(value);
+  if (value) LayOutSortButtons();
+}
+
+void TDataGrid::LayOutSortButtons() {
+  const int twoRows = HeaderRows() >= 2;
+  sortPanel_->setGeometry(0, -1, width() - 1, (RowHeight(0) + 1) * std::max(HeaderRows(), 1));
+  const QFontMetrics metrics(sortPanel_->font());
+  for (TSortButton* button : sortButtons_) {
+    const int col = button->Column();
+    const int buttonWidth = ColWidth(col) + GridLineWidth();
+    const int top = twoRows ? RowHeight(0) + 1 : 0;
+    const int height = (twoRows ? RowHeight(1) : RowHeight(0)) + 2;
+    button->setGeometry(ColumnLeft(col), top, buttonWidth, height);
+    QString caption = ButtonCaption(Cell(col, twoRows ? 1 : 0));
+    button->setToolTip(SortHint(caption));
+    const QImage& glyph = GetColumnType(col) == 'S' ? glyphABC_ : glyph123_;
+    button->SetGlyph(glyph);
+    const int room = buttonWidth - TSortButton::kMargin - glyph.width() - 2;
+    while (!caption.isEmpty() && metrics.horizontalAdvance(caption) > room) caption.chop(1);
+    button->setText(caption);
+    button->setVisible(IsColumnSortable(col));
+  }
+}
+
+void TDataGrid::SortButtonClicked(int col) {
+  ShowSortButtons(false);
+  if (OnSortTable) OnSortTable(col);
+}
+
+void TDataGrid::SetSortColumn(int col) {
+  RepaintCell(sortColumn_, 0);
+  RepaintCell(col, 0);
+  sortColumn_ = col;
+}
+
+void TDataGrid::SetThemedHeaders(bool themed) {
+  if (themed == themed_) return;
+  const bool mode = sortMode_;
+  ShowSortButtons(false);
+  themed_ = themed;
+  if (mode) ShowSortButtons(true);
+  update();
+}
+
+}  // namespace tw
