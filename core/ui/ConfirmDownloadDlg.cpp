@@ -9,6 +9,7 @@
 
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
+#include "core/ui/DialogFonts.h"
 
 namespace tw {
 
@@ -20,6 +21,7 @@ constexpr int kMemoLineHeight = 15;
 }  // namespace
 
 TConfirmDownloadDlg::TConfirmDownloadDlg(QWidget* parent) : QDialog(parent) {
+  SetDialogFont(this);
   setWindowTitle(QStringLiteral("Confirmation"));
   auto* textPanel = new QWidget;
   textPanel->setAutoFillBackground(true);

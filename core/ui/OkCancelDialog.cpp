@@ -5,11 +5,13 @@
 #include <QVBoxLayout>
 
 #include "core/UiPort.h"
+#include "core/ui/DialogFonts.h"
 #include "core/ui/DialogHelp.h"
 
 namespace tw {
 
 TOkCancelDialog::TOkCancelDialog(QWidget* parent) : QDialog(parent) {
+  SetDialogFont(this);
   auto* layout = new QVBoxLayout(this);
   body_ = new QVBoxLayout;
   layout->addLayout(body_);

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <filesystem>
+
+#include "controls/ui/FileChooseList.h"
+#include "controls/ui/NewOpenFileDlg.h"
+#include "core/FileKinds.h"
+#include "core/ScriptedUiPort.h"
+#include "core/UiPort.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPortfolioFilter =
+    "Portfolio file  (*.ac7)|*.ac7|Backup file  (*.acx)|*.acx|Old TW5 file  (*.ac6)|*.ac6|"
+    "Any file (*.*)|*.*";
+
+std::string Header(const char* tag, const char* description) {
+  return std::string(tag) + "\r\nC\r\n" + description + "\r\nFALSE\r\n\r\n\r\n";
+}
+
+class NewOpenFileDlgTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directory(dir / "data");
+    test::WriteBytes(data() / "Smith.ac7", Header("AC7", "Smith pension"));
+    test::WriteBytes(data() / "Brown.AC7", Header("AC7", "  Brown ISA"));
+    test::WriteBytes(data() / "Old.ac6", Header("AC6", "Old shares"));
+    test::WriteBytes(data() / "notes.txt", "x");
+  }
+  fs::path data() const { return dir / "data"; }
+
+  // Opens the dialog for Portfolio files of the folder, as File | Open does.
+  void Open(TNewOpenFileDlg& dlg, const fs::path& folder) {
+    dlg.KindCaption = "Portfolio File";
+    dlg.Filter = kPortfolioFilter;
+    dlg.FileKind = fkPortfolio;
+    dlg.Folder = folder.string();
+    dlg.KindExtension = "ac7";
+    dlg.open();
+  }
+  static QStringList Column(const TNewOpenFileDlg& dlg, int column) {
+    QStringList texts;
+    for (int row = 0; row < dlg.FileGrid()->rowCount(); ++row) {
+      QTableWidgetItem* item = dlg.FileGrid()->item(row, column);
+      texts << (item ? item->text() : QString());
+    }
+    return texts;
+  }
+  static void ReadAllDescriptions(TNewOpenFileDlg& dlg) {
+    while (!dlg.FillDescriptions()) {
+    }
+  }
+
+  test::TempDir dir;
+  ScriptedUiPort port;
+};
+
+TEST_F(NewOpenFileDlgTest, ListsTheKindsFilesWithDescriptionsReadFromThem) {
+  TNewOpenFileDlg dlg;
+  Open(dlg, data());
+  EXPECT_EQ(dlg.windowTitle(), "Open Portfolio File");
+  EXPECT_FALSE(dlg.SelectNameButton()->isVisible());
+  EXPECT_EQ(Column(dlg, 0), (QStringList{"Brown.AC7", "Smith.ac7"}));
+  EXPECT_EQ(Column(dlg, 1), (QStringList{"-", "-"}));
+  EXPECT_EQ(dlg.CountLabel()->text(), "2 files");
+  ReadAllDescriptions(dlg);
+  EXPECT_EQ(Column(dlg, 1), (QStringList{"Brown ISA", "Smith pension"}));
+
+  dlg.FileGrid()->setCurrentCell(1, 0);
+  EXPECT_EQ(dlg.NameEdit()->text(), "Smith.ac7");
+  EXPECT_EQ(dlg.DescriptionLabel()->text(), "Smith pension");
+  dlg.reject();
+}
+
+TEST_F(NewOpenFileDlgTest, TypedMaskListsOldFilesSelectsItsFilterAndStaysOpen) {
+  TNewOpenFileDlg dlg;
+  Open(dlg, data());
+  dlg.NameEdit()->setText("*.AC6");
+  dlg.OkButton()->click();
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(dlg.FilterBox()->currentIndex(), 2);
+  EXPECT_EQ(Column(dlg, 0), QStringList{"Old.ac6"});
+  ReadAllDescriptions(dlg);
+  EXPECT_EQ(Column(dlg, 1), QStringList{"ac6: Old shares"});
+  EXPECT_EQ(dlg.CountLabel()->text(), "1 file");
+  dlg.reject();
+}
+
+TEST_F(NewOpenFileDlgTest, FilterChoiceListsItsMask) {
+  TNewOpenFileDlg dlg;
+  Open(dlg, data());
+  dlg.FilterBox()->setCurrentIndex(3);
+  emit dlg.FilterBox()->activated(3);
+  EXPECT_EQ(Column(dlg, 0), (QStringList{"Brown.AC7", "notes.txt", "Old.ac6", "Smith.ac7"}));
+  dlg.reject();
+}
+
+TEST_F(NewOpenFileDlgTest, NameWithoutExtensionGetsTheKindsAndIsFoundWithoutRegardToCase) {
+  TNewOpenFileDlg dlg;
+  Open(dlg, data());
+  dlg.FileGrid()->setCurrentCell(1, 0);  // Smith's row, then a name typed over it
+  ReadAllDescriptions(dlg);
+  dlg.NameEdit()->setText("brown");
+  QTest::keyClick(dlg.NameEdit(), Qt::Key_Return);
+  EXPECT_EQ(dlg.result(), mrOk);
+  EXPECT_EQ(dlg.FileName, (data() / "Brown.AC7").string());
+  EXPECT_EQ(dlg.ChosenDescription, "Brown ISA");
+  EXPECT_TRUE(port.messages.empty());
+}
+
+TEST_F(NewOpenFileDlgTest, EmptyFolderShowsNoFilesAndATypedNameIsNotFound) {
+  fs::create_directory(dir / "empty");
+  TNewOpenFileDlg dlg;
+  Open(dlg, dir / "empty");
+  EXPECT_EQ(dlg.CountLabel()->text(), "0 files");
+  EXPECT_EQ(dlg.FileGrid()->rowCount(), 1);
+  EXPECT_EQ(Column(dlg, 0), QStringList{""});
+  dlg.NameEdit()->setText("Smith");
+  dlg.OkButton()->click();
+  EXPECT_TRUE(dlg.isVisible());
+  ASSERT_EQ(port.messages.size(), 1u);
+  EXPECT_EQ(port.messages[0].heading, "Smith.ac7");
+  EXPECT_EQ(port.messages[0].text,
+            "This file cannot be found. Make sure that you have specified the correct path and "
+            "filename.");
+  dlg.reject();
+  EXPECT_EQ(dlg.result(), mrCancel);
+  EXPECT_EQ(dlg.FileName, "");
+}
+
+TEST_F(NewOpenFileDlgTest, TypingOffersTheMatchingNamesAndAClickTakesOne) {
+  TNewOpenFileDlg dlg;
+  Open(dlg, data());
+  dlg.NameEdit()->clear();
+  QTest::keyClicks(dlg.NameEdit(), "sm");
+  ASSERT_TRUE(dlg.DropDown()->isVisible());
+  ASSERT_EQ(dlg.DropDown()->count(), 1);
+  EXPECT_EQ(dlg.DropDown()->item(0)->text(), "Smith.ac7");
+  const QRect entry = dlg.DropDown()->visualItemRect(dlg.DropDown()->item(0));
+  QTest::mouseClick(dlg.DropDown()->viewport(), Qt::LeftButton, {}, entry.center());
+  EXPECT_EQ(dlg.NameEdit()->text(), "Smith.ac7");
+  EXPECT_FALSE(dlg.DropDown()->isVisible());
+  QTest::keyClicks(dlg.NameEdit(), "zz");
+  EXPECT_FALSE(dlg.DropDown()->isVisible());
+  dlg.reject();
+}
+
+TEST_F(NewOpenFileDlgTest, DeleteSendsTheSelectedFileToTheTrashAfterAsking) {
+  // The trash of a home of our own, on the same disc as the files.
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", QByteArray((dir / "home").c_str()));
+  qputenv("XDG_DATA_HOME", QByteArray((dir / "home" / "share").c_str()));
+  TNewOpenFileDlg dlg;
+  Open(dlg, data());
+  dlg.FileGrid()->setCurrentCell(1, 0);
+  dlg.FileGrid()->setCurrentCell(0, 0);
+  ASSERT_EQ(dlg.NameEdit()->text(), "Brown.AC7");
+  port.QueueAnswer(mrNo);
+  QTest::keyClick(dlg.FileGrid(), Qt::Key_Delete);
+  EXPECT_TRUE(fs::exists(data() / "Brown.AC7"));
+
+  port.QueueAnswer(mrYes);
+  QTest::keyClick(dlg.FileGrid(), Qt::Key_Delete);
+  EXPECT_FALSE(fs::exists(data() / "Brown.AC7"));
+  EXPECT_TRUE(fs::exists(dir / "home" / "share" / "Trash" / "files" / "Brown.AC7"));
+  EXPECT_EQ(Column(dlg, 0), QStringList{"Smith.ac7"});
+  EXPECT_EQ(dlg.NameEdit()->text(), "Smith.ac7");
+  ASSERT_EQ(port.messages.size(), 2u);
+  dlg.reject();
+  qputenv("HOME", home);
+  qunsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(NewOpenFileDlgTest, MissingFolderFallsBackToTheMiscellaneousFolder) {
+  qputenv("TW6_DOCUMENTS_DIR", QByteArray((dir / "docs").c_str()));
+  TNewOpenFileDlg dlg;
+  Open(dlg, dir / "nowhere");
+  EXPECT_EQ(dlg.PathLabel()->toolTip().toStdString().find((dir / "docs").string()), 0u);
+  EXPECT_EQ(dlg.CountLabel()->text(), "0 files");
+  dlg.reject();
+  qunsetenv("TW6_DOCUMENTS_DIR");
+}
+
+}  // namespace
+}  // namespace tw

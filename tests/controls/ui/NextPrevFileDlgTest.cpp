@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "controls/ui/NextPrevFileDlg.h"
+#include "core/FileKinds.h"
+#include "core/Globals.h"
+#include "core/ScriptedUiPort.h"
+#include "core/UiPort.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+class NextPrevFileDlgTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"Alpha.pr7", "Beta.pr7", "Gamma.pr7", "Smith.ac7"})
+      test::WriteBytes(dir / name, "");
+  }
+  static QStringList Items(const TNextPrevFileDlg& dlg) {
+    QStringList items;
+    for (int i = 0; i < dlg.FileBox()->count(); ++i) items << dlg.FileBox()->itemText(i);
+    return items;
+  }
+  test::TempDir dir;
+  ScriptedUiPort port;
+};
+
+TEST_F(NextPrevFileDlgTest, OffersTheKindsOtherFilesWithThePreselectedOneChosen) {
+  TNextPrevFileDlg dlg;
+  dlg.Folder = dir.path().string();
+  dlg.CurrentFileName = "Beta.pr7";
+  dlg.ChosenFileName = "Gamma.pr7";
+  dlg.open();
+  EXPECT_EQ(dlg.windowTitle(), "Select Next Companies File");
+  EXPECT_EQ(Items(dlg), (QStringList{"Alpha.pr7", "Gamma.pr7"}));
+  EXPECT_EQ(dlg.FileBox()->currentText(), "Gamma.pr7");
+  EXPECT_TRUE(dlg.OkButton()->hasFocus() || !dlg.isActiveWindow());
+  dlg.OkButton()->click();
+  EXPECT_EQ(dlg.result(), mrOk);
+  EXPECT_EQ(dlg.ChosenFileName, "Gamma.pr7");
+  EXPECT_TRUE(port.messages.empty());
+}
+
+TEST_F(NextPrevFileDlgTest, FolderWithOnlyTheCurrentFileLeavesNothingAndOkWarns) {
+  test::TempDir lonely;
+  test::WriteBytes(lonely / "Beta.pr7", "");
+  TNextPrevFileDlg dlg;
+  dlg.Folder = lonely.path().string();
+  dlg.CurrentFileName = "Beta.pr7";
+  dlg.open();
+  EXPECT_EQ(dlg.FileBox()->count(), 0);
+  dlg.OkButton()->click();
+  EXPECT_TRUE(dlg.isVisible());
+  ASSERT_EQ(port.messages.size(), 1u);
+  EXPECT_EQ(port.messages[0].heading, "Incomplete Information");
+  dlg.reject();
+  EXPECT_EQ(dlg.result(), mrCancel);
+}
+
+TEST_F(NextPrevFileDlgTest, PreselectedNameNotInTheFolderLeavesNoSelection) {
+  TNextPrevFileDlg dlg;
+  dlg.Folder = dir.path().string();
+  dlg.ChosenFileName = "Delta.pr7";
+  dlg.open();
+  EXPECT_EQ(dlg.FileBox()->currentIndex(), -1);
+  EXPECT_EQ(dlg.FileBox()->currentText(), "");
+  EXPECT_EQ(dlg.ChosenFileName, "");
+  dlg.reject();
+}
+
+TEST_F(NextPrevFileDlgTest, KindsOutsideOneToFourGiveCompaniesAndTheTitleFollows) {
+  TNextPrevFileDlg dlg;
+  dlg.SetFileKind(9);
+  EXPECT_EQ(dlg.FileKind(), fkCompanies);
+  EXPECT_EQ(dlg.FileMask(), "*.pr7");
+  dlg.SetNext(false);
+  EXPECT_EQ(dlg.windowTitle(), "Select Previous Companies File");
+  dlg.SetFileKind(fkPortfolio);
+  EXPECT_EQ(dlg.windowTitle(), "Select Previous Portfolio File");
+  EXPECT_EQ(dlg.FileMask(), "*.ac7");
+}
+
+TEST_F(NextPrevFileDlgTest, TypedNameIsTheChoiceCutToSixteenAndEmptyFolderMeansTheKindsFolder) {
+  DataPaths[fkPortfolio] = dir.path().string();
+  TNextPrevFileDlg dlg;
+  dlg.SetFileKind(fkPortfolio);
+  dlg.open();
+  EXPECT_EQ(Items(dlg), QStringList{"Smith.ac7"});
+  dlg.FileBox()->setEditText("");
+  QTest::keyClicks(dlg.FileBox()->lineEdit(), "A-rather-long-name.ac7");
+  EXPECT_EQ(dlg.ChosenFileName, "A-rather-long-na");
+  dlg.OkButton()->click();
+  EXPECT_EQ(dlg.result(), mrOk);
+  DataPaths[fkPortfolio].clear();
+}
+
+}  // namespace
+}  // namespace tw
