@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include "core/Numbers.h"
+#include "core/TextHelpers.h"
+
 namespace tw {
 
 void TPortfolioLineReader::ExpectValue() {
@@ -38,9 +41,26 @@ int TPortfolioLineReader::Integer() {
   return static_cast<int>(value);
 }
 
+namespace {
+
+// "0", "0.00", "0.00000000": most amounts of a file are such zeros, and
+// they need no conversion.
+bool IsPlainZero(std::string_view text) {
+  if (text.empty() || text[0] != '0') return false;
+  if (text.size() == 1) return true;
+  return text[1] == '.' && text.find_first_not_of('0', 2) == std::string_view::npos;
+}
+
+}  // namespace
+
 double TPortfolioLineReader::Real() {
   ExpectValue();
-  return File_.ReadReal();
+  const std::string line = File_.ReadLine();
+  const std::string_view text = TrimSpaces(line);
+  double value = 0;
+  if (text.empty() || IsPlainZero(text)) return 0;
+  if (!ParseReal(text, value)) File_.MarkFailed();
+  return value;
 }
 
 bool TPortfolioLineReader::Bool() {

@@ -3,7 +3,6 @@
 // (or, for the dividends, keeps equal records in place), so the same sort
 // run twice gives the same order.
 #include <algorithm>
-#include <map>
 #include <numeric>
 #include <vector>
 
@@ -66,10 +65,16 @@ std::vector<int> RecordOrder(int count) {
 // already holds, so the units bought that day are there to be sold.
 void MoveSalesBehindDay(std::vector<int>& order, size_t first, size_t last,
                         const TTransactions& transactions) {
-  std::map<int, std::vector<size_t>> placesOfSecurity;
-  for (size_t i = first; i < last; ++i)
-    placesOfSecurity[transactions.Rec(order[i]).Security].push_back(i);
-  for (const auto& [security, places] : placesOfSecurity) {
+  std::vector<bool> done(last - first, false);
+  for (size_t i = first; i < last; ++i) {
+    if (done[i - first]) continue;
+    const int security = transactions.Rec(order[i]).Security;
+    std::vector<size_t> places;
+    for (size_t k = i; k < last; ++k) {
+      if (transactions.Rec(order[k]).Security != security) continue;
+      places.push_back(k);
+      done[k - first] = true;
+    }
     if (places.size() < 2) continue;
     std::vector<int> records;
     for (size_t place : places) records.push_back(order[place]);
@@ -96,13 +101,23 @@ void MoveSalesBehindEachDay(std::vector<int>& order, const TTransactions& transa
 void TPortfolio::RebuildDateOrder() {
   const int count = Transactions.Count();
   if (count == 0) return;
-  std::vector<int> order = RecordOrder(count);
-  std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-    const TTransactionRec& x = Transactions.Rec(a);
-    const TTransactionRec& y = Transactions.Rec(b);
-    if (x.DateSerial != y.DateSerial) return x.DateSerial < y.DateSerial;
-    return x.Time < y.Time;
+  struct DateKey {
+    double serial;
+    int time;
+    int record;
+  };
+  std::vector<DateKey> keys;
+  keys.reserve(count);
+  for (int n = 1; n <= count; ++n)
+    keys.push_back({Transactions.Rec(n).DateSerial, Transactions.Rec(n).Time, n});
+  std::sort(keys.begin(), keys.end(), [](const DateKey& a, const DateKey& b) {
+    if (a.serial != b.serial) return a.serial < b.serial;
+    if (a.time != b.time) return a.time < b.time;
+    return a.record < b.record;
   });
+  std::vector<int> order;
+  order.reserve(count);
+  for (const DateKey& key : keys) order.push_back(key.record);
   MoveSalesBehindEachDay(order, Transactions);
   Transactions.Order(2).Assign(order);
 }

@@ -1,0 +1,12 @@
+#pragma once
+// The printers of twdump, one per kind of data file. Each reads the file
+// at path and prints it as readable text to out; it returns 0 when the
+// file was read, else 1 (after saying why on err).
+#include <filesystem>
+#include <ostream>
+
+namespace tw::dump {
+
+int DumpPortfolio(const std::filesystem::path& path, std::ostream& out, std::ostream& err);
+
+}  // namespace tw::dump
