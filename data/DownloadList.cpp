@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Folders.h"
+#include "core/GenSwitch.h"
 #include "core/MasterFiles.h"
 #include "core/MessageBox.h"
 #include "core/OptDownload.h"
@@ -75,13 +76,16 @@ bool TDownloadList::Open() {
   }
   if (listFileName_.empty() || !file_.Open(listFileName_)) {
     // Once per file: every record operation of a window would ask again.
-    if (!openFailureShown_)
+    // The idle refresh of the list windows never asks.
+    if (!openFailureShown_ && !GenSwitch().InIdle) {
       TaskMsgDlg("Cannot Open List", "Cannot open download list [" + listFileName_ + "]", false,
                  MsgKind::Warning, mbOK);
-    openFailureShown_ = true;
+      openFailureShown_ = true;
+    }
     return false;
   }
   openFailureShown_ = false;
+  GenSwitch().SetBusy(true);
   if (file_.RecordCount() == 0) {
     file_.Truncate(0);
     file_.Write(0, EncodeDownloadRecord(NewHeader()));
@@ -91,7 +95,11 @@ bool TDownloadList::Open() {
   return true;
 }
 
-void TDownloadList::Close() { file_.Close(); }
+void TDownloadList::Close() {
+  if (!file_.IsOpen()) return;
+  file_.Close();
+  GenSwitch().SetBusy(false);
+}
 
 void TDownloadList::Refresh() { lastRecord_ = std::max(0, file_.RecordCount() - 1); }
 

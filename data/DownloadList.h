@@ -10,9 +10,10 @@
 // by name, 'F' by code then name, anything else manual) and the sorted flag
 // in its price field.
 //
-// A list that cannot be opened or created shows "Cannot Open List" (once,
-// until it opens again or another file is chosen) and every record
-// operation then does nothing: reads give a cleared record,
+// The main window's busy lamp is lit while a list file is open. A list that
+// cannot be opened or created shows "Cannot Open List" (once, until it
+// opens again or another file is chosen; never during idle processing) and
+// every record operation then does nothing: reads give a cleared record,
 // look-ups -1 or empty texts. Entries past 6,000 are never added.
 #include <string>
 #include <string_view>

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "DownloadListTestSupport.h"
+#include "core/GenSwitch.h"
 #include "core/OptDownload.h"
 #include "core/TextCompare.h"
 #include "data/DownloadList.h"
@@ -355,6 +356,27 @@ TEST_F(DownloadListTest, AListThatCannotBeOpenedSaysSoAndDoesNothing) {
   TDownloadList unselected;
   EXPECT_FALSE(unselected.Open());
   EXPECT_EQ(unselected.Count(), 0);
+}
+
+TEST_F(DownloadListTest, TheBusyLampFollowsTheOpenFileAndIdleWorkNeverAsks) {
+  std::vector<bool> lamp;
+  GenSwitch().OnBusy = [&lamp](bool busy) { lamp.push_back(busy); };
+  TDownloadList list;
+  list.SelectSource(1);  // opens, loads the price list and closes again
+  EXPECT_EQ(lamp, (std::vector<bool>{true, false}));
+  list.Close();
+  EXPECT_EQ(lamp.size(), 2u);
+
+  fs::remove(ListPath());
+  fs::create_directories(ListPath());
+  GenSwitch().InIdle = true;
+  TDownloadList idle;
+  idle.SelectSource(1);
+  EXPECT_EQ(idle.CodeAt(1), "");
+  GenSwitch().InIdle = false;
+  GenSwitch().OnBusy = nullptr;
+  EXPECT_TRUE(ui_.messages.empty());
+  EXPECT_EQ(lamp.size(), 2u);
 }
 
 TEST_F(DownloadListTest, DamagedListsOpenWithoutReadingPastTheirRecords) {
