@@ -38,7 +38,9 @@ std::string MarkedCellText(const std::string& cell, int target, int stop) {
 
 std::string DashPlaceholder(int width, int decimals, bool bold) {
   int n = decimals <= 0 ? width - 1 : width - decimals - 2;
-  if (bold) n *= 2;
+  // Counted in spaces, like the padding of the numbers beside it: in the
+  // plain font a digit is two spaces wide.
+  if (!bold) n *= 2;
   return std::string(std::max(n - 1, 0), ' ') + '-';
 }
 

@@ -56,21 +56,22 @@ TEST(DataGridCell, NumberTextsPadForTheFontAndBlankTrailingZeros) {
 }
 
 TEST(DataGridCell, DashesStandForHiddenValues) {
-  EXPECT_EQ(DashPlaceholder(8, 2, false), Sp(3) + "-");
-  EXPECT_EQ(DashPlaceholder(8, 2, true), Sp(7) + "-");
-  EXPECT_EQ(DashPlaceholder(6, 0, false), Sp(4) + "-");
+  // The dash sits under the units digit of the column's numbers.
+  EXPECT_EQ(DashPlaceholder(8, 2, false), Sp(7) + "-");
+  EXPECT_EQ(DashPlaceholder(8, 2, true), Sp(3) + "-");
+  EXPECT_EQ(DashPlaceholder(6, 0, false), Sp(9) + "-");
   EXPECT_EQ(DashPlaceholder(0, 0, false), "-");
 
   const std::string zeroDash = "RDYNN:8:2\b";
   const std::string negativeDash = "RYYNY:8:2\b";
-  EXPECT_EQ(RealCellText(0, zeroDash, false), Sp(3) + "-");
+  EXPECT_EQ(RealCellText(0, zeroDash, false), Sp(7) + "-");
   EXPECT_EQ(RealCellText(1.5, zeroDash, false), Sp(8) + "1.50");
-  EXPECT_EQ(RealCellText(-1.5, negativeDash, false), Sp(3) + "-");
+  EXPECT_EQ(RealCellText(-1.5, negativeDash, false), Sp(7) + "-");
   EXPECT_EQ(RealCellText(0, negativeDash, false), Sp(8) + "0.00");
 
   EXPECT_EQ(TextCellText("", "SD.:\b"), "-");
   EXPECT_EQ(TextCellText("", StringColumnDescriptor()), "");
-  EXPECT_EQ(DateCellText("", false), Sp(3) + "-");
+  EXPECT_EQ(DateCellText("", false), Sp(7) + "-");
   EXPECT_EQ(DateCellText("05Apr13", false), "  05Apr13");
 }
 

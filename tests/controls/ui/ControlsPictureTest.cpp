@@ -1,0 +1,125 @@
+// Renders the controls to PNG files for a look by eye: a small form with
+// each control, the grid over 10,000 records with marks and a sorted
+// column (and with its sort buttons), and the pop-up calendar. The files go
+// to the folder named by TW_CONTROLS_PICTURES, else to a temporary folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QImage>
+#include <QLabel>
+#include <QSet>
+#include <cstdlib>
+#include <filesystem>
+
+#include "controls/ColorComboBoxColours.h"
+#include "controls/ui/Calendar.h"
+#include "controls/ui/ColorComboBox.h"
+#include "controls/ui/DataGrid.h"
+#include "controls/ui/DateEdit.h"
+#include "controls/ui/LineLabel.h"
+#include "controls/ui/NumberEdit.h"
+#include "controls/ui/TimeEdit.h"
+#include "core/Clock.h"
+#include "support/TestFiles.h"
+#include "tests/controls/ui/GridOwner.h"
+
+namespace tw {
+namespace {
+
+class ControlsPictureTest : public testing::Test {
+ protected:
+  std::filesystem::path Folder() const {
+    const char* named = std::getenv("TW_CONTROLS_PICTURES");
+    if (!named) return temp.path();
+    std::filesystem::create_directories(named);
+    return named;
+  }
+
+  // Saves the widget's picture and checks that it shows something.
+  void Save(QWidget& widget, const char* name) {
+    widget.show();
+    QApplication::processEvents();
+    const QImage image = widget.grab().toImage();
+    const std::filesystem::path path = Folder() / name;
+    ASSERT_TRUE(image.save(QString::fromStdString(path.string())));
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+      for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 4) << name;
+  }
+
+  test::TempDir temp;
+};
+
+TEST_F(ControlsPictureTest, FormWithEachControl) {
+  QWidget form;
+  auto* layout = new QFormLayout(&form);
+  auto number = [&](const char* label, double amount) {
+    auto* edit = new TNumberEdit(&form);
+    edit->setFixedSize(110, 22);
+    layout->addRow(label, edit);
+    edit->SetAmount(amount);
+    return edit;
+  };
+  number("Amount", 12.5);
+  auto* negative = number("Trailing minus", 0);
+  negative->SetTrailMinus(true);
+  negative->SetAmount(-1234.5);
+  auto* price = number("Price (fractions)", 5.375);
+  price->SetFractOK(true);
+  price->SetDecimals(3);
+  auto* count = number("Count with spin", 0);
+  count->SetIntegerOnly(true);
+  count->SetSpinVisible(true);
+  count->SetAmount(42);
+  auto* date = new TDateEdit(&form);
+  date->SetDateNow("5 Apr 2013");
+  layout->addRow("Date", date);
+  auto* time = new TTimeEdit(&form);
+  time->SetTimeNow("1745");
+  layout->addRow("Time", time);
+  auto* empty = new TTimeEdit(&form);
+  layout->addRow("No time", empty);
+  for (int style : {0, 1, 2}) {
+    auto* line = new TLineLabel(&form);
+    line->setFixedSize(48, 14);
+    line->SetLineColor(style == 0 ? Bgr(255, 0, 0) : Bgr(0, 0, 255));
+    line->SetLineStyle(style);
+    layout->addRow(QStringLiteral("Line style %1").arg(style), line);
+  }
+  auto* colours = new TColorComboBox(&form);
+  colours->SetCurrentColor(Bgr(0, 128, 128));
+  layout->addRow("Colour", colours);
+  form.resize(260, 360);
+  Save(form, "controls-form.png");
+}
+
+TEST_F(ControlsPictureTest, GridOfTenThousandRecords) {
+  TDataGrid grid;
+  test::GridOwner owner(grid, 10000);
+  grid.resize(640, 440);
+  owner.SortBy(test::kName);
+  grid.GoToRecord(4);
+  Save(grid, "grid-sorted.png");
+  grid.ShowSortButtons(true);
+  Save(grid, "grid-sort-buttons.png");
+  grid.ShowSortButtons(false);
+  grid.SetThemedHeaders(true);
+  grid.SortDescending = true;
+  grid.SetRecordCount(10000);
+  grid.GoToRecord(10000);
+  Save(grid, "grid-themed-last.png");
+}
+
+TEST_F(ControlsPictureTest, CalendarOnToday) {
+  SetClock([] { return MakeLocalTime(2013, 4, 5, 10, 0); });
+  TCalendar calendar;
+  calendar.Date = "";
+  calendar.Popup();
+  Save(calendar, "calendar.png");
+  SetClock({});
+}
+
+}  // namespace
+}  // namespace tw
