@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "controls/FileDescriptionReader.h"
 #include "controls/FileMask.h"
@@ -106,12 +107,26 @@ void TNewOpenFileDlg::BuildLayout() {
   ok_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
   AddHelpButton(buttons, &HelpContext);
-  auto* browse = buttons->addButton(QStringLiteral("&Browse..."), QDialogButtonBox::ActionRole);
+  auto* browse = new QPushButton(QStringLiteral("&Browse..."));
   browse->setToolTip(QStringLiteral("Select file from any folder"));
-  selectName_ = buttons->addButton(QStringLiteral("&Select name..."), QDialogButtonBox::ActionRole);
+  selectName_ = new QPushButton(QStringLiteral("&Select name..."));
   selectName_->setToolTip(
       QStringLiteral("Identify file containing name selected from current download list"));
-  for (QPushButton* b : buttons->findChildren<QPushButton*>()) b->setAutoDefault(false);
+  auto* buttonColumn = new QVBoxLayout;
+  buttonColumn->addWidget(buttons);
+  buttonColumn->addSpacing(12);
+  buttonColumn->addWidget(browse);
+  buttonColumn->addWidget(selectName_);
+  buttonColumn->addStretch();
+  buttons->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  QList<QPushButton*> column = buttons->findChildren<QPushButton*>();
+  column << browse << selectName_;
+  int widest = 0;
+  for (QPushButton* b : column) widest = std::max(widest, b->sizeHint().width());
+  for (QPushButton* b : column) {
+    b->setAutoDefault(false);
+    b->setMinimumWidth(widest);
+  }
   connect(ok_, &QPushButton::clicked, this, &TNewOpenFileDlg::OkClicked);
   connect(buttons, &QDialogButtonBox::rejected, this, &TNewOpenFileDlg::reject);
   connect(browse, &QPushButton::clicked, this, &TNewOpenFileDlg::BrowseClicked);
@@ -128,7 +143,7 @@ void TNewOpenFileDlg::BuildLayout() {
   layout->setRowMinimumHeight(5, 8);
   layout->addWidget(filterLabel, 6, 0, 1, 2);
   layout->addWidget(filterBox_, 7, 0, 1, 2);
-  layout->addWidget(buttons, 0, 2, 8, 1, Qt::AlignTop);
+  layout->addLayout(buttonColumn, 0, 2, 8, 1);
 
   dropDown_ = new TFileChooseList(this, nameEdit_);
   descriptionTimer_ = new QTimer(this);

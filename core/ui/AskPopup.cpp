@@ -44,7 +44,10 @@ void TAskPopup::Build() {
       button->setAutoRaise(true);
       button->setProperty("askCode", item.code);
       button->setEnabled(AskItemEnabled(kind_, bar.kind, item.code));
-      button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+      // File popups are one column of equally wide items; the others keep
+      // their items at their own widths from the left.
+      button->setSizePolicy(bar.label.empty() ? QSizePolicy::Expanding : QSizePolicy::Preferred,
+                            QSizePolicy::Fixed);
       connect(button, &QToolButton::clicked, this, [this, code = item.code] { Click(code); });
       items->addWidget(button);
     }
