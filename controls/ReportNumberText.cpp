@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 #include "core/NumberFormat.h"
 
@@ -18,8 +19,8 @@ bool IsDigitAt(const std::string& text, size_t index) {
 }  // namespace
 
 void InsertThousandsCommas(std::string& text) {
-  // Positions count from 1: p is where the integer part ends + 1.
-  size_t point = text.find('.');
+  // Positions count from 1: p starts where the integer part ends + 1.
+  const size_t point = text.find('.');
   long p;
   if (point != std::string::npos) {
     p = long(point) + 1;
@@ -28,7 +29,20 @@ void InsertThousandsCommas(std::string& text) {
     if (!text.empty() && text.back() == ')') --p;
     if (!text.empty() && text.back() == ' ') --p;
   }
-  for (p -= 3; p > 1 && IsDigitAt(text, size_t(p - 2)); p -= 3) text.insert(size_t(p - 1), ",");
+  // Commas go before every third digit from the right while a digit
+  // stands before that place; the places are found right to left.
+  std::vector<size_t> places;
+  for (p -= 3; p > 1 && IsDigitAt(text, size_t(p - 2)); p -= 3) places.push_back(size_t(p - 1));
+  std::string out;
+  out.reserve(text.size() + places.size());
+  size_t from = 0;
+  for (auto place = places.rbegin(); place != places.rend(); ++place) {
+    out.append(text, from, *place - from);
+    out += ',';
+    from = *place;
+  }
+  out.append(text, from);
+  text = std::move(out);
 }
 
 TReportNumber ReportNumberText(int width, int decimals, double value, bool commas,

@@ -1,5 +1,7 @@
 #include "controls/ReportPagination.h"
 
+#include <algorithm>
+
 namespace tw {
 
 namespace {
@@ -56,9 +58,8 @@ class TPageFiller {
   void FillSection(TReportPart part, int count) {
     const int first = place_;
     place_ += count;
-    for (int i = 0; i < count; ++i) {
+    for (int i = std::max(printed_ - first, 0); i < count; ++i) {
       const int place = first + i + 1;
-      if (place <= printed_) continue;
       if (!Fits(1)) return;
       Place(part, i);
       printed_ = place;
