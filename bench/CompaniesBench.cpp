@@ -127,4 +127,11 @@ void SaveCompanies(benchmark::State& state) {
 }
 BENCHMARK(SaveCompanies);
 
+void BuildBytes(benchmark::State& state) {
+  auto companies = std::make_unique<TCompanies>();
+  if (!companies->Load(Files().File())) state.SkipWithError("cannot load");
+  for (auto _ : state) benchmark::DoNotOptimize(CompaniesTextBytes(false, *companies->Prices));
+}
+BENCHMARK(BuildBytes);
+
 }  // namespace

@@ -138,6 +138,12 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes) {
   int fd = -1;
   if (Files().OpenForReading(path, fd) != 0) return false;
   constexpr std::size_t kChunk = 1 << 16;
+  // Room for the whole file up front: growing chunk by chunk copied the
+  // bytes and touched fresh memory at every doubling, which made large
+  // files many times slower to read than their size calls for.
+  std::error_code sizeError;
+  const std::uintmax_t size = fs::file_size(path, sizeError);
+  if (!sizeError) bytes.reserve(size + kChunk);
   int error = 0;
   for (;;) {
     std::size_t had = bytes.size();

@@ -4,6 +4,7 @@
 // disc (through the safe save, so a failed write never leaves half a file).
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tw {
 
@@ -16,7 +17,13 @@ class TTextWriter {
   // "TRUE" or "FALSE".
   void WriteBool(bool value);
 
+  // Room for a file of about that size, so that a large file is not copied
+  // at every doubling while it is built.
+  void Reserve(std::size_t size) { bytes_.reserve(size); }
+
   const std::string& Bytes() const { return bytes_; }
+  // Hands the bytes over without a copy; the writer is empty afterwards.
+  std::string TakeBytes() { return std::exchange(bytes_, {}); }
 
  private:
   std::string bytes_;

@@ -47,6 +47,14 @@ TDatePricesName& RecordToRead(TDatePrices& image, long long i) {
   return image.Names[i <= image.NameCount ? i : 0];
 }
 
+// Somewhat more than a file of the table takes: the rows dominate, 15 lines
+// of 106 bytes for the dates and for each name.
+std::size_t ExpectedFileSize(const TDatePrices& image) {
+  constexpr std::size_t kHeaderLines = 512, kPerName = 128, kRowLine = kRowChars + 2;
+  return kHeaderLines + image.NameCount * (kPerName + kTableRows * kRowLine) +
+         kTableRows * kRowLine;
+}
+
 TCompaniesTextRead Damaged(TCompaniesTextRead result, TDatePrices& image) {
   image.Clear();
   result.status = TCompaniesTextRead::Damaged;
@@ -99,6 +107,7 @@ TCompaniesTextRead ReadCompaniesText(TTextReader& f, TDatePrices& image) {
 
 std::string CompaniesTextBytes(bool resortOnLoad, const TDatePrices& image) {
   TTextWriter f;
+  f.Reserve(ExpectedFileSize(image));
   WriteDataFileHeader(f, fkCompanies);
   f.WriteLine();
   f.WriteBool(resortOnLoad);
@@ -114,7 +123,7 @@ std::string CompaniesTextBytes(bool resortOnLoad, const TDatePrices& image) {
   for (int n = 1; n <= image.NameCount; ++n) WriteSeriesRows(f, image.Names[n]);
   f.WriteLine("0");
   f.WriteLine("M");
-  return f.Bytes();
+  return f.TakeBytes();
 }
 
 }  // namespace tw

@@ -31,7 +31,12 @@ struct TDatePricesName {
   bool operator==(const TDatePricesName&) const = default;
 };
 
-// 10 to the power of an exponent.
-inline double ScaleOfExponent(int32_t exponent) { return std::pow(10.0, exponent); }
+// 10 to the power of an exponent; the exponents in use come from a table,
+// as loading a file asks for them several times a name.
+inline double ScaleOfExponent(int32_t exponent) {
+  constexpr double kScales[] = {1e-4, 1e-3, 1e-2, 1e-1, 1, 10, 100, 1000};
+  if (exponent < kLowestExponent || exponent > kHighestExponent) return std::pow(10.0, exponent);
+  return kScales[exponent - kLowestExponent];
+}
 
 }  // namespace tw
