@@ -8,5 +8,7 @@
 namespace tw::dump {
 
 int DumpPortfolio(const std::filesystem::path& path, std::ostream& out, std::ostream& err);
+// A Companies text file of any version, or a binary price file.
+int DumpCompanies(const std::filesystem::path& path, std::ostream& out, std::ostream& err);
 
 }  // namespace tw::dump
