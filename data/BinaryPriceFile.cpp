@@ -1,7 +1,6 @@
 #include "data/BinaryPriceFile.h"
 
 #include <algorithm>
-#include <bit>
 #include <fstream>
 #include <string_view>
 #include <system_error>
@@ -143,14 +142,9 @@ bool ReadBody(TBinaryReader& reader, const TBinaryPriceHeader& header, TDatePric
 
   for (int t = 1; t <= 2; ++t, offset += 4 * stored) {
     if (!reader.Read(offset, 4 * stored, bytes)) return false;
-    auto& table = image.Order[t];
-    int kept = 0;
-    for (int i = 0; i < stored && kept < header.NameCount; ++i) {
-      const int32_t entry = Int32At(bytes, 4 * i);
-      if (entry >= 1 && entry <= header.NameCount) table[++kept] = entry;
-    }
-    while (kept < header.NameCount) table[++kept] = 0;
-    image.RepairOrder(t);
+    std::vector<long long> entries(stored);
+    for (int i = 0; i < stored; ++i) entries[i] = Int32At(bytes, 4 * i);
+    image.TakeOrder(t, entries);
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #include "data/CompaniesTextFile.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/TextWriter.h"
 #include "data/CompaniesLines.h"
@@ -27,18 +28,12 @@ std::string FlagLine(const TDatePrices& image) {
           image.PrevReversed ? 'Y' : 'N'};
 }
 
-// Reads the stored entries of order table t, keeping those that name a
-// record of the table. False when the table had to be rebuilt.
+// Reads the stored entries of order table t; false when the table had to
+// be mended.
 bool ReadOrderTable(TTextReader& f, long long stored, int t, TDatePrices& image) {
-  auto& table = image.Order[t];
-  int kept = 0;
-  for (long long i = 0; i < stored; ++i) {
-    const long long entry = f.ReadInteger();
-    if (entry >= 1 && entry <= image.NameCount && kept < image.NameCount)
-      table[++kept] = static_cast<int32_t>(entry);
-  }
-  while (kept < image.NameCount) table[++kept] = 0;
-  return image.RepairOrder(t);
+  std::vector<long long> entries(stored);
+  for (long long& entry : entries) entry = f.ReadInteger();
+  return image.TakeOrder(t, entries);
 }
 
 // Name records 1..NameCount; the surplus names of an overfull file pass

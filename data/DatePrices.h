@@ -17,6 +17,7 @@
 // empty and make writes do nothing.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -108,10 +109,11 @@ class TDatePrices {
   void SortNameOrder(int t, int& position);
   // Swaps entries i and j of table t when both lie in 1..NameCount; i := j.
   void ExchangeOrder(int t, int& i, int j);
-  // Makes table t a permutation of 1..NameCount again: entries out of range
-  // or repeated are dropped and the missing records follow in record order.
-  // True when the table was already whole.
-  bool RepairOrder(int t);
+  // Takes the entries of order table t as a file stored them: those that
+  // name a record are kept in their order, as many as there are records;
+  // others are dropped and the records left out follow in record order.
+  // True when the stored entries listed each record once and nothing else.
+  bool TakeOrder(int t, std::span<const long long> stored);
 
   uint8_t CurrentRow = 0;
   uint8_t CurrentPos = 0;

@@ -93,17 +93,16 @@ void TDatePrices::ExchangeOrder(int t, int& i, int j) {
   i = j;
 }
 
-bool TDatePrices::RepairOrder(int t) {
+bool TDatePrices::TakeOrder(int t, std::span<const long long> stored) {
   auto& table = Order[t];
   std::array<bool, kMaxNames + 1> listed{};
   int kept = 0;
-  for (int i = 1; i <= NameCount; ++i) {
-    const int32_t entry = table[i];
-    if (!IsRecord(entry) || listed[entry]) continue;
+  for (const long long entry : stored) {
+    if (kept == NameCount || entry < 1 || entry > NameCount || listed[entry]) continue;
     listed[entry] = true;
-    table[++kept] = entry;
+    table[++kept] = static_cast<int32_t>(entry);
   }
-  const bool whole = kept == NameCount;
+  const bool whole = kept == NameCount && stored.size() == static_cast<std::size_t>(NameCount);
   for (int n = 1; n <= NameCount; ++n)
     if (!listed[n]) table[++kept] = n;
   table[NameCount + 1] = NameCount + 1;

@@ -98,13 +98,22 @@ TEST(DatePricesNames, ExchangeSwapsOnlyListedEntries) {
   EXPECT_EQ(OrderOf(*table, 2), (std::vector<int32_t>{3, 2, 1, 4}));
 }
 
-TEST(DatePricesNames, ADamagedOrderIsRepairedIntoAPermutation) {
+TEST(DatePricesNames, StoredOrdersAreTakenAsPermutations) {
+  struct Case {
+    std::vector<long long> stored;
+    std::vector<int32_t> order;
+    bool whole;
+  };
+  const Case cases[] = {
+      {{4, 2, 1, 3}, {4, 2, 1, 3, 5}, true},          {{3, 3, 0, 9}, {3, 1, 2, 4, 5}, false},
+      {{2, 4294967297LL, 1}, {2, 1, 3, 4, 5}, false}, {{4, 3}, {4, 3, 1, 2, 5}, false},
+      {{6, 4, 3, 2, 1, 5}, {4, 3, 2, 1, 5}, false},  // an entry of a dropped name
+  };
   auto table = MakeNames({{"A", ""}, {"B", ""}, {"C", ""}, {"D", ""}});
-  const int32_t damaged[] = {3, 3, 0, 9};
-  std::copy(std::begin(damaged), std::end(damaged), table->Order[1].begin() + 1);
-  EXPECT_FALSE(table->RepairOrder(1));
-  EXPECT_EQ(OrderOf(*table, 1), (std::vector<int32_t>{3, 1, 2, 4, 5}));
-  EXPECT_TRUE(table->RepairOrder(1));
+  for (const Case& c : cases) {
+    EXPECT_EQ(table->TakeOrder(1, c.stored), c.whole) << c.stored.size();
+    EXPECT_EQ(OrderOf(*table, 1), c.order) << c.stored.size();
+  }
 }
 
 TEST(DatePricesNames, ClearingEmptiesEverything) {
