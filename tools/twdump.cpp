@@ -28,8 +28,11 @@ struct DumperEntry {
 const std::vector<DumperEntry>& Dumpers() {
   static const std::vector<DumperEntry> table = {
       {"Portfolio", {"ac7", "ac6", "ac5", "ac4", "ac2", "acc"}, tw::dump::DumpPortfolio},
-      {"Companies", {"pr7", "pr6", "pr5", "pr4", "pr3", "pr2", "pri", "oc1"},
+      {"Companies",
+       {"pr7", "pr6", "pr5", "pr4", "pr3", "pr2", "pri", "oc1"},
        tw::dump::DumpCompanies},
+      {"Bank", {"ba3", "ba2", "ba1"}, tw::dump::DumpBank},
+      {"Download list", {"ms3"}, tw::dump::DumpDownloadList},
   };
   return table;
 }

@@ -1,0 +1,57 @@
+// The download-list printer of twdump: the records of the file as they are
+// on disc, the header first.
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "data/DownloadListFile.h"
+#include "data/DownloadListRecord.h"
+#include "tools/dump/DumpText.h"
+#include "tools/dump/Dumpers.h"
+
+namespace tw::dump {
+
+namespace {
+
+void PrintHeader(const TDownloadRec& header, int entries, std::ostream& out) {
+  out << "List date: " << Utf8(header.Code) << "   Sort mode: \"" << Utf8(header.Name)
+      << "\"   Sorted: " << (header.Price > 0.5 ? "yes" : "no") << "   Entries: " << entries
+      << "\n\n"
+      << "    n Code             Name                          Close       Open       High"
+         "        Low       Volume Flag\n";
+}
+
+void PrintEntry(int n, const TDownloadRec& r, std::ostream& out) {
+  out << Number(n, 5, 0) << " " << Column(r.Code, 16) << " " << Column(r.Name, 24) << " "
+      << Number(r.Price, 10, 3) << " " << Number(r.Open, 10, 3) << " " << Number(r.High, 10, 3)
+      << " " << Number(r.Low, 10, 3) << " " << Number(r.Volume, 12, 0) << " "
+      << Number(r.Flag, 4, 0) << "\n";
+}
+
+}  // namespace
+
+int DumpDownloadList(const std::filesystem::path& path, std::ostream& out, std::ostream& err) {
+  TDownloadListFile file;
+  std::error_code failed;
+  if (!std::filesystem::is_regular_file(path, failed) || !file.Open(path.string())) {
+    err << path.string() << ": cannot be read\n";
+    return 1;
+  }
+  TDownloadRecordBytes bytes;
+  if (file.RecordCount() == 0 || !file.Read(0, bytes)) {
+    err << path.string() << ": holds no header record\n";
+    return 1;
+  }
+  const int last = file.RecordCount() - 1;
+  PrintHeader(DecodeDownloadRecord(bytes), last, out);
+  for (int n = 1; n <= last; ++n) {
+    if (!file.Read(n, bytes)) {
+      err << path.string() << ": record " << n << " cannot be read\n";
+      return 1;
+    }
+    PrintEntry(n, DecodeDownloadRecord(bytes), out);
+  }
+  return 0;
+}
+
+}  // namespace tw::dump
