@@ -1,9 +1,19 @@
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
+#include "core/CmdParams.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/OpenWithFile.h"
+#include "core/SetupFile.h"
+#include "core/TextCompare.h"
 #include "core/UiPort.h"
 #include "core/ui/QtUiPort.h"
+#include "shell/DataDocuments.h"
 #include "shell/ui/MainWindow.h"
 
 namespace {
@@ -15,6 +25,16 @@ bool HaveDisplay() {
     return value && *value;
   };
   return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+// A Portfolio, Companies or Bank file named as the first parameter becomes
+// the current file of its kind.
+void OpenCommandLineFile() {
+  std::string path = tw::CmdParams().Params[1];
+  if (path.empty() || tw::SameText(path, "/a")) return;
+  std::error_code error;
+  const int kind = tw::TOpenWithFile().Classify(path, std::filesystem::current_path(error));
+  if (kind >= tw::fkPortfolio && kind <= tw::fkBank) tw::GenSwitch().Files.OpenFile(kind, path);
 }
 
 }  // namespace
@@ -32,9 +52,22 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Tradewarden 6"));
   tw::QtUiPort uiPort;
   tw::InstallUiPort(&uiPort);
-  tw::MainWindow window;
-  window.show();
-  int result = QApplication::exec();
+  tw::InitGlobals();
+  tw::SetupFile().LoadAll();
+  tw::CmdParams().ReadParams(argc, argv);
+  tw::TDataDocuments documents;
+  tw::GenSwitch().Documents = &documents;
+  int result = 0;
+  {
+    tw::MainWindow window;
+    window.show();
+    QTimer::singleShot(0, [] {
+      OpenCommandLineFile();
+      tw::GenSwitch().StartingUp = false;
+    });
+    result = QApplication::exec();
+  }
+  tw::GenSwitch().Documents = nullptr;
   tw::InstallUiPort(nullptr);
   return result;
 }

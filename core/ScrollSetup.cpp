@@ -18,8 +18,4 @@ TScrollSetup ScrollSetupFor(int visibleRows, int totalRows, bool hideWhenFits) {
   return bar;
 }
 
-int ClampScrollTop(const TScrollSetup& bar, int top) {
-  return std::min(top, bar.Maximum - bar.PageSize + 1);
-}
-
 }  // namespace tw

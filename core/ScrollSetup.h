@@ -18,7 +18,4 @@ struct TScrollSetup {
 // and hidden only when hideWhenFits.
 TScrollSetup ScrollSetupFor(int visibleRows, int totalRows, bool hideWhenFits);
 
-// The top row lowered to the last top position when it lies beyond it.
-int ClampScrollTop(const TScrollSetup& bar, int top);
-
 }  // namespace tw

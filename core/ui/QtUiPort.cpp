@@ -1,11 +1,16 @@
 #include "core/ui/QtUiPort.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
 
 #include "core/ui/Cp1252.h"
+#include "core/ui/DialogNameFilters.h"
+#include "core/ui/NewFileDlg.h"
+#include "core/ui/RenameFileDlg.h"
 
 namespace tw {
 
@@ -43,6 +48,49 @@ constexpr ButtonMap kButtons[] = {
     {mbAbort, QMessageBox::Close, mrAbort}, {mbRetry, QMessageBox::Retry, mrRetry},
 };
 
+QString PathText(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// The standard Open or Save As dialog until an answer is accepted.
+bool AskPath(const FileNameRequest& request, FileNameAnswer& answer) {
+  const bool saving = request.question == FileQuestion::SaveAs;
+  QFileDialog dialog(QApplication::activeWindow(), FromCp1252(request.title),
+                     PathText(request.folder));
+  dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // The overwrite question is the model's own.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setNameFilters(DialogNameFilters(request.filter));
+  dialog.setDefaultSuffix(FromCp1252(request.defaultExtension));
+  if (!request.fileName.empty()) dialog.selectFile(PathText(request.fileName));
+  while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    FileNameAnswer given{QFile::encodeName(dialog.selectedFiles().first()).toStdString(), {}};
+    if (!request.accept || request.accept(given)) {
+      answer = std::move(given);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool AskNewFile(const FileNameRequest& request, FileNameAnswer& answer) {
+  TNewFileDlg dialog(QApplication::activeWindow());
+  dialog.FileKind = request.kind;
+  dialog.HelpContext = request.helpContext;
+  if (dialog.exec() != mrOk) return false;
+  answer = {dialog.NewFileName, dialog.FileDescription};
+  return true;
+}
+
+bool AskRename(const FileNameRequest& request, FileNameAnswer& answer) {
+  TRenameFileDlg dialog(QApplication::activeWindow());
+  dialog.Setup(request.kind);
+  if (dialog.exec() != mrOk) return false;
+  answer = {dialog.NewName, {}};
+  return true;
+}
+
 }  // namespace
 
 int QtUiPort::ShowMessage(const MessageRequest& request) {
@@ -62,5 +110,15 @@ int QtUiPort::ShowMessage(const MessageRequest& request) {
 void QtUiPort::Beep() { QApplication::beep(); }
 
 void QtUiPort::ProcessEvents() { QApplication::processEvents(); }
+
+bool QtUiPort::AskFileName(const FileNameRequest& request, FileNameAnswer& answer) {
+  switch (request.question) {
+    case FileQuestion::Open:
+    case FileQuestion::SaveAs: return AskPath(request, answer);
+    case FileQuestion::NewFile: return AskNewFile(request, answer);
+    case FileQuestion::Rename: return AskRename(request, answer);
+  }
+  return false;
+}
 
 }  // namespace tw

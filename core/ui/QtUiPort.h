@@ -1,6 +1,8 @@
 #pragma once
 // The program's UiPort: QMessageBox for messages, QApplication for the beep
-// and for keeping the windows alive during long loops.
+// and for keeping the windows alive during long loops, QFileDialog for the
+// Open and Save As questions and the program's own dialogs for the New File
+// and Rename File questions.
 #include "core/UiPort.h"
 
 namespace tw {
@@ -10,6 +12,10 @@ class QtUiPort : public UiPort {
   int ShowMessage(const MessageRequest& request) override;
   void Beep() override;
   void ProcessEvents() override;
+  // The New File and Rename File dialogs check (and rename) at their own
+  // OK with the same rules the model's accept holds, so only the standard
+  // dialogs consult request.accept.
+  bool AskFileName(const FileNameRequest& request, FileNameAnswer& answer) override;
 };
 
 }  // namespace tw

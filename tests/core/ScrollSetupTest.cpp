@@ -21,12 +21,5 @@ TEST(ScrollSetup, ABarScrollsOnlyWhileTheRowsDoNotFit) {
         << c.visible << " of " << c.total;
 }
 
-TEST(ScrollSetup, TheTopRowStopsWhereTheLastPageBegins) {
-  const TScrollSetup bar = ScrollSetupFor(10, 25, true);
-  EXPECT_EQ(ClampScrollTop(bar, 20), 15);
-  EXPECT_EQ(ClampScrollTop(bar, 15), 15);
-  EXPECT_EQ(ClampScrollTop(bar, 3), 3);
-}
-
 }  // namespace
 }  // namespace tw

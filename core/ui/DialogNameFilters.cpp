@@ -1,0 +1,35 @@
+#include "core/ui/DialogNameFilters.h"
+
+#include "core/ui/Cp1252.h"
+
+namespace tw {
+
+namespace {
+
+QString QtPatterns(const QString& patterns) {
+  QStringList list = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+  for (QString& pattern : list) {
+    pattern = pattern.trimmed();
+    if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
+  }
+  return list.join(QLatin1Char(' '));
+}
+
+QString TextWithoutPattern(QString text) {
+  const int bracket = text.lastIndexOf(QLatin1Char('('));
+  if (bracket >= 0 && text.trimmed().endsWith(QLatin1Char(')'))) text.truncate(bracket);
+  return text.trimmed();
+}
+
+}  // namespace
+
+QStringList DialogNameFilters(const std::string& filter) {
+  const QStringList parts = FromCp1252(filter).split(QLatin1Char('|'));
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2)
+    filters << TextWithoutPattern(parts[i]) + QStringLiteral(" (") + QtPatterns(parts[i + 1]) +
+                   QLatin1Char(')');
+  return filters;
+}
+
+}  // namespace tw

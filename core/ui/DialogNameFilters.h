@@ -1,0 +1,13 @@
+#pragma once
+// File dialog filters as the model writes them, "text|pattern|text|pattern"
+// with patterns separated by ";", made into Qt's "text (pattern pattern)".
+// A text's own bracketed pattern is replaced by the real one, and "*.*"
+// becomes "*", so that "any file" also lists files without an extension.
+#include <QStringList>
+#include <string>
+
+namespace tw {
+
+QStringList DialogNameFilters(const std::string& filter);
+
+}  // namespace tw

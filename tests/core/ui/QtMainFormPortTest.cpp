@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <filesystem>
+
+#include "core/GenSwitch.h"
+#include "core/OptOperation.h"
+#include "core/WindowTags.h"
+#include "core/ui/QtMainFormPort.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Area {
+  QMdiArea area;
+  QtMainFormPort port{area};
+
+  QMdiSubWindow* Add(int tag, const QString& name = {}) {
+    auto* form = new QWidget;
+    form->setObjectName(name);
+    QtMainFormPort::SetWindowTag(form, tag);
+    QMdiSubWindow* sub = area.addSubWindow(form);
+    sub->show();
+    area.setActiveSubWindow(sub);
+    return sub;
+  }
+  TWindowRef Current() const { return port.ActiveChild(); }
+};
+
+void DeleteReleased() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+TEST(QtMainFormPort, ChildWindowsAreKnownByTagAndNameAndReleasedAtOnce) {
+  Area a;
+  a.Add(wtEnterTransactions);
+  QPointer<QMdiSubWindow> prices = a.Add(wtEnterCompanyPrices, "EnterCompPrices");
+  const TWindowRef pricesRef = a.Current();
+  EXPECT_EQ(a.port.ChildWindows().size(), 2u);
+  EXPECT_EQ(a.port.TagOf(pricesRef), wtEnterCompanyPrices);
+  EXPECT_EQ(a.port.ActiveFormName(), "EnterCompPrices");
+
+  a.port.ReleaseWindow(pricesRef);
+  EXPECT_EQ(a.port.ChildWindows().size(), 1u);  // gone before it is deleted
+  EXPECT_EQ(a.port.TagOf(pricesRef), 0);
+  DeleteReleased();
+  EXPECT_TRUE(prices.isNull());
+
+  a.Add(wtEnterCompanyPrices);
+  EXPECT_NE(a.Current(), pricesRef);  // a released window's number is never reused
+}
+
+TEST(QtMainFormPort, TheWindowLimitReleasesTheLeastRecentlyActivatedSubWindow) {
+  Area a;
+  TGenSwitch gen;
+  gen.MainForm = &a.port;
+  MiscOper.MaxWindows = 2;
+  QPointer<QMdiSubWindow> first = a.Add(wtEnterTransactions);
+  gen.Windows.NoteActiveWindow();
+  QMdiSubWindow* second = a.Add(wtEnterDividends);
+  gen.Windows.NoteActiveWindow();
+  a.area.setActiveSubWindow(first);
+  gen.Windows.NoteActiveWindow();
+  a.Add(wtEnterSecurities);
+  gen.Windows.NoteActiveWindow();
+  DeleteReleased();
+
+  EXPECT_FALSE(first.isNull());
+  EXPECT_EQ(a.area.subWindowList().size(), 2);
+  EXPECT_FALSE(a.area.subWindowList().contains(second));
+  MiscOper = {};
+}
+
+TEST(QtMainFormPort, TheApplicationTitleIsTheDisplayName) {
+  Area a;
+  a.port.SetApplicationTitle("TW6  [3:7]");
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("TW6  [3:7]"));
+}
+
+TEST(QtMainFormPort, DeletedFilesGoToTheTrashWhichIsMadeWhenMissing) {
+  test::TempDir dir;
+  const std::string oldHome = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "";
+  setenv("XDG_DATA_HOME", (dir / "share").c_str(), 1);
+  test::WriteBytes(dir / "Smith.ac7", "AC7");
+  Area a;
+  EXPECT_TRUE(a.port.MoveToTrash((dir / "Smith.ac7").string()));
+  EXPECT_FALSE(fs::exists(dir / "Smith.ac7"));
+  EXPECT_TRUE(fs::exists(dir / "share" / "Trash" / "files" / "Smith.ac7"));
+  EXPECT_FALSE(a.port.MoveToTrash((dir / "Gone.ac7").string()));
+  if (oldHome.empty())
+    unsetenv("XDG_DATA_HOME");
+  else
+    setenv("XDG_DATA_HOME", oldHome.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace tw
