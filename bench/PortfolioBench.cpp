@@ -126,6 +126,25 @@ void BM_Load(benchmark::State& state) {
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
 
+// The same two without the file system: the lines of bytes in memory, and
+// a load from those bytes.
+void BM_SplitLinesInMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    TTextReader f(File().bytes);
+    size_t lines = 0;
+    while (!f.Eof()) lines += f.ReadLine().size() > 0;
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetBytesProcessed(state.iterations() * File().bytes.size());
+}
+BENCHMARK(BM_SplitLinesInMemory)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadFromMemory(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ReadPortfolio(Target(), File().bytes).Ok);
+  state.SetBytesProcessed(state.iterations() * File().bytes.size());
+}
+BENCHMARK(BM_LoadFromMemory)->Unit(benchmark::kMicrosecond);
+
 void BM_WriteRaw(benchmark::State& state) {
   const fs::path path = fs::temp_directory_path() / "tw6-portfolio-bench-raw.ac7";
   for (auto _ : state) {
