@@ -34,7 +34,8 @@ void OpenCommandLineFile() {
   if (path.empty() || tw::SameText(path, "/a")) return;
   std::error_code error;
   const int kind = tw::TOpenWithFile().Classify(path, std::filesystem::current_path(error));
-  if (kind >= tw::fkPortfolio && kind <= tw::fkBank) tw::GenSwitch().Files.OpenFile(kind, path);
+  if (kind >= tw::fkPortfolio && kind <= tw::fkBank && tw::GenSwitch().Saver.AskSaveModified(kind))
+    tw::GenSwitch().Files.OpenFile(kind, path);
 }
 
 }  // namespace
@@ -62,8 +63,8 @@ int main(int argc, char* argv[]) {
     tw::MainWindow window;
     window.show();
     QTimer::singleShot(0, [] {
-      OpenCommandLineFile();
       tw::GenSwitch().StartingUp = false;
+      OpenCommandLineFile();
     });
     result = QApplication::exec();
   }

@@ -33,11 +33,6 @@ std::string DottedExtension(int kind) { return "." + std::string(FileExtension(k
 
 bool IsDocumentKind(int kind) { return kind >= fkPortfolio && kind <= fkBank; }
 
-// The path of a file of the kind in its normal folder.
-std::string NormalPath(int kind, const std::string& name) {
-  return AddBackslash(DataPaths[kind]) + name + DottedExtension(kind);
-}
-
 bool FileExists(const std::string& path) {
   std::error_code error;
   return fs::is_regular_file(path, error);
@@ -129,7 +124,7 @@ bool TCurrentFiles::StartNewFileNamed(int kind, const std::string& name,
 bool TCurrentFiles::SetCurrentFile(int kind, const std::string& name,
                                    const std::string& description) {
   ClearFileData(kind);
-  CurrentPath[kind] = NormalPath(kind, name);
+  CurrentPath[kind] = NewFilePath(kind, name);
   CurrentName[kind] = name;
   CurrentDescription[kind] = description.substr(0, kDescriptionLength);
   CurrentLoaded[kind] = true;
@@ -195,7 +190,7 @@ bool TCurrentFiles::LoadFileOfKind(int kind, const std::string& path, bool askWh
       TaskMsgDlg("Cannot Open " + KindName(kind) + " File", CorruptFileText(kind, path), false,
                  MsgKind::Warning, mbYesNo) == mrYes) {
     CurrentName[kind] = kCorruptName;
-    CurrentPath[kind] = NormalPath(kind, kCorruptName);
+    CurrentPath[kind] = NewFilePath(kind, kCorruptName);
     CurrentLoaded[kind] = true;
     loaded = true;
   }
@@ -225,7 +220,7 @@ bool TCurrentFiles::OpenMatchingFile(int kind) {
   if (!UseMatchingFiles() || (kind != fkPortfolio && kind != fkCompanies)) return false;
   const int other = fkPortfolio + fkCompanies - kind;
   if (CurrentLoaded[other] && SameText(CurrentName[kind], CurrentName[other])) return true;
-  const std::string path = NormalPath(other, CurrentName[kind]);
+  const std::string path = NewFilePath(other, CurrentName[kind]);
   if (FileExists(path)) return LoadFileQuiet(other, path);
   // A Companies file without a Portfolio file creates nothing.
   return kind == fkPortfolio && CreateMatchingCompaniesFile();

@@ -7,6 +7,7 @@
 #include "core/GenSwitch.h"
 #include "core/Globals.h"
 #include "core/MessageBox.h"
+#include "core/NewFileRules.h"
 #include "core/OptOperation.h"
 #include "core/PathUtils.h"
 #include "core/RecentFiles.h"
@@ -72,10 +73,9 @@ std::string SaveAsFolder(int kind) {
 
 std::string TFileSaver::CurrentFileTarget(int kind) {
   const std::string& current = CurrentPath[kind];
-  const std::string fileName = CurrentName[kind] + DottedExtension(kind);
-  if (current.empty()) return AddBackslash(DataPaths[kind]) + fileName;
+  if (current.empty()) return NewFilePath(kind, CurrentName[kind]);
   if (SameText(fs::path(current).extension().string(), DottedExtension(kind))) return current;
-  return (fs::path(FolderOf(current)) / fileName).string();
+  return (fs::path(FolderOf(current)) / (CurrentName[kind] + DottedExtension(kind))).string();
 }
 
 bool TFileSaver::AskSaveModified(int kind) {

@@ -87,7 +87,9 @@ TEST(SafeSave, AFailureAtAnyStepLeavesTheFileAndItsBackupAsTheyWere) {
       EXPECT_EQ(env.port.messages[0].heading, "Cannot Save File") << at;
     }
     // Only a delete that failed can leave its file behind.
-    if (!ops.FailedARemove()) EXPECT_TRUE(env.Leftovers().empty()) << at;
+    if (!ops.FailedARemove()) {
+      EXPECT_TRUE(env.Leftovers().empty()) << at;
+    }
   }
 }
 
