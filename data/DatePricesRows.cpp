@@ -16,13 +16,13 @@ void TDatePricesRows::SetRow(int row, std::string_view text) {
   if (row < 1 || row > kTableRows) return;
   char* start = bytes_.data() + kRowChars * (row - 1);
   const std::size_t kept = std::min<std::size_t>(text.size(), kRowChars);
-  std::memcpy(start, text.data(), kept);
+  std::copy_n(text.data(), kept, start);
   std::fill(start + kept, start + kRowChars, kEmptyCode[0]);
 }
 
 void TDatePricesRows::Assign(std::string_view codes) {
   const std::size_t kept = std::min(codes.size() / 2 * 2, bytes_.size());
-  std::memcpy(bytes_.data(), codes.data(), kept);
+  std::copy_n(codes.data(), kept, bytes_.data());
   std::fill(bytes_.begin() + kept, bytes_.end(), kEmptyCode[0]);
 }
 
