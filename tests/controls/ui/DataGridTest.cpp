@@ -188,6 +188,31 @@ TEST_F(DataGridTest, ThemedHeadersSortOnClickButNotAfterMovingAColumn) {
   EXPECT_EQ(owner.sortRequests, std::vector<int>{test::kPrice});
 }
 
+// Widths of the sort arrow's four pixel rows, top to bottom.
+std::vector<int> ArrowRows(TDataGrid& grid, int col) {
+  const QImage image = grid.grab().toImage();
+  const QRect cell = grid.CellRect(col, 0);
+  const QColor ink = grid.palette().color(QPalette::Dark);
+  const int end = cell.right() + 1 - 9;
+  const int top = cell.top() + cell.height() / 2 - 1;
+  std::vector<int> widths;
+  for (int line = 0; line < 4; ++line) {
+    int width = 0;
+    for (int x = end - 7; x < end; ++x) width += image.pixel(x, top + line) == ink.rgb();
+    widths.push_back(width);
+  }
+  return widths;
+}
+
+TEST_F(DataGridTest, SortArrowPointsDownForADescendingOrder) {
+  grid.SetSortColumn(test::kName);
+  EXPECT_EQ(ArrowRows(grid, test::kName), (std::vector<int>{1, 3, 5, 7}));
+  grid.SortDescending = true;
+  EXPECT_EQ(ArrowRows(grid, test::kName), (std::vector<int>{7, 5, 3, 1}));
+  grid.SetSortColumn(test::kNote);
+  EXPECT_EQ(ArrowRows(grid, test::kName), (std::vector<int>{0, 0, 0, 0}));
+}
+
 TEST_F(DataGridTest, DoubleClickReachesTheOwnerOnlyBelowTheTitles) {
   int doubleClicks = 0;
   grid.OnDblClick = [&] { ++doubleClicks; };
