@@ -15,9 +15,15 @@ int32_t ClampExponent(long long exponent) {
   return static_cast<int32_t>(std::clamp<long long>(exponent, kLowestExponent, kHighestExponent));
 }
 
+// Rows 1..rows from the file and the others empty, so that every row of the
+// series is set whatever it held before.
 bool ReadRows(TTextReader& f, int rows, TDatePricesRows& series) {
   bool present = true;
-  for (int row = 1; row <= rows; ++row) {
+  for (int row = 1; row <= kTableRows; ++row) {
+    if (row > rows) {
+      series.SetRow(row, {});
+      continue;
+    }
     present = present && !f.Eof();
     series.SetRow(row, f.ReadLineView());
   }
@@ -55,8 +61,7 @@ int ReadIntLine(TTextReader& f, int defaultValue) {
 }
 
 void ReadNameHeader(TTextReader& f, int version, TDatePricesName& record) {
-  TDatePrices::ClearName(record);
-  if (version > 5) record.Code = f.ReadLine().substr(0, kNameCodeChars);
+  record.Code = version > 5 ? f.ReadLine().substr(0, kNameCodeChars) : std::string();
   record.Name = f.ReadLine().substr(0, kNameChars);
   record.PriceExponent = ClampExponent(f.ReadInteger());
   record.VolumeExponent = ClampExponent(ReadIntLine(f, kDefaultVolumeExponent));

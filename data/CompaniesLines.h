@@ -32,15 +32,16 @@ int ReadCompaniesVersionTag(TTextReader& f);
 int ReadIntLine(TTextReader& f, int defaultValue);
 
 // One name header (code from version 6 on, name, price exponent, volume
-// exponent and two empty lines) into a cleared record. Exponents outside
-// -4..3 are brought into that range and the scales follow them; a price
-// exponent that does not read fails the reader.
+// exponent and two empty lines) into every header field of a record; its
+// prices are left to ReadSeriesRows. Exponents outside -4..3 are brought
+// into that range and the scales follow them; a price exponent that does
+// not read fails the reader.
 void ReadNameHeader(TTextReader& f, int version, TDatePricesName& record);
-// rows date rows, then two lines skipped; rows not read stay empty. False
+// rows date rows, then two lines skipped; rows not read are emptied. False
 // when the file ended before the last row.
 bool ReadDateRow(TTextReader& f, int rows, TDatePricesRows& dateRow);
-// rows closing-price rows of a name; false when the file ended before the
-// last row.
+// rows closing-price rows of a name, the others emptied; false when the
+// file ended before the last row.
 bool ReadSeriesRows(TTextReader& f, int rows, TDatePricesName& record);
 
 // The matching writers, always in the current version: code, name, both
