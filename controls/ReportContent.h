@@ -11,20 +11,23 @@
 #include <string_view>
 #include <vector>
 
-#include "controls/ReportStyle.h"
 #include "controls/ReportWidths.h"
+#include "core/OptPresentation.h"
 
 namespace tw {
 
 class TReportContent {
  public:
   // The look, set by report windows before building.
+  // Colours are colour values (0x00BBGGRR).
   std::string Title;
-  TReportColor TitleColor = report_colors::kBlack;
+  int TitleColor = kColorBlack;
   int TitleSize = 0;  // points; 0 draws the title at the normal size
   bool TitleUnderline = false;
-  TReportColor HeadingColor = report_colors::kBlack;
-  TReportFontSpec NormalFont;
+  int HeadingColor = kColorBlack;
+  // The font of every line: its name, size and colour (the normal colour);
+  // bold and italic come from the cell codes, never from the font.
+  TFontSpec NormalFont{"Tahoma", kColorBlack, 10};
   bool NoHeading = false;
   bool ShowCommas = false;
   // The header lines of printed and exported reports.

@@ -24,7 +24,7 @@ struct TReportExportSettings {
   // rich-text tab stops follow what the user sees.
   int screenCharWidth = 7;
   TRuleCharWidths ruleChars;
-  TReportPageMargins margins;
+  TOptReportMargins margins;  // the page margins are used
 };
 
 }  // namespace tw

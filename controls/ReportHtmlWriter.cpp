@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "controls/ReportColor.h"
 #include "controls/ReportLinePlan.h"
 
 namespace tw {
@@ -37,7 +38,8 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
-std::string ColorText(const TReportColor& color) {
+std::string ColorText(int value) {
+  const TReportColor color = TReportColor::FromColorValue(value);
   char text[8];
   std::snprintf(text, sizeof text, "#%02X%02X%02X", color.red, color.green, color.blue);
   return text;
@@ -64,7 +66,7 @@ struct THtmlCell {
   bool italic = false;
   bool underline = false;
   int size = 10;
-  TReportColor color;
+  int color = kColorBlack;
 };
 
 std::string CellLine(const THtmlCell& cell) {
@@ -131,7 +133,7 @@ class THtmlBuilder {
     title.width = 80;
     title.align = "center";
     title.bold = title.underline = true;
-    title.size = content_.TitleSize > 0 ? content_.TitleSize : content_.NormalFont.size;
+    title.size = content_.TitleSize > 0 ? content_.TitleSize : content_.NormalFont.Size;
     title.color = content_.TitleColor;
     Line(CellLine(title));
     Line("  </tr>");
@@ -158,8 +160,8 @@ class THtmlBuilder {
     html.align = rich.right ? "right" : nullptr;
     html.bold = rich.bold;
     html.italic = rich.italic;
-    html.size = content_.NormalFont.size;
-    html.color = rich.bold ? content_.HeadingColor : content_.NormalFont.color;
+    html.size = content_.NormalFont.Size;
+    html.color = rich.bold ? content_.HeadingColor : content_.NormalFont.Color;
     // A left-aligned last cell takes the remaining columns, so a long text
     // there does not widen the column it starts in.
     const TReportWidths& body = content_.BodyWidths();

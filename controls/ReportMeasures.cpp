@@ -16,14 +16,14 @@ int PointsToPixels(double points, const TReportDevice& device) {
 }
 
 int TitlePoints(const TReportContent& content) {
-  return content.TitleSize > 0 ? content.TitleSize : content.NormalFont.size;
+  return content.TitleSize > 0 ? content.TitleSize : content.NormalFont.Size;
 }
 
 TReportFonts MakeFonts(const TReportContent& content, int titlePixels, int normalPixels) {
   TReportFonts fonts;
-  fonts.title = {content.NormalFont.name, std::max(titlePixels, 1), true, false,
+  fonts.title = {content.NormalFont.Name, std::max(titlePixels, 1), true, false,
                  content.TitleUnderline};
-  fonts.normal = {content.NormalFont.name, std::max(normalPixels, 1), false, false, false};
+  fonts.normal = {content.NormalFont.Name, std::max(normalPixels, 1), false, false, false};
   return fonts;
 }
 
@@ -32,7 +32,7 @@ TReportFonts MakeFonts(const TReportContent& content, int titlePixels, int norma
 TReportFonts ScreenFonts(const TReportContent& content, const TReportDevice& device, int zoom) {
   const auto zoomed = [&](int points) { return std::nearbyint(points * zoom / 100.0); };
   return MakeFonts(content, PointsToPixels(zoomed(TitlePoints(content)), device),
-                   PointsToPixels(zoomed(content.NormalFont.size), device));
+                   PointsToPixels(zoomed(content.NormalFont.Size), device));
 }
 
 TReportFonts PrinterFonts(const TReportContent& content, const TReportDevice& device,
@@ -40,7 +40,7 @@ TReportFonts PrinterFonts(const TReportContent& content, const TReportDevice& de
   const auto scaled = [&](int points) {
     return static_cast<int>(PointsToPixels(points, device) * scale);
   };
-  return MakeFonts(content, scaled(TitlePoints(content)), scaled(content.NormalFont.size));
+  return MakeFonts(content, scaled(TitlePoints(content)), scaled(content.NormalFont.Size));
 }
 
 int LaidOutWidth(const TReportContent& content) {

@@ -57,13 +57,13 @@ bool MayContinue(const TPrintProgress& progress) {
 
 }  // namespace
 
-TPrintArea PrintAreaOf(const TReportPageMargins& margins, int dpiX, int dpiY, int pageWidth,
+TPrintArea PrintAreaOf(const TOptReportMargins& margins, int dpiX, int dpiY, int pageWidth,
                        int pageHeight) {
   TPrintArea area;
-  int left = MarginPixels(margins.left, dpiX);
-  int right = MarginPixels(margins.right, dpiX);
-  int top = MarginPixels(margins.top, dpiY);
-  int bottom = MarginPixels(margins.bottom, dpiY);
+  int left = MarginPixels(margins.LeftMargin, dpiX);
+  int right = MarginPixels(margins.RightMargin, dpiX);
+  int top = MarginPixels(margins.TopMargin, dpiY);
+  int bottom = MarginPixels(margins.BottomMargin, dpiY);
   if (left > pageWidth) left = 0;
   if (right > pageWidth - left) right = 0;
   if (top > pageHeight) top = 0;

@@ -13,14 +13,6 @@
 
 namespace tw {
 
-// Page margins in centimetres.
-struct TReportPageMargins {
-  double left = 2.0;
-  double right = 0.7;
-  double top = 2.0;
-  double bottom = 0.8;
-};
-
 // The printable area of a page, in printer pixels.
 struct TPrintArea {
   int left = 0;
@@ -71,7 +63,7 @@ class TPrintProgress {
 };
 
 struct TPrintRequest {
-  TReportPageMargins margins;
+  TOptReportMargins margins;  // the page margins (centimetres) are used
   int copies = 1;
   std::string todayText;  // printed on every page when the report shows the date
 };
@@ -79,7 +71,7 @@ struct TPrintRequest {
 // Printer pixels of the margins: left and right by the horizontal
 // resolution, top and bottom by the vertical one. A margin that leaves no
 // page falls back to 0.
-TPrintArea PrintAreaOf(const TReportPageMargins& margins, int dpiX, int dpiY, int pageWidth,
+TPrintArea PrintAreaOf(const TOptReportMargins& margins, int dpiX, int dpiY, int pageWidth,
                        int pageHeight);
 
 // Prints the report and returns 0 when it was printed, declined or

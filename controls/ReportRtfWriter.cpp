@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "controls/ReportColor.h"
 #include "controls/ReportLinePlan.h"
 
 namespace tw {
@@ -68,12 +69,12 @@ class TRtfBuilder {
 
   std::string Build() {
     WriteHeader();
-    const TRunStyle plain{kBlackIndex, false, false, false, content_.NormalFont.size};
+    const TRunStyle plain{kBlackIndex, false, false, false, content_.NormalFont.Size};
     if (content_.ShowDateToday) Paragraph(settings_.todayText, "\\ql", plain);
     if (content_.ShowIdentifier) Paragraph(content_.Identifier, "\\ql", plain);
     if (content_.ShowDateToday || content_.ShowIdentifier) Paragraph("", "\\ql", plain);
     if (!content_.NoHeading) {
-      const int titleSize = content_.TitleSize > 0 ? content_.TitleSize : content_.NormalFont.size;
+      const int titleSize = content_.TitleSize > 0 ? content_.TitleSize : content_.NormalFont.Size;
       Paragraph(content_.Title, "\\qc",
                 {RtfColorIndex(content_.TitleColor), true, false, true, titleSize});
       Paragraph("", "\\ql", {kBlackIndex, false, false, false, titleSize});
@@ -113,10 +114,11 @@ class TRtfBuilder {
     Line("{\\version1}{\\edmins0}");
     Line("{\\nofpages1}{\\nofwords0}{\\nofchars0}{\\vern1}");
     Line("}");
-    const TReportPageMargins& m = settings_.margins;
-    Line("\\paperw11906\\paperh16838\\margl" + std::to_string(MarginTwips(m.left)) + "\\margr" +
-         std::to_string(MarginTwips(m.right)) + "\\margt" + std::to_string(MarginTwips(m.top)) +
-         "\\margb" + std::to_string(MarginTwips(m.bottom)) + " ");
+    const TOptReportMargins& m = settings_.margins;
+    Line("\\paperw11906\\paperh16838\\margl" + std::to_string(MarginTwips(m.LeftMargin)) +
+         "\\margr" + std::to_string(MarginTwips(m.RightMargin)) + "\\margt" +
+         std::to_string(MarginTwips(m.TopMargin)) + "\\margb" +
+         std::to_string(MarginTwips(m.BottomMargin)) + " ");
     Line("\\widowctrl");
     Line("\\pard\\plain \\widctlpar\\adjustright \\fs20\\lang2057\\cgrid {");
   }
@@ -179,9 +181,9 @@ class TRtfBuilder {
       if (!first) out_ += "\\tab ";
       first = false;
       const TRichCell rich = PrepareRichCell(cell, layout, widths, settings_.ruleChars);
-      const TReportColor& color = rich.bold ? content_.HeadingColor : content_.NormalFont.color;
+      const int color = rich.bold ? content_.HeadingColor : content_.NormalFont.Color;
       TRunStyle style{RtfColorIndex(color), rich.bold, rich.italic, false,
-                      content_.NormalFont.size};
+                      content_.NormalFont.Size};
       Run(rich.text, style, prefix);
       prefix.clear();
       if (rich.trail == TTrailMark::None) continue;
@@ -203,9 +205,10 @@ class TRtfBuilder {
 
 }  // namespace
 
-int RtfColorIndex(const TReportColor& color) {
+int RtfColorIndex(int color) {
+  const TReportColor parts = TReportColor::FromColorValue(color);
   for (size_t i = 0; i < kStandardColors.size(); ++i)
-    if (kStandardColors[i] == color) return int(i) + 1;
+    if (kStandardColors[i] == parts) return int(i) + 1;
   return 0;
 }
 

@@ -12,6 +12,6 @@ std::string WriteReportRtf(const TReportContent& content, const TReportExportSet
 
 // The colour-table entry of a colour: 1 to 16 for the sixteen standard
 // colours, 0 (automatic) for any other.
-int RtfColorIndex(const TReportColor& color);
+int RtfColorIndex(int color);
 
 }  // namespace tw

@@ -256,7 +256,7 @@ TReportExportSettings TMyReport::ExportSettings() {
   settings.todayText = TodayText();
   settings.created = CreationTimeOf(Now());
   settings.screenCharWidth = measures_.charWidth;
-  settings.margins = margins_;
+  settings.margins = ReportMargins;
   const TReportQtDevice printer(&CurrentPrinter());
   const TReportFont font = PrinterFonts(content_, printer, 1.0).normal;
   settings.ruleChars = {printer.TextWidth(font, "8"), printer.TextWidth(font, "-"),
@@ -284,7 +284,7 @@ int TMyReport::Print(int copies) {
   progress.SetPrinterName(printer.printerName().isEmpty() ? printer.outputFileName()
                                                           : printer.printerName());
   TPrintRequest request;
-  request.margins = margins_;
+  request.margins = ReportMargins;
   request.copies = copies;
   request.todayText = TodayText();
   return PrintReport(content_, port, progress, request);

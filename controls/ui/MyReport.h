@@ -34,8 +34,6 @@ class TMyReport : public QAbstractScrollArea {
   bool SmartScroll() const { return scroll_.SmartScroll(); }
   // Switching starts the report again at its top left.
   void SetSmartScroll(bool on);
-  // Margins of printed pages and of rich-text files.
-  void SetPageMargins(const TReportPageMargins& margins) { margins_ = margins; }
   // Measures the screen text with another device (tests use fixed metrics).
   void SetDevice(std::unique_ptr<TReportDevice> device);
 
@@ -47,7 +45,8 @@ class TMyReport : public QAbstractScrollArea {
   void WheelDown();
   void WheelUp();
 
-  // With an empty file name prints `copies` copies on the current printer;
+  // With an empty file name prints `copies` copies on the current printer,
+  // with the page margins of the report options (ReportMargins);
   // otherwise saves the report to the file, its format chosen by the
   // extension and the mode (see ReportExport.h). Returns 0 done (also when
   // the user declined or cancelled printing), 1 the file could not be
@@ -82,7 +81,6 @@ class TMyReport : public QAbstractScrollArea {
   TReportFonts fonts_;
   TReportMeasures measures_;
   std::unique_ptr<TReportDevice> device_;
-  TReportPageMargins margins_;
   QScrollBar* vBar_;
   QScrollBar* hBar_;
   QWidget* corner_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/ReportColor.h"
 #include "controls/ui/ReportQtDevice.h"
 #include "core/ui/Cp1252.h"
 
@@ -13,7 +14,10 @@ namespace {
 
 constexpr int kDateColumn = 10;
 
-QColor ToQColor(const TReportColor& color) { return QColor(color.red, color.green, color.blue); }
+QColor ToQColor(int value) {
+  const TReportColor color = TReportColor::FromColorValue(value);
+  return QColor(color.red, color.green, color.blue);
+}
 
 // Characters up to and including the decimal point; without a point, the
 // whole number less a trailing sign.
@@ -53,7 +57,7 @@ const TReportPainter::TCellFont& TReportPainter::CellFont(bool bold, bool italic
 }
 
 QColor TReportPainter::CellColor(bool bold) const {
-  return ToQColor(bold ? content_.HeadingColor : content_.NormalFont.color);
+  return ToQColor(bold ? content_.HeadingColor : content_.NormalFont.Color);
 }
 
 int TReportPainter::LineTop(int line) const {

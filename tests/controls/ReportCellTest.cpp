@@ -38,12 +38,13 @@ TEST(ReportCell, PlainAndEmptyLines) {
 }
 
 TEST(ReportCell, OnlyTheFirst255CharactersOfACellAreRead) {
-  const std::string longText(300, 'a');
-  const auto cells = SplitCodedLine("|l " + longText + "|r lost");
+  const std::string line = "|l " + std::string(300, 'a') + "|r lost";
+  const auto cells = SplitCodedLine(line);
   ASSERT_EQ(cells.size(), 1u);
   EXPECT_EQ(cells[0].text.size(), 255u);
 
-  const auto exact = SplitCodedLine("|l " + std::string(255, 'b') + "|r kept");
+  const std::string exactLine = "|l " + std::string(255, 'b') + "|r kept";
+  const auto exact = SplitCodedLine(exactLine);
   ASSERT_EQ(exact.size(), 2u);
   EXPECT_EQ(exact[1].text, "kept");
 }

@@ -105,7 +105,7 @@ TEST(ReportExport, CellTextCannotBreakTheSeparatedLayouts) {
 TEST(ReportExport, RichTextTitleIsAlwaysUnderlined) {
   TReportContent r;
   r.Title = "Dividends";
-  r.TitleColor = TReportColor{1, 2, 3};
+  r.TitleColor = 0x030201;
   r.TitleSize = 16;
   r.TitleUnderline = false;
   r.ShowDateToday = r.ShowIdentifier = false;
@@ -115,11 +115,12 @@ TEST(ReportExport, RichTextTitleIsAlwaysUnderlined) {
 }
 
 TEST(ReportExport, RichTextColoursMatchTheStandardSixteenExactly) {
-  EXPECT_EQ(RtfColorIndex({0, 0, 0}), 1);
-  EXPECT_EQ(RtfColorIndex({255, 0, 0}), 6);
-  EXPECT_EQ(RtfColorIndex({255, 255, 255}), 8);
-  EXPECT_EQ(RtfColorIndex({192, 192, 192}), 16);
-  EXPECT_EQ(RtfColorIndex({255, 251, 240}), 0);
+  EXPECT_EQ(RtfColorIndex(kColorBlack), 1);
+  EXPECT_EQ(RtfColorIndex(kColorBlue), 2);
+  EXPECT_EQ(RtfColorIndex(0x0000FF), 6);   // red
+  EXPECT_EQ(RtfColorIndex(0xFFFFFF), 8);   // white
+  EXPECT_EQ(RtfColorIndex(0xC0C0C0), 16);  // silver
+  EXPECT_EQ(RtfColorIndex(0xF0FBFF), 0);   // cream
 }
 
 class FailingFiles : public FileOps {

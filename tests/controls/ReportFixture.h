@@ -13,11 +13,11 @@ namespace tw::test {
 inline void BuildFixtureReport(TReportContent& r) {
   r.Clear();
   r.Title = "Current Summary";
-  r.TitleColor = report_colors::kBlue;
+  r.TitleColor = kColorBlue;
   r.TitleSize = 14;
   r.TitleUnderline = true;
-  r.HeadingColor = report_colors::kRed;
-  r.NormalFont = {"Tahoma", 10, report_colors::kBlack};
+  r.HeadingColor = 0x0000FF;  // red
+  r.NormalFont = {"Tahoma", kColorBlack, 10};
   r.ShowCommas = true;
   r.Identifier = "Smith: Family {shares}";
 

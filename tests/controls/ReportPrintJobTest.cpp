@@ -86,14 +86,24 @@ TEST(ReportPagination, APageWithNoRoomForTheReportEndsTheList) {
   EXPECT_EQ(PaginateReport(r, 6, 3).size(), 2u);
 }
 
+TOptReportMargins Margins(double left, double right, double top, double bottom) {
+  TOptReportMargins margins;
+  margins.LeftMargin = left;
+  margins.RightMargin = right;
+  margins.TopMargin = top;
+  margins.BottomMargin = bottom;
+  return margins;
+}
+
 TEST(ReportPrinting, MarginsBecomePrinterPixels) {
   const struct {
-    TReportPageMargins margins;
+    TOptReportMargins margins;
     TPrintArea area;
   } cases[] = {
-      {{2.54, 1.27, 2.54, 1.27}, {300, 600, 2350, 3000}},  // top and bottom by the vertical dpi
-      {{30, 1, 2.54, 40}, {0, 600, 2382, 3300}},           // too wide or too tall: 0
-      {{10, 20, 20, 10}, {1181, 0, 2500, 938}},            // the right and the top leave no page: 0
+      {Margins(2.54, 1.27, 2.54, 1.27),
+       {300, 600, 2350, 3000}},                          // top and bottom by the vertical dpi
+      {Margins(30, 1, 2.54, 40), {0, 600, 2382, 3300}},  // too wide or too tall: 0
+      {Margins(10, 20, 20, 10), {1181, 0, 2500, 938}},   // the right and the top leave no page: 0
   };
   for (const auto& c : cases) {
     const TPrintArea area = PrintAreaOf(c.margins, 300, 600, 2500, 3300);
@@ -175,7 +185,7 @@ class ReportPrintingTest : public ::testing::Test {
  protected:
   int Print(int copies = 1) {
     TPrintRequest request;
-    request.margins = {0, 0, 0, 0};
+    request.margins = Margins(0, 0, 0, 0);
     request.copies = copies;
     request.todayText = "05Apr13";
     return PrintReport(report_, printer_, progress_, request);

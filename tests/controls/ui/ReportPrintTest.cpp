@@ -41,12 +41,12 @@ QString PdfPageText(const QString& file, int page) {
   return Run("pdftotext", {"-f", n, "-l", n, "-layout", file, "-"});
 }
 
-// Room for the fixture's 80 characters in any of the sans fonts at hand.
-constexpr TReportPageMargins kNarrowMargins{1.0, 0.5, 2.0, 0.8};
-
 class ReportPrintTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Room for the fixture's 80 characters in any of the sans fonts at hand.
+    ReportMargins.LeftMargin = 1.0;
+    ReportMargins.RightMargin = 0.5;
     SetClock([] { return MakeLocalTime(2013, 4, 5, 14, 7); });
     QPrinter& printer = CurrentPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -54,7 +54,10 @@ class ReportPrintTest : public ::testing::Test {
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
   }
-  void TearDown() override { SetClock({}); }
+  void TearDown() override {
+    SetClock({});
+    PresetReportMargins(ReportMargins);
+  }
 
   // Pages the report takes on the printer by its own page breaks.
   int PlannedPages() {
@@ -62,7 +65,7 @@ class ReportPrintTest : public ::testing::Test {
     const TReportContent& content = report_.Content();
     const TReportFonts fonts = PrinterFonts(content, printer.Device(), 1.0);
     const TReportMeasures m = MeasureReport(content, printer.Device(), fonts, false);
-    const TPrintArea area = PrintAreaOf(kNarrowMargins, printer.DpiX(), printer.Device().DpiY(),
+    const TPrintArea area = PrintAreaOf(ReportMargins, printer.DpiX(), printer.Device().DpiY(),
                                         printer.PageWidth(), printer.PageHeight());
     const int linesPerPage = (area.bottom - area.top) / m.lineHeight;
     return int(PaginateReport(content, linesPerPage, m.titleLines).size());
@@ -86,7 +89,6 @@ class ReportPrintTest : public ::testing::Test {
 TEST_F(ReportPrintTest, EveryPageRepeatsTheHeaderAndEachLineIsPrintedOnce) {
   test::BuildFixtureReport(report_.Content());
   AddLines(150, 1);
-  report_.SetPageMargins(kNarrowMargins);
   ASSERT_EQ(report_.PrintOrSave(0, {}, 1), 0);
   ASSERT_TRUE(ui_.messages.empty()) << ui_.messages[0].text;
   const int pages = PdfPages(pdf_);
