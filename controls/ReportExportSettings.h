@@ -4,8 +4,8 @@
 // rich-text tab stops and rule runs, and the page margins.
 #include <string>
 
-#include "controls/ReportPrintJob.h"
 #include "controls/ReportRichCell.h"
+#include "core/OptPresentation.h"
 
 namespace tw {
 

@@ -10,6 +10,7 @@
 #include "controls/ReportContent.h"
 #include "controls/ReportMeasures.h"
 #include "controls/ReportPagination.h"
+#include "core/OptPresentation.h"
 
 namespace tw {
 
