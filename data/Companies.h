@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/BinaryPriceFile.h"
+#include "data/CompaniesFileReading.h"
 #include "data/DatePrices.h"
 #include "data/PriceImport.h"
 
@@ -68,6 +70,47 @@ class TCompanies {
   static void ReadNextPrevFiles(const std::filesystem::path& path, std::string& next,
                                 std::string& previous);
 
+  // --- Names of the loaded file. Each does nothing unless a Companies file
+  // is loaded; a change marks the file modified and follows in NamesIndex.
+  // Adds a name last in both orders, with a price scale that suits the
+  // typical price; refused for a name the file holds and for a full file.
+  void AddName(const std::string& name, const std::string& code, double price);
+  // Callers test HasName(newName, oldName) first.
+  void RenameName(const std::string& oldName, const std::string& newName);
+  void DeleteName(const std::string& name);
+  void DeleteNameAt(int n);
+  void AddNameSlot(int position);
+  // The first record whose name (code) equals the text but not except, both
+  // without regard to case; 0 when none.
+  int IndexOfNameExcept(std::string_view name, std::string_view except) const;
+  int IndexOfName(std::string_view name) const { return IndexOfNameExcept(name, {}); }
+  bool HasName(std::string_view name, std::string_view except) const {
+    return IndexOfNameExcept(name, except) > 0;
+  }
+  int IndexOfCodeExcept(std::string_view code, std::string_view except) const;
+  // Another record than the given one has this code.
+  bool HasCode(std::string_view code, int record) const;
+  // The price exponent that AddName gives a typical price.
+  static int32_t PriceExponentFor(double price);
+
+  // --- Other Companies files on disc, read without loading them.
+  // NameList := the names of the file as a CompaniesListType asks; true.
+  bool ListNamesOfFile(const std::filesystem::path& path, int type);
+  // The same, and copies the name (every name for "All Entries") into the
+  // loaded file or, with CopyToPortfolio, into the open Portfolio. False
+  // when a single name asked for is already there.
+  bool CopyNamesFromFile(const std::filesystem::path& path, int type, std::string_view name);
+  // Whether the file holds more than 499 names (NameList gets them).
+  bool FileIsFull(const std::filesystem::path& path);
+  // The prices of every name of the file at the latest date not after
+  // dateLimit and not older than dateLimit - maximumAge (the last date for
+  // a limit above 99,998). A locked file gives nothing.
+  TLatestPrices ReadLatestPrices(const std::filesystem::path& path, double maximumAge,
+                                 int maximumCount, double dateLimit);
+  // The loaded table when path names the loaded file (its name without
+  // folder and extension is the current name, letter case counting).
+  const TDatePrices* LoadedTableOf(const std::filesystem::path& path) const;
+
   // Price-history imports into Import.Rows.
   int DetectImportLayout(const std::filesystem::path& path, int& rows) {
     return Import.DetectLayout(path, rows);
@@ -100,6 +143,12 @@ class TCompanies {
   // The passes that follow a load: codes, names and the re-sort.
   void RunLoadPasses();
   void ResortNames();
+  bool ReadNames(const std::filesystem::path& path, int type, bool copy, std::string_view name);
+  // One name of another file into the loaded file; false stops the copy.
+  bool CopyNameIn(const TDatePricesName& source, bool single, int countAtStart, bool& result);
+  // One name of another file into the open Portfolio; false stops the copy.
+  bool CopyNameToPortfolio(const TDatePricesName& source, bool single, int countAtStart,
+                           bool& warnedFull, bool& result);
 };
 
 // The program's Companies document.

@@ -83,6 +83,9 @@ class TPriceDataList {
   const TPriceDataRec& CurrentRecord() const { return current_; }
 
   void SetPriceAt(int i, double price);
+  // Removes entry i (from 0); nothing when out of range. The order of the
+  // others, and so any sort in force, stays.
+  void DeleteRecord(int i);
 
   // Binary searches over the whole list, which must be sorted by that key.
   // i becomes the first entry with the text, or the place where it would go.

@@ -1,0 +1,64 @@
+// The prices of every name of a Companies file at one date.
+#include <algorithm>
+
+#include "core/DateSerial.h"
+#include "core/FileKinds.h"
+#include "core/Globals.h"
+#include "data/Companies.h"
+
+namespace tw {
+
+namespace {
+
+// A limit above this takes the last date whatever it is.
+constexpr double kNoDateLimit = 99998;
+
+// The slot of the latest date not after the limit and not older than the
+// limit less the maximum age; 0 when there is none.
+int SlotForLimit(const TDatePrices& table, double maximumAge, double dateLimit) {
+  int slot = table.DateCount;
+  if (slot <= 0 || dateLimit > kNoDateLimit) return std::max(slot, 0);
+  auto dateOf = [&](int s) { return TDatePrices::DateOfSlotInRow(table.DateRow, s); };
+  while (slot > 1 && dateOf(slot) > dateLimit) --slot;
+  const double date = dateOf(slot);
+  const bool kept = date == dateLimit || (date < dateLimit && date >= dateLimit - maximumAge);
+  return kept ? slot : 0;
+}
+
+}  // namespace
+
+const TDatePrices* TCompanies::LoadedTableOf(const std::filesystem::path& path) const {
+  if (!CurrentLoaded[fkCompanies] || path.stem().string() != CurrentName[fkCompanies])
+    return nullptr;
+  return Prices.get();
+}
+
+TLatestPrices TCompanies::ReadLatestPrices(const std::filesystem::path& path, double maximumAge,
+                                           int maximumCount, double dateLimit) {
+  TLatestPrices result;
+  const TDatePrices* table = LoadedTableOf(path);
+  if (table ? CurrentLocked[fkCompanies] : IsFileLocked(path)) return result;
+  if (!table) {
+    bool notCompanies = false;
+    if (!ReadCompaniesFileImage(path, *WorkImage, notCompanies)) return result;
+    table = WorkImage.get();
+  }
+  const int slot = SlotForLimit(*table, maximumAge, dateLimit);
+  if (slot > 0)
+    result.DateText = SerialToDateText(TDatePrices::DateOfSlotInRow(table->DateRow, slot));
+  const int count = std::min({table->NameCount, maximumCount, kMaxNames});
+  for (int n = 1; n <= count; ++n) {
+    const TDatePricesName& name = table->Names[n];
+    result.Entries.push_back({name.Name, name.Code,
+                              slot > 0 ? table->ValueAt(kSeriesClose, n, slot) : 0,
+                              name.PriceExponent, name.PriceScale});
+  }
+  return result;
+}
+
+bool TCompanies::FileIsFull(const std::filesystem::path& path) {
+  ListNamesOfFile(path, clNameCodeFile);
+  return NameList.size() > kMaxNames - 1;
+}
+
+}  // namespace tw

@@ -1,0 +1,91 @@
+// The name operations of the loaded Companies file, with the names index
+// following every change.
+#include <algorithm>
+#include <cmath>
+
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/TextCompare.h"
+#include "data/Companies.h"
+#include "data/NamesIndexLink.h"
+
+namespace tw {
+
+namespace {
+
+bool FileLoaded() { return CurrentLoaded[fkCompanies]; }
+
+std::string Cut(std::string_view text, std::size_t length) {
+  return std::string(text.substr(0, length));
+}
+
+}  // namespace
+
+int32_t TCompanies::PriceExponentFor(double price) {
+  // The decimal digits are counted through natural logarithms, as the
+  // scales of names already in files were.
+  const int32_t exponent =
+      price > 0 ? 3 - static_cast<int32_t>(std::trunc(std::log(price) / std::log(10.0))) : 1;
+  return std::clamp(exponent, kLowestExponent, kHighestExponent);
+}
+
+void TCompanies::AddName(const std::string& name, const std::string& code, double price) {
+  if (!FileLoaded() || HasName(name, {}) || Prices->NameCount >= kMaxNames) return;
+  AddNameSlot(Prices->NameCount + 1);
+  TDatePricesName& record = Prices->Names[Prices->NameCount];
+  record.Name = Cut(name, kNameChars);
+  record.Code = Cut(code, kNameCodeChars);
+  record.PriceExponent = PriceExponentFor(price);
+  record.PriceScale = ScaleOfExponent(record.PriceExponent);
+  GenSwitch().FileModified(fkCompanies);
+  AddNameToIndex(CurrentName[fkCompanies], record.Name, record.Code, {});
+}
+
+void TCompanies::RenameName(const std::string& oldName, const std::string& newName) {
+  const int n = IndexOfName(oldName);
+  if (!FileLoaded() || n == 0) return;
+  TDatePricesName& record = Prices->Names[n];
+  RemoveNameFromIndex(CurrentName[fkCompanies], record.Name);
+  record.Name = Cut(newName, kNameChars);
+  GenSwitch().FileModified(fkCompanies);
+  AddNameToIndex(CurrentName[fkCompanies], record.Name, record.Code, {});
+}
+
+void TCompanies::DeleteName(const std::string& name) {
+  const int n = IndexOfName(name);
+  if (!FileLoaded() || n == 0) return;
+  RemoveNameFromIndex(CurrentName[fkCompanies], Prices->Names[n].Name);
+  DeleteNameAt(n);
+  GenSwitch().FileModified(fkCompanies);
+}
+
+void TCompanies::DeleteNameAt(int n) {
+  if (Prices->NameCount > 0) Prices->DeleteNameRecord(n);
+}
+
+void TCompanies::AddNameSlot(int position) { Prices->InsertNameRecord(position); }
+
+int TCompanies::IndexOfNameExcept(std::string_view name, std::string_view except) const {
+  for (int n = 1; n <= Prices->NameCount; ++n) {
+    const std::string& held = Prices->Names[n].Name;
+    if (SameText(held, name) && !SameText(held, except)) return n;
+  }
+  return 0;
+}
+
+int TCompanies::IndexOfCodeExcept(std::string_view code, std::string_view except) const {
+  for (int n = 1; n <= Prices->NameCount; ++n) {
+    const std::string& held = Prices->Names[n].Code;
+    if (SameText(held, code) && !SameText(held, except)) return n;
+  }
+  return 0;
+}
+
+bool TCompanies::HasCode(std::string_view code, int record) const {
+  const std::string except =
+      record >= 1 && record <= Prices->NameCount ? Prices->Names[record].Code : std::string();
+  return IndexOfCodeExcept(code, except) > 0;
+}
+
+}  // namespace tw

@@ -1,0 +1,28 @@
+#include "data/NamesIndexLink.h"
+
+#include <string>
+
+#include "data/PriceDataList.h"
+
+namespace tw {
+
+void AddNameToIndex(std::string_view file, std::string_view name, std::string_view code,
+                    std::string_view date) {
+  TPriceDataRec record;
+  record.File = std::string(file);
+  record.Name = std::string(name);
+  record.Code = std::string(code);
+  record.Date = std::string(date);
+  NamesIndex().AddRecord(record);
+}
+
+void ResortNameIndex() { NamesIndex().Resort(); }
+
+bool RemoveNameFromIndex(std::string_view file, std::string_view name) {
+  const int i = NamesIndex().IndexOfFileAndName(file, name);
+  if (i < 0) return false;
+  NamesIndex().DeleteRecord(i);
+  return true;
+}
+
+}  // namespace tw
