@@ -134,6 +134,28 @@ class TPortfolio {
   // "[File not found]", symbol "?" and totals 0 when it cannot be read.
   static TPortfolioSummary ReadSummaryOfFile(const std::string& name);
 
+  // Prices of the normal data source's download list, when its date is
+  // known and not before the price date; the previous prices stay.
+  void UpdatePricesFromDownloadList();
+  // Stores the total value at the price date under the total name in the
+  // totals Companies file, loading that file and saving it; asks before
+  // adding the entry when showMessages is set (else adds it silently).
+  void UpdateTotalEntry(bool showMessages);
+  // "Total:  " + the current Portfolio file name.
+  static std::string TotalName();
+
+  // Reading another Portfolio file without loading it (see PortfolioMerge):
+  // MergeFromFile fills List for kind 1..5 or 8; CopyFromFile also copies
+  // securities (kind 5, with their transactions and dividends as asked) or
+  // types (kind 8) named, or all for "All Entries". False when a name asked
+  // for was already held.
+  void MergeFromFile(const std::filesystem::path& path, int kind);
+  bool CopyFromFile(const std::filesystem::path& path, int kind, bool withDividends,
+                    bool withTransactions, const std::string& name);
+  // Set before MergeFromFile/CopyFromFile of kind 5 to copy the securities
+  // into the current Companies file as names instead; cleared by them.
+  bool CompaniesMode = false;
+
   // The tax rates between the base currency and the program's tax options.
   void TaxRatesToPortfolio();
   void TaxRatesToOptions() const;

@@ -1,0 +1,87 @@
+// The Portfolio's total value kept day by day as a name of a Companies
+// file, so that it can be charted like a share price.
+#include <filesystem>
+
+#include "core/FileKinds.h"
+#include "core/Folders.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/MessageBox.h"
+#include "core/TextCompare.h"
+#include "data/Companies.h"
+#include "data/Portfolio.h"
+#include "data/PortfolioFileNames.h"
+
+namespace tw {
+
+namespace {
+
+// The typical value that sets the price scale of a new total entry.
+constexpr double kTotalScalePrice = 100000;
+
+std::string NotFoundText(const std::string& totalName, const std::string& path) {
+  return "Cannot find the Portfolio Total entry [" + totalName + "] in the Companies file " + path +
+         " .\r\r";
+}
+
+// Makes the totals file the current Companies file; false when it is not.
+bool MakeTotalsFileCurrent(const std::string& fileName, const std::string& path, bool show) {
+  if (CurrentLoaded[fkCompanies] && SameText(CurrentName[fkCompanies], fileName)) return true;
+  if (IsPlainBaseName(fileName) && GenSwitch().Files.LoadFileQuiet(fkCompanies, path)) {
+    GenSwitch().ShowCurrentFile(fkCompanies);
+    GenSwitch().UpdateMenus();
+    return true;
+  }
+  if (show)
+    TaskMsgDlg("Cannot Open File", "Cannot open file " + path, false, MsgKind::Warning, mbOK);
+  return false;
+}
+
+// The record of the total entry, added when allowed; 0 when there is none.
+int TotalEntryRecord(const std::string& path, bool show) {
+  TCompanies& companies = Companies();
+  const std::string totalName = TPortfolio::TotalName();
+  if (const int n = companies.IndexOfName(totalName)) return n;
+  if (companies.Prices->NameCount >= kMaxNames) {
+    if (show)
+      TaskMsgDlg("Cannot Find Portfolio Total Entry",
+                 NotFoundText(totalName, path) +
+                     "That Companies file is full so the entry cannot be added to it."
+                     " Select another Companies file for the Portfolio Total entry"
+                     " in Options | File Information.",
+                 false, MsgKind::Warning, mbOK);
+    return 0;
+  }
+  if (show && TaskMsgDlg("Cannot Find Portfolio Total",
+                         NotFoundText(totalName, path) +
+                             "Do you want to add the Portfolio Total entry to that Companies file?",
+                         false, MsgKind::Warning, mbYesNo) != mrYes)
+    return 0;
+  companies.AddName(totalName, {}, kTotalScalePrice);
+  return companies.IndexOfName(totalName);
+}
+
+}  // namespace
+
+std::string TPortfolio::TotalName() { return "Total:  " + CurrentName[fkPortfolio]; }
+
+void TPortfolio::UpdateTotalEntry(bool showMessages) {
+  if (TotalsFile.empty() || TotalsFile == "-") return;
+  ComputeTotals();
+  const std::string path = (std::filesystem::path(CompaniesDataPath()) /
+                            (TotalsFile + "." + std::string(FileExtension(fkCompanies))))
+                               .string();
+  if (!MakeTotalsFileCurrent(TotalsFile, path, showMessages)) return;
+  if (CurrentLocked[fkCompanies]) return;
+  TDatePrices& prices = *Companies().Prices;
+  int slot = 0;
+  prices.DateFindOrAdd(PriceDate, slot);
+  const int n = TotalEntryRecord(path, showMessages);
+  if (n == 0) return;
+  double value = TotalValue;
+  prices.SetValue(kSeriesClose, n, value, slot);
+  GenSwitch().FileModified(fkCompanies);
+  GenSwitch().Saver.SaveFile(fkCompanies);
+}
+
+}  // namespace tw

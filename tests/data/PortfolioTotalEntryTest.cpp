@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "CompaniesTestTable.h"
+#include "PortfolioTestSupport.h"
+#include "core/DateSerial.h"
+#include "core/Folders.h"
+#include "core/GenSwitch.h"
+
+namespace tw {
+namespace {
+
+// The documents as the program binds them, for the Companies kind only.
+class CompaniesOnlyDocuments : public TDocuments {
+ public:
+  bool Load(int kind, const std::string& path) override {
+    return kind == fkCompanies && LoadCompaniesFile(path);
+  }
+  int Save(int kind, const std::string& path) override {
+    return kind == fkCompanies ? SaveCompaniesFile(path) : 1;
+  }
+  void Clear(int) override {}
+  void CopySecuritiesToCompanies() override {}
+  int LinkedBankFileCount() override { return 0; }
+  void LinkBankFile(const std::string&, const std::string&) override {}
+};
+
+class PortfolioTotalEntry : public test::CompaniesTestBase {
+ protected:
+  PortfolioTotalEntry() {
+    setenv("TW6_DOCUMENTS_DIR", temp_.path().c_str(), 1);
+    GenSwitch().Documents = &documents_;
+    CurrentLoaded[fkCompanies] = false;
+    CurrentName[fkCompanies] = "-";
+    CurrentName[fkPortfolio] = "shares";
+    portfolio_.Clear();
+    const int n = test::AddSecurity(portfolio_, "Tesco", "TSCO", 300);
+    portfolio_.Securities.Rec(n).Holding = 1000;  // worth 3,000 pounds
+    portfolio_.PriceDate = "05Apr13";
+  }
+  ~PortfolioTotalEntry() override {
+    GenSwitch().Documents = nullptr;
+    unsetenv("TW6_DOCUMENTS_DIR");
+    CurrentName[fkPortfolio] = "-";
+    Companies().Clear();
+  }
+
+  std::filesystem::path TotalsPath() const {
+    return std::filesystem::path(CompaniesDataPath()) / "totals.pr7";
+  }
+  void WriteTotals(int names) {
+    test::FillTable(*other, {"02Apr13"}, test::NumberedNames(1, names));
+    test::WriteBytes(TotalsPath(), CompaniesTextBytes(false, *other));
+  }
+  // The stored total at the price date, read back from the file.
+  double StoredTotal() {
+    TCompanies reread;
+    EXPECT_TRUE(reread.Load(TotalsPath()));
+    const int n = reread.IndexOfName("Total:  shares");
+    return n ? reread.Prices->ValueAt(kSeriesClose, n, reread.Prices->SlotOfDate("05Apr13")) : -1;
+  }
+
+  CompaniesOnlyDocuments documents_;
+  TPortfolio portfolio_;
+};
+
+TEST_F(PortfolioTotalEntry, QuietlyAddsTheEntryAndStoresTheTotal) {
+  WriteTotals(2);
+  portfolio_.UpdateTotalEntry(false);
+  EXPECT_TRUE(ui_.messages.empty());
+  EXPECT_EQ(CurrentName[fkCompanies], "totals");
+  EXPECT_DOUBLE_EQ(StoredTotal(), 3000);
+
+  portfolio_.Securities.Rec(1).Price = 310;
+  portfolio_.UpdateTotalEntry(true);  // the entry is there now: nothing to ask
+  EXPECT_TRUE(ui_.messages.empty());
+  EXPECT_DOUBLE_EQ(StoredTotal(), 3100);
+}
+
+TEST_F(PortfolioTotalEntry, AsksBeforeAddingTheEntry) {
+  WriteTotals(2);
+  ui_.QueueAnswer(mrNo);
+  portfolio_.UpdateTotalEntry(true);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "Cannot Find Portfolio Total");
+  EXPECT_DOUBLE_EQ(StoredTotal(), -1);
+
+  ui_.QueueAnswer(mrYes);
+  portfolio_.UpdateTotalEntry(true);
+  EXPECT_DOUBLE_EQ(StoredTotal(), 3000);
+}
+
+TEST_F(PortfolioTotalEntry, AFullTotalsFileStoresNothing) {
+  WriteTotals(kMaxNames);
+  const std::string before = test::ReadBytes(TotalsPath());
+  portfolio_.UpdateTotalEntry(true);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "Cannot Find Portfolio Total Entry");
+  EXPECT_EQ(test::ReadBytes(TotalsPath()), before);
+  EXPECT_EQ(Companies().Prices->NameCount, kMaxNames);
+}
+
+TEST_F(PortfolioTotalEntry, AMissingOrStrayTotalsFileIsNotUsed) {
+  portfolio_.UpdateTotalEntry(true);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "Cannot Open File");
+  EXPECT_FALSE(CurrentLoaded[fkCompanies]);
+
+  portfolio_.TotalsFile = "../totals";
+  portfolio_.UpdateTotalEntry(false);
+  EXPECT_FALSE(CurrentLoaded[fkCompanies]);
+  portfolio_.TotalsFile = "-";
+  portfolio_.UpdateTotalEntry(true);
+  EXPECT_EQ(ui_.messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tw
