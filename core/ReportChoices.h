@@ -1,6 +1,6 @@
 #pragma once
 // The choices every report's Specify dialog shares: detail levels, the
-// period caption, and the start values of a report specification.
+// period caption, and the values a Specify dialog starts with.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +25,7 @@ inline constexpr int PeriodTaxYear = 3;
 void FormatPeriodCaption(std::string_view from, std::string_view to, int mode,
                          std::string& caption);
 
-// What a report specification starts with before the user chooses: every
+// What a Specify dialog starts with before the user chooses: every
 // entry, the whole date window, today's tax year.
 struct TReportSpecStart {
   std::string Selection;    // "All Entries"

@@ -11,8 +11,11 @@ TEST(UiPort, SafeAnswerNeverAgreesForTheUser) {
     int answer;
   };
   const Case cases[] = {
-      {mbOK, mrOk},          {mbYesNo, mrNo},           {mbYesNoCancel, mrCancel},
-      {mbOKCancel, mrCancel}, {mbAbort | mbRetry, mrAbort},
+      {mbOK, mrOk},
+      {mbYesNo, mrNo},
+      {mbYesNoCancel, mrCancel},
+      {mbOKCancel, mrCancel},
+      {mbAbort | mbRetry, mrAbort},
   };
   for (const Case& c : cases) EXPECT_EQ(SafeAnswer(c.buttons), c.answer) << c.buttons;
 }
@@ -23,8 +26,9 @@ TEST(UiPort, ScriptedPortRecordsAndAnswersThenRestoresThePrevious) {
     ScriptedUiPort port;
     EXPECT_EQ(&Ui(), &port);
     port.QueueAnswer(mrYes);
-    EXPECT_EQ(Ui().ShowMessage({"Confirmation", "Save File", "Save it?", MsgKind::Confirmation, mbYesNo}),
-              mrYes);
+    EXPECT_EQ(
+        Ui().ShowMessage({"Confirmation", "Save File", "Save it?", MsgKind::Confirmation, mbYesNo}),
+        mrYes);
     EXPECT_EQ(Ui().ShowMessage({"Warning", "Again", "No answer queued", MsgKind::Warning, mbYesNo}),
               mrNo);
     Ui().Beep();
