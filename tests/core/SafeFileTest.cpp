@@ -7,60 +7,17 @@
 
 #include "core/FileOps.h"
 #include "core/SafeFile.h"
+#include "support/FaultyFileOps.h"
 #include "support/TestFiles.h"
 
 namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FaultyFileOps;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
-
-// Real file operations, except that the call numbered failAt (counting
-// every fallible call from 0) fails with `error`, writes may be cut short
-// and the free space may be made up.
-class FaultyFileOps : public FileOps {
- public:
-  std::vector<std::string> calls;
-  int failAt = -1;
-  int error = EIO;
-  std::size_t writeLimit = SIZE_MAX;
-  std::optional<std::uintmax_t> freeSpace;
-
-  int CreateExclusive(const fs::path& path, unsigned mode, int& fd) override {
-    return Fails("create") ? error : FileOps::CreateExclusive(path, mode, fd);
-  }
-  int OpenForReading(const fs::path& path, int& fd) override {
-    return Fails("open") ? error : FileOps::OpenForReading(path, fd);
-  }
-  int Write(int fd, const char* data, std::size_t size, std::size_t& done) override {
-    return Fails("write") ? error : FileOps::Write(fd, data, std::min(size, writeLimit), done);
-  }
-  int Read(int fd, char* data, std::size_t size, std::size_t& done) override {
-    return Fails("read") ? error : FileOps::Read(fd, data, size, done);
-  }
-  int Sync(int fd) override { return Fails("sync") ? error : FileOps::Sync(fd); }
-  int Close(int fd) override {
-    int result = FileOps::Close(fd);
-    return Fails("close") ? error : result;
-  }
-  int Rename(const fs::path& from, const fs::path& to) override {
-    return Fails("rename") ? error : FileOps::Rename(from, to);
-  }
-  int Remove(const fs::path& path) override {
-    return Fails("remove") ? error : FileOps::Remove(path);
-  }
-  std::optional<std::uintmax_t> FreeSpace(const fs::path& folder) override {
-    return freeSpace ? freeSpace : FileOps::FreeSpace(folder);
-  }
-
- private:
-  bool Fails(const char* name) {
-    calls.push_back(name);
-    return static_cast<int>(calls.size()) - 1 == failAt;
-  }
-};
 
 std::set<std::string> NamesIn(const fs::path& folder) {
   std::set<std::string> names;
@@ -137,7 +94,7 @@ TEST(SafeFile, ErrorsGiveTheWritersResultCodes) {
     }
     auto at = std::find(ops.calls.begin(), ops.calls.end(), c.step);
     ASSERT_NE(at, ops.calls.end()) << c.step;
-    ops.failAt = static_cast<int>(at - ops.calls.begin());
+    ops.failFrom = static_cast<int>(at - ops.calls.begin());
     ops.calls.clear();
     WriteBytes(dir / "Smith.ac7", "before");
     ScopedFileOps scope(ops);
@@ -188,7 +145,7 @@ TEST(SafeFile, AFailureAtAnyStepLosesNothing) {
       if (s.backupExists) WriteBytes(backup, "older");
       const std::set<std::string> before = NamesIn(dir.path());
       FaultyFileOps ops;
-      ops.failAt = failAt;
+      ops.failFrom = failAt;
       int result;
       {
         ScopedFileOps scope(ops);
@@ -244,7 +201,7 @@ TEST(SafeFile, AFailedReadGivesFalseAndNoBytes) {
   WriteBytes(dir / "file", std::string(100000, 'b'));
   for (int failAt : {0, 1, 2}) {  // open, first read, second read
     FaultyFileOps ops;
-    ops.failAt = failAt;
+    ops.failFrom = failAt;
     ScopedFileOps scope(ops);
     read = "stale";
     EXPECT_FALSE(ReadWholeFile(dir / "file", read)) << failAt;
@@ -261,7 +218,7 @@ TEST(SafeFile, CanWriteFolderProbesWithoutTouchingTheUsersFiles) {
   EXPECT_FALSE(CanWriteFolder(dir / "missing"));
   EXPECT_FALSE(CanWriteFolder(""));
   FaultyFileOps ops;
-  ops.failAt = 0;
+  ops.failFrom = 0;
   ops.error = EROFS;
   ScopedFileOps scope(ops);
   EXPECT_FALSE(CanWriteFolder(dir.path()));

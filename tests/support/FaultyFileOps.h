@@ -3,8 +3,12 @@
 // I/O failures. Every fallible call is numbered from 0 in the order made;
 // from call failFrom on, calls fail with `error` (for failCount calls, or
 // for good with failCount < 0: the process "dies" there and nothing it
-// does afterwards reaches the disc).
+// does afterwards reaches the disc). Writes may also be cut short and the
+// free space made up.
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,8 @@ class FaultyFileOps : public FileOps {
   int failFrom = -1;
   int failCount = 1;
   int error = EIO;
+  std::size_t writeLimit = SIZE_MAX;
+  std::optional<std::uintmax_t> freeSpace;
   // The name of every fallible call made, in order.
   std::vector<std::string> calls;
 
@@ -27,7 +33,7 @@ class FaultyFileOps : public FileOps {
     return Fails("open") ? error : FileOps::OpenForReading(path, fd);
   }
   int Write(int fd, const char* data, std::size_t size, std::size_t& done) override {
-    return Fails("write") ? error : FileOps::Write(fd, data, size, done);
+    return Fails("write") ? error : FileOps::Write(fd, data, std::min(size, writeLimit), done);
   }
   int Read(int fd, char* data, std::size_t size, std::size_t& done) override {
     return Fails("read") ? error : FileOps::Read(fd, data, size, done);
@@ -43,6 +49,9 @@ class FaultyFileOps : public FileOps {
   }
   int Remove(const std::filesystem::path& path) override {
     return Fails("remove") ? error : FileOps::Remove(path);
+  }
+  std::optional<std::uintmax_t> FreeSpace(const std::filesystem::path& folder) override {
+    return freeSpace ? freeSpace : FileOps::FreeSpace(folder);
   }
 
   // Whether a remove was among the calls that failed.
