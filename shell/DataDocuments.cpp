@@ -50,6 +50,14 @@ void TDataDocuments::Clear(int kind) {
   }
 }
 
+void TDataDocuments::CopySecuritiesToCompanies() {
+  const TSecurities& securities = Portfolio().Securities;
+  for (int n = 1; n <= securities.Count(); ++n) {
+    const TSecurityRec& security = securities.Rec(n);
+    Companies().AddName(security.Name, security.Code, security.Price);
+  }
+}
+
 int TDataDocuments::LinkedBankFileCount() { return Portfolio().BankFiles.Count(); }
 
 void TDataDocuments::LinkBankFile(const std::string& name, const std::string& description) {

@@ -10,9 +10,9 @@ class TDataDocuments : public TDocuments {
   bool Load(int kind, const std::string& path) override;
   int Save(int kind, const std::string& path) override;
   void Clear(int kind) override;
-  // Waits for the Companies document's AddName: until then the matching
-  // Companies file starts without names.
-  void CopySecuritiesToCompanies() override {}
+  // Every security of the Portfolio (name, code and price for the price
+  // scale) becomes a name of the loaded Companies file.
+  void CopySecuritiesToCompanies() override;
   int LinkedBankFileCount() override;
   // Appended unless the Portfolio already links a file of that name (case
   // ignored) or holds as many as it can; the Portfolio is then modified.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/GenSwitchTestSupport.h"
+#include "core/MasterFiles.h"
 #include "data/BankAccount.h"
+#include "data/Companies.h"
 #include "data/Portfolio.h"
 #include "shell/DataDocuments.h"
 
@@ -68,6 +70,26 @@ TEST(DataDocuments, ACompaniesFileRoundTripsAndAWrongKindDoesNotLoad) {
   EXPECT_TRUE(env.gen.Files.LoadFileOfKind(fkCompanies, pr7.string(), false));
   EXPECT_EQ(CurrentName[fkCompanies], "Prices");
   EXPECT_FALSE(env.gen.Files.LoadFileOfKind(fkBank, pr7.string(), false));
+}
+
+TEST(DataDocuments, AMatchingCompaniesFileStartsWithThePortfoliosSecurities) {
+  DataEnv env;
+  MiscOper.MatchingFiles = true;
+  MasterFiles.CurrentSource = 0;
+  env.gen.Files.SetCurrentFile(fkPortfolio, "Smith", "Family shares");
+  TSecurities& securities = Portfolio().Securities;
+  securities.InsertSecurity(1);
+  securities.Rec(1).Name = "Acme";
+  securities.Rec(1).Code = "ACM";
+  securities.Rec(1).Price = 250;
+  securities.InsertSecurity(2);
+  securities.Rec(2).Name = "Bolt";
+
+  ASSERT_TRUE(env.gen.Files.OpenMatchingFile(fkPortfolio));
+  EXPECT_EQ(CurrentName[fkCompanies], "Smith");
+  EXPECT_EQ(Companies().IndexOfName("Acme"), 1);
+  EXPECT_EQ(Companies().IndexOfName("Bolt"), 2);
+  EXPECT_TRUE(std::filesystem::exists(env.Normal(fkCompanies, "Smith.pr7")));
 }
 
 }  // namespace
