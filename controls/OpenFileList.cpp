@@ -23,10 +23,6 @@ void ForEachFileName(const fs::path& folder, Visit visit) {
   }
 }
 
-bool IsPlainName(std::string_view name) {
-  return !name.empty() && name.find('/') == std::string_view::npos && name != "." && name != "..";
-}
-
 }  // namespace
 
 std::vector<std::string> FolderFiles(const fs::path& folder, std::string_view mask) {
@@ -36,16 +32,6 @@ std::vector<std::string> FolderFiles(const fs::path& folder, std::string_view ma
   });
   std::sort(names.begin(), names.end(), TextLess());
   return names;
-}
-
-std::optional<std::string> FindFileInFolder(const fs::path& folder, std::string_view name) {
-  if (!IsPlainName(name)) return std::nullopt;
-  std::optional<std::string> found;
-  ForEachFileName(folder, [&](std::string listed) {
-    // An exact match wins over one that differs only in case.
-    if (listed == name || (!found && SameText(listed, name))) found = std::move(listed);
-  });
-  return found;
 }
 
 std::string FilesFoundText(std::size_t count) {

@@ -15,12 +15,6 @@ namespace tw {
 // sorted without regard to case; empty when the folder cannot be read.
 std::vector<std::string> FolderFiles(const std::filesystem::path& folder, std::string_view mask);
 
-// The folder's file of that name compared without regard to case, as the
-// folder spells it; nothing when there is none. Only plain names are
-// looked for: a name with a folder in it is never found.
-std::optional<std::string> FindFileInFolder(const std::filesystem::path& folder,
-                                            std::string_view name);
-
 // "1 file", "0 files", "12 files".
 std::string FilesFoundText(std::size_t count);
 

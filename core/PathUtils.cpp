@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
+
+#include "core/TextCompare.h"
 
 namespace tw {
 namespace fs = std::filesystem;
@@ -78,6 +81,22 @@ std::string FileNameNoExt(std::string_view p) {
   // Cut at the first place the extension (up to four characters with its
   // point) occurs, as names were always shortened.
   return std::string(name.substr(0, name.find(name.substr(dot, 4))));
+}
+
+std::optional<std::string> FindFileInFolder(const fs::path& folder, std::string_view name) {
+  if (name.empty() || name.find('/') != std::string_view::npos || name == "." || name == "..")
+    return std::nullopt;
+  std::optional<std::string> found;
+  std::error_code error;
+  fs::directory_iterator it(folder, error);
+  for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+    std::error_code statusError;
+    if (!it->is_regular_file(statusError)) continue;
+    std::string listed = it->path().filename().string();
+    if (listed == name) return listed;
+    if (!found && SameText(listed, name)) found = std::move(listed);
+  }
+  return found;
 }
 
 bool ForceDeleteFile(std::string_view p) {

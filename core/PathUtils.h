@@ -3,6 +3,8 @@
 // no drive letters here: a path's "drive" is the root "/", except that
 // folders under /media and /run/media are removable media, which may be
 // missing when the medium is out.
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,13 @@ bool MakeFolder(std::string_view p);
 // The file name without its folder and extension ("/a/Shares.ac7" ->
 // "Shares"); a name without an extension comes back whole.
 std::string FileNameNoExt(std::string_view p);
+
+// The folder's file of that name compared without regard to case, as the
+// folder spells it; nothing when there is none. An exact match wins over
+// one that differs only in case. Only plain names are looked for: a name
+// with a folder in it is never found.
+std::optional<std::string> FindFileInFolder(const std::filesystem::path& folder,
+                                            std::string_view name);
 
 // Makes the file writable and deletes it; true when it is gone.
 bool ForceDeleteFile(std::string_view p);

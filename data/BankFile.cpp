@@ -9,7 +9,6 @@
 #include "core/OptOperation.h"
 #include "core/PathUtils.h"
 #include "core/SafeFile.h"
-#include "core/TextCompare.h"
 #include "data/BankAccount.h"
 #include "data/BankFileImage.h"
 #include "data/DataFileHeader.h"
@@ -124,12 +123,7 @@ fs::path BankFilePath(std::string_view name) {
   if (name.empty() || name == "-" || !IsPlainBaseName(name)) return {};
   const fs::path folder = DataPaths[fkBank];
   const std::string wanted = std::string(name) + "." + std::string(FileExtension(fkBank));
-  std::error_code failed;
-  if (fs::exists(folder / wanted, failed)) return folder / wanted;
-  for (const auto& entry : fs::directory_iterator(folder, failed)) {
-    if (SameText(entry.path().filename().string(), wanted)) return entry.path();
-  }
-  return folder / wanted;
+  return folder / FindFileInFolder(folder, wanted).value_or(wanted);
 }
 
 bool LoadBankFile(TBankAccount& account, const fs::path& path) {

@@ -24,6 +24,21 @@ TEST(PathUtils, PathTexts) {
   EXPECT_EQ(NormalisePathCase("/HOME/ANN/SHARES.AC7"), "/HOME/ANN/SHARES.AC7");
 }
 
+TEST(FindFileInFolder, IgnoresCaseAndGivesTheFolderSpelling) {
+  test::TempDir dir;
+  test::WriteBytes(dir / "Smith.AC7", "");
+  test::WriteBytes(dir / "jones.ac7", "");
+  test::WriteBytes(dir / "Jones.ac7", "");
+  EXPECT_EQ(FindFileInFolder(dir.path(), "smith.ac7"), "Smith.AC7");
+  EXPECT_EQ(FindFileInFolder(dir.path(), "Jones.ac7"), "Jones.ac7");
+  EXPECT_EQ(FindFileInFolder(dir.path(), "brown.ac7"), std::nullopt);
+  // Only names in the folder itself: a typed path never reaches elsewhere.
+  fs::create_directory(dir / "sub");
+  test::WriteBytes(dir / "sub" / "x.ac7", "");
+  EXPECT_EQ(FindFileInFolder(dir / "sub", "../Smith.AC7"), std::nullopt);
+  EXPECT_EQ(FindFileInFolder(dir.path(), "sub/x.ac7"), std::nullopt);
+}
+
 TEST(PathUtils, FileNameNoExt) {
   struct Case {
     const char* path;
