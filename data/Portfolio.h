@@ -5,6 +5,7 @@
 // may make their own.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/AssocFiles.h"
@@ -155,6 +156,14 @@ class TPortfolio {
   // Set before MergeFromFile/CopyFromFile of kind 5 to copy the securities
   // into the current Companies file as names instead; cleared by them.
   bool CompaniesMode = false;
+
+  // Turns the bank accounts of a version 4 file (EmbeddedBank) into Bank
+  // files, asking for each one's name (BankConversionAsk.h), links them and
+  // the transactions and dividends paid through them, and asks the user to
+  // save the Portfolio file (named portfolioName). False when the user
+  // cancelled, no name was free or a save failed; EmbeddedBank is emptied
+  // only when every account was dealt with. No Bank file is current after.
+  bool ConvertBankAccounts(std::string_view portfolioName);
 
   // The tax rates between the base currency and the program's tax options.
   void TaxRatesToPortfolio();

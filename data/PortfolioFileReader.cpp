@@ -391,7 +391,8 @@ void WarnFileNames() {
 
 }  // namespace
 
-TPortfolioLoadResult ReadPortfolio(TPortfolio& p, std::string bytes) {
+TPortfolioLoadResult ReadPortfolio(TPortfolio& p, std::string bytes,
+                                   std::string_view bankConversionFor) {
   TPortfolioLoadResult result;
   p.Clear();
   TTextReader file(std::move(bytes));
@@ -409,6 +410,8 @@ TPortfolioLoadResult ReadPortfolio(TPortfolio& p, std::string bytes) {
   }
   ApplyOptions(p);
   if (ReplaceUnsafeFileNames(p, result.Header)) WarnFileNames();
+  if (!bankConversionFor.empty() && !p.EmbeddedBank.Entries.empty())
+    p.ConvertBankAccounts(bankConversionFor);
   MakeConsistent(p, parser.Sorts());
   result.Dropped = !parser.Dropped().empty();
   if (result.Dropped) WarnDropped(parser.Dropped());
@@ -425,7 +428,8 @@ bool LoadPortfolioFile(TPortfolio& p, const std::filesystem::path& path) {
     p.Clear();
     return false;
   }
-  const TPortfolioLoadResult result = ReadPortfolio(p, std::move(bytes));
+  const TPortfolioLoadResult result =
+      ReadPortfolio(p, std::move(bytes), FileNameNoExt(path.string()));
   if (!result.Ok) return false;
   SetCurrentHeader(fkPortfolio, result.Header);
   CurrentPath[fkPortfolio] = path.string();

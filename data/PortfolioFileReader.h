@@ -18,6 +18,7 @@
 // holding totals are computed.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "data/DataFileHeader.h"
 
@@ -32,8 +33,12 @@ struct TPortfolioLoadResult {
   bool Dropped = false;  // records beyond a capacity were left out
 };
 
-// Reads the bytes of a Portfolio file into p.
-TPortfolioLoadResult ReadPortfolio(TPortfolio& p, std::string bytes);
+// Reads the bytes of a Portfolio file into p. When bankConversionFor names
+// the file being loaded, the bank accounts of a version 4 file become Bank
+// files before the document is made consistent (TPortfolio::
+// ConvertBankAccounts); a conversion that stops early still loads the file.
+TPortfolioLoadResult ReadPortfolio(TPortfolio& p, std::string bytes,
+                                   std::string_view bankConversionFor = {});
 
 // Loads the file into p and makes it the current Portfolio file (path,
 // name, description, lock, next and previous file; saved unless the file
