@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <map>
 
 #include "SettingsTestEnv.h"
 #include "core/ChartDefaults.h"
@@ -13,6 +12,7 @@
 #include "core/OptTaxCosts.h"
 #include "core/PasswordScrambler.h"
 #include "core/SetupFile.h"
+#include "support/MemoryCredentialStore.h"
 
 namespace tw {
 namespace {
@@ -30,28 +30,6 @@ std::string Replaced(std::string text, const std::string& token, const std::stri
   return text;
 }
 
-// Passwords held in memory for a test; only their scrambled forms stand in
-// the test's files.
-class MemoryStore : public TCredentialStore {
- public:
-  std::optional<std::string> Read(const std::string& key) override {
-    const auto found = entries.find(key);
-    if (found == entries.end()) return std::nullopt;
-    return found->second;
-  }
-  bool Write(const std::string& key, const std::string& secret) override {
-    if (failing) return false;
-    entries[key] = secret;
-    return true;
-  }
-  bool Remove(const std::string& key) override {
-    entries.erase(key);
-    return !failing;
-  }
-  std::map<std::string, std::string> entries;
-  bool failing = false;
-};
-
 class SetupFileTest : public ::testing::Test {
  protected:
   SetupFileTest() { setup.SetCredentialStore(store); }
@@ -65,7 +43,7 @@ class SetupFileTest : public ::testing::Test {
   void MarkEarlierRun() { WriteBytes(Config(TSetupFile::kFirstRunMarker), "01Apr13\r\n"); }
 
   test::SettingsEnv env;
-  MemoryStore store;
+  test::MemoryCredentialStore store;
   TSetupFile setup{IniFilePath()};
 };
 
