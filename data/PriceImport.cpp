@@ -1,8 +1,6 @@
 #include "data/PriceImport.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -84,15 +82,6 @@ std::string DateTextOfField(std::string_view field, int layout) {
   return day + month + year;
 }
 
-// A plain decimal number, spaces around it allowed.
-bool ReadValue(std::string_view field, double& value) {
-  field = TrimSpaces(field);
-  if (!field.empty() && field.front() == '+') field.remove_prefix(1);
-  const char* end = field.data() + field.size();
-  const auto result = std::from_chars(field.data(), end, value);
-  return !field.empty() && result.ec == std::errc() && result.ptr == end && std::isfinite(value);
-}
-
 // The value fields: separated by commas, or by runs of spaces when the
 // remaining text has no comma.
 std::vector<std::string_view> SplitValues(std::string_view rest) {
@@ -125,7 +114,7 @@ int ReadValues(std::string_view rest, std::array<double, 6>& values) {
   int good = 0;
   for (std::size_t i = 0; i < used; ++i) {
     double value = 0;
-    if (ReadValue(fields[i], value)) {
+    if (ParseReal(TrimSpaces(fields[i]), value)) {
       values[kColumnsByCount[used][i]] = value;
       ++good;
     }
