@@ -186,16 +186,13 @@ void TMyReport::KeyScroll(int key) {
   RepaintScrolled(scrollKey != TScrollKey::Left && scrollKey != TScrollKey::Right);
 }
 
-void TMyReport::WheelDown() {
-  EnsureLaidOut();
-  if (!scroll_.Wheel(QApplication::wheelScrollLines())) return;
-  SyncBars();
-  RepaintScrolled(true);
-}
+void TMyReport::WheelDown() { WheelLines(QApplication::wheelScrollLines()); }
 
-void TMyReport::WheelUp() {
+void TMyReport::WheelUp() { WheelLines(-QApplication::wheelScrollLines()); }
+
+void TMyReport::WheelLines(int lines) {
   EnsureLaidOut();
-  if (!scroll_.Wheel(-QApplication::wheelScrollLines())) return;
+  if (!scroll_.Wheel(lines)) return;
   SyncBars();
   RepaintScrolled(true);
 }

@@ -71,6 +71,7 @@ class TMyReport : public QAbstractScrollArea {
   void OnVerticalBar(int value);
   void OnHorizontalBar(int value);
   void RepaintScrolled(bool vertical);
+  void WheelLines(int lines);
   void PaintBackground(QPainter& painter, const QRect& exposed) const;
   int Save(int mode, const std::filesystem::path& fileName);
   int Print(int copies);
