@@ -38,7 +38,7 @@ bool NoFile(const std::string& name) { return name.empty() || name == "-"; }
 enum class Outcome { Created, Dropped, Stop };
 
 // Runs the conversion account by account with one Bank account of its own,
-// so that nothing of the open Bank file is touched before it is reset.
+// so that the open Bank file is not touched.
 class AccountConverter {
  public:
   explicit AccountConverter(TPortfolio& p) : p_(p) {}
@@ -158,6 +158,33 @@ class AccountConverter {
   bool dropped_ = false;
 };
 
+// The conversion borrows the current-Bank-file fields to save its files;
+// the open Bank file, with any changes not yet saved, comes back after.
+class CurrentBankFileKept {
+ public:
+  CurrentBankFileKept()
+      : name_(CurrentName[fkBank]),
+        path_(CurrentPath[fkBank]),
+        description_(CurrentDescription[fkBank]),
+        loaded_(CurrentLoaded[fkBank]),
+        saved_(CurrentSaved[fkBank]),
+        locked_(CurrentLocked[fkBank]) {}
+  ~CurrentBankFileKept() {
+    CurrentName[fkBank] = name_;
+    CurrentPath[fkBank] = path_;
+    CurrentDescription[fkBank] = description_;
+    CurrentLoaded[fkBank] = loaded_;
+    CurrentSaved[fkBank] = saved_;
+    CurrentLocked[fkBank] = locked_;
+  }
+  CurrentBankFileKept(const CurrentBankFileKept&) = delete;
+  CurrentBankFileKept& operator=(const CurrentBankFileKept&) = delete;
+
+ private:
+  std::string name_, path_, description_;
+  bool loaded_, saved_, locked_;
+};
+
 void TellToSave(std::string_view portfolioName, bool dropped) {
   std::string text;
   if (!dropped) text = "Your bank transactions have been saved in new separate Bank files.\r\r";
@@ -207,16 +234,16 @@ TBankTransactionRec ConvertEmbeddedEntry(const TEmbeddedBankEntry& entry) {
 }
 
 bool TPortfolio::ConvertBankAccounts(std::string_view portfolioName) {
-  AccountConverter converter(*this);
-  const bool done = converter.Run();
-  if (done) {
-    TellToSave(portfolioName, converter.Dropped());
-    EmbeddedBank = {};
+  bool done = false;
+  bool dropped = false;
+  {
+    const CurrentBankFileKept kept;
+    AccountConverter converter(*this);
+    done = converter.Run();
+    if (done) EmbeddedBank = {};
+    dropped = converter.Dropped();
   }
-  BankAccount().Reset();
-  CurrentName[fkBank] = "-";
-  CurrentDescription[fkBank].clear();
-  CurrentLoaded[fkBank] = false;
+  if (done) TellToSave(portfolioName, dropped);
   return done;
 }
 

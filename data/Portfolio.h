@@ -162,7 +162,8 @@ class TPortfolio {
   // the transactions and dividends paid through them, and asks the user to
   // save the Portfolio file (named portfolioName). False when the user
   // cancelled, no name was free or a save failed; EmbeddedBank is emptied
-  // only when every account was dealt with. No Bank file is current after.
+  // only when every account was dealt with. The open Bank file is left
+  // as it was.
   bool ConvertBankAccounts(std::string_view portfolioName);
 
   // The tax rates between the base currency and the program's tax options.

@@ -110,7 +110,18 @@ TEST_F(BankConversionTest, TwoAccountsBecomeTwoLinkedBankFiles) {
   // Both proposals accepted as offered, the descriptions left as they were.
   ui_.QueueFileName({"Bank0001", ""});
   ui_.QueueFileName({"Bank0002", ""});
+  // A Bank file open with changes not yet saved stays open as it was.
+  CurrentName[fkBank] = "open";
+  CurrentDescription[fkBank] = "Open one";
+  CurrentLoaded[fkBank] = true;
+  CurrentSaved[fkBank] = false;
+  BankAccount().Transactions.AddTransaction(1, "Unsaved", -5, "01Jan11");
   ASSERT_TRUE(Load());
+  EXPECT_EQ(CurrentName[fkBank], "open");
+  EXPECT_EQ(CurrentDescription[fkBank], "Open one");
+  EXPECT_TRUE(CurrentLoaded[fkBank]);
+  EXPECT_FALSE(CurrentSaved[fkBank]);
+  EXPECT_EQ(BankAccount().Transactions.Count(), 1);
 
   ASSERT_EQ(ui_.fileRequests.size(), 2u);
   EXPECT_EQ(ui_.fileRequests[0].fileName, "Bank0001");
