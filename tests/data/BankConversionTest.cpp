@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -208,25 +209,37 @@ TEST_F(BankConversionTest, CancelAsksWhetherToLoseTheAccount) {
 TEST_F(BankConversionTest, StoppedConversionStillLoadsThePortfolio) {
   struct Case {
     const char* what;
-    bool folderIsAFile;
+    // The scripted messages, the Banks folder and the dialog's answers.
+    std::function<void(ScriptedUiPort&, const std::filesystem::path&, ScriptedBankAsk&)> setUp;
     std::vector<std::string> headings;
   };
   const Case cases[] = {
-      {"cancelled", false, {"Lose Data"}},
-      {"save failed", true, {"Cannot Save Bank File"}},
+      {"cancelled",
+       [](ScriptedUiPort& ui, const std::filesystem::path&, ScriptedBankAsk& ask) {
+         ask.answers = {std::nullopt};
+         ui.QueueAnswer(mrCancel);
+       },
+       {"Lose Data"}},
+      {"save failed",
+       [](ScriptedUiPort&, const std::filesystem::path& banks, ScriptedBankAsk& ask) {
+         // The Banks folder is a plain file, so nothing can be written in it.
+         DataPaths[fkBank] = (banks / "not-a-folder").string();
+         WriteBytes(DataPaths[fkBank], "x");
+         ask.answers = {TBankFileProposal{"Bank0001", "Current account"}};
+       },
+       {"Cannot Save Bank File"}},
+      {"no free name",
+       [](ScriptedUiPort&, const std::filesystem::path& banks, ScriptedBankAsk&) {
+         for (int r = 1; r <= 999; ++r)
+           WriteBytes(banks / BankFileName(SequentialBankFileName(r)), "");
+       },
+       {"No Free Bank File Name"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ui_.messages.clear();
     ScriptedBankAsk ask;
-    ask.answers = {std::nullopt};
-    if (c.folderIsAFile) {
-      // The Banks folder is a plain file, so nothing can be written in it.
-      DataPaths[fkBank] = (temp_ / "not-a-folder").string();
-      WriteBytes(DataPaths[fkBank], "x");
-      ask.answers = {TBankFileProposal{"Bank0001", "Current account"}};
-    }
-    ui_.QueueAnswer(mrCancel);
+    c.setUp(ui_, temp_.path(), ask);
     ASSERT_TRUE(Load());
 
     EXPECT_EQ(Headings(), c.headings);
