@@ -113,13 +113,6 @@ class BankFileParser {
   TTextReader f_;
 };
 
-std::string UpperCased(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return upper;
-}
-
 void WriteTransaction(TTextWriter& f, const TBankTransactionRec& record) {
   f.WriteInteger(record.Category);
   f.WriteLine(record.Description);
@@ -150,7 +143,7 @@ TBankFileStatus ReadBankFileSummary(std::string bytes, TBankFileImage& image) {
 
 std::string BankFileBytes(const TBankFileImage& image) {
   TTextWriter f;
-  f.WriteLine(UpperCased(FileExtension(fkBank)));
+  f.WriteLine(CurrentVersionTag(fkBank));
   f.WriteLine(RevisionLetter(fkBank));
   f.WriteLine(image.Description);
   f.WriteBool(image.Locked);

@@ -11,13 +11,6 @@ bool HasHeader(int kind) { return HeaderLayout(kind).currentVersion > 0; }
 
 bool HasLine(int version, int from) { return from > 0 && version >= from; }
 
-std::string UpperCased(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return upper;
-}
-
 int VersionOfTag(const THeaderLayout& layout, std::string_view tag) {
   for (const TVersionTag& older : layout.olderTags)
     if (older.tag == tag) return older.version;
@@ -86,13 +79,20 @@ void SetCurrentHeader(int kind, const TDataFileHeader& header) {
   PreviousFile[kind] = header.PreviousFile;
 }
 
+std::string CurrentVersionTag(int kind) {
+  std::string tag(FileExtension(kind));
+  for (char& c : tag)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return tag;
+}
+
 bool FileTagIsCurrent(int kind) { return SameText(FileTag, FileExtension(kind)); }
 
 bool RevisionAbove(std::string_view letter) { return FileRevision > letter; }
 
 void WriteDataFileHeader(TTextWriter& f, int kind) {
   if (!HasHeader(kind)) return;
-  f.WriteLine(UpperCased(FileExtension(kind)));
+  f.WriteLine(CurrentVersionTag(kind));
   f.WriteLine(RevisionLetter(kind));
   f.WriteLine(CurrentDescription[kind]);
   f.WriteBool(CurrentLocked[kind]);

@@ -78,6 +78,10 @@ bool ReadHeaderOfFile(const std::filesystem::path& path, int kind, TDataFileHead
 // NextFile and PreviousFile.
 void SetCurrentHeader(int kind, const TDataFileHeader& header);
 
+// Line 1 of a file of the kind as written now: its extension upper-cased
+// ("AC7", "BA3").
+std::string CurrentVersionTag(int kind);
+
 // True when the file read last carries the kind's current extension as its
 // tag (in any case); a file of an older version is to be saved anew.
 bool FileTagIsCurrent(int kind);
