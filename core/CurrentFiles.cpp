@@ -29,10 +29,6 @@ constexpr int kMaxLinkedBankFiles = 20;
 
 std::string KindName(int kind) { return std::string(FolderKindName(kind)); }
 
-std::string DottedExtension(int kind) { return "." + std::string(FileExtension(kind)); }
-
-bool IsDocumentKind(int kind) { return kind >= fkPortfolio && kind <= fkBank; }
-
 bool FileExists(const std::string& path) {
   std::error_code error;
   return fs::is_regular_file(path, error);

@@ -42,6 +42,8 @@ std::string_view FolderKindName(int kind) { return Row(kind).name; }
 
 std::string_view FileExtension(int kind) { return Row(kind).extension; }
 
+std::string DottedExtension(int kind) { return "." + std::string(FileExtension(kind)); }
+
 std::string_view RevisionLetter(int kind) { return Row(kind).revision; }
 
 std::string BackupExtension(int kind) {

@@ -30,6 +30,9 @@ constexpr int kFolderKindCount = fkMiscellaneous + 1;
 
 constexpr bool IsFileKind(int kind) { return kind >= kFirstFileKind && kind <= kLastFileKind; }
 constexpr bool IsFolderKind(int kind) { return kind >= fkProgram && kind <= fkMiscellaneous; }
+// Portfolio, Companies and Bank: the kinds the program loads and saves as
+// documents of its own.
+constexpr bool IsDocumentKind(int kind) { return kind >= fkPortfolio && kind <= fkBank; }
 
 // The folder-kind name ("Portfolio", ... "Miscellaneous"), also the settings
 // key of the kind's data folder and the kind's name in messages. Empty
@@ -39,6 +42,9 @@ std::string_view FolderKindName(int kind);
 // The current extension without its dot ("ac7"); empty for kinds 0 and 11
 // and outside the table.
 std::string_view FileExtension(int kind);
+
+// The extension with its dot (".ac7"); "." alone when the kind has none.
+std::string DottedExtension(int kind);
 
 // The revision letter written into the header of a file of the kind.
 std::string_view RevisionLetter(int kind);

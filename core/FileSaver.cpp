@@ -25,10 +25,6 @@ constexpr const char* kCorruptName = "corrupt";
 
 std::string KindName(int kind) { return std::string(FolderKindName(kind)); }
 
-std::string DottedExtension(int kind) { return "." + std::string(FileExtension(kind)); }
-
-bool HasWriter(int kind) { return kind >= fkPortfolio && kind <= fkBank; }
-
 std::string FolderOf(const std::string& path) {
   const std::string folder = fs::path(path).parent_path().string();
   return folder.empty() ? "." : folder;
@@ -132,7 +128,7 @@ bool TFileSaver::SaveFileNoRecent(int kind, const std::string& path) {
 }
 
 bool TFileSaver::SaveFileOfKind(int kind, const std::string& path, bool noRecent) {
-  if (!HasWriter(kind) || !gen_.Documents) return false;
+  if (!IsDocumentKind(kind) || !gen_.Documents) return false;
   if (path.empty() && !CurrentLoaded[kind]) return false;
   const std::string target = path.empty() ? CurrentFileTarget(kind) : path;
   const std::string folder = FolderOf(target);

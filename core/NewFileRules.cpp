@@ -110,12 +110,8 @@ bool AcceptNewFileName(int kind, std::string_view name) {
   return TaskMsgDlg("File Already Exists", text, true, MsgKind::Confirmation, mbYesNo) == mrYes;
 }
 
-int RenameHelpContext(int kind) {
-  return kind >= fkPortfolio && kind <= fkBank ? 2220 + kind : 2220;
-}
+int RenameHelpContext(int kind) { return IsDocumentKind(kind) ? 2220 + kind : 2220; }
 
-int DescriptionHelpContext(int kind) {
-  return kind >= fkPortfolio && kind <= fkBank ? 2230 + kind : 2230;
-}
+int DescriptionHelpContext(int kind) { return IsDocumentKind(kind) ? 2230 + kind : 2230; }
 
 }  // namespace tw
