@@ -1,7 +1,6 @@
 #include "controls/DateEditText.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/DateParse.h"
 #include "core/DateSerial.h"
@@ -11,16 +10,6 @@ namespace tw {
 namespace {
 
 bool IsSeparator(char c) { return DateSeparators.find(c) != std::string_view::npos; }
-
-// 1..12 for letters that equal an abbreviation in any case; 0 otherwise.
-int MonthOfLetters(std::string_view letters) {
-  if (letters.size() != 3) return 0;
-  std::string word(letters);
-  word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
-  for (std::size_t i = 1; i < 3; ++i)
-    word[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(word[i])));
-  return MonthOfAbbreviation(word);
-}
 
 int MonthOfPart(std::string_view part) {
   int number = 0;

@@ -3,20 +3,11 @@
 #include "core/Bleep.h"
 #include "core/DateSerial.h"
 #include "core/Numbers.h"
-#include "core/TextCompare.h"
 
 namespace tw {
 namespace {
 
 bool InWindow(int fullYear) { return fullYear >= 1950 && fullYear <= 2049; }
-
-// 1..12 for a month abbreviation in any case; 0 otherwise ("SEPT" is none).
-int MonthOfLetters(std::string_view letters) {
-  for (int m = 1; m <= 12; ++m) {
-    if (SameText(letters, MonthAbbreviation(m))) return m;
-  }
-  return 0;
-}
 
 // A month written as a number or as an abbreviation.
 int MonthOfPart(std::string_view part) {

@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+#include "core/TextCompare.h"
+
 namespace tw {
 namespace {
 
@@ -32,6 +34,13 @@ std::string_view MonthAbbreviation(int month) {
 int MonthOfAbbreviation(std::string_view letters) {
   for (int m = 1; m <= 12; ++m) {
     if (letters == MonthAbbreviation(m)) return m;
+  }
+  return 0;
+}
+
+int MonthOfLetters(std::string_view letters) {
+  for (int m = 1; m <= 12; ++m) {
+    if (SameText(letters, MonthAbbreviation(m))) return m;
   }
   return 0;
 }

@@ -25,6 +25,9 @@ inline constexpr double DaySerialOffset = 1830633.0;
 std::string_view MonthAbbreviation(int month);
 // 1..12 for an exact, case-sensitive abbreviation; 0 for anything else.
 int MonthOfAbbreviation(std::string_view letters);
+// 1..12 for an abbreviation in any case ("sep", "SEP"); 0 for anything
+// else ("SEPT" is none).
+int MonthOfLetters(std::string_view letters);
 
 // Julian day number of the date moved back 1,600 years. A two-digit year
 // below YearPivot is taken as 20yy; a year of 100 or more counts from 1900.
