@@ -31,6 +31,7 @@
 #include "core/ui/DialogHelp.h"
 #include "core/ui/DialogNameFilters.h"
 #include "core/ui/EnterKey.h"
+#include "core/ui/PathText.h"
 #include "core/ui/TrashFile.h"
 
 namespace tw {
@@ -51,9 +52,6 @@ TNewOpenFileDlg::TNamePicker& NamePicker() {
   static TNewOpenFileDlg::TNamePicker picker;
   return picker;
 }
-
-QString PathText(const std::string& bytes) { return QFile::decodeName(bytes.c_str()); }
-std::string PathBytes(const QString& text) { return QFile::encodeName(text).toStdString(); }
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "core/ui/DialogFonts.h"
 #include "core/ui/DialogHelp.h"
 #include "core/ui/EnterKey.h"
+#include "core/ui/PathText.h"
 
 namespace tw {
 
@@ -30,9 +31,6 @@ namespace {
 
 constexpr int kIncompleteInformation = 2;
 constexpr int kBrowseHelpContext = 2100;
-
-QString PathText(const std::string& bytes) { return QFile::decodeName(bytes.c_str()); }
-std::string PathBytes(const QString& text) { return QFile::encodeName(text).toStdString(); }
 
 }  // namespace
 
