@@ -13,6 +13,8 @@
 #include "core/TextCompare.h"
 #include "core/UiPort.h"
 #include "core/ui/QtUiPort.h"
+#include "data/BankConversionAsk.h"
+#include "data/ui/TW2AssocFileDlg.h"
 #include "shell/DataDocuments.h"
 #include "shell/ui/MainWindow.h"
 
@@ -61,12 +63,15 @@ int main(int argc, char* argv[]) {
   int result = 0;
   {
     tw::MainWindow window;
+    tw::TDialogBankConversionAsk bankConversionAsk(&window);
+    tw::InstallBankConversionAsk(&bankConversionAsk);
     window.show();
     QTimer::singleShot(0, [] {
       tw::GenSwitch().StartingUp = false;
       OpenCommandLineFile();
     });
     result = QApplication::exec();
+    tw::InstallBankConversionAsk(nullptr);
   }
   tw::GenSwitch().Documents = nullptr;
   tw::InstallUiPort(nullptr);
