@@ -1,7 +1,6 @@
 #include "core/ui/QtUiPort.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include "core/ui/Cp1252.h"
 #include "core/ui/DialogNameFilters.h"
 #include "core/ui/NewFileDlg.h"
+#include "core/ui/PathText.h"
 #include "core/ui/RenameFileDlg.h"
 
 namespace tw {
@@ -18,11 +18,16 @@ namespace {
 
 QMessageBox::Icon IconOf(MsgKind kind) {
   switch (kind) {
-    case MsgKind::Warning: return QMessageBox::Warning;
-    case MsgKind::Error: return QMessageBox::Critical;
-    case MsgKind::Information: return QMessageBox::Information;
-    case MsgKind::Confirmation: return QMessageBox::Question;
-    case MsgKind::Custom: break;
+    case MsgKind::Warning:
+      return QMessageBox::Warning;
+    case MsgKind::Error:
+      return QMessageBox::Critical;
+    case MsgKind::Information:
+      return QMessageBox::Information;
+    case MsgKind::Confirmation:
+      return QMessageBox::Question;
+    case MsgKind::Custom:
+      break;
   }
   return QMessageBox::NoIcon;
 }
@@ -48,10 +53,6 @@ constexpr ButtonMap kButtons[] = {
     {mbAbort, QMessageBox::Close, mrAbort}, {mbRetry, QMessageBox::Retry, mrRetry},
 };
 
-QString PathText(const std::string& path) {
-  return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 // The standard Open or Save As dialog until an answer is accepted.
 bool AskPath(const FileNameRequest& request, FileNameAnswer& answer) {
   const bool saving = request.question == FileQuestion::SaveAs;
@@ -65,7 +66,7 @@ bool AskPath(const FileNameRequest& request, FileNameAnswer& answer) {
   dialog.setDefaultSuffix(FromCp1252(request.defaultExtension));
   if (!request.fileName.empty()) dialog.selectFile(PathText(request.fileName));
   while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-    FileNameAnswer given{QFile::encodeName(dialog.selectedFiles().first()).toStdString(), {}};
+    FileNameAnswer given{PathBytes(dialog.selectedFiles().first()), {}};
     if (!request.accept || request.accept(given)) {
       answer = std::move(given);
       return true;
@@ -114,9 +115,12 @@ void QtUiPort::ProcessEvents() { QApplication::processEvents(); }
 bool QtUiPort::AskFileName(const FileNameRequest& request, FileNameAnswer& answer) {
   switch (request.question) {
     case FileQuestion::Open:
-    case FileQuestion::SaveAs: return AskPath(request, answer);
-    case FileQuestion::NewFile: return AskNewFile(request, answer);
-    case FileQuestion::Rename: return AskRename(request, answer);
+    case FileQuestion::SaveAs:
+      return AskPath(request, answer);
+    case FileQuestion::NewFile:
+      return AskNewFile(request, answer);
+    case FileQuestion::Rename:
+      return AskRename(request, answer);
   }
   return false;
 }
