@@ -43,7 +43,7 @@ class TBenchFiles {
         table->SetValue(kSeriesClose, n, value, s);
       }
     bytes_ = CompaniesTextBytes(false, *table);
-    if (WriteFileSafely(File(), bytes_) != wrDone) std::abort();
+    if (!WriteFileSafely(File(), bytes_).ok()) std::abort();
   }
   ~TBenchFiles() {
     std::error_code ignored;
@@ -67,7 +67,7 @@ const TBenchFiles& Files() {
 void RawRead(benchmark::State& state) {
   for (auto _ : state) {
     std::string bytes;
-    if (!ReadWholeFile(Files().File(), bytes)) state.SkipWithError("cannot read");
+    if (!ReadWholeFile(Files().File(), bytes).ok()) state.SkipWithError("cannot read");
     benchmark::DoNotOptimize(bytes.data());
   }
   state.SetBytesProcessed(state.iterations() * Files().Bytes().size());
@@ -112,8 +112,7 @@ BENCHMARK(LoadCompanies);
 // flushed to the disc and renamed over the target.
 void RawWrite(benchmark::State& state) {
   for (auto _ : state)
-    if (WriteFileSafely(Files().Copy(), Files().Bytes()) != wrDone)
-      state.SkipWithError("cannot write");
+    if (!WriteFileSafely(Files().Copy(), Files().Bytes()).ok()) state.SkipWithError("cannot write");
   state.SetBytesProcessed(state.iterations() * Files().Bytes().size());
 }
 BENCHMARK(RawWrite);

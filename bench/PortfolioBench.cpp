@@ -160,7 +160,7 @@ BENCHMARK(BM_WriteRaw)->Unit(benchmark::kMicrosecond);
 // disc, rename) that every save uses.
 void BM_WriteRawSafely(benchmark::State& state) {
   const fs::path path = fs::temp_directory_path() / "tw6-portfolio-bench-raw.ac7";
-  for (auto _ : state) benchmark::DoNotOptimize(WriteFileSafely(path, File().bytes));
+  for (auto _ : state) benchmark::DoNotOptimize(WriteFileSafely(path, File().bytes).WriteResult());
   fs::remove(path);
   state.SetBytesProcessed(state.iterations() * File().bytes.size());
 }

@@ -44,7 +44,7 @@ TIniFile Load(const std::filesystem::path& file) {
 }
 
 bool Store(const std::filesystem::path& file, const TIniFile& ini) {
-  return WriteFileSafely(file, ini.Serialise(), {}, FileMode::OwnerOnly) == wrDone;
+  return WriteFileSafely(file, ini.Serialise(), {}, FileMode::OwnerOnly).ok();
 }
 
 }  // namespace

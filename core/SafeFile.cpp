@@ -16,11 +16,6 @@ fs::path FolderOf(const fs::path& path) {
   return folder.empty() ? fs::path(".") : folder;
 }
 
-int ResultOf(int error) {
-  if (error == 0) return wrDone;
-  return error == ENOSPC || error == EDQUOT ? wrDiscFull : wrCannotWrite;
-}
-
 // An unknown amount of free space is not taken as a full disc: the write
 // itself will tell.
 bool DiscIsFull(const fs::path& folder) {
@@ -62,17 +57,19 @@ int WriteAll(int fd, std::string_view bytes) {
 }
 
 // Writes the bytes to a new temporary file beside the target and closes it.
-int WriteTemporary(const fs::path& target, std::string_view bytes, FileMode mode, fs::path& temp) {
+TStatus WriteTemporary(const fs::path& target, std::string_view bytes, FileMode mode,
+                       fs::path& temp) {
   int fd = -1;
   if (int error = CreateUnique(FolderOf(target), target.filename().string(),
                                static_cast<unsigned>(mode), temp, fd))
-    return error;
-  int error = WriteAll(fd, bytes);
-  if (!error) error = Files().Sync(fd);
-  int closeError = Files().Close(fd);
-  if (!error) error = closeError;
-  if (error) Files().Remove(temp);
-  return error;
+    return TStatus::FromErrno(error, "creating the new file");
+  TStatus status = TStatus::FromErrno(WriteAll(fd, bytes), "writing the new file");
+  if (status.ok())
+    status = TStatus::FromErrno(Files().Sync(fd), "flushing the new file to the disc");
+  const int closeError = Files().Close(fd);
+  if (status.ok()) status = TStatus::FromErrno(closeError, "closing the new file");
+  if (!status.ok()) Files().Remove(temp);
+  return status;
 }
 
 // Moves an existing file to a unique name in its own folder, so that it can
@@ -118,25 +115,26 @@ int PutInPlace(const fs::path& temp, const fs::path& target, const fs::path& bac
 
 }  // namespace
 
-int WriteFileSafely(const fs::path& target, std::string_view bytes, const fs::path& backup,
-                    FileMode mode) {
-  if (target.empty() || !target.has_filename()) return wrCannotWrite;
-  if (DiscIsFull(FolderOf(target))) return wrDiscFull;
+TStatus WriteFileSafely(const fs::path& target, std::string_view bytes, const fs::path& backup,
+                        FileMode mode) {
+  if (target.empty() || !target.has_filename())
+    return TStatus::Of(StatusCode::Refused, "no file name was given");
+  if (DiscIsFull(FolderOf(target))) return TStatus::FromErrno(ENOSPC, "checking the free space");
   fs::path temp;
-  if (int error = WriteTemporary(target, bytes, mode, temp)) return ResultOf(error);
-  int error = PutInPlace(temp, target, backup);
+  if (TStatus status = WriteTemporary(target, bytes, mode, temp); !status.ok()) return status;
+  const int error = PutInPlace(temp, target, backup);
   if (error) Files().Remove(temp);
-  return ResultOf(error);
+  return TStatus::FromErrno(error, "putting the new file in place");
 }
 
-int ReplaceFile(const fs::path& finished, const fs::path& target, const fs::path& backup) {
-  return ResultOf(PutInPlace(finished, target, backup));
+TStatus ReplaceFile(const fs::path& finished, const fs::path& target, const fs::path& backup) {
+  return TStatus::FromErrno(PutInPlace(finished, target, backup), "putting the new file in place");
 }
 
-bool ReadWholeFile(const fs::path& path, std::string& bytes) {
+TStatus ReadWholeFile(const fs::path& path, std::string& bytes) {
   bytes.clear();
   int fd = -1;
-  if (Files().OpenForReading(path, fd) != 0) return false;
+  if (int error = Files().OpenForReading(path, fd)) return TStatus::FromErrno(error);
   constexpr std::size_t kChunk = 1 << 16;
   // Room for the whole file up front: growing chunk by chunk copied the
   // bytes and touched fresh memory at every doubling, which made large
@@ -153,9 +151,9 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes) {
     bytes.resize(had + done);
     if (error || done == 0) break;
   }
-  int closeError = Files().Close(fd);
+  const int closeError = Files().Close(fd);
   if (error || closeError) bytes.clear();
-  return !error && !closeError;
+  return TStatus::FromErrno(error ? error : closeError);
 }
 
 bool CanWriteFolder(const fs::path& folder) {

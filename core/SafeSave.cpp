@@ -25,7 +25,8 @@ int SaveThroughStaging(const std::function<int(const fs::path&)>& writer, const 
                        const fs::path& backup, bool keepBackup) {
   const fs::path staging = StagingPathFor(target);
   int result = writer(staging);
-  if (result == wrDone) result = ReplaceFile(staging, target, keepBackup ? backup : fs::path());
+  if (result == wrDone)
+    result = ReplaceFile(staging, target, keepBackup ? backup : fs::path()).WriteResult();
   if (result != wrDone) {
     if (Files().Exists(staging)) Files().Remove(staging);
     return result;

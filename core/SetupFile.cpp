@@ -124,8 +124,8 @@ void TSetupFile::LoadCategory(int category) {
   const fs::path ini = IniPath(category);
   const fs::path inx = InxPath(category);
   std::string text;
-  bool readable = ReadWholeFile(ini, text);
-  if (!readable && !FileExists(ini) && ReadWholeFile(inx, text)) {
+  bool readable = ReadWholeFile(ini, text).ok();
+  if (!readable && !FileExists(ini) && ReadWholeFile(inx, text).ok()) {
     readable = true;
     WriteFileSafely(ini, text);  // should this fail, the next save writes it
   }
@@ -152,7 +152,7 @@ bool TSetupFile::SaveCategory(int category) {
   const bool passwordsStored = category != scDownload || StorePasswords();
   TIniFile ini;
   WriteSections(category, ini);
-  if (WriteFileSafely(IniPath(category), ini.Serialise(), InxPath(category)) != wrDone) {
+  if (!WriteFileSafely(IniPath(category), ini.Serialise(), InxPath(category)).ok()) {
     WarnNotSaved(category, IniPath(category));
     return false;
   }
@@ -177,7 +177,7 @@ bool TSetupFile::HasRunBefore() const { return FileExists(folder_ / kFirstRunMar
 void TSetupFile::MarkFirstRun() {
   if (HasRunBefore()) return;
   const fs::path marker = folder_ / kFirstRunMarker;
-  if (WriteFileSafely(marker, TodayText() + "\r\n") == wrDone || markerFailureReported_) return;
+  if (WriteFileSafely(marker, TodayText() + "\r\n").ok() || markerFailureReported_) return;
   markerFailureReported_ = true;
   TaskMsgDlg("Cannot Write File",
              "Cannot write the file [" + std::string(kFirstRunMarker) + "] in the folder\r      " +

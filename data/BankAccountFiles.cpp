@@ -20,7 +20,7 @@ constexpr std::string_view kUnknownSymbol = "?";
 TBankFileStatus ReadImage(const std::filesystem::path& path, TBankFileImage& image,
                           bool summaryOnly) {
   std::string bytes;
-  if (path.empty() || !ReadWholeFile(path, bytes)) return TBankFileStatus::Damaged;
+  if (path.empty() || !ReadWholeFile(path, bytes).ok()) return TBankFileStatus::Damaged;
   return summaryOnly ? ReadBankFileSummary(std::move(bytes), image)
                      : ReadBankFileImage(std::move(bytes), image);
 }

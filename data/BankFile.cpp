@@ -132,7 +132,7 @@ bool LoadBankFile(TBankAccount& account, const fs::path& path) {
   CurrentPath[fkBank].clear();
   CurrentLoaded[fkBank] = false;
   std::string bytes;
-  if (path.empty() || !ReadWholeFile(path, bytes)) return false;
+  if (path.empty() || !ReadWholeFile(path, bytes).ok()) return false;
   TBankFileImage image;
   const TBankFileStatus status = ReadBankFileImage(std::move(bytes), image);
   if (status == TBankFileStatus::NotBankFile) ShowStandardWarning(5);
@@ -157,7 +157,7 @@ int SaveBankFile(TBankAccount& account, const fs::path& path) {
   int position = 0;
   if (account.Transactions.Sort.SortPending) account.Transactions.SortTransactions(position);
   if (account.Categories.Sort.SortPending) account.Categories.SortCategories(position);
-  const int result = WriteFileSafely(path, BankFileBytes(ImageOf(account)));
+  const int result = WriteFileSafely(path, BankFileBytes(ImageOf(account))).WriteResult();
   if (result == wrDone) CurrentSaved[fkBank] = true;
   return result;
 }

@@ -95,7 +95,7 @@ TBankPostResult PostToBankFile(int kind, std::string_view name, const TBankTrans
   if (!CanWriteFolder(DataPaths[fkBank])) return TBankPostResult::FolderNotWritable;
   const fs::path path = BankFilePath(name);
   std::string bytes;
-  if (path.empty() || !ReadWholeFile(path, bytes)) return TBankPostResult::Failed;
+  if (path.empty() || !ReadWholeFile(path, bytes).ok()) return TBankPostResult::Failed;
   TBankFileImage image;
   if (ReadBankFileImage(std::move(bytes), image) != TBankFileStatus::Read)
     return TBankPostResult::Failed;
@@ -110,7 +110,8 @@ TBankPostResult PostToBankFile(int kind, std::string_view name, const TBankTrans
   fs::path backup = path;
   backup.replace_extension(BackupExtension(fkBank));
   const int written =
-      WriteFileSafely(path, BankFileBytes(image), MiscOper.Backup ? backup : fs::path());
+      WriteFileSafely(path, BankFileBytes(image), MiscOper.Backup ? backup : fs::path())
+          .WriteResult();
   // Without backups the file keeps none, as after every other save.
   if (written == wrDone && !MiscOper.Backup && Files().Exists(backup)) Files().Remove(backup);
   return ResultOfWrite(written);

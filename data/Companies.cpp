@@ -71,7 +71,7 @@ void TCompanies::Unload() {
 bool TCompanies::LoadTextFile(const std::filesystem::path& path) {
   Unload();
   std::string bytes;
-  if (IsRefusedPath(path) || !ReadWholeFile(path, bytes)) return false;
+  if (IsRefusedPath(path) || !ReadWholeFile(path, bytes).ok()) return false;
 
   TTextReader f(std::move(bytes));
   const TCompaniesTextRead read = ReadCompaniesText(f, *Prices);
@@ -174,7 +174,7 @@ void TCompanies::UpdateNamesFromCodes() {
 
 int TCompanies::Save(const std::filesystem::path& path) {
   if (path.empty()) return wrCannotWrite;
-  const int result = WriteFileSafely(path, CompaniesTextBytes(ResortOnLoad, *Prices));
+  const int result = WriteFileSafely(path, CompaniesTextBytes(ResortOnLoad, *Prices)).WriteResult();
   if (result == wrDone) CurrentSaved[fkCompanies] = true;
   return result;
 }

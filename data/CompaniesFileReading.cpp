@@ -43,7 +43,7 @@ bool ReadCompaniesFileImage(const std::filesystem::path& path, TDatePrices& imag
     return ReadBinaryPriceFile(path, header, image);
   }
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return false;
+  if (!ReadWholeFile(path, bytes).ok()) return false;
   TTextReader f(std::move(bytes));
   const TCompaniesTextRead read = ReadCompaniesText(f, image);
   notCompanies =

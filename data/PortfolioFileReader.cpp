@@ -424,7 +424,7 @@ bool LoadPortfolioFile(TPortfolio& p, const std::filesystem::path& path) {
   CurrentPath[fkPortfolio].clear();
   CurrentLoaded[fkPortfolio] = false;
   std::string bytes;
-  if (path.empty() || !ReadWholeFile(path, bytes)) {
+  if (path.empty() || !ReadWholeFile(path, bytes).ok()) {
     p.Clear();
     return false;
   }

@@ -105,7 +105,7 @@ std::string PortfolioFileBytes(TPortfolio& p) {
 
 int SavePortfolioFile(TPortfolio& p, const std::filesystem::path& path) {
   if (path.empty()) return wrCannotWrite;
-  const int result = WriteFileSafely(path, PortfolioFileBytes(p));
+  const int result = WriteFileSafely(path, PortfolioFileBytes(p)).WriteResult();
   if (result == wrDone) CurrentSaved[fkPortfolio] = true;
   return result;
 }

@@ -194,7 +194,7 @@ std::unique_ptr<TPortfolio> ReadOtherFile(const std::filesystem::path& path) {
     return nullptr;
   }
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return nullptr;
+  if (!ReadWholeFile(path, bytes).ok()) return nullptr;
   auto source = std::make_unique<TPortfolio>();
   if (!ReadPortfolio(*source, std::move(bytes)).Ok) return nullptr;
   return source;

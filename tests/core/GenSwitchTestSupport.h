@@ -59,7 +59,7 @@ class FakeDocuments : public TDocuments {
   int Save(int kind, const std::string& path) override {
     savedTo.push_back(path);
     if (failWith[kind] != 0) return failWith[kind];
-    const int result = WriteFileSafely(path, FileBytes(kind, contents[kind]));
+    const int result = WriteFileSafely(path, FileBytes(kind, contents[kind])).WriteResult();
     if (result == wrDone) CurrentSaved[kind] = true;
     return result;
   }

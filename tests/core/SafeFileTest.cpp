@@ -28,7 +28,7 @@ std::set<std::string> NamesIn(const fs::path& folder) {
 TEST(SafeFile, WritesANewFileWithNothingElseLeft) {
   TempDir dir;
   const std::string bytes("AC7\r\nD\r\n\x00\x1a\n\r\n", 13);
-  EXPECT_EQ(WriteFileSafely(dir / "Smith.ac7", bytes), wrDone);
+  EXPECT_EQ(WriteFileSafely(dir / "Smith.ac7", bytes).WriteResult(), wrDone);
   EXPECT_EQ(ReadBytes(dir / "Smith.ac7"), bytes);
   EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"Smith.ac7"});
 }
@@ -38,10 +38,10 @@ TEST(SafeFile, KeepsThePreviousVersionAsTheBackup) {
   const fs::path target = dir / "Smith.ac7", backup = dir / "Smith.acx";
   WriteBytes(backup, "oldest");
   WriteBytes(target, "first");
-  ASSERT_EQ(WriteFileSafely(target, "second", backup), wrDone);
+  ASSERT_EQ(WriteFileSafely(target, "second", backup).WriteResult(), wrDone);
   EXPECT_EQ(ReadBytes(target), "second");
   EXPECT_EQ(ReadBytes(backup), "first");
-  ASSERT_EQ(WriteFileSafely(target, "third", backup), wrDone);
+  ASSERT_EQ(WriteFileSafely(target, "third", backup).WriteResult(), wrDone);
   EXPECT_EQ(ReadBytes(backup), "second");
   EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"Smith.ac7", "Smith.acx"}));
 }
@@ -49,7 +49,7 @@ TEST(SafeFile, KeepsThePreviousVersionAsTheBackup) {
 TEST(SafeFile, ANewTargetLeavesAnOlderBackupAlone) {
   TempDir dir;
   WriteBytes(dir / "Smith.acx", "unrelated backup");
-  ASSERT_EQ(WriteFileSafely(dir / "Smith.ac7", "new", dir / "Smith.acx"), wrDone);
+  ASSERT_EQ(WriteFileSafely(dir / "Smith.ac7", "new", dir / "Smith.acx").WriteResult(), wrDone);
   EXPECT_EQ(ReadBytes(dir / "Smith.acx"), "unrelated backup");
 }
 
@@ -59,13 +59,13 @@ TEST(SafeFile, ShortWritesStillWriteEverything) {
   ops.writeLimit = 3;
   ScopedFileOps scope(ops);
   const std::string bytes(1000, 'x');
-  ASSERT_EQ(WriteFileSafely(dir / "a.pr7", bytes), wrDone);
+  ASSERT_EQ(WriteFileSafely(dir / "a.pr7", bytes).WriteResult(), wrDone);
   EXPECT_EQ(ReadBytes(dir / "a.pr7"), bytes);
 }
 
 TEST(SafeFile, OwnerOnlyFilesAreNeverReadableByOthers) {
   TempDir dir;
-  ASSERT_EQ(WriteFileSafely(dir / "secrets", "x", {}, FileMode::OwnerOnly), wrDone);
+  ASSERT_EQ(WriteFileSafely(dir / "secrets", "x", {}, FileMode::OwnerOnly).WriteResult(), wrDone);
   struct stat info;
   ASSERT_EQ(stat((dir / "secrets").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -98,7 +98,8 @@ TEST(SafeFile, ErrorsGiveTheWritersResultCodes) {
     ops.calls.clear();
     WriteBytes(dir / "Smith.ac7", "before");
     ScopedFileOps scope(ops);
-    EXPECT_EQ(WriteFileSafely(dir / "Smith.ac7", "after"), c.result) << c.step << " " << c.error;
+    EXPECT_EQ(WriteFileSafely(dir / "Smith.ac7", "after").WriteResult(), c.result)
+        << c.step << " " << c.error;
     EXPECT_EQ(ReadBytes(dir / "Smith.ac7"), "before") << c.step;
     EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"probe", "Smith.ac7"})) << c.step;
   }
@@ -114,7 +115,7 @@ TEST(SafeFile, ADiscWithUnder2000BytesFreeIsFullBeforeAnythingIsCreated) {
     FaultyFileOps ops;
     ops.freeSpace = c.free;
     ScopedFileOps scope(ops);
-    EXPECT_EQ(WriteFileSafely(dir / "a.ba3", "x"), c.result) << c.free;
+    EXPECT_EQ(WriteFileSafely(dir / "a.ba3", "x").WriteResult(), c.result) << c.free;
     EXPECT_EQ(fs::exists(dir / "a.ba3"), c.result == wrDone);
     if (c.result != wrDone) {
       EXPECT_TRUE(ops.calls.empty());
@@ -149,7 +150,7 @@ TEST(SafeFile, AFailureAtAnyStepLosesNothing) {
       int result;
       {
         ScopedFileOps scope(ops);
-        result = WriteFileSafely(target, "new", s.withBackup ? backup : fs::path());
+        result = WriteFileSafely(target, "new", s.withBackup ? backup : fs::path()).WriteResult();
       }
       const std::string where = std::string(s.name) + ", failing call " + std::to_string(failAt);
       if (failAt >= static_cast<int>(ops.calls.size())) {
@@ -186,17 +187,17 @@ TEST(SafeFile, ReadsWholeFilesByteForByte) {
   bytes += std::string("\r\n\n\x00\x1a\xff", 6);
   WriteBytes(dir / "big", bytes);
   std::string read = "stale";
-  ASSERT_TRUE(ReadWholeFile(dir / "big", read));
+  ASSERT_TRUE(ReadWholeFile(dir / "big", read).ok());
   EXPECT_EQ(read, bytes);
   WriteBytes(dir / "empty", "");
-  EXPECT_TRUE(ReadWholeFile(dir / "empty", read));
+  EXPECT_TRUE(ReadWholeFile(dir / "empty", read).ok());
   EXPECT_EQ(read, "");
 }
 
 TEST(SafeFile, AFailedReadGivesFalseAndNoBytes) {
   TempDir dir;
   std::string read = "stale";
-  EXPECT_FALSE(ReadWholeFile(dir / "missing", read));
+  EXPECT_FALSE(ReadWholeFile(dir / "missing", read).ok());
   EXPECT_EQ(read, "");
   WriteBytes(dir / "file", std::string(100000, 'b'));
   for (int failAt : {0, 1, 2}) {  // open, first read, second read
@@ -204,7 +205,7 @@ TEST(SafeFile, AFailedReadGivesFalseAndNoBytes) {
     ops.failFrom = failAt;
     ScopedFileOps scope(ops);
     read = "stale";
-    EXPECT_FALSE(ReadWholeFile(dir / "file", read)) << failAt;
+    EXPECT_FALSE(ReadWholeFile(dir / "file", read).ok()) << failAt;
     EXPECT_EQ(read, "") << failAt;
   }
 }

@@ -54,7 +54,7 @@ void PrintTable(const TDatePrices& table, std::ostream& out) {
 
 int DumpText(const std::filesystem::path& path, std::ostream& out, std::ostream& err) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
+  if (!ReadWholeFile(path, bytes).ok()) {
     err << path.string() << ": cannot be read\n";
     return 1;
   }

@@ -139,7 +139,7 @@ void PrintEmbeddedBank(const TPortfolioEmbeddedBank& bank, std::ostream& out) {
 
 int DumpPortfolio(const std::filesystem::path& path, std::ostream& out, std::ostream& err) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
+  if (!ReadWholeFile(path, bytes).ok()) {
     err << path.string() << ": cannot be read\n";
     return 1;
   }
