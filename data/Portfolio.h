@@ -110,6 +110,24 @@ class TPortfolio {
   // Deletes type n; its securities become type 1, higher types fall by one.
   void DeleteType(int n);
 
+  // Edits that other windows make in the current Portfolio (a name added to
+  // or renamed in its matching Companies file, a Bank file linked). Each
+  // returns whether it changed the document; marking the file modified is
+  // the caller's, as is making sure a Portfolio is loaded.
+  //
+  // Appends a security with the name (24 characters) and code (16) at the
+  // end of every order table, unless the name is empty, a security already
+  // has it (without regard to case) or 500 are held.
+  bool AddSecurity(std::string_view name, std::string_view code);
+  // Gives every security called exactly oldName the new name (24
+  // characters); refused when the new name is empty or another security of
+  // the same type already has it (without regard to case).
+  bool RenameSecurity(std::string_view oldName, std::string_view newName);
+  // Appends a Bank file with its description (24 characters) to the
+  // associated Bank files, unless the list holds the name already (without
+  // regard to case) or is full, or the name is no plain file name.
+  bool AddAssociatedBankFile(std::string_view file, std::string_view description);
+
   // " [£]": "[" + symbol of currency n + "]" right-aligned in four
   // characters; three blanks for n = -1.
   std::string CurrencyTag(int n) const;
