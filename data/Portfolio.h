@@ -153,9 +153,13 @@ class TPortfolio {
   // "[File not found]", symbol "?" and totals 0 when it cannot be read.
   static TPortfolioSummary ReadSummaryOfFile(const std::string& name);
 
-  // Prices of the normal data source's download list, when its date is
-  // known and not before the price date; the previous prices stay.
-  void UpdatePricesFromDownloadList();
+  // Prices of the normal data source's download list, when a source is
+  // chosen and its list holds entries and a date not before the price date:
+  // the price date becomes the list's date, each security listed by code or
+  // name takes the list's price (a stop kept below the maximum price raises
+  // that maximum) and the totals are worked out again. The previous prices
+  // stay. Returns whether the document changed.
+  bool UpdatePricesFromDownloadList();
   // Stores the total value at the price date under the total name in the
   // totals Companies file, loading that file and saving it; asks before
   // adding the entry when showMessages is set (else adds it silently).

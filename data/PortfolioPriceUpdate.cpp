@@ -1,7 +1,5 @@
 // Prices from the download list into the open Portfolio.
 #include "core/DateSerial.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
 #include "core/MasterFiles.h"
 #include "data/DownloadList.h"
 #include "data/Portfolio.h"
@@ -13,26 +11,37 @@ namespace {
 
 constexpr int kStopBelowMaximum = 2;
 
+// Whether the list's date is a date and not before the portfolio's prices.
+bool ListIsCurrent(const std::string& listDate, const std::string& priceDate) {
+  if (listDate == NoListDate) return false;
+  const double listSerial = DateTextToSerial(listDate);
+  return listSerial > 0 && listSerial >= DateTextToSerial(priceDate);
+}
+
 }  // namespace
 
-void TPortfolio::UpdatePricesFromDownloadList() {
-  DownloadList().SelectSource(MasterFiles.CurrentSource);
+bool TPortfolio::UpdatePricesFromDownloadList() {
+  const int source = MasterFiles.CurrentSource;
+  if (source < 1 || source > MasterFiles.Count) return false;
+  DownloadList().SelectSource(source);
   TPriceDataList& prices = DownloadPriceList();
   const std::string listDate = DownloadList().GetListDate();
-  if (prices.Count() == 0 || listDate == NoListDate || DateTextToSerial(listDate) <= 0 ||
-      DateTextToSerial(listDate) < DateTextToSerial(PriceDate))
-    return;
+  if (prices.Count() == 0 || !ListIsCurrent(listDate, PriceDate)) return false;
+  bool changed = PriceDate != listDate;
   PriceDate = listDate;
   for (int n = 1; n <= Securities.Count(); ++n) {
     TSecurityRec& security = Securities.Rec(n);
     const double price = prices.PriceOfCodeOrName(security.Name, security.Code);
     if (price <= -0.5) continue;
+    changed = changed || security.Price != price;
     security.Price = price;
-    if (security.StopKind == kStopBelowMaximum && price > security.MaximumPrice)
+    if (security.StopKind == kStopBelowMaximum && price > security.MaximumPrice) {
       security.MaximumPrice = price;
+      changed = true;
+    }
   }
   ComputeTotals();
-  CurrentSaved[fkPortfolio] = false;
+  return changed;
 }
 
 }  // namespace tw
