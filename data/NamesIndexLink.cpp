@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "core/FileKinds.h"
+#include "core/MasterFiles.h"
+#include "data/ForeignSourceFile.h"
 #include "data/PriceDataList.h"
 
 namespace tw {
 
 void AddNameToIndex(std::string_view file, std::string_view name, std::string_view code,
                     std::string_view date) {
+  const std::string fileName = std::string(file) + "." + std::string(FileExtension(fkCompanies));
+  if (IsForeignSourceFile(MasterFiles, fileName)) return;
   TPriceDataRec record;
   record.File = std::string(file);
   record.Name = std::string(name);

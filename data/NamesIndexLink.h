@@ -8,7 +8,8 @@
 namespace tw {
 
 // Adds one entry (file without folder and extension, name, code and the
-// date of the price it stands for; empty when none) to NamesIndex.
+// date of the price it stands for; empty when none) to NamesIndex, unless
+// the file belongs to another data source (IsForeignSourceFile).
 void AddNameToIndex(std::string_view file, std::string_view name, std::string_view code,
                     std::string_view date);
 // Sorts NamesIndex again by the key it was sorted by before the additions.
