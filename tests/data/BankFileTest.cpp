@@ -61,6 +61,28 @@ TEST_F(BankFileTest, AVersionTwoFileGainsTheCapitalCategory) {
   EXPECT_TRUE(CurrentSaved[fkBank]);
 }
 
+TEST_F(BankFileTest, AVersionOneFileLacksThePostingLinesAndConverts) {
+  ASSERT_TRUE(LoadBankFile(FixturePath("bank/version1.ba1")));
+  EXPECT_EQ(FileVersion[fkBank], 1);
+  EXPECT_EQ(account.Transactions.DeleteBeforeDate(), "01Jan95");
+  EXPECT_DOUBLE_EQ(account.Transactions.Balance, 850);
+  const TBankTransactions& t = account.Transactions;
+  ASSERT_EQ(t.Count(), 3);
+  EXPECT_EQ(t.Rec(2).Category, 9) << "old 8, \"Int\"";
+  EXPECT_EQ(t.Rec(3).Category, 11) << "the account's own category, after \"Cap\"";
+  const TBankCategories& c = account.Categories;
+  ASSERT_EQ(c.Count(), 11);
+  EXPECT_EQ(c.Rec(11).Code, "Gift");
+  std::vector<int> order;
+  for (int pos = 1; pos <= c.Count(); ++pos) order.push_back(c.OrderAt(pos));
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 11, 7, 8, 9, 10}));
+  EXPECT_FALSE(CurrentSaved[fkBank]);
+
+  ASSERT_EQ(SaveBankFile(temp_ / "converted.ba3"), wrDone);
+  EXPECT_EQ(ReadBytes(temp_ / "converted.ba3"),
+            ReadBytes(FixturePath("bank/version1.expected.ba3")));
+}
+
 TEST_F(BankFileTest, AVersionThreeFileRoundTripsByteForByte) {
   ASSERT_TRUE(LoadBankFile(FixturePath("bank/version3.ba3")));
   EXPECT_TRUE(CurrentSaved[fkBank]);
@@ -160,36 +182,64 @@ TEST_F(BankFileTest, MoreThanACapacityKeepsTheNewestTellsTheUserAndMarksTheFileC
   EXPECT_NE(ui_.messages[0].text.find("2 categories"), std::string::npos);
 }
 
+struct Damage {
+  const char* from;
+  const char* to;
+};
+
+struct DamageCase {
+  const char* fixture;
+  const char* lastLine;  // the category flags, after which nothing counts
+  std::vector<Damage> damages;
+};
+
 TEST_F(BankFileTest, EveryTruncationAndDamagedCountLoadsOrFailsCleanly) {
-  const std::string whole = ReadBytes(FixturePath("bank/version3.ba3"));
-  // Only a cut within the last line or the two empty lines after it loses
-  // nothing that counts.
-  const size_t lastLine = whole.rfind("MAANN");
-  for (size_t size = 0; size < whole.size(); ++size) {
-    WriteBytes(temp_ / "cut.ba3", whole.substr(0, size));
-    const bool loaded = LoadBankFile(temp_ / "cut.ba3");
-    EXPECT_EQ(loaded, size > lastLine) << size;
-    if (!loaded) {
-      EXPECT_FALSE(CurrentLoaded[fkBank]) << size;
-      EXPECT_EQ(account.Transactions.Count(), 0) << size;
-      EXPECT_EQ(account.Categories.Count(), 10) << size;
+  const DamageCase cases[] = {
+      {"version3.ba3",
+       "\r\nMAANN\r\n",
+       {{"\r\n4\r\n12\r\n", "\r\n-4\r\n12\r\n"},
+        {"\r\n4\r\n12\r\n", "\r\n12501\r\n12\r\n"},
+        {"\r\n4\r\n12\r\n", "\r\nfour\r\n12\r\n"},
+        {"\r\n12\r\nCar\r\n", "\r\n251\r\nCar\r\n"},
+        {"\r\n12\r\nCar\r\n", "\r\n-1\r\nCar\r\n"},
+        {"-80.25", "-80,25"},
+        {"-75.25", "lots"}}},
+      {"version1.ba1",
+       "\r\nM\r\n\r\n\r\n",
+       {{"\r\n3\r\n1\r\n", "\r\n-3\r\n1\r\n"},
+        {"\r\n3\r\n1\r\n", "\r\n12501\r\n1\r\n"},
+        {"\r\n3\r\n1\r\n", "\r\nthree\r\n1\r\n"},
+        {"\r\n10\r\nGift\r\n25Dec92", "\r\nten\r\nGift\r\n25Dec92"},
+        {"\r\n10\r\nGift\r\nFamily", "\r\nten\r\nGift\r\nFamily"},
+        {"\r\n10\r\nGift\r\nFamily", "\r\n12\r\nGift\r\nFamily"},
+        {"-2012.50", "-2012,50"}}},
+  };
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const std::string whole = ReadBytes(FixturePath(std::string("bank/") + c.fixture));
+    // Only a cut within the last line or the two empty lines after it loses
+    // nothing that counts.
+    const size_t lastLine = whole.rfind(c.lastLine) + 2;
+    for (size_t size = 0; size < whole.size(); ++size) {
+      WriteBytes(temp_ / "cut.ba3", whole.substr(0, size));
+      const bool loaded = LoadBankFile(temp_ / "cut.ba3");
+      EXPECT_EQ(loaded, size > lastLine) << size;
+      if (!loaded) {
+        EXPECT_FALSE(CurrentLoaded[fkBank]) << size;
+        EXPECT_EQ(account.Transactions.Count(), 0) << size;
+        EXPECT_EQ(account.Categories.Count(), 10) << size;
+      }
+    }
+    for (const Damage& d : c.damages) {
+      WriteBytes(temp_ / "bad.ba3", Replaced(whole, d.from, d.to));
+      EXPECT_FALSE(LoadBankFile(temp_ / "bad.ba3")) << d.to;
+      EXPECT_EQ(account.Transactions.Count(), 0) << d.to;
     }
   }
-  struct Damage {
-    const char* from;
-    const char* to;
-  };
-  for (const Damage& d : {Damage{"\r\n4\r\n12\r\n", "\r\n-4\r\n12\r\n"},
-                          Damage{"\r\n4\r\n12\r\n", "\r\n12501\r\n12\r\n"},
-                          Damage{"\r\n4\r\n12\r\n", "\r\nfour\r\n12\r\n"},
-                          Damage{"\r\n12\r\nCar\r\n", "\r\n251\r\nCar\r\n"},
-                          Damage{"\r\n12\r\nCar\r\n", "\r\n-1\r\nCar\r\n"},
-                          Damage{"-80.25", "-80,25"}, Damage{"-75.25", "lots"}}) {
-    WriteBytes(temp_ / "bad.ba3", Replaced(whole, d.from, d.to));
-    EXPECT_FALSE(LoadBankFile(temp_ / "bad.ba3")) << d.to;
-    EXPECT_EQ(account.Transactions.Count(), 0) << d.to;
-  }
-  // A category count below the built-in ten keeps the ten.
+}
+
+TEST_F(BankFileTest, ACategoryCountBelowTheBuiltInTenKeepsTheTen) {
+  const std::string whole = ReadBytes(FixturePath("bank/version3.ba3"));
   const size_t categories = whole.find("12\r\nCar\r\n");
   WriteBytes(temp_ / "few.ba3", whole.substr(0, categories) + "3\r\n1\r\n2\r\n3\r\nM\r\n\r\n\r\n");
   ASSERT_TRUE(LoadBankFile(temp_ / "few.ba3"));

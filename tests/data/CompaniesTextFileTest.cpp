@@ -133,6 +133,8 @@ TEST_F(CompaniesTextFile, OlderVersionsConvertToVersion7) {
       {"prices-v5.pr5", "prices-v5.expected.pr7", 5},
       // Version 4 asks for a re-sort, which also marks it modified.
       {"prices-v4.pr4", "prices-v4.expected.pr7", 3},
+      // The first version has the layout of version 4.
+      {"prices-v1.pri", "prices-v1.expected.pr7", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -174,15 +176,23 @@ TEST_F(CompaniesTextFile, NamesBeyond500AreReadPastAndReported) {
 }
 
 TEST_F(CompaniesTextFile, AbsurdOrUnreadableCountsFailTheLoad) {
+  struct File {
+    const char* fixture;
+    int namesLine;  // from 0; the dates follow
+  };
+  // The first version has no revision line.
+  const File files[] = {{"prices-v7.pr7", 9}, {"prices-v1.pri", 8}};
   const char* counts[][2] = {{"3000", "5"}, {"-1", "5"}, {"x", "5"}, {"3", "3901"}, {"3", "-2"}};
-  for (const auto& [names, dates] : counts) {
-    std::vector<std::string> lines = Lines(Fixture("prices-v7.pr7"));
-    lines[9] = names;
-    lines[10] = dates;
-    EXPECT_FALSE(LoadBytes(Joined(lines))) << names << " " << dates;
-    EXPECT_EQ(Table().NameCount, 0);
-    EXPECT_EQ(Table().DateCount, 0);
-    EXPECT_FALSE(CurrentLoaded[fkCompanies]);
+  for (const File& file : files) {
+    for (const auto& [names, dates] : counts) {
+      std::vector<std::string> lines = Lines(Fixture(file.fixture));
+      lines[file.namesLine] = names;
+      lines[file.namesLine + 1] = dates;
+      EXPECT_FALSE(LoadBytes(Joined(lines), file.fixture)) << names << " " << dates;
+      EXPECT_EQ(Table().NameCount, 0);
+      EXPECT_EQ(Table().DateCount, 0);
+      EXPECT_FALSE(CurrentLoaded[fkCompanies]);
+    }
   }
   EXPECT_TRUE(ui.messages.empty()) << "the caller reports a file that failed";
 }
@@ -269,12 +279,15 @@ TEST(CompaniesTextTruncation, EveryCutFailsUntilTheLastRowIsWhole) {
   }
 }
 
-TEST(CompaniesTextTruncation, AVersion4FileCutInsideItsRowsFails) {
+TEST(CompaniesTextTruncation, OlderFilesCutInsideTheirRowsFail) {
   auto table = std::make_unique<TDatePrices>();
-  const std::string original = Fixture("prices-v4.pr4");
-  const std::size_t lastRow = original.size() - (kRowChars + 2);
-  for (std::size_t length = 0; length < original.size(); ++length)
-    ASSERT_EQ(Reads(original.substr(0, length), *table), length > lastRow) << length;
+  for (const char* fixture : {"prices-v4.pr4", "prices-v1.pri"}) {
+    const std::string original = Fixture(fixture);
+    const std::size_t lastRow = original.size() - (kRowChars + 2);
+    for (std::size_t length = 0; length < original.size(); ++length)
+      ASSERT_EQ(Reads(original.substr(0, length), *table), length > lastRow)
+          << fixture << " cut at " << length;
+  }
 }
 
 TEST_F(CompaniesTextFile, OtherFilesAreRefused) {

@@ -169,6 +169,15 @@ TEST_F(PortfolioFileTest, OlderVersionsAreConverted) {
   EXPECT_EQ(p_.EmbeddedBank.Accounts[1].Name, "Deposit account");
   EXPECT_DOUBLE_EQ(p_.TotalDealingCosts, 7.5);
   EXPECT_EQ(FileVersion[fkPortfolio], 4);
+
+  ASSERT_TRUE(LoadPortfolioFile(p_, InputOf("convert-v1")));
+  EXPECT_EQ(FileVersion[fkPortfolio], 1);
+  EXPECT_EQ(p_.Securities.Rec(2).StopKind, 1) << "a stop price";
+  EXPECT_DOUBLE_EQ(p_.Securities.Rec(1).Holding, 500);
+  EXPECT_EQ(p_.PreviousPriceDate, "14Jun96");
+  EXPECT_EQ(p_.Dividends.Rec(1).Security, 1);
+  EXPECT_TRUE(p_.EmbeddedBank.Entries.empty()) << "the first versions kept no bank accounts";
+  EXPECT_FALSE(CurrentSaved[fkPortfolio]);
 }
 
 struct TagCase {
@@ -232,6 +241,7 @@ struct Corruption {
   std::string from;
   std::string to;
   bool loads;
+  const char* fixture = "roundtrip-v7";
 };
 
 class PortfolioCorruptionTest : public PortfolioFileTest,
@@ -239,7 +249,8 @@ class PortfolioCorruptionTest : public PortfolioFileTest,
 
 TEST_P(PortfolioCorruptionTest, LoadsOrFailsCleanly) {
   const Corruption& c = GetParam();
-  const TPortfolioLoadResult result = ReadPortfolio(p_, Replaced(V7Input(), c.from, c.to));
+  const std::string input = ReadBytes(InputOf(c.fixture));
+  const TPortfolioLoadResult result = ReadPortfolio(p_, Replaced(input, c.from, c.to));
   EXPECT_EQ(result.Ok, c.loads);
   if (c.loads) return;
   EXPECT_FALSE(result.Problem.empty());
@@ -261,7 +272,18 @@ INSTANTIATE_TEST_SUITE_P(
         Corruption{"SecurityNumberBeyondTheSecurities", "\r\n3\r\nk\r\n", "\r\n7\r\nk\r\n", true},
         Corruption{"UnknownTypeCode", "\r\nk\r\n20Nov12", "\r\nZ\r\n20Nov12", true},
         Corruption{"OrderTableOutsideTheSecurities", "\r\n2\r\n3\r\n1\r\n1\r\n",
-                   "\r\n2\r\n9\r\n1\r\n1\r\n", true}),
+                   "\r\n2\r\n9\r\n1\r\n1\r\n", true},
+        // The first version, whose counts stand among fewer lines.
+        Corruption{"V1NegativeSecuritiesCount", "\r\n2\r\nShell\r\n", "\r\n-2\r\nShell\r\n", false,
+                   "convert-v1"},
+        Corruption{"V1AbsurdSecuritiesCount", "\r\n2\r\nShell\r\n", "\r\n2501\r\nShell\r\n", false,
+                   "convert-v1"},
+        Corruption{"V1AbsurdTransactionsCount", "\r\n2\r\n1\r\nB\r\n", "\r\n12501\r\n1\r\nB\r\n",
+                   false, "convert-v1"},
+        Corruption{"V1DividendsCountThatIsNoNumber", "14Jun96\r\n1\r\n", "14Jun96\r\none\r\n",
+                   false, "convert-v1"},
+        Corruption{"V1DividendsCountTooLow", "14Jun96\r\n1\r\n", "14Jun96\r\n0\r\n", false,
+                   "convert-v1"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(PortfolioFileTest, DamagedReferencesAreRepaired) {
