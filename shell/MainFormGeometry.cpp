@@ -1,0 +1,21 @@
+#include "shell/MainFormGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tw {
+
+TMainFormPlace ArrangeMainWindow(int mode, const TRect& availableArea) {
+  if (mode == 2) return {true, availableArea};
+  const int width = availableArea.Width / 2;
+  const int left = availableArea.Left + (mode == 1 ? width : 0);
+  return {false, {left, availableArea.Top, width, availableArea.Height}};
+}
+
+int SpeedBarTabHeight(int dotsPerInch) {
+  return static_cast<int>(std::nearbyint(dotsPerInch * 32 / 96.0)) - 16;
+}
+
+int SnapClientHeight(int height) { return std::max(height, kMinClientHeight); }
+
+}  // namespace tw

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "shell/MainFormGeometry.h"
+#include "shell/PopupPlacement.h"
+#include "shell/Screen1Items.h"
+
+namespace tw {
+namespace {
+
+TEST(MainFormGeometry, ScreenPositionsTakeHalvesOfTheWindowsOwnScreen) {
+  const TRect first{0, 0, 1280, 984};
+  const TRect second{1280, 24, 1921, 1056};  // right of the first, a panel at its top
+  const struct {
+    int mode;
+    TRect screen;
+    TMainFormPlace place;
+  } cases[] = {
+      {0, first, {false, {0, 0, 640, 984}}},
+      {1, first, {false, {640, 0, 640, 984}}},
+      {2, first, {true, first}},
+      {0, second, {false, {1280, 24, 960, 1056}}},
+      {1, second, {false, {2240, 24, 960, 1056}}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ArrangeMainWindow(c.mode, c.screen), c.place) << c.mode << " " << c.screen.Left;
+}
+
+TEST(MainFormGeometry, SpeedBarTabsGrowWithTheScreensDotsPerInch) {
+  EXPECT_EQ(SpeedBarTabHeight(96), 16);
+  EXPECT_EQ(SpeedBarTabHeight(120), 24);
+  EXPECT_EQ(SpeedBarTabHeight(144), 32);
+}
+
+TEST(MainFormGeometry, ClientHeightBelowTheLeastSnapsBack) {
+  EXPECT_EQ(SnapClientHeight(0), 82);
+  EXPECT_EQ(SnapClientHeight(81), 82);
+  EXPECT_EQ(SnapClientHeight(82), 82);
+  EXPECT_EQ(SnapClientHeight(400), 400);
+}
+
+TEST(MainFormGeometry, PopupsOpenAtTheBottomOfTheirButton) {
+  const TRect button{300, 60, 50, 40};
+  EXPECT_EQ(AskPopupPlace(TPopupAnchor::SingleBarFile, button), (TScreenPoint{300, 100}));
+  EXPECT_EQ(AskPopupPlace(TPopupAnchor::SingleBarReports, button), (TScreenPoint{222, 100}));
+  EXPECT_EQ(AskPopupPlace(TPopupAnchor::SingleBarCharts, button), (TScreenPoint{228, 100}));
+  EXPECT_EQ(AskPopupPlace(TPopupAnchor::LeftToolbarNew, button), (TScreenPoint{306, 100}));
+}
+
+TEST(MainFormGeometry, FirstSavedScreenShowsItsEntryOrEmpty) {
+  EXPECT_EQ(UpdateScreen1MenuItems({}), (TScreen1Items{"1: <Empty>", false, "<1>", "", false}));
+  EXPECT_EQ(UpdateScreen1MenuItems({"1: Oils and banks", ""}),
+            (TScreen1Items{"1: Oils and banks", true, "<1>", "1: Oils and banks", true}));
+  EXPECT_EQ(UpdateScreen1MenuItems({"1: Oils and banks", "Oils"}),
+            (TScreen1Items{"1: Oils and banks", true, "Oils", "1: Oils and banks", true}));
+}
+
+}  // namespace
+}  // namespace tw
