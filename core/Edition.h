@@ -17,6 +17,8 @@ struct TEdition {
   // Manuals, opened from ManualsPath().
   std::string UserManual = "Tw6_User_Manual.pdf";
   std::string GettingStartedManual = "Tw6_Getting_Started.pdf";
+  // The maker's web site, opened from the Help menu.
+  std::string WebSite = "www.orvaniteworks.example";
   int BuildYear = 0;
   std::string BuildCode;
   std::string BuildText;
