@@ -1,0 +1,120 @@
+#include "shell/ui/CommandActions.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QToolBar>
+#include <variant>
+
+#include "core/ui/Cp1252.h"
+#include "shell/CommandTable.h"
+
+namespace tw {
+
+namespace {
+
+bool IsSubmenu(const TCommandRow& row) { return std::holds_alternative<TSubmenu>(row.Call); }
+
+void Dress(QAction* action, const TCommandRow& row) {
+  action->setText(FromCp1252(row.Caption));
+  if (!row.Hint.empty()) {
+    const QString hint = FromCp1252(std::string(row.Hint));
+    action->setStatusTip(hint);
+    action->setToolTip(hint);
+  }
+  action->setProperty("helpContext", row.HelpContext);
+}
+
+// The screen rectangle of the tool-bar button that shows the action, when
+// a visible tool bar shows it.
+TRect ButtonOf(QAction* action) {
+  for (QObject* object : action->associatedObjects()) {
+    auto* bar = qobject_cast<QToolBar*>(object);
+    QWidget* button = bar ? bar->widgetForAction(action) : nullptr;
+    if (!button || !button->isVisible()) continue;
+    const QPoint topLeft = button->mapToGlobal(QPoint(0, 0));
+    return {topLeft.x(), topLeft.y(), button->width(), button->height()};
+  }
+  return {};
+}
+
+}  // namespace
+
+TCommandActions::TCommandActions(QWidget* owner, TRunCommand run, TCommandState enabled,
+                                 TCommandState ticked)
+    : QObject(owner),
+      owner_(owner),
+      run_(std::move(run)),
+      enabled_(std::move(enabled)),
+      ticked_(std::move(ticked)) {
+  for (const TCommandRow& row : CommandRows()) {
+    QAction* action;
+    if (IsSubmenu(row)) {
+      auto* menu = new QMenu(owner);
+      menus_[row.Id] = menu;
+      action = menu->menuAction();
+    } else {
+      action = new QAction(owner);
+      action->setCheckable(row.Checkable);
+      if (!row.Shortcut.empty())
+        action->setShortcut(QKeySequence::fromString(QString::fromLatin1(row.Shortcut),
+                                                     QKeySequence::PortableText));
+      connect(action, &QAction::triggered, this,
+              [this, id = row.Id, action] { Trigger(id, action); });
+      owner->addAction(action);
+    }
+    Dress(action, row);
+    actions_.push_back(action);
+  }
+}
+
+QAction* TCommandActions::Action(TCommandId id) const { return actions_.at(static_cast<int>(id)); }
+
+QMenu* TCommandActions::Submenu(TCommandId id) const {
+  const auto menu = menus_.find(id);
+  return menu == menus_.end() ? nullptr : menu->second;
+}
+
+void TCommandActions::AddTo(QWidget* target, const std::vector<TMenuEntry>& entries) {
+  for (const TMenuEntry& entry : entries) {
+    switch (entry.Kind) {
+      case TMenuEntry::Separator: {
+        auto* separator = new QAction(target);
+        separator->setSeparator(true);
+        target->addAction(separator);
+        break;
+      }
+      case TMenuEntry::Blank: {
+        auto* blank = new QAction(target);
+        blank->setEnabled(false);
+        target->addAction(blank);
+        break;
+      }
+      case TMenuEntry::WindowList:
+        // The window fills its Window menu's list of open child windows.
+        break;
+      case TMenuEntry::Command: {
+        QMenu* menu = Submenu(entry.Id);
+        if (menu && menu->isEmpty()) AddTo(menu, entry.Children);
+        target->addAction(Action(entry.Id));
+        break;
+      }
+    }
+  }
+}
+
+void TCommandActions::Refresh() {
+  for (const TCommandRow& row : CommandRows()) ReadState(row.Id, Action(row.Id));
+}
+
+void TCommandActions::Trigger(TCommandId id, QAction* action) {
+  run_(id, ButtonOf(action));
+  ReadState(id, action);
+}
+
+void TCommandActions::ReadState(TCommandId id, QAction* action) const {
+  action->setEnabled(enabled_(id));
+  if (action->isCheckable()) action->setChecked(ticked_(id));
+}
+
+}  // namespace tw
