@@ -172,6 +172,11 @@ bool TReportScroll::Wheel(int lines) {
   return ScrollVertical(vBar_.position + lines);
 }
 
+bool TReportScroll::WheelSideways(int positions) {
+  if (!hBar_.shown || positions == 0) return false;
+  return ScrollHorizontal(hBar_.position + positions);
+}
+
 std::vector<TPlacedLine> TReportScroll::VisibleLines(const TReportContent& content,
                                                      const TReportMeasures& m, int height) const {
   std::vector<TPlacedLine> lines;

@@ -57,6 +57,9 @@ class TReportScroll {
   bool ScrollHorizontal(int barPosition);
   bool Key(TScrollKey key);
   bool Wheel(int lines);  // positive scrolls down
+  // Positions of the horizontal bar (columns or characters); positive
+  // scrolls right.
+  bool WheelSideways(int positions);
 
   const TReportScrollBar& VerticalBar() const { return vBar_; }
   const TReportScrollBar& HorizontalBar() const { return hBar_; }

@@ -197,16 +197,27 @@ void TMyReport::WheelLines(int lines) {
   RepaintScrolled(true);
 }
 
+void TMyReport::WheelSideways(int positions) {
+  if (!scroll_.WheelSideways(positions)) return;
+  SyncBars();
+  RepaintScrolled(false);
+}
+
 void TMyReport::keyPressEvent(QKeyEvent* event) {
   if (ScrollKeyOf(event->key()) == TScrollKey::Other)
     return QAbstractScrollArea::keyPressEvent(event);
   KeyScroll(event->key());
 }
 
+// A notch moves the desktop's number of lines down, or as many positions
+// of the horizontal bar sideways.
 void TMyReport::wheelEvent(QWheelEvent* event) {
-  const int delta = event->angleDelta().y();
-  if (delta < 0) WheelDown();
-  if (delta > 0) WheelUp();
+  EnsureLaidOut();
+  const int lines = QApplication::wheelScrollLines();
+  const TWheelMove move =
+      wheel_.Take(*event, QPoint(lines * measures_.charWidth, lines * measures_.lineHeight));
+  if (move.down != 0) WheelLines(move.down * lines);
+  if (move.right != 0) WheelSideways(move.right * lines);
   event->accept();
 }
 

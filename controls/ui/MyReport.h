@@ -13,6 +13,7 @@
 #include "controls/ReportContent.h"
 #include "controls/ReportExportSettings.h"
 #include "controls/ReportScroll.h"
+#include "controls/ui/WheelInput.h"
 
 class QScrollBar;
 
@@ -42,6 +43,7 @@ class TMyReport : public QAbstractScrollArea {
   void Redraw();
   // Scrolling keys (Qt key codes), also forwarded by report windows.
   void KeyScroll(int key);
+  // One notch of the wheel, for report windows that forward their own.
   void WheelDown();
   void WheelUp();
 
@@ -72,6 +74,7 @@ class TMyReport : public QAbstractScrollArea {
   void OnHorizontalBar(int value);
   void RepaintScrolled(bool vertical);
   void WheelLines(int lines);
+  void WheelSideways(int positions);
   void PaintBackground(QPainter& painter, const QRect& exposed) const;
   int Save(int mode, const std::filesystem::path& fileName);
   int Print(int copies);
@@ -82,6 +85,7 @@ class TMyReport : public QAbstractScrollArea {
   TReportFonts fonts_;
   TReportMeasures measures_;
   std::unique_ptr<TReportDevice> device_;
+  TWheelInput wheel_;
   QScrollBar* vBar_;
   QScrollBar* hBar_;
   QWidget* corner_;

@@ -76,6 +76,9 @@ TEST_F(ReportScrollTest, SmartScrollingKeepsHeadingsAndLeadingColumns) {
   EXPECT_EQ(scroll_.HorizontalBar().maximum, 9);
   EXPECT_EQ(scroll_.HorizontalBar().top, 21 * 7);
 
+  EXPECT_TRUE(scroll_.WheelSideways(20));
+  EXPECT_EQ(scroll_.HorizontalPosition(), scroll_.HorizontalBar().LastPosition() + 1);
+  EXPECT_TRUE(scroll_.WheelSideways(-20));
   EXPECT_TRUE(scroll_.Key(TScrollKey::Right));
   EXPECT_EQ(scroll_.SideScroll(report_.LeadingColumns).position, 2);
   EXPECT_TRUE(scroll_.ScrollVertical(10));
@@ -134,6 +137,7 @@ TEST_F(ReportScrollTest, KeysAndWheelMoveWithinTheRange) {
   EXPECT_FALSE(scroll_.Key(TScrollKey::PageDown));
   EXPECT_FALSE(scroll_.Wheel(3));
   EXPECT_FALSE(scroll_.Key(TScrollKey::Right));  // no horizontal bar
+  EXPECT_FALSE(scroll_.WheelSideways(3));
   EXPECT_TRUE(scroll_.Key(TScrollKey::Home));
   EXPECT_EQ(scroll_.VerticalPosition(), 1);
   EXPECT_FALSE(scroll_.Key(TScrollKey::Other));

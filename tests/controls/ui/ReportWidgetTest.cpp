@@ -2,8 +2,10 @@
 // keep the pictures that the tests draw.
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QWheelEvent>
 #include <cstdlib>
 #include <filesystem>
 
@@ -55,6 +57,17 @@ class ReportWidgetTest : public ::testing::Test {
     report_.show();
     report_.Redraw();
   }
+
+  // A wheel event as the desktop sends it to the page.
+  void Wheel(QPoint angle, QPoint pixels = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+             bool inverted = false) {
+    const QPointF at(100, 100);
+    QWheelEvent event(at, report_.viewport()->mapToGlobal(at), pixels, angle, Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, inverted);
+    QApplication::sendEvent(report_.viewport(), &event);
+  }
+  int Top() const { return report_.Scroll().VerticalPosition(); }
+  int Side() const { return report_.Scroll().HorizontalPosition(); }
 
   TMyReport report_;
 };
@@ -118,6 +131,49 @@ TEST_F(ReportWidgetTest, AWindowTooShortScrollsPlainly) {
   report_.resize(500, 400);
   EXPECT_TRUE(report_.Scroll().SmartMode());
   EXPECT_EQ(report_.Scroll().VerticalPosition(), 1);
+}
+
+TEST_F(ReportWidgetTest, WheelDeltasMoveByTheDesktopsLinesPerWholeNotch) {
+  Show(500, 400);
+  const int lines = QApplication::wheelScrollLines();
+  for (int i = 0; i < 7; ++i) Wheel({0, -15});
+  EXPECT_EQ(Top(), 1);
+  Wheel({0, -15});  // eight small deltas: one notch
+  EXPECT_EQ(Top(), 1 + lines);
+  Wheel({0, -240});
+  EXPECT_EQ(Top(), 1 + 3 * lines);
+  Wheel({0, 120});
+  EXPECT_EQ(Top(), 1 + 2 * lines);
+  // Natural scrolling arrives with the deltas already turned round.
+  Wheel({0, 120}, {}, Qt::NoModifier, true);
+  EXPECT_EQ(Top(), 1 + lines);
+  // A touchpad that tells only pixels: a notch's distance is a notch.
+  const int notch = lines * report_.Measures().lineHeight;
+  Wheel({}, {0, -notch / 2});
+  EXPECT_EQ(Top(), 1 + lines);
+  Wheel({}, {0, -(notch - notch / 2)});
+  EXPECT_EQ(Top(), 1 + 2 * lines);
+
+  report_.KeyScroll(Qt::Key_End);
+  const int last = Top();
+  const QImage atEnd = report_.grab().toImage();
+  Wheel({0, -120});
+  EXPECT_EQ(Top(), last);
+  EXPECT_EQ(report_.grab().toImage(), atEnd);
+}
+
+TEST_F(ReportWidgetTest, SidewaysWheelAndShiftWheelScrollTheColumns) {
+  Show(500, 400);
+  ASSERT_TRUE(report_.Scroll().HorizontalBar().shown);
+  const int lastColumn = report_.Scroll().HorizontalBar().LastPosition() + 1;
+  for (int i = 0; i < 8; ++i) Wheel({-15, 0});
+  EXPECT_EQ(Side(), std::min(1 + QApplication::wheelScrollLines(), lastColumn));
+  EXPECT_EQ(Top(), 1);
+  Wheel({120, 0});
+  EXPECT_EQ(Side(), 1);
+  Wheel({0, -120}, {}, Qt::ShiftModifier);
+  EXPECT_GT(Side(), 1);
+  EXPECT_EQ(Top(), 1);
 }
 
 TEST_F(ReportWidgetTest, SavesThroughTheFileExtensionAndReportsFailures) {
