@@ -1,6 +1,7 @@
 #include "controls/ui/DataGrid.h"
 
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
@@ -33,9 +34,15 @@ TDataGrid::TDataGrid(QWidget* parent) : QWidget(parent) {
 
   sortPanel_ = new QWidget(this);
   sortPanel_->hide();
+  sortScroller_ = new QWidget(sortPanel_);
   editor_ = new TGridCellEditor(this);
   editor_->hide();
+  hBar_ = new QScrollBar(Qt::Horizontal, this);
+  hBar_->setFocusPolicy(Qt::NoFocus);
+  hBar_->hide();
+  connect(hBar_, &QScrollBar::valueChanged, this, &TDataGrid::SetHorizontalOffset);
   EnsureSortButtons();
+  LayOutColumns();
 }
 
 TDataGrid::~TDataGrid() = default;
@@ -59,6 +66,7 @@ void TDataGrid::ResizeCells(int cols, int rows) {
   window_.RowCount = rows;
   colWidths_.resize(cols, defaultColWidth_);
   rowHeights_.resize(rows, defaultRowHeight_);
+  if (hBar_) LayOutColumns();
 }
 
 void TDataGrid::SetColCount(int count) {
@@ -102,6 +110,7 @@ int TDataGrid::ColWidth(int col) const {
 void TDataGrid::SetColWidth(int col, int width) {
   if (col < 0 || col >= colCount_) return;
   colWidths_[col] = std::max(width, 0);
+  LayOutColumns();
   if (sortMode_ && !themed_) LayOutSortButtons();
   update();
 }

@@ -9,6 +9,10 @@
 // Cells hold single-byte (cp1252) texts as the model does; a body cell may
 // carry a hidden mark prefix (DataGridCell.h). Row 0 .. HeaderRows-1 hold
 // the column titles.
+//
+// Columns wider than the grid scroll sideways by the grid's own horizontal
+// bar along its bottom edge; the fixed columns stay in place. Owners that
+// fit their rows to the grid's height use RowsHeight.
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -16,10 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "controls/DataGridSideScroll.h"
 #include "controls/DataGridWindow.h"
 #include "controls/GridColumn.h"
+#include "controls/ui/WheelInput.h"
 
-class QLineEdit;
+class QScrollBar;
 
 namespace tw {
 
@@ -152,6 +158,14 @@ class TDataGrid : public QWidget {
   // The sort button of a column (nullptr past the buttons).
   TSortButton* SortButton(int col) const;
 
+  // --- Sideways scrolling ------------------------------------------------
+  // Pixels of the scrolling columns hidden at the left.
+  int HorizontalOffset() const { return sideScroll_.Offset(); }
+  void SetHorizontalOffset(int offset);
+  QScrollBar* HorizontalScrollBar() const { return hBar_; }
+  // The height left for rows above the horizontal bar.
+  int RowsHeight() const;
+
   QSize sizeHint() const override;
 
  protected:
@@ -163,11 +177,13 @@ class TDataGrid : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   friend class TGridCellEditor;
 
   // Painting (DataGridPaint.cpp).
+  void PaintColumns(QPainter& painter, int first, int end, const QRect& dirty);
   void DrawCell(QPainter& painter, int col, int row, const QRect& rect);
   void DrawBodyCell(QPainter& painter, int col, int row, const QRect& rect, bool selected);
   void DrawClassicHeader(QPainter& painter, int col, int row, const QRect& rect);
@@ -193,7 +209,9 @@ class TDataGrid : public QWidget {
   void RepaintCell(int col, int row);
   // The cell under a point, or (-1, -1).
   QPoint CellAt(QPoint pos) const;
+  // A column's left edge before and after sideways scrolling.
   int ColumnLeft(int col) const;
+  int ColumnX(int col) const { return sideScroll_.ColumnX(col); }
   int RowTop(int row) const;
   // The column whose right edge lies within a few pixels of x in the
   // header band, or -1.
@@ -204,6 +222,13 @@ class TDataGrid : public QWidget {
   void EnsureSortButtons();
   void LayOutSortButtons();
   void SortButtonClicked(int col);
+
+  // Sideways scrolling and the wheel (DataGridScrolling.cpp).
+  void LayOutColumns();
+  void SyncHorizontalBar();
+  void SideScrolled();
+  void ShowCurrentColumn();
+  void WheelRows(int notches);
 
   void WindowChanged();
   void ResizeCells(int cols, int rows);
@@ -241,7 +266,14 @@ class TDataGrid : public QWidget {
 
   TGridCellEditor* editor_ = nullptr;
   QWidget* sortPanel_ = nullptr;
+  // Holds the sort buttons of the scrolling columns, clipped right of the
+  // fixed ones.
+  QWidget* sortScroller_ = nullptr;
   std::vector<TSortButton*> sortButtons_;
+
+  TGridSideScroll sideScroll_;
+  QScrollBar* hBar_ = nullptr;
+  TWheelInput wheel_;
 };
 
 }  // namespace tw

@@ -1,9 +1,6 @@
 // Selection, keyboard, mouse and in-place editing of the data grid.
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleHints>
-#include <QWheelEvent>
 
 #include "controls/DataGridCell.h"
 #include "controls/DataGridEdit.h"
@@ -57,6 +54,7 @@ bool TDataGrid::TrySelectCell(int col, int row) {
   RepaintCell(col_, Row());
   col_ = col;
   window_.Row = row;
+  ShowCurrentColumn();
   update();
   return true;
 }
@@ -66,6 +64,7 @@ void TDataGrid::SetCellEditing(bool value) {
   cellEditing_ = value;
   if (value) col_ = std::min(FixedCols, colCount_ - 1);
   savedText_ = Cell(col_, Row());
+  ShowCurrentColumn();
   update();
 }
 
@@ -106,6 +105,7 @@ bool TDataGrid::HandleNavigationKey(QKeyEvent* event) {
   const int oldRow = Row();
   window_.HandleKey(key, ctrlOnly);
   if (Row() != oldRow) update();
+  ShowCurrentColumn();
   return true;
 }
 
@@ -154,11 +154,16 @@ void TDataGrid::keyPressEvent(QKeyEvent* event) {
   if (!PlainKeyPress && KeyPress(event)) return;
   switch (event->key()) {
     case Qt::Key_Left:
-      if (cellEditing_) MoveColumnBy(-1);
+    case Qt::Key_Right: {
+      // Without a current column the arrows move the view a column along.
+      const int step = event->key() == Qt::Key_Left ? -1 : 1;
+      if (cellEditing_) {
+        MoveColumnBy(step);
+      } else if (sideScroll_.StepColumn(step)) {
+        SideScrolled();
+      }
       return;
-    case Qt::Key_Right:
-      if (cellEditing_) MoveColumnBy(1);
-      return;
+    }
     case Qt::Key_Up:
       TrySelectCell(col_, Row() - 1);
       return;
@@ -178,6 +183,7 @@ void TDataGrid::keyPressEvent(QKeyEvent* event) {
 bool TDataGrid::IsEditorOpen() const { return editor_ && editor_->isVisible(); }
 
 void TDataGrid::OpenEditor(const QString& startText, bool replace) {
+  ShowCurrentColumn();
   const QRect rect = CellRect(col_, Row());
   if (rect.isEmpty()) return;
   const std::string visible = VisibleCellText(Cell(col_, Row()));
@@ -215,11 +221,14 @@ void TDataGrid::EndCellEdit() {
 
 QPoint TDataGrid::CellAt(QPoint pos) const {
   int col = -1, row = -1;
-  for (int c = 0, x = 0; c < colCount_; ++c) {
+  const int fixedRight = sideScroll_.FixedRight();
+  for (int c = 0; c < colCount_; ++c) {
+    const int x = ColumnX(c);
+    // A scrolling column is hidden where it passes under the fixed ones.
+    if (c >= FixedCols && pos.x() < fixedRight) continue;
     if (pos.x() >= x && pos.x() < x + colWidths_[c]) col = c;
-    x += colWidths_[c] + GridLineWidth();
   }
-  for (int r = 0, y = 0; r < RowCount(); ++r) {
+  for (int r = 0, y = 0; r < RowCount() && pos.y() < RowsHeight(); ++r) {
     if (pos.y() >= y && pos.y() < y + rowHeights_[r]) row = r;
     y += rowHeights_[r] + GridLineWidth();
   }
@@ -230,7 +239,8 @@ QPoint TDataGrid::CellAt(QPoint pos) const {
 int TDataGrid::SizingColumnAt(QPoint pos) const {
   if (!ColumnSizing || pos.y() < 0 || pos.y() >= RowTop(HeaderRows())) return -1;
   for (int c = 0; c < colCount_; ++c) {
-    const int edge = ColumnLeft(c) + colWidths_[c];
+    const int edge = ColumnX(c) + colWidths_[c];
+    if (c >= FixedCols && edge < sideScroll_.FixedRight()) continue;
     if (std::abs(pos.x() - edge) <= kSizingMargin) return c;
   }
   return -1;
@@ -264,7 +274,7 @@ void TDataGrid::mousePressEvent(QMouseEvent* event) {
 void TDataGrid::mouseMoveEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint();
   if (sizingColumn_ >= 0 && leftButtonDown_) {
-    SetColWidth(sizingColumn_, std::max(pos.x() - ColumnLeft(sizingColumn_), 1));
+    SetColWidth(sizingColumn_, std::max(pos.x() - ColumnX(sizingColumn_), 1));
     return;
   }
   QPoint hot = CellAt(pos);
@@ -322,23 +332,8 @@ void TDataGrid::MoveColumn(int from, int to) {
   for (int c = from; c != to; c += step) std::swap(colWidths_[c], colWidths_[c + step]);
   columns_.MoveColumn(from, to);
   if (sortColumn_ == from) sortColumn_ = to;
+  LayOutColumns();
   update();
-}
-
-void TDataGrid::wheelEvent(QWheelEvent* event) {
-  const int steps = event->angleDelta().y() / 120;
-  const int lines = QApplication::styleHints()->wheelScrollLines();
-  const TGridKey page = steps < 0 ? TGridKey::PageDown : TGridKey::PageUp;
-  const TGridKey line = steps < 0 ? TGridKey::Down : TGridKey::Up;
-  for (int step = 0; step < std::abs(steps); ++step) {
-    if (lines < 0) {
-      window_.HandleKey(page, false);
-    } else {
-      for (int i = 0; i < lines; ++i) window_.HandleKey(line, false);
-    }
-  }
-  update();
-  event->accept();
 }
 
 }  // namespace tw

@@ -56,7 +56,7 @@ int TDataGrid::RowTop(int row) const {
 
 QRect TDataGrid::CellRect(int col, int row) const {
   if (col < 0 || col >= colCount_ || row < 0 || row >= RowCount()) return {};
-  return {ColumnLeft(col), RowTop(row), colWidths_[col], rowHeights_[row]};
+  return {ColumnX(col), RowTop(row), colWidths_[col], rowHeights_[row]};
 }
 
 bool TDataGrid::IsCellSelected(int col, int row) const {
@@ -66,23 +66,36 @@ bool TDataGrid::IsCellSelected(int col, int row) const {
 
 void TDataGrid::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect dirty = event->rect();
-  const int right = ColumnLeft(colCount_);
+  const int fixedRight = sideScroll_.FixedRight();
+  const int right = ColumnX(colCount_);
   const int bottom = RowTop(RowCount());
-  for (int row = 0; row < RowCount(); ++row) {
-    for (int col = 0; col < colCount_; ++col) {
+  // The scrolling columns first, kept right of the fixed ones.
+  const QRect scrollingArea(fixedRight, 0, std::max(width() - fixedRight, 0), height());
+  painter.save();
+  painter.setClipRect(scrollingArea);
+  PaintColumns(painter, std::min(FixedCols, colCount_), colCount_,
+               event->rect().intersected(scrollingArea));
+  painter.restore();
+  PaintColumns(painter, 0, std::min(FixedCols, colCount_), event->rect());
+  PaintSurroundings(painter, QRect(0, 0, right, bottom));
+}
+
+void TDataGrid::PaintColumns(QPainter& painter, int first, int end, const QRect& dirty) {
+  for (int col = first; col < end; ++col) {
+    const int x = ColumnX(col);
+    if (x > dirty.right() || x + colWidths_[col] + GridLineWidth() <= dirty.left()) continue;
+    for (int row = 0; row < RowCount(); ++row) {
       const QRect rect = CellRect(col, row);
       const QRect withLines = rect.adjusted(0, 0, GridLineWidth(), GridLineWidth());
       if (withLines.intersects(dirty)) DrawCell(painter, col, row, rect);
     }
   }
-  PaintSurroundings(painter, QRect(0, 0, right, bottom));
 }
 
 void TDataGrid::PaintSurroundings(QPainter& painter, const QRect& cellsArea) {
   const int headerBottom = RowTop(HeaderRows()) - 1;
   if (HeaderRows() > 0) {
-    const int fixedRight = ColumnLeft(FixedCols);
+    const int fixedRight = sideScroll_.FixedRight();
     painter.setPen(FixedColor);
     painter.drawLine(0, headerBottom, fixedRight - 1, headerBottom);
     painter.setPen(Qt::white);
@@ -128,7 +141,7 @@ void TDataGrid::DrawBodyCell(QPainter& painter, int col, int row, const QRect& r
   painter.fillRect(rect, background);
   const int shift = BoldFont() ? BoldNumberShift(text) : 0;
   painter.save();
-  painter.setClipRect(rect);
+  painter.setClipRect(rect, Qt::IntersectClip);
   painter.setPen(ink);
   painter.drawText(QRect(rect.left() + 2 + shift, TextTop(rect), rect.width(), rect.height()),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, FromCp1252(text));
@@ -162,7 +175,7 @@ void TDataGrid::DrawHeaderLines(QPainter& painter, const std::string& cell, QPoi
   const int step = painter.fontMetrics().height() + 2;
   const std::vector<std::string> lines = HeaderLinesOf(cell, std::max(HeaderLines, 1));
   painter.save();
-  painter.setClipRect(clip);
+  painter.setClipRect(clip, Qt::IntersectClip);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int y = origin.y() + static_cast<int>(i) * step;
     painter.drawText(QRect(origin.x(), y, clip.right() - origin.x() + 1, step),

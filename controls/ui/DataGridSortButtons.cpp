@@ -56,16 +56,25 @@ void TDataGrid::ShowSortButtons(bool value) {
   if (value) LayOutSortButtons();
 }
 
+// The buttons of the scrolling columns sit in a panel right of the fixed
+// columns, so they move with the columns and never cover the fixed ones.
 void TDataGrid::LayOutSortButtons() {
   const int twoRows = HeaderRows() >= 2;
-  sortPanel_->setGeometry(0, -1, width() - 1, (RowHeight(0) + 1) * std::max(HeaderRows(), 1));
+  const int panelHeight = (RowHeight(0) + 1) * std::max(HeaderRows(), 1);
+  const int fixedRight = sideScroll_.FixedRight();
+  sortPanel_->setGeometry(0, -1, width() - 1, panelHeight);
+  sortScroller_->setGeometry(fixedRight, 0, std::max(width() - 1 - fixedRight, 0), panelHeight);
   const QFontMetrics metrics(sortPanel_->font());
   for (TSortButton* button : sortButtons_) {
     const int col = button->Column();
+    const bool fixed = col < FixedCols;
+    QWidget* holder = fixed ? sortPanel_ : sortScroller_;
+    if (button->parentWidget() != holder) button->setParent(holder);
+    const int left = fixed ? ColumnX(col) : ColumnX(col) - fixedRight;
     const int buttonWidth = ColWidth(col) + GridLineWidth();
     const int top = twoRows ? RowHeight(0) + 1 : 0;
     const int height = (twoRows ? RowHeight(1) : RowHeight(0)) + 2;
-    button->setGeometry(ColumnLeft(col), top, buttonWidth, height);
+    button->setGeometry(left, top, buttonWidth, height);
     QString caption = ButtonCaption(Cell(col, twoRows ? 1 : 0));
     button->setToolTip(SortHint(caption));
     const QImage& glyph = GetColumnType(col) == 'S' ? glyphABC_ : glyph123_;

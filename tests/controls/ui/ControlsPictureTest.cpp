@@ -1,6 +1,7 @@
 // Renders the controls to PNG files for a look by eye: a small form with
 // each control, the grid over 10,000 records with marks and a sorted
-// column (and with its sort buttons), and the pop-up calendar. The files go
+// column (and with its sort buttons, also scrolled sideways), and the
+// pop-up calendar. The files go
 // to the folder named by TW_CONTROLS_PICTURES, else to a temporary folder.
 #include <gtest/gtest.h>
 
@@ -110,6 +111,12 @@ TEST_F(ControlsPictureTest, GridOfTenThousandRecords) {
   grid.SetRecordCount(10000);
   grid.GoToRecord(10000);
   Save(grid, "grid-themed-last.png");
+  // Narrower than its columns: scrolled sideways, with the sort buttons.
+  grid.SetThemedHeaders(false);
+  grid.resize(330, 440);
+  grid.SetHorizontalOffset(120);
+  grid.ShowSortButtons(true);
+  Save(grid, "grid-scrolled-sort-buttons.png");
 }
 
 TEST_F(ControlsPictureTest, CalendarOnToday) {

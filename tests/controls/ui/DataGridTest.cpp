@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "controls/DataGridCell.h"
 #include "controls/ui/DataGrid.h"
@@ -22,6 +24,13 @@ class DataGridTest : public testing::Test {
     QApplication::processEvents();
   }
 
+  void Wheel(QPoint angle, QPoint pixels = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+             bool inverted = false) {
+    const QPointF at(50, 100);
+    QWheelEvent event(at, grid.mapToGlobal(at), pixels, angle, Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, inverted);
+    QApplication::sendEvent(&grid, &event);
+  }
   std::string NameOnRow(int row) const { return VisibleCellText(grid.Cell(test::kName, row)); }
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
@@ -66,17 +75,67 @@ TEST_F(DataGridTest, KeysMoveTheRecordWindowOverTenThousandRecords) {
   ExpectCurrent(2);
 }
 
-TEST_F(DataGridTest, WheelAndOwnerScrollBarMoveTheWindow) {
-  QWheelEvent down(QPointF(50, 100), grid.mapToGlobal(QPointF(50, 100)), QPoint(), QPoint(0, -120),
-                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(&grid, &down);
+TEST_F(DataGridTest, WheelDeltasMoveByTheDesktopsLinesPerWholeNotch) {
   const int lines = QApplication::wheelScrollLines();
-  EXPECT_EQ(grid.CurrentRecord(), 1 + lines);
+  for (int i = 0; i < 7; ++i) Wheel({0, -15});
+  EXPECT_EQ(grid.CurrentRecord(), 1);
+  Wheel({0, -15});  // eight small deltas: one notch
+  ExpectCurrent(1 + lines);
+  Wheel({0, -240});
+  ExpectCurrent(1 + 3 * lines);
+  Wheel({0, 120}, {}, Qt::NoModifier, true);  // natural scrolling: already turned round
+  ExpectCurrent(1 + 2 * lines);
+  const int notch = lines * (grid.RowHeight(1) + grid.GridLineWidth());
+  Wheel({}, {0, -notch});  // a touchpad that tells only pixels
+  ExpectCurrent(1 + 3 * lines);
+
+  Key(Qt::Key_End);
+  const int loads = owner.loads;
+  Wheel({0, -120});
+  ExpectCurrent(10000);
+  EXPECT_EQ(grid.TopOffset(), 9980);
+  EXPECT_EQ(owner.loads, loads);
+}
+
+TEST_F(DataGridTest, OwnerScrollBarMovesTheWindowWithinTheRecords) {
   grid.SetTopRecord(500);
   EXPECT_EQ(grid.TopOffset(), 500);
   ExpectCurrent(500 + grid.Row());
   grid.SetTopRecord(20000);
   EXPECT_EQ(grid.TopOffset(), 9980);
+}
+
+TEST_F(DataGridTest, ColumnsThatFitExactlyNeedNoHorizontalBar) {
+  const int columnsWidth = grid.sizeHint().width() - 1;
+  grid.resize(columnsWidth, 460);
+  EXPECT_FALSE(grid.HorizontalScrollBar()->isVisible());
+  EXPECT_EQ(grid.RowsHeight(), 460);
+  grid.resize(columnsWidth - 1, 460);
+  EXPECT_TRUE(grid.HorizontalScrollBar()->isVisible());
+  EXPECT_EQ(grid.RowsHeight(), 460 - grid.HorizontalScrollBar()->height());
+  Wheel({-120, 0});
+  EXPECT_EQ(grid.HorizontalOffset(), 1);
+}
+
+TEST_F(DataGridTest, SidewaysWheelShiftWheelAndArrowsMoveTheColumns) {
+  grid.resize(300, 460);
+  ASSERT_TRUE(grid.HorizontalScrollBar()->isVisible());
+  for (int i = 0; i < 8; ++i) Wheel({-15, 0});
+  const int notch = grid.HorizontalOffset();
+  EXPECT_GT(notch, 0);
+  EXPECT_EQ(grid.HorizontalScrollBar()->value(), notch);
+  EXPECT_EQ(grid.CurrentRecord(), 1);
+  Wheel({0, -120}, {}, Qt::ShiftModifier);
+  EXPECT_EQ(grid.HorizontalOffset(), 2 * notch);
+  EXPECT_EQ(grid.CurrentRecord(), 1);
+  Wheel({240, 0});
+  EXPECT_EQ(grid.HorizontalOffset(), 0);
+
+  // Without a current column the arrows step from column edge to edge.
+  Key(Qt::Key_Right);
+  EXPECT_EQ(grid.CellRect(test::kDate, 0).left(), 0);
+  Key(Qt::Key_Left);
+  EXPECT_EQ(grid.HorizontalOffset(), 0);
 }
 
 TEST_F(DataGridTest, ClicksSelectRowsThatHoldRecords) {
@@ -186,6 +245,84 @@ TEST_F(DataGridTest, ThemedHeadersSortOnClickButNotAfterMovingAColumn) {
   const QPoint price = grid.CellRect(test::kPrice, 0).center();
   QTest::mouseClick(&grid, Qt::LeftButton, Qt::NoModifier, price);
   EXPECT_EQ(owner.sortRequests, std::vector<int>{test::kPrice});
+}
+
+// Ten text columns of 100 records in a grid narrower than three of them.
+class WideGridTest : public testing::Test {
+ protected:
+  WideGridTest() {
+    grid.SetColCount(10);
+    grid.SetRowCount(6);
+    for (int col = 0; col < 10; ++col)
+      grid.AddStringColumn(col, 12, 'L', "Title " + std::to_string(col));
+    grid.OnLoadCells = [this] { Load(); };
+    grid.SetRecordCount(100);
+    Load();
+    grid.resize(2 * grid.ColWidth(0) + 40, 200);
+    grid.show();
+    grid.setFocus();
+    QApplication::processEvents();
+  }
+
+  void Load() {
+    for (int row = 1; row < grid.RowCount(); ++row)
+      for (int col = 0; col < 10; ++col)
+        grid.SetTextCell(col, row, "r" + std::to_string(grid.RowToRecord(row)));
+  }
+
+  // The left edge of the text drawn in a cell, or -1 when it shows none.
+  int InkLeft(int col, int row) {
+    const QImage image = grid.grab().toImage();
+    const QRect cell = grid.CellRect(col, row).intersected(grid.rect()).adjusted(1, 1, -1, -1);
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      for (int y = cell.top(); y <= cell.bottom(); ++y)
+        if (qGray(image.pixel(x, y)) < 100) return x;
+    return -1;
+  }
+
+  TDataGrid grid;
+};
+
+TEST_F(WideGridTest, MovingRightReachesTheLastColumnWithItsTitleOverIt) {
+  ASSERT_TRUE(grid.HorizontalScrollBar()->isVisible());
+  grid.SetCellEditing(true);
+  for (int i = 0; i < 9; ++i) QTest::keyClick(&grid, Qt::Key_Right);
+  ASSERT_EQ(grid.Col(), 9);
+  const QRect last = grid.CellRect(9, 1);
+  EXPECT_GE(last.left(), 0);
+  EXPECT_EQ(last.right() + 1 + grid.GridLineWidth(), grid.width());
+  EXPECT_EQ(grid.HorizontalScrollBar()->value(), grid.HorizontalScrollBar()->maximum());
+  // Title and body text start at the same place inside the column.
+  EXPECT_NEAR(InkLeft(9, 0), InkLeft(9, 2), 2);
+  EXPECT_NEAR(InkLeft(9, 0), last.left() + 2, 2);
+
+  grid.ShowSortButtons(true);
+  const TSortButton* button = grid.SortButton(9);
+  EXPECT_EQ(button->mapTo(&grid, QPoint(0, 0)).x(), last.left());
+  QTest::keyClick(&grid, Qt::Key_Home);  // a record key: the column stays in view
+  EXPECT_EQ(grid.CellRect(9, 1), last);
+
+  // Back at the first column, and its editor opens in view.
+  for (int i = 0; i < 9; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  EXPECT_EQ(grid.HorizontalOffset(), 0);
+  grid.SetHorizontalOffset(500);
+  QTest::keyClick(&grid, Qt::Key_F2);
+  ASSERT_TRUE(grid.IsEditorOpen());
+  EXPECT_EQ(grid.HorizontalOffset(), 0);
+}
+
+TEST_F(WideGridTest, FixedColumnsStayAndClicksFindTheScrolledCells) {
+  grid.FixedCols = 1;
+  grid.resize(grid.width() + 1, 200);  // lays the columns out again
+  grid.SetHorizontalOffset(3 * (grid.ColWidth(1) + 1));
+  EXPECT_EQ(grid.CellRect(0, 1).left(), 0);
+  EXPECT_EQ(grid.CellRect(4, 1).left(), grid.CellRect(0, 1).right() + 2);
+  EXPECT_NEAR(InkLeft(0, 0), InkLeft(0, 2), 2);
+  EXPECT_NEAR(InkLeft(4, 0), InkLeft(4, 2), 2);
+  grid.SetCellEditing(true);
+  QTest::mouseClick(&grid, Qt::LeftButton, Qt::NoModifier, grid.CellRect(4, 3).center());
+  EXPECT_EQ(grid.Col(), 4);
+  EXPECT_EQ(grid.Row(), 3);
 }
 
 // Widths of the sort arrow's four pixel rows, top to bottom.
