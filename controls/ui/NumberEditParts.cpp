@@ -2,12 +2,21 @@
 
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/ui/Cp1252.h"
 #include "core/ui/FocusIfPossible.h"
 
 namespace tw {
+
+namespace {
+
+// The pixels a QLineEdit leaves between its edges and its text.
+constexpr int kLineEditMargin = 2;
+
+}  // namespace
 
 char VirtualKeyOf(const QKeyEvent* event) {
   switch (event->key()) {
@@ -75,13 +84,24 @@ void TNumEdit2::Redisplay() {
       [&](const std::string& s) { return metrics.horizontalAdvance(FromCp1252(s)); });
   std::string shown = aligned.Text;
   if (State.ShowsTrailingMinus()) shown += '-';
-  if (EditFrame) {
-    const int digitsWidth = State.Digits * metrics.horizontalAdvance(QLatin1Char('8'));
-    setGeometry(EditFrame->x() + digitsWidth + 4 - aligned.IntegerWidth, y(),
-                EditFrame->width() - EditFrame->SpinWidth - 6, height());
-  }
   const QString text = FromCp1252(shown);
+  if (EditFrame) PlaceInFrame(aligned.IntegerWidth, metrics.horizontalAdvance(text));
   if (text != this->text()) setText(text);
+}
+
+// The end of the integer part falls Digits widths of "8" from the frame's
+// left, so a column of edits lines up. A number wider than that moves left
+// until it shows whole, but the edit never leaves the inside of the frame.
+void TNumEdit2::PlaceInFrame(int integerWidth, int textWidth) {
+  const int digitsWidth = State.Digits * fontMetrics().horizontalAdvance(QLatin1Char('8'));
+  const int border = EditFrame->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  const int insideLeft = EditFrame->x() + border;
+  const int insideRight = EditFrame->x() + EditFrame->width() - EditFrame->SpinWidth - border;
+  // QLineEdit keeps a small margin on each side and room for the caret.
+  const int needed = textWidth + 2 * kLineEditMargin + 1;
+  int left = EditFrame->x() + digitsWidth + 4 - integerWidth;
+  left = std::max(std::min(left, insideRight - needed), insideLeft);
+  setGeometry(left, y(), std::max(insideRight - left, 0), height());
 }
 
 bool TNumEdit2::AcceptsTyped(const QKeyEvent* event) const {

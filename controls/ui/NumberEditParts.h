@@ -52,7 +52,8 @@ class TNumEdit2 : public QLineEdit {
   // Reads the text (a text that does not read shows the previous value
   // again) and redisplays.
   void CommitText();
-  // Shows the value with its decimals, aligned on the decimal point.
+  // Shows the value with its decimals, aligned on the decimal point and
+  // inside the frame.
   void Redisplay();
 
  protected:
@@ -62,6 +63,7 @@ class TNumEdit2 : public QLineEdit {
  private:
   bool AcceptsTyped(const QKeyEvent* event) const;
   void PressEnter();
+  void PlaceInFrame(int integerWidth, int textWidth);
 };
 
 // The spin buttons at the frame's right edge. Holding a button repeats.

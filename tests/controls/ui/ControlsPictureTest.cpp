@@ -64,6 +64,9 @@ TEST_F(ControlsPictureTest, FormWithEachControl) {
     return edit;
   };
   number("Amount", 12.5);
+  auto* wide = number("Wider than Digits", 0);
+  wide->SetDigits(4);
+  wide->SetAmount(123456789.5);
   auto* negative = number("Trailing minus", 0);
   negative->SetTrailMinus(true);
   negative->SetAmount(-1234.5);
@@ -92,7 +95,7 @@ TEST_F(ControlsPictureTest, FormWithEachControl) {
   auto* colours = new TColorComboBox(&form);
   colours->SetCurrentColor(Bgr(0, 128, 128));
   layout->addRow("Colour", colours);
-  form.resize(260, 360);
+  form.resize(260, 390);
   Save(form, "controls-form.png");
 }
 

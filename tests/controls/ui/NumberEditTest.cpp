@@ -137,6 +137,44 @@ TEST_F(NumberEditTest, DecimalPointsLineUpWhateverTheNumber) {
               first.fontMetrics().horizontalAdvance(QLatin1Char(' ')));
 }
 
+// The box around the dark (text) pixels of a picture, empty when none.
+QRect InkBox(const QImage& image, const QRect& inside) {
+  QRect box;
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      if (qGray(image.pixel(x, y)) < 110) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+TEST(NumberEditWidth, ANumberWiderThanItsDigitsShowsWholeInsideTheFrame) {
+  TNumberEdit edit;
+  edit.SetDigits(4);
+  edit.SetAmount(1);
+  const QString wide = QStringLiteral("123456789.50");
+  const int wideWidth = edit.InnerEdit()->fontMetrics().horizontalAdvance(wide);
+  for (bool spin : {false, true}) {
+    SCOPED_TRACE(spin ? "with spin" : "without spin");
+    edit.SetSpinVisible(spin);
+    edit.resize(wideWidth + 16 + (spin ? edit.SpinWidth() : 0), 22);
+    edit.show();
+    edit.SetAmount(1);
+    const QImage small = edit.grab().toImage();
+    edit.SetAmount(123456789.5);
+    ASSERT_EQ(edit.InnerEdit()->text().trimmed(), wide);
+    const QImage big = edit.grab().toImage();
+
+    const QRect frame = edit.Frame()->geometry();
+    const QRect inner = edit.InnerEdit()->geometry();
+    EXPECT_TRUE(frame.adjusted(1, 1, -1, -1).contains(inner)) << inner.x() << " " << inner.width();
+    // Every digit is drawn, within the frame and clear of the spin.
+    const QRect ink = InkBox(big, frame.adjusted(2, 2, -2 - edit.Frame()->SpinWidth, -2));
+    EXPECT_GE(ink.width(), wideWidth - 3);
+    EXPECT_GT(ink.left(), frame.left() + 1);
+    // The frame's left border is as it was.
+    EXPECT_EQ(big.copy(0, 0, 2, 22), small.copy(0, 0, 2, 22));
+  }
+}
+
 TEST_F(NumberEditTest, DisabledTextTurnsGrey) {
   first.SetAmount(1);
   first.setEnabled(false);
