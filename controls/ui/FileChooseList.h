@@ -1,6 +1,9 @@
 #pragma once
-// The drop-down of matching file names under the Open File dialog's name
-// edit: it follows the typing, and a click on an entry hands the name over.
+// The pop-up list of matching file names under the Open File dialog's name
+// edit. It is a window of its own, so it may reach past the dialog's edges:
+// under the edit, or above it near the screen's bottom, always on the
+// screen. Typing goes on into the edit while it shows; Escape and a click
+// outside close it, and a click on an entry hands the name over.
 #include <QListWidget>
 #include <functional>
 #include <string>
@@ -18,11 +21,14 @@ class TFileChooseList : public QListWidget {
 
   TFileChooseList(QWidget* dialog, QLineEdit* edit);
 
-  // Shows the names under the edit, or hides the list when there are none.
+  // Shows the names at the edit, or hides the list when there are none.
   void ShowNames(const std::vector<std::string>& names);
 
   // Told the name of the entry the user clicked; the list hides itself.
   std::function<void(const QString&)> OnChosen;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QLineEdit* edit_;

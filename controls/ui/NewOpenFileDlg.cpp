@@ -357,7 +357,11 @@ bool TNewOpenFileDlg::eventFilter(QObject* watched, QEvent* e) {
       return true;
     }
   }
-  if (watched == nameEdit_ && e->type() == QEvent::FocusOut) dropDown_->hide();
+  // The name list takes the focus while it shows; only a real move away
+  // from the edit closes it.
+  if (watched == nameEdit_ && e->type() == QEvent::FocusOut &&
+      static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+    dropDown_->hide();
   return QDialog::eventFilter(watched, e);
 }
 

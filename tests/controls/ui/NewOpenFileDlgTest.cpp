@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
@@ -153,6 +154,84 @@ TEST_F(NewOpenFileDlgTest, TypingOffersTheMatchingNamesAndAClickTakesOne) {
   QTest::keyClicks(dlg.NameEdit(), "zz");
   EXPECT_FALSE(dlg.DropDown()->isVisible());
   dlg.reject();
+}
+
+// Thirteen Portfolio files whose names start "Po".
+class NameListTest : public NewOpenFileDlgTest {
+ protected:
+  void SetUp() override {
+    NewOpenFileDlgTest::SetUp();
+    for (int i = 1; i <= 13; ++i)
+      test::WriteBytes(data() / ("Pot" + std::to_string(100 + i) + ".ac7"), Header("AC7", "x"));
+    Open(dlg, data());
+    dlg.NameEdit()->clear();
+  }
+  void TearDown() override { dlg.reject(); }
+
+  // The screen rectangle of a widget.
+  static QRect OnScreen(const QWidget* widget) {
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+  }
+
+  TNewOpenFileDlg dlg;
+};
+
+TEST_F(NameListTest, AllMatchesPopUpBeyondTheDialogAndTheLastCanBeChosen) {
+  dlg.move(dlg.screen()->availableGeometry().topLeft());
+  QTest::keyClicks(dlg.NameEdit(), "Po");
+  TFileChooseList* list = dlg.DropDown();
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_TRUE(list->isWindow());
+  ASSERT_EQ(list->count(), 13);
+  const QRect edit = OnScreen(dlg.NameEdit());
+  const QRect shown = list->geometry();
+  EXPECT_EQ(shown.top(), edit.bottom() + 1);
+  EXPECT_GT(shown.bottom(), dlg.frameGeometry().bottom());
+  EXPECT_TRUE(dlg.screen()->availableGeometry().contains(shown));
+  EXPECT_EQ(list->height() - 2 * list->frameWidth(),
+            TFileChooseList::kVisibleEntries * list->sizeHintForRow(0));
+
+  QListWidgetItem* last = list->item(12);
+  list->scrollToItem(last);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(last).center());
+  EXPECT_EQ(dlg.NameEdit()->text(), "Pot113.ac7");
+  EXPECT_FALSE(list->isVisible());
+}
+
+TEST_F(NameListTest, NearTheScreensBottomTheListOpensUpwards) {
+  const QRect work = dlg.screen()->availableGeometry();
+  dlg.move(work.left() + 20, work.bottom() - dlg.frameGeometry().height() + 1);
+  QTest::keyClicks(dlg.NameEdit(), "Po");
+  const QRect shown = dlg.DropDown()->geometry();
+  EXPECT_EQ(shown.bottom() + 1, OnScreen(dlg.NameEdit()).top());
+  EXPECT_TRUE(work.contains(shown));
+}
+
+TEST_F(NameListTest, TypingGoesOnIntoTheEditAndEscapeClosesOnlyTheList) {
+  QTest::keyClicks(dlg.NameEdit(), "P");
+  TFileChooseList* list = dlg.DropDown();
+  ASSERT_TRUE(list->isVisible());
+  QTest::keyClicks(list, "ot113");  // the keys reach the list while it shows
+  EXPECT_EQ(dlg.NameEdit()->text(), "Pot113");
+  EXPECT_EQ(list->count(), 1);
+  QTest::keyClick(list, Qt::Key_Escape);
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_TRUE(dlg.isVisible());
+
+  QTest::keyClicks(dlg.NameEdit(), "0");  // no match
+  EXPECT_FALSE(list->isVisible());
+  dlg.NameEdit()->setText("Pot1");
+  QTest::keyClicks(dlg.NameEdit(), "1");
+  ASSERT_TRUE(list->isVisible());
+  QTest::mouseClick(dlg.CountLabel(), Qt::LeftButton);  // a click outside
+  EXPECT_FALSE(list->isVisible());
+  dlg.NameEdit()->setText("Pot1");
+  QTest::keyClicks(dlg.NameEdit(), "0");
+  ASSERT_TRUE(list->isVisible());
+  QTest::keyClick(list, Qt::Key_Return);  // Enter still presses OK
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_TRUE(dlg.isVisible());  // "Pot10.ac7" does not exist
+  EXPECT_EQ(port.messages.size(), 1u);
 }
 
 TEST_F(NewOpenFileDlgTest, DeleteSendsTheSelectedFileToTheTrashAfterAsking) {
