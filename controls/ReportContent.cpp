@@ -7,6 +7,13 @@
 
 namespace tw {
 
+TFontSpec PresetReportFont() {
+  TFontSpec font;
+  TOptReportFonts unused;
+  PresetReportFonts(font, unused);
+  return font;
+}
+
 namespace {
 
 constexpr double kDashLimit = 0.00005;

@@ -16,6 +16,10 @@
 
 namespace tw {
 
+// The report font of the preset options; also the font drawn in place of a
+// named font the desktop does not have.
+TFontSpec PresetReportFont();
+
 class TReportContent {
  public:
   // The look, set by report windows before building.
@@ -27,7 +31,7 @@ class TReportContent {
   int HeadingColor = kColorBlack;
   // The font of every line: its name, size and colour (the normal colour);
   // bold and italic come from the cell codes, never from the font.
-  TFontSpec NormalFont{"Tahoma", kColorBlack, 10};
+  TFontSpec NormalFont = PresetReportFont();
   bool NoHeading = false;
   bool ShowCommas = false;
   // The header lines of printed and exported reports.

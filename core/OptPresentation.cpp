@@ -93,8 +93,10 @@ const TKeyTable<TFontSpec> kTitleFontKeys = {
 
 }  // namespace
 
+// Liberation Sans is installed with the program; its digits are narrow
+// enough for an 80-character report on A4 portrait at the preset margins.
 void PresetReportFonts(TFontSpec& font, TOptReportFonts& fonts) {
-  font = {"Tahoma", kColorBlack, 10};
+  font = {"Liberation Sans", kColorBlack, 10};
   fonts = {};
 }
 

@@ -1,5 +1,6 @@
 #include "controls/ui/ReportQtDevice.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPaintDevice>
 
@@ -7,8 +8,21 @@
 
 namespace tw {
 
+QString ReportFontFamily(const std::string& name) {
+  // Reports ask for the same name many times over while they are measured.
+  static std::string lastName;
+  static QString lastFamily;
+  if (lastFamily.isEmpty() || name != lastName) {
+    const QString named = QString::fromStdString(name);
+    const bool installed = !named.isEmpty() && QFontDatabase::hasFamily(named);
+    lastFamily = installed ? named : QString::fromStdString(PresetReportFont().Name);
+    lastName = name;
+  }
+  return lastFamily;
+}
+
 QFont ToQFont(const TReportFont& font) {
-  QFont qfont(QString::fromStdString(font.name));
+  QFont qfont(ReportFontFamily(font.name));
   qfont.setPixelSize(font.pixelSize);
   qfont.setBold(font.bold);
   qfont.setItalic(font.italic);

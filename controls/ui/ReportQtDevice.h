@@ -8,6 +8,12 @@ class QPaintDevice;
 
 namespace tw {
 
+// The family a report is drawn in: the named one when the desktop has it,
+// else the preset report font. Never a substitute of the desktop's choosing,
+// which may be wider and push the report off the paper. The name itself is
+// left as the user chose it.
+QString ReportFontFamily(const std::string& name);
+
 // The Qt font of a report font, sized in the device's pixels.
 QFont ToQFont(const TReportFont& font);
 

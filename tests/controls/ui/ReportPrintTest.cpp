@@ -2,6 +2,7 @@
 // pdfinfo and pdftotext.
 #include <gmock/gmock.h>
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
@@ -13,6 +14,7 @@
 #include "controls/ui/MyReport.h"
 #include "controls/ui/PrintingDlg.h"
 #include "controls/ui/ReportPrinter.h"
+#include "controls/ui/ReportQtDevice.h"
 #include "core/Clock.h"
 #include "core/ScriptedUiPort.h"
 #include "support/TestFiles.h"
@@ -44,9 +46,7 @@ QString PdfPageText(const QString& file, int page) {
 class ReportPrintTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Room for the fixture's 80 characters in any of the sans fonts at hand.
-    ReportMargins.LeftMargin = 1.0;
-    ReportMargins.RightMargin = 0.5;
+    PresetReportMargins(ReportMargins);
     SetClock([] { return MakeLocalTime(2013, 4, 5, 14, 7); });
     QPrinter& printer = CurrentPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -110,6 +110,40 @@ TEST_F(ReportPrintTest, EveryPageRepeatsTheHeaderAndEachLineIsPrintedOnce) {
 
   ASSERT_EQ(report_.PrintOrSave(0, {}, 3), 0);
   EXPECT_EQ(PdfPages(pdf_), 3 * pages);
+}
+
+// The page size line of pdfinfo, "595 x 842 pts (A4)", as a portrait A4 or not.
+bool PdfIsA4Portrait(const QString& file) {
+  const auto match =
+      QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts \\(A4\\)"))
+          .match(Run("pdfinfo", {file}));
+  return match.hasMatch() && match.captured(1).toDouble() < match.captured(2).toDouble();
+}
+
+// The narrowest reports are laid out 80 characters wide; the preset font
+// and margins must let them onto A4 portrait as they are, also when the
+// settings name a font this desktop lacks.
+TEST_F(ReportPrintTest, TheSmallestReportFitsA4PortraitAtThePresets) {
+  for (const std::string& font : {PresetReportFont().Name, std::string("Tahomaa")}) {
+    SCOPED_TRACE(font);
+    test::BuildFixtureReport(report_.Content());
+    report_.Content().NormalFont.Name = font;
+    ASSERT_EQ(LaidOutWidth(report_.Content()), 80);
+    ASSERT_EQ(report_.PrintOrSave(0, {}, 1), 0);
+    EXPECT_TRUE(ui_.messages.empty()) << ui_.messages[0].heading;
+    EXPECT_TRUE(PdfIsA4Portrait(pdf_));
+    EXPECT_THAT(PdfPageText(pdf_, 1).toStdString(), HasSubstr("(est.)"));
+    EXPECT_EQ(report_.Content().NormalFont.Name, font);
+  }
+}
+
+TEST(ReportFontFamily, AFontTheDesktopLacksGivesThePresetNeverASubstitute) {
+  const QString preset = QString::fromStdString(PresetReportFont().Name);
+  ASSERT_TRUE(QFontDatabase::hasFamily(preset)) << "scripts/install-deps installs it";
+  EXPECT_EQ(ReportFontFamily("Tahomaa"), preset);
+  EXPECT_EQ(ReportFontFamily(""), preset);
+  EXPECT_EQ(ReportFontFamily("DejaVu Sans"), "DejaVu Sans");
+  EXPECT_EQ(ToQFont({"No Such Font", 20}).family(), preset);
 }
 
 TEST_F(ReportPrintTest, AReportTooWideIsReducedToFitWhenAsked) {

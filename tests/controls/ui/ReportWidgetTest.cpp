@@ -95,7 +95,7 @@ TEST_F(ReportWidgetTest, ZoomScalesTheFontsAndIgnoresSizesOutOfRange) {
 }
 
 TEST_F(ReportWidgetTest, SmartScrollingKeepsTheLeadingColumnsInPlace) {
-  Show(500, 400);
+  Show(440, 400);
   ASSERT_TRUE(report_.Scroll().SmartMode());
   ASSERT_TRUE(report_.Scroll().HorizontalBar().shown);
   const QImage before = Render(report_, "report-smart-start.png");
@@ -106,16 +106,17 @@ TEST_F(ReportWidgetTest, SmartScrollingKeepsTheLeadingColumnsInPlace) {
   const QImage after = Render(report_, "report-smart-scrolled.png");
 
   const TReportMeasures& m = report_.Measures();
+  const int area = report_.viewport()->width();
   const int headingBottom = m.headingLines * m.lineHeight;
   const int columnTitlesTop = (m.headingLines - 1) * m.lineHeight;
   const int leadingRight = report_.Scroll().PageLeft() + (20 + 10 + 1) * m.charWidth;
   // Title and heading blocks stay whole, the column titles of the leading
   // columns too; the rest of the column titles and the body move.
-  EXPECT_TRUE(SameArea(before, after, QRect(0, 0, 480, columnTitlesTop)));
+  EXPECT_TRUE(SameArea(before, after, QRect(0, 0, area, columnTitlesTop)));
   EXPECT_TRUE(SameArea(before, after, QRect(0, columnTitlesTop, leadingRight, m.lineHeight)));
   EXPECT_FALSE(SameArea(before, after,
-                        QRect(leadingRight, columnTitlesTop, 480 - leadingRight, m.lineHeight)));
-  EXPECT_FALSE(SameArea(before, after, QRect(0, headingBottom, 480, 200)));
+                        QRect(leadingRight, columnTitlesTop, area - leadingRight, m.lineHeight)));
+  EXPECT_FALSE(SameArea(before, after, QRect(0, headingBottom, area, 200)));
 }
 
 TEST_F(ReportWidgetTest, AWindowTooShortScrollsPlainly) {
@@ -163,7 +164,7 @@ TEST_F(ReportWidgetTest, WheelDeltasMoveByTheDesktopsLinesPerWholeNotch) {
 }
 
 TEST_F(ReportWidgetTest, SidewaysWheelAndShiftWheelScrollTheColumns) {
-  Show(500, 400);
+  Show(440, 400);
   ASSERT_TRUE(report_.Scroll().HorizontalBar().shown);
   const int lastColumn = report_.Scroll().HorizontalBar().LastPosition() + 1;
   for (int i = 0; i < 8; ++i) Wheel({-15, 0});
