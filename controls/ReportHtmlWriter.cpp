@@ -14,11 +14,15 @@ constexpr char kLineEnd[] = "\r\n";
 constexpr char kHardSpace[] = "&#160";
 
 // Text from files and downloads reaches the page: it must never open a tag
-// or end an attribute.
+// or end an attribute, nor break the file's lines.
 std::string Escaped(std::string_view text) {
   std::string out;
   for (char c : text) {
     switch (c) {
+      case '\r':
+      case '\n':
+        out += ' ';
+        break;
       case '&':
         out += "&amp;";
         break;
@@ -97,6 +101,9 @@ class THtmlBuilder {
 
   std::string Build() {
     for (const char* line : {"<html>", "", "<head>"}) Line(line);
+    // The bytes are the program's single-byte text, so a browser must not
+    // guess: "£" and "é" would show wrongly.
+    Line("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
     Line("<title>" + Escaped(content_.Title) + "</title>");
     for (const char* line : {"</head>", "", "<body>", ""}) Line(line);
     if (!content_.NoHeading) {

@@ -1,6 +1,7 @@
 #include "controls/ReportTextWriter.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "controls/ReportCell.h"
 #include "controls/ReportLinePlan.h"
@@ -12,27 +13,65 @@ namespace {
 
 constexpr char kLineEnd[] = "\r\n";
 
-// Fixed width: each cell padded to its column; texts are never cut.
-void AppendFixedCell(std::string& out, const TReportCell& cell, TReportLayout layout,
-                     const TReportWidths& widths) {
+// A cell text on one line of the file: line breaks become spaces.
+std::string OneLine(std::string_view text) {
+  std::string line(text);
+  std::replace_if(
+      line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  return line;
+}
+
+// One cell of a fixed-width line, padded to its column.
+struct TFixedField {
+  std::string text;
+  int width = 0;
+  // Starts at the column's left edge, so its tail may be cut; numbers,
+  // right-aligned texts and rules are never cut.
+  bool leftAligned = false;
+};
+
+std::optional<TFixedField> FixedField(const TReportCell& cell, TReportLayout layout,
+                                      const TReportWidths& widths) {
   const bool body = layout == TReportLayout::Body;
   const int width = body ? CodeWidth(cell, widths) : widths.Slot(cell.number);
-  if (width <= 0) return;
-  if (IsRuleCode(cell.code)) {
-    out += ' ';
-    out += RepeatChar(IsDoubleRule(cell.code) ? '=' : '-', width - 1);
+  if (width <= 0) return std::nullopt;
+  if (IsRuleCode(cell.code))
+    return TFixedField{' ' + RepeatChar(IsDoubleRule(cell.code) ? '=' : '-', width - 1), width};
+  std::string text = OneLine(cell.text);
+  if (body && cell.code == 'M') text += ' ';
+  const std::string pad = Spaces(std::max(width - int(text.size()), 0));
+  if (IsExportRightAligned(cell.code, layout)) return TFixedField{pad + text, width};
+  return TFixedField{text + pad, width, true};
+}
+
+bool RunTogether(const TFixedField& left, const TFixedField& right) {
+  return !left.text.empty() && left.text.back() != ' ' && !right.text.empty() &&
+         right.text.front() != ' ';
+}
+
+// Neighbouring columns keep at least one space between them. A text too
+// long for its column is cut; where the left one cannot give way, a text
+// starting at its column's left moves one place right within its column,
+// and otherwise (two numbers that fill their columns) the line widens.
+void KeepApart(TFixedField& left, TFixedField& right) {
+  if (left.leftAligned && int(left.text.size()) > left.width) left.text.resize(left.width);
+  if (!RunTogether(left, right)) return;
+  if (left.leftAligned) {
+    left.text.back() = ' ';
     return;
   }
-  std::string text(cell.text);
-  if (body && cell.code == 'M') text += ' ';
-  const int pad = std::max(width - int(text.size()), 0);
-  if (IsExportRightAligned(cell.code, layout)) {
-    out += Spaces(pad);
-    out += text;
-  } else {
-    out += text;
-    out += Spaces(pad);
-  }
+  right.text.insert(0, 1, ' ');
+  if (right.leftAligned && int(right.text.size()) > right.width && right.text.back() == ' ')
+    right.text.pop_back();
+}
+
+void AppendFixedLine(std::string& out, std::string_view line, TReportLayout layout,
+                     const TReportWidths& widths) {
+  std::vector<TFixedField> fields;
+  for (const TReportCell& cell : SplitCodedLine(line))
+    if (auto field = FixedField(cell, layout, widths)) fields.push_back(std::move(*field));
+  for (size_t i = 1; i < fields.size(); ++i) KeepApart(fields[i - 1], fields[i]);
+  for (const TFixedField& field : fields) out += field.text;
 }
 
 // A cell of a separated file must not carry the separator or a line break
@@ -73,8 +112,7 @@ void AppendLines(std::string& out, const std::vector<std::string>& lines, TTextL
   const TReportWidths& widths = WidthsOf(content, cellLayout);
   for (const std::string& line : lines) {
     if (layout == TTextLayout::FixedWidth) {
-      for (const TReportCell& cell : SplitCodedLine(line))
-        AppendFixedCell(out, cell, cellLayout, widths);
+      AppendFixedLine(out, line, cellLayout, widths);
     } else {
       AppendSeparatedLine(out, line, layout, widths);
     }

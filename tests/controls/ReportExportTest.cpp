@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <functional>
 #include <set>
 
 #include "controls/ReportExport.h"
 #include "controls/ReportFixture.h"
+#include "controls/ReportHtmlWriter.h"
 #include "controls/ReportRtfWriter.h"
 #include "controls/ReportTextWriter.h"
 #include "core/FileOps.h"
@@ -100,6 +102,76 @@ TEST(ReportExport, CellTextCannotBreakTheSeparatedLayouts) {
             "\"Say \"\"hi\"\"\",\"two\r\nlines\",tab\there,\"a,b\"\r\n");
   EXPECT_EQ(WriteReportText(r, TTextLayout::TabSeparated, ""),
             "Say \"hi\"\ttwo  lines\ttab here\ta,b\r\n");
+  // Formats that cannot hold a line break in a cell get a space (and fixed
+  // widths a space between the columns).
+  EXPECT_EQ(WriteReportText(r, TTextLayout::FixedWidth, ""), "Say \"hi two  line tab\ther a,b\r\n");
+  const TReportExportSettings settings = test::FixtureExportSettings();
+  EXPECT_THAT(WriteReportRtf(r, settings), HasSubstr(" two  lines"));
+  EXPECT_THAT(WriteReportHtml(r, settings.ruleChars), HasSubstr(">two  lines<"));
+}
+
+// Fixed-width lines of one body line built by `add`.
+std::string FixedLine(const std::function<void(TReportContent&)>& add) {
+  TReportContent r = BodyOnly();
+  add(r);
+  r.EndBodyLine();
+  return WriteReportText(r, TTextLayout::FixedWidth, "");
+}
+
+TEST(ReportExport, FixedWidthNeighboursKeepASpaceBetweenThem) {
+  const struct {
+    const char* what;
+    std::function<void(TReportContent&)> add;
+    const char* line;
+  } cases[] = {
+      {"two numbers filling their columns",
+       [](TReportContent& r) {
+         r.AddBodyNumber(5, 0, 12345);
+         r.AddBodyNumber(5, 0, 67890);
+       },
+       "12345 67890"},
+      {"a right-aligned title and a text",
+       [](TReportContent& r) {
+         r.AddBodyRight("Balance", 7);
+         r.AddBodyText("Change", 8);
+         r.AddBodyText("x", 1);
+       },
+       "Balance Change x"},
+      {"a text longer than its column",
+       [](TReportContent& r) {
+         r.AddBodyText("Holdings", 5);
+         r.AddBodyDate("17Oct08", 7);
+       },
+       "Hold 17Oct08   "},
+      {"a text that fills its column before a number",
+       [](TReportContent& r) {
+         r.AddBodyText("Alpha", 5);
+         r.AddBodyNumber(3, 0, 9);
+       },
+       "Alpha  9"},
+      {"the last text is never cut",
+       [](TReportContent& r) {
+         r.AddBodyText("a", 2);
+         r.AddBodyText("Longer text", 3);
+       },
+       "a Longer text"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FixedLine(c.add), std::string(c.line) + "\r\n") << c.what;
+}
+
+TEST(ReportExport, HtmlFileDeclaresItsSingleByteCharacterSet) {
+  TReportContent report;
+  test::BuildFixtureReport(report);
+  report.Title = "Gains in \xA3";
+  test::TempDir dir;
+  ASSERT_EQ(ExportReport(report, 0, dir / "report.htm", test::FixtureExportSettings()), 0);
+  const std::string page = test::ReadBytes(dir / "report.htm");
+  const std::size_t declaration =
+      page.find("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
+  ASSERT_NE(declaration, std::string::npos);
+  EXPECT_LT(page.find("<head>"), declaration);
+  EXPECT_LT(declaration, page.find("<title>"));
+  EXPECT_THAT(page, HasSubstr("<title>Gains in \xA3</title>"));
 }
 
 TEST(ReportExport, RichTextTitleIsAlwaysUnderlined) {
