@@ -1,17 +1,12 @@
-// Renders the controls to PNG files for a look by eye: a small form with
-// each control, the grid over 10,000 records with marks and a sorted
-// column (and with its sort buttons, also scrolled sideways), and the
-// pop-up calendar. The files go
-// to the folder named by TW_CONTROLS_PICTURES, else to a temporary folder.
+// Renders the controls to PNG files for a look by eye (see PictureFolder.h):
+// a small form with each control, the grid over 10,000 records with marks
+// and a sorted column (and with its sort buttons, also scrolled sideways),
+// and the pop-up calendar.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFormLayout>
-#include <QImage>
 #include <QLabel>
-#include <QSet>
-#include <cstdlib>
-#include <filesystem>
 
 #include "controls/ColorComboBoxColours.h"
 #include "controls/ui/Calendar.h"
@@ -22,35 +17,21 @@
 #include "controls/ui/NumberEdit.h"
 #include "controls/ui/TimeEdit.h"
 #include "core/Clock.h"
-#include "support/TestFiles.h"
 #include "tests/controls/ui/GridOwner.h"
+#include "tests/controls/ui/PictureFolder.h"
 
 namespace tw {
 namespace {
 
 class ControlsPictureTest : public testing::Test {
  protected:
-  std::filesystem::path Folder() const {
-    const char* named = std::getenv("TW_CONTROLS_PICTURES");
-    if (!named) return temp.path();
-    std::filesystem::create_directories(named);
-    return named;
-  }
-
-  // Saves the widget's picture and checks that it shows something.
   void Save(QWidget& widget, const char* name) {
     widget.show();
     QApplication::processEvents();
-    const QImage image = widget.grab().toImage();
-    const std::filesystem::path path = Folder() / name;
-    ASSERT_TRUE(image.save(QString::fromStdString(path.string())));
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3)
-      for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
-    EXPECT_GT(colours.size(), 4) << name;
+    pictures.Save(widget.grab().toImage(), name);
   }
 
-  test::TempDir temp;
+  test::PictureFolder pictures;
 };
 
 TEST_F(ControlsPictureTest, FormWithEachControl) {
