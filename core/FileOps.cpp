@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <system_error>
 
 namespace tw {
 
@@ -24,6 +25,30 @@ int Retrying(Call call) {
   }
 }
 
+// A transfer of at most size bytes, with the count moved in done.
+template <typename Transfer>
+int Moving(std::size_t& done, Transfer transfer) {
+  return Retrying([&] {
+    const ssize_t n = transfer();
+    done = n > 0 ? static_cast<std::size_t>(n) : 0;
+    return n;
+  });
+}
+
+FileInfo::Type TypeOf(mode_t mode) {
+  if (S_ISREG(mode)) return FileInfo::Type::File;
+  if (S_ISDIR(mode)) return FileInfo::Type::Folder;
+  return FileInfo::Type::Other;
+}
+
+void Describe(const struct stat& status, FileInfo& info) {
+  info.type = TypeOf(status.st_mode);
+  info.permissions = status.st_mode & 07777;
+  info.owner = status.st_uid;
+  info.group = status.st_gid;
+  info.size = static_cast<std::uintmax_t>(status.st_size);
+}
+
 }  // namespace
 
 int FileOps::CreateExclusive(const std::filesystem::path& path, unsigned mode, int& fd) {
@@ -35,20 +60,29 @@ int FileOps::OpenForReading(const std::filesystem::path& path, int& fd) {
   return Retrying([&] { return fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
 }
 
+int FileOps::OpenForUpdate(const std::filesystem::path& path, unsigned mode, int& fd) {
+  return Retrying([&] { return fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode); });
+}
+
 int FileOps::Write(int fd, const char* data, std::size_t size, std::size_t& done) {
-  return Retrying([&] {
-    ssize_t n = ::write(fd, data, size);
-    done = n > 0 ? static_cast<std::size_t>(n) : 0;
-    return n;
-  });
+  return Moving(done, [&] { return ::write(fd, data, size); });
 }
 
 int FileOps::Read(int fd, char* data, std::size_t size, std::size_t& done) {
-  return Retrying([&] {
-    ssize_t n = ::read(fd, data, size);
-    done = n > 0 ? static_cast<std::size_t>(n) : 0;
-    return n;
-  });
+  return Moving(done, [&] { return ::read(fd, data, size); });
+}
+
+int FileOps::WriteAt(int fd, const char* data, std::size_t size, std::uint64_t offset,
+                     std::size_t& done) {
+  return Moving(done, [&] { return ::pwrite(fd, data, size, static_cast<off_t>(offset)); });
+}
+
+int FileOps::ReadAt(int fd, char* data, std::size_t size, std::uint64_t offset, std::size_t& done) {
+  return Moving(done, [&] { return ::pread(fd, data, size, static_cast<off_t>(offset)); });
+}
+
+int FileOps::Truncate(int fd, std::uint64_t size) {
+  return Retrying([&] { return ::ftruncate(fd, static_cast<off_t>(size)); });
 }
 
 int FileOps::Sync(int fd) {
@@ -58,6 +92,38 @@ int FileOps::Sync(int fd) {
 int FileOps::Close(int fd) {
   // Repeating close after EINTR could close a descriptor reused meanwhile.
   return ::close(fd) == 0 ? 0 : errno;
+}
+
+int FileOps::StatOpen(int fd, FileInfo& info) {
+  struct stat status;
+  if (::fstat(fd, &status) != 0) return errno;
+  Describe(status, info);
+  return 0;
+}
+
+int FileOps::Stat(const std::filesystem::path& path, FileInfo& info) {
+  struct stat status;
+  if (::stat(path.c_str(), &status) != 0) return errno;
+  Describe(status, info);
+  return 0;
+}
+
+int FileOps::Chmod(int fd, unsigned permissions) {
+  return Retrying([&] { return ::fchmod(fd, permissions); });
+}
+
+int FileOps::Chown(int fd, unsigned owner, unsigned group) {
+  return Retrying([&] { return ::fchown(fd, owner, group); });
+}
+
+int FileOps::ReadLink(const std::filesystem::path& path, std::filesystem::path& target) {
+  std::error_code error;
+  target = std::filesystem::read_symlink(path, error);
+  return error.value();
+}
+
+int FileOps::Link(const std::filesystem::path& existing, const std::filesystem::path& name) {
+  return Retrying([&] { return ::link(existing.c_str(), name.c_str()); });
 }
 
 int FileOps::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {

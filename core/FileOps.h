@@ -10,6 +10,16 @@
 
 namespace tw {
 
+// What the system knows of a file, as Stat and StatOpen report it.
+struct FileInfo {
+  enum class Type { File, Folder, Other };
+  Type type = Type::Other;
+  unsigned permissions = 0;  // the mode's permission bits (07777)
+  unsigned owner = 0;
+  unsigned group = 0;
+  std::uintmax_t size = 0;
+};
+
 class FileOps {
  public:
   virtual ~FileOps() = default;
@@ -18,13 +28,33 @@ class FileOps {
   // permission bits (before the umask).
   virtual int CreateExclusive(const std::filesystem::path& path, unsigned mode, int& fd);
   virtual int OpenForReading(const std::filesystem::path& path, int& fd);
+  // Opens for reading and writing in place, creating the file with the
+  // given permission bits (before the umask) when it is missing.
+  virtual int OpenForUpdate(const std::filesystem::path& path, unsigned mode, int& fd);
   // Writes or reads at most size bytes; done tells how many were moved.
   virtual int Write(int fd, const char* data, std::size_t size, std::size_t& done);
   virtual int Read(int fd, char* data, std::size_t size, std::size_t& done);
+  // The same at a position of the file, leaving the file's offset alone.
+  virtual int WriteAt(int fd, const char* data, std::size_t size, std::uint64_t offset,
+                      std::size_t& done);
+  virtual int ReadAt(int fd, char* data, std::size_t size, std::uint64_t offset, std::size_t& done);
+  // Cuts the open file to size bytes (or lengthens it with zeros).
+  virtual int Truncate(int fd, std::uint64_t size);
   // Forces the file's contents onto the disc.
   virtual int Sync(int fd);
   // The descriptor is released even when closing reports an error.
   virtual int Close(int fd);
+  // Of the open file; of the file a path names, through symbolic links.
+  virtual int StatOpen(int fd, FileInfo& info);
+  virtual int Stat(const std::filesystem::path& path, FileInfo& info);
+  // Sets the open file's permission bits, or its owner and group.
+  virtual int Chmod(int fd, unsigned permissions);
+  virtual int Chown(int fd, unsigned owner, unsigned group);
+  // What a symbolic link names, as stored; EINVAL when path is no link.
+  virtual int ReadLink(const std::filesystem::path& path, std::filesystem::path& target);
+  // Gives an existing file a second name (a hard link); `name` must not
+  // exist yet.
+  virtual int Link(const std::filesystem::path& existing, const std::filesystem::path& name);
   // Replaces `to` atomically when it exists.
   virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to);
   virtual int Remove(const std::filesystem::path& path);

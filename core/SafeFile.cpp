@@ -1,5 +1,8 @@
 #include "core/SafeFile.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <random>
 
@@ -10,6 +13,10 @@ namespace tw {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::size_t kChunk = 1 << 16;
+// As many links as the system itself follows before it gives up.
+constexpr int kMaxLinks = 40;
 
 fs::path FolderOf(const fs::path& path) {
   fs::path folder = path.parent_path();
@@ -32,18 +39,26 @@ std::string RandomSuffix() {
   return suffix;
 }
 
-// Creates a new file named stem + "." + random letters + ".tmp" in the
-// folder; a name that happens to exist already is never opened.
-int CreateUnique(const fs::path& folder, const std::string& stem, unsigned mode, fs::path& created,
-                 int& fd) {
+// Calls make with new names stem + "." + random letters + ".tmp" in the
+// folder until one is not taken; make must refuse a name that exists
+// (EEXIST), so a file of the user's is never opened or replaced.
+template <typename Make>
+int WithUniqueName(const fs::path& folder, const std::string& stem, fs::path& made, Make make) {
   constexpr int kAttempts = 100;
   int error = EEXIST;
   for (int attempt = 0; attempt < kAttempts && error == EEXIST; ++attempt) {
-    fs::path candidate = folder / (stem + "." + RandomSuffix() + ".tmp");
-    error = Files().CreateExclusive(candidate, mode, fd);
-    if (error == 0) created = candidate;
+    const fs::path candidate = folder / (stem + "." + RandomSuffix() + ".tmp");
+    error = make(candidate);
+    if (error == 0) made = candidate;
   }
   return error;
+}
+
+int CreateUnique(const fs::path& folder, const std::string& stem, unsigned mode, fs::path& created,
+                 int& fd) {
+  return WithUniqueName(folder, stem, created, [&](const fs::path& name) {
+    return Files().CreateExclusive(name, mode, fd);
+  });
 }
 
 int WriteAll(int fd, std::string_view bytes) {
@@ -56,61 +71,186 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
-// Writes the bytes to a new temporary file beside the target and closes it.
-TStatus WriteTemporary(const fs::path& target, std::string_view bytes, FileMode mode,
-                       fs::path& temp) {
-  int fd = -1;
-  if (int error = CreateUnique(FolderOf(target), target.filename().string(),
-                               static_cast<unsigned>(mode), temp, fd))
-    return TStatus::FromErrno(error, "creating the new file");
-  TStatus status = TStatus::FromErrno(WriteAll(fd, bytes), "writing the new file");
-  if (status.ok())
-    status = TStatus::FromErrno(Files().Sync(fd), "flushing the new file to the disc");
-  const int closeError = Files().Close(fd);
-  if (status.ok()) status = TStatus::FromErrno(closeError, "closing the new file");
-  if (!status.ok()) Files().Remove(temp);
-  return status;
+// Closes a new file that failed at step and removes it.
+TStatus Abandon(int fd, const fs::path& path, int error, std::string_view step) {
+  Files().Close(fd);
+  Files().Remove(path);
+  return TStatus::FromErrno(error, step);
 }
 
-// Moves an existing file to a unique name in its own folder, so that it can
-// be put back. The name is reserved first by creating it.
-int ParkAside(const fs::path& file, fs::path& parked) {
-  int fd = -1;
-  if (int error = CreateUnique(FolderOf(file), file.filename().string(), 0600, parked, fd))
-    return error;
-  int error = Files().Close(fd);
-  if (!error) error = Files().Rename(file, parked);
-  if (error) {
-    Files().Remove(parked);
-    parked.clear();
+// Writes the bytes to a new file, flushes and closes it; on failure the
+// file is removed and the status names the step.
+TStatus FillNew(int fd, const fs::path& path, std::string_view bytes) {
+  if (int error = WriteAll(fd, bytes)) return Abandon(fd, path, error, "writing the new file");
+  if (int error = Files().Sync(fd))
+    return Abandon(fd, path, error, "flushing the new file to the disc");
+  // A close can be the first to report that the bytes did not reach the disc.
+  if (int error = Files().Close(fd)) {
+    Files().Remove(path);
+    return TStatus::FromErrno(error, "writing the new file");
   }
+  return TStatus::Ok();
+}
+
+// The file that target names once every symbolic link is followed: the
+// file a save must replace, leaving the links as they are.
+TStatus ResolveLinks(fs::path target, fs::path& real) {
+  for (int hops = 0; hops <= kMaxLinks; ++hops) {
+    fs::path next;
+    const int error = Files().ReadLink(target, next);
+    if (error == EINVAL || error == ENOENT || error == ENOTDIR) {
+      real = target;
+      return TStatus::Ok();
+    }
+    if (error) return TStatus::FromErrno(error, "finding the file");
+    target = next.is_absolute() ? next : FolderOf(target) / next;
+  }
+  return TStatus::FromErrno(ELOOP, "finding the file");
+}
+
+// Gives a new file the replaced file's owner and permission bits as far
+// as the system allows; a file that cannot keep them is still saved.
+void KeepAttributes(int fd, const FileInfo& replaced, FileMode mode) {
+  if (replaced.owner != ::geteuid() || replaced.group != ::getegid()) {
+    if (Files().Chown(fd, replaced.owner, replaced.group) != 0 && replaced.group != ::getegid())
+      Files().Chown(fd, static_cast<unsigned>(-1), replaced.group);
+  }
+  // After the owner: a change of owner clears the set-id bits.
+  Files().Chmod(fd, mode == FileMode::OwnerOnly ? 0600 : replaced.permissions);
+}
+
+// Writes the bytes to a new uniquely named file beside real, flushed and
+// closed. replaced describes the file it will replace, nothing for a new
+// one.
+TStatus WriteStaging(const fs::path& real, std::string_view bytes, FileMode mode,
+                     const FileInfo* replaced, fs::path& staging) {
+  // A replacement starts private and is opened up only to what the file it
+  // replaces allowed, so its bytes are never readable by more people.
+  const unsigned createMode = replaced ? 0600 : static_cast<unsigned>(mode);
+  int fd = -1;
+  if (int error = CreateUnique(FolderOf(real), real.filename().string(), createMode, staging, fd))
+    return TStatus::FromErrno(error, "creating the new file");
+  if (replaced) KeepAttributes(fd, *replaced, mode);
+  return FillNew(fd, staging, bytes);
+}
+
+// Copies source to a new uniquely named file in folder, with the source's
+// permission bits.
+int CopyToUnique(const fs::path& source, const fs::path& folder, const std::string& stem,
+                 fs::path& copy) {
+  std::string bytes;
+  if (TStatus status = ReadWholeFile(source, bytes); !status.ok()) return status.SystemError();
+  FileInfo info;
+  const bool known = Files().Stat(source, info) == 0;
+  int fd = -1;
+  if (int error = CreateUnique(folder, stem, 0600, copy, fd)) return error;
+  if (known) Files().Chmod(fd, info.permissions);
+  return FillNew(fd, copy, bytes).SystemError();
+}
+
+// Where the disc cannot give a file a second name there.
+bool CannotLink(int error) {
+  return error == EXDEV || error == EPERM || error == EMLINK || error == ENOTSUP || error == ENOSYS;
+}
+
+// Gives file a second, unique name in folder: a hard link, or a copy where
+// the disc cannot link there.
+int SecondName(const fs::path& file, const fs::path& folder, const std::string& stem,
+               fs::path& made) {
+  const int error = WithUniqueName(folder, stem, made,
+                                   [&](const fs::path& name) { return Files().Link(file, name); });
+  return CannotLink(error) ? CopyToUnique(file, folder, stem, made) : error;
+}
+
+// Makes the current target the backup. The older backup keeps a second
+// name (parked) until the caller has put the new file in place.
+int RotateBackup(const fs::path& target, const fs::path& backup, fs::path& parked) {
+  const fs::path folder = FolderOf(backup);
+  const std::string stem = backup.filename().string();
+  if (Files().Exists(backup))
+    if (int error = SecondName(backup, folder, stem, parked)) return error;
+  fs::path stage;
+  int error = SecondName(target, folder, stem, stage);
+  if (!error) {
+    error = Files().Rename(stage, backup);
+    if (error) Files().Remove(stage);
+  }
+  if (error && !parked.empty()) Files().Remove(parked);
   return error;
 }
 
-void PutBack(const fs::path& parked, const fs::path& original) {
-  if (!parked.empty()) Files().Rename(parked, original);
-}
-
-// Renames the finished temporary file over the target, keeping the previous
-// target as the backup when asked. Either every rename happens or the files
-// are put back as they were.
-int PutInPlace(const fs::path& temp, const fs::path& target, const fs::path& backup) {
-  if (backup.empty() || backup == target || !Files().Exists(target))
-    return Files().Rename(temp, target);
+// Renames the finished file over target, the previous target becoming the
+// backup when one is asked for and the target exists. The target is never
+// renamed away, so a file is under its name at every instant, and the
+// previous version is under the target's or the backup's name at every
+// instant. On failure the target and the older backup are as they were.
+TStatus PutInPlace(const fs::path& finished, const fs::path& target, const fs::path& backup,
+                   bool targetExists) {
   fs::path parked;
-  if (Files().Exists(backup))
-    if (int error = ParkAside(backup, parked)) return error;
-  if (int error = Files().Rename(target, backup)) {
-    PutBack(parked, backup);
-    return error;
-  }
-  if (int error = Files().Rename(temp, target)) {
-    Files().Rename(backup, target);
-    PutBack(parked, backup);
-    return error;
+  const bool rotating = targetExists && !backup.empty() && backup != target;
+  if (rotating)
+    if (int error = RotateBackup(target, backup, parked))
+      return TStatus::FromErrno(error, "making the backup");
+  if (int error = Files().Rename(finished, target)) {
+    if (rotating && parked.empty()) Files().Remove(backup);
+    if (!parked.empty()) Files().Rename(parked, backup);
+    return TStatus::FromErrno(error, "putting the new file in place");
   }
   if (!parked.empty()) Files().Remove(parked);
+  return TStatus::Ok();
+}
+
+// Lets fill write behind the first `have` bytes of bytes, into room for n
+// in all, without clearing the room first; fill returns the new size.
+template <typename Fill>
+void FillUpTo(std::string& bytes, std::size_t n, Fill fill) {
+#ifdef __cpp_lib_string_resize_and_overwrite
+  bytes.resize_and_overwrite(n, [&](char* data, std::size_t) { return fill(data); });
+#else
+  bytes.resize(n);
+  bytes.resize(fill(bytes.data()));
+#endif
+}
+
+// Reads into data[have..room) until it is full or the file ends.
+int ReadInto(int fd, char* data, std::size_t room, std::size_t& have, bool& ended) {
+  while (have < room) {
+    std::size_t done = 0;
+    if (int error = Files().Read(fd, data + have, room - have, done)) return error;
+    if (done == 0) {
+      ended = true;
+      return 0;
+    }
+    have += done;
+  }
   return 0;
+}
+
+TStatus ReadUpTo(const fs::path& path, std::size_t limit, std::string& bytes) {
+  bytes.clear();
+  int fd = -1;
+  if (int error = Files().OpenForReading(path, fd)) return TStatus::FromErrno(error);
+  // The size is only the first guess: a file may grow or shrink while it
+  // is read, and the system's own files say 0. One byte more than the size
+  // lets the end show at once.
+  FileInfo info;
+  std::size_t room = kChunk;
+  if (Files().StatOpen(fd, info) == 0 && info.type == FileInfo::Type::File) room = info.size + 1;
+  std::size_t have = 0;
+  bool ended = false;
+  int error = 0;
+  while (!error && !ended && have < limit) {
+    room = std::min(room, limit);
+    FillUpTo(bytes, room, [&](char* data) {
+      error = ReadInto(fd, data, room, have, ended);
+      return have;
+    });
+    room = room > limit / 2 ? limit : std::max(2 * room, kChunk);
+  }
+  const int closeError = Files().Close(fd);
+  if (!error) error = closeError;
+  if (error) bytes.clear();
+  return TStatus::FromErrno(error);
 }
 
 }  // namespace
@@ -119,41 +259,31 @@ TStatus WriteFileSafely(const fs::path& target, std::string_view bytes, const fs
                         FileMode mode) {
   if (target.empty() || !target.has_filename())
     return TStatus::Of(StatusCode::Refused, "no file name was given");
-  if (DiscIsFull(FolderOf(target))) return TStatus::FromErrno(ENOSPC, "checking the free space");
-  fs::path temp;
-  if (TStatus status = WriteTemporary(target, bytes, mode, temp); !status.ok()) return status;
-  const int error = PutInPlace(temp, target, backup);
-  if (error) Files().Remove(temp);
-  return TStatus::FromErrno(error, "putting the new file in place");
+  fs::path real;
+  if (TStatus status = ResolveLinks(target, real); !status.ok()) return status;
+  if (DiscIsFull(FolderOf(real))) return TStatus::FromErrno(ENOSPC, "checking the free space");
+  FileInfo replaced;
+  const int statError = Files().Stat(real, replaced);
+  if (statError && statError != ENOENT) return TStatus::FromErrno(statError, "finding the file");
+  const bool exists = statError == 0;
+  fs::path staging;
+  TStatus status = WriteStaging(real, bytes, mode, exists ? &replaced : nullptr, staging);
+  if (!status.ok()) return status;
+  status = PutInPlace(staging, real, backup == target ? fs::path() : backup, exists);
+  if (!status.ok()) Files().Remove(staging);
+  return status;
 }
 
 TStatus ReplaceFile(const fs::path& finished, const fs::path& target, const fs::path& backup) {
-  return TStatus::FromErrno(PutInPlace(finished, target, backup), "putting the new file in place");
+  return PutInPlace(finished, target, backup, Files().Exists(target));
 }
 
 TStatus ReadWholeFile(const fs::path& path, std::string& bytes) {
-  bytes.clear();
-  int fd = -1;
-  if (int error = Files().OpenForReading(path, fd)) return TStatus::FromErrno(error);
-  constexpr std::size_t kChunk = 1 << 16;
-  // Room for the whole file up front: growing chunk by chunk copied the
-  // bytes and touched fresh memory at every doubling, which made large
-  // files many times slower to read than their size calls for.
-  std::error_code sizeError;
-  const std::uintmax_t size = fs::file_size(path, sizeError);
-  if (!sizeError) bytes.reserve(size + kChunk);
-  int error = 0;
-  for (;;) {
-    std::size_t had = bytes.size();
-    bytes.resize(had + kChunk);
-    std::size_t done = 0;
-    error = Files().Read(fd, bytes.data() + had, kChunk, done);
-    bytes.resize(had + done);
-    if (error || done == 0) break;
-  }
-  const int closeError = Files().Close(fd);
-  if (error || closeError) bytes.clear();
-  return TStatus::FromErrno(error ? error : closeError);
+  return ReadUpTo(path, std::string::npos, bytes);
+}
+
+TStatus ReadFileStart(const fs::path& path, std::size_t limit, std::string& bytes) {
+  return ReadUpTo(path, limit, bytes);
 }
 
 bool CanWriteFolder(const fs::path& folder) {

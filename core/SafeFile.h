@@ -25,27 +25,46 @@ constexpr std::uintmax_t kDiscFullBytes = 2000;
 // OwnerOnly keeps it private (stored credentials).
 enum class FileMode : unsigned { Normal = 0666, OwnerOnly = 0600 };
 
-// Writes bytes as the whole new contents of target; a failure names the
-// step and the system's reason. The bytes go to a uniquely named temporary file in the
-// target's own folder, are flushed to the disc, and only then replace the
-// target. When backup is given and the target exists, the previous target
-// becomes the backup (an older backup is dropped only once the new target
-// is in place). On any failure the target and the old backup are exactly as
-// they were and no temporary file is left behind.
+// Writes bytes as the whole new contents of target.
+//
+// A target that is a symbolic link is written through: the file the link
+// names is replaced and the link stays a link. The bytes go to one uniquely
+// named new file in that file's own folder (no name of the user's is ever
+// opened), are flushed to the disc, and only then renamed over the file, so
+// a file holding either the old or the new bytes is under the target's
+// name at every instant. A replaced file's permission bits and, where the
+// system allows, its owner are kept (OwnerOnly files are always 0600); a
+// new file gets mode before the umask.
+//
+// When backup is given and the target exists, the previous target becomes
+// the backup: a hard link to it (or a copy where the disc cannot link) is
+// made before the new file goes in place, and the older backup keeps a
+// second name until the new file is in place. So the previous version is
+// under the target's or the backup's name at every instant.
+//
+// On failure the status names the step ("finding the file", "creating the
+// new file", "writing the new file", "flushing the new file to the disc",
+// "making the backup", "putting the new file in place") and the system's
+// reason; the target and the old backup are then exactly as they were and
+// no new file is left.
 TStatus WriteFileSafely(const std::filesystem::path& target, std::string_view bytes,
                         const std::filesystem::path& backup = {}, FileMode mode = FileMode::Normal);
 
 // Puts a finished file (written and synced beside the target) in place of
 // target in one rename, the previous target becoming the backup when one is
-// given, as WriteFileSafely does. On failure the
-// target and the old backup are exactly as they were and the finished file
-// is still there for the caller to remove.
+// given, as WriteFileSafely does. On failure the target and the old backup
+// are exactly as they were and the finished file is still there for the
+// caller to remove.
 TStatus ReplaceFile(const std::filesystem::path& finished, const std::filesystem::path& target,
                     const std::filesystem::path& backup = {});
 
-// Reads the whole file as bytes, without any translation of line ends.
-// On failure bytes are empty and the status tells why.
+// Reads the whole file as bytes, without any translation of line ends,
+// however its size changes while it is read. On failure bytes are empty
+// and the status tells why (a folder gives StatusCode::IsFolder).
 TStatus ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
+
+// The same for at most the first limit bytes of the file.
+TStatus ReadFileStart(const std::filesystem::path& path, std::size_t limit, std::string& bytes);
 
 // True when a new file can be created in the folder. It probes with a
 // uniquely named file that is removed again, so no file of the user's can

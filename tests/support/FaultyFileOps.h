@@ -1,10 +1,10 @@
 #pragma once
-// Real file operations that fail on demand, for tests of write paths under
-// I/O failures. Every fallible call is numbered from 0 in the order made;
-// from call failFrom on, calls fail with `error` (for failCount calls, or
-// for good with failCount < 0: the process "dies" there and nothing it
-// does afterwards reaches the disc). Writes may also be cut short and the
-// free space made up.
+// Real file operations that fail on demand, for tests of write and read
+// paths under I/O failures. Every fallible call is numbered from 0 in the
+// order made; from call failFrom on, calls fail with `error` (for failCount
+// calls, or for good with failCount < 0: the process "dies" there and
+// nothing it does afterwards reaches the disc). Reads and writes may also
+// be cut short, hard links refused and the free space made up.
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -22,7 +22,10 @@ class FaultyFileOps : public FileOps {
   int failCount = 1;
   int error = EIO;
   std::size_t writeLimit = SIZE_MAX;
+  std::size_t readLimit = SIZE_MAX;
   std::optional<std::uintmax_t> freeSpace;
+  // Hard links are refused as on a disc that has none.
+  bool linksImpossible = false;
   // The name of every fallible call made, in order.
   std::vector<std::string> calls;
 
@@ -32,17 +35,52 @@ class FaultyFileOps : public FileOps {
   int OpenForReading(const std::filesystem::path& path, int& fd) override {
     return Fails("open") ? error : FileOps::OpenForReading(path, fd);
   }
+  int OpenForUpdate(const std::filesystem::path& path, unsigned mode, int& fd) override {
+    return Fails("open-update") ? error : FileOps::OpenForUpdate(path, mode, fd);
+  }
   int Write(int fd, const char* data, std::size_t size, std::size_t& done) override {
     return Fails("write") ? error : FileOps::Write(fd, data, std::min(size, writeLimit), done);
   }
   int Read(int fd, char* data, std::size_t size, std::size_t& done) override {
-    return Fails("read") ? error : FileOps::Read(fd, data, size, done);
+    return Fails("read") ? error : FileOps::Read(fd, data, std::min(size, readLimit), done);
+  }
+  int WriteAt(int fd, const char* data, std::size_t size, std::uint64_t offset,
+              std::size_t& done) override {
+    return Fails("write-at") ? error
+                             : FileOps::WriteAt(fd, data, std::min(size, writeLimit), offset, done);
+  }
+  int ReadAt(int fd, char* data, std::size_t size, std::uint64_t offset,
+             std::size_t& done) override {
+    return Fails("read-at") ? error
+                            : FileOps::ReadAt(fd, data, std::min(size, readLimit), offset, done);
+  }
+  int Truncate(int fd, std::uint64_t size) override {
+    return Fails("truncate") ? error : FileOps::Truncate(fd, size);
   }
   int Sync(int fd) override { return Fails("sync") ? error : FileOps::Sync(fd); }
   // The descriptor is released whatever the outcome, as the real call does.
   int Close(int fd) override {
     const int result = FileOps::Close(fd);
     return Fails("close") ? error : result;
+  }
+  int StatOpen(int fd, FileInfo& info) override {
+    return Fails("stat-open") ? error : FileOps::StatOpen(fd, info);
+  }
+  int Stat(const std::filesystem::path& path, FileInfo& info) override {
+    return Fails("stat") ? error : FileOps::Stat(path, info);
+  }
+  int Chmod(int fd, unsigned permissions) override {
+    return Fails("chmod") ? error : FileOps::Chmod(fd, permissions);
+  }
+  int Chown(int fd, unsigned owner, unsigned group) override {
+    return Fails("chown") ? error : FileOps::Chown(fd, owner, group);
+  }
+  int ReadLink(const std::filesystem::path& path, std::filesystem::path& target) override {
+    return Fails("readlink") ? error : FileOps::ReadLink(path, target);
+  }
+  int Link(const std::filesystem::path& existing, const std::filesystem::path& name) override {
+    if (Fails("link")) return error;
+    return linksImpossible ? EXDEV : FileOps::Link(existing, name);
   }
   int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     return Fails("rename") ? error : FileOps::Rename(from, to);
