@@ -36,7 +36,7 @@ std::string ReadFileDescription(const std::filesystem::path& path, int kind) {
     }
     default: {
       TDataFileHeader header;
-      if (!ReadHeaderOfFile(path, kind, header)) return "-";
+      if (!ReadHeaderOfFile(path, kind, header).ok()) return "-";
       return WithVersionTag(kind, header.Tag, TrimLeadingSpaces(header.Description));
     }
   }

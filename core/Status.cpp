@@ -74,6 +74,34 @@ TStatus TStatus::Of(StatusCode code, std::string text) {
   return status;
 }
 
+TStatus TStatus::Of(StatusCode code) {
+  switch (code) {
+    case StatusCode::Ok:
+      return Ok();
+    case StatusCode::NotFound:
+      return Of(code, ReasonOfErrno(ENOENT));
+    case StatusCode::PermissionDenied:
+      return Of(code, ReasonOfErrno(EACCES));
+    case StatusCode::IsFolder:
+      return Of(code, ReasonOfErrno(EISDIR));
+    case StatusCode::EndsEarly:
+      return Of(code, "the file ends early");
+    case StatusCode::BadCount:
+      return Of(code, "impossible number of entries");
+    case StatusCode::WrongKind:
+      return Of(code, "not a data file of this kind");
+    case StatusCode::Damaged:
+      return Of(code, "the data is damaged");
+    case StatusCode::Refused:
+      return Of(code, "a value the file cannot hold");
+    case StatusCode::DiscFull:
+      return Of(code, ReasonOfErrno(ENOSPC));
+    case StatusCode::IoError:
+      break;
+  }
+  return Of(StatusCode::IoError, ReasonOfErrno(EIO));
+}
+
 TStatus TStatus::FromErrno(int error, std::string_view step) {
   if (error == 0) return Ok();
   TStatus status = Of(CodeOfErrno(error), ReasonOfErrno(error));

@@ -34,6 +34,8 @@ class TStatus {
   static TStatus Ok() { return {}; }
   // A failure with the text the user reads.
   static TStatus Of(StatusCode code, std::string text);
+  // A failure with its code's usual text ("the file ends early").
+  static TStatus Of(StatusCode code);
   // A failure of the system call at step, from its errno value; the text is
   // the system's reason in plain words ("permission denied"). Error 0 is Ok.
   static TStatus FromErrno(int error, std::string_view step = {});

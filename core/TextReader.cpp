@@ -1,20 +1,16 @@
 #include "core/TextReader.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "core/Numbers.h"
+#include "core/SafeFile.h"
 #include "core/TextHelpers.h"
 
 namespace tw {
 
-std::optional<TTextReader> TTextReader::Open(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+std::optional<TTextReader> TTextReader::Open(const std::filesystem::path& path, TStatus* why) {
+  std::string bytes;
+  TStatus status = ReadWholeFile(path, bytes);
+  if (why) *why = status;
+  if (!status.ok()) return std::nullopt;
   return TTextReader(std::move(bytes));
 }
 

@@ -9,14 +9,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/Status.h"
+
 namespace tw {
 
 class TTextReader {
  public:
   explicit TTextReader(std::string bytes) : bytes_(std::move(bytes)) {}
 
-  // The whole file, or nothing when it cannot be read.
-  static std::optional<TTextReader> Open(const std::filesystem::path& path);
+  // The whole file, or nothing when it cannot be read; then why (when
+  // given) tells the reason.
+  static std::optional<TTextReader> Open(const std::filesystem::path& path, TStatus* why = nullptr);
 
   bool Eof() const { return pos_ >= bytes_.size(); }
   // The next line without its end; empty at the end of the file.

@@ -1,11 +1,11 @@
 #include "data/BinaryPriceFile.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
+#include "core/FileOps.h"
 #include "core/TextCompare.h"
 #include "data/DataFileHeader.h"
 
@@ -66,30 +66,49 @@ int32_t ClampExponent(int32_t exponent) {
   return std::clamp(exponent, kLowestExponent, kHighestExponent);
 }
 
+// Positioned reads of one open file; a read past the end the file had when
+// it was opened, or past its end now, is the file ending early.
 class TBinaryReader {
  public:
-  explicit TBinaryReader(const std::filesystem::path& path) : file_(path, std::ios::binary) {
-    std::error_code error;
-    size_ = std::filesystem::file_size(path, error);
-    if (error) size_ = 0;
+  explicit TBinaryReader(const std::filesystem::path& path) {
+    status_ = TStatus::FromErrno(Files().OpenForReading(path, fd_));
+    if (!status_.ok()) return;
+    FileInfo info;
+    status_ = TStatus::FromErrno(Files().StatOpen(fd_, info));
+    if (status_.ok() && info.type == FileInfo::Type::Folder) status_ = TStatus::FromErrno(EISDIR);
+    size_ = info.size;
   }
+  ~TBinaryReader() {
+    if (fd_ >= 0) Files().Close(fd_);
+  }
+  TBinaryReader(const TBinaryReader&) = delete;
+  TBinaryReader& operator=(const TBinaryReader&) = delete;
+
   std::uintmax_t Size() const { return size_; }
-  // count bytes from offset; false when the file holds fewer.
-  bool Read(std::uintmax_t offset, std::size_t count, std::string& bytes) {
-    if (!file_ || offset + count > size_) return false;
+  // count bytes from offset.
+  TStatus Read(std::uintmax_t offset, std::size_t count, std::string& bytes) {
+    if (!status_.ok()) return status_;
+    if (offset + count > size_) return TStatus::Of(StatusCode::EndsEarly);
     bytes.resize(count);
-    file_.seekg(static_cast<std::streamoff>(offset));
-    return static_cast<bool>(file_.read(bytes.data(), static_cast<std::streamsize>(count)));
+    for (std::size_t have = 0; have < count;) {
+      std::size_t done = 0;
+      if (int error = Files().ReadAt(fd_, bytes.data() + have, count - have, offset + have, done))
+        return TStatus::FromErrno(error);
+      if (done == 0) return TStatus::Of(StatusCode::EndsEarly);
+      have += done;
+    }
+    return TStatus::Ok();
   }
 
  private:
-  std::ifstream file_;
+  int fd_ = -1;
+  TStatus status_;
   std::uintmax_t size_ = 0;
 };
 
-bool ReadHeader(TBinaryReader& reader, TBinaryPriceHeader& header) {
+TStatus ReadHeader(TBinaryReader& reader, TBinaryPriceHeader& header) {
   std::string buffer;
-  if (!reader.Read(0, kBinaryHeaderBytes, buffer)) return false;
+  if (TStatus status = reader.Read(0, kBinaryHeaderBytes, buffer); !status.ok()) return status;
   const std::string_view bytes = buffer;
   header.Tag = ShortString(bytes, kTagAt, 4);
   header.Description = ShortString(bytes, kDescriptionAt, 24);
@@ -104,7 +123,7 @@ bool ReadHeader(TBinaryReader& reader, TBinaryPriceHeader& header) {
   header.ClosingPricesOnly = FlagAt(bytes, kClosingOnlyAt);
   header.Revision = bytes[kRevisionAt];
   header.SortLetter = bytes[kSortLetterAt];
-  return true;
+  return TStatus::Ok();
 }
 
 void ReadNameHead(std::string_view block, TDatePricesName& record) {
@@ -120,33 +139,34 @@ void ReadNameHead(std::string_view block, TDatePricesName& record) {
 
 bool HasOrderTables(char revision) { return static_cast<unsigned char>(revision) > 'A'; }
 
-bool ReadBody(TBinaryReader& reader, const TBinaryPriceHeader& header, TDatePrices& image) {
+TStatus ReadBody(TBinaryReader& reader, const TBinaryPriceHeader& header, TDatePrices& image) {
   const int32_t stored = header.StoredNameCount;
   std::uintmax_t offset = kBinaryHeaderBytes;
   std::string bytes;
-  if (!reader.Read(offset, kDateBlockBytes, bytes)) return false;
+  if (TStatus status = reader.Read(offset, kDateBlockBytes, bytes); !status.ok()) return status;
   KeepNewestDates(bytes, header.StoredDateCount, image.DateRow);
   image.TrimDateCount();
   offset += kDateBlockBytes;
 
   for (int n = 1; n <= header.NameCount; ++n, offset += kNameBlockBytes) {
-    if (!reader.Read(offset, kClosingRowsAt + kDateBlockBytes, bytes)) return false;
+    TStatus status = reader.Read(offset, kClosingRowsAt + kDateBlockBytes, bytes);
+    if (!status.ok()) return status;
     TDatePricesName& record = image.Names[n];
     ReadNameHead(bytes, record);
     KeepNewestDates(std::string_view(bytes).substr(kClosingRowsAt), header.StoredDateCount,
                     record.Close);
   }
   offset = kBinaryHeaderBytes + kDateBlockBytes + stored * kNameBlockBytes;
-  if (reader.Size() < offset) return false;
-  if (!HasOrderTables(header.Revision)) return true;
+  if (reader.Size() < offset) return TStatus::Of(StatusCode::EndsEarly);
+  if (!HasOrderTables(header.Revision)) return TStatus::Ok();
 
   for (int t = 1; t <= 2; ++t, offset += 4 * stored) {
-    if (!reader.Read(offset, 4 * stored, bytes)) return false;
+    if (TStatus status = reader.Read(offset, 4 * stored, bytes); !status.ok()) return status;
     std::vector<long long> entries(stored);
     for (int i = 0; i < stored; ++i) entries[i] = Int32At(bytes, 4 * i);
     image.TakeOrder(t, entries);
   }
-  return true;
+  return TStatus::Ok();
 }
 
 }  // namespace
@@ -154,31 +174,31 @@ bool ReadBody(TBinaryReader& reader, const TBinaryPriceHeader& header, TDatePric
 bool IsBinaryPriceFile(const std::filesystem::path& path) {
   TBinaryReader reader(path);
   std::string bytes;
-  if (!reader.Read(0, kBinaryHeaderBytes, bytes)) return false;
+  if (!reader.Read(0, kBinaryHeaderBytes, bytes).ok()) return false;
   return SameText(std::string_view(bytes).substr(1, 2), "oc");
 }
 
-bool ReadBinaryPriceHeader(const std::filesystem::path& path, TBinaryPriceHeader& header) {
+TStatus ReadBinaryPriceHeader(const std::filesystem::path& path, TBinaryPriceHeader& header) {
   TBinaryReader reader(path);
   return ReadHeader(reader, header);
 }
 
-bool ReadBinaryPriceFile(const std::filesystem::path& path, TBinaryPriceHeader& header,
-                         TDatePrices& image) {
+TStatus ReadBinaryPriceFile(const std::filesystem::path& path, TBinaryPriceHeader& header,
+                            TDatePrices& image) {
   image.Clear();
   header = TBinaryPriceHeader();
   TBinaryReader reader(path);
-  if (!ReadHeader(reader, header)) return false;
+  if (TStatus status = ReadHeader(reader, header); !status.ok()) return status;
   FileRevision = std::string(1, header.Revision);
   if (header.StoredNameCount < 0 || header.StoredNameCount > kAbsurdNameCount ||
       header.StoredDateCount < 0 || header.StoredDateCount > kBinaryMaxDates)
-    return false;
+    return TStatus::Of(StatusCode::BadCount);
   image.NameCount = header.NameCount;
   image.DateCount = header.DateCount;
   image.SortLetter = header.SortLetter;
-  if (ReadBody(reader, header, image)) return true;
-  image.Clear();
-  return false;
+  TStatus status = ReadBody(reader, header, image);
+  if (!status.ok()) image.Clear();
+  return status;
 }
 
 }  // namespace tw

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/Status.h"
 #include "data/DatePrices.h"
 
 namespace tw {
@@ -37,15 +38,17 @@ struct TBinaryPriceHeader {
 // whose first two characters are "oc" in any case.
 bool IsBinaryPriceFile(const std::filesystem::path& path);
 
-// Reads the 160-byte header alone; false when the file is shorter.
-bool ReadBinaryPriceHeader(const std::filesystem::path& path, TBinaryPriceHeader& header);
+// Reads the 160-byte header alone; StatusCode::EndsEarly when the file is
+// shorter, the system's reason when it cannot be read.
+TStatus ReadBinaryPriceHeader(const std::filesystem::path& path, TBinaryPriceHeader& header);
 
 // Reads a binary price file into image (cleared first) and its header into
-// header, and sets FileRevision. False, with the image left cleared, for a
-// missing file, one too short for its counts, or absurd counts. A name
-// count above 500 keeps the first 500 names (header.NameCount tells how
-// many were kept).
-bool ReadBinaryPriceFile(const std::filesystem::path& path, TBinaryPriceHeader& header,
-                         TDatePrices& image);
+// header, and sets FileRevision. On failure the image is left cleared and
+// the status tells why: the system's reason for a file that cannot be read,
+// StatusCode::EndsEarly for one too short for its counts, BadCount for
+// absurd counts. A name count above 500 keeps the first 500 names
+// (header.NameCount tells how many were kept).
+TStatus ReadBinaryPriceFile(const std::filesystem::path& path, TBinaryPriceHeader& header,
+                            TDatePrices& image);
 
 }  // namespace tw

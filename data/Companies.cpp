@@ -99,7 +99,7 @@ bool TCompanies::LoadTextFile(const std::filesystem::path& path) {
 bool TCompanies::LoadBinaryPriceFile(const std::filesystem::path& path) {
   if (IsRefusedPath(path)) return false;
   Unload();
-  if (!ReadBinaryPriceFile(path, BinaryHeader, *Prices)) return false;
+  if (!ReadBinaryPriceFile(path, BinaryHeader, *Prices).ok()) return false;
 
   CurrentDescription[fkCompanies] = BinaryHeader.Description;
   CurrentLocked[fkCompanies] = BinaryHeader.Locked;

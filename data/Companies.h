@@ -115,8 +115,8 @@ class TCompanies {
   int DetectImportLayout(const std::filesystem::path& path, int& rows) {
     return Import.DetectLayout(path, rows);
   }
-  void ParseImportFile(const std::filesystem::path& path, int layout) {
-    Import.ParseFile(path, layout);
+  TStatus ParseImportFile(const std::filesystem::path& path, int layout) {
+    return Import.ParseFile(path, layout);
   }
   void ClearImportRows() { Import.Clear(); }
   int ExponentForImport(int k) const { return Import.ExponentFor(k); }

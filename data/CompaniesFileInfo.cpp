@@ -1,16 +1,16 @@
 // What a Companies file on disc says of itself, read from its first lines
 // (or its binary header) without loading it.
-#include <fstream>
-#include <optional>
+#include "data/CompaniesFileInfo.h"
 
 #include "core/FileKinds.h"
 #include "core/Globals.h"
 #include "core/PathUtils.h"
+#include "core/SafeFile.h"
 #include "core/TextCompare.h"
 #include "core/TextHelpers.h"
+#include "data/BinaryPriceFile.h"
 #include "data/Companies.h"
 #include "data/CompaniesLines.h"
-#include "data/DataFileHeader.h"
 
 namespace tw {
 
@@ -19,47 +19,56 @@ namespace {
 // Enough for the header lines of any Companies file.
 constexpr std::size_t kHeaderBytes = 64 * 1024;
 
-// The common header lines of a Companies text file; nothing when the file
-// cannot be read or is no Companies file.
-std::optional<TDataFileHeader> ReadTextHeader(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes(kHeaderBytes, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  TTextReader f(std::move(bytes));
-  TDataFileHeader header = ReadDataFileHeader(f, fkCompanies);
-  if (!IsCompaniesTag(header.Tag)) return std::nullopt;
-  return header;
+TStatus ReadBinaryHeader(const std::filesystem::path& path, TDataFileHeader& header) {
+  TBinaryPriceHeader binary;
+  if (TStatus status = ReadBinaryPriceHeader(path, binary); !status.ok()) return status;
+  header.Tag = FoldCaseText(binary.Tag);
+  header.Description = binary.Description;
+  header.Locked = binary.Locked;
+  header.NextFile = binary.NextFile;
+  header.PreviousFile = binary.PreviousFile;
+  return TStatus::Ok();
 }
 
-std::optional<TBinaryPriceHeader> ReadBinaryHeader(const std::filesystem::path& path) {
-  if (!IsBinaryPriceFile(path)) return std::nullopt;
-  TBinaryPriceHeader header;
-  if (!ReadBinaryPriceHeader(path, header)) return std::nullopt;
-  return header;
+TStatus ReadTextHeader(const std::filesystem::path& path, TDataFileHeader& header) {
+  std::string bytes;
+  if (TStatus status = ReadFileStart(path, kHeaderBytes, bytes); !status.ok()) return status;
+  TTextReader f(std::move(bytes));
+  header = ReadDataFileHeader(f, fkCompanies);
+  if (!IsCompaniesTag(header.Tag))
+    return TStatus::Of(StatusCode::WrongKind, "not a Companies file");
+  return TStatus::Ok();
 }
 
 }  // namespace
 
+TStatus ReadCompaniesFileHeader(const std::filesystem::path& path, TDataFileHeader& header,
+                                bool& binary) {
+  header = TDataFileHeader();
+  binary = IsBinaryPriceFile(path);
+  return binary ? ReadBinaryHeader(path, header) : ReadTextHeader(path, header);
+}
+
 std::string TCompanies::ReadHeaderText(const std::filesystem::path& path) {
-  if (const auto binary = ReadBinaryHeader(path)) return binary->Description;
-  if (const auto text = ReadTextHeader(path)) return TrimLeadingSpaces(text->Description);
-  return "-";
+  TDataFileHeader header;
+  bool binary = false;
+  if (!ReadCompaniesFileHeader(path, header, binary).ok()) return "-";
+  return binary ? header.Description : TrimLeadingSpaces(header.Description);
 }
 
 bool TCompanies::IsFileLocked(const std::filesystem::path& path) {
-  if (const auto binary = ReadBinaryHeader(path)) return binary->Locked;
-  if (const auto text = ReadTextHeader(path)) return text->Locked;
-  return false;
+  TDataFileHeader header;
+  bool binary = false;
+  return ReadCompaniesFileHeader(path, header, binary).ok() && header.Locked;
 }
 
 std::string TCompanies::ReadFileTag(const std::filesystem::path& path) {
-  if (const auto binary = ReadBinaryHeader(path)) return FoldCaseText(binary->Tag);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "-";
-  ReadTextHeader(path);
-  return FileTag;
+  TDataFileHeader header;
+  bool binary = false;
+  const TStatus status = ReadCompaniesFileHeader(path, header, binary);
+  // A text file of another kind still tells its tag.
+  if (!status.ok() && status.code() != StatusCode::WrongKind) return "-";
+  return header.Tag;
 }
 
 void TCompanies::ReadNextPrevFiles(const std::filesystem::path& path, std::string& next,
@@ -67,13 +76,13 @@ void TCompanies::ReadNextPrevFiles(const std::filesystem::path& path, std::strin
   if (FileNameNoExt(path.string()) == CurrentName[fkCompanies]) {
     next = NextFile[fkCompanies];
     previous = PreviousFile[fkCompanies];
-  } else if (const auto binary = ReadBinaryHeader(path)) {
-    next = binary->NextFile;
-    previous = binary->PreviousFile;
-  } else if (const auto text = ReadTextHeader(path)) {
-    next = text->NextFile;
-    previous = text->PreviousFile;
+    return;
   }
+  TDataFileHeader header;
+  bool binary = false;
+  if (!ReadCompaniesFileHeader(path, header, binary).ok()) return;
+  next = header.NextFile;
+  previous = header.PreviousFile;
 }
 
 }  // namespace tw

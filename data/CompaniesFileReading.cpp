@@ -40,7 +40,7 @@ bool ReadCompaniesFileImage(const std::filesystem::path& path, TDatePrices& imag
   if (path.empty()) return false;
   if (IsBinaryPriceFile(path)) {
     TBinaryPriceHeader header;
-    return ReadBinaryPriceFile(path, header, image);
+    return ReadBinaryPriceFile(path, header, image).ok();
   }
   std::string bytes;
   if (!ReadWholeFile(path, bytes).ok()) return false;

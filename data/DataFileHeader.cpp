@@ -64,11 +64,12 @@ TDataFileHeader ReadDataFileHeader(TTextReader& f, int kind) {
   return header;
 }
 
-bool ReadHeaderOfFile(const std::filesystem::path& path, int kind, TDataFileHeader& header) {
-  std::optional<TTextReader> f = TTextReader::Open(path);
-  if (!f || !HasHeader(kind)) return false;
-  header = ReadDataFileHeader(*f, kind);
-  return true;
+TStatus ReadHeaderOfFile(const std::filesystem::path& path, int kind, TDataFileHeader& header) {
+  if (!HasHeader(kind)) return TStatus::Of(StatusCode::WrongKind);
+  TStatus status;
+  std::optional<TTextReader> f = TTextReader::Open(path, &status);
+  if (f) header = ReadDataFileHeader(*f, kind);
+  return status;
 }
 
 void SetCurrentHeader(int kind, const TDataFileHeader& header) {

@@ -69,10 +69,10 @@ int ReadVersionTag(TTextReader& f, int kind);
 // alone (see SetCurrentHeader).
 TDataFileHeader ReadDataFileHeader(TTextReader& f, int kind);
 
-// The header of a file on disc, without loading the file; false when it
-// cannot be read. FileTag, FileRevision and FileVersion change as for any
-// file read.
-bool ReadHeaderOfFile(const std::filesystem::path& path, int kind, TDataFileHeader& header);
+// The header of a file on disc, without loading the file; the reason when
+// it cannot be read (WrongKind for a kind without this header). FileTag,
+// FileRevision and FileVersion change as for any file read.
+TStatus ReadHeaderOfFile(const std::filesystem::path& path, int kind, TDataFileHeader& header);
 
 // Puts the header into the kind's CurrentDescription, CurrentLocked,
 // NextFile and PreviousFile.

@@ -29,7 +29,7 @@ int TPortfolio::ReadVersionOfFile(const std::filesystem::path& path) {
 
 std::string TPortfolio::ReadDescription(const std::filesystem::path& path) {
   TDataFileHeader header;
-  if (!ReadHeaderOfFile(path, fkPortfolio, header)) return kFileNotFound;
+  if (!ReadHeaderOfFile(path, fkPortfolio, header).ok()) return kFileNotFound;
   return TrimLeadingSpaces(header.Description);
 }
 

@@ -1,13 +1,13 @@
 #include "data/PriceImport.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/DateSerial.h"
 #include "core/Numbers.h"
+#include "core/SafeFile.h"
 #include "core/TextHelpers.h"
 
 namespace tw {
@@ -122,14 +122,16 @@ int ReadValues(std::string_view rest, std::array<double, 6>& values) {
   return good;
 }
 
-// One line up to LF with every CR dropped; false at the end of the file.
-bool ReadImportLine(std::istream& in, std::string& line) {
+// The next line of bytes from pos, up to LF, with every CR dropped; false
+// at the end of the bytes.
+bool NextImportLine(std::string_view bytes, std::size_t& pos, std::string& line) {
+  if (pos >= bytes.size()) return false;
+  std::size_t end = bytes.find('\n', pos);
+  if (end == std::string_view::npos) end = bytes.size();
   line.clear();
-  std::streambuf& buffer = *in.rdbuf();
-  int c = buffer.sbumpc();
-  if (c == std::char_traits<char>::eof()) return false;
-  for (; c != std::char_traits<char>::eof() && c != '\n'; c = buffer.sbumpc())
-    if (c != '\r' && line.size() < kMaxLineChars) line.push_back(static_cast<char>(c));
+  for (const char c : bytes.substr(pos, end - pos))
+    if (c != '\r' && line.size() < kMaxLineChars) line.push_back(c);
+  pos = end + 1;
   return true;
 }
 
@@ -183,30 +185,39 @@ void TPriceImport::AddRow(double serial, const std::array<double, 6>& values) {
   ++RowCount;
 }
 
-void TPriceImport::ParseFile(const std::filesystem::path& path, int layout) {
+void TPriceImport::ParseBytes(std::string_view bytes, int layout) {
   Clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return;
   std::string line;
   double serial = 0;
   std::array<double, 6> values{};
-  while (ReadImportLine(in, line)) {
+  for (std::size_t pos = 0; NextImportLine(bytes, pos, line);) {
     ++LinesRead;
     if (ParseLine(line, layout, serial, values)) AddRow(serial, values);
   }
 }
 
+TStatus TPriceImport::ParseFile(const std::filesystem::path& path, int layout) {
+  Clear();
+  std::string bytes;
+  TStatus status = ReadWholeFile(path, bytes);
+  if (status.ok()) ParseBytes(bytes, layout);
+  return status;
+}
+
 int TPriceImport::DetectLayout(const std::filesystem::path& path, int& rows) {
-  int best = 0;
+  Clear();
   rows = 0;
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes).ok()) return 0;
+  int best = 0;
   for (int layout = 1; layout <= kImportLayoutCount; ++layout) {
-    ParseFile(path, layout);
+    ParseBytes(bytes, layout);
     if (RowCount > rows) {
       best = layout;
       rows = RowCount;
     }
   }
-  if (best != 0 && best != kImportLayoutCount) ParseFile(path, best);
+  if (best != 0 && best != kImportLayoutCount) ParseBytes(bytes, best);
   return best;
 }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/Status.h"
 #include "data/CopyDatePrice.h"
 
 namespace tw {
@@ -22,12 +23,12 @@ class TPriceImport {
  public:
   // Empties every row and both counts.
   void Clear();
-  // Reads the file with one layout into the rows; an unreadable file gives
-  // no rows.
-  void ParseFile(const std::filesystem::path& path, int layout);
+  // Reads the file with one layout into the rows; a file that cannot be
+  // read gives no rows and the reason.
+  TStatus ParseFile(const std::filesystem::path& path, int layout);
   // Parses the file with each layout and keeps the one that gives the most
   // rows, the lower layout on equal counts; rows := that count. 0 when no
-  // layout gives a row.
+  // layout gives a row or the file cannot be read.
   int DetectLayout(const std::filesystem::path& path, int& rows);
   // The price exponent that suits the largest value of column k.
   int ExponentFor(int k) const;
@@ -43,6 +44,8 @@ class TPriceImport {
   int RowCount = 0;
 
  private:
+  // Reads a file's bytes with one layout into the rows.
+  void ParseBytes(std::string_view bytes, int layout);
   void AddRow(double serial, const std::array<double, 6>& values);
 };
 

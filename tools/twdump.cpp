@@ -6,12 +6,12 @@
 // on its first line, through the table below; to print another kind of
 // file, write its printer in tools/dump/ and add one entry here.
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "core/SafeFile.h"
 #include "core/TextCompare.h"
 #include "tools/dump/Dumpers.h"
 
@@ -37,11 +37,12 @@ const std::vector<DumperEntry>& Dumpers() {
   return table;
 }
 
+// The first line's first four bytes; empty when the file cannot be read
+// (its dumper, if the extension names one, tells why).
 std::string FirstLine(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  std::getline(in, line, '\r');
-  return line.substr(0, 4);
+  std::string start;
+  tw::ReadFileStart(path, 4, start);
+  return start.substr(0, start.find('\r'));
 }
 
 const DumperEntry* DumperFor(const fs::path& path) {

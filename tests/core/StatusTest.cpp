@@ -1,10 +1,9 @@
-#include "core/Status.h"
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
 
 #include "core/SafeFile.h"
+#include "core/Status.h"
 
 namespace tw {
 namespace {
@@ -62,6 +61,18 @@ TEST(StatusTest, AStepIsAddedOnlyWhereNoneIsKnown) {
   TStatus done;
   done.AtStep("anything");
   EXPECT_TRUE(done.Step().empty());
+}
+
+TEST(StatusTest, EveryFailureCodeHasAUsualText) {
+  EXPECT_EQ(TStatus::Of(StatusCode::EndsEarly).Text(), "the file ends early");
+  EXPECT_EQ(TStatus::Of(StatusCode::BadCount).Text(), "impossible number of entries");
+  EXPECT_EQ(TStatus::Of(StatusCode::NotFound).Text(), TStatus::FromErrno(ENOENT).Text());
+  EXPECT_TRUE(TStatus::Of(StatusCode::Ok).ok());
+  for (int code = 1; code <= static_cast<int>(StatusCode::IoError); ++code) {
+    const TStatus status = TStatus::Of(static_cast<StatusCode>(code));
+    EXPECT_EQ(static_cast<int>(status.code()), code);
+    EXPECT_FALSE(status.Text().empty()) << code;
+  }
 }
 
 }  // namespace

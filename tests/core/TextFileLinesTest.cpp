@@ -107,8 +107,11 @@ TEST(TextFileLines, WrittenLinesReadBack) {
   EXPECT_TRUE(f->Eof());
   EXPECT_FALSE(f->Failed());
 
-  EXPECT_FALSE(TTextReader::Open(dir / "missing.pr7").has_value());
-  EXPECT_FALSE(TTextReader::Open(dir.path()).has_value());
+  TStatus why;
+  EXPECT_FALSE(TTextReader::Open(dir / "missing.pr7", &why).has_value());
+  EXPECT_EQ(why.code(), StatusCode::NotFound);
+  EXPECT_FALSE(TTextReader::Open(dir.path(), &why).has_value());
+  EXPECT_EQ(why.code(), StatusCode::IsFolder);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TBinaryTestFile CountingFile(int dates) {
 
 class BinaryPriceFile : public ::testing::Test {
  protected:
-  bool Read(const std::string& bytes) {
+  TStatus Read(const std::string& bytes) {
     WriteBytes(dir / "prices.oc1", bytes);
     return ReadBinaryPriceFile(dir / "prices.oc1", header, *image);
   }
@@ -57,7 +57,7 @@ TEST_F(BinaryPriceFile, HeaderNamesAndPricesAreRead) {
   file.resortOnLoad = true;
   file.next = "Later";
   file.previous = "Earlier";
-  ASSERT_TRUE(Read(BinaryPriceBytes(file)));
+  ASSERT_TRUE(Read(BinaryPriceBytes(file)).ok());
   EXPECT_EQ(header.Tag, "oc1");
   EXPECT_EQ(header.Description, "Old prices");
   EXPECT_TRUE(header.Locked);
@@ -85,7 +85,7 @@ TEST_F(BinaryPriceFile, OnlyTheNewest780DatesAreKept) {
   // rows and then 0 slots.
   for (int dates : {780, 800, 2600}) {
     SCOPED_TRACE(dates);
-    ASSERT_TRUE(Read(BinaryPriceBytes(CountingFile(dates))));
+    ASSERT_TRUE(Read(BinaryPriceBytes(CountingFile(dates))).ok());
     const int dropped = dates - kMaxDates;
     EXPECT_EQ(header.StoredDateCount, dates);
     EXPECT_EQ(image->DateCount, kMaxDates);
@@ -100,19 +100,19 @@ TEST_F(BinaryPriceFile, OrderTablesFollowOnlyFromRevisionB) {
   for (char revision : {'A', '\0'}) {
     TBinaryTestFile file = CountingFile(3);
     file.revision = revision;
-    ASSERT_TRUE(Read(BinaryPriceBytes(file))) << int(revision);
+    ASSERT_TRUE(Read(BinaryPriceBytes(file)).ok()) << int(revision);
     EXPECT_EQ(FileRevision, std::string(1, revision));
     EXPECT_EQ(image->Order[1][1], 1);
     EXPECT_EQ(image->Order[1][2], 2);
   }
   TBinaryTestFile file = CountingFile(3);
   file.order1 = {2, 2};  // damaged: repaired into an order of both names
-  ASSERT_TRUE(Read(BinaryPriceBytes(file)));
+  ASSERT_TRUE(Read(BinaryPriceBytes(file)).ok());
   EXPECT_EQ(image->Order[1][1], 2);
   EXPECT_EQ(image->Order[1][2], 1);
 }
 
-TEST_F(BinaryPriceFile, EveryShortFileFailsAndLeavesTheImageEmpty) {
+TEST_F(BinaryPriceFile, EveryShortFileEndsEarlyAndLeavesTheImageEmpty) {
   const std::string whole = BinaryPriceBytes(CountingFile(5));
   const std::size_t secondName = test::kBinaryFirstNameAt + test::kBinaryNameBlock;
   const std::size_t orders = secondName + test::kBinaryNameBlock;
@@ -132,12 +132,12 @@ TEST_F(BinaryPriceFile, EveryShortFileFailsAndLeavesTheImageEmpty) {
                               orders + 1,
                               whole.size() - 1};
   for (std::size_t length : cuts) {
-    EXPECT_FALSE(Read(whole.substr(0, length))) << length;
+    EXPECT_EQ(Read(whole.substr(0, length)).code(), StatusCode::EndsEarly) << length;
     EXPECT_EQ(image->NameCount, 0) << length;
     EXPECT_EQ(image->DateCount, 0) << length;
     EXPECT_EQ(image->Names[1], TDatePricesName()) << length;
   }
-  EXPECT_FALSE(ReadBinaryPriceFile(dir / "absent.oc1", header, *image));
+  EXPECT_EQ(ReadBinaryPriceFile(dir / "absent.oc1", header, *image).code(), StatusCode::NotFound);
 }
 
 TEST_F(BinaryPriceFile, CountsOutOfRangeFailAndSurplusNamesAreDropped) {
@@ -146,14 +146,14 @@ TEST_F(BinaryPriceFile, CountsOutOfRangeFailAndSurplusNamesAreDropped) {
     TBinaryTestFile file = CountingFile(5);
     file.storedNameCount = names;
     file.storedDateCount = dates;
-    EXPECT_FALSE(Read(BinaryPriceBytes(file))) << names << " " << dates;
+    EXPECT_EQ(Read(BinaryPriceBytes(file)).code(), StatusCode::BadCount) << names << " " << dates;
     EXPECT_EQ(image->NameCount, 0);
   }
   TBinaryTestFile file = CountingFile(2);
   file.names.resize(kMaxNames + 1, file.names[1]);
   file.names.back().name = "Surplus";
   file.revision = 'A';
-  ASSERT_TRUE(Read(BinaryPriceBytes(file)));
+  ASSERT_TRUE(Read(BinaryPriceBytes(file)).ok());
   EXPECT_EQ(header.StoredNameCount, kMaxNames + 1);
   EXPECT_EQ(image->NameCount, kMaxNames);
   EXPECT_EQ(image->Names[kMaxNames].Name, "Aviva");
@@ -169,7 +169,7 @@ TEST_F(BinaryPriceFile, LengthsAndExponentsAreHeldToTheirFields) {
   bytes[test::kBinaryFirstNameAt] = static_cast<char>(255);       // code length
   bytes[test::kBinaryFirstNameAt + 17] = static_cast<char>(255);  // name length
   bytes[160] = 0;                                                 // first date row length
-  ASSERT_TRUE(Read(bytes));
+  ASSERT_TRUE(Read(bytes).ok());
   EXPECT_EQ(header.Tag.size(), 4u);
   EXPECT_EQ(image->Names[1].Code.size(), kNameCodeChars);
   EXPECT_EQ(image->Names[1].Name.size(), kNameChars);

@@ -133,7 +133,7 @@ TEST(DataFileHeader, LongDescriptionsAreCutAndEveryTruncationReads) {
 
 TEST(DataFileHeader, HeaderOfAFileOnDiscBecomesTheCurrentState) {
   TDataFileHeader header;
-  ASSERT_TRUE(ReadHeaderOfFile(test::FixturePath("header/Smith.ac6"), fkPortfolio, header));
+  ASSERT_TRUE(ReadHeaderOfFile(test::FixturePath("header/Smith.ac6"), fkPortfolio, header).ok());
   EXPECT_EQ(header.Version, 6);
   EXPECT_EQ(header.Revision, "C");
   SetCurrent(fkPortfolio, "", false, "x", "y");
@@ -142,7 +142,8 @@ TEST(DataFileHeader, HeaderOfAFileOnDiscBecomesTheCurrentState) {
   EXPECT_TRUE(CurrentLocked[fkPortfolio]);
   EXPECT_EQ(NextFile[fkPortfolio], "Smith2");
   EXPECT_EQ(PreviousFile[fkPortfolio], "");
-  EXPECT_FALSE(ReadHeaderOfFile(test::FixturePath("header/missing.ac7"), fkPortfolio, header));
+  EXPECT_EQ(ReadHeaderOfFile(test::FixturePath("header/missing.ac7"), fkPortfolio, header).code(),
+            StatusCode::NotFound);
 }
 
 }  // namespace

@@ -82,8 +82,8 @@ int DumpText(const std::filesystem::path& path, std::ostream& out, std::ostream&
 int DumpBinary(const std::filesystem::path& path, std::ostream& out, std::ostream& err) {
   TBinaryPriceHeader h;
   auto table = std::make_unique<TDatePrices>();
-  if (!ReadBinaryPriceFile(path, h, *table)) {
-    err << path.string() << ": damaged binary price file\n";
+  if (const TStatus status = ReadBinaryPriceFile(path, h, *table); !status.ok()) {
+    err << path.string() << ": " << status.Describe() << "\n";
     return 1;
   }
   out << "Binary price file (tag \"" << Utf8(h.Tag) << "\", revision \""
