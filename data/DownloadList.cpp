@@ -1,15 +1,18 @@
 #include "data/DownloadList.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
+#include "core/FileOps.h"
 #include "core/Folders.h"
 #include "core/GenSwitch.h"
 #include "core/MasterFiles.h"
 #include "core/MessageBox.h"
 #include "core/OptDownload.h"
 #include "core/PathUtils.h"
+#include "core/SafeFile.h"
 #include "data/PriceDataList.h"
 
 namespace tw {
@@ -27,12 +30,13 @@ std::string ListFileOf(const TMasterFile& source) {
 }
 
 // A list file installed with the program gives a new source its codes and
-// names; an existing list is never replaced by it.
+// names; an existing list is never replaced by it. Without a copy the
+// source starts an empty list.
 void CopyInstalledList(const std::string& listFileName) {
   const fs::path installed = fs::path(InstalledDataPath()) / fs::path(listFileName).filename();
-  std::error_code ignored;
-  if (!fs::exists(listFileName, ignored) && fs::is_regular_file(installed, ignored))
-    fs::copy_file(installed, listFileName, fs::copy_options::skip_existing, ignored);
+  std::string bytes;
+  if (!Files().Exists(listFileName) && ReadWholeFile(installed, bytes).ok())
+    WriteFileSafely(listFileName, bytes);
 }
 
 TDownloadRec NewHeader() {
@@ -74,11 +78,18 @@ bool TDownloadList::Open() {
     Refresh();
     return true;
   }
-  if (listFileName_.empty() || !file_.Open(listFileName_)) {
+  TStatus status = listFileName_.empty() ? TStatus::FromErrno(ENOENT) : file_.Open(listFileName_);
+  if (status.ok() && file_.RecordCount() == 0) {
+    status = file_.Truncate(0);
+    if (status.ok()) status = file_.Write(0, EncodeDownloadRecord(NewHeader()));
+    if (!status.ok()) file_.Close();
+  }
+  if (!status.ok()) {
     // Once per file: every record operation of a window would ask again.
     // The idle refresh of the list windows never asks.
     if (!openFailureShown_ && !GenSwitch().InIdle) {
-      TaskMsgDlg("Cannot Open List", "Cannot open download list [" + listFileName_ + "]", false,
+      TaskMsgDlg("Cannot Open List",
+                 "Cannot open download list [" + listFileName_ + "]: " + status.Text(), false,
                  MsgKind::Warning, mbOK);
       openFailureShown_ = true;
     }
@@ -86,10 +97,6 @@ bool TDownloadList::Open() {
   }
   openFailureShown_ = false;
   GenSwitch().SetBusy(true);
-  if (file_.RecordCount() == 0) {
-    file_.Truncate(0);
-    file_.Write(0, EncodeDownloadRecord(NewHeader()));
-  }
   Refresh();
   currentRecord_ = -1;
   return true;
@@ -104,7 +111,7 @@ void TDownloadList::Close() {
 void TDownloadList::Refresh() { lastRecord_ = std::max(0, file_.RecordCount() - 1); }
 
 bool TDownloadList::ReadBytes(int n, TDownloadRecordBytes& bytes) {
-  return n >= 0 && n <= lastRecord_ && file_.Read(n, bytes);
+  return n >= 0 && n <= lastRecord_ && file_.Read(n, bytes).ok();
 }
 
 TDownloadRec TDownloadList::Fetch(int n) {
@@ -115,7 +122,7 @@ TDownloadRec TDownloadList::Fetch(int n) {
 
 TDownloadRec TDownloadList::Peek(int n) const {
   TDownloadRecordBytes bytes;
-  return file_.Read(n, bytes) ? DecodeDownloadRecord(bytes) : TDownloadRec{};
+  return file_.Read(n, bytes).ok() ? DecodeDownloadRecord(bytes) : TDownloadRec{};
 }
 
 void TDownloadList::Store(int n, const TDownloadRec& record) {
@@ -140,10 +147,15 @@ void TDownloadList::PutRecord(int n, const TDownloadRec& record) {
 }
 
 void TDownloadList::AppendRecord() {
-  if (!Open() || lastRecord_ >= DownloadListCapacity) return;
-  if (!file_.Write(lastRecord_ + 1, EncodeDownloadRecord(TDownloadRec{}))) return;
+  if (Open() && lastRecord_ < DownloadListCapacity) Append();
+}
+
+TStatus TDownloadList::Append() {
+  TStatus status = file_.Write(lastRecord_ + 1, EncodeDownloadRecord(TDownloadRec{}));
+  if (!status.ok()) return status;
   Refresh();
   currentRecord_ = lastRecord_;
+  return status;
 }
 
 int TDownloadList::Count() {
@@ -153,9 +165,9 @@ int TDownloadList::Count() {
   } else {
     // Counted without opening, so a closed list is not reopened just to
     // show its size.
-    std::error_code failed;
-    const auto size = fs::file_size(listFileName_, failed);
-    lastRecord_ = failed ? 0 : std::max(0, static_cast<int>(size / DownloadRecordSize) - 1);
+    FileInfo info;
+    const bool known = Files().Stat(listFileName_, info) == 0 && info.type == FileInfo::Type::File;
+    lastRecord_ = known ? std::max(0, static_cast<int>(info.size / DownloadRecordSize) - 1) : 0;
   }
   return lastRecord_;
 }
@@ -225,51 +237,85 @@ void TDownloadList::SetHigh(int n, double value) { SetValue(n, &TDownloadRec::Hi
 void TDownloadList::SetLow(int n, double value) { SetValue(n, &TDownloadRec::Low, value); }
 void TDownloadList::SetVolume(int n, double value) { SetValue(n, &TDownloadRec::Volume, value); }
 
-void TDownloadList::InsertRecord(int n) {
-  if (!Open() || n < 1 || n > lastRecord_ + 1 || lastRecord_ >= DownloadListCapacity) return;
-  AppendRecord();
-  MoveBlock(n, lastRecord_);
+TStatus TDownloadList::InsertRecord(int n) {
+  if (!Open()) return TStatus::Of(StatusCode::Refused, "the download list is not open");
+  if (n < 1 || n > lastRecord_ + 1 || lastRecord_ >= DownloadListCapacity)
+    return TStatus::Of(StatusCode::Refused);
+  if (TStatus status = Append(); !status.ok()) return status;
+  int hole = n;
+  TStatus status = ShiftRecords(n, lastRecord_, hole);
+  if (!status.ok()) file_.Write(hole, EncodeDownloadRecord(TDownloadRec{}));
+  return status;
 }
 
-void TDownloadList::DeleteRecord(int n) {
-  if (!Open() || !InList(n)) return;
-  MoveBlock(lastRecord_, n);
-  file_.Truncate(lastRecord_);
+TStatus TDownloadList::DeleteRecord(int n) {
+  if (!Open()) return TStatus::Of(StatusCode::Refused, "the download list is not open");
+  if (!InList(n)) return TStatus::Of(StatusCode::Refused);
+  int hole = n;
+  TStatus status = ShiftRecords(lastRecord_, n, hole);
+  // Until the last entry has moved down, the last record is still needed.
+  if (status.ok()) status = file_.Truncate(lastRecord_);
   Refresh();
   currentRecord_ = -1;
+  return status;
 }
 
-void TDownloadList::MoveBlock(int a, int b) {
-  if (!Open() || a == b || std::min(a, b) < 0 || std::max(a, b) > lastRecord_) return;
+TStatus TDownloadList::MoveBlock(int a, int b) {
+  int hole = 0;
+  return ShiftRecords(a, b, hole);
+}
+
+TStatus TDownloadList::ShiftRecords(int a, int b, int& hole) {
+  hole = b;
+  if (!Open()) return TStatus::Of(StatusCode::Refused, "the download list is not open");
+  if (a == b || std::min(a, b) < 0 || std::max(a, b) > lastRecord_) return TStatus::Ok();
   std::vector<unsigned char> block(static_cast<size_t>(BlockRecords) * DownloadRecordSize);
   if (a < b) {
     // Upwards, from the top down, so no record is overwritten before it moved.
     for (int top = b - 1; top >= a; top -= BlockRecords) {
       const int first = std::max(a, top - BlockRecords + 1);
-      const int count = top - first + 1;
-      if (!file_.ReadBlock(first, count, block.data()) ||
-          !file_.WriteBlock(first + 1, count, block.data()))
-        return;
+      if (TStatus status = MoveOneBlock(first, top - first + 1, first + 1, block); !status.ok())
+        return status;
+      hole = first;
     }
   } else {
     for (int first = b + 1; first <= a; first += BlockRecords) {
       const int count = std::min(BlockRecords, a - first + 1);
-      if (!file_.ReadBlock(first, count, block.data()) ||
-          !file_.WriteBlock(first - 1, count, block.data()))
-        return;
+      if (TStatus status = MoveOneBlock(first, count, first - 1, block); !status.ok())
+        return status;
+      hole = first + count - 1;
     }
   }
+  return TStatus::Ok();
 }
 
-void TDownloadList::ExchangeRecords(int& n, int m) {
-  if (Open() && InList(n) && InList(m) && Swap(n, m)) n = m;
+TStatus TDownloadList::MoveOneBlock(int first, int count, int to,
+                                    std::vector<unsigned char>& block) {
+  if (TStatus status = file_.ReadBlock(first, count, block.data()); !status.ok()) return status;
+  TStatus status = file_.WriteBlock(to, count, block.data());
+  // The records the write overwrote are back where they were; only the one
+  // already copied away before this block holds a stale copy.
+  if (!status.ok()) file_.WriteBlock(first, count, block.data());
+  return status;
 }
 
-bool TDownloadList::Swap(int n, int m) {
+TStatus TDownloadList::ExchangeRecords(int& n, int m) {
+  if (!Open() || !InList(n) || !InList(m)) return TStatus::Of(StatusCode::Refused);
+  TStatus status = Swap(n, m);
+  if (status.ok()) n = m;
+  return status;
+}
+
+TStatus TDownloadList::Swap(int n, int m) {
   TDownloadRecordBytes first;
   TDownloadRecordBytes second;
-  return file_.Read(n, first) && file_.Read(m, second) && file_.Write(n, second) &&
-         file_.Write(m, first);
+  TStatus status = file_.Read(n, first);
+  if (status.ok()) status = file_.Read(m, second);
+  if (status.ok()) status = file_.Write(n, second);
+  if (!status.ok()) return status;
+  status = file_.Write(m, first);
+  if (!status.ok()) file_.Write(n, first);
+  return status;
 }
 
 void TDownloadList::LoadPriceDataList() { LoadPriceDataList(DownloadPriceList()); }
@@ -282,7 +328,7 @@ void TDownloadList::LoadPriceDataList(TPriceDataList& target) {
   TDownloadRecordBytes bytes;
   for (int first = 1; first <= lastRecord_; first += BlockRecords) {
     const int count = std::min(BlockRecords, lastRecord_ - first + 1);
-    if (!file_.ReadBlock(first, count, block.data())) break;
+    if (!file_.ReadBlock(first, count, block.data()).ok()) break;
     for (int k = 0; k < count; ++k) {
       std::copy_n(block.begin() + k * DownloadRecordSize, DownloadRecordSize, bytes.begin());
       const TDownloadRec entry = DecodeDownloadRecord(bytes);

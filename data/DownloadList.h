@@ -11,13 +11,20 @@
 // in its price field.
 //
 // The main window's busy lamp is lit while a list file is open. A list that
-// cannot be opened or created shows "Cannot Open List" (once, until it
-// opens again or another file is chosen; never during idle processing) and
-// every record operation then does nothing: reads give a cleared record,
-// look-ups -1 or empty texts. Entries past 6,000 are never added.
+// cannot be opened or created shows "Cannot Open List" with the reason
+// (once, until it opens again or another file is chosen; never during idle
+// processing) and every record operation then does nothing: reads give a
+// cleared record, look-ups -1 or empty texts. Entries past 6,000 are never
+// added.
+//
+// The operations that move records on disc (insert, delete, block moves,
+// sorting) report a failure of the file; the list they leave reads back
+// as a list holding every entry it held (see MoveBlock).
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/Status.h"
 #include "data/DownloadListFile.h"
 #include "data/DownloadListRecord.h"
 #include "data/DownloadListSortGauge.h"
@@ -97,17 +104,22 @@ class TDownloadList {
 
   // For 1 <= n <= LastRecord + 1 while fewer than 6,000 entries are held:
   // adds a record at the end and moves entries n onwards up by one, so the
-  // caller can write the new entry at n.
-  void InsertRecord(int n);
+  // caller can write the new entry at n. Refused otherwise. When the move
+  // fails the list keeps every entry and one cleared record in place of
+  // the new one, and the caller must not write at n.
+  TStatus InsertRecord(int n);
   // For 1 <= n <= LastRecord: later entries move down by one and the file
-  // loses its last record.
-  void DeleteRecord(int n);
+  // loses its last record. When the move fails nothing is dropped: the
+  // list keeps every other entry, one of them twice.
+  TStatus DeleteRecord(int n);
   // a < b: records a..b-1 move up to a+1..b; b < a: records b+1..a move
-  // down to b..a-1. Copied 200 records at a time; a short read or write
-  // stops the move.
-  void MoveBlock(int a, int b);
-  // Swaps entries n and m (both in 1..LastRecord); n := m.
-  void ExchangeRecords(int& n, int m);
+  // down to b..a-1. Copied 200 records at a time; a failed read or write
+  // stops the move, the block it failed in put back where it was, so every
+  // record is still in the file (one of them twice).
+  TStatus MoveBlock(int a, int b);
+  // Swaps entries n and m (both in 1..LastRecord); n := m. A swap that
+  // fails half-way is undone.
+  TStatus ExchangeRecords(int& n, int m);
 
   // The entry with that code or name, without regard to case: a binary
   // search while the list is sorted by that key, else a scan; -1 when none
@@ -133,7 +145,8 @@ class TDownloadList {
   // Sorts the entries on disc by the sort mode ('A' name then code, 'F'
   // code then name) and marks the list sorted; current follows its entry
   // (1 when it is gone). Manual lists are left alone.
-  void Sort(int& current, TDownloadListSortGauge* gauge = nullptr);
+  // A failure of the file stops the sort, every entry still in the list.
+  TStatus Sort(int& current, TDownloadListSortGauge* gauge = nullptr);
 
   // Fills DownloadPriceList() (or the given list) with every entry, sorted
   // by code when prices are matched by code, else by name, and closes the
@@ -149,7 +162,15 @@ class TDownloadList {
   TDownloadRec Fetch(int n);
   // Entry n of a list already open, for loops that opened it once.
   TDownloadRec Peek(int n) const;
-  bool Swap(int n, int m);
+  TStatus Swap(int n, int m);
+  // Appends a cleared record.
+  TStatus Append();
+  // MoveBlock, telling in hole the record whose contents are a stale copy
+  // when it ends: a on success, the place the move stopped at on failure.
+  TStatus ShiftRecords(int a, int b, int& hole);
+  // Copies count records at first to to; a write that fails part-way puts
+  // them back at first.
+  TStatus MoveOneBlock(int first, int count, int to, std::vector<unsigned char>& block);
   void Store(int n, const TDownloadRec& record);
   bool InList(int n) const { return n >= 1 && n <= lastRecord_; }
   bool IsSortedBy(char mode);
@@ -157,7 +178,7 @@ class TDownloadList {
   int IndexBy(char mode, std::string_view text);
   void SetValue(int n, double TDownloadRec::*field, double value);
   double GetValue(int n, double TDownloadRec::*field);
-  void QuickSort(int first, int last, char mode, int step, TDownloadListSortGauge* gauge);
+  TStatus QuickSort(int first, int last, char mode, int step, TDownloadListSortGauge* gauge);
 
   TDownloadListFile file_;
   std::string listFileName_;

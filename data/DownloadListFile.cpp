@@ -1,84 +1,105 @@
 #include "data/DownloadListFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <cstdint>
+
+#include "core/FileOps.h"
 
 namespace tw {
 
 namespace {
 
-off_t OffsetOf(int record) { return static_cast<off_t>(record) * DownloadRecordSize; }
-
-// pread and pwrite may stop short or be interrupted; these go on until the
-// whole span is done or the file refuses.
-bool ReadAll(int fd, unsigned char* bytes, size_t size, off_t offset) {
-  while (size > 0) {
-    ssize_t done = pread(fd, bytes, size, offset);
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) return false;
-    bytes += done;
-    size -= static_cast<size_t>(done);
-    offset += done;
-  }
-  return true;
+std::uint64_t OffsetOf(int record) {
+  return static_cast<std::uint64_t>(record) * DownloadRecordSize;
 }
 
-bool WriteAll(int fd, const unsigned char* bytes, size_t size, off_t offset) {
+std::size_t SizeOf(int count) { return static_cast<std::size_t>(count) * DownloadRecordSize; }
+
+// Positioned reads and writes may stop short; these go on until the whole
+// span is done or the file refuses.
+TStatus ReadAll(int fd, unsigned char* bytes, std::size_t size, std::uint64_t offset) {
   while (size > 0) {
-    ssize_t done = pwrite(fd, bytes, size, offset);
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) return false;
+    std::size_t done = 0;
+    if (int error = Files().ReadAt(fd, reinterpret_cast<char*>(bytes), size, offset, done))
+      return TStatus::FromErrno(error);
+    if (done == 0) return TStatus::Of(StatusCode::EndsEarly);
     bytes += done;
-    size -= static_cast<size_t>(done);
+    size -= done;
     offset += done;
   }
-  return true;
+  return TStatus::Ok();
 }
+
+TStatus WriteAll(int fd, const unsigned char* bytes, std::size_t size, std::uint64_t offset) {
+  while (size > 0) {
+    std::size_t done = 0;
+    if (int error = Files().WriteAt(fd, reinterpret_cast<const char*>(bytes), size, offset, done))
+      return TStatus::FromErrno(error);
+    if (done == 0) return TStatus::FromErrno(EIO);
+    bytes += done;
+    size -= done;
+    offset += done;
+  }
+  return TStatus::Ok();
+}
+
+TStatus NotOpen() { return TStatus::FromErrno(EBADF); }
 
 }  // namespace
 
 TDownloadListFile::~TDownloadListFile() { Close(); }
 
-bool TDownloadListFile::Open(const std::string& path) {
+TStatus TDownloadListFile::Open(const std::string& path) {
   Close();
-  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  return fd_ >= 0;
+  return TStatus::FromErrno(Files().OpenForUpdate(path, 0666, fd_));
+}
+
+TStatus TDownloadListFile::OpenToRead(const std::string& path) {
+  Close();
+  TStatus status = TStatus::FromErrno(Files().OpenForReading(path, fd_));
+  FileInfo info;
+  if (status.ok() && Files().StatOpen(fd_, info) == 0 && info.type == FileInfo::Type::Folder) {
+    Close();
+    status = TStatus::FromErrno(EISDIR);
+  }
+  return status;
 }
 
 void TDownloadListFile::Close() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) Files().Close(fd_);
   fd_ = -1;
 }
 
 int TDownloadListFile::RecordCount() const {
-  struct stat info {};
-  if (fd_ < 0 || fstat(fd_, &info) != 0) return 0;
-  return static_cast<int>(info.st_size / DownloadRecordSize);
+  FileInfo info;
+  if (fd_ < 0 || Files().StatOpen(fd_, info) != 0) return 0;
+  return static_cast<int>(info.size / DownloadRecordSize);
 }
 
-bool TDownloadListFile::Read(int n, TDownloadRecordBytes& bytes) const {
+TStatus TDownloadListFile::Read(int n, TDownloadRecordBytes& bytes) const {
   return ReadBlock(n, 1, bytes.data());
 }
 
-bool TDownloadListFile::Write(int n, const TDownloadRecordBytes& bytes) {
+TStatus TDownloadListFile::Write(int n, const TDownloadRecordBytes& bytes) {
   return WriteBlock(n, 1, bytes.data());
 }
 
-bool TDownloadListFile::ReadBlock(int first, int count, unsigned char* bytes) const {
-  if (fd_ < 0 || first < 0 || count < 0) return false;
-  return ReadAll(fd_, bytes, static_cast<size_t>(count) * DownloadRecordSize, OffsetOf(first));
+TStatus TDownloadListFile::ReadBlock(int first, int count, unsigned char* bytes) const {
+  if (fd_ < 0) return NotOpen();
+  if (first < 0 || count < 0) return TStatus::Of(StatusCode::Refused);
+  return ReadAll(fd_, bytes, SizeOf(count), OffsetOf(first));
 }
 
-bool TDownloadListFile::WriteBlock(int first, int count, const unsigned char* bytes) {
-  if (fd_ < 0 || first < 0 || count < 0) return false;
-  return WriteAll(fd_, bytes, static_cast<size_t>(count) * DownloadRecordSize, OffsetOf(first));
+TStatus TDownloadListFile::WriteBlock(int first, int count, const unsigned char* bytes) {
+  if (fd_ < 0) return NotOpen();
+  if (first < 0 || count < 0) return TStatus::Of(StatusCode::Refused);
+  return WriteAll(fd_, bytes, SizeOf(count), OffsetOf(first));
 }
 
-bool TDownloadListFile::Truncate(int count) {
-  return fd_ >= 0 && count >= 0 && ftruncate(fd_, OffsetOf(count)) == 0;
+TStatus TDownloadListFile::Truncate(int count) {
+  if (fd_ < 0) return NotOpen();
+  if (count < 0) return TStatus::Of(StatusCode::Refused);
+  return TStatus::FromErrno(Files().Truncate(fd_, OffsetOf(count)));
 }
 
 }  // namespace tw

@@ -114,7 +114,7 @@ int TDownloadList::FindRecord(const TDownloadRec& record) {
 void TDownloadList::MoveToSortedPlace(int n) {
   const char mode = GetSortMode();
   TDownloadRecordBytes moving;
-  if (mode == 'M' || !Open() || !InList(n) || !file_.Read(n, moving)) return;
+  if (mode == 'M' || !Open() || !InList(n) || !file_.Read(n, moving).ok()) return;
   const TDownloadRec record = DecodeDownloadRecord(moving);
   // The first other entry that sorts after the record; the record goes just
   // before it, or to the end when there is none.
@@ -126,13 +126,18 @@ void TDownloadList::MoveToSortedPlace(int n) {
     }
   }
   if (place == n) return;
-  MoveBlock(place, n);
-  file_.Write(place, moving);
+  // Wherever the move stopped, the record goes into the one free place, so
+  // no entry is lost even when the file fails.
+  int hole = n;
+  ShiftRecords(place, n, hole);
+  file_.Write(hole, moving);
 }
 
-void TDownloadList::Sort(int& current, TDownloadListSortGauge* gauge) {
+TStatus TDownloadList::Sort(int& current, TDownloadListSortGauge* gauge) {
   const char mode = GetSortMode();
-  if (mode == 'M' || !Open()) return;
+  if (mode == 'M') return TStatus::Ok();
+  if (!Open()) return TStatus::Of(StatusCode::Refused, "the download list is not open");
+  TStatus status;
   if (lastRecord_ > 1) {
     if (gauge) {
       gauge->Show();
@@ -142,7 +147,7 @@ void TDownloadList::Sort(int& current, TDownloadListSortGauge* gauge) {
     const int step = std::clamp(lastRecord_ / 20, 1, 100);
     const bool tracked = InList(current);
     const TDownloadRec remembered = tracked ? Fetch(current) : TDownloadRec{};
-    QuickSort(1, lastRecord_, mode, step, gauge);
+    status = QuickSort(1, lastRecord_, mode, step, gauge);
     current = 1;
     for (int k = 1; tracked && k <= lastRecord_; ++k) {
       const TDownloadRec entry = Peek(k);
@@ -153,11 +158,12 @@ void TDownloadList::Sort(int& current, TDownloadListSortGauge* gauge) {
     }
     if (gauge) gauge->Hide();
   }
-  SetSorted(true);
+  if (status.ok()) SetSorted(true);
+  return status;
 }
 
-void TDownloadList::QuickSort(int first, int last, char mode, int step,
-                              TDownloadListSortGauge* gauge) {
+TStatus TDownloadList::QuickSort(int first, int last, char mode, int step,
+                                 TDownloadListSortGauge* gauge) {
   // Recurses into the smaller part and loops over the larger, so the depth
   // stays logarithmic whatever the order on disc.
   while (first < last) {
@@ -169,16 +175,19 @@ void TDownloadList::QuickSort(int first, int last, char mode, int step,
     while (i <= j) {
       while (i < last && CompareEntries(Peek(i), pivot, mode) < 0) ++i;
       while (j > first && CompareEntries(Peek(j), pivot, mode) > 0) --j;
-      if (i <= j) Swap(i++, j--);
+      if (i <= j)
+        if (TStatus status = Swap(i++, j--); !status.ok()) return status;
     }
-    if (j - first < last - i) {
-      QuickSort(first, j, mode, step, gauge);
+    const bool lowerIsSmaller = j - first < last - i;
+    const TStatus status = lowerIsSmaller ? QuickSort(first, j, mode, step, gauge)
+                                          : QuickSort(i, last, mode, step, gauge);
+    if (!status.ok()) return status;
+    if (lowerIsSmaller)
       first = i;
-    } else {
-      QuickSort(i, last, mode, step, gauge);
+    else
       last = j;
-    }
   }
+  return TStatus::Ok();
 }
 
 }  // namespace tw

@@ -346,7 +346,8 @@ TEST_F(DownloadListTest, AListThatCannotBeOpenedSaysSoAndDoesNothing) {
   list.SelectSource(1);
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "Cannot Open List");
-  EXPECT_EQ(ui_.messages[0].text, "Cannot open download list [" + ListPath() + "]");
+  EXPECT_EQ(ui_.messages[0].text,
+            "Cannot open download list [" + ListPath() + "]: it is a folder, not a file");
   EXPECT_EQ(list.Count(), 0);
   EXPECT_EQ(list.CodeAt(1), "");
   EXPECT_EQ(list.IndexOfCode("X"), -1);

@@ -32,20 +32,19 @@ void PrintEntry(int n, const TDownloadRec& r, std::ostream& out) {
 
 int DumpDownloadList(const std::filesystem::path& path, std::ostream& out, std::ostream& err) {
   TDownloadListFile file;
-  std::error_code failed;
-  if (!std::filesystem::is_regular_file(path, failed) || !file.Open(path.string())) {
-    err << path.string() << ": cannot be read\n";
+  if (const TStatus status = file.OpenToRead(path.string()); !status.ok()) {
+    err << path.string() << ": " << status.Describe() << "\n";
     return 1;
   }
   TDownloadRecordBytes bytes;
-  if (file.RecordCount() == 0 || !file.Read(0, bytes)) {
+  if (file.RecordCount() == 0 || !file.Read(0, bytes).ok()) {
     err << path.string() << ": holds no header record\n";
     return 1;
   }
   const int last = file.RecordCount() - 1;
   PrintHeader(DecodeDownloadRecord(bytes), last, out);
   for (int n = 1; n <= last; ++n) {
-    if (!file.Read(n, bytes)) {
+    if (!file.Read(n, bytes).ok()) {
       err << path.string() << ": record " << n << " cannot be read\n";
       return 1;
     }
