@@ -171,11 +171,14 @@ TStatus ReadBody(TBinaryReader& reader, const TBinaryPriceHeader& header, TDateP
 
 }  // namespace
 
+bool StartsBinaryPriceFile(std::string_view start) {
+  return start.size() >= kBinaryHeaderBytes && SameText(start.substr(1, 2), "oc");
+}
+
 bool IsBinaryPriceFile(const std::filesystem::path& path) {
   TBinaryReader reader(path);
   std::string bytes;
-  if (!reader.Read(0, kBinaryHeaderBytes, bytes).ok()) return false;
-  return SameText(std::string_view(bytes).substr(1, 2), "oc");
+  return reader.Read(0, kBinaryHeaderBytes, bytes).ok() && StartsBinaryPriceFile(bytes);
 }
 
 TStatus ReadBinaryPriceHeader(const std::filesystem::path& path, TBinaryPriceHeader& header) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "core/Status.h"
 #include "data/DatePrices.h"
@@ -35,8 +36,11 @@ struct TBinaryPriceHeader {
 };
 
 // True when the file has at least 160 bytes and begins with a short string
-// whose first two characters are "oc" in any case.
+// whose first two characters are "oc" in any case; false too when it
+// cannot be read.
 bool IsBinaryPriceFile(const std::filesystem::path& path);
+// The same test on the first bytes of a file already read.
+bool StartsBinaryPriceFile(std::string_view start);
 
 // Reads the 160-byte header alone; StatusCode::EndsEarly when the file is
 // shorter, the system's reason when it cannot be read.

@@ -30,9 +30,7 @@ TStatus ReadBinaryHeader(const std::filesystem::path& path, TDataFileHeader& hea
   return TStatus::Ok();
 }
 
-TStatus ReadTextHeader(const std::filesystem::path& path, TDataFileHeader& header) {
-  std::string bytes;
-  if (TStatus status = ReadFileStart(path, kHeaderBytes, bytes); !status.ok()) return status;
+TStatus ReadTextHeader(std::string bytes, TDataFileHeader& header) {
   TTextReader f(std::move(bytes));
   header = ReadDataFileHeader(f, fkCompanies);
   if (!IsCompaniesTag(header.Tag))
@@ -45,8 +43,11 @@ TStatus ReadTextHeader(const std::filesystem::path& path, TDataFileHeader& heade
 TStatus ReadCompaniesFileHeader(const std::filesystem::path& path, TDataFileHeader& header,
                                 bool& binary) {
   header = TDataFileHeader();
-  binary = IsBinaryPriceFile(path);
-  return binary ? ReadBinaryHeader(path, header) : ReadTextHeader(path, header);
+  std::string start;
+  const TStatus status = ReadFileStart(path, kHeaderBytes, start);
+  binary = status.ok() && StartsBinaryPriceFile(start);
+  if (!status.ok()) return status;
+  return binary ? ReadBinaryHeader(path, header) : ReadTextHeader(std::move(start), header);
 }
 
 std::string TCompanies::ReadHeaderText(const std::filesystem::path& path) {
