@@ -126,11 +126,15 @@ void TDownloadList::MoveToSortedPlace(int n) {
     }
   }
   if (place == n) return;
-  // Wherever the move stopped, the record goes into the one free place, so
-  // no entry is lost even when the file fails.
+  // The record keeps a spare copy past the last one until it is back in the
+  // list, and goes into the one free place wherever the move stopped: a
+  // failing disc can leave an entry twice but never lose one.
+  const int spare = lastRecord_ + 1;
+  if (!file_.Write(spare, moving).ok()) return;
   int hole = n;
   ShiftRecords(place, n, hole);
-  file_.Write(hole, moving);
+  if (file_.Write(hole, moving).ok()) file_.Truncate(spare);
+  Refresh();
 }
 
 TStatus TDownloadList::Sort(int& current, TDownloadListSortGauge* gauge) {

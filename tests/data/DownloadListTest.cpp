@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "DownloadListTestSupport.h"
+#include "core/FileOps.h"
 #include "core/GenSwitch.h"
 #include "core/OptDownload.h"
 #include "core/TextCompare.h"
 #include "data/DownloadList.h"
 #include "data/PriceDataList.h"
+#include "support/FaultyFileOps.h"
 
 namespace tw {
 namespace {
@@ -409,6 +413,186 @@ TEST_F(DownloadListTest, DamagedListsOpenWithoutReadingPastTheirRecords) {
   EXPECT_EQ(list.GetSortMode(), 'M');
   EXPECT_EQ(list.CodeAt(1).size(), 16u);
   EXPECT_EQ(list.NameAt(1).size(), 24u);
+}
+
+// A list of 450 entries, C001 to C450 sorted by code (the last one renamed
+// when asked), written straight to its file so that a test can set it up
+// again quickly for every failing call.
+class DownloadListFaultTest : public test::DownloadListTestBase {
+ protected:
+  static constexpr int kEntries = 450;
+
+  static std::string Code(int n) {
+    char code[8];
+    std::snprintf(code, sizeof code, "C%03d", n);
+    return code;
+  }
+
+  void WriteList(const std::string& lastCode = Code(kEntries)) {
+    TDownloadRec header;
+    header.Code = "01Jan24";
+    header.Name = "F";
+    header.Price = 1;
+    const TDownloadRecordBytes encoded = EncodeDownloadRecord(header);
+    std::string bytes(encoded.begin(), encoded.end());
+    for (int n = 1; n <= kEntries; ++n) {
+      TDownloadRec record;
+      record.Code = n == kEntries ? lastCode : Code(n);
+      record.Name = "Name " + record.Code;
+      const TDownloadRecordBytes entry = EncodeDownloadRecord(record);
+      bytes.append(entry.begin(), entry.end());
+    }
+    fs::create_directories(fs::path(ListPath()).parent_path());
+    WriteBytes(ListPath(), bytes);
+  }
+
+  // How often each code is in the list as read back by a new instance,
+  // whose header must have stayed as it was.
+  std::map<std::string, int> CodesReadBack() {
+    TDownloadList list;
+    list.SelectSource(1);
+    std::map<std::string, int> codes;
+    for (int n = 1; n <= list.Count(); ++n) ++codes[list.CodeAt(n)];
+    EXPECT_EQ(list.GetListDate(), "01Jan24");
+    EXPECT_EQ(list.GetSortMode(), 'F');
+    return codes;
+  }
+};
+
+// The operations that move records on disc, failing at each write in turn
+// (the blocks written in pieces that end inside records, so a failure
+// falls part-way through a block): every entry stays.
+TEST_F(DownloadListFaultTest, AWriteThatFailsPartWayIsReportedAndEveryEntryStays) {
+  struct Operation {
+    const char* name;
+    std::function<TStatus(TDownloadList&)> run;
+    std::string lastCode;
+    int dropped;  // the entry the operation itself overwrites, 0 for none
+    int fewest;   // records in the file after a failure
+    int most;
+  };
+  const std::string last = Code(kEntries);
+  const Operation operations[] = {
+      {"insert at the front", [](TDownloadList& list) { return list.InsertRecord(1); }, last, 0,
+       kEntries, kEntries + 1},
+      {"delete the first", [](TDownloadList& list) { return list.DeleteRecord(1); }, last, 1,
+       kEntries, kEntries},
+      {"block move down", [](TDownloadList& list) { return list.MoveBlock(kEntries, 1); }, last, 1,
+       kEntries, kEntries},
+      {"move the last to its sorted place",
+       [](TDownloadList& list) {
+         list.MoveToSortedPlace(kEntries);
+         return TStatus::FromErrno(EIO);  // reports nothing itself
+       },
+       "A000", 0, kEntries, kEntries + 1},
+  };
+  for (const Operation& op : operations) {
+    std::vector<std::string> calls;
+    {
+      WriteList(op.lastCode);
+      test::FaultyFileOps probe;
+      probe.writeLimit = 1000;
+      ScopedFileOps scope(probe);
+      TDownloadList list;
+      list.SelectSource(1);
+      op.run(list);
+      calls = probe.calls;
+    }
+    ASSERT_GT(std::count(calls.begin(), calls.end(), "write-at"), 10) << op.name;
+    for (int call = 0; call < static_cast<int>(calls.size()); ++call) {
+      if (calls[call] != "write-at") continue;
+      WriteList(op.lastCode);
+      TStatus status;
+      {
+        test::FaultyFileOps ops;
+        ops.writeLimit = 1000;
+        ops.failFrom = call;
+        ScopedFileOps scope(ops);
+        TDownloadList list;
+        list.SelectSource(1);
+        status = op.run(list);
+      }
+      const std::string where = std::string(op.name) + ", failing call " + std::to_string(call);
+      EXPECT_EQ(status.SystemError(), EIO) << where;
+      std::map<std::string, int> codes = CodesReadBack();
+      int records = 0;
+      for (const auto& [code, count] : codes) records += count;
+      EXPECT_GE(records, op.fewest) << where;
+      EXPECT_LE(records, op.most) << where;
+      for (int n = 1; n <= kEntries; ++n) {
+        const std::string code = n == kEntries ? op.lastCode : Code(n);
+        if (n != op.dropped) EXPECT_GE(codes[code], 1) << where << ": " << code << " lost";
+      }
+    }
+  }
+}
+
+// A disc that fails for good from some write on: whatever was done by
+// then, the list still opens with its header and whole records.
+TEST_F(DownloadListFaultTest, AListWhoseDiscFailsForGoodStillReads) {
+  for (int call = 0; call < 12; ++call) {
+    WriteList();
+    {
+      test::FaultyFileOps ops;
+      ops.writeLimit = 1000;
+      ops.failFrom = call;
+      ops.failCount = -1;
+      ScopedFileOps scope(ops);
+      TDownloadList list;
+      list.SelectSource(1);
+      list.InsertRecord(1);
+    }
+    TDownloadList list;
+    list.SelectSource(1);
+    EXPECT_EQ(list.GetListDate(), "01Jan24") << call;
+    EXPECT_GE(list.Count(), kEntries) << call;
+    EXPECT_EQ(ReadBytes(ListPath()).size() % DownloadRecordSize, 0u) << call;
+  }
+}
+
+TEST_F(DownloadListFaultTest, ASortThatFailsIsReportedAndLeavesTheListUnsorted) {
+  auto unsorted = [this] {
+    WriteList();
+    TDownloadList list;
+    list.SelectSource(1);
+    list.SetSortMode('A');
+    for (int n = 1; n <= kEntries; n += 2) list.SetName(n, "Z" + Code(n));
+    list.SetSorted(false);
+  };
+  auto sort = [] {
+    TDownloadList list;
+    list.SelectSource(1);
+    int current = 1;
+    return list.Sort(current);
+  };
+  unsorted();
+  test::FaultyFileOps probe;
+  {
+    ScopedFileOps scope(probe);
+    ASSERT_TRUE(sort().ok());
+  }
+  std::vector<int> writes;
+  for (int call = 0; call < static_cast<int>(probe.calls.size()); ++call)
+    if (probe.calls[call] == "write-at") writes.push_back(call);
+  ASSERT_GT(writes.size(), 12u);
+  // The second and the first write of a swap.
+  for (const int failAt : {writes[9], writes[10]}) {
+    unsorted();
+    test::FaultyFileOps ops;
+    ops.failFrom = failAt;
+    TStatus status;
+    {
+      ScopedFileOps scope(ops);
+      status = sort();
+    }
+    EXPECT_EQ(status.SystemError(), EIO) << failAt;
+    TDownloadList list;
+    list.SelectSource(1);
+    EXPECT_FALSE(list.IsSorted()) << failAt;
+    std::map<std::string, int> codes;
+    for (int n = 1; n <= list.Count(); ++n) ++codes[list.CodeAt(n)];
+    EXPECT_EQ(codes.size(), static_cast<std::size_t>(kEntries)) << failAt;
+  }
 }
 
 }  // namespace
