@@ -166,6 +166,19 @@ void BM_WriteRawSafely(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteRawSafely)->Unit(benchmark::kMicrosecond);
 
+// The same with the previous version kept as the backup, as a save of a
+// document with backups on.
+void BM_WriteRawSafelyWithBackup(benchmark::State& state) {
+  const fs::path path = fs::temp_directory_path() / "tw6-portfolio-bench-raw.ac7";
+  const fs::path backup = fs::temp_directory_path() / "tw6-portfolio-bench-raw.acx";
+  for (auto _ : state)
+    benchmark::DoNotOptimize(WriteFileSafely(path, File().bytes, backup).WriteResult());
+  fs::remove(path);
+  fs::remove(backup);
+  state.SetBytesProcessed(state.iterations() * File().bytes.size());
+}
+BENCHMARK(BM_WriteRawSafelyWithBackup)->Unit(benchmark::kMicrosecond);
+
 // Building the bytes in memory, which is what a save adds to the writing.
 void BM_SaveBytes(benchmark::State& state) {
   LoadPortfolioFile(Target(), File().path);
