@@ -110,6 +110,19 @@ TEST(SafeFile, AReplacedFileKeepsItsPermissionBits) {
   }
 }
 
+TEST(SafeFile, AReplacedFileKeepsItsOwnerWhereTheSystemAllows) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root gives a file to another user";
+  TempDir dir;
+  const fs::path target = dir / "Smith.ac7";
+  WriteBytes(target, "old");
+  ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+  ASSERT_TRUE(WriteFileSafely(target, "new").ok());
+  struct stat info;
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(info.st_gid, 65534u);
+}
+
 // docs/Smith.ac7 is a link; the real file lives in real/.
 struct LinkedTree {
   TempDir dir;
