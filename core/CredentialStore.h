@@ -2,7 +2,7 @@
 // Where the program keeps passwords (data sources, internet connections).
 // Passwords never go into the settings files, logs or the screen. The
 // program installs a store backed by the desktop keyring (see
-// core/ui/KeychainCredentialStore.h); where no keyring answers, and in
+// core/KeyringCredentialStore.h); where no keyring answers, and in
 // tests, TFileCredentialStore keeps them in an owner-only file beside the
 // settings.
 #include <filesystem>

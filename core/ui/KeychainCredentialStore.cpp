@@ -10,11 +10,24 @@ namespace {
 
 // Runs a keyring job to its end. The keyring answers asynchronously, so a
 // local event loop waits for the job's finished signal.
-void RunToEnd(QKeychain::Job& job) {
+TKeyringResult RunToEnd(QKeychain::Job& job) {
+  job.setAutoDelete(false);
   QEventLoop loop;
   QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
   job.start();
   loop.exec();
+  switch (job.error()) {
+    case QKeychain::NoError:
+      return TKeyringResult::Done;
+    case QKeychain::EntryNotFound:
+      return TKeyringResult::NotFound;
+    case QKeychain::CouldNotDeleteEntry:
+    case QKeychain::AccessDenied:
+    case QKeychain::AccessDeniedByUser:
+      return TKeyringResult::Refused;
+    default:
+      return TKeyringResult::Away;
+  }
 }
 
 // Keys and secrets are cp1252 bytes; the keyring holds them as bytes too,
@@ -23,37 +36,25 @@ QString KeyText(const std::string& key) { return QString::fromLatin1(key.data(),
 
 }  // namespace
 
-std::optional<std::string> KeychainCredentialStore::Read(const std::string& key) {
+TKeyringResult QtKeychainKeyring::Read(const std::string& key, std::string& secret) {
   QKeychain::ReadPasswordJob job(service_);
-  job.setAutoDelete(false);
   job.setKey(KeyText(key));
-  RunToEnd(job);
-  if (job.error() == QKeychain::NoError) return job.binaryData().toStdString();
-  return fallback_.Read(key);
+  const TKeyringResult result = RunToEnd(job);
+  if (result == TKeyringResult::Done) secret = job.binaryData().toStdString();
+  return result;
 }
 
-bool KeychainCredentialStore::Write(const std::string& key, const std::string& secret) {
+TKeyringResult QtKeychainKeyring::Write(const std::string& key, const std::string& secret) {
   QKeychain::WritePasswordJob job(service_);
-  job.setAutoDelete(false);
   job.setKey(KeyText(key));
   job.setBinaryData(QByteArray(secret.data(), static_cast<qsizetype>(secret.size())));
-  RunToEnd(job);
-  if (job.error() != QKeychain::NoError) return fallback_.Write(key, secret);
-  fallback_.Remove(key);
-  return true;
+  return RunToEnd(job);
 }
 
-bool KeychainCredentialStore::Remove(const std::string& key) {
+TKeyringResult QtKeychainKeyring::Remove(const std::string& key) {
   QKeychain::DeletePasswordJob job(service_);
-  job.setAutoDelete(false);
   job.setKey(KeyText(key));
-  RunToEnd(job);
-  // Only a keyring that answered and refused counts as keeping the secret;
-  // one that is away cannot be asked, and writes went to the fallback.
-  const QKeychain::Error error = job.error();
-  const bool kept = error == QKeychain::CouldNotDeleteEntry || error == QKeychain::AccessDenied ||
-                    error == QKeychain::AccessDeniedByUser;
-  return fallback_.Remove(key) && !kept;
+  return RunToEnd(job);
 }
 
 }  // namespace tw

@@ -1,32 +1,35 @@
 #pragma once
-// Passwords in the desktop keyring (Secret Service), falling back to the
-// owner-only file store whenever the keyring does not answer (no keyring
-// daemon, a headless session, a locked or refused keyring).
+// Passwords in the desktop keyring (Secret Service, through QtKeychain),
+// falling back to another store, as a rule the owner-only file, whenever
+// the keyring does not answer.
 #include <QString>
 
-#include "core/CredentialStore.h"
+#include "core/KeyringCredentialStore.h"
 
 namespace tw {
 
-class KeychainCredentialStore : public TCredentialStore {
+// The desktop keyring; each call waits for the keyring's answer.
+class QtKeychainKeyring : public TKeyring {
  public:
-  // service names the program's entries in the keyring; fallback is used
-  // when the keyring fails and is not owned.
-  KeychainCredentialStore(QString service, TCredentialStore& fallback)
-      : service_(std::move(service)), fallback_(fallback) {}
+  // service names the program's entries in the keyring.
+  explicit QtKeychainKeyring(QString service) : service_(std::move(service)) {}
 
-  // The keyring's entry first; the fallback's when the keyring has none or
-  // does not answer (a secret may have been stored there while it was away).
-  std::optional<std::string> Read(const std::string& key) override;
-  // Into the keyring, dropping any older copy in the fallback; into the
-  // fallback when the keyring does not answer.
-  bool Write(const std::string& key, const std::string& secret) override;
-  // From both.
-  bool Remove(const std::string& key) override;
+  TKeyringResult Read(const std::string& key, std::string& secret) override;
+  TKeyringResult Write(const std::string& key, const std::string& secret) override;
+  TKeyringResult Remove(const std::string& key) override;
 
  private:
   QString service_;
-  TCredentialStore& fallback_;
+};
+
+class KeychainCredentialStore : public TKeyringCredentialStore {
+ public:
+  // fallback is not owned and must outlive the store.
+  KeychainCredentialStore(QString service, TCredentialStore& fallback)
+      : TKeyringCredentialStore(keyring_, fallback), keyring_(std::move(service)) {}
+
+ private:
+  QtKeychainKeyring keyring_;
 };
 
 }  // namespace tw
