@@ -30,4 +30,17 @@ bool ScriptedUiPort::AskFileName(const FileNameRequest& request, FileNameAnswer&
   return false;
 }
 
+int ScriptedUiPort::ConfirmDownload(const ConfirmDownloadRequest& request, bool& dontAskAgain) {
+  confirmRequests.push_back(request);
+  if (confirmAnswers_.empty()) {
+    ++unanswered;
+    dontAskAgain = false;
+    return mrNo;
+  }
+  const auto [answer, ticked] = confirmAnswers_.front();
+  confirmAnswers_.pop_front();
+  dontAskAgain = ticked;
+  return answer;
+}
+
 }  // namespace tw

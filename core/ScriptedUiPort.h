@@ -24,11 +24,19 @@ class ScriptedUiPort : public UiPort {
   // with none left the question counts as cancelled.
   void QueueFileName(FileNameAnswer answer) { fileAnswers_.push_back(std::move(answer)); }
 
+  // Answers for download questions: the button and whether the box was ticked.
+  void QueueConfirm(int modalResult, bool dontAskAgain = false) {
+    confirmAnswers_.emplace_back(modalResult, dontAskAgain);
+  }
+
   int ShowMessage(const MessageRequest& request) override;
   void Beep() override { ++beeps; }
   bool AskFileName(const FileNameRequest& request, FileNameAnswer& answer) override;
+  // With no answer queued: No, unticked, counted as unanswered.
+  int ConfirmDownload(const ConfirmDownloadRequest& request, bool& dontAskAgain) override;
 
   std::vector<MessageRequest> messages;
+  std::vector<ConfirmDownloadRequest> confirmRequests;
   std::vector<FileNameRequest> fileRequests;
   int beeps = 0;
   int unanswered = 0;
@@ -36,6 +44,7 @@ class ScriptedUiPort : public UiPort {
  private:
   std::deque<int> answers_;
   std::deque<FileNameAnswer> fileAnswers_;
+  std::deque<std::pair<int, bool>> confirmAnswers_;
   UiPort* previous_;
 };
 

@@ -27,7 +27,14 @@ constexpr unsigned mbOKCancel = mbOK | mbCancel;
 
 // Modal results returned for the pressed button.
 enum ModalResult : int {
-  mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
+  mrNone = 0,
+  mrOk = 1,
+  mrCancel = 2,
+  mrAbort = 3,
+  mrRetry = 4,
+  mrIgnore = 5,
+  mrYes = 6,
+  mrNo = 7,
 };
 
 // One message as the user sees it: window title, heading (main
@@ -68,6 +75,15 @@ struct FileNameRequest {
   std::function<bool(const FileNameAnswer&)> accept;
 };
 
+// The start-up question before a price or names download: Yes or No, with
+// a "Don't ask again" box when offerAskAgain is set.
+struct ConfirmDownloadRequest {
+  std::string title;
+  std::string text;  // paragraphs separated by two CRs
+  bool offerAskAgain = true;
+  std::string askAgainHint;
+};
+
 class UiPort {
  public:
   virtual ~UiPort() = default;
@@ -81,6 +97,12 @@ class UiPort {
   // Asks for a file name; true with the accepted answer, false when the
   // user cancelled. A port that cannot ask answers false.
   virtual bool AskFileName(const FileNameRequest& request, FileNameAnswer& answer) { return false; }
+  // Asks the download question; mrYes or mrNo. dontAskAgain tells whether
+  // the user ticked the box. A port that cannot ask answers No, unticked.
+  virtual int ConfirmDownload(const ConfirmDownloadRequest& request, bool& dontAskAgain) {
+    dontAskAgain = false;
+    return mrNo;
+  }
 };
 
 // The answer given when nobody can be asked: Cancel if offered, else No,

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "core/ui/ConfirmDownloadDlg.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/DialogNameFilters.h"
 #include "core/ui/NewFileDlg.h"
@@ -123,6 +124,17 @@ bool QtUiPort::AskFileName(const FileNameRequest& request, FileNameAnswer& answe
       return AskRename(request, answer);
   }
   return false;
+}
+
+int QtUiPort::ConfirmDownload(const ConfirmDownloadRequest& request, bool& dontAskAgain) {
+  TConfirmDownloadDlg dialog(QApplication::activeWindow());
+  dialog.Title = request.title;
+  dialog.Body = request.text;
+  dialog.AskAgainHint = request.askAgainHint;
+  dialog.AskAgain = request.offerAskAgain;
+  const int answer = dialog.exec() == mrYes ? mrYes : mrNo;
+  dontAskAgain = request.offerAskAgain && !dialog.AskAgain;
+  return answer;
 }
 
 }  // namespace tw

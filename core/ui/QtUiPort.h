@@ -2,7 +2,7 @@
 // The program's UiPort: QMessageBox for messages, QApplication for the beep
 // and for keeping the windows alive during long loops, QFileDialog for the
 // Open and Save As questions and the program's own dialogs for the New File
-// and Rename File questions.
+// and Rename File questions and the download questions.
 #include "core/UiPort.h"
 
 namespace tw {
@@ -16,6 +16,8 @@ class QtUiPort : public UiPort {
   // OK with the same rules the model's accept holds, so only the standard
   // dialogs consult request.accept.
   bool AskFileName(const FileNameRequest& request, FileNameAnswer& answer) override;
+  // The program's confirm dialog with its "Don't ask again" box.
+  int ConfirmDownload(const ConfirmDownloadRequest& request, bool& dontAskAgain) override;
 };
 
 }  // namespace tw
