@@ -1,8 +1,8 @@
 #pragma once
-// What the file services of TGenSwitch ask of the controllers of the
-// Portfolio, Companies and Bank windows. The controllers live above this
-// library and register themselves in TGenSwitch; a missing controller is
-// simply not told.
+// What the services of TGenSwitch ask of the controllers of the Portfolio,
+// Companies, Bank and download-list windows. The controllers live above
+// this library and register themselves in TGenSwitch; a missing controller
+// is simply not told, and nothing is asked on its behalf.
 #include <string>
 
 namespace tw {
@@ -49,6 +49,49 @@ class TBankController {
   virtual void RefreshCaptions() = 0;
   virtual void OpenTransactions() = 0;
   virtual void OpenTransactionsReport() = 0;
+};
+
+// The commands of a download-list window that start-up runs.
+enum class TListCommand {
+  CompleteUpdate,      // "&Complete update...": load prices, update list and all files
+  UpdateListAndFiles,  // "&Update list and files..."
+  CompleteRebuild,     // load names, add to and purge the list, add names to files
+};
+
+// What the load-days service tells about a data source's prices.
+struct TLoadDays {
+  std::string AvailableTo;  // date text up to which prices should be available
+  int Count = 0;            // price days available later than the list's date
+  bool DateMode = true;     // the source compares dates (else it counts days)
+  std::string ListDate;     // the download list's date text (may be empty or invalid)
+};
+
+class TDownController {
+ public:
+  virtual ~TDownController() = default;
+  // Opens (or restores) the download-list window of data source 1..5.
+  virtual void ShowDownloadList(int source) = 0;
+  // The command is visible and enabled in the source's open window.
+  virtual bool CommandEnabled(int source, TListCommand command) = 0;
+  // Runs it as a click; false when it failed or was not enabled.
+  virtual bool RunCommand(int source, TListCommand command) = 0;
+  // The mark that keeps the source's window from asking anything.
+  virtual void SetUnattended(int source, bool on) = 0;
+  virtual void CloseDownloadList(int source) = 0;
+  // Closes the list file of every open download-list window.
+  virtual void CloseListFiles() = 0;
+  // Updates the source's list and data files from one downloaded price
+  // file in its open window; false when that failed.
+  virtual bool UpdateFromFile(int source, const std::string& path) = 0;
+  // Makes the source's download list current and asks the load-days
+  // service about the next daysRequested price days.
+  virtual TLoadDays LoadDays(int source, int daysRequested) = 0;
+  // The configured dial-up entry is among the system's entries.
+  virtual bool DialupEntryExists() = 0;
+  // Asks whether to complete incomplete connection settings.
+  virtual bool AskConnectionSettings() = 0;
+  // The "Options: Download" dialog at a page.
+  virtual void ShowDownloadOptions(int page) = 0;
 };
 
 }  // namespace tw

@@ -3,7 +3,7 @@
 // window and controller calls for program-wide services. It holds the run's
 // flags, tells the main window what to show through 18 notification slots,
 // and carries the services built on it: the window registry (Windows), the
-// current files (Files) and the safe save (Saver).
+// current files (Files), the safe save (Saver) and the splash (Splash).
 //
 // Windows never call the main window: they call a firing operation here,
 // which calls the slot the main window filled. A slot runs only while it is
@@ -17,6 +17,7 @@
 #include "core/Documents.h"
 #include "core/FileSaver.h"
 #include "core/MainFormPort.h"
+#include "core/Splash.h"
 #include "core/WindowRegistry.h"
 
 namespace tw {
@@ -79,6 +80,7 @@ class TGenSwitch {
   TPortController* PortSwitch = nullptr;
   TCompController* CompSwitch = nullptr;
   TBankController* BankSwitch = nullptr;
+  TDownController* DownSwitch = nullptr;
   TFloatingDialog* EnterNamesDlg = nullptr;
 
   bool CalculatorStarted = false;  // this program started the calculator
@@ -96,6 +98,7 @@ class TGenSwitch {
   TWindowRegistry Windows;
   TCurrentFiles Files;
   TFileSaver Saver;
+  TSplashService Splash;
 
   // Firing operations.
   // Also forgets the current security, even with no slot assigned.

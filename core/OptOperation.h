@@ -25,6 +25,8 @@ struct TMainFormPlacement {
   int Top = 40;
   int Height = 0;
   int Width = 0;
+
+  bool operator==(const TMainFormPlacement&) const = default;
 };
 
 // One recent file: its path (empty for a free entry) and whether the user
@@ -111,6 +113,9 @@ void PresetMiscOperation(TOptMiscOper& options, const TOptDataPaths& paths);
 void ReadMainForm(const TIniFile& ini, TMainFormPlacement& placement, const TScreenSize& screen);
 void WriteMainForm(TIniFile& ini, const TMainFormPlacement& placement);
 void ReadFileLocations(const TIniFile& ini, TOptDataPaths& paths, std::string& backupFolder);
+// Only the folders the file holds; the others empty.
+void ReadStoredFolders(const TIniFile& ini, TOptDataPaths& paths);
+// An empty folder is left out, so that it reads back as its preset.
 void WriteFileLocations(TIniFile& ini, const TOptDataPaths& paths, const std::string& backupFolder);
 void ReadLastFiles(const TIniFile& ini, TOptLastFiles& files);
 void WriteLastFiles(TIniFile& ini, const TOptLastFiles& files);
