@@ -100,6 +100,8 @@ std::string MainDataPath() {
   return (fs::path(documents) / kMakerFolder / kDataFolder).string();
 }
 
+bool DataFolderOverridden() { return !Env("TW6_DOCUMENTS_DIR").empty(); }
+
 std::string PortfoliosDataPath() { return DataSubfolder("Portfolios"); }
 
 std::string CompaniesDataPath() { return DataSubfolder("Companies"); }

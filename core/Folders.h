@@ -9,7 +9,8 @@
 // $TW6_DOCUMENTS_DIR when set, else the user's documents folder
 // (GetDocumentsFolder: $XDG_DOCUMENTS_DIR or ~/Documents) +
 // "Orvanite/Data Files 4". Both are read from the environment at each call,
-// so tests point them at a temporary folder.
+// so tests point them at a temporary folder. The view tells the model the
+// desktop's documents folder (SetDesktopDocumentsFolder in PathUtils.h).
 #include <filesystem>
 #include <string>
 
@@ -46,6 +47,9 @@ std::string ManualsPath();
 
 // The data folder; not created here.
 std::string MainDataPath();
+// $TW6_DOCUMENTS_DIR names the data folder of this run, whatever the
+// settings hold.
+bool DataFolderOverridden();
 // Its "Portfolios", "Companies", "Banks" and "Miscellaneous" folders;
 // each created.
 std::string PortfoliosDataPath();

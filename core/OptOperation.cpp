@@ -150,11 +150,16 @@ void ReadFileLocations(const TIniFile& ini, TOptDataPaths& paths, std::string& b
   backupFolder = ini.ReadString(kFileLocations, "Backup", backupFolder);
 }
 
+void ReadStoredFolders(const TIniFile& ini, TOptDataPaths& paths) {
+  for (int kind = fkPortfolio; kind <= fkMiscellaneous; ++kind)
+    paths[kind] = ini.ReadString(kFileLocations, FolderKindName(kind), "");
+}
+
 void WriteFileLocations(TIniFile& ini, const TOptDataPaths& paths,
                         const std::string& backupFolder) {
   ini.WriteString(kFileLocations, "Program drive", ProgramDrive());
   for (const int kind : kWrittenFolders)
-    ini.WriteString(kFileLocations, FolderKindName(kind), paths[kind]);
+    if (!paths[kind].empty()) ini.WriteString(kFileLocations, FolderKindName(kind), paths[kind]);
   ini.WriteString(kFileLocations, "Backup", backupFolder);
 }
 

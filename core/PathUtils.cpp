@@ -134,7 +134,17 @@ bool IsMissingDrive(std::string_view p) {
 
 bool IsFixedDrive(std::string_view p) { return !p.empty() && !IsRemovableDrive(p); }
 
-std::string GetDocumentsFolder() { return EnvironmentFolder("XDG_DOCUMENTS_DIR", "/Documents"); }
+namespace {
+std::string desktopDocumentsFolder;
+}  // namespace
+
+void SetDesktopDocumentsFolder(std::string folder) { desktopDocumentsFolder = std::move(folder); }
+
+std::string GetDocumentsFolder() {
+  if (const char* value = std::getenv("XDG_DOCUMENTS_DIR"); value && *value) return value;
+  if (!desktopDocumentsFolder.empty()) return desktopDocumentsFolder;
+  return EnvironmentFolder("XDG_DOCUMENTS_DIR", "/Documents");
+}
 
 std::string WindowsAppDataLocalPath() {
   return EnvironmentFolder("XDG_DATA_HOME", "/.local/share");

@@ -60,10 +60,13 @@ bool IsMissingDrive(std::string_view p);
 // On a fixed disc: a non-empty path that is not on removable media.
 bool IsFixedDrive(std::string_view p);
 
-// The user's documents folder (XDG_DOCUMENTS_DIR, else ~/Documents) and
-// local application-data folder (XDG_DATA_HOME, else ~/.local/share);
-// empty when neither the variable nor HOME is set.
+// The user's documents folder ($XDG_DOCUMENTS_DIR, else the desktop's as
+// the view told it, else ~/Documents) and local application-data folder
+// (XDG_DATA_HOME, else ~/.local/share); empty when nothing names one.
 std::string GetDocumentsFolder();
+// The documents folder of the desktop's user folders (the view reads it
+// at start); empty forgets it.
+void SetDesktopDocumentsFolder(std::string folder);
 std::string WindowsAppDataLocalPath();
 
 }  // namespace tw

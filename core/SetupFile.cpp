@@ -50,11 +50,11 @@ void WarnLostFile(int category, const fs::path& ini) {
              true, MsgKind::Warning, mbOK);
 }
 
-void WarnNotSaved(int category, const fs::path& ini) {
+void WarnNotSaved(int category, const fs::path& ini, const TStatus& status) {
   const std::string name = kCategories[category].name;
   TaskMsgDlg("Cannot Save " + name + " Setup File",
              "Cannot save the setup file [" + ini.filename().string() + "] in the folder\r      " +
-                 ini.parent_path().string() + "\r\r" +
+                 ini.parent_path().string() + "\r\r" + "Reason: " + status.Describe() + ".\r\r" +
                  "The file keeps the settings it had before. Changes made in " + name +
                  " in Options will be lost when the program closes unless they can be saved.",
              true, MsgKind::Warning, mbOK);
@@ -85,11 +85,14 @@ bool RenameServerFolder(std::string& folder) {
 
 }  // namespace
 
-TSetupFile::TSetupFile(fs::path folder)
-    : folder_(std::move(folder)),
-      fileCredentials_(
-          std::make_unique<TFileCredentialStore>(folder_ / TFileCredentialStore::kFileName)),
-      credentials_(fileCredentials_.get()) {}
+TSetupFile::TSetupFile(fs::path folder) { SetFolder(std::move(folder)); }
+
+void TSetupFile::SetFolder(fs::path folder) {
+  folder_ = std::move(folder);
+  fileCredentials_ =
+      std::make_unique<TFileCredentialStore>(folder_ / TFileCredentialStore::kFileName);
+  credentials_ = fileCredentials_.get();
+}
 
 bool& TSetupFile::Changed(int category) {
   switch (category) {
@@ -145,19 +148,22 @@ void TSetupFile::LoadCategory(int category) {
 }
 
 bool TSetupFile::SaveCategory(int category) {
+  const TStatus status = WriteCategory(category);
+  if (!status.ok()) WarnNotSaved(category, IniPath(category), status);
+  return status.ok() && !Changed(category);
+}
+
+TStatus TSetupFile::WriteCategory(int category) {
   if (!IsStored(category)) {
     TipsChanged = false;
-    return true;
+    return TStatus::Ok();
   }
   const bool passwordsStored = category != scDownload || StorePasswords();
   TIniFile ini;
   WriteSections(category, ini);
-  if (!WriteFileSafely(IniPath(category), ini.Serialise(), InxPath(category)).ok()) {
-    WarnNotSaved(category, IniPath(category));
-    return false;
-  }
-  Changed(category) = !passwordsStored;
-  return passwordsStored;
+  TStatus status = WriteFileSafely(IniPath(category), ini.Serialise(), InxPath(category));
+  if (status.ok()) Changed(category) = !passwordsStored;
+  return status;
 }
 
 void TSetupFile::LoadAll() {
@@ -172,12 +178,28 @@ bool TSetupFile::SaveChanged() {
   return saved;
 }
 
+std::optional<TSettingsFailure> TSetupFile::SaveForClose() {
+  std::optional<TSettingsFailure> failure;
+  for (int category = 0; category < kStoredCategories; ++category) {
+    if (!Changed(category)) continue;
+    TStatus status = WriteCategory(category);
+    if (!status.ok() && !failure) failure = TSettingsFailure{IniPath(category), std::move(status)};
+  }
+  if (failure) return failure;
+  if (TStatus status = WriteFirstRunMarker(); !status.ok())
+    return TSettingsFailure{folder_ / kFirstRunMarker, std::move(status)};
+  return std::nullopt;
+}
+
 bool TSetupFile::HasRunBefore() const { return FileExists(folder_ / kFirstRunMarker); }
 
+TStatus TSetupFile::WriteFirstRunMarker() {
+  if (HasRunBefore()) return TStatus::Ok();
+  return WriteFileSafely(folder_ / kFirstRunMarker, TodayText() + "\r\n");
+}
+
 void TSetupFile::MarkFirstRun() {
-  if (HasRunBefore()) return;
-  const fs::path marker = folder_ / kFirstRunMarker;
-  if (WriteFileSafely(marker, TodayText() + "\r\n").ok() || markerFailureReported_) return;
+  if (WriteFirstRunMarker().ok() || markerFailureReported_) return;
   markerFailureReported_ = true;
   TaskMsgDlg("Cannot Write File",
              "Cannot write the file [" + std::string(kFirstRunMarker) + "] in the folder\r      " +
@@ -192,6 +214,7 @@ void TSetupFile::ReadSections(int category, const TIniFile& ini) {
     case scOperation:
       ReadMainForm(ini, MainFormPlacement, Screen);
       ReadFileLocations(ini, DataPaths, BackupFolder);
+      OverrideDataFolders(ini);
       ReadLastFiles(ini, LastFiles);
       ReadDeletionDates(ini, DeletionDates);
       ReadMiscOperation(ini, MiscOper, DataPaths);
@@ -225,7 +248,7 @@ void TSetupFile::WriteSections(int category, TIniFile& ini) {
   switch (category) {
     case scOperation:
       WriteMainForm(ini, MainFormPlacement);
-      WriteFileLocations(ini, DataPaths, BackupFolder);
+      WriteFileLocations(ini, FoldersToWrite(), BackupFolder);
       WriteLastFiles(ini, LastFiles);
       WriteDeletionDates(ini, DeletionDates);
       WriteMiscOperation(ini, MiscOper);
@@ -248,6 +271,26 @@ void TSetupFile::WriteSections(int category, TIniFile& ini) {
       WriteBrokers(ini, DealCosts);
       break;
   }
+}
+
+void TSetupFile::OverrideDataFolders(const TIniFile& ini) {
+  overriddenFolders_ = {};
+  if (!DataFolderOverridden()) return;
+  ReadStoredFolders(ini, storedFolders_);
+  std::string noBackup;
+  PresetDataPaths(overriddenFolders_, noBackup);
+  for (int kind = fkPortfolio; kind <= fkMiscellaneous; ++kind)
+    if (!overriddenFolders_[kind].empty()) DataPaths[kind] = overriddenFolders_[kind];
+}
+
+// A folder still at its override goes back as the file held it (left out
+// when it held none); a folder the user chose meanwhile is kept.
+TOptDataPaths TSetupFile::FoldersToWrite() const {
+  TOptDataPaths folders = DataPaths;
+  for (int kind = fkPortfolio; kind <= fkMiscellaneous; ++kind)
+    if (!overriddenFolders_[kind].empty() && folders[kind] == overriddenFolders_[kind])
+      folders[kind] = storedFolders_[kind];
+  return folders;
 }
 
 bool TSetupFile::StorePasswords() {

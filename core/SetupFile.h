@@ -9,14 +9,23 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/CredentialStore.h"
+#include "core/Globals.h"
 #include "core/OptOperation.h"
 #include "core/OptPasswords.h"
+#include "core/Status.h"
 
 namespace tw {
+
+// A settings file that could not be written, and why.
+struct TSettingsFailure {
+  std::filesystem::path file;
+  TStatus status;
+};
 
 enum TSettingsCategory : int {
   scOperation = 0,
@@ -35,8 +44,16 @@ class TSetupFile {
   // there until SetCredentialStore installs another store.
   explicit TSetupFile(std::filesystem::path folder);
 
+  // Points the store at another settings folder, with the owner-only file
+  // there as the store for passwords (the program's start does it, so that
+  // each start follows $TW6_CONFIG_DIR).
+  void SetFolder(std::filesystem::path folder);
+
   // The store for passwords (not owned; it must outlive this object).
   void SetCredentialStore(TCredentialStore& store) { credentials_ = &store; }
+  // The owner-only file in the settings folder: the store until another is
+  // set, and the fallback of a keyring.
+  TCredentialStore& FileCredentials() { return *fileCredentials_; }
 
   // The category's records changed since its last load or save. The
   // options dialogs set them; loads and successful saves clear them.
@@ -71,6 +88,10 @@ class TSetupFile {
   void LoadAll();
   // Saves categories 0..3 whose changed flag is set; false when any failed.
   bool SaveChanged();
+  // At the close: the changed categories, then the first-run marker, with
+  // no message; the first file that failed, or nothing when all is saved.
+  // A category that failed keeps its changed flag, so it can be tried again.
+  std::optional<TSettingsFailure> SaveForClose();
 
   std::filesystem::path IniPath(int category) const;
   std::filesystem::path InxPath(int category) const;
@@ -82,8 +103,15 @@ class TSetupFile {
   void MarkFirstRun();
 
  private:
+  // The category's file written; no message.
+  TStatus WriteCategory(int category);
+  TStatus WriteFirstRunMarker();
   void ReadSections(int category, const TIniFile& ini);
   void WriteSections(int category, TIniFile& ini);
+  // With $TW6_DOCUMENTS_DIR the data folders of the run are its presets,
+  // while the file keeps the folders it held for runs without it.
+  void OverrideDataFolders(const TIniFile& ini);
+  TOptDataPaths FoldersToWrite() const;
   bool StorePasswords();
   void RepairSourceFolders();
 
@@ -92,6 +120,8 @@ class TSetupFile {
   TCredentialStore* credentials_;
   TOptPasswords passwords_;
   bool markerFailureReported_ = false;
+  TOptDataPaths storedFolders_{};
+  TOptDataPaths overriddenFolders_{};
 };
 
 // The program-wide settings store, in IniFilePath().

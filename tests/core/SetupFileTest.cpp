@@ -43,6 +43,10 @@ class SetupFileTest : public ::testing::Test {
   void MarkEarlierRun() { WriteBytes(Config(TSetupFile::kFirstRunMarker), "01Apr13\r\n"); }
 
   test::SettingsEnv env;
+  // The data folder comes from the desktop's documents folder, as in a run
+  // without $TW6_DOCUMENTS_DIR, so the stored folders are the run's.
+  test::ScopedEnv documentsFromDesktop{"XDG_DOCUMENTS_DIR", env.documents.path().string()};
+  test::ScopedEnv noOverride{"TW6_DOCUMENTS_DIR", ""};
   test::MemoryCredentialStore store;
   TSetupFile setup{IniFilePath()};
 };
@@ -174,6 +178,55 @@ TEST_F(SetupFileTest, AFailedSaveLeavesBothFilesAndIsReported) {
   EXPECT_TRUE(setup.CostChanged);  // still to be saved
   for (const auto& entry : fs::directory_iterator(env.config.path()))
     EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
+TEST_F(SetupFileTest, AtTheCloseAFailedFileIsNamedWithItsReasonAndNothingIsShown) {
+  CopyFixtures("full");
+  setup.LoadAll();
+  env.port.messages.clear();
+  setup.PresChanged = setup.CostChanged = true;
+  std::optional<TSettingsFailure> failure;
+  {
+    FailingRenames failing;
+    ScopedFileOps scoped(failing);
+    failure = setup.SaveForClose();
+  }
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->file, Config("tw6_pres.ini"));
+  EXPECT_NE(failure->status.Describe().find("input/output error"), std::string::npos);
+  EXPECT_TRUE(env.port.messages.empty());
+  EXPECT_TRUE(setup.PresChanged && setup.CostChanged);
+  EXPECT_FALSE(setup.HasRunBefore());  // the marker waits for the settings
+
+  EXPECT_EQ(setup.SaveForClose(), std::nullopt);
+  EXPECT_FALSE(setup.PresChanged || setup.CostChanged);
+  EXPECT_TRUE(setup.HasRunBefore());
+}
+
+// $TW6_DOCUMENTS_DIR names this run's data folders; runs without it find
+// the folders the file held.
+TEST_F(SetupFileTest, TheDocumentsVariableWinsForTheRunAndTheStoredFoldersStay) {
+  CopyFixtures("full");
+  MarkEarlierRun();
+  test::ScopedEnv override("TW6_DOCUMENTS_DIR", (env.documents.path() / "run").string());
+  setup.LoadAll();
+  EXPECT_EQ(DataPaths[fkPortfolio], PortfoliosDataPath());
+  EXPECT_EQ(DataPaths[fkMiscellaneous], MiscDataPath());
+  DataPaths[fkBank] = "/home/investor/Moved/Banks";  // chosen in the options meanwhile
+  ASSERT_TRUE(setup.SaveCategory(scOperation));
+  const TIniFile saved = TIniFile::Parse(ReadBytes(Config("tw6_oper.ini")));
+  EXPECT_EQ(saved.Value("File Locations", "Portfolio"), "/home/investor/Shares/Portfolios");
+  EXPECT_EQ(saved.Value("File Locations", "Miscellaneous"), "/home/investor/Shares/Misc");
+  EXPECT_EQ(saved.Value("File Locations", "Bank"), "/home/investor/Moved/Banks");
+}
+
+TEST_F(SetupFileTest, AFirstRunUnderTheDocumentsVariableStoresNoFolder) {
+  test::ScopedEnv override("TW6_DOCUMENTS_DIR", (env.documents.path() / "run").string());
+  setup.LoadAll();
+  EXPECT_EQ(DataPaths[fkPortfolio], PortfoliosDataPath());
+  const TIniFile saved = TIniFile::Parse(ReadBytes(Config("tw6_oper.ini")));
+  EXPECT_EQ(saved.Value("File Locations", "Portfolio"), std::nullopt);
+  EXPECT_TRUE(saved.Value("File Locations", "Backup").has_value());
 }
 
 TEST_F(SetupFileTest, PasswordsOfEarlierVersionsMoveToTheStoreAndLeaveTheFiles) {
