@@ -1,0 +1,65 @@
+#include "shell/CloseQuery.h"
+
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/MessageBox.h"
+#include "core/PathUtils.h"
+#include "core/SetupFile.h"
+
+namespace tw {
+
+namespace {
+
+constexpr const char* kNoFile = "-";
+constexpr int kLastAskedKind = fkClub;
+
+bool FilesSavedOrDeclined() {
+  for (int kind = fkPortfolio; kind <= kLastAskedKind; ++kind)
+    if (!GenSwitch().Saver.AskSaveModified(kind)) return false;
+  return true;
+}
+
+int AskSaveSetup(const TSettingsFailure& failure) {
+  const std::string folder = failure.file.parent_path().string();
+  const bool removable = IsMissingDrive(folder) || IsRemovableDrive(folder);
+  return TaskMsgDlg(
+      "Save Setup File",
+      "Cannot save the Setup file [" + failure.file.filename().string() +
+          "] in the folder\r      " + folder + "\r\r" + "Reason: " + failure.status.Describe() +
+          "." +
+          (removable ? std::string("\r\rIf the program is on a removable disc / card you will "
+                                   "need to put that back in the computer now to save the "
+                                   "Setup file.")
+                     : std::string()) +
+          "\r\rDo you want to save the Setup files before closing the program?",
+      true, MsgKind::Warning, mbYesNoCancel);
+}
+
+// True unless the user cancels the close.
+bool SettingsSavedOrDeclined() {
+  while (const std::optional<TSettingsFailure> failure = SetupFile().SaveForClose()) {
+    const int answer = AskSaveSetup(*failure);
+    if (answer == mrNo) return true;
+    if (answer != mrYes) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool FormCloseQuery() {
+  const bool canClose = FilesSavedOrDeclined() && SettingsSavedOrDeclined();
+  if (canClose) {
+    for (int kind = fkPortfolio; kind <= kLastAskedKind; ++kind)
+      if (CurrentLoaded[kind] && !CurrentSaved[kind]) CurrentName[kind] = kNoFile;
+  }
+  GenSwitch().Closing = canClose;
+  return canClose;
+}
+
+void FormClose() {
+  if (!BatchMode) GenSwitch().Windows.CloseAllWindows();
+}
+
+}  // namespace tw

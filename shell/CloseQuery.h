@@ -1,0 +1,21 @@
+#pragma once
+// The main window's close: whether the program may close now, and what
+// closing does first. The file questions come first, Portfolio, Companies,
+// Bank (then the hidden Tips and Club kinds); the first Cancel, or a save
+// that fails, keeps the program open with nothing more asked or written.
+// Then the changed settings and the first-run marker are saved, so that a
+// recent list changed by a "Yes" save is kept. A settings file that cannot
+// be written is always reported, in one question naming it: Yes tries
+// again, No closes without it, Cancel keeps the program open.
+namespace tw {
+
+// FormCloseQuery: true when the program may close. It then forgets the
+// files the user chose not to save and sets TGenSwitch::Closing, after
+// which no notification reaches the main window.
+bool FormCloseQuery();
+
+// FormClose: the child windows are closed, unless the run is unattended
+// (they then go with the main window).
+void FormClose();
+
+}  // namespace tw

@@ -1,0 +1,140 @@
+#include "shell/HandedFile.h"
+
+#include "core/Controllers.h"
+#include "core/FileKinds.h"
+#include "core/FileOps.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/MasterFiles.h"
+#include "core/MessageBox.h"
+#include "core/OpenWithFile.h"
+#include "core/PathUtils.h"
+#include "core/Status.h"
+#include "core/TextCompare.h"
+#include "data/DownloadList.h"
+#include "data/PriceDataList.h"
+#include "shell/CompImport.h"
+#include "shell/MainFormHost.h"
+
+namespace tw {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kChartNameChars = 24;
+
+class BusyCursor {
+ public:
+  explicit BusyCursor(TMainFormHost& host) : host_(host) { host_.SetBusyCursor(true); }
+  ~BusyCursor() { host_.SetBusyCursor(false); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  TMainFormHost& host_;
+};
+
+// A relative path is the caller's; a bare name that is not there may be a
+// data file of its kind's folder, which the classifier finds.
+std::string Resolved(const std::string& path, const fs::path& callerDirectory) {
+  const fs::path given(path);
+  if (given.is_absolute()) return path;
+  const fs::path inCaller = callerDirectory / given;
+  std::error_code ignored;
+  if (given.has_parent_path() || fs::exists(inCaller, ignored)) return inCaller.string();
+  return path;
+}
+
+// Whether the file can be read, in the words the message gives.
+TStatus Readable(const std::string& path) {
+  std::error_code error;
+  if (fs::is_directory(path, error))
+    return TStatus::Of(StatusCode::IsFolder, "it is a folder, not a file");
+  int fd = -1;
+  if (const int failed = Files().OpenForReading(path, fd)) return TStatus::FromErrno(failed);
+  Files().Close(fd);
+  return TStatus::Ok();
+}
+
+void ReportCannotOpen(const std::string& path, const std::string& reason) {
+  TaskMsgDlg("Cannot Open File",
+             "Cannot open the file\r      " + path + "\r\r" + "Reason: " + reason + ".", true,
+             MsgKind::Warning, mbOK);
+}
+
+bool IsDataKind(int kind) { return kind >= fkPortfolio && kind <= fkBank; }
+
+}  // namespace
+
+void THandedFile::OpenHandedFile(const std::string& path, bool closeAfter,
+                                 const fs::path& callerDirectory) {
+  if (path.empty() || SameText(path, "/a")) return;
+  BusyCursor busy(host_);
+  std::string full = Resolved(path, callerDirectory);
+  const int kind = TOpenWithFile(Probe).Classify(full, callerDirectory);
+  if (full.empty()) full = (callerDirectory / path).string();
+  if (const TStatus readable = Readable(full); !readable.ok()) {
+    ReportCannotOpen(full, readable.Text());
+    return;
+  }
+
+  TGenSwitch& gen = GenSwitch();
+  if (IsDataKind(kind)) {
+    if (gen.Saver.AskSaveModified(kind)) gen.Files.OpenFile(kind, full);
+  } else if (kind == fkScreen && CompImport) {
+    CompImport->PlotScreenFile(full);
+  } else if (kind > kClassImportBase && kind < kClassPriceBase && CompImport) {
+    ImportPriceFile(full);
+  } else if (kind > kClassPriceBase && gen.DownSwitch) {
+    ImportDownloadedFile(full, kind - kClassPriceBase, closeAfter);
+  } else {
+    ReportCannotOpen(full, "it is not a file that this program can open");
+  }
+}
+
+void THandedFile::ImportPriceFile(const std::string& path) {
+  if (!CompImport) return;
+  BusyCursor busy(host_);
+  TGenSwitch& gen = GenSwitch();
+  const std::string code = FileNameNoExt(path);
+  std::string name;
+  const int source = MasterFiles.CurrentSource;
+  if (source >= 1 && source <= MasterFiles.Count) {
+    DownloadList().SelectSource(source);
+    name = DownloadList().NameOfCode(code);
+  }
+  const std::string file = NamesIndex().FileOfCodeOrName(name, code);
+  name = NamesIndex().NameOfCode(code);
+
+  if (!gen.Saver.AskSaveModified(fkCompanies)) return;
+  const std::string companies =
+      (fs::path(DataPaths[fkCompanies]) / (file + std::string(DottedExtension(fkCompanies))))
+          .string();
+  if (file.empty() || !gen.Files.LoadFileQuiet(fkCompanies, companies))
+    gen.Files.NewFileNamed(fkCompanies, "temp", "Temporary file");
+  if (name.empty()) name = fs::path(path).filename().string();
+
+  CompImport->CopyPricesFromFile(path, name);
+  // A "temp" file left from an earlier import is replaced by the safe
+  // save, so it is never deleted before its successor is written.
+  gen.Saver.SaveFile(fkCompanies);
+  CompImport->PlotPriceChart(name.substr(0, kChartNameChars));
+}
+
+void THandedFile::ImportDownloadedFile(const std::string& path, int source, bool closeAfter) {
+  TDownController* down = GenSwitch().DownSwitch;
+  if (!down) return;
+  BusyCursor busy(host_);
+  const bool wasBatch = BatchMode;
+  BatchMode = true;
+  down->ShowDownloadList(source);
+  down->UpdateFromFile(source, path);
+  if (closeAfter) {
+    down->CloseDownloadList(source);
+    if (host_.CloseMainWindow()) return;
+  }
+  BatchMode = wasBatch;
+}
+
+}  // namespace tw

@@ -1,0 +1,53 @@
+#pragma once
+// Opening a file handed to the program: named on the command line, handed
+// over by a second start, or dropped on the main window. The file's kind
+// decides: a Portfolio, Companies or Bank file becomes the current file of
+// its kind (after the save question for a modified one), a chart screen is
+// plotted, a price history is imported into the Companies file that holds
+// its security, and a price file of the current data source updates that
+// source's download list and data files.
+#include <filesystem>
+#include <string>
+
+namespace tw {
+
+class TCompImport;
+class TFileContentProbe;
+class TMainFormHost;
+
+class THandedFile {
+ public:
+  explicit THandedFile(TMainFormHost& host) : host_(host) {}
+
+  // What the program binds; each may be none, and the files they would
+  // handle then count as files the program cannot open.
+  TCompImport* CompImport = nullptr;
+  TFileContentProbe* Probe = nullptr;
+
+  // A relative path is taken from callerDirectory; a bare file name of a
+  // data kind that is not there is looked for in the kind's folder. A
+  // missing file, a folder, a file the user may not read, or one the
+  // program cannot open gives one message naming the file and the reason,
+  // and nothing is opened or written. "/a" and an empty path are not file
+  // names and are passed over. With closeAfter a downloaded price file
+  // closes the program once imported.
+  void OpenHandedFile(const std::string& path, bool closeAfter,
+                      const std::filesystem::path& callerDirectory);
+
+  // A price history named by its security's code: into the Companies file
+  // that holds the code or name, or else a new one named "temp", then the
+  // copy-prices step, the save and the price chart. The save question for
+  // a modified Companies file comes first; Cancel abandons the import.
+  void ImportPriceFile(const std::string& path);
+
+  // A price file of the data source: the source's download list and data
+  // files are updated from it, unattended; with closeAfter the program
+  // then closes through its close query (a cancelled close ends the
+  // unattended state).
+  void ImportDownloadedFile(const std::string& path, int source, bool closeAfter);
+
+ private:
+  TMainFormHost& host_;
+};
+
+}  // namespace tw

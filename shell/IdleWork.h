@@ -1,0 +1,52 @@
+#pragma once
+// The main window's work at idle moments. The first one, after the window
+// is shown and the settings are loaded, does the start-up work: the names
+// index, the splash removed, the start-up prompts, the unattended run or
+// the command-line file, and the last files reopened. Every idle moment
+// then does a little periodic work.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/UnattendedSource.h"
+
+namespace tw {
+
+class THandedFile;
+class TMainFormHost;
+
+class TIdleWork {
+ public:
+  TIdleWork(TMainFormHost& host, THandedFile& handed) : host_(host), handed_(handed) {}
+
+  // The folder relative file names are taken from (the program's working
+  // directory).
+  std::filesystem::path WorkingDirectory;
+  // Shows the welcome wizard; none until the wizard exists.
+  std::function<void()> ShowWelcomeWizard;
+  // The unattended run is over: the program ends with its outcome.
+  std::function<void(const TUnattendedResult& result)> OnUnattendedDone;
+
+  // One idle moment; false when more idle work waits at once (an Open File
+  // dialog still reading descriptions). Nothing while an idle call runs.
+  bool ApplicationIdle();
+
+  // The file of parameter 1, as a handed file.
+  void OpenCommandLineFile(bool closeAfter);
+  // A second start's parameters: the first four replace parameters 1..4
+  // (the others keep theirs), then parameter 1 is opened, closing after.
+  void ParamsReceived(const std::vector<std::string>& params);
+
+  // The per-idle steps.
+  void RefreshDownloadWindows();
+  void ReshowWelcomeWizard();
+
+ private:
+  void FirstIdleCall();
+
+  TMainFormHost& host_;
+  THandedFile& handed_;
+};
+
+}  // namespace tw

@@ -1,0 +1,52 @@
+#include "shell/UnattendedSource.h"
+
+#include "core/CmdParams.h"
+#include "core/Controllers.h"
+#include "core/Globals.h"
+#include "core/MasterFiles.h"
+#include "core/TextCompare.h"
+
+namespace tw {
+
+namespace {
+
+// The first source whose name's first 16 characters are the text's; 0 for none.
+int SourceNamed(const std::string& text) {
+  const std::string wanted = text.substr(0, TMasterFile::kNameChars);
+  for (int n = 1; n <= MasterFiles.Count; ++n)
+    if (!wanted.empty() &&
+        SameText(MasterFiles.Sources[n].Name.substr(0, TMasterFile::kNameChars), wanted))
+      return n;
+  return 0;
+}
+
+// The first update command that the window offers now.
+bool RunFirstUpdate(TDownController& down, int source) {
+  for (const TListCommand command :
+       {TListCommand::CompleteUpdate, TListCommand::UpdateListAndFiles})
+    if (down.CommandEnabled(source, command)) return down.RunCommand(source, command);
+  return false;
+}
+
+}  // namespace
+
+bool IsUnattendedRun() { return SameText(CmdParams().Params[1], "/a"); }
+
+TUnattendedResult RunUnattendedSource(TDownController* down) {
+  BatchMode = true;
+  const std::string& wanted = CmdParams().Params[2];
+  const int source = SourceNamed(wanted);
+  if (source == 0) return {kExitNoSuchSource, "no data source is named \"" + wanted + "\""};
+  if (!down) return {kExitNoDownloads, "downloads are not available in this build"};
+
+  down->ShowDownloadList(source);
+  down->SetUnattended(source, true);
+  const bool updated = RunFirstUpdate(*down, source);
+  down->SetUnattended(source, false);
+  down->CloseDownloadList(source);
+  if (!updated)
+    return {kExitUpdateFailed, "the update from " + MasterFiles.Sources[source].Name + " failed"};
+  return {};
+}
+
+}  // namespace tw

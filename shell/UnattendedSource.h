@@ -1,0 +1,34 @@
+#pragma once
+// The unattended run "/a <source>": the named data source's download list
+// is updated with nobody there to answer, and the program then closes.
+// The run's outcome becomes the program's exit status.
+#include <string>
+
+namespace tw {
+
+class TDownController;
+
+// Exit statuses of the program.
+enum TExitCode : int {
+  kExitDone = 0,
+  kExitNoDisplay = 2,     // no graphical display answered
+  kExitNoSuchSource = 3,  // "/a": no data source has that name
+  kExitNoDownloads = 4,   // "/a": downloads are not available in this build
+  kExitUpdateFailed = 5,  // "/a": the update did not complete
+};
+
+struct TUnattendedResult {
+  int exitCode = kExitDone;
+  std::string problem;  // one line for standard error; empty when done
+};
+
+// True when parameter 1 asks for an unattended run ("/a" in any case).
+bool IsUnattendedRun();
+
+// The run, for CmdParams' parameter 2 (matched on its first 16 characters
+// without regard to case; parameter 3 stays in CmdParams for the download
+// list). Sets BatchMode. The source's window runs its "&Complete update..."
+// command when that is enabled, else "&Update list and files...".
+TUnattendedResult RunUnattendedSource(TDownController* down);
+
+}  // namespace tw

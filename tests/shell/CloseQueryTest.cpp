@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "ShellTestEnv.h"
+#include "core/FileOps.h"
+#include "core/OptOperation.h"
+#include "shell/CloseQuery.h"
+#include "support/FaultyFileOps.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::ShellEnv;
+
+std::vector<std::string> Headings(const ScriptedUiPort& port) {
+  std::vector<std::string> headings;
+  for (const MessageRequest& message : port.messages) headings.push_back(message.heading);
+  return headings;
+}
+
+// A run after the first, with its settings on disc and nothing changed yet.
+struct CloseEnv : ShellEnv {
+  CloseEnv() {
+    SetupFile().LoadAll();
+    SetupFile().MarkFirstRun();
+    port.messages.clear();
+  }
+  fs::path Oper() const { return SetupFile().IniPath(scOperation); }
+};
+
+struct CloseCase {
+  const char* name;
+  std::vector<int> modified;
+  std::vector<int> answers;
+  int failingSave;  // the kind whose save fails, 0 for none
+  bool canClose;
+  std::vector<std::string> questions;
+  std::vector<int> saved;      // kinds written to disc
+  std::vector<int> forgotten;  // kinds whose current name became "-"
+};
+
+const char* const kFiles[] = {"", "Smith.ac7", "Shares.pr7", "Current.ba3"};
+
+class CloseQueryTable : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(CloseQueryTable, FileQuestionsComeFirstAndTheFirstRefusalKeepsTheProgramOpen) {
+  const CloseCase& c = GetParam();
+  CloseEnv env;
+  for (const int kind : {fkPortfolio, fkCompanies, fkBank}) env.Load(kind, kFiles[kind]);
+  for (const int kind : c.modified) env.Modify(kind, "changed");
+  for (const int answer : c.answers) env.port.QueueAnswer(answer);
+  if (c.failingSave) env.docs.failWith[c.failingSave] = wrCannotWrite;
+  SetupFile().PresChanged = true;  // a settings change waits for the close
+  const std::string presBefore = ReadBytes(SetupFile().IniPath(scPresentation));
+
+  EXPECT_EQ(FormCloseQuery(), c.canClose);
+  EXPECT_EQ(env.gen.Closing, c.canClose);
+  std::vector<std::string> asked = Headings(env.port);
+  if (c.failingSave) asked.pop_back();  // the message why the save failed
+  EXPECT_EQ(asked, c.questions);
+  std::vector<int> saved;
+  for (const int kind : {fkPortfolio, fkCompanies, fkBank})
+    if (test::GenSwitchEnv::ContentsOf(kind, env.Normal(kind, kFiles[kind])) == "changed")
+      saved.push_back(kind);
+  EXPECT_EQ(saved, c.saved);
+  std::vector<int> forgotten;
+  for (const int kind : {fkPortfolio, fkCompanies, fkBank})
+    if (CurrentName[kind] == "-") forgotten.push_back(kind);
+  EXPECT_EQ(forgotten, c.forgotten);
+  // The settings are written only once the files let the program close.
+  EXPECT_EQ(SetupFile().PresChanged, !c.canClose);
+  if (!c.canClose) {
+    EXPECT_EQ(ReadBytes(SetupFile().IniPath(scPresentation)), presBefore);
+  }
+}
+
+const std::string kAskPortfolio = "Save Current Portfolio File";
+const std::string kAskCompanies = "Save Current Companies File";
+const std::string kAskBank = "Save Current Bank File";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CloseQueryTable,
+    ::testing::Values(CloseCase{"NothingModified", {}, {}, 0, true, {}, {}, {}},
+                      CloseCase{"CancelOnCompaniesAsksNoBank",
+                                {fkCompanies, fkBank},
+                                {mrCancel},
+                                0,
+                                false,
+                                {kAskCompanies},
+                                {},
+                                {}},
+                      CloseCase{"NoOnPortfolioForgetsIt",
+                                {fkPortfolio},
+                                {mrNo},
+                                0,
+                                true,
+                                {kAskPortfolio},
+                                {},
+                                {fkPortfolio}},
+                      CloseCase{"YesToEachSavesThem",
+                                {fkPortfolio, fkCompanies, fkBank},
+                                {mrYes, mrYes, mrYes},
+                                0,
+                                true,
+                                {kAskPortfolio, kAskCompanies, kAskBank},
+                                {fkPortfolio, fkCompanies, fkBank},
+                                {}},
+                      CloseCase{"AFailedSaveStopsTheClose",
+                                {fkPortfolio, fkBank},
+                                {mrYes},
+                                fkPortfolio,
+                                false,
+                                {kAskPortfolio},
+                                {},
+                                {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CloseQuery, AYesSaveIsInTheRecentListTheSettingsKeep) {
+  CloseEnv env;
+  env.Load(fkPortfolio, "Smith.ac7");
+  env.Modify(fkPortfolio, "changed");
+  LastFiles = {};
+  SetupFile().OperChanged = false;
+  env.port.QueueAnswer(mrYes);
+  ASSERT_TRUE(FormCloseQuery());
+  EXPECT_NE(ReadBytes(env.Oper()).find("Smith.ac7"), std::string::npos);
+  EXPECT_FALSE(SetupFile().OperChanged);
+}
+
+TEST(CloseQuery, NothingChangedClosesWithoutWritingAFile) {
+  CloseEnv env;
+  const auto written = fs::last_write_time(env.Oper());
+  const auto files = std::distance(fs::directory_iterator(env.Oper().parent_path()), {});
+  EXPECT_TRUE(FormCloseQuery());
+  EXPECT_TRUE(env.port.messages.empty());
+  EXPECT_EQ(fs::last_write_time(env.Oper()), written);
+  EXPECT_EQ(std::distance(fs::directory_iterator(env.Oper().parent_path()), {}), files);
+}
+
+TEST(CloseQuery, TheFirstCloseWritesTheFirstRunMarker) {
+  ShellEnv env;
+  SetupFile().LoadAll();
+  ASSERT_FALSE(SetupFile().HasRunBefore());
+  EXPECT_TRUE(FormCloseQuery());
+  EXPECT_TRUE(SetupFile().HasRunBefore());
+}
+
+// The settings folder refuses every new file, as a read-only folder does.
+struct ReadOnlyFolder : test::FaultyFileOps {
+  ReadOnlyFolder() {
+    failFrom = 0;
+    failCount = -1;
+    error = EROFS;
+  }
+};
+
+TEST(CloseQuery, UnsavableSettingsAskOnceNamingTheFileAndTheAnswerDecides) {
+  struct Row {
+    int answer;
+    int failedWrites;  // -1: the folder stays read-only
+    bool canClose;
+    bool saved;
+  };
+  const Row rows[] = {
+      {mrNo, -1, true, false},
+      {mrCancel, -1, false, false},
+      {mrYes, 1, true, true},  // writable again when Yes is answered
+  };
+  for (const Row& row : rows) {
+    CloseEnv env;
+    SetupFile().OperChanged = true;
+    MiscOper.MaxWindows = 7;
+    env.port.QueueAnswer(row.answer);
+    test::FaultyFileOps refusing;
+    refusing.failFrom = 0;
+    refusing.failCount = row.failedWrites;
+    refusing.error = EROFS;
+    bool canClose = false;
+    {
+      ScopedFileOps scoped(refusing);
+      canClose = FormCloseQuery();
+    }
+    EXPECT_EQ(canClose, row.canClose);
+    ASSERT_EQ(env.port.messages.size(), 1u);
+    const MessageRequest& asked = env.port.messages.front();
+    EXPECT_EQ(asked.heading, "Save Setup File");
+    EXPECT_NE(asked.text.find("[tw6_oper.ini]"), std::string::npos);
+    EXPECT_NE(asked.text.find("read-only"), std::string::npos);
+    EXPECT_EQ(asked.buttons, mbYesNoCancel);
+    EXPECT_EQ(ReadBytes(env.Oper()).find("Max Windows=7") != std::string::npos, row.saved);
+  }
+}
+
+}  // namespace
+}  // namespace tw

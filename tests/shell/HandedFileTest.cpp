@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "ShellTestEnv.h"
+#include "core/FileOps.h"
+#include "core/OpenWithFile.h"
+#include "shell/HandedFile.h"
+#include "shell/ImportLayoutProbe.h"
+#include "support/FaultyFileOps.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+using test::GenSwitchEnv;
+using test::ReadBytes;
+using test::WriteBytes;
+
+// Files handed over from a working directory of their own, with matching
+// files off so that each opening touches one kind only.
+struct HandedEnv : test::ShellEnv {
+  test::FakeHost host;
+  test::FakeCompImport import{controllers.calls};
+  TImportLayoutProbe probe;
+  THandedFile handed{host};
+  fs::path work = root.path() / "work";
+
+  HandedEnv() {
+    MiscOper.MatchingFiles = false;
+    fs::create_directories(work);
+    handed.Probe = &probe;
+  }
+  void Open(const std::string& path) { handed.OpenHandedFile(path, true, work); }
+  std::vector<std::string> Tree() const {
+    std::vector<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(root.path()))
+      paths.push_back(entry.path().string() + " " +
+                      (entry.is_regular_file() ? ReadBytes(entry.path()) : ""));
+    return paths;
+  }
+};
+
+TEST(HandedFile, ANameIsTakenFromTheWorkingDirectoryThenFromItsKindsFolder) {
+  HandedEnv env;
+  GenSwitchEnv::PutFile(fkPortfolio, env.work / "Mine.ac7", "here");
+  env.Open("Mine.ac7");
+  EXPECT_EQ(CurrentPath[fkPortfolio], (env.work / "Mine.ac7").string());
+
+  GenSwitchEnv::PutFile(fkBank, env.Normal(fkBank, "Current.ba3"), "there");
+  env.Open("Current.ba3");
+  EXPECT_EQ(CurrentPath[fkBank], env.Normal(fkBank, "Current.ba3").string());
+  EXPECT_TRUE(env.port.messages.empty());
+  EXPECT_EQ(env.host.calls, (std::vector<std::string>{"Busy", "Idle", "Busy", "Idle"}));
+}
+
+TEST(HandedFile, AFileThatCannotBeOpenedGivesOneMessageWithItsReasonAndChangesNothing) {
+  struct Row {
+    const char* name;
+    const char* reason;
+    int openError;  // the system refuses to open it for reading
+  };
+  const Row rows[] = {
+      {"Nope.ac7", "no such file or folder", 0},
+      {"Folder.ac7", "it is a folder, not a file", 0},
+      {"Locked.ac7", "permission denied", EACCES},
+      {"notes.xyz", "it is not a file that this program can open", 0},
+      {"chart.sc1", "it is not a file that this program can open", 0},  // no chart screens yet
+  };
+  for (const Row& row : rows) {
+    HandedEnv env;
+    fs::create_directories(env.work / "Folder.ac7");
+    GenSwitchEnv::PutFile(fkPortfolio, env.work / "Locked.ac7", "secret");
+    WriteBytes(env.work / "notes.xyz", "shopping list\r\n");
+    WriteBytes(env.work / "chart.sc1", "screen\r\n");
+    const std::vector<std::string> before = env.Tree();
+    {
+      test::FaultyFileOps refusing;
+      refusing.failFrom = row.openError ? 0 : 1000;
+      refusing.error = row.openError;
+      ScopedFileOps scoped(refusing);
+      env.Open(row.name);
+    }
+    ASSERT_EQ(env.port.messages.size(), 1u) << row.name;
+    const MessageRequest& message = env.port.messages[0];
+    EXPECT_EQ(message.heading, "Cannot Open File");
+    EXPECT_NE(message.text.find((env.work / row.name).string()), std::string::npos) << row.name;
+    EXPECT_NE(message.text.find(row.reason), std::string::npos) << message.text;
+    EXPECT_FALSE(CurrentLoaded[fkPortfolio]) << row.name;
+    EXPECT_EQ(env.Tree(), before) << row.name;
+  }
+}
+
+TEST(HandedFile, APortfolioHandedOverAModifiedOneAsksFirstAndCancelKeepsTheOld) {
+  HandedEnv env;
+  env.Load(fkPortfolio, "Smith.ac7");
+  env.Modify(fkPortfolio, "unsaved");
+  GenSwitchEnv::PutFile(fkPortfolio, env.work / "Jones.ac7", "other");
+  env.port.QueueAnswer(mrCancel);
+  env.Open((env.work / "Jones.ac7").string());
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.messages[0].heading, "Save Current Portfolio File");
+  EXPECT_EQ(CurrentName[fkPortfolio], "Smith");
+  EXPECT_EQ(env.docs.contents[fkPortfolio], "unsaved");
+  EXPECT_FALSE(CurrentSaved[fkPortfolio]);
+}
+
+TEST(HandedFile, SlashAAndAnEmptyNameAreNoFileNames) {
+  HandedEnv env;
+  env.Open("/A");
+  env.Open("");
+  EXPECT_TRUE(env.port.messages.empty());
+  EXPECT_TRUE(env.host.calls.empty());
+}
+
+// A price history in the first import layout, named by its code.
+void PutHistory(const fs::path& path) {
+  WriteBytes(path, "02Apr13,101.5\r\n03Apr13,102\r\n04Apr13,99.25\r\n");
+}
+
+TEST(HandedFile, APriceHistoryAsksAboutTheModifiedCompaniesFileBeforeAnythingElse) {
+  HandedEnv env;
+  env.handed.CompImport = &env.import;
+  env.Load(fkCompanies, "Shares.pr7");
+  env.Modify(fkCompanies, "unsaved");
+  PutHistory(env.work / "ABC.csv");
+  env.controllers.calls.clear();
+  env.port.QueueAnswer(mrCancel);
+  env.Open("ABC.csv");
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.messages[0].heading, "Save Current Companies File");
+  EXPECT_EQ(CurrentName[fkCompanies], "Shares");
+  EXPECT_TRUE(env.controllers.calls.empty());
+}
+
+TEST(HandedFile, AHistoryOfAnUnknownCodeGoesIntoTempWhichTheSafeSaveReplaces) {
+  HandedEnv env;
+  env.handed.CompImport = &env.import;
+  GenSwitchEnv::PutFile(fkCompanies, env.Normal(fkCompanies, "temp.pr7"), "left over");
+  PutHistory(env.work / "ABC.csv");
+  env.docs.failWith[fkCompanies] = wrCannotWrite;
+  env.Open("ABC.csv");
+  // The save failed: the earlier "temp" file is still whole.
+  EXPECT_EQ(GenSwitchEnv::ContentsOf(fkCompanies, env.Normal(fkCompanies, "temp.pr7")),
+            "left over");
+  EXPECT_EQ(CurrentName[fkCompanies], "temp");
+  EXPECT_EQ(CurrentDescription[fkCompanies], "Temporary file");
+  const std::vector<std::string>& calls = env.controllers.calls;
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "Import.CopyPrices ABC.csv"), calls.end());
+  EXPECT_EQ(calls.back(), "Import.PlotPriceChart ABC.csv");
+
+  // Again, with the unsaved "temp" let go: the new one takes its place.
+  env.docs.failWith[fkCompanies] = 0;
+  env.port.QueueAnswer(mrNo);
+  env.Open("ABC.csv");
+  EXPECT_EQ(GenSwitchEnv::ContentsOf(fkCompanies, env.Normal(fkCompanies, "temp.pr7")), "");
+}
+
+TEST(HandedFile, WithoutTheCompaniesImportAHistoryCannotBeOpened) {
+  HandedEnv env;
+  PutHistory(env.work / "ABC.csv");
+  env.Open("ABC.csv");
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.messages[0].heading, "Cannot Open File");
+}
+
+TEST(HandedFile, ADownloadedPriceFileIsUnattendedUntilTheProgramClosesOrStaysOpen) {
+  for (const bool closes : {true, false}) {
+    HandedEnv env;
+    env.gen.DownSwitch = &env.down;
+    env.host.closeAccepted = closes;
+    env.handed.ImportDownloadedFile((env.work / "050413.txt").string(), 2, true);
+    EXPECT_EQ(env.controllers.calls,
+              (std::vector<std::string>{"Down.ShowDownloadList 2", "Down.UpdateFromFile 2",
+                                        "Down.CloseDownloadList 2"}));
+    EXPECT_EQ(env.host.calls.back(), "Idle");
+    EXPECT_NE(std::find(env.host.calls.begin(), env.host.calls.end(), "Close"),
+              env.host.calls.end());
+    EXPECT_EQ(BatchMode, closes);
+  }
+}
+
+}  // namespace
+}  // namespace tw
