@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
+#include <QUrl>
 
 #include "core/GenSwitch.h"
 #include "core/Globals.h"
@@ -54,6 +58,39 @@ TEST(MainWindow, TheServiceObjectFollowsTheActiveChildWindow) {
   window.mdiArea()->setActiveSubWindow(second);
   EXPECT_EQ(GenSwitch().Windows.RecentWindows.size(), 2u);
   EXPECT_EQ(GenSwitch().Windows.RecentWindows.front(), GenSwitch().MainForm->ActiveChild());
+}
+
+// A drop of three files opens the first local one, its path whole however
+// long it is.
+TEST(MainWindow, ADropOpensTheFirstLocalFile) {
+  test::TempDir dir;
+  ScriptedUiPort port;
+  InitGlobals();
+  MiscOper.MatchingFiles = false;
+  TDataDocuments documents;
+  GenSwitch().Documents = &documents;
+  const std::filesystem::path deep = dir / std::string(120, 'd') / std::string(120, 'e');
+  std::filesystem::create_directories(deep);
+  const std::filesystem::path first = deep / (std::string(40, 'f') + ".ac7");
+  std::filesystem::copy_file(test::FixturePath("portfolio/roundtrip-v7/input.ac7"), first);
+  std::filesystem::copy_file(first, dir / "Second.ac7");
+  ASSERT_GT(first.string().size(), 255u);
+
+  MainWindow window;
+  window.show();
+  QMimeData data;
+  data.setUrls({QUrl(QStringLiteral("https://example.org/Other.ac7")),
+                QUrl::fromLocalFile(QString::fromStdString(first.string())),
+                QUrl::fromLocalFile(QString::fromStdString((dir / "Second.ac7").string())),
+                QUrl::fromLocalFile(QStringLiteral("/nonexistent/Third.ac7"))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &drop);
+  EXPECT_EQ(CurrentPath[fkPortfolio], first.string());
+  EXPECT_TRUE(port.messages.empty());
+  GenSwitch().Documents = nullptr;
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QMdiArea>
+
+#include "ProgramTestEnv.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/SetupFile.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/Program.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+using Log = std::vector<std::string>;
+
+const Log kObjects = {"TCmdParams and program globals",
+                      "TGeneralSort and the day-serial offset",
+                      "TShareTotals",
+                      "TSetupFile",
+                      "TRunThisOnlyOnce registered",
+                      "TDownloadList and the download-list TPriceDataList",
+                      "TCompanies and the all-companies TPriceDataList",
+                      "TPortfolio and TDealCosts",
+                      "TGenSwitch",
+                      "TBankAccount"};
+const Log kForms = {"TMainForm", "TImportLayoutProbe", "TBankConversionDlg"};
+
+// "+name" for each, then "-name" for each in reverse.
+Log UpAndDown(const Log& names) {
+  Log log;
+  for (const std::string& name : names) log.push_back("+" + name);
+  for (auto name = names.rbegin(); name != names.rend(); ++name) log.push_back("-" + *name);
+  return log;
+}
+
+bool StartUpDone() { return !GenSwitch().StartingUp; }
+
+TEST(Program, ObjectsComeUpInOrderGoInReverseAndTheMainWindowGoesLastUnbound) {
+  test::ProgramEnv env;
+  TProgram program({});
+  ASSERT_TRUE(program.Start());
+  MainWindow* window = program.Window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(GenSwitch().MainForm != nullptr, true);
+  ASSERT_TRUE(test::RunUntil(StartUpDone));
+  EXPECT_TRUE(SetupFile().FirstRun);
+
+  // What the main window finds when it is destroyed: nothing program-wide
+  // points at it any more.
+  bool boundAtDestruction = true;
+  QObject::connect(window, &QObject::destroyed, [&] {
+    boundAtDestruction = GenSwitch().MainForm != nullptr || GenSwitch().OnShowCurrentFile ||
+                         GenSwitch().Documents != nullptr;
+  });
+  program.Stop();
+  EXPECT_EQ(program.Objects().Log(), UpAndDown(kObjects));
+  EXPECT_EQ(program.Forms().Log(), UpAndDown(kForms));
+  EXPECT_FALSE(boundAtDestruction);
+  EXPECT_EQ(program.Window(), nullptr);
+}
+
+TEST(Program, OnceClosingNoNotificationReachesTheMainWindow) {
+  test::ProgramEnv env;
+  TProgram program({});
+  ASSERT_TRUE(program.Start());
+  ASSERT_TRUE(test::RunUntil(StartUpDone));
+  MainWindow* window = program.Window();
+  ASSERT_TRUE(window->close());
+  EXPECT_TRUE(GenSwitch().Closing);
+  EXPECT_TRUE(SetupFile().HasRunBefore());
+
+  CurrentLoaded[fkPortfolio] = true;
+  CurrentName[fkPortfolio] = "Smith";
+  GenSwitch().ShowCurrentFile(fkPortfolio);
+  GenSwitch().FileModified(fkPortfolio);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Tradewarden 6"));
+  program.Stop();
+  GenSwitch().Closing = false;
+}
+
+TEST(Program, AFileNamedOnTheCommandLineOpensFromTheFolderItWasTypedIn) {
+  test::ProgramEnv env;
+  const fs::path folder = env.root.path() / "shares";
+  fs::create_directories(folder);
+  fs::copy_file(test::FixturePath("portfolio/roundtrip-v7/input.ac7"), folder / "Smith.ac7");
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(folder.string()));
+  TProgram program({"Smith.ac7"});
+  const bool started = program.Start();
+  QDir::setCurrent(before);
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(test::RunUntil(StartUpDone));
+  EXPECT_EQ(CurrentPath[fkPortfolio], (folder / "Smith.ac7").string());
+  EXPECT_EQ(program.Window()->windowTitle(), QStringLiteral("Tradewarden 6: Smith"));
+  program.Stop();
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,47 @@
+#pragma once
+// A private tree for a whole program run inside a test: settings, data and
+// runtime folders of its own, no keyring to reach (the session bus is made
+// unreachable), a splash without its minimum time, and an application that
+// stays up when a test closes its main window.
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <functional>
+
+#include "core/GenSwitchTestSupport.h"
+#include "shell/ui/LogoWindow.h"
+
+namespace tw::test {
+
+struct ProgramEnv {
+  TempDir root;
+  EnvVariable config{"TW6_CONFIG_DIR", (root.path() / "config").string()};
+  EnvVariable documents{"TW6_DOCUMENTS_DIR", (root.path() / "data").string()};
+  EnvVariable runtime{"XDG_RUNTIME_DIR", (root.path() / "run").string()};
+  EnvVariable noKeyring{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tw6-test-bus"};
+
+  ProgramEnv() {
+    std::filesystem::create_directories(root.path() / "run");
+    chmod((root.path() / "run").c_str(), 0700);
+    TLogoWindow::MinimumShowMs = 0;
+    QApplication::setQuitOnLastWindowClosed(false);
+  }
+};
+
+// Runs the message loop until done() holds or 20 seconds have gone by;
+// true when it holds. Waiting is for events, never a sleep.
+inline bool RunUntil(const std::function<bool()>& done) {
+  QEventLoop loop;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  check.start(5);
+  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+  loop.exec();
+  return done();
+}
+
+}  // namespace tw::test
