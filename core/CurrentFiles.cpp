@@ -72,7 +72,8 @@ std::string CorruptFileText(int kind, const std::string& path) {
          " file or the data is corrupt." + "\r\r" +
          "If you continue, the file will open but will be renamed  'corrupt" +
          DottedExtension(kind) + "' . " + "You should then check the data carefully." + "\r\r" +
-         "If the data is OK, use  'File | Save as'  " + "to save it under its proper name." +
+         "If the data is OK, save it: the program then asks for its proper name, so the "
+         "file it came from is never written over." +
          "\r\r" + "If the data is very corrupt you may need " + "to close the program." + "\r\r" +
          "Do you want to continue?";
 }
