@@ -70,7 +70,10 @@ TProgram::~TProgram() { Stop(); }
 bool TProgram::Start() {
   StartObjects();
   GuardClassNameText() = "Cannot run " + Edition().FullName + " twice";
-  if (!TRunOnlyOnce::Instance().IsFirstInstance(HandedOverParams())) return false;
+  // A running program would take "/a" for a file name and do nothing, yet
+  // the second start would end as if the run were done: an unattended run
+  // runs by itself.
+  if (!unattended_ && !TRunOnlyOnce::Instance().IsFirstInstance(HandedOverParams())) return false;
   SetBuildInfo(kBuildYear, kBuildCode);
   QApplication::setApplicationName(QString::fromStdString(Edition().FullName));
   StartForms();
@@ -174,7 +177,7 @@ void TProgram::StartForms() {
   guard.OnParams = [window](const std::vector<std::string>& params) {
     window->IdleWork().ParamsReceived(params);
   };
-  guard.OnRestore = [window] { EnsureRestore(window); };
+  guard.OnRestore = [window] { RestoreMainWindow(window); };
   guard.SetClassName();
 
   auto& bankAsk =
@@ -187,7 +190,7 @@ void TProgram::StartForms() {
 // running program's.
 std::vector<std::string> TProgram::HandedOverParams() const {
   std::vector<std::string> params = params_;
-  if (!params.empty() && !unattended_ && !params[0].empty() && fs::path(params[0]).is_relative()) {
+  if (!params.empty() && !params[0].empty() && fs::path(params[0]).is_relative()) {
     std::error_code error;
     const fs::path here = fs::current_path(error);
     if (!error) params[0] = (here / params[0]).string();

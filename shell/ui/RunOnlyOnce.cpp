@@ -190,20 +190,25 @@ void TRunOnlyOnce::Receive(QLocalSocket& socket, THandOverReader& reader) {
       case THandOverReader::TResult::Message:
         break;
     }
-    if (message.number == kCopyDataMessage && message.tag != GetCopyDataId()) {
-      Send(socket, EncodeNumber(kRefused));
-    } else if (message.number == kCopyDataMessage) {
-      Send(socket, EncodeNumber(kAccepted));
-      QTimer::singleShot(0, this, [this, params = DecodeTextArea(message.area)] {
-        if (OnParams) OnParams(params);
-      });
-    } else {
-      Send(socket, EncodeNumber(kAccepted));
-      QTimer::singleShot(0, this, [this] {
-        if (OnRestore) OnRestore();
-      });
-    }
+    const std::uint32_t answer =
+        message.number == kCopyDataMessage ? CopyDataReceived(message) : EnsureRestore();
+    Send(socket, EncodeNumber(answer));
   }
+}
+
+std::uint32_t TRunOnlyOnce::CopyDataReceived(const THandOverMessage& message) {
+  if (message.tag != GetCopyDataId()) return kRefused;
+  QTimer::singleShot(0, this, [this, params = DecodeTextArea(message.area)] {
+    if (OnParams) OnParams(params);
+  });
+  return kAccepted;
+}
+
+std::uint32_t TRunOnlyOnce::EnsureRestore() {
+  QTimer::singleShot(0, this, [this] {
+    if (OnRestore) OnRestore();
+  });
+  return kAccepted;
 }
 
 std::string TRunThisOnlyOnce::GetWindowClassName() const { return GuardClassNameText(); }
@@ -213,7 +218,7 @@ std::string& GuardClassNameText() {
   return text;
 }
 
-void EnsureRestore(QWidget* mainWindow) {
+void RestoreMainWindow(QWidget* mainWindow) {
   if (!mainWindow) return;
   if (mainWindow->isMinimized())
     mainWindow->showNormal();

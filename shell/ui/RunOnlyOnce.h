@@ -26,6 +26,7 @@ class QWidget;
 namespace tw {
 
 class THandOverReader;
+struct THandOverMessage;
 
 class TRunOnlyOnce : public QObject {
   Q_OBJECT
@@ -70,6 +71,11 @@ class TRunOnlyOnce : public QObject {
  private:
   void Accept();
   void Receive(QLocalSocket& socket, THandOverReader& reader);
+  // The answer to a copy-data block: accepted (OnParams follows) when its
+  // tag is this program's.
+  std::uint32_t CopyDataReceived(const THandOverMessage& message);
+  // The restore request: OnRestore follows.
+  std::uint32_t EnsureRestore();
   bool Answered(QLocalSocket& socket, std::uint32_t& answer);
 
   std::unique_ptr<QLocalServer> server_;
@@ -89,8 +95,8 @@ class TRunThisOnlyOnce : public TRunOnlyOnce {
 // "Cannot run " + the program name + " twice", stored by the entry.
 std::string& GuardClassNameText();
 
-// The restore request on the main window: restored when minimised, shown
-// when hidden, raised and made the active window.
-void EnsureRestore(QWidget* mainWindow);
+// What the restore request does to the main window: restored when
+// minimised, shown when hidden, raised and made the active window.
+void RestoreMainWindow(QWidget* mainWindow);
 
 }  // namespace tw

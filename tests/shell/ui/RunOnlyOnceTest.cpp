@@ -55,6 +55,12 @@ std::uint32_t Ask(const std::string& server, const std::string& bytes) {
   return answer;
 }
 
+QProcessEnvironment Offscreen() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  return environment;
+}
+
 TEST(RunOnlyOnce, TheBuiltProgramHandsItsTwoArgumentsOverAndEnds) {
   test::ProgramEnv env;
   Receiver receiver;
@@ -62,9 +68,7 @@ TEST(RunOnlyOnce, TheBuiltProgramHandsItsTwoArgumentsOverAndEnds) {
   const std::string file = (env.root.path() / "Smith.ac7").string();
 
   QProcess second;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  second.setProcessEnvironment(environment);
+  second.setProcessEnvironment(Offscreen());
   second.start(QStringLiteral(TW_PROGRAM),
                {QString::fromStdString(file), QStringLiteral("caf\u00e9 2")});
   ASSERT_TRUE(test::RunUntil(
@@ -87,15 +91,29 @@ TEST(RunOnlyOnce, RefusedTheBuiltProgramAsksNoRestoreAndRunsItself) {
   ASSERT_TRUE(running.SetClassName());
 
   QProcess second;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  second.setProcessEnvironment(environment);
-  // Run by itself, the unattended run of no source ends at once.
+  second.setProcessEnvironment(Offscreen());
+  second.start(QStringLiteral(TW_PROGRAM), {(env.root.path() / "Smith.ac7").c_str()});
+  // Running by itself, it loads its settings: a first run writes them.
+  const fs::path settings = env.root.path() / "config" / "tw6_oper.ini";
+  const bool ranItself = test::RunUntil([&] { return fs::exists(settings); });
+  second.kill();
+  second.waitForFinished();
+  EXPECT_TRUE(ranItself);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(events.empty());
+}
+
+TEST(RunOnlyOnce, AnUnattendedRunIsNotHandedOverButRunsItself) {
+  test::ProgramEnv env;
+  Receiver receiver;
+  ASSERT_TRUE(receiver.guard.SetClassName());
+  QProcess second;
+  second.setProcessEnvironment(Offscreen());
   second.start(QStringLiteral(TW_PROGRAM), {"/a", "nosuchsource"});
   ASSERT_TRUE(test::RunUntil([&] { return second.state() == QProcess::NotRunning; }));
   EXPECT_EQ(second.exitCode(), 3);
   QCoreApplication::processEvents();
-  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(receiver.events.empty());
 }
 
 TEST(RunOnlyOnce, AWrongTagOrAMalformedBlockIsRefusedAndAsksNothing) {
