@@ -42,7 +42,7 @@ class TBenchFiles {
         double value = price(random);
         table->SetValue(kSeriesClose, n, value, s);
       }
-    bytes_ = CompaniesTextBytes(false, *table);
+    bytes_ = CompaniesTextBytes(false, *table).Bytes;
     if (!WriteFileSafely(File(), bytes_).ok()) std::abort();
   }
   ~TBenchFiles() {

@@ -79,7 +79,7 @@ struct FullFile {
   FullFile() : path(fs::temp_directory_path() / "tw6-portfolio-bench.ac7") {
     static TPortfolio p;
     Build(p, 2500);
-    bytes = PortfolioFileBytes(p);
+    bytes = PortfolioFileBytes(p).Bytes;
     WriteFileSafely(path, bytes);
   }
   ~FullFile() { fs::remove(path); }

@@ -45,6 +45,12 @@ std::string FormatReal(int width, int decimals, double x) {
   return text;
 }
 
+std::string ShortestText(double x) {
+  char buffer[32];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("?");
+}
+
 std::string TrimTrailingZeros(std::string_view text) {
   std::string result(text);
   if (result.find('.') == std::string::npos) return result;

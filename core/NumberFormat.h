@@ -11,6 +11,10 @@ namespace tw {
 // without a minus sign.
 std::string FormatReal(int width, int decimals, double x);
 
+// The shortest text that reads back as x ("12.5", "1e+308", "inf"), for
+// messages that quote a number whatever its size.
+std::string ShortestText(double x);
+
 // A number text without the "0"s that end its decimals, and without its
 // point when nothing is left after it ("12.50" -> "12.5", "3.000" -> "3").
 // A text without a point is returned unchanged.

@@ -139,6 +139,19 @@ double ParseFraction(std::string_view text, bool& valid) {
   return wholeText.starts_with('-') ? whole - fraction : whole + fraction;
 }
 
+bool IsFileNumber(double x) { return std::isfinite(x) && std::fabs(x) <= kLargestFileNumber; }
+
+std::string TypedNumberProblem(double x) {
+  if (IsFileNumber(x)) return {};
+  return "The number is too large. The largest number that can be kept is "
+         "1,000,000,000,000,000.";
+}
+
+double AsWrittenNearZero(double x, int decimals) {
+  const double halfUnit = 0.5 / ExactPowerOfTen(decimals < 0 ? 0 : decimals);
+  return std::fabs(x) < halfUnit ? 0 : x;
+}
+
 int ParseBoundedInt(std::string_view text, int maximum, bool& valid) {
   const double value = std::nearbyint(ParseNumber(text, valid));
   if (!valid) return 0;

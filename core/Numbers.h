@@ -2,6 +2,7 @@
 // Reading typed numbers and rounding money. Everything here is independent
 // of the user's locale: the decimal point is always ".", and "," is only
 // ever a thousands separator that the readers drop.
+#include <string>
 #include <string_view>
 
 namespace tw {
@@ -45,6 +46,24 @@ double ParseFraction(std::string_view text, bool& valid);
 // (0) when the text does not read, when the value is above `maximum`
 // (itself capped at 32,000) or when it does not fit an int.
 int ParseBoundedInt(std::string_view text, int maximum, bool& valid);
+
+// The largest magnitude of a number in a data file. Readers refuse a file
+// holding a larger one and writers never write one, so whatever is saved
+// loads again; typed numbers are held to it too. It lies so far below the
+// largest double that sums and products of such numbers stay finite.
+inline constexpr double kLargestFileNumber = 1e15;
+
+// True for a finite x no larger than kLargestFileNumber either way.
+bool IsFileNumber(double x);
+
+// Why a typed number cannot be kept, for the message of an entry's check;
+// empty when it can.
+std::string TypedNumberProblem(double x);
+
+// The number a file line holding x to `decimals` places gives back for a
+// value below that precision: 0 for anything that rounds to zero there
+// (1e-320 shares in a 3-decimal field), x itself otherwise.
+double AsWrittenNearZero(double x, int decimals);
 
 inline bool IsBetween(double value, double low, double high) {
   return low <= value && value <= high;

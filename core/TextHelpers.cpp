@@ -27,6 +27,17 @@ std::string_view TrimSpaces(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+void MakeOneLine(std::string& text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+}
+
+std::string OneLineText(std::string_view text) {
+  std::string line(text);
+  MakeOneLine(line);
+  return line;
+}
+
 std::string RemoveCommas(std::string_view text) {
   std::string result;
   for (char c : text) {

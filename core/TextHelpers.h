@@ -22,6 +22,11 @@ std::string RemoveCommas(std::string_view text);
 // Exactly `width` characters: padded with spaces or cut.
 std::string PadToWidth(std::string_view text, int width);
 
+// The text as one field of a line-based file: every CR and LF becomes a
+// space, so a text taken in from anywhere can never end a line early.
+std::string OneLineText(std::string_view text);
+void MakeOneLine(std::string& text);
+
 // Every "&" doubled, so a file name shows as itself in a menu caption.
 std::string DoubleAmpersands(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "core/TextReader.h"
 
+#include "core/NumberFormat.h"
 #include "core/Numbers.h"
 #include "core/SafeFile.h"
 #include "core/TextHelpers.h"
@@ -24,7 +25,11 @@ std::string_view TTextReader::ReadLineView() {
   return line;
 }
 
-std::string TTextReader::ReadLine() { return std::string(ReadLineView()); }
+std::string TTextReader::ReadLine() {
+  std::string line(ReadLineView());
+  MakeOneLine(line);
+  return line;
+}
 
 template <typename Number, typename Parse>
 Number TTextReader::ReadNumber(Parse parse) {
@@ -39,7 +44,24 @@ long long TTextReader::ReadInteger() {
   return ReadNumber<long long>([](std::string_view t, long long& v) { return ParseInteger(t, v); });
 }
 
-double TTextReader::ReadReal() { return ReadNumber<double>(ParseReal); }
+double TTextReader::ReadReal(int decimals) {
+  const double value = ReadNumber<double>(ParseReal);
+  if (!IsFileNumber(value)) {
+    MarkFailed(NumberTooLargeReason(value));
+    return 0;
+  }
+  return AsWrittenNearZero(value, decimals);
+}
+
+void TTextReader::MarkFailed(std::string reason) {
+  failed_ = true;
+  if (reason_.empty()) reason_ = std::move(reason);
+}
+
+std::string NumberTooLargeReason(double value) {
+  return "The file holds a number too large for the program (" + ShortestText(value) +
+         "); the largest it keeps is 1,000,000,000,000,000.";
+}
 
 bool ReadBoolLine(TTextReader& f) { return f.ReadLine() == "TRUE"; }
 

@@ -22,20 +22,30 @@ class TTextReader {
   static std::optional<TTextReader> Open(const std::filesystem::path& path, TStatus* why = nullptr);
 
   bool Eof() const { return pos_ >= bytes_.size(); }
-  // The next line without its end; empty at the end of the file.
+  // The next line without its end, as text: a bare LF in it becomes a
+  // space, so no text taken from a file holds a line-end byte. Empty at the
+  // end of the file.
   std::string ReadLine();
-  // The same line as a view into the reader's bytes, valid while the reader
-  // lives and is not moved; for readers that copy large rows themselves.
+  // The next line's bytes exactly as stored, bare LFs included, as a view
+  // into the reader's bytes, valid while the reader lives and is not moved;
+  // for the packed price rows, whose byte 10 is a value.
   std::string_view ReadLineView();
   // A line holding a whole number (spaces around it allowed). An empty or
   // missing line is 0; anything else that is not a number fails the reader.
   long long ReadInteger();
-  // A line holding a real in the files' fixed-point form ("." point).
-  double ReadReal();
+  // A line holding a real in the files' fixed-point form ("." point),
+  // written with `decimals` places: a value that rounds to zero there is 0,
+  // as the program would have written it. A number beyond the files' limit
+  // (IsFileNumber) fails the reader and gives 0.
+  double ReadReal(int decimals);
 
   // True once a number line did not read.
   bool Failed() const { return failed_; }
   void MarkFailed() { failed_ = true; }
+  // Fails the reader for a reason the user reads; the first reason stays.
+  void MarkFailed(std::string reason);
+  // The first reason given; empty when none was.
+  const std::string& FailReason() const { return reason_; }
 
  private:
   template <typename Number, typename Parse>
@@ -44,7 +54,11 @@ class TTextReader {
   std::string bytes_;
   size_t pos_ = 0;
   bool failed_ = false;
+  std::string reason_;
 };
+
+// The reason a reader gives for a number beyond the files' limit.
+std::string NumberTooLargeReason(double value);
 
 // True only for a line that is exactly "TRUE".
 bool ReadBoolLine(TTextReader& f);

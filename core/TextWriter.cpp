@@ -1,21 +1,60 @@
 #include "core/TextWriter.h"
 
 #include "core/NumberFormat.h"
+#include "core/Numbers.h"
+#include "core/TextHelpers.h"
 
 namespace tw {
 
-void TTextWriter::WriteLine(std::string_view text) {
-  bytes_ += text;
+namespace {
+
+// As much of a refused text as tells the user which entry it was.
+std::string Excerpt(std::string_view text) {
+  constexpr std::size_t kShown = 40;
+  std::string shown = OneLineText(text.substr(0, kShown));
+  if (text.size() > kShown) shown += "...";
+  return shown;
+}
+
+}  // namespace
+
+void TTextWriter::Append(std::string_view line) {
+  bytes_ += line;
   bytes_ += "\r\n";
 }
 
-void TTextWriter::WriteInteger(long long value) { WriteLine(std::to_string(value)); }
-
-void TTextWriter::WriteReal(double value, int decimals) {
-  WriteLine(FormatReal(1, decimals, value));
+void TTextWriter::Refuse(std::string reason) {
+  if (status_.ok()) status_ = TStatus::Of(StatusCode::Refused, std::move(reason));
 }
 
-void TTextWriter::WriteBool(bool value) { WriteLine(value ? "TRUE" : "FALSE"); }
+void TTextWriter::WriteLine(std::string_view text) {
+  if (text.find_first_of("\r\n") != std::string_view::npos) {
+    Refuse("The text \"" + Excerpt(text) + "\" holds a line break, which the file cannot keep.");
+    return;
+  }
+  Append(text);
+}
+
+void TTextWriter::WriteRow(std::string_view bytes) {
+  if (bytes.find('\r') != std::string_view::npos) {
+    Refuse("A row of prices holds a byte that would end its line, so the file could not be read.");
+    return;
+  }
+  Append(bytes);
+}
+
+void TTextWriter::WriteInteger(long long value) { Append(std::to_string(value)); }
+
+void TTextWriter::WriteReal(double value, int decimals) {
+  if (!IsFileNumber(value)) {
+    Refuse("The number " + ShortestText(value) +
+           " is beyond what the file can hold (at most 1,000,000,000,000,000 either way).");
+    return;
+  }
+  Append(FormatReal(1, decimals, value));
+}
+
+void TTextWriter::WriteBool(bool value) { Append(value ? "TRUE" : "FALSE"); }
 
 void WriteBlankLines(int n, TTextWriter& f) {
   for (int i = 0; i < n; ++i) f.WriteLine();

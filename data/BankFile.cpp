@@ -157,7 +157,9 @@ int SaveBankFile(TBankAccount& account, const fs::path& path) {
   int position = 0;
   if (account.Transactions.Sort.SortPending) account.Transactions.SortTransactions(position);
   if (account.Categories.Sort.SortPending) account.Categories.SortCategories(position);
-  const int result = WriteFileSafely(path, BankFileBytes(ImageOf(account))).WriteResult();
+  const TFileBytes file = BankFileBytes(ImageOf(account));
+  if (!file.Status.ok()) return file.Status.WriteResult();
+  const int result = WriteFileSafely(path, file.Bytes).WriteResult();
   if (result == wrDone) CurrentSaved[fkBank] = true;
   return result;
 }

@@ -64,7 +64,7 @@ class BankFileParser {
     // The posting number, flag and an empty line, never used.
     if (image.Version > 1) SkipLines(3, f_);
     image.DeleteBeforeDate = Cut(f_.ReadLine(), TBankTransactionRec::kDateChars);
-    image.Balance = f_.ReadReal();
+    image.Balance = f_.ReadReal(2);
     SkipLines(1, f_);
   }
 
@@ -75,7 +75,7 @@ class BankFileParser {
     if (version >= 3) record.Reference = Cut(f_.ReadLine(), TBankTransactionRec::kReferenceChars);
     record.Date = Cut(f_.ReadLine(), TBankTransactionRec::kDateChars);
     record.DateSerial = DateTextToSerial(record.Date);
-    record.Amount = f_.ReadReal();
+    record.Amount = f_.ReadReal(2);
     SkipLines(2, f_);
     return record;
   }
@@ -141,7 +141,7 @@ TBankFileStatus ReadBankFileSummary(std::string bytes, TBankFileImage& image) {
   return BankFileParser(std::move(bytes)).Parse(image, true);
 }
 
-std::string BankFileBytes(const TBankFileImage& image) {
+TFileBytes BankFileBytes(const TBankFileImage& image) {
   TTextWriter f;
   f.WriteLine(CurrentVersionTag(fkBank));
   f.WriteLine(RevisionLetter(fkBank));
@@ -168,7 +168,7 @@ std::string BankFileBytes(const TBankFileImage& image) {
   for (int number : CompleteOrder(image.CategoryOrder, image.CategoryCount)) f.WriteInteger(number);
   f.WriteLine(image.CategoryFlags);
   WriteBlankLines(2, f);
-  return f.Bytes();
+  return f.Finish();
 }
 
 }  // namespace tw

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/TextWriter.h"
 #include "data/BankCategories.h"
 #include "data/BankTransactions.h"
 
@@ -65,7 +66,8 @@ TBankFileStatus ReadBankFileImage(std::string bytes, TBankFileImage& image);
 TBankFileStatus ReadBankFileSummary(std::string bytes, TBankFileImage& image);
 
 // The bytes of the image as a version-3 file. Every category order entry is
-// written as held; with none held, the order is 1..CategoryCount.
-std::string BankFileBytes(const TBankFileImage& image);
+// written as held; with none held, the order is 1..CategoryCount. Refused
+// (see TTextWriter) when the image holds what the file cannot.
+TFileBytes BankFileBytes(const TBankFileImage& image);
 
 }  // namespace tw

@@ -107,11 +107,12 @@ TBankPostResult PostToBankFile(int kind, std::string_view name, const TBankTrans
       std::string(1, image.TransactionFlags.empty() ? 'M' : image.TransactionFlags[0]) + "S";
   image.CategoryFlags = image.CategoryFlags.substr(0, 1);
 
+  const TFileBytes file = BankFileBytes(image);
+  if (!file.Status.ok()) return TBankPostResult::Failed;
   fs::path backup = path;
   backup.replace_extension(BackupExtension(fkBank));
   const int written =
-      WriteFileSafely(path, BankFileBytes(image), MiscOper.Backup ? backup : fs::path())
-          .WriteResult();
+      WriteFileSafely(path, file.Bytes, MiscOper.Backup ? backup : fs::path()).WriteResult();
   // Without backups the file keeps none, as after every other save.
   if (written == wrDone && !MiscOper.Backup && Files().Exists(backup)) Files().Remove(backup);
   return ResultOfWrite(written);

@@ -174,7 +174,9 @@ void TCompanies::UpdateNamesFromCodes() {
 
 int TCompanies::Save(const std::filesystem::path& path) {
   if (path.empty()) return wrCannotWrite;
-  const int result = WriteFileSafely(path, CompaniesTextBytes(ResortOnLoad, *Prices)).WriteResult();
+  const TFileBytes file = CompaniesTextBytes(ResortOnLoad, *Prices);
+  if (!file.Status.ok()) return file.Status.WriteResult();
+  const int result = WriteFileSafely(path, file.Bytes).WriteResult();
   if (result == wrDone) CurrentSaved[fkCompanies] = true;
   return result;
 }

@@ -31,7 +31,7 @@ bool ReadRows(TTextReader& f, int rows, TDatePricesRows& series) {
 }
 
 void WriteRows(TTextWriter& f, const TDatePricesRows& series) {
-  for (int row = 1; row <= kTableRows; ++row) f.WriteLine(series.Row(row));
+  for (int row = 1; row <= kTableRows; ++row) f.WriteRow(series.Row(row));
 }
 
 }  // namespace

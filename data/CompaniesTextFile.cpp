@@ -100,7 +100,7 @@ TCompaniesTextRead ReadCompaniesText(TTextReader& f, TDatePrices& image) {
   return result;
 }
 
-std::string CompaniesTextBytes(bool resortOnLoad, const TDatePrices& image) {
+TFileBytes CompaniesTextBytes(bool resortOnLoad, const TDatePrices& image) {
   TTextWriter f;
   f.Reserve(ExpectedFileSize(image));
   WriteDataFileHeader(f, fkCompanies);
@@ -118,7 +118,7 @@ std::string CompaniesTextBytes(bool resortOnLoad, const TDatePrices& image) {
   for (int n = 1; n <= image.NameCount; ++n) WriteSeriesRows(f, image.Names[n]);
   f.WriteLine("0");
   f.WriteLine("M");
-  return f.TakeBytes();
+  return f.Finish();
 }
 
 }  // namespace tw

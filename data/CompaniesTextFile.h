@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/TextReader.h"
+#include "core/TextWriter.h"
 #include "data/DataFileHeader.h"
 #include "data/DatePrices.h"
 
@@ -34,7 +35,8 @@ struct TCompaniesTextRead {
 TCompaniesTextRead ReadCompaniesText(TTextReader& f, TDatePrices& image);
 
 // The bytes of the file in the current version, its header lines from the
-// current-file state of the Companies kind.
-std::string CompaniesTextBytes(bool resortOnLoad, const TDatePrices& image);
+// current-file state of the Companies kind; refused (see TTextWriter) when
+// the table holds what the file cannot.
+TFileBytes CompaniesTextBytes(bool resortOnLoad, const TDatePrices& image);
 
 }  // namespace tw

@@ -63,8 +63,8 @@ TPortfolioSummary TPortfolio::ReadSummaryOfFile(const std::string& name) {
   if (summary.Symbol == std::string(1, kOldPoundSign)) summary.Symbol = "\xA3";
   if (summary.Symbol.empty()) summary.Symbol = "?";
   if (header.Version >= 5) {
-    summary.TotalCost = f->ReadReal();
-    summary.TotalValue = f->ReadReal();
+    summary.TotalCost = f->ReadReal(2);
+    summary.TotalValue = f->ReadReal(2);
   }
   return summary;
 }

@@ -63,13 +63,14 @@ class PortfolioParser {
       ReadReservedSectionsAndCurrency();
     }
     if (v_.Number == 4) ReadEmbeddedBank();
-    p_.TotalDealingCosts = f_.Real();
-    p_.Dividends.OrdinaryTotal = f_.Real();
+    p_.TotalDealingCosts = f_.Real(2);
+    p_.Dividends.OrdinaryTotal = f_.Real(2);
     f_.Skip(2);
     if (v_.Number >= 5) {
       ReadAssocFiles(p_.PortfolioFiles, sorts_.portfolioFiles);
       ReadAssocFiles(p_.BankFiles, sorts_.bankFiles);
     }
+    if (f_.Failed() && problem_.empty()) problem_ = file_.FailReason();
     if (f_.Failed() && problem_.empty())
       problem_ = "The file ends early or holds a value that cannot be read.";
     return !f_.Failed();
@@ -114,8 +115,8 @@ class PortfolioParser {
   }
 
   void ReadTotals() {
-    p_.TotalCost = f_.Real();
-    p_.TotalValue = f_.Real();
+    p_.TotalCost = f_.Real(2);
+    p_.TotalValue = f_.Real(2);
     p_.TotalsFile = f_.Text(TPortfolio::kNameChars);
     f_.Line();  // the own-year flag; own years are not offered in this edition
     p_.OwnYear = false;
@@ -165,7 +166,7 @@ class PortfolioParser {
       return;
     }
     p_.Securities.StopMethod = f_.Integer();
-    p_.Securities.StopPercent = f_.Real();
+    p_.Securities.StopPercent = f_.Real(3);
   }
 
   void ReadTransactions() {
@@ -238,9 +239,9 @@ class PortfolioParser {
       long long count = 0;
       if (lookAhead.empty()) {
         count = StoredCount(kReservedCapacity);
-      } else {
-        bool valid = ParseInteger(lookAhead, count) && count >= 0 && count <= 5 * kReservedCapacity;
-        if (!valid) Fail("The file holds an impossible number of entries.");
+      } else if (!ParseInteger(lookAhead, count) || count < 0 || count > 5 * kReservedCapacity) {
+        Fail("The file holds an impossible number of entries.");
+        return;
       }
       f_.Skip(1 + 2 * static_cast<int>(count) + 2);
       lookAhead = f_.Line();
@@ -264,7 +265,7 @@ class PortfolioParser {
           entry.Account = f_.Integer();
           entry.Date = f_.Text(kDateChars);
           entry.Text = f_.Text(TEmbeddedBankEntry::kTextChars);
-          entry.Amount = f_.Real();
+          entry.Amount = f_.Real(2);
           f_.Skip(2);
         });
     const int accounts = StoredCount(TPortfolioEmbeddedBank::kAccountCapacity);
@@ -274,7 +275,7 @@ class PortfolioParser {
         [&](int n) -> TEmbeddedBankAccount& { return bank.Accounts[n - 1]; },
         [&](TEmbeddedBankAccount& account) {
           account.Name = f_.Text(TEmbeddedBankAccount::kNameChars);
-          account.OpeningBalance = f_.Real();
+          account.OpeningBalance = f_.Real(2);
           f_.Skip(3);
         });
   }

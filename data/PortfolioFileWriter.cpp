@@ -75,7 +75,7 @@ void WriteAssocFiles(TTextWriter& f, const TAssocFiles& files) {
 
 }  // namespace
 
-std::string PortfolioFileBytes(TPortfolio& p) {
+TFileBytes PortfolioFileBytes(TPortfolio& p) {
   p.RunPendingSorts();
   p.ComputeTotals();
   TTextWriter f;
@@ -100,12 +100,14 @@ std::string PortfolioFileBytes(TPortfolio& p) {
   WriteBlankLines(2, f);
   WriteAssocFiles(f, p.PortfolioFiles);
   WriteAssocFiles(f, p.BankFiles);
-  return f.Bytes();
+  return f.Finish();
 }
 
 int SavePortfolioFile(TPortfolio& p, const std::filesystem::path& path) {
   if (path.empty()) return wrCannotWrite;
-  const int result = WriteFileSafely(path, PortfolioFileBytes(p)).WriteResult();
+  const TFileBytes file = PortfolioFileBytes(p);
+  if (!file.Status.ok()) return file.Status.WriteResult();
+  const int result = WriteFileSafely(path, file.Bytes).WriteResult();
   if (result == wrDone) CurrentSaved[fkPortfolio] = true;
   return result;
 }

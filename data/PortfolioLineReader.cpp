@@ -53,14 +53,21 @@ bool IsPlainZero(std::string_view text) {
 
 }  // namespace
 
-double TPortfolioLineReader::Real() {
+double TPortfolioLineReader::Real(int decimals) {
   ExpectValue();
   const std::string line = File_.ReadLine();
   const std::string_view text = TrimSpaces(line);
   double value = 0;
   if (text.empty() || IsPlainZero(text)) return 0;
-  if (!ParseReal(text, value)) File_.MarkFailed();
-  return value;
+  if (!ParseReal(text, value)) {
+    File_.MarkFailed();
+    return 0;
+  }
+  if (!IsFileNumber(value)) {
+    File_.MarkFailed(NumberTooLargeReason(value));
+    return 0;
+  }
+  return AsWrittenNearZero(value, decimals);
 }
 
 bool TPortfolioLineReader::Bool() {

@@ -23,7 +23,10 @@ class TPortfolioLineReader {
   int Integer();
   // A whole number of any size (counts, which their readers bound).
   long long Count();
-  double Real();
+  // A real written with `decimals` places: a value that rounds to zero
+  // there is 0, and one beyond the files' limit (IsFileNumber) marks the
+  // file damaged.
+  double Real(int decimals);
   // True only for "TRUE".
   bool Bool();
   void Skip(int n) { SkipLines(n, File_); }

@@ -31,10 +31,10 @@ void DeriveStopKind(TSecurityRec& s) {
 
 void ReadExchangeFields(TPortfolioLineReader& f, TTransactionRec& t) {
   for (int& other : t.OtherSecurity) other = f.Integer();
-  for (double& quantity : t.ExchangeQuantity) quantity = f.Real();
-  for (double& amount : t.ExchangeAmount) amount = f.Real();
-  for (int i = 0; i < 5; ++i) t.ExchangeRatio[i] = f.Real();
-  t.ExchangeRatio[5] = f.Real();
+  for (double& quantity : t.ExchangeQuantity) quantity = f.Real(3);
+  t.ExchangeAmount[0] = f.Real(2);
+  for (int i = 1; i < 5; ++i) t.ExchangeAmount[i] = f.Real(3);
+  for (double& ratio : t.ExchangeRatio) ratio = f.Real(8);
 }
 
 // A flag of a type of security: anything but 1 is 0.
@@ -47,30 +47,30 @@ void ReadSecurityRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TSe
   const bool full = v.Number >= 6;
   if (v.Number <= 4) {
     s.Name = f.Text(TSecurityRec::kNameChars);
-    s.Price = f.Real();
-    s.PERatio = f.Real();
-    s.Yield = f.Real();
-    s.StopPrice = f.Real();
-    s.StopPercent = f.Real();
-    s.MaximumPrice = f.Real();
+    s.Price = f.Real(3);
+    s.PERatio = f.Real(3);
+    s.Yield = f.Real(3);
+    s.StopPrice = f.Real(3);
+    s.StopPercent = f.Real(3);
+    s.MaximumPrice = f.Real(3);
   } else {
     if (full) s.Code = f.Text(TSecurityRec::kCodeChars);
     s.Name = f.Text(TSecurityRec::kNameChars);
-    s.Price = f.Real();
-    s.PreviousPrice = full ? f.Real() : s.Price;
+    s.Price = f.Real(3);
+    s.PreviousPrice = full ? f.Real(3) : s.Price;
     s.PriceUnit = f.Integer();
-    s.BookCost = f.Real();
-    s.Holding = f.Real();
-    s.PERatio = f.Real();
-    s.Yield = f.Real();
-    s.StopPrice = f.Real();
-    s.StopPercent = f.Real();
-    s.MaximumPrice = f.Real();
+    s.BookCost = f.Real(2);
+    s.Holding = f.Real(3);
+    s.PERatio = f.Real(3);
+    s.Yield = f.Real(3);
+    s.StopPrice = f.Real(3);
+    s.StopPercent = f.Real(3);
+    s.MaximumPrice = f.Real(3);
     if (full) {
-      f.Real();  // the upper price level is not kept
-      s.HighestPrice = f.Real();
+      f.Real(3);  // the upper price level is not kept
+      s.HighestPrice = f.Real(3);
     }
-    s.LowerPriceLevel = f.Real();
+    s.LowerPriceLevel = f.Real(3);
     s.SecurityType = f.Integer();
     f.Integer();  // the sector numbers are not kept
     f.Integer();
@@ -99,11 +99,14 @@ void ReadTransactionRecord(TPortfolioLineReader& f, const TPortfolioVersion& v,
     t.OtherName = f.Text(TTransactionRec::kNameChars);
     t.OtherCode = f.Text(TTransactionRec::kCodeChars);
   }
-  t.Number = f.Real();
-  t.Price = f.Real();
-  t.Total = f.Real();
+  // A takeover's entry in the acquiring security carries a share of cost
+  // that needs more places than money.
+  const int totalDecimals = t.TransType == 'k' ? 6 : 2;
+  t.Number = f.Real(3);
+  t.Price = f.Real(3);
+  t.Total = f.Real(totalDecimals);
   if (version >= 5) {
-    t.SecondTotal = f.Real();
+    t.SecondTotal = f.Real(totalDecimals);
     t.BankState = f.Integer();
   } else {
     f.Skip(1);
@@ -135,17 +138,17 @@ void ReadDividendRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TDi
   if (v.Number >= 7 || (v.Number == 6 && v.RevisionAbove('B')))
     d.Reference = f.Text(TDividendRec::kReferenceChars);
   if (v.Number >= 5) {
-    d.ForeignNet = f.Real();
-    d.ForeignTax = f.Real();
+    d.ForeignNet = f.Real(2);
+    d.ForeignTax = f.Real(2);
   }
-  d.NetDividend = f.Real();
-  d.TaxCredit = f.Real();
+  d.NetDividend = f.Real(2);
+  d.TaxCredit = f.Real(2);
   if (v.Number >= 7) {
-    d.Equalisation = f.Real();
+    d.Equalisation = f.Real(2);
     d.PurchaseDate = f.Text(kDateChars);
     d.PurchaseTime = f.Integer();
   }
-  d.NumberHeld = f.Real();
+  d.NumberHeld = f.Real(3);
   d.Kind = f.Char() == 'C' ? 'C' : 'O';
   d.BankFile = f.Text(TDividendRec::kFileChars);
   f.Skip(1);
@@ -178,22 +181,22 @@ void ReadCurrencyRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TCu
   c.Symbol = f.Text(TCurrencyRec::kSymbolChars);
   c.MinorSymbol = f.Text(TCurrencyRec::kSymbolChars);
   c.MinorUnits = std::clamp(f.Integer(), 0, 255);
-  c.Rate = f.Real();
+  c.Rate = f.Real(3);
   c.PreviousRate = c.Rate;
   const int rates = v.Number >= 6 ? TCurrencyRec::kTaxRates : 3;
-  for (int i = 0; i < rates; ++i) c.TaxRate[i] = f.Real();
-  c.MarginalTax = f.Real();
-  c.VAT = f.Real();
-  c.StampDutyBuy = f.Real();
-  c.StampDutySell = f.Real();
-  c.StampDutyStep = f.Real();
+  for (int i = 0; i < rates; ++i) c.TaxRate[i] = f.Real(2);
+  c.MarginalTax = f.Real(2);
+  c.VAT = f.Real(2);
+  c.StampDutyBuy = f.Real(2);
+  c.StampDutySell = f.Real(2);
+  c.StampDutyStep = f.Real(1);
   f.Skip(2);
 }
 
 void ReadAssocFileRecord(TPortfolioLineReader& f, TAssocFile& file) {
   ClearAssocFile(file);
   file.FileName = f.Line();
-  file.Factor = f.Real();
+  file.Factor = f.Real(3);
 }
 
 }  // namespace tw

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/Numbers.h"
@@ -154,6 +155,14 @@ TEST(Numbers, SmallTests) {
   EXPECT_FALSE(IsDivisible(13, 4));
   EXPECT_TRUE(IsDivisible(13, 0));
   EXPECT_TRUE(IsDivisible(13, -3));
+}
+
+TEST(Numbers, TypedNumbersAreHeldToTheFilesLimit) {
+  for (double fits : {0.0, 1e15, -1e15, 123.45, 5e-324})
+    EXPECT_EQ(TypedNumberProblem(fits), "") << fits;
+  for (double refused :
+       {1.0000000000000002e15, -2e15, 1e308, std::numeric_limits<double>::infinity(), std::nan("")})
+    EXPECT_NE(TypedNumberProblem(refused), "") << refused;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/TextReader.h"
@@ -12,7 +14,7 @@ namespace {
 TEST(TextFileLines, LinesEndAtCrAndKeepBareLineFeeds) {
   TTextReader f(std::string("one\r\nt\nwo\r\rlast"));
   EXPECT_EQ(f.ReadLine(), "one");
-  EXPECT_EQ(f.ReadLine(), "t\nwo");  // packed rows may hold byte 10
+  EXPECT_EQ(f.ReadLineView(), "t\nwo");  // packed rows may hold byte 10
   EXPECT_EQ(f.ReadLine(), "");
   EXPECT_FALSE(f.Eof());
   EXPECT_EQ(f.ReadLine(), "last");
@@ -68,16 +70,84 @@ TEST(TextFileLines, ReadBoolLine) {
 }
 
 TEST(TextFileLines, ReadReal) {
-  TTextReader f(std::string("12.50\r\n-0.125\r\n\r\n1,5\r\ninf\r\n"));
-  EXPECT_EQ(f.ReadReal(), 12.5);
-  EXPECT_EQ(f.ReadReal(), -0.125);
-  EXPECT_EQ(f.ReadReal(), 0);
-  EXPECT_FALSE(f.Failed());
-  EXPECT_EQ(f.ReadReal(), 0);
-  EXPECT_TRUE(f.Failed());
-  TTextReader g(std::string("inf\r\n"));
-  EXPECT_EQ(g.ReadReal(), 0);
-  EXPECT_TRUE(g.Failed());
+  struct Case {
+    const char* line;
+    int decimals;
+    double value;
+    bool failed;
+  };
+  const Case cases[] = {
+      {"12.50", 2, 12.5, false},
+      {"-0.125", 3, -0.125, false},
+      {"", 2, 0, false},
+      // Below the precision the field is written with: stored as written.
+      {"1e-320", 3, 0, false},
+      {"0.0004", 3, 0, false},
+      {"-0.0004", 3, 0, false},
+      {"0.0005", 3, 0.0005, false},
+      {"0.00000001", 8, 1e-8, false},
+      // The files' limit, either way, and what is no number at all.
+      {"1000000000000000", 2, 1e15, false},
+      {"-1000000000000000", 2, -1e15, false},
+      {"1000000000000000.5", 2, 0, true},
+      {"1e308", 3, 0, true},
+      {"1e309", 3, 0, true},
+      {"1,5", 2, 0, true},
+      {"inf", 2, 0, true},
+      {"nan", 2, 0, true},
+  };
+  for (const Case& c : cases) {
+    TTextReader f(std::string(c.line) + "\r\n");
+    EXPECT_EQ(f.ReadReal(c.decimals), c.value) << c.line;
+    EXPECT_EQ(f.Failed(), c.failed) << c.line;
+  }
+  TTextReader large(std::string("1e308\r\n"));
+  large.ReadReal(2);
+  EXPECT_NE(large.FailReason().find("too large"), std::string::npos) << large.FailReason();
+}
+
+TEST(TextFileLines, TextLinesHoldNoLineEnd) {
+  // A bare LF is a byte of its line; as text it becomes a space, while the
+  // raw view keeps it for the packed rows.
+  const std::string bytes = "a\nb\r\n\n\x0A\r\nc";
+  TTextReader text(bytes);
+  EXPECT_EQ(text.ReadLine(), "a b");
+  EXPECT_EQ(text.ReadLine(), "  ");
+  EXPECT_EQ(text.ReadLine(), "c");
+  TTextReader raw(bytes);
+  EXPECT_EQ(raw.ReadLineView(), "a\nb");
+  EXPECT_EQ(raw.ReadLineView(), "\n\n");
+}
+
+TEST(TextFileLines, WriterRefusesWhatCannotBeReadBack) {
+  struct Case {
+    const char* what;
+    void (*write)(TTextWriter&);
+  };
+  const Case cases[] = {
+      {"CR in a text", [](TTextWriter& w) { w.WriteLine("Smith\rJones"); }},
+      {"LF in a text", [](TTextWriter& w) { w.WriteLine("Smith\nJones"); }},
+      {"CR in a row", [](TTextWriter& w) { w.WriteRow(std::string("\x01\r", 2)); }},
+      {"infinity", [](TTextWriter& w) { w.WriteReal(std::numeric_limits<double>::infinity(), 2); }},
+      {"not a number", [](TTextWriter& w) { w.WriteReal(std::nan(""), 2); }},
+      {"beyond the limit", [](TTextWriter& w) { w.WriteReal(-1.5e15, 2); }},
+  };
+  for (const Case& c : cases) {
+    TTextWriter w;
+    w.WriteLine("first");
+    c.write(w);
+    w.WriteLine("last");
+    EXPECT_EQ(w.Status().code(), StatusCode::Refused) << c.what;
+    EXPECT_FALSE(w.Status().Text().empty()) << c.what;
+    const TFileBytes file = w.Finish();
+    EXPECT_FALSE(file.Status.ok()) << c.what;
+  }
+  // Byte 10 is a value in a packed row.
+  TTextWriter row;
+  row.WriteRow(std::string("\x0A\x01", 2));
+  const TFileBytes file = row.Finish();
+  EXPECT_TRUE(file.Status.ok());
+  EXPECT_EQ(file.Bytes, std::string("\x0A\x01\r\n"));
 }
 
 TEST(TextFileLines, WrittenLinesReadBack) {
@@ -101,8 +171,8 @@ TEST(TextFileLines, WrittenLinesReadBack) {
   EXPECT_FALSE(ReadBoolLine(*f));
   SkipLines(2, *f);
   EXPECT_EQ(f->ReadInteger(), -42);
-  EXPECT_EQ(f->ReadReal(), 1234.57);
-  EXPECT_EQ(f->ReadReal(), 0);
+  EXPECT_EQ(f->ReadReal(2), 1234.57);
+  EXPECT_EQ(f->ReadReal(3), 0);
   EXPECT_EQ(f->ReadLine(), "last");
   EXPECT_TRUE(f->Eof());
   EXPECT_FALSE(f->Failed());

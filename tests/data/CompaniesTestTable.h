@@ -80,7 +80,7 @@ class CompaniesTestBase : public ::testing::Test {
   // Writes a Companies text file of the table into the private folder.
   std::filesystem::path WriteCompaniesFile(const std::string& fileName, const TDatePrices& table) {
     const auto path = temp_ / fileName;
-    WriteBytes(path, CompaniesTextBytes(false, table));
+    WriteBytes(path, CompaniesTextBytes(false, table).Bytes);
     return path;
   }
 

@@ -61,13 +61,13 @@ class PortfolioGoldenTest : public PortfolioFileTest,
 TEST_P(PortfolioGoldenTest, LoadsAndSavesAsExpected) {
   const std::string expected = ReadBytes(FixturePath("portfolio/" + GetParam() + "/expected.ac7"));
   ASSERT_TRUE(LoadPortfolioFile(p_, InputOf(GetParam())));
-  EXPECT_EQ(PortfolioFileBytes(p_), expected);
+  EXPECT_EQ(PortfolioFileBytes(p_).Bytes, expected);
 
   // What was written reads back to the same bytes.
   const fs::path saved = temp_ / "saved.ac7";
   ASSERT_EQ(SavePortfolioFile(p_, saved), wrDone);
   ASSERT_TRUE(LoadPortfolioFile(p_, saved));
-  EXPECT_EQ(PortfolioFileBytes(p_), expected);
+  EXPECT_EQ(PortfolioFileBytes(p_).Bytes, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PortfolioGoldenTest, testing::ValuesIn(GoldenCases()),
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PortfolioGoldenTest, testing::ValuesIn(GoldenCas
 TEST_F(PortfolioFileTest, NewPortfolioIsWrittenWithItsPresets) {
   CurrentDescription[fkPortfolio] = "New portfolio";
   TPortfolio fresh;
-  const std::string bytes = PortfolioFileBytes(fresh);
+  const std::string bytes = PortfolioFileBytes(fresh).Bytes;
   EXPECT_EQ(bytes, ReadBytes(FixturePath("portfolio/new-portfolio.ac7")));
   EXPECT_TRUE(bytes.starts_with(
       "AC7\r\nD\r\nNew portfolio\r\nFALSE\r\n\r\n\r\nSterling\r\n\xA3\r\n"
@@ -130,8 +130,8 @@ TEST_F(PortfolioFileTest, LoadedValuesOfTheCurrentVersion) {
   EXPECT_DOUBLE_EQ(p_.Currencies.Base().TaxRate[2], 32.5);
   EXPECT_DOUBLE_EQ(TaxRates.TaxRate[2], 32.5) << "the file's rates become the options' rates";
   // The takeover entry keeps six decimals of its cost share.
-  EXPECT_NE(PortfolioFileBytes(p_).find("\r\nk\r\n20Nov12\r\n"), std::string::npos);
-  EXPECT_NE(PortfolioFileBytes(p_).find("\r\n0.123457\r\n0.123457\r\n"), std::string::npos);
+  EXPECT_NE(PortfolioFileBytes(p_).Bytes.find("\r\nk\r\n20Nov12\r\n"), std::string::npos);
+  EXPECT_NE(PortfolioFileBytes(p_).Bytes.find("\r\n0.123457\r\n0.123457\r\n"), std::string::npos);
 }
 
 TEST_F(PortfolioFileTest, CommonOptionsReplaceTheFilesOwnValues) {

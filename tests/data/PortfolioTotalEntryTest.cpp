@@ -51,7 +51,7 @@ class PortfolioTotalEntry : public test::CompaniesTestBase {
   }
   void WriteTotals(int names) {
     test::FillTable(*other, {"02Apr13"}, test::NumberedNames(1, names));
-    test::WriteBytes(TotalsPath(), CompaniesTextBytes(false, *other));
+    test::WriteBytes(TotalsPath(), CompaniesTextBytes(false, *other).Bytes);
   }
   // The stored total at the price date, read back from the file.
   double StoredTotal() {
