@@ -7,6 +7,7 @@
 
 #include "core/FileOps.h"
 #include "core/TextCompare.h"
+#include "core/TextHelpers.h"
 #include "data/DataFileHeader.h"
 
 namespace tw {
@@ -28,11 +29,15 @@ constexpr std::size_t kTagAt = 0, kDescriptionAt = 5, kLockAt = 30, kResortAt = 
 constexpr std::size_t kCodeAt = 0, kNameAt = 17, kPriceExponentAt = 44, kVolumeExponentAt = 48,
                       kClosingRowsAt = 72;
 
-// Reads a short string whose length byte is clamped to its field.
+// Reads a short string whose length byte is clamped to its field, as one
+// line of text: the Companies text file it is saved into ends lines at CR
+// and LF.
 std::string ShortString(std::string_view bytes, std::size_t at, std::size_t capacity) {
   const std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(bytes[at]), capacity);
-  return std::string(bytes.substr(at + 1, length));
+  return OneLineText(bytes.substr(at + 1, length));
 }
+
+char OneLineChar(char c) { return c == '\r' || c == '\n' ? ' ' : c; }
 
 int32_t Int32At(std::string_view bytes, std::size_t at) {
   uint32_t value = 0;
@@ -43,7 +48,8 @@ int32_t Int32At(std::string_view bytes, std::size_t at) {
 bool FlagAt(std::string_view bytes, std::size_t at) { return bytes[at] != 0; }
 
 // A block of 50 rows as 2,600 codes laid end to end; characters beyond a
-// row's length byte read as empty codes.
+// row's length byte read as empty codes, and so does a code holding CR,
+// which the packing never writes and a text row could not keep.
 std::string RowCodes(std::string_view block) {
   std::string codes(2 * kBinaryMaxDates, kEmptyCode[0]);
   for (int row = 0; row < kBlockRows; ++row) {
@@ -51,6 +57,9 @@ std::string RowCodes(std::string_view block) {
     const std::size_t length =
         std::min<std::size_t>(static_cast<unsigned char>(stored[0]), kRowChars);
     std::copy_n(stored.begin() + 1, length, codes.begin() + row * kRowChars);
+  }
+  for (std::size_t at = 0; at < codes.size(); at += 2) {
+    if (codes[at] == '\r' || codes[at + 1] == '\r') codes.replace(at, 2, kEmptyCode);
   }
   return codes;
 }
@@ -122,7 +131,7 @@ TStatus ReadHeader(TBinaryReader& reader, TBinaryPriceHeader& header) {
   header.DateCount = std::clamp(header.StoredDateCount, 0, kMaxDates);
   header.ClosingPricesOnly = FlagAt(bytes, kClosingOnlyAt);
   header.Revision = bytes[kRevisionAt];
-  header.SortLetter = bytes[kSortLetterAt];
+  header.SortLetter = OneLineChar(bytes[kSortLetterAt]);
   return TStatus::Ok();
 }
 

@@ -4,6 +4,9 @@
 // 26,328-byte block per name and, from revision "B" on, the two order
 // tables. Integers and doubles are little-endian; short strings are a
 // length byte and their characters. Only the newest 780 dates are read.
+// Its texts are read as single lines (CR and LF become spaces) and a price
+// code holding CR as no price, since what is read is saved as a Companies
+// text file.
 #include <cstdint>
 #include <filesystem>
 #include <string>

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "core/TextHelpers.h"
+
 namespace tw {
 
 namespace {
@@ -24,9 +26,11 @@ void PutShortString(TDownloadRecordBytes& bytes, int offset, int capacity,
   std::memcpy(bytes.data() + offset + 1, text.data(), length);
 }
 
+// One line of text: what a list holds goes on into line-based files.
 std::string GetShortString(const TDownloadRecordBytes& bytes, int offset, int capacity) {
   const int length = std::min<int>(capacity, bytes[offset]);
-  return std::string(reinterpret_cast<const char*>(bytes.data()) + offset + 1, length);
+  return OneLineText(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()) + offset + 1, length));
 }
 
 void PutDouble(TDownloadRecordBytes& bytes, int offset, double value) {

@@ -34,7 +34,8 @@ void ClearDownloadRecord(TDownloadRec& record);
 TDownloadRecordBytes EncodeDownloadRecord(const TDownloadRec& record);
 
 // A length byte beyond its field's capacity reads as the full field, so a
-// damaged record never reads outside its own 83 bytes.
+// damaged record never reads outside its own 83 bytes. CR and LF in a text
+// read as spaces: codes and names go on into line-based files.
 TDownloadRec DecodeDownloadRecord(const TDownloadRecordBytes& bytes);
 
 }  // namespace tw
