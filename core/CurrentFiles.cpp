@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/CurrentFileEdits.h"
+#include "core/DiscNames.h"
 #include "core/FileFilters.h"
 #include "core/GenSwitch.h"
 #include "core/Globals.h"
@@ -68,7 +69,7 @@ constexpr std::array<void (TBankController::*)(), 3> kBankWindows = {
     nullptr, &TBankController::OpenTransactions, &TBankController::OpenTransactionsReport};
 
 std::string CorruptFileText(int kind, const std::string& path) {
-  return "File name: " + path + "\r\r" + "Either this is not a " + KindName(kind) +
+  return "File name: " + ShownDiscName(path) + "\r\r" + "Either this is not a " + KindName(kind) +
          " file or the data is corrupt." + "\r\r" +
          "If you continue, the file will open but will be renamed  'corrupt" +
          DottedExtension(kind) + "' . " + "You should then check the data carefully." + "\r\r" +
@@ -308,12 +309,13 @@ bool TCurrentFiles::DeleteFileOfKind(int kind) {
   if (!IsFileKind(kind) || !CurrentLoaded[kind]) return false;
   const std::string path = CurrentPath[kind];
   if (TaskMsgDlg("Delete " + KindName(kind) + " File",
-                 path + "\r\r" + "Do you want to move this file to the trash?", false,
-                 MsgKind::Confirmation, mbYesNo) != mrYes)
+                 ShownDiscName(path) + "\r\r" + "Do you want to move this file to the trash?",
+                 false, MsgKind::Confirmation, mbYesNo) != mrYes)
     return false;
   if (FileExists(path) && !(gen_.MainForm && gen_.MainForm->MoveToTrash(path))) {
     TaskMsgDlg("Cannot Delete File",
-               path + "\r\r" + "The file could not be moved to the trash, so it has been kept.",
+               ShownDiscName(path) + "\r\r" +
+                   "The file could not be moved to the trash, so it has been kept.",
                false, MsgKind::Warning, mbOK);
     return false;
   }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/DiscNames.h"
 #include "core/FileFilters.h"
 #include "core/GenSwitch.h"
 #include "core/Globals.h"
@@ -71,7 +72,7 @@ std::string TFileSaver::CurrentFileTarget(int kind) {
   const std::string& current = CurrentPath[kind];
   if (current.empty()) return NewFilePath(kind, CurrentName[kind]);
   if (SameText(fs::path(current).extension().string(), DottedExtension(kind))) return current;
-  return (fs::path(FolderOf(current)) / (CurrentName[kind] + DottedExtension(kind))).string();
+  return (fs::path(FolderOf(current)) / (FileNameNoExt(current) + DottedExtension(kind))).string();
 }
 
 bool TFileSaver::AskSaveModified(int kind) {
@@ -103,7 +104,7 @@ bool TFileSaver::SaveFileAs(int kind) {
   request.filter = SaveAsFilter(kind);
   request.defaultExtension = FileExtension(kind);
   request.folder = SaveAsFolder(kind);
-  request.fileName = CurrentName[kind] + DottedExtension(kind);
+  request.fileName = DiscNameOf(CurrentName[kind]) + DottedExtension(kind);
   FileNameAnswer answer;
   if (!Ui().AskFileName(request, answer)) return false;
   const std::string& path = answer.name;
@@ -111,7 +112,8 @@ bool TFileSaver::SaveFileAs(int kind) {
   std::error_code error;
   if (!fs::exists(path, error) ||
       TaskMsgDlg(request.title,
-                 path + "\r\r" + "This file already exists. " + "Do you want to overwrite it?",
+                 ShownDiscName(path) + "\r\r" + "This file already exists. " +
+                     "Do you want to overwrite it?",
                  false, MsgKind::Warning, mbYesNo) == mrYes)
     saved = SaveFile(kind, path);
   if (kind == fkCompanies && gen_.CompSwitch) gen_.CompSwitch->BuildNameIndex();
@@ -149,7 +151,7 @@ bool TFileSaver::SaveFileOfKind(int kind, const std::string& path, bool noRecent
     return ReportCannotSave(kind, target, result == wrDiscFull);
   }
   CurrentPath[kind] = target;
-  CurrentName[kind] = FileNameNoExt(target);
+  CurrentName[kind] = ModelNameOfPath(target);
   gen_.ShowCurrentFile(kind);
   if (!noRecent) AddRecentFile(gen_, kind, target);
   return true;
@@ -161,8 +163,8 @@ bool TFileSaver::MakeTargetWritable(int kind, const std::string& target, bool& c
   if (BatchMode) return false;
   const int answer =
       TaskMsgDlg("File is Read Only",
-                 target + "\r" + "is set as Read Only. (You cannot save to it.)" + "\r\r" +
-                     "This may be deliberate or may be because you have just " +
+                 ShownDiscName(target) + "\r" + "is set as Read Only. (You cannot save to it.)" +
+                     "\r\r" + "This may be deliberate or may be because you have just " +
                      "transferred the file from another computer or disc." + "\r\r" +
                      "If you save to this file you will overwrite the file " +
                      "with any changes that you have just made." + "\r\r" +
@@ -175,9 +177,9 @@ bool TFileSaver::MakeTargetWritable(int kind, const std::string& target, bool& c
 
 bool TFileSaver::ReportMissingFolder(int kind, const std::string& folder) {
   TaskMsgDlg("Save " + KindName(kind) + " File",
-             "There is no such folder as \r      " + folder + "\r\r" + "The " + KindName(kind) +
-                 " file has not been saved." + "\r\r" + "Check folder set in:" + "\r" +
-                 "      Options | Operation | Normal data folders...",
+             "There is no such folder as \r      " + ShownDiscName(folder) + "\r\r" + "The " +
+                 KindName(kind) + " file has not been saved." + "\r\r" + "Check folder set in:" +
+                 "\r" + "      Options | Operation | Normal data folders...",
              false, MsgKind::Warning, mbOK);
   return false;
 }
@@ -185,7 +187,7 @@ bool TFileSaver::ReportMissingFolder(int kind, const std::string& folder) {
 bool TFileSaver::ReportCannotSave(int kind, const std::string& target, bool discFull) {
   TaskMsgDlg("Cannot Save File",
              std::string(discFull ? "Disc Full: " : "") + "Cannot save " + KindName(kind) +
-                 " file " + "\r\r" + target,
+                 " file " + "\r\r" + ShownDiscName(target),
              false, MsgKind::Warning, mbOK);
   return false;
 }

@@ -1,5 +1,6 @@
 #include "core/NewFileRules.h"
 
+#include "core/DiscNames.h"
 #include "core/FileKinds.h"
 #include "core/FileOps.h"
 #include "core/Globals.h"
@@ -92,7 +93,7 @@ std::string ExtensionLabel(int kind) { return "[." + std::string(FileExtension(k
 
 std::string NewFilePath(int kind, std::string_view name) {
   const std::string folder = IsFolderKind(kind) ? DataPaths[kind] : std::string();
-  return AddBackslash(folder) + std::string(name) + "." + std::string(FileExtension(kind));
+  return AddBackslash(folder) + DiscNameOf(name) + "." + std::string(FileExtension(kind));
 }
 
 bool AcceptNewFileName(int kind, std::string_view name) {

@@ -39,8 +39,9 @@ const TNewFileTexts& NewFileTexts(int kind);
 // "[.ac7]" for the kind.
 std::string ExtensionLabel(int kind);
 
-// Where a new file of the kind with that name goes: the kind's normal
-// folder, the name and the kind's extension.
+// Where a new file of the kind with that name (text of the model) goes: the
+// kind's normal folder, the name as the disc spells it and the kind's
+// extension.
 std::string NewFilePath(int kind, std::string_view name);
 
 // The New File dialog's OK: true when the dialog may close with this name.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/DiscNames.h"
 #include "core/TextCompare.h"
 
 namespace tw {
@@ -86,6 +87,14 @@ std::string FileNameNoExt(std::string_view p) {
 std::optional<std::string> FindFileInFolder(const fs::path& folder, std::string_view name) {
   if (name.empty() || name.find('/') != std::string_view::npos || name == "." || name == "..")
     return std::nullopt;
+  // Letter case is compared as in the data files, so "é" finds "É"; a name
+  // with no such form is only ever found as it is spelt.
+  const std::optional<std::string> wanted = DataFileNameOf(name);
+  const auto sameText = [&wanted](const std::string& listed) {
+    if (!wanted) return false;
+    const std::optional<std::string> listedText = DataFileNameOf(listed);
+    return listedText && SameText(*listedText, *wanted);
+  };
   std::optional<std::string> found;
   std::error_code error;
   fs::directory_iterator it(folder, error);
@@ -94,7 +103,7 @@ std::optional<std::string> FindFileInFolder(const fs::path& folder, std::string_
     if (!it->is_regular_file(statusError)) continue;
     std::string listed = it->path().filename().string();
     if (listed == name) return listed;
-    if (!found && SameText(listed, name)) found = std::move(listed);
+    if (!found && sameText(listed)) found = std::move(listed);
   }
   return found;
 }

@@ -37,10 +37,10 @@ bool MakeFolder(std::string_view p);
 // "Shares"); a name without an extension comes back whole.
 std::string FileNameNoExt(std::string_view p);
 
-// The folder's file of that name compared without regard to case, as the
-// folder spells it; nothing when there is none. An exact match wins over
-// one that differs only in case. Only plain names are looked for: a name
-// with a folder in it is never found.
+// The folder's file of that name (as the disc spells names) compared
+// without regard to case, as the folder spells it; nothing when there is
+// none. An exact match wins over one that differs only in case. Only plain
+// names are looked for: a name with a folder in it is never found.
 std::optional<std::string> FindFileInFolder(const std::filesystem::path& folder,
                                             std::string_view name);
 

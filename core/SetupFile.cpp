@@ -4,6 +4,7 @@
 
 #include "core/ChartDefaults.h"
 #include "core/Clock.h"
+#include "core/DiscNames.h"
 #include "core/Folders.h"
 #include "core/MessageBox.h"
 #include "core/OptDownload.h"
@@ -42,8 +43,8 @@ bool FileExists(const fs::path& path) {
 void WarnLostFile(int category, const fs::path& ini) {
   const std::string name = kCategories[category].name;
   TaskMsgDlg("Cannot Load " + name + " Setup File",
-             "Cannot find/load the setup file [" + ini.filename().string() + "]. \r\r" +
-                 "The file is either missing or damaged. \r\r" +
+             "Cannot find/load the setup file [" + ShownDiscName(ini.filename().string()) +
+                 "]. \r\r" + "The file is either missing or damaged. \r\r" +
                  "A new setup file has been created in its place using preset values. \r\r" +
                  "You may need to go to " + name +
                  " in Options to re-enter changes to any settings that have been made.",
@@ -53,8 +54,9 @@ void WarnLostFile(int category, const fs::path& ini) {
 void WarnNotSaved(int category, const fs::path& ini, const TStatus& status) {
   const std::string name = kCategories[category].name;
   TaskMsgDlg("Cannot Save " + name + " Setup File",
-             "Cannot save the setup file [" + ini.filename().string() + "] in the folder\r      " +
-                 ini.parent_path().string() + "\r\r" + "Reason: " + status.Describe() + ".\r\r" +
+             "Cannot save the setup file [" + ShownDiscName(ini.filename().string()) +
+                 "] in the folder\r      " + ShownDiscName(ini.parent_path().string()) + "\r\r" +
+                 "Reason: " + status.Describe() + ".\r\r" +
                  "The file keeps the settings it had before. Changes made in " + name +
                  " in Options will be lost when the program closes unless they can be saved.",
              true, MsgKind::Warning, mbOK);
@@ -203,7 +205,7 @@ void TSetupFile::MarkFirstRun() {
   markerFailureReported_ = true;
   TaskMsgDlg("Cannot Write File",
              "Cannot write the file [" + std::string(kFirstRunMarker) + "] in the folder\r      " +
-                 folder_.string() + "\r\r" +
+                 ShownDiscName(folder_.string()) + "\r\r" +
                  "The program will take its next start for its first and write its settings " +
                  "files afresh with the values they hold.",
              true, MsgKind::Warning, mbOK);

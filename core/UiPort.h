@@ -52,8 +52,9 @@ struct MessageRequest {
 // program's New File (name and description) and Rename File dialogs.
 enum class FileQuestion { Open, SaveAs, NewFile, Rename };
 
-// What the user gave: a full path for Open and SaveAs, a bare file name
-// (without folder and extension) for NewFile and Rename.
+// What the user gave: a full path (in the disc's spelling) for Open and
+// SaveAs, a bare file name (without folder and extension, as text of the
+// model: Windows-1252) for NewFile and Rename.
 struct FileNameAnswer {
   std::string name;
   std::string description;  // NewFile only
@@ -67,8 +68,8 @@ struct FileNameRequest {
   // Pairs of text and pattern separated by "|", as in "Bank file  (*.ba3)|*.ba3".
   std::string filter;
   std::string defaultExtension;  // without the dot
-  std::string folder;            // where the dialog starts
-  std::string fileName;          // the name offered at first
+  std::string folder;            // where the dialog starts (a path)
+  std::string fileName;          // the name offered at first, spelt as the answer's
   // Called when the user confirms an answer; false keeps the question open
   // because the answer was refused (and the user told why). Empty: every
   // answer is taken.

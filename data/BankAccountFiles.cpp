@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/DiscNames.h"
 #include "core/FileKinds.h"
 #include "core/Globals.h"
 #include "core/MessageBox.h"
@@ -97,7 +98,8 @@ bool TBankAccount::ReadFromBankFile(const std::string& path, int type, bool copy
     if (status == TBankFileStatus::NotBankFile)
       ShowStandardWarning(5);
     else
-      TaskMsgDlg("Cannot Open File", "Cannot open file " + path, false, MsgKind::Warning, mbOK);
+      TaskMsgDlg("Cannot Open File", "Cannot open file " + ShownDiscName(path), false,
+                 MsgKind::Warning, mbOK);
     return false;
   }
   return type == 0 ? CopyTransactions(image, copy) : CopyCategories(image, copy, name);

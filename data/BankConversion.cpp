@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/DateSerial.h"
+#include "core/DiscNames.h"
 #include "core/FileKinds.h"
 #include "core/Globals.h"
 #include "core/MessageBox.h"
@@ -138,7 +139,7 @@ class AccountConverter {
     const std::filesystem::path path = BankFilePath(chosen.Name);
     if (SaveBankFile(*bank_, path) == 0) return true;
     TaskMsgDlg("Cannot Save Bank File",
-               "The Bank file " + path.string() +
+               "The Bank file " + ShownDiscName(path.string()) +
                    " could not be written.\r\rThe bank accounts from this one on have not "
                    "been converted.",
                true, MsgKind::Error, mbOK);

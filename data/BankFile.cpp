@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/DiscNames.h"
 #include "core/FileKinds.h"
 #include "core/Globals.h"
 #include "core/MessageBox.h"
@@ -120,10 +121,7 @@ TBankFileImage ImageOf(const TBankAccount& account) {
 }  // namespace
 
 fs::path BankFilePath(std::string_view name) {
-  if (name.empty() || name == "-" || !IsPlainBaseName(name)) return {};
-  const fs::path folder = DataPaths[fkBank];
-  const std::string wanted = std::string(name) + "." + std::string(FileExtension(fkBank));
-  return folder / FindFileInFolder(folder, wanted).value_or(wanted);
+  return NamedFileInFolder(DataPaths[fkBank], name, FileExtension(fkBank));
 }
 
 bool LoadBankFile(TBankAccount& account, const fs::path& path) {
@@ -143,7 +141,7 @@ bool LoadBankFile(TBankAccount& account, const fs::path& path) {
   Dropped dropped;
   FillAccount(account, image, dropped);
   if (dropped.any()) WarnDropped(dropped);
-  CurrentName[fkBank] = FileNameNoExt(path.string());
+  CurrentName[fkBank] = ModelNameOfPath(path.string());
   CurrentPath[fkBank] = path.string();
   CurrentLoaded[fkBank] = true;
   CurrentSaved[fkBank] = FileTagIsCurrent(fkBank) && !dropped.any();

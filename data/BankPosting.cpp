@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/DateSerial.h"
+#include "core/DiscNames.h"
 #include "core/FileKinds.h"
 #include "core/FileOps.h"
 #include "core/Globals.h"
@@ -22,7 +23,8 @@ namespace {
 
 void WarnFileFull(const fs::path& path) {
   TaskMsgDlg("Bank File Full",
-             "There is no room to enter more transactions in the Bank file [" + path.string() +
+             "There is no room to enter more transactions in the Bank file [" +
+                 ShownDiscName(path.string()) +
                  "] .\r\r"
                  "Open that Bank file and then either delete a transaction"
                  " or go to Options | File Information"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DiscNames.h"
 #include "core/FileKinds.h"
 #include "core/Globals.h"
 #include "core/MasterFiles.h"
@@ -57,7 +58,7 @@ bool TCompanies::Load(const std::filesystem::path& path) {
 
 void TCompanies::SetLoaded(const std::filesystem::path& path) {
   CurrentLoaded[fkCompanies] = true;
-  CurrentName[fkCompanies] = FileNameNoExt(path.string());
+  CurrentName[fkCompanies] = ModelNameOfPath(path.string());
   CurrentPath[fkCompanies] = path.string();
 }
 

@@ -2,6 +2,7 @@
 // (or its binary header) without loading it.
 #include "data/CompaniesFileInfo.h"
 
+#include "core/DiscNames.h"
 #include "core/FileKinds.h"
 #include "core/Globals.h"
 #include "core/PathUtils.h"
@@ -74,7 +75,7 @@ std::string TCompanies::ReadFileTag(const std::filesystem::path& path) {
 
 void TCompanies::ReadNextPrevFiles(const std::filesystem::path& path, std::string& next,
                                    std::string& previous) {
-  if (FileNameNoExt(path.string()) == CurrentName[fkCompanies]) {
+  if (ModelNameOfPath(path.string()) == CurrentName[fkCompanies]) {
     next = NextFile[fkCompanies];
     previous = PreviousFile[fkCompanies];
     return;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/DateSerial.h"
+#include "core/DiscNames.h"
 #include "core/FileKinds.h"
 #include "core/Globals.h"
 #include "data/Companies.h"
@@ -28,7 +29,8 @@ int SlotForLimit(const TDatePrices& table, double maximumAge, double dateLimit) 
 }  // namespace
 
 const TDatePrices* TCompanies::LoadedTableOf(const std::filesystem::path& path) const {
-  if (!CurrentLoaded[fkCompanies] || path.stem().string() != CurrentName[fkCompanies])
+  if (!CurrentLoaded[fkCompanies] ||
+      ShownDiscName(path.stem().string()) != CurrentName[fkCompanies])
     return nullptr;
   return Prices.get();
 }

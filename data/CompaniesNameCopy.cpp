@@ -1,6 +1,7 @@
 // Listing the names of another Companies file and copying them into the
 // loaded Companies file or the open Portfolio.
 #include "core/DateSerial.h"
+#include "core/DiscNames.h"
 #include "core/FileKinds.h"
 #include "core/GenSwitch.h"
 #include "core/Globals.h"
@@ -51,7 +52,7 @@ bool TCompanies::ReadNames(const std::filesystem::path& path, int type, bool cop
     return result;
   }
   const TDatePrices& image = *WorkImage;
-  const std::string file = path.stem().string();
+  const std::string file = ShownDiscName(path.stem().string());
   const bool toPortfolio = CopyToPortfolio;
   const int countAtStart = toPortfolio ? Portfolio().Securities.Count() : Prices->NameCount;
   const bool single = name != kAllNames;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/DiscNames.h"
 #include "core/FileOps.h"
 #include "core/Folders.h"
 #include "core/GenSwitch.h"
@@ -88,9 +89,10 @@ bool TDownloadList::Open() {
     // Once per file: every record operation of a window would ask again.
     // The idle refresh of the list windows never asks.
     if (!openFailureShown_ && !GenSwitch().InIdle) {
-      TaskMsgDlg("Cannot Open List",
-                 "Cannot open download list [" + listFileName_ + "]: " + status.Text(), false,
-                 MsgKind::Warning, mbOK);
+      TaskMsgDlg(
+          "Cannot Open List",
+          "Cannot open download list [" + ShownDiscName(listFileName_) + "]: " + status.Text(),
+          false, MsgKind::Warning, mbOK);
       openFailureShown_ = true;
     }
     return false;

@@ -50,9 +50,9 @@ TPortfolioSummary TPortfolio::ReadSummaryOfFile(const std::string& name) {
   TPortfolioSummary summary;
   summary.Description = kFileNotFound;
   summary.Symbol = "?";
-  if (!IsPlainBaseName(name) || name.empty()) return summary;
-  const std::filesystem::path path = std::filesystem::path(DataPaths[fkPortfolio]) /
-                                     (name + "." + std::string(FileExtension(fkPortfolio)));
+  const std::filesystem::path path =
+      NamedFileInFolder(DataPaths[fkPortfolio], name, FileExtension(fkPortfolio));
+  if (path.empty()) return summary;
   std::optional<TTextReader> f = TTextReader::Open(path);
   if (!f) return summary;
   const TDataFileHeader header = ReadDataFileHeader(*f, fkPortfolio);

@@ -1,6 +1,10 @@
 #include "data/PortfolioFileNames.h"
 
 #include <algorithm>
+#include <string>
+
+#include "core/DiscNames.h"
+#include "core/PathUtils.h"
 
 namespace tw {
 
@@ -11,6 +15,13 @@ bool IsPlainBaseName(std::string_view name) {
   };
   return std::none_of(name.begin(), name.end(), unsafe) &&
          name.find("..") == std::string_view::npos;
+}
+
+std::filesystem::path NamedFileInFolder(const std::filesystem::path& folder,
+                                        std::string_view fileName, std::string_view extension) {
+  if (fileName.empty() || fileName == "-" || !IsPlainBaseName(fileName)) return {};
+  const std::string wanted = DiscNameOf(fileName) + "." + std::string(extension);
+  return folder / FindFileInFolder(folder, wanted).value_or(wanted);
 }
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/DateSerial.h"
+#include "core/DiscNames.h"
 #include "core/Globals.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -434,7 +435,7 @@ bool LoadPortfolioFile(TPortfolio& p, const std::filesystem::path& path) {
   if (!result.Ok) return false;
   SetCurrentHeader(fkPortfolio, result.Header);
   CurrentPath[fkPortfolio] = path.string();
-  CurrentName[fkPortfolio] = FileNameNoExt(path.string());
+  CurrentName[fkPortfolio] = ModelNameOfPath(path.string());
   CurrentLoaded[fkPortfolio] = true;
   CurrentSaved[fkPortfolio] = FileTagIsCurrent(fkPortfolio) && !result.Dropped;
   return true;

@@ -2,6 +2,7 @@
 // file, so that it can be charted like a share price.
 #include <filesystem>
 
+#include "core/DiscNames.h"
 #include "core/FileKinds.h"
 #include "core/Folders.h"
 #include "core/GenSwitch.h"
@@ -20,8 +21,8 @@ namespace {
 constexpr double kTotalScalePrice = 100000;
 
 std::string NotFoundText(const std::string& totalName, const std::string& path) {
-  return "Cannot find the Portfolio Total entry [" + totalName + "] in the Companies file " + path +
-         " .\r\r";
+  return "Cannot find the Portfolio Total entry [" + totalName + "] in the Companies file " +
+         ShownDiscName(path) + " .\r\r";
 }
 
 // Makes the totals file the current Companies file; false when it is not.
@@ -33,7 +34,8 @@ bool MakeTotalsFileCurrent(const std::string& fileName, const std::string& path,
     return true;
   }
   if (show)
-    TaskMsgDlg("Cannot Open File", "Cannot open file " + path, false, MsgKind::Warning, mbOK);
+    TaskMsgDlg("Cannot Open File", "Cannot open file " + ShownDiscName(path), false,
+               MsgKind::Warning, mbOK);
   return false;
 }
 
@@ -68,9 +70,8 @@ std::string TPortfolio::TotalName() { return "Total:  " + CurrentName[fkPortfoli
 void TPortfolio::UpdateTotalEntry(bool showMessages) {
   if (TotalsFile.empty() || TotalsFile == "-") return;
   ComputeTotals();
-  const std::string path = (std::filesystem::path(CompaniesDataPath()) /
-                            (TotalsFile + "." + std::string(FileExtension(fkCompanies))))
-                               .string();
+  const std::string path =
+      NamedFileInFolder(CompaniesDataPath(), TotalsFile, FileExtension(fkCompanies)).string();
   if (!MakeTotalsFileCurrent(TotalsFile, path, showMessages)) return;
   if (CurrentLocked[fkCompanies]) return;
   TDatePrices& prices = *Companies().Prices;

@@ -14,6 +14,7 @@
 #include "controls/ui/ReportPrinter.h"
 #include "controls/ui/ReportQtDevice.h"
 #include "core/Clock.h"
+#include "core/DiscNames.h"
 #include "core/MessageBox.h"
 
 namespace tw {
@@ -274,7 +275,7 @@ TReportExportSettings TMyReport::ExportSettings() {
 
 int TMyReport::Save(int mode, const std::filesystem::path& fileName) {
   const int result = ExportReport(content_, mode, fileName, ExportSettings());
-  const std::string name = fileName.filename().string();
+  const std::string name = ShownDiscName(fileName.filename().string());
   if (result == 1)
     TaskMsgDlg("Cannot Save Report", "The report could not be saved as " + name + ".", true,
                MsgKind::Error, mbOK);

@@ -19,6 +19,7 @@
 #include "controls/FileDescriptionReader.h"
 #include "controls/FileMask.h"
 #include "controls/ui/FileChooseList.h"
+#include "core/DiscNames.h"
 #include "core/FileKinds.h"
 #include "core/Folders.h"
 #include "core/Globals.h"
@@ -273,7 +274,7 @@ void TNewOpenFileDlg::OkClicked() {
   }
   const auto listed = FindFileInFolder(ListFolder(), typed);
   if (!listed) {
-    TaskMsgDlg(typed,
+    TaskMsgDlg(ShownDiscName(typed),
                "This file cannot be found. Make sure that you have specified the correct path "
                "and filename.",
                true, MsgKind::Warning, mbOK);
@@ -312,7 +313,7 @@ void TNewOpenFileDlg::SelectNameClicked() {
   if (!NamePicker()) return;
   const auto file = NamePicker()();
   if (!file) return;
-  const std::string name = *file + "." + std::string(FileExtension(fkCompanies));
+  const std::string name = DiscNameOf(*file) + "." + std::string(FileExtension(fkCompanies));
   SetMask("*." + std::string(FileExtension(fkCompanies)));
   SelectFilterOfMask(mask_);
   nameEdit_->setText(PathText(name));
@@ -324,12 +325,13 @@ void TNewOpenFileDlg::DeleteSelectedFile() {
   const std::string name = TypedName();
   if (name.empty() || name == mask_ || !list_.RowOfName(name)) return;
   const std::string path = AddBackslash(ListFolder()) + name;
-  if (TaskMsgDlg("Delete File", "Do you want to move " + name + " to the trash?", true,
-                 MsgKind::Confirmation, mbYesNo) != mrYes)
+  if (TaskMsgDlg("Delete File", "Do you want to move " + ShownDiscName(name) + " to the trash?",
+                 true, MsgKind::Confirmation, mbYesNo) != mrYes)
     return;
   QString error;
   if (!MoveFileToTrash(PathText(path), &error)) {
-    TaskMsgDlg("Cannot Delete File", path + "\r\r" + ToCp1252(error), true, MsgKind::Warning, mbOK);
+    TaskMsgDlg("Cannot Delete File", ShownDiscName(path) + "\r\r" + ToCp1252(error), true,
+               MsgKind::Warning, mbOK);
     return;
   }
   const int row = std::max(0, grid_->currentRow());

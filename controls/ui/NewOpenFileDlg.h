@@ -54,8 +54,8 @@ class TNewOpenFileDlg : public QDialog {
   static TNewOpenFileDlg* Current();
 
   // "Select name..." asks this for the Companies file (name without
-  // extension) that holds the name the user picks; nothing when the user
-  // cancels. The Companies side installs it.
+  // extension, as the names index keeps it) that holds the name the user
+  // picks; nothing when the user cancels. The Companies side installs it.
   using TNamePicker = std::function<std::optional<std::string>()>;
   static void SetNamePicker(TNamePicker picker);
 

@@ -13,6 +13,7 @@
 
 #include "controls/NextPrevFileChoice.h"
 #include "controls/ui/NewOpenFileDlg.h"
+#include "core/DiscNames.h"
 #include "core/FileFilters.h"
 #include "core/FileKinds.h"
 #include "core/Globals.h"
@@ -20,6 +21,7 @@
 #include "core/PathUtils.h"
 #include "core/ShortenPath.h"
 #include "core/UiPort.h"
+#include "core/ui/Cp1252.h"
 #include "core/ui/DialogFonts.h"
 #include "core/ui/DialogHelp.h"
 #include "core/ui/EnterKey.h"
@@ -105,8 +107,8 @@ void TNextPrevFileDlg::FillList(const std::string& select) {
   const QSignalBlocker quiet(fileBox_);
   fileBox_->clear();
   int selected = -1;
-  for (const std::string& name : NextPrevChoices(folder, mask_, CurrentFileName)) {
-    if (name == select) selected = fileBox_->count();
+  for (const std::string& name : NextPrevChoices(folder, mask_, DiscNameOf(CurrentFileName))) {
+    if (ShownDiscName(name) == select) selected = fileBox_->count();
     fileBox_->addItem(PathText(name));
   }
   fileBox_->setCurrentIndex(selected);
@@ -115,7 +117,7 @@ void TNextPrevFileDlg::FillList(const std::string& select) {
 }
 
 void TNextPrevFileDlg::NameChosen(const QString& text) {
-  ChosenFileName = PathBytes(text).substr(0, kChosenFileNameLength);
+  ChosenFileName = ToCp1252(text).substr(0, kChosenFileNameLength);
 }
 
 void TNextPrevFileDlg::FocusOkOrBox() {
@@ -149,9 +151,10 @@ void TNextPrevFileDlg::BrowseClicked() {
   }
   const std::filesystem::path chosen(open.FileName);
   Folder = chosen.parent_path().string();
-  FillList(chosen.filename().string().substr(0, kChosenFileNameLength));
-  if (fileBox_->currentText().isEmpty())
-    fileBox_->setEditText(PathText(chosen.filename().string().substr(0, kChosenFileNameLength)));
+  const std::string name =
+      ShownDiscName(chosen.filename().string()).substr(0, kChosenFileNameLength);
+  FillList(name);
+  if (fileBox_->currentText().isEmpty()) fileBox_->setEditText(FromCp1252(name));
   ok_->setFocus();
 }
 

@@ -17,7 +17,8 @@ class TNextPrevFileDlg : public QDialog {
  public:
   explicit TNextPrevFileDlg(QWidget* parent = nullptr);
 
-  // Names with their extension, at most 16 characters.
+  // Names with their extension, at most 16 characters, as a data file
+  // keeps them (Windows-1252); the folder (a path) is the disc's.
   std::string CurrentFileName;
   std::string ChosenFileName;
   // Empty: the kind's normal data folder.

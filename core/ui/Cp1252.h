@@ -7,7 +7,9 @@
 namespace tw {
 
 QString FromCp1252(const std::string& bytes);
-// Characters with no Windows-1252 byte become '?'.
+// Characters with no Windows-1252 byte become '?'. What a user types or
+// pastes becomes one field of a line-based file, so CR and LF become
+// spaces.
 std::string ToCp1252(const QString& text);
 
 }  // namespace tw

@@ -25,6 +25,7 @@
 #include "core/ui/DialogFonts.h"
 #include "core/ui/DialogHelp.h"
 #include "core/ui/EnterKey.h"
+#include "core/ui/PathText.h"
 
 namespace tw {
 
@@ -50,7 +51,7 @@ const char* const kExplanation[] = {
 };
 
 QString Extension() { return QString::fromLatin1(FileExtension(fkBank)); }
-QString BankFolder() { return QFile::decodeName(DataPaths[fkBank].c_str()); }
+QString BankFolder() { return PathText(DataPaths[fkBank]); }
 
 QPlainTextEdit* Explanation() {
   auto* memo = new QPlainTextEdit;
@@ -126,14 +127,12 @@ TBankFileProposal TTW2AssocFileDlg::Chosen() const {
 void TTW2AssocFileDlg::showEvent(QShowEvent* e) {
   const QFontMetrics metrics = path_->fontMetrics();
   const int width = std::max(fileList_->width(), 200);
-  path_->setText(QFile::decodeName(ShortenPathToWidth(
-                                       DataPaths[fkBank],
-                                       [&metrics](std::string_view text) {
-                                         return metrics.horizontalAdvance(
-                                             FromCp1252(std::string(text)));
-                                       },
-                                       width)
-                                       .c_str()));
+  path_->setText(PathText(ShortenPathToWidth(
+      DataPaths[fkBank],
+      [&metrics](std::string_view text) {
+        return metrics.horizontalAdvance(PathText(std::string(text)));
+      },
+      width)));
   FillFileList();
   nameEdit_->setText(FromCp1252(Proposal.Name));
   descEdit_->setText(FromCp1252(Proposal.Description));

@@ -39,6 +39,16 @@ TEST(FindFileInFolder, IgnoresCaseAndGivesTheFolderSpelling) {
   EXPECT_EQ(FindFileInFolder(dir.path(), "sub/x.ac7"), std::nullopt);
 }
 
+TEST(FindFileInFolder, LettersBeyondAsciiMatchWithoutRegardToCase) {
+  test::TempDir dir;
+  test::WriteBytes(dir / "CAFÉ.ba3", "");
+  test::WriteBytes(dir / "日本.ba3", "");
+  EXPECT_EQ(FindFileInFolder(dir.path(), "café.ba3"), "CAFÉ.ba3");
+  EXPECT_EQ(FindFileInFolder(dir.path(), "日本.ba3"), "日本.ba3");
+  // Names without a single-byte form are found only as they are spelt.
+  EXPECT_EQ(FindFileInFolder(dir.path(), "中国.ba3"), std::nullopt);
+}
+
 TEST(PathUtils, FileNameNoExt) {
   struct Case {
     const char* path;
