@@ -5,15 +5,17 @@
 #include <utility>
 
 #include "core/TextCompare.h"
+#include "core/TextHelpers.h"
 
 namespace tw {
 
 namespace {
 
+// Brokers live in the settings files, so their texts are cut as those keep
+// them.
 TDealCostRec Capped(TDealCostRec broker) {
-  if (broker.Name.size() > TDealCostRec::kNameChars) broker.Name.resize(TDealCostRec::kNameChars);
-  if (broker.Currency.size() > TDealCostRec::kCurrencyChars)
-    broker.Currency.resize(TDealCostRec::kCurrencyChars);
+  broker.Name = SettingText(broker.Name, TDealCostRec::kNameChars);
+  broker.Currency = SettingText(broker.Currency, TDealCostRec::kCurrencyChars);
   return broker;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/OptKeys.h"
 #include "core/TextCompare.h"
+#include "core/TextHelpers.h"
 #include "core/TimeText.h"
 
 namespace tw {
@@ -14,11 +15,6 @@ constexpr const char* kDownloadLists = "Download lists";
 constexpr const char* kDownloadMiscell = "Download Miscell";
 constexpr const char* kPasswordKey = "Address";
 constexpr const char* kScramblerKey = "Scrambler start";
-
-std::string Cut(std::string text, std::size_t length) {
-  if (text.size() > length) text.resize(length);
-  return text;
-}
 
 char FirstChar(const std::string& text, char preset) { return text.empty() ? preset : text[0]; }
 
@@ -61,8 +57,8 @@ void ReadLayout(const TIniFile& ini, const std::string& section, const std::stri
                 TMasterDetails& details) {
   details = {};
   details.FileName = ini.ReadString(section, prefix + "File name", "");
-  details.Extension =
-      Cut(ini.ReadString(section, prefix + "Extension", ""), TMasterDetails::kExtensionChars);
+  details.Extension = SettingText(ini.ReadString(section, prefix + "Extension", ""),
+                                  TMasterDetails::kExtensionChars);
   details.Layout = ini.ReadInteger(section, prefix + "Layout", 1);
   details.CodeFrom = ini.ReadInteger(section, prefix + "Name A", 1);
   details.CodeTo = ini.ReadInteger(section, prefix + "Name Z", 1);
@@ -111,11 +107,11 @@ const TKeyTable<TMasterFile> kSourceFrequencyKeys = {
 void ReadSource(const TIniFile& ini, const std::string& section, const std::string& name,
                 int scramblerStart, TMasterFile& source) {
   source = {};
-  source.Name = Cut(name, TMasterFile::kNameChars);
+  source.Name = SettingText(name, TMasterFile::kNameChars);
   source.Path = ini.ReadString(section, "Path", "");
-  source.ListFile = Cut(ini.ReadString(section, "File", ""), TMasterFile::kListFileChars);
-  source.Prefix = Cut(ini.ReadString(section, "Prefix", ""), TMasterFile::kPrefixChars);
-  source.Updated = Cut(ini.ReadString(section, "Updated", ""), TMasterFile::kUpdatedChars);
+  source.ListFile = SettingText(ini.ReadString(section, "File", ""), TMasterFile::kListFileChars);
+  source.Prefix = SettingText(ini.ReadString(section, "Prefix", ""), TMasterFile::kPrefixChars);
+  source.Updated = SettingText(ini.ReadString(section, "Updated", ""), TMasterFile::kUpdatedChars);
   source.DataFeed = FeedOfStored(ini.ReadInteger(section, "Data feed", 1));
   ReadLayout(ini, section, kPriceLayout, source.PriceFile);
   ReadLayout(ini, section, kNameLayout, source.NameFile);

@@ -38,6 +38,10 @@ std::string OneLineText(std::string_view text) {
   return line;
 }
 
+std::string SettingText(std::string_view text, std::size_t length) {
+  return TrimTrailingSpaces(text.substr(0, length));
+}
+
 std::string RemoveCommas(std::string_view text) {
   std::string result;
   for (char c : text) {

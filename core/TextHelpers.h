@@ -19,6 +19,10 @@ std::string_view TrimSpaces(std::string_view text);
 // The text with every "," removed.
 std::string RemoveCommas(std::string_view text);
 
+// A text kept in a settings file: at most `length` characters and no
+// blank at its end, which the settings file would not keep.
+std::string SettingText(std::string_view text, std::size_t length);
+
 // Exactly `width` characters: padded with spaces or cut.
 std::string PadToWidth(std::string_view text, int width);
 

@@ -95,12 +95,14 @@ TEST(DealCosts, FullListRefusesMoreAndEntryZeroStaysCleared) {
 }
 
 TEST(DealCosts, TextsAreCutToTheirCapacity) {
+  // Without the blank the cut leaves at the end, which the settings file
+  // would not keep.
   TDealCosts costs;
   TDealCostRec broker = Named("A broker with a long name");
   broker.Currency = "Pounds sterling (GBP)";
   costs.AddBroker(broker);
-  EXPECT_EQ(costs.Broker(1).Name, "A broker with a ");
-  EXPECT_EQ(costs.Broker(1).Currency, "Pounds sterling ");
+  EXPECT_EQ(costs.Broker(1).Name, "A broker with a");
+  EXPECT_EQ(costs.Broker(1).Currency, "Pounds sterling");
 }
 
 }  // namespace

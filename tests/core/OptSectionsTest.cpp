@@ -233,6 +233,34 @@ TEST(OptSections, BrokersCloseUpGapsAndDefaultToPercentages) {
   EXPECT_FALSE(written.SectionExists("Broker 3"));
 }
 
+TEST(OptSections, TextsCutToTheirCapacityReadBackAsTheyWereWritten) {
+  // Each cut leaves a blank at the end of its text.
+  const TIniFile stored = TIniFile::Parse(
+      "[Download Source 1]\nName=ABC Price Feeds Ltd\nFile=orvanite prices lists\nPrefix=ab c\n"
+      "Name/Price: Extension=csv x\n"
+      "[Broker 1]\nName=A broker with a long name\nCurrency=Pounds sterling (GBP)\n");
+  TMasterFiles sources;
+  ReadDownloadSources(stored, sources, kDefaultScramblerStart);
+  TDealCosts costs;
+  ReadBrokers(stored, costs);
+  EXPECT_EQ(sources.Sources[1].Name, "ABC Price Feeds");
+  EXPECT_EQ(sources.Sources[1].ListFile, "orvanite prices");
+  EXPECT_EQ(sources.Sources[1].PriceFile.Extension, "csv");
+  EXPECT_EQ(costs.Broker(1).Name, "A broker with a");
+
+  TIniFile written;
+  WriteDownloadSources(written, sources);
+  WriteBrokers(written, costs);
+  const TIniFile reread = TIniFile::Parse(written.Serialise());
+  TMasterFiles sourcesAgain;
+  ReadDownloadSources(reread, sourcesAgain, kDefaultScramblerStart);
+  TDealCosts costsAgain;
+  ReadBrokers(reread, costsAgain);
+  EXPECT_EQ(sourcesAgain.Sources[1], sources.Sources[1]);
+  EXPECT_EQ(costsAgain.Broker(1).Name, costs.Broker(1).Name);
+  EXPECT_EQ(costsAgain.Broker(1).Currency, costs.Broker(1).Currency);
+}
+
 // Writes "1.234,5" wherever the locale is asked.
 struct CommaDecimals : std::numpunct<char> {
   char do_decimal_point() const override { return ','; }
