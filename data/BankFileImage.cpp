@@ -23,9 +23,12 @@ std::string Cut(std::string line, std::size_t length) {
   return line;
 }
 
+// The number is clamped before it is moved up, so that no stored number can
+// overflow.
 int TodaysCategory(long long number, int version) {
-  if (version < 3 && number >= kAddedCategory) ++number;
-  return static_cast<int>(std::clamp<long long>(number, -1, 255));
+  int category = static_cast<int>(std::clamp<long long>(number, -1, 256));
+  if (version < 3 && category >= kAddedCategory) ++category;
+  return std::min(category, 255);
 }
 
 class BankFileParser {

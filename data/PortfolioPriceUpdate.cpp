@@ -1,6 +1,7 @@
 // Prices from the download list into the open Portfolio.
 #include "core/DateSerial.h"
 #include "core/MasterFiles.h"
+#include "core/Numbers.h"
 #include "data/DownloadList.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
@@ -32,7 +33,9 @@ bool TPortfolio::UpdatePricesFromDownloadList() {
   for (int n = 1; n <= Securities.Count(); ++n) {
     TSecurityRec& security = Securities.Rec(n);
     const double price = prices.PriceOfCodeOrName(security.Name, security.Code);
-    if (price <= -0.5) continue;
+    // A list is a binary file: a damaged price could be anything, and a
+    // number the Portfolio file cannot hold would stop it being saved.
+    if (price <= -0.5 || !IsFileNumber(price)) continue;
     changed = changed || security.Price != price;
     security.Price = price;
     if (security.StopKind == kStopBelowMaximum && price > security.MaximumPrice) {
