@@ -3,13 +3,18 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "BankTestSupport.h"
 #include "core/FileOps.h"
+#include "core/OptTaxCosts.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "data/BankPosting.h"
+#include "data/Portfolio.h"
+#include "data/PortfolioFileReader.h"
+#include "data/PortfolioFileWriter.h"
 
 namespace tw {
 namespace {
@@ -70,6 +75,30 @@ TEST_F(BankPostingTest, AddingAppendsMovesTheBalanceAndAsksForASort) {
   EXPECT_EQ(t.Rec(1).Description, "Car tax");
   EXPECT_EQ(t.Rec(3).Description, "Sold ACME");
   EXPECT_DOUBLE_EQ(t.Balance, 45.25);
+}
+
+TEST_F(BankPostingTest, ALinkedFileNamedBeyondAsciiIsFoundOnTheDisc) {
+  // The Portfolio file keeps the link as Windows-1252 text (byte 0xE9 for
+  // "é"); the disc spells the file's name in UTF-8, here in capitals.
+  const fs::path cafe = Install("version3.ba3", "CAFÉ.ba3");
+  auto p = std::make_unique<TPortfolio>();
+  p->Securities.InsertSecurity(1);
+  p->Transactions.InsertTransaction(1);
+  p->Transactions.Rec(1).Security = 1;
+  p->Transactions.Rec(1).LinkedFile = "caf\xE9";
+  const TFileBytes file = PortfolioFileBytes(*p);
+  ASSERT_TRUE(file.Status.ok());
+  EXPECT_NE(file.Bytes.find("\r\ncaf\xE9\r\n"), std::string::npos);
+  auto loaded = std::make_unique<TPortfolio>();
+  const TOptTaxRates rates = TaxRates;  // a load takes the file's rates
+  ASSERT_TRUE(ReadPortfolio(*loaded, file.Bytes).Ok);
+  TaxRates = rates;
+
+  const std::string linked = loaded->Transactions.Rec(1).LinkedFile;
+  EXPECT_EQ(BankFilePath(linked), cafe);
+  EXPECT_EQ(PostToBankFile(bpAdd, linked, kSold, {}), TBankPostResult::Posted);
+  EXPECT_NE(ReadBytes(cafe).find("Sold ACME"), std::string::npos);
+  EXPECT_FALSE(fs::exists(temp_ / "café.ba3")) << "no second file beside it";
 }
 
 TEST_F(BankPostingTest, ReplacingAndDeletingActOnTheFirstEqualEntryOnly) {

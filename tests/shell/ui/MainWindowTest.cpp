@@ -6,11 +6,14 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QUrl>
+#include <filesystem>
 
 #include "core/GenSwitch.h"
 #include "core/Globals.h"
 #include "core/OptOperation.h"
 #include "core/ScriptedUiPort.h"
+#include "core/WindowCaption.h"
+#include "core/ui/Cp1252.h"
 #include "shell/DataDocuments.h"
 #include "shell/ui/MainWindow.h"
 #include "support/TestFiles.h"
@@ -43,6 +46,45 @@ TEST(MainWindow, AnOpenedFileShowsItsNameAndModifiedMarkInTheTitle) {
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6: Smith"));
   GenSwitch().FileModified(fkPortfolio);
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6: Smith (+)"));
+  GenSwitch().Documents = nullptr;
+  EXPECT_TRUE(port.messages.empty());
+}
+
+TEST(MainWindow, ANameBeyondAsciiShowsInTheTitleAndSavesAndReopens) {
+  test::TempDir dir;
+  ScriptedUiPort port;
+  InitGlobals();
+  DataPaths[fkPortfolio] = dir.path().string();
+  MiscOper.MatchingFiles = false;
+  TDataDocuments documents;
+  GenSwitch().Documents = &documents;
+  MainWindow window;
+  window.show();
+  const QString title = QString::fromUtf8("Tradewarden 6: My Portfolio £ café");
+  // The name as typed, Windows-1252 like every text of the model.
+  GenSwitch().Files.SetCurrentFile(fkPortfolio, "My Portfolio \xA3 caf\xE9", "");
+  ASSERT_TRUE(GenSwitch().Saver.SaveFile(fkPortfolio));
+  const std::filesystem::path path = dir / "My Portfolio £ café.ac7";
+  ASSERT_TRUE(std::filesystem::exists(path)) << "the disc's own spelling";
+  InitGlobals();
+
+  ASSERT_TRUE(GenSwitch().Files.OpenFile(fkPortfolio, path.string()));
+  EXPECT_EQ(window.windowTitle(), title);
+  // A document window paints its own caption: the same name there.
+  QMdiSubWindow* child = window.mdiArea()->addSubWindow(new QWidget);
+  child->setWindowTitle(FromCp1252(WindowCaption(fkPortfolio, "Enter Transactions")));
+  child->show();
+  EXPECT_EQ(child->windowTitle(), QString::fromUtf8("Enter Transactions: My Portfolio £ café"));
+  EXPECT_FALSE(child->grab().isNull());
+
+  GenSwitch().FileModified(fkPortfolio);
+  ASSERT_TRUE(GenSwitch().Saver.SaveFile(fkPortfolio));
+  EXPECT_EQ(window.windowTitle(), title);
+  InitGlobals();
+  ASSERT_TRUE(GenSwitch().Files.OpenFile(fkPortfolio, path.string()));
+  EXPECT_EQ(window.windowTitle(), title);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().stem(), path.stem()) << "saved under its own name, and its backup";
   GenSwitch().Documents = nullptr;
   EXPECT_TRUE(port.messages.empty());
 }
