@@ -26,7 +26,8 @@ TNumberReading ReadNumberText(std::string_view text, int minValue, int maxValue)
   } else {
     valid = ParseReal(t, value);
   }
-  if (!valid) return {};
+  // Nothing is typed into the program that its files cannot hold.
+  if (!valid || !IsFileNumber(value)) return {};
   if (maxValue > 0 && value > maxValue) value = maxValue;
   if (minValue > 0 && value < minValue) value = minValue;
   return {value, true};

@@ -17,7 +17,8 @@ struct TNumberReading {
 // "whole.numerator/denominator" reads as a fraction when the numerator is
 // below a positive denominator, else as the whole part ("5.3/8" is 5.375,
 // "5.9/8" is 5, "-5.3/8" is -5.375). A positive limit clamps the value; a
-// limit of 0 or less does not limit it.
+// limit of 0 or less does not limit it. A number that no file could hold
+// (IsFileNumber) is not valid.
 TNumberReading ReadNumberText(std::string_view text, int minValue, int maxValue);
 
 struct TNumberDisplay {

@@ -14,12 +14,25 @@ TEST(NumberText, ReadsTypedNumbersFractionsAndTrailingMinus) {
     bool valid;
   };
   const Case cases[] = {
-      {"12.5", 0, 0, 12.5, true},     {" 12.50- ", 0, 0, -12.5, true}, {"", 0, 0, 0, true},
-      {"   ", 0, 0, 0, true},         {"5.3/8", 0, 0, 5.375, true},    {"5.9/8", 0, 0, 5, true},
-      {"-5.3/8", 0, 0, -5.375, true}, {"5.3/8-", 0, 0, -5.375, true},  {"5.3/", 0, 0, 0, false},
-      {"1-2", 0, 0, 0, false},        {"1..2", 0, 0, 0, false},        {"-", 0, 0, 0, false},
-      {"250", 0, 100, 100, true},     {"3", 5, 100, 5, true},          {"-7", 0, 0, -7, true},
-      {"-7", -10, -1, -7, true},  // limits of 0 or less do not limit the text
+      {"12.5", 0, 0, 12.5, true},
+      {" 12.50- ", 0, 0, -12.5, true},
+      {"", 0, 0, 0, true},
+      {"   ", 0, 0, 0, true},
+      {"5.3/8", 0, 0, 5.375, true},
+      {"5.9/8", 0, 0, 5, true},
+      {"-5.3/8", 0, 0, -5.375, true},
+      {"5.3/8-", 0, 0, -5.375, true},
+      {"5.3/", 0, 0, 0, false},
+      {"1-2", 0, 0, 0, false},
+      {"1..2", 0, 0, 0, false},
+      {"-", 0, 0, 0, false},
+      {"250", 0, 100, 100, true},
+      {"3", 5, 100, 5, true},
+      {"-7", 0, 0, -7, true},
+      {"-7", -10, -1, -7, true},               // limits of 0 or less do not limit the text
+      {"1000000000000000", 0, 0, 1e15, true},  // the most a file holds
+      {"-1e16", 0, 0, 0, false},
+      {"1e308", 0, 0, 0, false},
   };
   for (const Case& c : cases) {
     const TNumberReading r = ReadNumberText(c.text, c.minValue, c.maxValue);
