@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/DiscNames.h"
 #include "core/FileKinds.h"
 #include "core/FileOps.h"
 #include "core/Globals.h"
@@ -35,7 +36,7 @@ std::string CurrentFilePathOf(int kind) {
 
 std::string RenamedPath(std::string_view oldPath, std::string_view newName) {
   const std::filesystem::path old(oldPath);
-  std::filesystem::path renamed = old.parent_path() / std::string(newName);
+  std::filesystem::path renamed = old.parent_path() / DiscNameOf(newName);
   renamed += old.extension();
   return renamed.string();
 }

@@ -13,8 +13,8 @@ namespace tw {
 // + the kind's extension.
 std::string CurrentFilePathOf(int kind);
 
-// The path the file at oldPath gets under the new name: same folder, same
-// extension.
+// The path the file at oldPath gets under the new name (text of the model,
+// spelt as the disc spells names): same folder, same extension.
 std::string RenamedPath(std::string_view oldPath, std::string_view newName);
 
 enum class TRenameOutcome {

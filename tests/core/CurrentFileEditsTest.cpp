@@ -41,6 +41,13 @@ TEST_F(RenameTest, RenamesTheFileAndTheCurrentFileFollows) {
   EXPECT_TRUE(port.messages.empty());
 }
 
+TEST_F(RenameTest, ANameBeyondAsciiGetsTheDiscsSpelling) {
+  EXPECT_EQ(RenameCurrentFile(fkPortfolio, CurrentFilePathOf(fkPortfolio), "Caf\xE9"),
+            TRenameOutcome::Renamed);
+  EXPECT_EQ(test::ReadBytes(normal / "Café.ac7"), "smith");
+  EXPECT_EQ(CurrentName[fkPortfolio], "Caf\xE9");
+}
+
 TEST_F(RenameTest, SameNameTouchesNothing) {
   const auto before = fs::last_write_time(normal / "Smith.ac7");
   EXPECT_EQ(RenameCurrentFile(fkPortfolio, CurrentFilePathOf(fkPortfolio), "Smith"),
