@@ -26,8 +26,9 @@ std::string_view TTextReader::ReadLineView() {
 }
 
 std::string TTextReader::ReadLine() {
-  std::string line(ReadLineView());
-  MakeOneLine(line);
+  const std::string_view view = ReadLineView();
+  std::string line(view);
+  if (view.find('\n') != std::string_view::npos) MakeOneLine(line);
   return line;
 }
 

@@ -28,7 +28,7 @@ void TTextWriter::Refuse(std::string reason) {
 }
 
 void TTextWriter::WriteLine(std::string_view text) {
-  if (text.find_first_of("\r\n") != std::string_view::npos) {
+  if (text.find('\r') != std::string_view::npos || text.find('\n') != std::string_view::npos) {
     Refuse("The text \"" + Excerpt(text) + "\" holds a line break, which the file cannot keep.");
     return;
   }
