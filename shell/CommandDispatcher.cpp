@@ -7,7 +7,7 @@
 #include "core/Globals.h"
 #include "core/MessageBox.h"
 #include "core/OptDownload.h"
-#include "core/PathUtils.h"
+#include "data/PortfolioFileNames.h"
 #include "data/PriceDataList.h"
 #include "shell/CommandTable.h"
 
@@ -499,7 +499,7 @@ void TCommandDispatcher::OpenNameCompanies() {
   }
   TGenCommands& gen = *Targets.Gen;
   const std::string path =
-      AddBackslash(DataPaths[fkCompanies]) + file + DottedExtension(fkCompanies);
+      NamedFileInFolder(DataPaths[fkCompanies], file, FileExtension(fkCompanies)).string();
   if (!gen.AskSaveModified(fkCompanies) || !gen.OpenFile(fkCompanies, path)) return;
   if (OffersComp(C::SelectNameInPricesWindow)) Targets.Comp->SelectNameInPricesWindow(name, code);
 }

@@ -139,6 +139,17 @@ TEST_F(CommandHandlersTest, NamePopupOpensTheCompaniesFileOfTheActiveName) {
   EXPECT_EQ(Run(Id::NamePopupOpenComp), "gen.AskSaveModified(2)");
 }
 
+TEST_F(CommandHandlersTest, NamePopupFindsACompaniesFileNamedBeyondAscii) {
+  // The index keeps the file's name as the data files do (byte 0xE9 for
+  // "é"); the disc spells it in UTF-8.
+  DataPaths[fkCompanies] = "/data/comp";
+  NamesIndex().AddRecord({"caf\xE9", "Bistro", "BIS"});
+  CurrentSecurity = {"Bistro", "BIS", "", ""};
+  EXPECT_EQ(Run(Id::NamePopupOpenComp),
+            "gen.AskSaveModified(2); gen.OpenFile(2,/data/comp/café.pr7); "
+            "comp.SelectNameInPricesWindow(Bistro,BIS)");
+}
+
 TEST_F(CommandHandlersTest, NamePopupTellsWhichNameHasNoCompaniesFile) {
   const struct {
     bool byCode;
