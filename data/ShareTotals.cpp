@@ -7,17 +7,16 @@
 #include "core/DateSerial.h"
 #include "core/OptPresentation.h"
 #include "data/Portfolio.h"
+#include "data/ShareTotalsDividends.h"
+#include "data/ShareTotalsLots.h"
 
 namespace tw {
 
 namespace {
 
 constexpr double kDaysPerYear = 365.25;
-constexpr double kEmptyLot = 0.0001;   // a lot below this many units (or pounds) is used up
 constexpr double kNoHolding = 0.0005;  // a holding below this many units is none
 constexpr const char* kNoDate = "       ";
-
-bool IsDisposal(char code) { return code == 'S' || code == 'L' || code == 'A'; }
 
 // Makes the transaction's date the one kept when it is earlier (later), or
 // when none is kept yet.
@@ -61,7 +60,11 @@ class HoldingWalk {
  public:
   HoldingWalk(TSecurityRec& security, TTransactions& transactions, const std::vector<int>& lots,
               const THoldingDates& dates)
-      : s_(security), transactions_(transactions), lots_(lots), dates_(dates) {}
+      : s_(security),
+        transactions_(transactions),
+        lots_(lots),
+        dates_(dates),
+        open_(transactions, lots, dates.From) {}
 
   void Run() {
     ClearWorkingFields(s_);
@@ -71,23 +74,25 @@ class HoldingWalk {
       t.RemainingNumber = t.Number;
       t.RemainingTotal = t.Total;
       t.Gain = 0;
-      Take(i, t);
+      Take(t);
+      open_.Enter();
       if (IsDisposal(t.TransType) && t.DateSerial >= dates_.From) {
         s_.SoldProceeds -= t.Total;
         TakeLater(s_.LastSold, s_.LastSoldSerial, t);
       }
       ++s_.TransactionCount;
     }
+    open_.Finish();
     Finish();
   }
 
  private:
   TTransactionRec& Lot(size_t k) { return transactions_.Rec(lots_[k]); }
 
-  void Take(size_t i, TTransactionRec& t) {
+  void Take(TTransactionRec& t) {
     switch (t.TransType) {
       case 'N':
-        Consolidate(i, t);
+        Consolidate(t);
         break;
       case 'E':
       case 'K':
@@ -101,7 +106,7 @@ class HoldingWalk {
         Transfer(t);
         break;
       case 'S':
-        Sell(i, t);
+        Sell(t);
         break;
       case 'L':
       case 'A':
@@ -114,15 +119,9 @@ class HoldingWalk {
   }
 
   // The earlier lots take the new number of units in proportion.
-  void Consolidate(size_t i, const TTransactionRec& t) {
+  void Consolidate(const TTransactionRec& t) {
     const double factor = s_.Holding != 0 ? t.Number / s_.Holding : 0;
-    if (factor != 0) {
-      for (size_t k = firstOpen_; k < i; ++k) {
-        TTransactionRec& lot = Lot(k);
-        if (!IsDisposal(lot.TransType) && lot.TransType != 'N' && lot.DateSerial < t.DateSerial)
-          lot.RemainingNumber *= factor;
-      }
-    }
+    if (factor != 0) open_.Consolidate(t.DateSerial, factor);
     s_.Holding = t.Number;
   }
 
@@ -149,30 +148,19 @@ class HoldingWalk {
     s_.BookCost += t.Total;
   }
 
-  // Every open lot gives up the same share of its units and cost.
-  void Sell(size_t i, TTransactionRec& t) {
+  // Every lot gives up the same share of its units and cost.
+  void Sell(TTransactionRec& t) {
     if (s_.Holding <= 0) return;
     const double held = s_.Holding;
     const double sold = std::clamp(-t.Number, 0.0, held);
     const double kept = (held - sold) / held;
+    if (const TTransactionRec* first = open_.EarliestHeldFrom())
+      TakeEarlier(s_.SoldFirstBought, s_.SoldFirstBoughtSerial, *first);
+    disposalBuyValue_ += open_.PurchaseValueFrom() * sold / held;
+    open_.Sell(kept);
     s_.HoldingFirstSerial = 0;
-    for (size_t k = firstOpen_; k < i; ++k) {
-      TTransactionRec& lot = Lot(k);
-      if (IsDisposal(lot.TransType)) continue;
-      if (lot.DateSerial >= dates_.From) {
-        disposalBuyValue_ += lot.Price * lot.RemainingNumber * sold / held;
-        TakeEarlier(s_.SoldFirstBought, s_.SoldFirstBoughtSerial, lot);
-      }
-      TakeEarlier(s_.HoldingFirstBought, s_.HoldingFirstSerial, lot);
-      lot.RemainingNumber *= kept;
-      if (lot.RemainingNumber < kEmptyLot) {
-        lot.RemainingNumber = 0;
-        firstOpen_ = k;
-        s_.HoldingFirstSerial = 0;
-      }
-      lot.RemainingTotal *= kept;
-      if (lot.RemainingTotal < kEmptyLot) lot.RemainingTotal = 0;
-    }
+    if (const TTransactionRec* first = open_.EarliestHeld())
+      TakeEarlier(s_.HoldingFirstBought, s_.HoldingFirstSerial, *first);
     const double released = s_.BookCost * sold / held;
     t.Gain = -t.Total - released;
     if (t.DateSerial >= dates_.From) s_.SoldCost += released;
@@ -214,10 +202,10 @@ class HoldingWalk {
   TTransactions& transactions_;
   const std::vector<int>& lots_;
   const THoldingDates dates_;
+  TShareTotalsLots open_;
   double purchaseValue_ = 0;     // price * units of the units held
   double disposalBuyValue_ = 0;  // purchase value of the units sold from lots since From
   double saleValue_ = 0;         // price * units of the disposals
-  size_t firstOpen_ = 0;         // lots before it are used up
 };
 
 double ValueOf(const TSecurityRec& security) {
@@ -248,19 +236,14 @@ void TShareTotals::ComputeSecurity(int n) {
 void TShareTotals::ComputeSecurityFull(int n, double limit, double from) {
   if (n < 1 || n > Portfolio_.Securities.Count()) return;
   const Lots lots = LotsOf(n);
-  std::vector<int> dividends;
-  for (int d = 1; d <= Portfolio_.Dividends.Count(); ++d) {
-    if (Portfolio_.Dividends.Rec(d).Security == n) dividends.push_back(d);
-  }
   Walk(n, lots, THoldingDates{limit, from});
   Flows ignored;
-  ComputePerformance(n, lots, dividends, limit, ignored);
+  ComputePerformance(n, lots, TShareTotalsDividends(Portfolio_.Dividends, n, n), limit, ignored);
 }
 
 void TShareTotals::ComputeAll(double limit, double from) {
   TSecurities& securities = Portfolio_.Securities;
   const TTransactions& transactions = Portfolio_.Transactions;
-  const TDividends& dividends = Portfolio_.Dividends;
   const int count = securities.Count();
   // Each security's transactions and dividends gathered once, so that the
   // whole computation grows with the number of transactions, not with its
@@ -271,17 +254,13 @@ void TShareTotals::ComputeAll(double limit, double from) {
     const int n = transactions.Rec(record).Security;
     if (n >= 1 && n <= count) lotsOf[n].push_back(record);
   }
-  std::vector<std::vector<int>> dividendsOf(count + 1);
-  for (int d = 1; d <= dividends.Count(); ++d) {
-    const int n = dividends.Rec(d).Security;
-    if (n >= 1 && n <= count) dividendsOf[n].push_back(d);
-  }
+  const TShareTotalsDividends dividends(Portfolio_.Dividends, 1, count);
 
   Flows flows;
   double value = 0;
   for (int n = 1; n <= count; ++n) {
     Walk(n, lotsOf[n], THoldingDates{limit, from});
-    ComputePerformance(n, lotsOf[n], dividendsOf[n], limit, flows);
+    ComputePerformance(n, lotsOf[n], dividends, limit, flows);
     value += ValueOf(securities.Rec(n));
   }
   const TAnnualReturns returns = AnnualReturns(flows.returns, std::max(value, 0.0));
@@ -291,17 +270,18 @@ void TShareTotals::ComputeAll(double limit, double from) {
   securities.SoldDividendYield = DividendYield(flows.sold);
 }
 
-void TShareTotals::ComputePerformance(int n, const Lots& lots, const std::vector<int>& dividends,
-                                      double limit, Flows& flows) {
+void TShareTotals::ComputePerformance(int n, const Lots& lots,
+                                      const TShareTotalsDividends& dividends, double limit,
+                                      Flows& flows) {
   TSecurityRec& security = Portfolio_.Securities.Rec(n);
   Flows own;
   AddReturnFlows(security, lots, limit, own.returns);
   const TAnnualReturns returns = AnnualReturns(own.returns, std::max(ValueOf(security), 0.0));
   security.SimpleReturn = returns.Simple;
   security.CompoundReturn = returns.Compound;
-  AddYieldFlows(security, lots, dividends, limit, false, own.held);
+  AddYieldFlows(n, lots, dividends, limit, false, own.held);
   security.HeldDividendYield = DividendYield(own.held);
-  AddYieldFlows(security, lots, dividends, limit, true, own.sold);
+  AddYieldFlows(n, lots, dividends, limit, true, own.sold);
   security.SoldDividendYield = DividendYield(own.sold);
   flows.returns.insert(flows.returns.end(), own.returns.begin(), own.returns.end());
   flows.held.insert(flows.held.end(), own.held.begin(), own.held.end());
@@ -327,9 +307,9 @@ void TShareTotals::AddReturnFlows(TSecurityRec& security, const Lots& lots, doub
   }
 }
 
-void TShareTotals::AddYieldFlows(TSecurityRec& security, const Lots& lots,
-                                 const std::vector<int>& dividends, double limit, bool sold,
-                                 std::vector<TReturnFlow>& flows) const {
+void TShareTotals::AddYieldFlows(int n, const Lots& lots, const TShareTotalsDividends& dividends,
+                                 double limit, bool sold, std::vector<TReturnFlow>& flows) const {
+  TSecurityRec& security = Portfolio_.Securities.Rec(n);
   const double valuation = ValuationDate(limit);
   std::vector<const TTransactionRec*> taken;
   for (int record : lots) {
@@ -347,13 +327,13 @@ void TShareTotals::AddYieldFlows(TSecurityRec& security, const Lots& lots,
     return sold ? t.Total - t.RemainingTotal : t.RemainingTotal;
   };
 
-  double r = 0, c = 0, n = 0, total = 0;
+  double r = 0, c = 0, number = 0, total = 0;
   for (const TTransactionRec* t : taken) {
     if (!isSale(t)) {
       r += units(*t);
       c += cost(*t);
     }
-    n += t->Number;
+    number += t->Number;
     total += t->Total;
   }
   double& earned = sold ? security.SoldDividends : security.HeldDividends;
@@ -367,21 +347,16 @@ void TShareTotals::AddYieldFlows(TSecurityRec& security, const Lots& lots,
   for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
     const TTransactionRec& t = **it;
     const double start = t.DateSerial - (t.DateSerial == stepDate ? 1 : 0);
-    double paid = 0;
-    for (int d : dividends) {
-      const TDividendRec& dividend = Portfolio_.Dividends.Rec(d);
-      if (dividend.DateSerial <= start || dividend.DateSerial > end) continue;
-      paid += dividend.Gross();
-      if (n > 0) earned += dividend.Gross() * r / n;
-    }
+    const double paid = dividends.PaidBetween(n, start, end);
+    if (number > 0) earned += paid * r / number;
     const double years = std::max(end - t.DateSerial, 0.0) / kDaysPerYear;
     const double rate = total > 0 && years > 0 ? paid / total / years : 0;
     if (c > 0.001) flows.push_back({c, years, rate});
     if (!isSale(&t)) {
-      r = t.TransType == 'C' ? (n > 0 ? (n - t.Number) * r / n : 0) : r - units(t);
+      r = t.TransType == 'C' ? (number > 0 ? (number - t.Number) * r / number : 0) : r - units(t);
       c -= cost(t);
     }
-    n -= t.Number;
+    number -= t.Number;
     total -= t.Total;
     end = t.DateSerial;
   }

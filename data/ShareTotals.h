@@ -7,7 +7,11 @@
 // and of the units sold). Results go into the working fields of the
 // security and transaction records and the portfolio-wide fields of
 // TSecurities. Transactions are always taken in the date order (table 2).
-// A lot counts in the returns once held for the presentation option MinDays.
+// A sale takes the same share of every lot still held; a lot is used up,
+// and only that lot, once what is left of it falls below 0.0001. A lot
+// counts in the returns once held for the presentation option MinDays.
+// ComputeAll takes time in proportion to the transactions and dividends,
+// however they are spread over the securities.
 #include <vector>
 
 #include "data/ShareTotalsReturns.h"
@@ -15,6 +19,7 @@
 namespace tw {
 
 class TPortfolio;
+class TShareTotalsDividends;
 struct TSecurityRec;
 struct TTransactionRec;
 
@@ -55,14 +60,14 @@ class TShareTotals {
   Lots LotsOf(int n) const;
   void Walk(int n, const Lots& lots, const THoldingDates& dates);
   // Returns and yields of security n; its flows are appended to flows.
-  void ComputePerformance(int n, const Lots& lots, const std::vector<int>& dividends, double limit,
-                          Flows& flows);
+  void ComputePerformance(int n, const Lots& lots, const TShareTotalsDividends& dividends,
+                          double limit, Flows& flows);
   void AddReturnFlows(TSecurityRec& security, const Lots& lots, double limit,
                       std::vector<TReturnFlow>& flows) const;
   // The dividend-yield flows of the units held (sold = false) or sold; the
   // dividends they earned are added to the security's held (sold) dividends.
-  void AddYieldFlows(TSecurityRec& security, const Lots& lots, const std::vector<int>& dividends,
-                     double limit, bool sold, std::vector<TReturnFlow>& flows) const;
+  void AddYieldFlows(int n, const Lots& lots, const TShareTotalsDividends& dividends, double limit,
+                     bool sold, std::vector<TReturnFlow>& flows) const;
   double ValuationDate(double limit) const;
 
   TPortfolio& Portfolio_;

@@ -117,7 +117,32 @@ INSTANTIATE_TEST_SUITE_P(
                     205,
                     100,
                     205,
-                    0}),
+                    0},
+        // A lot without units (the name change) is used up by the first
+        // sale; the purchase before it must still give up its units to
+        // the second.
+        HoldingCase{"NameChangeThenTwoSales",
+                    {kBuy,
+                     {.code = 'X', .date = "02Apr13"},
+                     {.code = 'S', .date = "03Apr13", .number = -50, .price = 250, .total = -120},
+                     {.code = 'S', .date = "04Apr13", .number = -50, .price = 250, .total = -120}},
+                    0,
+                    0,
+                    0,
+                    0,
+                    120 - 102.5},
+        // The small lot is used up by the first sale while the large one
+        // keeps two units, which the second sale takes.
+        HoldingCase{"UsedUpSmallLotLeavesTheLargeOneToSell",
+                    {{.date = "01Mar13", .number = 1e6, .price = 100, .total = 1e6},
+                     {.date = "02Mar13", .number = 1, .price = 100, .total = 1},
+                     {.code = 'S', .date = "03Apr13", .number = -999999, .total = -1.2e6},
+                     {.code = 'S', .date = "04Apr13", .number = -2, .total = -3}},
+                    0,
+                    0,
+                    0,
+                    0,
+                    3 - 2}),
     [](const testing::TestParamInfo<HoldingCase>& info) { return info.param.name; });
 
 TEST(ShareTotals, SaleFiguresAndAverages) {
@@ -159,6 +184,34 @@ TEST(ShareTotals, DisposalsCountFromTheFromDateAndTheWalkStopsAtTheLimit) {
   EXPECT_EQ(s.LastSold, "01Jun13");
   EXPECT_EQ(s.SoldFirstBought, "") << "no lot bought from the from-date on was sold";
   EXPECT_DOUBLE_EQ(s.SoldNumber, 150) << "units disposed count whatever the from-date";
+}
+
+TEST(ShareTotals, SalesBeyondTheHoldingSellItAllAndALaterPurchaseStartsAfresh) {
+  Walked w({{.date = "01Mar13", .number = 100, .price = 200, .total = 200},
+            {.date = "01Apr13", .number = 50, .price = 300, .total = 150},
+            {.code = 'S', .date = "01May13", .number = -400, .price = 250, .total = -950},
+            {.code = 'S', .date = "01Jun13", .number = -10, .price = 250, .total = -20},
+            {.date = "01Jul13", .number = 30, .price = 100, .total = 30}});
+  const TSecurityRec& s = w.security();
+  EXPECT_DOUBLE_EQ(s.Holding, 30);
+  EXPECT_DOUBLE_EQ(s.BookCost, 30);
+  EXPECT_DOUBLE_EQ(s.SoldCost, 350);
+  EXPECT_EQ(s.HoldingFirstBought, "01Jul13");
+  for (int lot : {1, 2}) {
+    EXPECT_EQ(w.deal(lot).RemainingNumber, 0);
+    EXPECT_EQ(w.deal(lot).RemainingTotal, 0);
+  }
+  EXPECT_DOUBLE_EQ(w.deal(3).Gain, 950 - 350);
+  EXPECT_EQ(w.deal(4).Gain, 0) << "nothing was held";
+  EXPECT_EQ(w.deal(5).RemainingNumber, 30);
+  EXPECT_EQ(w.deal(5).RemainingTotal, 30);
+}
+
+TEST(ShareTotals, FirstPurchaseDateIsTheEarliestLotStillHeld) {
+  Walked w({kBuy,
+            {.code = 'X', .date = "02Apr13"},
+            {.code = 'S', .date = "03Apr13", .number = -50, .price = 250, .total = -120}});
+  EXPECT_EQ(w.security().HoldingFirstBought, "01Mar13");
 }
 
 TEST(ShareTotals, StaleGainOfASaleIsCleared) {
@@ -290,6 +343,22 @@ TEST(ShareTotalsYields, HeldAndSoldDividendYields) {
   EXPECT_NEAR(sold.Securities.Rec(1).SoldDividendYield, expected, 1e-9);
   EXPECT_NEAR(sold.Securities.Rec(1).SoldDividends, 5, 1e-9);
   EXPECT_EQ(sold.Securities.Rec(1).HeldDividendYield, 0);
+}
+
+// One purchase and 2,500 daily dividends of 1.00 from 30 days before it:
+// only those from the day of the purchase to the price date count.
+TEST(ShareTotalsYields, ManyDividendsOnOnePurchase) {
+  TPortfolio p;
+  AddSecurity(p, "Shell", "", 100);
+  AddTransaction(p, {.date = "01Jan06", .number = 100, .price = 100, .total = 100});
+  const double bought = DateTextToSerial("01Jan06");
+  for (int d = 0; d < 2500; ++d) test::AddDividend(p, 1, SerialToDateText(bought - 30 + d), 1);
+  p.PriceDate = SerialToDateText(bought + 2000);
+  p.RebuildDateOrder();
+  TShareTotals(p).ComputeAll(THoldingDates{});
+  const TSecurityRec& s = p.Securities.Rec(1);
+  EXPECT_NEAR(s.HeldDividends, 2001, 1e-9);
+  EXPECT_NEAR(s.HeldDividendYield, 100 * 2001 / 100.0 / (2000 / 365.25), 1e-9);
 }
 
 TEST(ShareTotalsReturnsMath, AnnualReturnsAndYieldWithoutFlows) {

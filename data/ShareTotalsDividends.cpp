@@ -1,0 +1,50 @@
+#include "data/ShareTotalsDividends.h"
+
+#include <algorithm>
+
+#include "data/Dividends.h"
+
+namespace tw {
+
+TShareTotalsDividends::TShareTotalsDividends(const TDividends& dividends, int first, int last)
+    : first_(first), start_(std::max(last - first + 2, 1)), total_(std::max(last - first + 1, 0)) {
+  const auto blockOf = [&](int d) -> std::size_t {
+    const int n = dividends.Rec(d).Security;
+    return n >= first && n <= last ? n - first : total_.size();
+  };
+  // Each security's dividends placed in its own block, then put in date
+  // order there.
+  for (int d = 1; d <= dividends.Count(); ++d) {
+    if (blockOf(d) < total_.size()) ++start_[blockOf(d) + 1];
+  }
+  for (std::size_t block = 1; block < start_.size(); ++block) start_[block] += start_[block - 1];
+  paid_.resize(start_.back());
+  std::vector<std::size_t> next(start_.begin(), start_.end() - 1);
+  for (int d = 1; d <= dividends.Count(); ++d) {
+    const std::size_t block = blockOf(d);
+    if (block < total_.size())
+      paid_[next[block]++] = {dividends.Rec(d).DateSerial, dividends.Rec(d).Gross(), 0};
+  }
+  for (std::size_t block = 0; block < total_.size(); ++block) {
+    const auto begin = paid_.begin() + start_[block];
+    const auto end = paid_.begin() + start_[block + 1];
+    std::sort(begin, end, [](const Paid& a, const Paid& b) { return a.Date < b.Date; });
+    for (auto it = begin; it != end; ++it) {
+      it->Before = total_[block];
+      total_[block] += it->Gross;
+    }
+  }
+}
+
+double TShareTotalsDividends::PaidBetween(int n, double after, double upTo) const {
+  const std::size_t block = static_cast<std::size_t>(n - first_);
+  if (n < first_ || block >= total_.size()) return 0;
+  const auto begin = paid_.begin() + start_[block];
+  const auto end = paid_.begin() + start_[block + 1];
+  const auto from = std::ranges::upper_bound(begin, end, after, {}, &Paid::Date);
+  const auto to = std::ranges::upper_bound(from, end, upTo, {}, &Paid::Date);
+  const auto before = [&](auto it) { return it == end ? total_[block] : it->Before; };
+  return before(to) - before(from);
+}
+
+}  // namespace tw

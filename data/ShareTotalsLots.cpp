@@ -1,0 +1,82 @@
+#include "data/ShareTotalsLots.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/Transactions.h"
+
+namespace tw {
+
+namespace {
+
+// The smallest date a lot can have: 0 is no date.
+constexpr double kAnyDate = 1;
+
+}  // namespace
+
+TShareTotalsLots::TShareTotalsLots(TTransactions& transactions, const std::vector<int>& lots,
+                                   double from)
+    : transactions_(transactions),
+      lots_(lots),
+      from_(from),
+      units_(lots.size()),
+      consolidated_(lots.size()),
+      costs_(lots.size()),
+      held_{kAnyDate},
+      heldFrom_{std::max(from, kAnyDate)} {}
+
+TTransactionRec& TShareTotalsLots::Lot(std::size_t k) const { return transactions_.Rec(lots_[k]); }
+
+double TShareTotalsLots::WeightOf(const TTransactionRec& lot) const {
+  return lot.DateSerial >= from_ ? lot.Price : 0;
+}
+
+void TShareTotalsLots::Enter() {
+  const std::size_t k = entered_++;
+  const TTransactionRec& lot = Lot(k);
+  if (IsDisposal(lot.TransType)) return;
+  (lot.TransType == 'N' ? consolidated_ : units_).Insert(k, lot.Number, WeightOf(lot));
+  costs_.Insert(k, lot.Total);
+}
+
+double TShareTotalsLots::PurchaseValueFrom() const {
+  return units_.WeightedSum() + consolidated_.WeightedSum();
+}
+
+void TShareTotalsLots::Sell(double kept) {
+  units_.Shrink(kept);
+  consolidated_.Shrink(kept);
+  costs_.Shrink(kept);
+}
+
+void TShareTotalsLots::Consolidate(double date, double factor) {
+  // The lots of the consolidation's own day keep their units: they are
+  // taken out while the factor applies and put back as they were.
+  std::vector<std::pair<std::size_t, double>> sameDay;
+  for (std::size_t k = entered_; k > 0 && Lot(k - 1).DateSerial >= date; --k) {
+    if (!units_.Holds(k - 1)) continue;
+    sameDay.emplace_back(k - 1, units_.Value(k - 1));
+    units_.Remove(k - 1);
+  }
+  units_.Multiply(factor);
+  for (const auto& [k, units] : sameDay) units_.Insert(k, units, WeightOf(Lot(k)));
+}
+
+const TTransactionRec* TShareTotalsLots::Earliest(Cursor& cursor) {
+  for (; cursor.Next < entered_; ++cursor.Next) {
+    const TTransactionRec& lot = Lot(cursor.Next);
+    if (HasUnits(cursor.Next) && lot.DateSerial >= cursor.First) return &lot;
+  }
+  return nullptr;
+}
+
+void TShareTotalsLots::Finish() {
+  for (std::size_t k = 0; k < entered_; ++k) {
+    TTransactionRec& lot = Lot(k);
+    if (IsDisposal(lot.TransType)) continue;
+    lot.RemainingNumber = units_.Holds(k) ? units_.Value(k) : consolidated_.Value(k);
+    lot.RemainingTotal = costs_.Value(k);
+  }
+}
+
+}  // namespace tw

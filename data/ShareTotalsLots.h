@@ -1,0 +1,71 @@
+#pragma once
+// The lots of one security's holding walk: its transactions in date order,
+// each with the units and cost still left of it. A sale takes the same
+// share of every lot still held and a consolidation multiplies the units of
+// the earlier lots; both are kept as running factors (ShareTotalsScale.h),
+// so that a sale costs time only for the lots it uses up and the whole walk
+// grows with the number of transactions. A lot's units and its cost are
+// used up separately, each once below kEmptyLot after a sale.
+#include <cstddef>
+#include <vector>
+
+#include "data/ShareTotalsScale.h"
+
+namespace tw {
+
+class TTransactions;
+struct TTransactionRec;
+
+// Sales, rights sold and capital repayments: they take from the lots and
+// are none themselves.
+inline bool IsDisposal(char code) { return code == 'S' || code == 'L' || code == 'A'; }
+
+class TShareTotalsLots {
+ public:
+  // lots: the record numbers of the security's transactions in date order;
+  // from: the date from which lots count for the disposals' figures.
+  TShareTotalsLots(TTransactions& transactions, const std::vector<int>& lots, double from);
+
+  // The transaction at the next position joins the lots (a disposal only
+  // takes its place). Its remaining number and total start as its own.
+  void Enter();
+  // Price * units left of the lots dated from `from` on.
+  double PurchaseValueFrom() const;
+  // Every lot keeps the share kept (0 to 1) of its units and of its cost.
+  void Sell(double kept);
+  // The units left of the lots dated before date, other than earlier
+  // consolidations, are multiplied by factor.
+  void Consolidate(double date, double factor);
+  // The earliest lot with units left (and dated from `from` on); nullptr
+  // when there is none. Lots without a date are passed over.
+  const TTransactionRec* EarliestHeld() { return Earliest(held_); }
+  const TTransactionRec* EarliestHeldFrom() { return Earliest(heldFrom_); }
+  // Writes what is left of each lot into its transaction's remaining
+  // number and total.
+  void Finish();
+
+ private:
+  // Finds the earliest lot with units left dated from First on; lots
+  // before Next have none left or are dated earlier, and stay so.
+  struct Cursor {
+    double First;
+    std::size_t Next = 0;
+  };
+
+  TTransactionRec& Lot(std::size_t k) const;
+  const TTransactionRec* Earliest(Cursor& cursor);
+  bool HasUnits(std::size_t k) const { return units_.Holds(k) || consolidated_.Holds(k); }
+  double WeightOf(const TTransactionRec& lot) const;
+
+  TTransactions& transactions_;
+  const std::vector<int>& lots_;
+  const double from_;
+  std::size_t entered_ = 0;
+  TShareTotalsScale units_;         // of the lots other than consolidations
+  TShareTotalsScale consolidated_;  // of the consolidations
+  TShareTotalsScale costs_;
+  Cursor held_;
+  Cursor heldFrom_;
+};
+
+}  // namespace tw

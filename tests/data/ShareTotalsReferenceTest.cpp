@@ -1,0 +1,264 @@
+// ComputeAll set against a plain walk written here: every sale scales every
+// earlier lot one by one, every consolidation every earlier lot, and every
+// lot looks through all of its security's dividends. Slow and plainly
+// right; the program's walk must give the same figures on generated
+// portfolios whose transactions crowd onto a few securities.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/DateSerial.h"
+#include "core/OptPresentation.h"
+#include "data/Portfolio.h"
+#include "data/ShareTotals.h"
+#include "support/PortfolioGenerator.h"
+
+namespace tw {
+namespace {
+
+constexpr double kUsedUp = 0.0001;
+constexpr double kDaysPerYear = 365.25;
+
+struct RefLot {
+  int record;
+  const TTransactionRec* t;
+  double units;  // left of the lot
+  double cost;
+  bool held;  // not used up
+  double gain = 0;
+  bool IsSale() const { return t->TransType == 'S'; }
+};
+
+struct RefSecurity {
+  std::vector<RefLot> lots;  // date order, up to the date limit
+  double holding = 0;
+  double bookCost = 0;
+  double disposalValue = 0;  // purchase value of the units sold from lots since the from-date
+  double unitsDisposed = 0;
+  double firstHeld = 0;  // serials; 0 none
+  double firstSold = 0;
+  double heldDividends = 0;
+  double soldDividends = 0;
+};
+
+void Sale(RefSecurity& r, RefLot& sale, double from) {
+  if (r.holding <= 0) return;
+  const double sold = std::clamp(-sale.t->Number, 0.0, r.holding);
+  const double kept = (r.holding - sold) / r.holding;
+  for (RefLot& lot : r.lots) {
+    if (lot.IsSale()) continue;
+    if (lot.held && lot.t->DateSerial >= from) {
+      r.disposalValue += lot.t->Price * lot.units * sold / r.holding;
+      if (r.firstSold == 0 || lot.t->DateSerial < r.firstSold) r.firstSold = lot.t->DateSerial;
+    }
+    if (lot.held) {
+      lot.units *= kept;
+      if (lot.units < kUsedUp) {
+        lot.units = 0;
+        lot.held = false;
+      }
+    }
+    lot.cost *= kept;
+    if (lot.cost < kUsedUp) lot.cost = 0;
+  }
+  sale.gain = -sale.t->Total - r.bookCost * sold / r.holding;
+  r.bookCost *= kept;
+  r.holding -= sold;
+}
+
+void Consolidation(RefSecurity& r, const TTransactionRec& t) {
+  const double factor = r.holding != 0 ? t.Number / r.holding : 0;
+  for (RefLot& lot : r.lots) {
+    if (factor != 0 && !lot.IsSale() && lot.t->TransType != 'N' && lot.t->DateSerial < t.DateSerial)
+      lot.units *= factor;
+  }
+  r.holding = t.Number;
+}
+
+// Purchases, rights and scrip issues, sales and consolidations: what the
+// generator makes.
+RefSecurity Walk(const TPortfolio& p, const std::vector<int>& records, const THoldingDates& dates) {
+  RefSecurity r;
+  for (int record : records) {
+    const TTransactionRec& t = p.Transactions.Rec(record);
+    if (t.DateSerial > dates.Limit) break;
+    RefLot lot{record, &t, t.Number, t.Total, t.TransType != 'S'};
+    if (lot.IsSale()) {
+      Sale(r, lot, dates.From);
+      r.unitsDisposed -= t.Number;
+    } else if (t.TransType == 'N') {
+      Consolidation(r, t);
+    } else {
+      r.holding += t.Number;
+      r.bookCost += t.Total;
+    }
+    r.lots.push_back(lot);
+  }
+  if (std::fabs(r.holding) < 0.0005) r.holding = 0;
+  for (const RefLot& lot : r.lots) {
+    if (lot.held) {
+      r.firstHeld = lot.t->DateSerial;
+      break;
+    }
+  }
+  return r;
+}
+
+// The dividend-yield walk of the units held (or sold), backwards from the
+// valuation date; each lot sums the dividends paid from its date to the
+// next lot's.
+void AddYieldFlows(RefSecurity& r, const std::vector<const TDividendRec*>& dividends,
+                   double valuation, bool sold, std::vector<TReturnFlow>& flows) {
+  std::vector<const RefLot*> taken;
+  for (const RefLot& lot : r.lots)
+    if (lot.t->DateSerial <= valuation) taken.push_back(&lot);
+  if (sold && std::none_of(taken.begin(), taken.end(), [](auto* l) { return l->IsSale(); })) return;
+  const auto units = [sold](const RefLot& l) { return sold ? l.t->Number - l.units : l.units; };
+  const auto cost = [sold](const RefLot& l) { return sold ? l.t->Total - l.cost : l.cost; };
+  double R = 0, C = 0, N = 0, T = 0;
+  for (const RefLot* lot : taken) {
+    if (!lot->IsSale()) {
+      R += units(*lot);
+      C += cost(*lot);
+    }
+    N += lot->t->Number;
+    T += lot->t->Total;
+  }
+  double& earned = sold ? r.soldDividends : r.heldDividends;
+  if (C <= 0) return;
+  const double stepDate = sold ? r.firstSold : r.firstHeld;
+  double end = valuation;
+  for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
+    const RefLot& lot = **it;
+    const double date = lot.t->DateSerial;
+    const double start = date - (date == stepDate ? 1 : 0);
+    double paid = 0;
+    for (const TDividendRec* d : dividends) {
+      if (d->DateSerial <= start || d->DateSerial > end) continue;
+      paid += d->Gross();
+      if (N > 0) earned += d->Gross() * R / N;
+    }
+    const double years = std::max(end - date, 0.0) / kDaysPerYear;
+    if (C > 0.001) flows.push_back({C, years, T > 0 && years > 0 ? paid / T / years : 0});
+    if (!lot.IsSale()) {
+      R = lot.t->TransType == 'C' ? (N > 0 ? (N - lot.t->Number) * R / N : 0) : R - units(lot);
+      C -= cost(lot);
+    }
+    N -= lot.t->Number;
+    T -= lot.t->Total;
+    end = date;
+  }
+}
+
+void AddReturnFlows(const RefSecurity& r, double valuation, std::vector<TReturnFlow>& flows) {
+  for (const RefLot& lot : r.lots) {
+    if (lot.IsSale()) continue;
+    double days = std::max(valuation - lot.t->DateSerial, 0.0);
+    if (days < MiscPres.MinDays) days = 0;
+    if (lot.cost > 0.001) flows.push_back({lot.cost, days / kDaysPerYear, 0});
+  }
+}
+
+double ValueOf(const TSecurityRec& s, double holding) {
+  return s.PriceUnit != 0 ? holding * s.Price / s.PriceUnit : 0;
+}
+
+// Mismatches between the program's figures and the reference, worded for
+// the failure message.
+class Comparison {
+ public:
+  void Check(const std::string& what, int record, double actual, double expected) {
+    const double tolerance = 1e-9 * std::max(1.0, std::fabs(expected));
+    if (std::fabs(actual - expected) <= tolerance) return;
+    if (++count_ <= 10)
+      text_ << what << " of " << record << ": " << actual << ", expected " << expected << "\n";
+  }
+  bool Empty() const { return count_ == 0; }
+  std::string Text() const { return std::to_string(count_) + " mismatches\n" + text_.str(); }
+
+ private:
+  int count_ = 0;
+  std::ostringstream text_;
+};
+
+// Runs ComputeAll on p and compares every figure that the walk, the
+// returns and the yields give with the reference.
+void CompareWithReference(TPortfolio& p, const THoldingDates& dates, Comparison& c) {
+  TShareTotals(p).ComputeAll(dates);
+  const double valuation = std::min(dates.Limit, DateTextToSerial(p.PriceDate));
+  std::vector<std::vector<int>> recordsOf(p.Securities.Count() + 1);
+  for (int pos = 1; pos <= p.Transactions.Count(); ++pos) {
+    const int record = p.Transactions.Order(2).At(pos);
+    recordsOf[p.Transactions.Rec(record).Security].push_back(record);
+  }
+  std::vector<std::vector<const TDividendRec*>> dividendsOf(p.Securities.Count() + 1);
+  for (int d = 1; d <= p.Dividends.Count(); ++d)
+    dividendsOf[p.Dividends.Rec(d).Security].push_back(&p.Dividends.Rec(d));
+
+  std::vector<TReturnFlow> returns, held, sold;
+  double value = 0;
+  for (int n = 1; n <= p.Securities.Count(); ++n) {
+    const TSecurityRec& s = p.Securities.Rec(n);
+    RefSecurity r = Walk(p, recordsOf[n], dates);
+    std::vector<TReturnFlow> ownReturns, ownHeld, ownSold;
+    AddReturnFlows(r, valuation, ownReturns);
+    AddYieldFlows(r, dividendsOf[n], valuation, false, ownHeld);
+    AddYieldFlows(r, dividendsOf[n], valuation, true, ownSold);
+    for (const RefLot& lot : r.lots) {
+      c.Check("remaining number", lot.record, lot.t->RemainingNumber, lot.units);
+      c.Check("remaining total", lot.record, lot.t->RemainingTotal, lot.cost);
+      c.Check("gain", lot.record, lot.t->Gain, lot.gain);
+    }
+    c.Check("holding", n, s.Holding, r.holding);
+    c.Check("book cost", n, s.BookCost, r.bookCost);
+    c.Check("average buy price of disposals", n, s.SoldBuyPrice,
+            r.unitsDisposed != 0 ? r.disposalValue / r.unitsDisposed : 0);
+    c.Check("first purchase", n, s.HoldingFirstSerial, r.firstHeld);
+    c.Check("earliest sold lot", n, s.SoldFirstBoughtSerial, r.firstSold);
+    c.Check("held dividends", n, s.HeldDividends, r.heldDividends);
+    c.Check("sold dividends", n, s.SoldDividends, r.soldDividends);
+    c.Check("held dividend yield", n, s.HeldDividendYield, DividendYield(ownHeld));
+    c.Check("sold dividend yield", n, s.SoldDividendYield, DividendYield(ownSold));
+    c.Check("simple return", n, s.SimpleReturn,
+            AnnualReturns(ownReturns, std::max(ValueOf(s, r.holding), 0.0)).Simple);
+    value += ValueOf(s, r.holding);
+    returns.insert(returns.end(), ownReturns.begin(), ownReturns.end());
+    held.insert(held.end(), ownHeld.begin(), ownHeld.end());
+    sold.insert(sold.end(), ownSold.begin(), ownSold.end());
+  }
+  c.Check("portfolio's simple return", 0, p.Securities.SimpleReturn,
+          AnnualReturns(returns, std::max(value, 0.0)).Simple);
+  c.Check("portfolio's held dividend yield", 0, p.Securities.HeldDividendYield,
+          DividendYield(held));
+  c.Check("portfolio's sold dividend yield", 0, p.Securities.SoldDividendYield,
+          DividendYield(sold));
+}
+
+TEST(ShareTotalsReference, ComputeAllMatchesThePlainWalkOnConcentratedPortfolios) {
+  // Full portfolios of 2,500 transactions, and many smaller ones for the
+  // variety of their histories; mostly on ten and fifty securities, some
+  // on one, whose plain walk is the slow one.
+  const THoldingDates part{.Limit = DateTextToSerial("30Jun10"),
+                           .From = DateTextToSerial("01Jan08")};
+  TPortfolio p;
+  for (int seed = 1; seed <= 200; ++seed) {
+    const int transactions = seed <= 20 ? 2500 : 250;
+    const int traded = seed % 10 == 0 ? 1 : seed % 2 == 0 ? 10 : 50;
+    test::GeneratePortfolio(p, {.Transactions = transactions,
+                                .Dividends = transactions,
+                                .Securities = 50,
+                                .Traded = traded,
+                                .Seed = std::uint64_t(seed)});
+    Comparison c;
+    CompareWithReference(p, seed % 3 == 0 ? part : THoldingDates{}, c);
+    ASSERT_TRUE(c.Empty()) << "seed " << seed << ", " << transactions << " transactions on "
+                           << traded << " securities: " << c.Text();
+  }
+}
+
+}  // namespace
+}  // namespace tw
