@@ -1,136 +1,113 @@
-// Loading and saving a full Companies file (500 names by 780 dates) beside
-// reading and writing the same bytes raw, in the same run.
+// Companies files of 500 and 50 names by 780 dates, with and without the
+// re-sort of the names on load, loaded beside the raw read of the same
+// bytes; the full file saved beside the raw safe write.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "BenchFolder.h"
+#include "BenchSaver.h"
 #include "core/DateArithmetic.h"
+#include "core/FileKinds.h"
 #include "core/SafeFile.h"
-#include "core/TextReader.h"
 #include "data/Companies.h"
 #include "data/CompaniesTextFile.h"
 
+namespace tw::bench {
 namespace {
 
-using namespace tw;
+constexpr int kDates = 780;
 
-// A temporary folder holding the generated file for the whole run.
-class TBenchFiles {
- public:
-  TBenchFiles() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tw6-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    folder_ = pattern;
-    auto table = std::make_unique<TDatePrices>();
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> price(1, 6000);
-    for (int n = 1; n <= kMaxNames; ++n) {
-      table->InsertNameRecord(n);
-      const std::string number = std::to_string(n);
-      table->Names[n].Name = "Company " + number;
-      table->Names[n].Code = "C" + number;
-    }
-    int slot = 0;
-    for (int d = 0; d < kMaxDates; ++d) table->DateFindOrAdd(AddDaysText("01Jan10", d), slot);
-    for (int n = 1; n <= kMaxNames; ++n)
-      for (int s = 1; s <= kMaxDates; ++s) {
-        double value = price(random);
-        table->SetValue(kSeriesClose, n, value, s);
-      }
-    bytes_ = CompaniesTextBytes(false, *table).Bytes;
-    if (!WriteFileSafely(File(), bytes_).ok()) std::abort();
-  }
-  ~TBenchFiles() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  std::filesystem::path File() const { return folder_ / "full.pr7"; }
-  std::filesystem::path Copy() const { return folder_ / "copy.pr7"; }
-  const std::string& Bytes() const { return bytes_; }
-
- private:
-  std::filesystem::path folder_;
-  std::string bytes_;
-};
-
-const TBenchFiles& Files() {
-  static const TBenchFiles files;
-  return files;
-}
-
-// The program's own whole-file read, into a fresh buffer as a load has.
-void RawRead(benchmark::State& state) {
-  for (auto _ : state) {
-    std::string bytes;
-    if (!ReadWholeFile(Files().File(), bytes).ok()) state.SkipWithError("cannot read");
-    benchmark::DoNotOptimize(bytes.data());
-  }
-  state.SetBytesProcessed(state.iterations() * Files().Bytes().size());
-}
-BENCHMARK(RawRead);
-
-// A plain read into a buffer of the file's size.
-void RawReadSized(benchmark::State& state) {
-  for (auto _ : state) {
-    std::ifstream in(Files().File(), std::ios::binary);
-    std::string bytes(std::filesystem::file_size(Files().File()), '\0');
-    in.read(bytes.data(), bytes.size());
-    benchmark::DoNotOptimize(bytes.data());
-  }
-  state.SetBytesProcessed(state.iterations() * Files().Bytes().size());
-}
-BENCHMARK(RawReadSized);
-
-// The reading of the lines alone, from bytes already in memory.
-void ParseFromMemory(benchmark::State& state) {
+// A file of `names` names in no order, each with a price on every date.
+std::string CompaniesBytes(int names, bool resortOnLoad) {
   auto table = std::make_unique<TDatePrices>();
-  for (auto _ : state) {
-    state.PauseTiming();
-    TTextReader f(Files().Bytes());
-    state.ResumeTiming();
-    if (ReadCompaniesText(f, *table).status != TCompaniesTextRead::Done)
-      state.SkipWithError("damaged");
+  std::mt19937_64 random(names);
+  std::uniform_int_distribution<int> letter('a', 'z');
+  std::uniform_real_distribution<double> start(50, 3000), move(0.97, 1.03);
+  for (int n = 1; n <= names; ++n) {
+    table->InsertNameRecord(n);
+    std::string name(1, static_cast<char>(letter(random) - 'a' + 'A'));
+    for (int c = 0; c < 9; ++c) name += static_cast<char>(letter(random));
+    table->Names[n].Name = name + " " + std::to_string(n);
+    table->Names[n].Code = "C" + std::to_string(n);
   }
-  state.SetBytesProcessed(state.iterations() * Files().Bytes().size());
+  int slot = 0;
+  for (int d = 0; d < kDates; ++d) table->DateFindOrAdd(AddDaysText("01Jan10", d), slot);
+  for (int n = 1; n <= names; ++n) {
+    double price = start(random);
+    for (int s = 1; s <= kDates; ++s) {
+      price *= move(random);
+      double value = price;
+      table->SetValue(kSeriesClose, n, value, s);
+    }
+  }
+  return CompaniesTextBytes(resortOnLoad, *table).Bytes;
 }
-BENCHMARK(ParseFromMemory);
 
-void LoadCompanies(benchmark::State& state) {
+std::filesystem::path FileOf(int names, bool resortOnLoad) {
+  return Folder() / ("Names" + std::to_string(names) + (resortOnLoad ? "Resorted" : "") + ".pr7");
+}
+
+// The four files, written once for the run; the bytes of the full one.
+const std::string& FullBytes() {
+  static const std::string full = [] {
+    std::string full;
+    for (int names : {50, kMaxNames}) {
+      for (bool resort : {false, true}) {
+        const std::string bytes = CompaniesBytes(names, resort);
+        if (!WriteFileSafely(FileOf(names, resort), bytes).ok()) std::abort();
+        if (names == kMaxNames && !resort) full = bytes;
+      }
+    }
+    return full;
+  }();
+  return full;
+}
+
+void RawRead(benchmark::State& state) {
+  const std::size_t size = FullBytes().size();
+  const std::filesystem::path path = FileOf(kMaxNames, false);
+  for (auto _ : state)
+    if (ReadRaw(path) != size) state.SkipWithError("cannot read");
+  state.SetBytesProcessed(state.iterations() * size);
+}
+BENCHMARK(RawRead)->Unit(benchmark::kMicrosecond);
+
+// Arguments: names, and whether the file asks for the re-sort on load.
+void Load(benchmark::State& state) {
+  FullBytes();
+  const std::filesystem::path path = FileOf(state.range(0), state.range(1) != 0);
   auto companies = std::make_unique<TCompanies>();
   for (auto _ : state)
-    if (!companies->Load(Files().File())) state.SkipWithError("cannot load");
-  state.SetBytesProcessed(state.iterations() * Files().Bytes().size());
+    if (!companies->Load(path)) state.SkipWithError("cannot load");
 }
-BENCHMARK(LoadCompanies);
+BENCHMARK(Load)
+    ->ArgNames({"names", "resort"})
+    ->ArgsProduct({{50, kMaxNames}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
-// The bytes written the way every data file is written: a temporary file,
-// flushed to the disc and renamed over the target.
-void RawWrite(benchmark::State& state) {
+void RawSafeWrite(benchmark::State& state) {
+  const std::string& bytes = FullBytes();
+  const std::filesystem::path path = Folder() / "Raw.pr7";
   for (auto _ : state)
-    if (!WriteFileSafely(Files().Copy(), Files().Bytes()).ok()) state.SkipWithError("cannot write");
-  state.SetBytesProcessed(state.iterations() * Files().Bytes().size());
+    if (!WriteFileSafely(path, bytes).ok()) state.SkipWithError("cannot write");
+  state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(RawWrite);
+BENCHMARK(RawSafeWrite)->Unit(benchmark::kMicrosecond);
 
-void SaveCompanies(benchmark::State& state) {
-  auto companies = std::make_unique<TCompanies>();
-  if (!companies->Load(Files().File())) state.SkipWithError("cannot load");
+void SaveThroughFileSaver(benchmark::State& state) {
+  static TBenchSaver saver;
+  const std::string& bytes = FullBytes();
+  const std::filesystem::path path = Folder() / "Saved.pr7";
+  if (!WriteFileSafely(path, bytes).ok() || !saver.Load(fkCompanies, path))
+    state.SkipWithError("cannot load");
   for (auto _ : state)
-    if (companies->Save(Files().Copy()) != wrDone) state.SkipWithError("cannot save");
-  state.SetBytesProcessed(state.iterations() * Files().Bytes().size());
+    if (!saver.Save(fkCompanies)) state.SkipWithError("cannot save");
+  state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(SaveCompanies);
-
-void BuildBytes(benchmark::State& state) {
-  auto companies = std::make_unique<TCompanies>();
-  if (!companies->Load(Files().File())) state.SkipWithError("cannot load");
-  for (auto _ : state) benchmark::DoNotOptimize(CompaniesTextBytes(false, *companies->Prices));
-}
-BENCHMARK(BuildBytes);
+BENCHMARK(SaveThroughFileSaver)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace tw::bench
