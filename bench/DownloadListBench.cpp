@@ -1,49 +1,50 @@
-// A download list of 6,000 entries on disc: opening, the on-disc sort, the
-// look-up of every code by binary search, one linear scan for comparison,
-// and the price list loaded from it with the same look-ups in memory.
+// Download lists of 600 and 6,000 entries on disc: opening, the on-disc
+// sort, the look-up of every code by binary search, and the price list
+// loaded from the list with the same look-ups in memory. A binary search
+// should cost hardly more per look-up on the larger list.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "core/MasterFiles.h"
 #include "core/ScriptedUiPort.h"
 #include "data/DownloadList.h"
 #include "data/PriceDataList.h"
 
-namespace tw {
+namespace tw::bench {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kEntries = DownloadListCapacity;
+constexpr int kSmall = 600;
+constexpr int kLarge = DownloadListCapacity;
 
-// A data source whose list lives in a temporary folder, filled once with
-// 6,000 entries in random order.
+// A data source of its own whose list is filled once with `entries`
+// entries in random order; a copy of the unsorted file is kept.
 class BenchList {
  public:
-  BenchList() {
-    std::string pattern = (fs::temp_directory_path() / "tw6-bench-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    MasterFiles.Clear();
-    MasterFiles.Count = 1;
-    MasterFiles.Sources[1].Name = "Bench";
-    MasterFiles.Sources[1].Path = folder_.string();
-    MasterFiles.Sources[1].ListFile = "bench";
-    std::mt19937 random(6000);
-    for (int n = 0; n < kEntries; ++n) {
+  BenchList(int entries, int source) {
+    const fs::path folder = Folder() / ("source" + std::to_string(source));
+    fs::create_directories(folder);
+    MasterFiles.Count = std::max(MasterFiles.Count, source);
+    MasterFiles.Sources[source].Name = "Bench" + std::to_string(source);
+    MasterFiles.Sources[source].Path = folder.string();
+    MasterFiles.Sources[source].ListFile = "bench";
+    std::mt19937_64 random(entries);
+    for (int n = 0; n < entries; ++n) {
       std::string code = std::to_string(random() % 900000 + 100000) + "_" + std::to_string(n);
       if (n % 3 == 0) code[0] = static_cast<char>('a' + random() % 26);
       codes.push_back(code);
     }
-    list.SelectSource(1);
+    list.SelectSource(source);
     list.SetSortMode('F');
     list.SetSorted(false);
-    for (int n = 0; n < kEntries; ++n) {
+    for (int n = 0; n < entries; ++n) {
       TDownloadRec record;
       record.Code = codes[n];
       record.Name = "Company " + codes[n];
@@ -55,17 +56,12 @@ class BenchList {
     unsorted = fs::path(list.ListFileName()).replace_extension(".unsorted");
     fs::copy_file(list.ListFileName(), unsorted);
   }
-  ~BenchList() {
-    list.Close();
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
+  ~BenchList() { list.Close(); }
 
   void RestoreUnsorted() {
     list.Close();
     fs::copy_file(unsorted, list.ListFileName(), fs::copy_options::overwrite_existing);
   }
-
   void Sort() {
     int current = 1;
     list.Sort(current);
@@ -74,29 +70,30 @@ class BenchList {
   TDownloadList list;
   std::vector<std::string> codes;
   fs::path unsorted;
-
- private:
-  fs::path folder_;
 };
 
-BenchList& Shared() {
+BenchList& ListOf(benchmark::State& state) {
   static ScriptedUiPort quiet;
-  static BenchList bench;
-  return bench;
+  static std::map<int, BenchList> lists;
+  const int entries = static_cast<int>(state.range(0));
+  auto found = lists.find(entries);
+  if (found == lists.end())
+    found = lists.try_emplace(entries, entries, static_cast<int>(lists.size()) + 1).first;
+  return found->second;
 }
 
-void BM_OpenList(benchmark::State& state) {
-  BenchList& b = Shared();
+void OpenList(benchmark::State& state) {
+  BenchList& b = ListOf(state);
   for (auto _ : state) {
     b.list.Close();
     benchmark::DoNotOptimize(b.list.Open());
     benchmark::DoNotOptimize(b.list.Count());
   }
 }
-BENCHMARK(BM_OpenList);
+BENCHMARK(OpenList)->ArgName("entries")->Arg(kSmall)->Arg(kLarge);
 
-void BM_SortOnDisc(benchmark::State& state) {
-  BenchList& b = Shared();
+void SortOnDisc(benchmark::State& state) {
+  BenchList& b = ListOf(state);
   for (auto _ : state) {
     state.PauseTiming();
     b.RestoreUnsorted();
@@ -104,52 +101,51 @@ void BM_SortOnDisc(benchmark::State& state) {
     b.Sort();
   }
 }
-BENCHMARK(BM_SortOnDisc)->Unit(benchmark::kMillisecond);
+BENCHMARK(SortOnDisc)->ArgName("entries")->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 
-void BM_LookUpEveryCodeBinary(benchmark::State& state) {
-  BenchList& b = Shared();
+// Every code of the list looked up once; the lookups counter turns the
+// time into a time per look-up.
+void LookUpEveryCode(benchmark::State& state) {
+  BenchList& b = ListOf(state);
   b.RestoreUnsorted();
   b.Sort();
   for (auto _ : state)
     for (const std::string& code : b.codes) benchmark::DoNotOptimize(b.list.IndexOfCode(code));
   state.counters["lookups"] = static_cast<double>(b.codes.size());
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(b.codes.size()));
 }
-BENCHMARK(BM_LookUpEveryCodeBinary)->Unit(benchmark::kMillisecond);
+BENCHMARK(LookUpEveryCode)
+    ->ArgName("entries")
+    ->Arg(kSmall)
+    ->Arg(kLarge)
+    ->Unit(benchmark::kMicrosecond);
 
-// One full scan (an absent code on a list not marked sorted): 6,000 of these
-// are what the look-ups above would cost without the binary search.
-void BM_OneLinearScan(benchmark::State& state) {
-  BenchList& b = Shared();
-  b.RestoreUnsorted();
-  for (auto _ : state) benchmark::DoNotOptimize(b.list.IndexOfCode("absent"));
-}
-BENCHMARK(BM_OneLinearScan)->Unit(benchmark::kMillisecond);
-
-void BM_LoadPriceDataList(benchmark::State& state) {
-  BenchList& b = Shared();
+void LoadPriceDataList(benchmark::State& state) {
+  BenchList& b = ListOf(state);
   TPriceDataList prices;
   for (auto _ : state) b.list.LoadPriceDataList(prices);
 }
-BENCHMARK(BM_LoadPriceDataList)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadPriceDataList)
+    ->ArgName("entries")
+    ->Arg(kSmall)
+    ->Arg(kLarge)
+    ->Unit(benchmark::kMicrosecond);
 
-void BM_PriceListLookUpEveryCodeBinary(benchmark::State& state) {
-  BenchList& b = Shared();
+void PriceListLookUpEveryCode(benchmark::State& state) {
+  BenchList& b = ListOf(state);
   TPriceDataList prices;
   b.list.LoadPriceDataList(prices);
   prices.SortByCode();
   for (auto _ : state)
     for (const std::string& code : b.codes) benchmark::DoNotOptimize(prices.IndexOfCode(code));
+  state.counters["lookups"] = static_cast<double>(b.codes.size());
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(b.codes.size()));
 }
-BENCHMARK(BM_PriceListLookUpEveryCodeBinary)->Unit(benchmark::kMicrosecond);
-
-void BM_PriceListOneLinearScan(benchmark::State& state) {
-  BenchList& b = Shared();
-  TPriceDataList prices;
-  b.list.LoadPriceDataList(prices);
-  prices.SortByName();  // not by code: look-ups by code scan
-  for (auto _ : state) benchmark::DoNotOptimize(prices.IndexOfCode("absent"));
-}
-BENCHMARK(BM_PriceListOneLinearScan)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PriceListLookUpEveryCode)
+    ->ArgName("entries")
+    ->Arg(kSmall)
+    ->Arg(kLarge)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace tw
+}  // namespace tw::bench

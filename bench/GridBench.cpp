@@ -1,137 +1,140 @@
-// The data grid over a list of 10,000 records: a page scroll, a jump to the
-// last record and a sort by a column, each with the owner's refill of the
-// visible rows, should cost well under one frame (16 ms).
+// The data grid over 10,000 records, shown on the offscreen platform: a
+// page down with the owner's refill of the visible rows, and a sort by a
+// column with the refill, each followed by a real paint of the grid. Each
+// should cost well under one frame (16 ms).
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <algorithm>
 #include <numeric>
-#include <string>
 #include <vector>
 
-#include "controls/DataGridCell.h"
-#include "controls/DataGridWindow.h"
-#include "controls/GridColumn.h"
+#include "BenchWidgets.h"
+#include "controls/ui/DataGrid.h"
 #include "core/DateSerial.h"
 #include "core/TextCompare.h"
+#include "tests/controls/ui/GridOwner.h"
 
-namespace tw {
+namespace tw::bench {
 namespace {
 
+using test::SampleRecord;
+
 constexpr int kRecords = 10000;
-constexpr int kRows = 21;
 
-struct Record {
-  std::string Name;
-  std::string Date;
-  double Price;
-  int Quantity;
-};
-
-const std::vector<Record>& Records() {
-  static const std::vector<Record> records = [] {
-    static const char* words[] = {"Alder", "birch", "Cedar", "delta",
-                                  "Elm",   "fir",   "Gorse", "hazel"};
-    std::vector<Record> list;
-    unsigned seed = 12345;
-    for (int i = 1; i <= kRecords; ++i) {
-      seed = seed * 1103515245u + 12345u;
-      list.push_back({std::string(words[(seed >> 8) % 8]) + " " + words[(seed >> 12) % 8] + " " +
-                          std::to_string(i),
-                      SerialToDateText(36524 + (seed >> 4) % 5000), ((seed >> 6) % 100000) / 100.0,
-                      static_cast<int>((seed >> 10) % 5000)});
-    }
-    return list;
-  }();
-  return records;
-}
-
-// What an owner does when the window moves: format every visible row.
-struct Owner {
-  Owner() : order(kRecords), cells(kRows * 4) {
-    std::iota(order.begin(), order.end(), 0);
-    window.RecordCount = kRecords;
-    window.RowCount = kRows;
-    window.OnLoadCells = [this] { Load(); };
+// An entry window's part: the records, their order, the refill of the
+// visible rows and the sorts. As the program's documents keep dates as
+// day serials, a sort takes each record's key once.
+class Owner {
+ public:
+  explicit Owner(TDataGrid& grid)
+      : grid_(grid), records_(test::SampleRecords(kRecords)), order_(kRecords) {
+    std::iota(order_.begin(), order_.end(), 0);
+    for (const SampleRecord& r : records_) serials_.push_back(DateTextToSerial(r.Date));
+    grid.SetColCount(test::kColumns);
+    grid.SetRowCount(21);
+    grid.AddStringColumn(test::kName, 18, 'L', "Name");
+    grid.AddDateColumn(test::kDate, "Date", 'C');
+    grid.AddRealColumn(test::kPrice, 8, 'R', "Price", 2);
+    grid.AddIntegerColumn(test::kQuantity, 6, 'R', "Quantity");
+    grid.AddRealColumn(test::kChange, 7, 'R', "Change", 2);
+    grid.AddStringColumn(test::kNote, 6, 'L', "Note");
+    grid.OnLoadCells = [this] { Load(); };
+    grid.OnSortTable = [this](int col) { SortBy(col); };
+    grid.SetRecordCount(kRecords);
+    Load();
   }
 
+ private:
   void Load() {
-    for (int row = window.HeaderRows; row < window.RowCount; ++row) {
-      const int record = window.RowToRecord(row);
-      if (record > window.RecordCount) continue;
-      const Record& r = Records()[order[record - 1]];
-      cells[row * 4 + 0] = MarkedCellText(r.Name, record % 3, record % 5);
-      cells[row * 4 + 1] = DateCellText(r.Date, false);
-      cells[row * 4 + 2] = RealCellText(r.Price, price, false);
-      cells[row * 4 + 3] = RealCellText(r.Quantity, quantity, false);
+    for (int row = grid_.HeaderRows(); row < grid_.RowCount(); ++row) {
+      const int record = grid_.RowToRecord(row);
+      if (record > grid_.RecordCount()) continue;
+      const SampleRecord& r = records_[order_[record - 1]];
+      grid_.SetTextCell(test::kName, row, r.Name);
+      if (r.Stop || r.Target) grid_.SetCellMarks(test::kName, row, r.Target, r.Stop);
+      grid_.SetDateCell(test::kDate, row, r.Date);
+      grid_.SetRealCell(test::kPrice, row, r.Price);
+      grid_.SetRealCell(test::kQuantity, row, r.Quantity);
+      grid_.SetRealCell(test::kChange, row, r.Change);
+      grid_.SetTextCell(test::kNote, row, "");
     }
   }
 
-  TGridWindow window;
-  std::vector<int> order;
-  std::vector<std::string> cells;
-  const std::string price = RealColumnDescriptor(8, 2);
-  const std::string quantity = IntegerColumnDescriptor(6);
+  void SortBy(int col) {
+    if (col == test::kName) {
+      std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+        return CompareText(records_[a].Name, records_[b].Name) < 0;
+      });
+    } else {
+      std::vector<double> keys(kRecords);
+      for (int i = 0; i < kRecords; ++i) {
+        const SampleRecord& r = records_[i];
+        keys[i] = col == test::kDate    ? serials_[i]
+                  : col == test::kPrice ? r.Price
+                                        : static_cast<double>(r.Quantity);
+      }
+      std::stable_sort(order_.begin(), order_.end(),
+                       [&](int a, int b) { return keys[a] < keys[b]; });
+    }
+    grid_.SetSortColumn(col);
+    Load();
+    grid_.update();
+  }
+
+  TDataGrid& grid_;
+  std::vector<SampleRecord> records_;
+  std::vector<double> serials_;
+  std::vector<int> order_;
 };
 
-void PageDown(benchmark::State& state) {
-  Owner owner;
-  for (auto _ : state) {
-    owner.window.HandleKey(TGridKey::PageDown, false);
-    if (owner.window.CurrentRecord() >= kRecords) owner.window.GoToRecord(1);
-    benchmark::DoNotOptimize(owner.cells.data());
+struct ShownGrid {
+  ShownGrid() : owner(grid) {
+    grid.resize(620, 460);
+    grid.show();
+    QApplication::processEvents();
   }
-}
-BENCHMARK(PageDown);
-
-void JumpToLastAndBack(benchmark::State& state) {
+  TDataGrid grid;
   Owner owner;
-  for (auto _ : state) {
-    owner.window.HandleKey(TGridKey::End, false);
-    owner.window.HandleKey(TGridKey::Home, false);
-    benchmark::DoNotOptimize(owner.cells.data());
-  }
-}
-BENCHMARK(JumpToLastAndBack);
+};
 
-// Sorting restarts from the list's own order each time, as a fresh sort
-// of an unsorted list would, then refills the window. Numeric columns are
-// sorted on keys taken once per record (dates as day serials).
-template <typename Less>
-void SortAndLoad(Owner& owner, Less less) {
-  std::iota(owner.order.begin(), owner.order.end(), 0);
-  std::stable_sort(owner.order.begin(), owner.order.end(), less);
-  owner.Load();
-}
-
-void SortByName(benchmark::State& state) {
-  Owner owner;
+void PageDownAndPaint(benchmark::State& state) {
+  ShownGrid shown;
+  TPaintCounter counter(&shown.grid);
+  QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
   for (auto _ : state) {
-    SortAndLoad(owner,
-                [](int a, int b) { return CompareText(Records()[a].Name, Records()[b].Name) < 0; });
-    benchmark::DoNotOptimize(owner.cells.data());
+    if (shown.grid.CurrentRecord() >= kRecords) shown.grid.GoToRecord(1);
+    QApplication::sendEvent(&shown.grid, &pageDown);
+    shown.grid.repaint();
   }
+  if (counter.Paints < state.iterations()) state.SkipWithError("the grid was not painted");
 }
-BENCHMARK(SortByName)->Unit(benchmark::kMillisecond);
+BENCHMARK(PageDownAndPaint)->Unit(benchmark::kMillisecond);
 
-void SortByPrice(benchmark::State& state) {
-  Owner owner;
+// Argument: the column sorted by. Each sort starts from the order of
+// another column, as a user's next sort does.
+void SortAndPaint(benchmark::State& state) {
+  ShownGrid shown;
+  TPaintCounter counter(&shown.grid);
+  const int column = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    SortAndLoad(owner, [](int a, int b) { return Records()[a].Price < Records()[b].Price; });
-    benchmark::DoNotOptimize(owner.cells.data());
+    state.PauseTiming();
+    shown.grid.OnSortTable(test::kQuantity);
+    state.ResumeTiming();
+    shown.grid.OnSortTable(column);
+    shown.grid.repaint();
   }
+  if (counter.Paints < state.iterations()) state.SkipWithError("the grid was not painted");
 }
-BENCHMARK(SortByPrice)->Unit(benchmark::kMillisecond);
-
-void SortByDate(benchmark::State& state) {
-  Owner owner;
-  std::vector<double> serials(kRecords);
-  for (auto _ : state) {
-    for (int i = 0; i < kRecords; ++i) serials[i] = DateTextToSerial(Records()[i].Date);
-    SortAndLoad(owner, [&](int a, int b) { return serials[a] < serials[b]; });
-    benchmark::DoNotOptimize(owner.cells.data());
-  }
-}
-BENCHMARK(SortByDate)->Unit(benchmark::kMillisecond);
+BENCHMARK(SortAndPaint)
+    ->ArgName("column")
+    ->Arg(test::kName)
+    ->Arg(test::kDate)
+    ->Arg(test::kPrice)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace tw
+}  // namespace tw::bench
+
+int main(int argc, char** argv) { return tw::bench::RunWithApplication(argc, argv); }

@@ -1,34 +1,21 @@
-// Speed of the report control on reports of thousands of body lines of ten
-// cells: building the coded lines, the screen layout and the page breaks
-// (both must grow linearly), each file format, and one full repaint of a
-// screen of the report on the offscreen platform.
+// Speed of the report control on reports of 500 and 5,000 body lines of ten
+// cells: building the coded lines and the page breaks (both must grow
+// linearly), each file format, and one repaint of a screen of the report
+// control, shown on the offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 
+#include "BenchWidgets.h"
 #include "controls/ReportExport.h"
 #include "controls/ReportPagination.h"
-#include "controls/ReportScroll.h"
 #include "controls/ui/MyReport.h"
 
 namespace tw {
 namespace {
 
+constexpr int kFewLines = 500;
 constexpr int kLines = 5000;
-
-// Measures like a 96 dpi screen, so the layout needs no display.
-class TFixedDevice : public TReportDevice {
- public:
-  int DpiY() const override { return 96; }
-  int TextHeight(const TReportFont& font, const std::string&) const override {
-    return font.pixelSize;
-  }
-  int TextWidth(const TReportFont& font, const std::string& text) const override {
-    return int(text.size()) * font.pixelSize * 6 / 10;
-  }
-};
 
 void BuildReport(TReportContent& r, int lines) {
   r.Clear();
@@ -58,32 +45,23 @@ void BM_BuildLines(benchmark::State& state) {
     BuildReport(report, int(state.range(0)));
     benchmark::DoNotOptimize(report.BodyLines().data());
   }
-  state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_BuildLines)->RangeMultiplier(2)->Range(kLines / 4, kLines * 2)->Complexity();
-
-void BM_ScreenLayout(benchmark::State& state) {
-  TReportContent report;
-  BuildReport(report, int(state.range(0)));
-  const TFixedDevice device;
-  TReportScroll scroll;
-  for (auto _ : state) {
-    const TReportFonts fonts = ScreenFonts(report, device, 100);
-    const TReportMeasures measures = MeasureReport(report, device, fonts, true);
-    scroll.Layout(report, measures, 1000, 700);
-    benchmark::DoNotOptimize(scroll.VisibleLines(report, measures, 700));
-  }
-  state.SetComplexityN(state.range(0));
-}
-BENCHMARK(BM_ScreenLayout)->RangeMultiplier(2)->Range(kLines / 4, kLines * 2)->Complexity();
+BENCHMARK(BM_BuildLines)
+    ->ArgName("lines")
+    ->Arg(kFewLines)
+    ->Arg(kLines)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_PageBreaks(benchmark::State& state) {
   TReportContent report;
   BuildReport(report, int(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(PaginateReport(report, 60, 3));
-  state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_PageBreaks)->RangeMultiplier(2)->Range(kLines / 4, kLines * 2)->Complexity();
+BENCHMARK(BM_PageBreaks)
+    ->ArgName("lines")
+    ->Arg(kFewLines)
+    ->Arg(kLines)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_Export(benchmark::State& state) {
   TReportContent report;
@@ -102,31 +80,23 @@ BENCHMARK(BM_Export)
     ->DenseRange(0, 4)
     ->Unit(benchmark::kMillisecond);
 
-QApplication& Application() {
-  static int argc = 1;
-  static char name[] = "bench_ReportBench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
-  return application;
-}
-
-// One whole screen drawn afresh, as after Redraw or a plain scroll.
+// One whole screen drawn afresh on the shown control, as after Redraw or a
+// plain scroll.
 void BM_Repaint(benchmark::State& state) {
-  Application();
   TMyReport report;
   BuildReport(report.Content(), kLines);
   report.resize(1000, 700);
   report.show();
   report.KeyScroll(Qt::Key_PageDown);
   report.Redraw();
-  QImage image(report.size(), QImage::Format_RGB32);
-  for (auto _ : state) {
-    QPainter painter(&image);
-    report.render(&painter);
-  }
+  QApplication::processEvents();
+  bench::TPaintCounter counter(report.viewport());
+  for (auto _ : state) report.viewport()->repaint();
+  if (counter.Paints < state.iterations()) state.SkipWithError("the report was not painted");
 }
 BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tw
+
+int main(int argc, char** argv) { return tw::bench::RunWithApplication(argc, argv); }
