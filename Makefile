@@ -29,10 +29,24 @@ ifeq ($(CI),true)
 	@cd $(ASAN) && ctest -j $(JOBS) --output-on-failure --timeout 600
 endif
 
+# Every benchmark program, its repetitions interleaved at random with the
+# other benchmarks' and written as JSON; then the goals met by the minima.
+BENCH_RESULTS = $(BENCHDIR)/bench-results
+BENCH_FLAGS  ?= --benchmark_repetitions=7 --benchmark_min_time=0.2 \
+                --benchmark_enable_random_interleaving=true \
+                --benchmark_display_aggregates_only=true
+
 bench: deps
 	@cmake -S . -B $(BENCHDIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTW_BENCH=ON >/dev/null
 	@cmake --build $(BENCHDIR) -j $(JOBS)
-	@for b in $(BENCHDIR)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+	@rm -rf $(BENCH_RESULTS) && mkdir -p $(BENCH_RESULTS)
+	@for b in $(BENCHDIR)/bench/bench_*; do \
+	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \
+	  name=$$(basename "$$b"); echo "== $$name"; \
+	  QT_QPA_PLATFORM=offscreen "$$b" $(BENCH_FLAGS) \
+	    --benchmark_out="$(BENCH_RESULTS)/$$name.json" --benchmark_out_format=json || exit 1; \
+	done
+	@python3 tools/bench_goals.py $(BENCH_RESULTS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

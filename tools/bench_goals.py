@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Prints the speed goals of the program against one run of the benchmarks.
+
+Reads the Google Benchmark JSON files of a folder (one per benchmark
+program, named after it), takes for every benchmark the minimum over its
+repetitions, and prints one line per goal: the measured figure, the goal
+and PASS or FAIL. Exits with 1 when a goal fails or a figure is missing.
+"""
+
+import json
+import sys
+from pathlib import Path
+
+SECONDS_PER_UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+
+
+class Ratio:
+    """The slower benchmark may take at most `limit` times the other."""
+
+    def __init__(self, text, program, slow, fast, limit, per=None):
+        self.text, self.program = text, program
+        self.slow, self.fast, self.limit, self.per = slow, fast, limit, per
+
+    def measure(self, times):
+        slow = times.get((self.program, self.slow), self.per)
+        fast = times.get((self.program, self.fast), self.per)
+        if slow is None or fast is None:
+            return None
+        figure = f"{slow / fast:.2f}x ({duration(slow)} / {duration(fast)})"
+        return slow / fast <= self.limit, figure, f"<= {self.limit}x"
+
+
+class Time:
+    """The slowest of the benchmarks may take at most `limit` seconds."""
+
+    def __init__(self, text, program, names, limit):
+        self.text, self.program, self.names, self.limit = text, program, names, limit
+
+    def measure(self, times):
+        found = [times.get((self.program, name)) for name in self.names]
+        if not found or None in found:
+            return None
+        return max(found) < self.limit, duration(max(found)), f"< {duration(self.limit)}"
+
+
+def duration(seconds):
+    for unit, scale in (("s", 1.0), ("ms", 1e-3), ("us", 1e-6)):
+        if seconds >= scale:
+            return f"{seconds / scale:.3g} {unit}"
+    return f"{seconds / 1e-9:.3g} ns"
+
+
+GOALS = [
+    Ratio("Portfolio parse from bytes in memory, final pass included (no parse alone yet), vs raw read",
+          "PortfolioBench", "ParseFromMemory", "RawRead", 10),
+    Ratio("Portfolio load with the final pass vs raw read",
+          "PortfolioBench", "Load", "RawRead", 20),
+    Ratio("Portfolio save through TFileSaver vs raw safe write",
+          "PortfolioBench", "SaveThroughFileSaver", "RawSafeWrite", 3),
+    Ratio("Companies load (500 x 780) vs raw read",
+          "CompaniesBench", "Load/names:500/resort:0", "RawRead", 3),
+    Ratio("Companies save through TFileSaver vs raw safe write",
+          "CompaniesBench", "SaveThroughFileSaver", "RawSafeWrite", 3),
+] + [
+    Ratio(f"ComputeAll, 2,500 vs 250 transactions over {securities} securities",
+          "PortfolioBench", f"ComputeAll/transactions:2500/securities:{securities}",
+          f"ComputeAll/transactions:250/securities:{securities}", 12)
+    for securities in (500, 50, 10, 1)
+] + [
+    Ratio("Download-list look-up, 6,000 vs 600 entries, per look-up",
+          "DownloadListBench", "LookUpEveryCode/entries:6000", "LookUpEveryCode/entries:600",
+          2, per="lookups"),
+    Ratio("Report lines, 5,000 vs 500",
+          "ReportBench", "BM_BuildLines/lines:5000", "BM_BuildLines/lines:500", 12),
+    Time("Report one-screen repaint", "ReportBench", ["BM_Repaint"], 0.016),
+    Time("Grid of 10,000: page down + paint", "GridBench", ["PageDownAndPaint"], 0.016),
+    Time("Grid of 10,000: sort + paint (slowest of name, date, price)", "GridBench",
+         [f"SortAndPaint/column:{column}" for column in (0, 1, 2)], 0.016),
+]
+
+
+class Minima:
+    """The least real time of each benchmark over its repetitions, in
+    seconds, with the counters of that repetition."""
+
+    def __init__(self, folder):
+        self.best = {}
+        for path in sorted(Path(folder).glob("*.json")):
+            program = path.stem.removeprefix("bench_")
+            for run in json.loads(path.read_text())["benchmarks"]:
+                if run.get("run_type") != "iteration" or run.get("error_occurred"):
+                    continue
+                key = (program, run["run_name"])
+                seconds = run["real_time"] * SECONDS_PER_UNIT[run["time_unit"]]
+                if key not in self.best or seconds < self.best[key][0]:
+                    self.best[key] = (seconds, run)
+
+    def get(self, key, per=None):
+        if key not in self.best:
+            return None
+        seconds, run = self.best[key]
+        return seconds / run[per] if per else seconds
+
+
+def main(argv):
+    if len(argv) != 2:
+        print(f"usage: {argv[0]} FOLDER-OF-BENCHMARK-JSON", file=sys.stderr)
+        return 2
+    times = Minima(argv[1])
+    width = max(len(goal.text) for goal in GOALS)
+    failed = 0
+    print("Goals (each figure the minimum over the repetitions of one run)")
+    for goal in GOALS:
+        result = goal.measure(times)
+        if result is None:
+            passed, figure, limit = False, "not measured", ""
+        else:
+            passed, figure, limit = result
+        failed += not passed
+        print(f"{goal.text:<{width}}  {figure:<34} {limit:<10} {'PASS' if passed else 'FAIL'}")
+    print(f"{len(GOALS) - failed} of {len(GOALS)} goals met")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
