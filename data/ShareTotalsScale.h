@@ -20,7 +20,8 @@ class TShareTotalsScale {
   bool Holds(std::size_t k) const { return slots_[k].held; }
   // 0 for a position not held.
   double Value(std::size_t k) const;
-  // The sum of weight * value over the values held.
+  // The sum of weight * value over the values held, to the rounding of
+  // the largest terms it has held since the scale was last empty.
   double WeightedSum() const { return weighted_ * factor_; }
 
   // Position k (not held) takes a value, with a weight for WeightedSum.
