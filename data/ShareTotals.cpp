@@ -58,7 +58,7 @@ double Ratio(double part, double whole) { return whole != 0 ? part / whole : 0; 
 // transaction.
 class HoldingWalk {
  public:
-  HoldingWalk(TSecurityRec& security, TTransactions& transactions, const std::vector<int>& lots,
+  HoldingWalk(TSecurityRec& security, TTransactions& transactions, std::span<const int> lots,
               const THoldingDates& dates)
       : s_(security),
         transactions_(transactions),
@@ -200,7 +200,7 @@ class HoldingWalk {
 
   TSecurityRec& s_;
   TTransactions& transactions_;
-  const std::vector<int>& lots_;
+  const std::span<const int> lots_;
   const THoldingDates dates_;
   TShareTotalsLots open_;
   double purchaseValue_ = 0;     // price * units of the units held
@@ -212,11 +212,39 @@ double ValueOf(const TSecurityRec& security) {
   return security.PriceUnit != 0 ? security.Holding * security.Price / security.PriceUnit : 0;
 }
 
+// The record numbers of the transactions in date order, grouped by
+// security 1..count, so that each security's are found without a pass over
+// all of them.
+class LotsBySecurity {
+ public:
+  LotsBySecurity(const TTransactions& transactions, int count) : start_(count + 2) {
+    const auto securityAt = [&](int pos) { return transactions.InDateOrder(pos).Security; };
+    const auto counted = [count](int n) { return n >= 1 && n <= count; };
+    for (int pos = 1; pos <= transactions.Count(); ++pos)
+      if (counted(securityAt(pos))) ++start_[securityAt(pos) + 1];
+    for (int n = 1; n <= count + 1; ++n) start_[n] += start_[n - 1];
+    records_.resize(start_.back());
+    std::vector<int> next(start_.begin(), start_.end() - 1);
+    for (int pos = 1; pos <= transactions.Count(); ++pos)
+      if (counted(securityAt(pos)))
+        records_[next[securityAt(pos)]++] = transactions.Order(2).At(pos);
+  }
+
+  std::span<const int> Of(int n) const {
+    return {records_.data() + start_[n], records_.data() + start_[n + 1]};
+  }
+  std::size_t Count() const { return records_.size(); }
+
+ private:
+  std::vector<int> start_;  // where each security's records begin, and the end
+  std::vector<int> records_;
+};
+
 }  // namespace
 
-TShareTotals::Lots TShareTotals::LotsOf(int n) const {
+std::vector<int> TShareTotals::LotsOf(int n) const {
   const TTransactions& transactions = Portfolio_.Transactions;
-  Lots lots;
+  std::vector<int> lots;
   for (int pos = 1; pos <= transactions.Count(); ++pos) {
     const int record = transactions.Order(2).At(pos);
     if (transactions.Rec(record).Security == n) lots.push_back(record);
@@ -235,7 +263,7 @@ void TShareTotals::ComputeSecurity(int n) {
 
 void TShareTotals::ComputeSecurityFull(int n, double limit, double from) {
   if (n < 1 || n > Portfolio_.Securities.Count()) return;
-  const Lots lots = LotsOf(n);
+  const std::vector<int> lots = LotsOf(n);
   Walk(n, lots, THoldingDates{limit, from});
   Flows ignored;
   ComputePerformance(n, lots, TShareTotalsDividends(Portfolio_.Dividends, n, n), limit, ignored);
@@ -248,44 +276,41 @@ void TShareTotals::ComputeAll(double limit, double from) {
   // Each security's transactions and dividends gathered once, so that the
   // whole computation grows with the number of transactions, not with its
   // square.
-  std::vector<Lots> lotsOf(count + 1);
-  for (int pos = 1; pos <= transactions.Count(); ++pos) {
-    const int record = transactions.Order(2).At(pos);
-    const int n = transactions.Rec(record).Security;
-    if (n >= 1 && n <= count) lotsOf[n].push_back(record);
-  }
+  const LotsBySecurity lotsOf(transactions, count);
   const TShareTotalsDividends dividends(Portfolio_.Dividends, 1, count);
 
   Flows flows;
+  flows.returns.reserve(lotsOf.Count());
   double value = 0;
   for (int n = 1; n <= count; ++n) {
-    Walk(n, lotsOf[n], THoldingDates{limit, from});
-    ComputePerformance(n, lotsOf[n], dividends, limit, flows);
+    Walk(n, lotsOf.Of(n), THoldingDates{limit, from});
+    ComputePerformance(n, lotsOf.Of(n), dividends, limit, flows);
     value += ValueOf(securities.Rec(n));
   }
   const TAnnualReturns returns = AnnualReturns(flows.returns, std::max(value, 0.0));
   securities.SimpleReturn = returns.Simple;
   securities.CompoundReturn = returns.Compound;
-  securities.HeldDividendYield = DividendYield(flows.held);
-  securities.SoldDividendYield = DividendYield(flows.sold);
+  securities.HeldDividendYield = flows.held.Yield();
+  securities.SoldDividendYield = flows.sold.Yield();
 }
 
 void TShareTotals::ComputePerformance(int n, const Lots& lots,
                                       const TShareTotalsDividends& dividends, double limit,
                                       Flows& flows) {
   TSecurityRec& security = Portfolio_.Securities.Rec(n);
-  Flows own;
-  AddReturnFlows(security, lots, limit, own.returns);
-  const TAnnualReturns returns = AnnualReturns(own.returns, std::max(ValueOf(security), 0.0));
+  ownReturns_.clear();
+  AddReturnFlows(security, lots, limit, ownReturns_);
+  const TAnnualReturns returns = AnnualReturns(ownReturns_, std::max(ValueOf(security), 0.0));
   security.SimpleReturn = returns.Simple;
   security.CompoundReturn = returns.Compound;
-  AddYieldFlows(n, lots, dividends, limit, false, own.held);
-  security.HeldDividendYield = DividendYield(own.held);
-  AddYieldFlows(n, lots, dividends, limit, true, own.sold);
-  security.SoldDividendYield = DividendYield(own.sold);
-  flows.returns.insert(flows.returns.end(), own.returns.begin(), own.returns.end());
-  flows.held.insert(flows.held.end(), own.held.begin(), own.held.end());
-  flows.sold.insert(flows.sold.end(), own.sold.begin(), own.sold.end());
+  TYieldSums held, sold;
+  AddYieldFlows(n, lots, dividends, limit, false, held);
+  security.HeldDividendYield = held.Yield();
+  AddYieldFlows(n, lots, dividends, limit, true, sold);
+  security.SoldDividendYield = sold.Yield();
+  flows.returns.insert(flows.returns.end(), ownReturns_.begin(), ownReturns_.end());
+  flows.held.Add(held);
+  flows.sold.Add(sold);
 }
 
 double TShareTotals::ValuationDate(double limit) const {
@@ -308,17 +333,19 @@ void TShareTotals::AddReturnFlows(TSecurityRec& security, const Lots& lots, doub
 }
 
 void TShareTotals::AddYieldFlows(int n, const Lots& lots, const TShareTotalsDividends& dividends,
-                                 double limit, bool sold, std::vector<TReturnFlow>& flows) const {
+                                 double limit, bool sold, TYieldSums& flows) const {
   TSecurityRec& security = Portfolio_.Securities.Rec(n);
   const double valuation = ValuationDate(limit);
-  std::vector<const TTransactionRec*> taken;
-  for (int record : lots) {
-    const TTransactionRec& t = Portfolio_.Transactions.Rec(record);
-    if (t.DateSerial > valuation) break;
-    if (t.TransType != 'L') taken.push_back(&t);
-  }
-  const auto isSale = [](const TTransactionRec* t) { return t->TransType == 'S'; };
-  if (sold && std::none_of(taken.begin(), taken.end(), isSale)) return;
+  const TTransactions& transactions = Portfolio_.Transactions;
+  // The lots dated up to the valuation date take part, rights sold aside.
+  std::size_t dated = 0;
+  while (dated < lots.size() && transactions.Rec(lots[dated]).DateSerial <= valuation) ++dated;
+  const Lots taken = lots.first(dated);
+  const auto takesPart = [](const TTransactionRec& t) { return t.TransType != 'L'; };
+  const auto isSale = [](const TTransactionRec& t) { return t.TransType == 'S'; };
+  if (sold && std::none_of(taken.begin(), taken.end(),
+                           [&](int record) { return isSale(transactions.Rec(record)); }))
+    return;
   // The units and cost of each lot that count: still held, or sold.
   const auto units = [sold](const TTransactionRec& t) {
     return sold ? t.Number - t.RemainingNumber : t.RemainingNumber;
@@ -328,13 +355,15 @@ void TShareTotals::AddYieldFlows(int n, const Lots& lots, const TShareTotalsDivi
   };
 
   double r = 0, c = 0, number = 0, total = 0;
-  for (const TTransactionRec* t : taken) {
+  for (int record : taken) {
+    const TTransactionRec& t = transactions.Rec(record);
+    if (!takesPart(t)) continue;
     if (!isSale(t)) {
-      r += units(*t);
-      c += cost(*t);
+      r += units(t);
+      c += cost(t);
     }
-    number += t->Number;
-    total += t->Total;
+    number += t.Number;
+    total += t.Total;
   }
   double& earned = sold ? security.SoldDividends : security.HeldDividends;
   earned = 0;
@@ -345,14 +374,15 @@ void TShareTotals::AddYieldFlows(int n, const Lots& lots, const TShareTotalsDivi
   const double stepDate = sold ? security.SoldFirstBoughtSerial : security.HoldingFirstSerial;
   double end = valuation;
   for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
-    const TTransactionRec& t = **it;
+    const TTransactionRec& t = transactions.Rec(*it);
+    if (!takesPart(t)) continue;
     const double start = t.DateSerial - (t.DateSerial == stepDate ? 1 : 0);
     const double paid = dividends.PaidBetween(n, start, end);
     if (number > 0) earned += paid * r / number;
     const double years = std::max(end - t.DateSerial, 0.0) / kDaysPerYear;
     const double rate = total > 0 && years > 0 ? paid / total / years : 0;
-    if (c > 0.001) flows.push_back({c, years, rate});
-    if (!isSale(&t)) {
+    if (c > 0.001) flows.Add({c, years, rate});
+    if (!isSale(t)) {
       r = t.TransType == 'C' ? (number > 0 ? (number - t.Number) * r / number : 0) : r - units(t);
       c -= cost(t);
     }

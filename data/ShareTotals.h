@@ -12,6 +12,7 @@
 // counts in the returns once held for the presentation option MinDays.
 // ComputeAll takes time in proportion to the transactions and dividends,
 // however they are spread over the securities.
+#include <span>
 #include <vector>
 
 #include "data/ShareTotalsReturns.h"
@@ -50,16 +51,16 @@ class TShareTotals {
 
  private:
   // Record numbers of one security's transactions in date order.
-  using Lots = std::vector<int>;
+  using Lots = std::span<const int>;
   struct Flows {
     std::vector<TReturnFlow> returns;
-    std::vector<TReturnFlow> held;
-    std::vector<TReturnFlow> sold;
+    TYieldSums held;
+    TYieldSums sold;
   };
 
-  Lots LotsOf(int n) const;
+  std::vector<int> LotsOf(int n) const;
   void Walk(int n, const Lots& lots, const THoldingDates& dates);
-  // Returns and yields of security n; its flows are appended to flows.
+  // Returns and yields of security n; its flows are added to flows.
   void ComputePerformance(int n, const Lots& lots, const TShareTotalsDividends& dividends,
                           double limit, Flows& flows);
   void AddReturnFlows(TSecurityRec& security, const Lots& lots, double limit,
@@ -67,10 +68,12 @@ class TShareTotals {
   // The dividend-yield flows of the units held (sold = false) or sold; the
   // dividends they earned are added to the security's held (sold) dividends.
   void AddYieldFlows(int n, const Lots& lots, const TShareTotalsDividends& dividends, double limit,
-                     bool sold, std::vector<TReturnFlow>& flows) const;
+                     bool sold, TYieldSums& flows) const;
   double ValuationDate(double limit) const;
 
   TPortfolio& Portfolio_;
+  // The return flows of the security being computed, kept for the room.
+  std::vector<TReturnFlow> ownReturns_;
 };
 
 // The holding totals of the current Portfolio file.

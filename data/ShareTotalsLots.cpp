@@ -14,7 +14,7 @@ constexpr double kAnyDate = 1;
 
 }  // namespace
 
-TShareTotalsLots::TShareTotalsLots(TTransactions& transactions, const std::vector<int>& lots,
+TShareTotalsLots::TShareTotalsLots(TTransactions& transactions, std::span<const int> lots,
                                    double from)
     : transactions_(transactions),
       lots_(lots),

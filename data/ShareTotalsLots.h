@@ -7,7 +7,7 @@
 // grows with the number of transactions. A lot's units and its cost are
 // used up separately, each once below kEmptyLot after a sale.
 #include <cstddef>
-#include <vector>
+#include <span>
 
 #include "data/ShareTotalsScale.h"
 
@@ -24,7 +24,7 @@ class TShareTotalsLots {
  public:
   // lots: the record numbers of the security's transactions in date order;
   // from: the date from which lots count for the disposals' figures.
-  TShareTotalsLots(TTransactions& transactions, const std::vector<int>& lots, double from);
+  TShareTotalsLots(TTransactions& transactions, std::span<const int> lots, double from);
 
   // The transaction at the next position joins the lots (a disposal only
   // takes its place). Its remaining number and total start as its own.
@@ -58,7 +58,7 @@ class TShareTotalsLots {
   double WeightOf(const TTransactionRec& lot) const;
 
   TTransactions& transactions_;
-  const std::vector<int>& lots_;
+  const std::span<const int> lots_;
   const double from_;
   std::size_t entered_ = 0;
   TShareTotalsScale units_;         // of the lots other than consolidations

@@ -63,13 +63,11 @@ TAnnualReturns AnnualReturns(const std::vector<TReturnFlow>& flows, double value
 }
 
 double DividendYield(const std::vector<TReturnFlow>& flows) {
-  double weighted = 0;
-  double weights = 0;
-  for (const TReturnFlow& flow : flows) {
-    weighted += flow.Amount * flow.Years * flow.Rate;
-    weights += flow.Amount * flow.Years;
-  }
-  return weights == 0 ? 0 : Clamped(100 * weighted / weights);
+  TYieldSums sums;
+  for (const TReturnFlow& flow : flows) sums.Add(flow);
+  return sums.Yield();
 }
+
+double TYieldSums::Yield() const { return Weights == 0 ? 0 : Clamped(100 * Weighted / Weights); }
 
 }  // namespace tw

@@ -31,4 +31,19 @@ TAnnualReturns AnnualReturns(const std::vector<TReturnFlow>& flows, double value
 // the weights add up to 0.
 double DividendYield(const std::vector<TReturnFlow>& flows);
 
+// The same gathered flow by flow, without keeping the flows.
+struct TYieldSums {
+  double Weighted = 0;  // amount * years * rate
+  double Weights = 0;   // amount * years
+  void Add(const TReturnFlow& flow) {
+    Weighted += flow.Amount * flow.Years * flow.Rate;
+    Weights += flow.Amount * flow.Years;
+  }
+  void Add(const TYieldSums& other) {
+    Weighted += other.Weighted;
+    Weights += other.Weights;
+  }
+  double Yield() const;
+};
+
 }  // namespace tw
