@@ -51,7 +51,7 @@ def duration(seconds):
 
 
 GOALS = [
-    Ratio("Portfolio parse from bytes in memory, final pass included (no parse alone yet), vs raw read",
+    Ratio("Portfolio parse from bytes in memory vs raw read (final pass in: no parse alone yet)",
           "PortfolioBench", "ParseFromMemory", "RawRead", 10),
     Ratio("Portfolio load with the final pass vs raw read",
           "PortfolioBench", "Load", "RawRead", 20),
@@ -62,10 +62,12 @@ GOALS = [
     Ratio("Companies save through TFileSaver vs raw safe write",
           "CompaniesBench", "SaveThroughFileSaver", "RawSafeWrite", 3),
 ] + [
-    Ratio(f"ComputeAll, 2,500 vs 250 transactions over {securities} securities",
+    Ratio(f"ComputeAll, 2,500 vs 250 transactions, {shape}",
           "PortfolioBench", f"ComputeAll/transactions:2500/securities:{securities}",
           f"ComputeAll/transactions:250/securities:{securities}", 12)
-    for securities in (500, 50, 10, 1)
+    for securities, shape in ((500, "spread over 500 securities"),
+                              (50, "on 50 securities"), (10, "on 10 securities"),
+                              (1, "on 1 security"))
 ] + [
     Ratio("Download-list look-up, 6,000 vs 600 entries, per look-up",
           "DownloadListBench", "LookUpEveryCode/entries:6000", "LookUpEveryCode/entries:600",
