@@ -88,26 +88,15 @@ BENCHMARK(Load)
     ->ArgsProduct({{50, kMaxNames}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
-void RawSafeWrite(benchmark::State& state) {
-  const std::string& bytes = FullBytes();
-  const std::filesystem::path path = Folder() / "Raw.pr7";
-  for (auto _ : state)
-    if (!WriteFileSafely(path, bytes).ok()) state.SkipWithError("cannot write");
-  state.SetBytesProcessed(state.iterations() * bytes.size());
-}
-BENCHMARK(RawSafeWrite)->Unit(benchmark::kMicrosecond);
-
-void SaveThroughFileSaver(benchmark::State& state) {
+void SaveBesideRawSafeWrite(benchmark::State& state) {
   static TBenchSaver saver;
   const std::string& bytes = FullBytes();
   const std::filesystem::path path = Folder() / "Saved.pr7";
   if (!WriteFileSafely(path, bytes).ok() || !saver.Load(fkCompanies, path))
     state.SkipWithError("cannot load");
-  for (auto _ : state)
-    if (!saver.Save(fkCompanies)) state.SkipWithError("cannot save");
-  state.SetBytesProcessed(state.iterations() * bytes.size());
+  TimeSaveBesideRawWrite(state, saver, fkCompanies, bytes, Folder() / "Raw.pr7");
 }
-BENCHMARK(SaveThroughFileSaver)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveBesideRawSafeWrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tw::bench

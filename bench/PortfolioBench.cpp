@@ -70,28 +70,17 @@ void Load(benchmark::State& state) {
 }
 BENCHMARK(Load)->Unit(benchmark::kMicrosecond);
 
-// The same bytes through the one safe writer: a temporary file, flushed to
-// the disc, renamed over the target.
-void RawSafeWrite(benchmark::State& state) {
-  const FullFile& file = File();
-  const std::filesystem::path path = Folder() / "Raw.ac7";
-  for (auto _ : state)
-    if (!WriteFileSafely(path, file.bytes).ok()) state.SkipWithError("cannot write");
-  state.SetBytesProcessed(state.iterations() * file.bytes.size());
-}
-BENCHMARK(RawSafeWrite)->Unit(benchmark::kMicrosecond);
-
-void SaveThroughFileSaver(benchmark::State& state) {
+// The save a user waits for beside the same bytes through the one safe
+// writer (a temporary file, flushed to the disc, renamed over the target).
+void SaveBesideRawSafeWrite(benchmark::State& state) {
   static TBenchSaver saver;
   const FullFile& file = File();
   const std::filesystem::path path = Folder() / "Saved.ac7";
   if (!WriteFileSafely(path, file.bytes).ok() || !saver.Load(fkPortfolio, path))
     state.SkipWithError("cannot load");
-  for (auto _ : state)
-    if (!saver.Save(fkPortfolio)) state.SkipWithError("cannot save");
-  state.SetBytesProcessed(state.iterations() * file.bytes.size());
+  TimeSaveBesideRawWrite(state, saver, fkPortfolio, file.bytes, Folder() / "Raw.ac7");
 }
-BENCHMARK(SaveThroughFileSaver)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveBesideRawSafeWrite)->Unit(benchmark::kMillisecond);
 
 // Arguments: transactions (as many dividends), and the securities they are
 // spread over.

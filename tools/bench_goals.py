@@ -3,7 +3,8 @@
 
 Reads the Google Benchmark JSON files of a folder (one per benchmark
 program, named after it), takes for every benchmark the minimum over its
-repetitions, and prints one line per goal: the measured figure, the goal
+repetitions (for a pair timed in turn within one benchmark, its quietest
+repetition), and prints one line per goal: the measured figure, the goal
 and PASS or FAIL. Exits with 1 when a goal fails or a figure is missing.
 """
 
@@ -26,6 +27,24 @@ class Ratio:
         fast = times.get((self.program, self.fast), self.per)
         if slow is None or fast is None:
             return None
+        figure = f"{slow / fast:.2f}x ({duration(slow)} / {duration(fast)})"
+        return slow / fast <= self.limit, figure, f"<= {self.limit}x"
+
+
+class PairedRatio:
+    """Two steps timed in turn within one benchmark, each in a counter of
+    seconds per iteration: the first may take at most `limit` times the
+    second, in the repetition where the two together took least."""
+
+    def __init__(self, text, program, name, slow, fast, limit):
+        self.text, self.program, self.name = text, program, name
+        self.slow, self.fast, self.limit = slow, fast, limit
+
+    def measure(self, times):
+        run = times.quietest((self.program, self.name), self.slow, self.fast)
+        if run is None:
+            return None
+        slow, fast = run[self.slow], run[self.fast]
         figure = f"{slow / fast:.2f}x ({duration(slow)} / {duration(fast)})"
         return slow / fast <= self.limit, figure, f"<= {self.limit}x"
 
@@ -55,12 +74,12 @@ GOALS = [
           "PortfolioBench", "ParseFromMemory", "RawRead", 10),
     Ratio("Portfolio load with the final pass vs raw read",
           "PortfolioBench", "Load", "RawRead", 20),
-    Ratio("Portfolio save through TFileSaver vs raw safe write",
-          "PortfolioBench", "SaveThroughFileSaver", "RawSafeWrite", 3),
+    PairedRatio("Portfolio save through TFileSaver vs raw safe write, in turn",
+                "PortfolioBench", "SaveBesideRawSafeWrite", "save", "raw", 3),
     Ratio("Companies load (500 x 780) vs raw read",
           "CompaniesBench", "Load/names:500/resort:0", "RawRead", 3),
-    Ratio("Companies save through TFileSaver vs raw safe write",
-          "CompaniesBench", "SaveThroughFileSaver", "RawSafeWrite", 3),
+    PairedRatio("Companies save through TFileSaver vs raw safe write, in turn",
+                "CompaniesBench", "SaveBesideRawSafeWrite", "save", "raw", 3),
 ] + [
     Ratio(f"ComputeAll, 2,500 vs 250 transactions, {shape}",
           "PortfolioBench", f"ComputeAll/transactions:2500/securities:{securities}",
@@ -81,34 +100,37 @@ GOALS = [
 ]
 
 
-class Minima:
-    """The least real time of each benchmark over its repetitions, in
-    seconds, with the counters of that repetition."""
+class Repetitions:
+    """The repetitions of every benchmark of one run, by program and name."""
 
     def __init__(self, folder):
-        self.best = {}
+        self.runs = {}
         for path in sorted(Path(folder).glob("*.json")):
             program = path.stem.removeprefix("bench_")
             for run in json.loads(path.read_text())["benchmarks"]:
                 if run.get("run_type") != "iteration" or run.get("error_occurred"):
                     continue
-                key = (program, run["run_name"])
-                seconds = run["real_time"] * SECONDS_PER_UNIT[run["time_unit"]]
-                if key not in self.best or seconds < self.best[key][0]:
-                    self.best[key] = (seconds, run)
+                self.runs.setdefault((program, run["run_name"]), []).append(run)
 
     def get(self, key, per=None):
-        if key not in self.best:
-            return None
-        seconds, run = self.best[key]
-        return seconds / run[per] if per else seconds
+        """The least real time in seconds, divided by the counter `per`."""
+        def seconds(run):
+            time = run["real_time"] * SECONDS_PER_UNIT[run["time_unit"]]
+            return time / run[per] if per else time
+        runs = self.runs.get(key)
+        return min(seconds(run) for run in runs) if runs else None
+
+    def quietest(self, key, *counters):
+        """The repetition whose counters add up to least."""
+        runs = self.runs.get(key)
+        return min(runs, key=lambda run: sum(run[c] for c in counters)) if runs else None
 
 
 def main(argv):
     if len(argv) != 2:
         print(f"usage: {argv[0]} FOLDER-OF-BENCHMARK-JSON", file=sys.stderr)
         return 2
-    times = Minima(argv[1])
+    times = Repetitions(argv[1])
     width = max(len(goal.text) for goal in GOALS)
     failed = 0
     print("Goals (each figure the minimum over the repetitions of one run)")
