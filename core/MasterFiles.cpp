@@ -84,12 +84,12 @@ void TMasterFiles::SetZedeRadaSource(TMasterFile& source) {
 }
 
 void TMasterFiles::SetOrvaniteCloseSource(TMasterFile& source) {
-  MakerService(source, "OrvaniteClose", "../downdata/close");
+  MakerService(source, kMakerCloseSourceName, "../downdata/close");
   CommaColumns(source.PriceFile, "c", 1, 2);
 }
 
 void TMasterFiles::SetOrvaniteOchlvSource(TMasterFile& source) {
-  MakerService(source, "OrvaniteOCHLV", "../downdata/ochlv");
+  MakerService(source, kMakerOchlvSourceName, "../downdata/ochlv");
   source.DataFeed = dfOCHLV;
   // Code, open, close, high, low, volume.
   CommaColumns(source.PriceFile, "ocv", 1, 3);

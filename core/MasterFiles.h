@@ -72,6 +72,9 @@ struct TMasterFile {
 // carry the first; a source's "Web site" setting keeps only these.
 constexpr std::array<std::string_view, 2> kMakerDataHosts = {"data.orvanite.example",
                                                              "www.orvanite.example"};
+// The names of the maker's closing-price and OCHLV services' sources.
+constexpr std::string_view kMakerCloseSourceName = "OrvaniteClose";
+constexpr std::string_view kMakerOchlvSourceName = "OrvaniteOCHLV";
 
 class TMasterFiles {
  public:

@@ -52,7 +52,6 @@ enum class TEnableRule {
   Always,
   KindLoaded,      // a file of kind RuleArg is loaded
   AnyKindLoaded,   // a Portfolio, Companies or Bank file is loaded
-  CompaniesNamed,  // a Companies file is loaded that is not a price-index file
   PortfolioTotal,  // the loaded Portfolio keeps its total value in a Companies file
   ChildWindows,    // at least one child window is open
   ActiveName,      // a name is active

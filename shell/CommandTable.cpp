@@ -94,12 +94,12 @@ std::vector<R> FileRows() {
       R(Id::FileSave, "&Save"),
       R(Id::FileSavePort, "&Portfolio", G::SaveCurrentFile, fkPortfolio).Needs(fkPortfolio),
       R(Id::FileSaveBank, "&Bank", G::SaveCurrentFile, fkBank).Needs(fkBank),
-      R(Id::FileSaveComp, "&Companies", G::SaveCurrentFile, fkCompanies).When(Rule::CompaniesNamed),
+      R(Id::FileSaveComp, "&Companies", G::SaveCurrentFile, fkCompanies).Needs(fkCompanies),
       R(Id::FileBackup, "&Backup files...", G::ShowBackup).Later(),
       R(Id::FileSaveAs, "Save &as").When(Rule::AnyKindLoaded),
       R(Id::FileSaveAsPort, "&Portfolio...", G::SaveFileAs, fkPortfolio).Needs(fkPortfolio),
       R(Id::FileSaveAsBank, "&Bank...", G::SaveFileAs, fkBank).Needs(fkBank),
-      R(Id::FileSaveAsComp, "&Companies...", G::SaveFileAs, fkCompanies).When(Rule::CompaniesNamed),
+      R(Id::FileSaveAsComp, "&Companies...", G::SaveFileAs, fkCompanies).Needs(fkCompanies),
       R(Id::FileRename, "Rena&me").When(Rule::AnyKindLoaded),
       R(Id::FileRenamePort, "&Portfolio...", M::RenameFileOfKind, fkPortfolio).Needs(fkPortfolio),
       R(Id::FileRenameBank, "&Bank...", M::RenameFileOfKind, fkBank).Needs(fkBank),
@@ -113,7 +113,7 @@ std::vector<R> FileRows() {
           .Needs(fkPortfolio),
       R(Id::FileDescBank, "&Bank...", M::EditDescriptionOfKind, fkBank).Needs(fkBank),
       R(Id::FileDescComp, "&Companies...", M::EditDescriptionOfKind, fkCompanies)
-          .When(Rule::CompaniesNamed),
+          .Needs(fkCompanies),
       R(Id::FilePrint, "&Print...", G::PrintActiveWindow)
           .Keys("Ctrl+P")
           .When(Rule::PrintEnabled)
@@ -152,7 +152,7 @@ std::vector<R> EntriesRows() {
       R(Id::EntriesBankTransactions, "&Bank transactions", B::OpenTransactions).Needs(fkBank),
       R(Id::EntriesCompPrices, "Company &prices", C::OpenCompPricesWindow).Needs(fkCompanies),
       R(Id::EntriesPriceAdjustments, "Price &adjustments...", C::ShowPriceAdjustments)
-          .When(Rule::CompaniesNamed),
+          .Needs(fkCompanies),
       R(Id::EntriesNames, "&Names").When(Rule::AnyKindLoaded),
       R(Id::EntriesSecurities, "Portfolio &securities", P::OpenSecurities).Needs(fkPortfolio),
       R(Id::EntriesTypesOfSecurity, "&Types of security", P::OpenSecurityTypes).Needs(fkPortfolio),
@@ -163,7 +163,7 @@ std::vector<R> EntriesRows() {
       R(Id::EntriesAssocBankFiles, "&Bank files", P::OpenAssocBanks).Needs(fkPortfolio),
       R(Id::EntriesBankCategories, "Bank &categories", B::OpenCategories).Needs(fkBank),
       R(Id::EntriesBankCurrency, "Bank cu&rrency...", B::SetBankCurrency).Needs(fkBank),
-      R(Id::EntriesCompNames, "Company &names", C::OpenCompNamesWindow).When(Rule::CompaniesNamed),
+      R(Id::EntriesCompNames, "Company &names", C::OpenCompNamesWindow).Needs(fkCompanies),
       R(Id::EntriesDownloadLists, "Download &lists").When(Rule::DownloadSource, 1),
       R(Id::EntriesDownloadPrices, "&Download prices", G::AskDownloadPrices)
           .When(Rule::CurrentSource)
@@ -196,7 +196,7 @@ std::vector<R> ReportsRows() {
       R(Id::ReportsTypesOfSecurity, "&Types of security", P::OpenSecurityTypesReport)
           .Needs(fkPortfolio),
       R(Id::ReportsBankCategories, "Bank &categories", B::OpenCategoriesReport).Needs(fkBank),
-      R(Id::ReportsCompNames, "Company &names", C::OpenCompNamesReport).When(Rule::CompaniesNamed),
+      R(Id::ReportsCompNames, "Company &names", C::OpenCompNamesReport).Needs(fkCompanies),
       R(Id::ReportsCompaniesList, "Companies list...", C::ShowCompaniesList),
       R(Id::ReportsSpecify, "Specif&y report...", M::SpecifyReport)
           .Keys("Ctrl+Y")
@@ -421,22 +421,22 @@ std::vector<R> OtherPageRows() {
           .OnBar("Open an existing Companies file"),
       R(Id::PageCompSave, "Save", G::SaveCurrentFile, fkCompanies)
           .OnBar("Save the current Companies file")
-          .When(Rule::CompaniesNamed),
+          .Needs(fkCompanies),
       R(Id::PageCompPrices, "Prices", C::OpenCompPricesWindow)
           .OnBar(kPricesHint)
           .Needs(fkCompanies),
       R(Id::PageCompNames, "Names", C::OpenCompNamesWindow)
           .OnBar("Add, edit, delete company names")
-          .When(Rule::CompaniesNamed),
+          .Needs(fkCompanies),
       R(Id::PageCompAdjust, "Adjust", C::ShowPriceAdjustments)
           .OnBar("Adjust company prices")
-          .When(Rule::CompaniesNamed),
+          .Needs(fkCompanies),
       R(Id::PageCompPricesReport, "Prices", C::OpenCompPricesReport)
           .OnBar("Show the report of company prices")
           .Needs(fkCompanies),
       R(Id::PageCompNamesReport, "Names", C::OpenCompNamesReport)
           .OnBar("Show the report of company names")
-          .When(Rule::CompaniesNamed),
+          .Needs(fkCompanies),
       R(Id::PageChartsPrice, "Price", C::PlotAFixedScreen, 1).OnBar("Draw a chart of share prices"),
       R(Id::PageChartsAverage, "Average", C::PlotAFixedScreen, 5)
           .OnBar("Draw a chart of share prices with an average"),

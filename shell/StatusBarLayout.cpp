@@ -1,0 +1,62 @@
+#include "shell/StatusBarLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tw {
+
+namespace {
+
+constexpr int kDesignDpi = 96;
+
+int Scaled(int dpi, double designPixels) {
+  return static_cast<int>(std::nearbyint(dpi * designPixels / kDesignDpi));
+}
+
+void FillPanel0(TStatusWidths& widths, int clientWidth) {
+  int others = 0;
+  for (int panel = 1; panel <= 5; ++panel) others += widths[panel];
+  widths[0] = std::max(0, clientWidth - others);
+}
+
+}  // namespace
+
+TStatusWidths LayoutStatusBar(int dpi, int clientWidth, int panel5Width) {
+  TStatusWidths widths{};
+  widths[1] = widths[2] = Scaled(dpi, 90);
+  widths[3] = 0;
+  widths[4] = Scaled(dpi, 25);
+  widths[5] = panel5Width;
+  FillPanel0(widths, clientWidth);
+  return widths;
+}
+
+TStatusWidths ResizeStatusBar(const TStatusWidths& widths, int dpi, int clientWidth,
+                              int windowWidth) {
+  TStatusWidths resized = widths;
+  resized[5] = Scaled(dpi, windowWidth * 110.0 / 640);
+  FillPanel0(resized, clientWidth);
+  return resized;
+}
+
+int PanelAt(const TStatusWidths& widths, int x) {
+  int panel = 0;
+  int left = 0;
+  for (int i = 0; i < kStatusPanels; ++i) {
+    if (left < x) panel = i;
+    left += widths[i];
+  }
+  return panel;
+}
+
+std::string DoubleAmpersands(std::string_view text) {
+  std::string doubled;
+  doubled.reserve(text.size());
+  for (char c : text) {
+    doubled += c;
+    if (c == '&') doubled += '&';
+  }
+  return doubled;
+}
+
+}  // namespace tw
