@@ -6,6 +6,7 @@
 #include "core/FileKinds.h"
 #include "core/MasterFiles.h"
 #include "core/TextCompare.h"
+#include "core/TextHelpers.h"
 
 namespace tw {
 

@@ -49,14 +49,4 @@ int PanelAt(const TStatusWidths& widths, int x) {
   return panel;
 }
 
-std::string DoubleAmpersands(std::string_view text) {
-  std::string doubled;
-  doubled.reserve(text.size());
-  for (char c : text) {
-    doubled += c;
-    if (c == '&') doubled += '&';
-  }
-  return doubled;
-}
-
 }  // namespace tw

@@ -1,10 +1,9 @@
 #pragma once
 // The status bar's seven panels: their widths at the screen's logical dots
 // per inch, and which panel lies under the mouse. Panel 0 takes what the
-// others leave of the bar's width; panel 6 holds nothing.
+// others leave of the bar's width; panel 6 holds nothing. A panel draws
+// "&&" as "&" (DoubleAmpersands of core/TextHelpers.h).
 #include <array>
-#include <string>
-#include <string_view>
 
 namespace tw {
 
@@ -25,9 +24,5 @@ TStatusWidths ResizeStatusBar(const TStatusWidths& widths, int dpi, int clientWi
 // The panel under the mouse at x (from the bar's left): the last panel
 // whose left edge lies before x; panel 0 at or left of the bar's start.
 int PanelAt(const TStatusWidths& widths, int x);
-
-// Status panels draw "&&" as "&" (a lone "&" marks an access key), so
-// outside texts have theirs doubled to show as written.
-std::string DoubleAmpersands(std::string_view text);
 
 }  // namespace tw

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/TextHelpers.h"
+
 namespace tw {
 
 namespace {

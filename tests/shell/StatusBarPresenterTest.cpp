@@ -55,12 +55,6 @@ TEST(StatusBarLayout, FindsThePanelUnderTheMouse) {
   for (const auto& c : cases) EXPECT_EQ(PanelAt(widths, c.x), c.panel) << c.x;
 }
 
-TEST(StatusBarLayout, DoublesEveryAmpersand) {
-  EXPECT_EQ(DoubleAmpersands("R&D"), "R&&D");
-  EXPECT_EQ(DoubleAmpersands("&&x&"), "&&&&x&&");
-  EXPECT_EQ(DoubleAmpersands("plain"), "plain");
-}
-
 class StatusBarPresenterTest : public testing::Test {
  protected:
   FakeMainFormView view;
