@@ -1,0 +1,123 @@
+#include "shell/ui/StatusPanels.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include "core/ui/Cp1252.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kTextMargin = 3;
+
+Qt::Alignment AlignmentOf(int panel) {
+  return panel == 1 || panel == 2 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+TStatusPanels::TStatusPanels(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize TStatusPanels::sizeHint() const { return {400, fontMetrics().height() + 8}; }
+
+int TStatusPanels::LogicalDpi() const { return logicalDpiX(); }
+
+int TStatusPanels::StatusBarWidth() const { return width(); }
+
+int TStatusPanels::WindowWidth() const { return window()->width(); }
+
+QRect TStatusPanels::PanelRect(int panel) const {
+  int left = 0;
+  for (int i = 0; i < panel; ++i) left += widths_[i];
+  // The last panel takes whatever is left of the bar.
+  const int width = panel == kStatusPanels - 1 ? std::max(0, this->width() - left) : widths_[panel];
+  return {left, 0, width, height()};
+}
+
+void TStatusPanels::SetStatusText(int panel, const std::string& text) {
+  const QString shown = FromCp1252(text);
+  if (texts_.at(panel) == shown) return;
+  texts_[panel] = shown;
+  // At once: the program may be busy and not return to the event loop.
+  if (isVisible()) repaint(PanelRect(panel));
+}
+
+void TStatusPanels::SetStatusHint(int panel, const std::string& hint) {
+  hints_.at(panel) = FromCp1252(hint);
+}
+
+void TStatusPanels::SetStatusWidths(const TStatusWidths& widths) {
+  widths_ = widths;
+  PlaceWidgets();
+  update();
+}
+
+void TStatusPanels::SetPanelWidget(int panel, QWidget* widget) {
+  widgets_.at(panel) = widget;
+  widget->setParent(this);
+  PlaceWidgets();
+}
+
+void TStatusPanels::ShowChartNavBar(bool visible) {
+  if (widgets_[3]) widgets_[3]->setVisible(visible);
+}
+
+void TStatusPanels::PlaceWidgets() {
+  for (int panel = 0; panel < kStatusPanels; ++panel)
+    if (widgets_[panel]) widgets_[panel]->setGeometry(PanelRect(panel).adjusted(1, 1, -1, -1));
+}
+
+bool TStatusPanels::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  auto* help = static_cast<QHelpEvent*>(event);
+  const QString hint = tips_ ? hints_[PanelAt(widths_, help->pos().x())] : QString();
+  if (hint.isEmpty())
+    QToolTip::hideText();
+  else
+    QToolTip::showText(help->globalPos(), hint, this);
+  return true;
+}
+
+void TStatusPanels::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QPalette& colours = palette();
+  for (int panel = 0; panel < kStatusPanels; ++panel) {
+    const QRect box = PanelRect(panel);
+    if (box.width() <= 0 || !box.intersects(event->rect())) continue;
+    const QRect frame = box.adjusted(1, 1, -1, -1);
+    painter.setPen(colours.color(QPalette::Mid));
+    painter.drawLine(frame.topLeft(), frame.topRight());
+    painter.drawLine(frame.topLeft(), frame.bottomLeft());
+    painter.setPen(colours.color(QPalette::Light));
+    painter.drawLine(frame.bottomLeft(), frame.bottomRight());
+    painter.drawLine(frame.topRight(), frame.bottomRight());
+    const QRect inside = frame.adjusted(kTextMargin, 0, -kTextMargin, 0);
+    QString text = texts_[panel];
+    if (panel == 2) text = fontMetrics().elidedText(text, Qt::ElideRight, inside.width());
+    painter.setPen(colours.color(QPalette::WindowText));
+    painter.drawText(inside, AlignmentOf(panel) | Qt::TextShowMnemonic, text);
+  }
+}
+
+void TStatusPanels::mouseMoveEvent(QMouseEvent* event) {
+  if (OnMouseMove) OnMouseMove(event->position().toPoint().x());
+  QWidget::mouseMoveEvent(event);
+}
+
+void TStatusPanels::leaveEvent(QEvent* event) {
+  if (OnMouseLeave) OnMouseLeave();
+  QWidget::leaveEvent(event);
+}
+
+void TStatusPanels::resizeEvent(QResizeEvent* event) {
+  PlaceWidgets();
+  QWidget::resizeEvent(event);
+}
+
+}  // namespace tw

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "shell/StatusBarPresenter.h"
+#include "shell/ui/StatusPanels.h"
+
+namespace tw {
+namespace {
+
+TEST(StatusPanels, PanelsSitSideBySideAndCarryTheirWidgets) {
+  TStatusPanels panels;
+  panels.resize(800, 22);
+  QWidget chartButtons;
+  panels.SetPanelWidget(3, &chartButtons);
+  panels.SetStatusWidths({454, 90, 90, 40, 25, 91, 0});
+  EXPECT_EQ(panels.PanelRect(0), QRect(0, 0, 454, 22));
+  EXPECT_EQ(panels.PanelRect(3), QRect(634, 0, 40, 22));
+  // The last panel takes what is left of the bar.
+  EXPECT_EQ(panels.PanelRect(6), QRect(790, 0, 10, 22));
+  EXPECT_EQ(chartButtons.geometry(), QRect(635, 1, 38, 20));
+  panels.show();
+  panels.ShowChartNavBar(false);
+  EXPECT_FALSE(chartButtons.isVisible());
+  panels.ShowChartNavBar(true);
+  EXPECT_TRUE(chartButtons.isVisible());
+}
+
+TEST(StatusPanels, ShowWhatThePresenterDecides) {
+  TStatusPanels panels;
+  panels.resize(800, 22);
+  TStatusBarPresenter status(panels);
+  status.LayoutStatusBar();
+  EXPECT_EQ(panels.PanelRect(1).width(), panels.logicalDpiX() * 90 / 96);
+  status.ShowRowPosition(3, 12, 500);
+  status.ShowBalance(
+      "\xA3"
+      "1,204.50");
+  EXPECT_EQ(panels.PanelText(1), "3:12[500]");
+  EXPECT_EQ(panels.PanelHint(1), "Current row is 3; No. of entries is 12; Max entries is 500");
+  EXPECT_EQ(panels.PanelText(5), QString::fromUtf8("£1,204.50"));
+
+  std::vector<int> moves;
+  int leaves = 0;
+  panels.OnMouseMove = [&](int x) { moves.push_back(x); };
+  panels.OnMouseLeave = [&] { ++leaves; };
+  panels.show();
+  QTest::mouseMove(&panels, QPoint(120, 5));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&panels, &leave);
+  ASSERT_FALSE(moves.empty());
+  EXPECT_EQ(moves.back(), 120);
+  EXPECT_EQ(leaves, 1);
+}
+
+}  // namespace
+}  // namespace tw
