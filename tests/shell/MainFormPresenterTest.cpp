@@ -5,6 +5,7 @@
 #include "MainFormFakes.h"
 #include "core/FileKinds.h"
 #include "shell/MainFormPresenter.h"
+#include "shell/MainMenus.h"
 
 namespace tw {
 namespace {
@@ -397,6 +398,17 @@ TEST_F(MainFormPresenterTest, ToolbarStyleShowsOneBarAndTicksIt) {
     EXPECT_TRUE(view.singleBar);
     EXPECT_FALSE(view.fileBar) << setting;
   }
+}
+
+TEST(SpeedBarPages, IndexesFollowTheBarsPages) {
+  const auto& pages = ButtonBarPages();
+  ASSERT_EQ(pages.size(), static_cast<std::size_t>(spDownload + 1));
+  EXPECT_EQ(pages[spPortfolio].Caption, "Portfolio");
+  EXPECT_EQ(pages[spPortfolioNames].Caption, "P'folio names");
+  EXPECT_EQ(pages[spBank].Caption, "Bank");
+  EXPECT_EQ(pages[spCompanies].Caption, "Companies");
+  EXPECT_EQ(pages[spCharts].Caption, "Charts");
+  EXPECT_EQ(pages[spDownload].Caption, "Download");
 }
 
 TEST_F(MainFormPresenterTest, PageHelpContexts) {
