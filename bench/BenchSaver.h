@@ -28,7 +28,7 @@ class TBenchSaver {
 
   // Makes the file the current file of its kind.
   bool Load(int kind, const std::filesystem::path& path) {
-    return documents_.Load(kind, path.string());
+    return gen_.Files.LoadFileOfKind(kind, path.string(), false);
   }
   // Saves the kind's current file where it is.
   bool Save(int kind) { return gen_.Saver.SaveFile(kind); }

@@ -43,7 +43,7 @@ std::string CompaniesBytes(int names, bool resortOnLoad) {
       table->SetValue(kSeriesClose, n, value, s);
     }
   }
-  return CompaniesTextBytes(resortOnLoad, *table).Bytes;
+  return CompaniesTextBytes({}, resortOnLoad, *table).Bytes;
 }
 
 std::filesystem::path FileOf(int names, bool resortOnLoad) {
@@ -81,7 +81,7 @@ void Load(benchmark::State& state) {
   const std::filesystem::path path = FileOf(state.range(0), state.range(1) != 0);
   auto companies = std::make_unique<TCompanies>();
   for (auto _ : state)
-    if (!companies->Load(path)) state.SkipWithError("cannot load");
+    if (!companies->Load(path).Status.ok()) state.SkipWithError("cannot load");
 }
 BENCHMARK(Load)
     ->ArgNames({"names", "resort"})

@@ -26,7 +26,7 @@ struct FullFile {
     TPortfolio p;
     test::GeneratePortfolio(p, {});
     TShareTotals(p).ComputeAll(THoldingDates{});
-    bytes = PortfolioFileBytes(p).Bytes;
+    bytes = PortfolioFileBytes(p, {}).Bytes;
     if (!WriteFileSafely(path, bytes).ok()) std::abort();
   }
   std::filesystem::path path;
@@ -57,7 +57,7 @@ BENCHMARK(RawRead)->Unit(benchmark::kMicrosecond);
 void ParseFromMemory(benchmark::State& state) {
   const FullFile& file = File();
   for (auto _ : state)
-    if (!ReadPortfolio(Target(), file.bytes).Ok) state.SkipWithError("damaged");
+    if (!ReadPortfolio(Target(), file.bytes).Status.ok()) state.SkipWithError("damaged");
   state.SetBytesProcessed(state.iterations() * file.bytes.size());
 }
 BENCHMARK(ParseFromMemory)->Unit(benchmark::kMicrosecond);
@@ -65,7 +65,7 @@ BENCHMARK(ParseFromMemory)->Unit(benchmark::kMicrosecond);
 void Load(benchmark::State& state) {
   const FullFile& file = File();
   for (auto _ : state)
-    if (!LoadPortfolioFile(Target(), file.path)) state.SkipWithError("cannot load");
+    if (!LoadPortfolioFile(Target(), file.path).Status.ok()) state.SkipWithError("cannot load");
   state.SetBytesProcessed(state.iterations() * file.bytes.size());
 }
 BENCHMARK(Load)->Unit(benchmark::kMicrosecond);

@@ -20,7 +20,7 @@ std::vector<TAskBar> FileBars(std::string_view portfolio, std::string_view bank,
 }
 
 bool KindOffered(int kind) {
-  return IsFileKind(kind) && (CurrentLoaded[kind] || PortfolioItemsEnabled);
+  return IsFileKind(kind) && (Current(kind).Loaded || PortfolioItemsEnabled);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ const std::vector<TAskBar>& AskPopupBars(TAskPopupKind popup) {
 bool AskItemEnabled(TAskPopupKind popup, int kind, int code) {
   switch (popup) {
     case TAskPopupKind::SaveFile:
-      return IsFileKind(kind) && CurrentLoaded[kind];
+      return IsFileKind(kind) && Current(kind).Loaded;
     case TAskPopupKind::Report:
       return code == kAssocReport || KindOffered(kind);
     default:

@@ -30,8 +30,8 @@ bool UserAgreesToReplace(int kind, std::string_view newName) {
 
 std::string CurrentFilePathOf(int kind) {
   if (!IsFileKind(kind)) return {};
-  if (!CurrentPath[kind].empty()) return CurrentPath[kind];
-  return NewFilePath(kind, CurrentName[kind]);
+  if (!Current(kind).Path.empty()) return Current(kind).Path;
+  return NewFilePath(kind, Current(kind).Name);
 }
 
 std::string RenamedPath(std::string_view oldPath, std::string_view newName) {
@@ -54,8 +54,7 @@ TRenameOutcome RenameCurrentFile(int kind, const std::string& oldPath, std::stri
     TaskMsgDlg("Cannot Rename File", "Cannot rename file", true, MsgKind::Warning, mbOK);
     return TRenameOutcome::Failed;
   }
-  CurrentName[kind] = std::string(newName);
-  CurrentPath[kind] = newPath;
+  MoveCurrent(kind, newPath);
   return TRenameOutcome::Renamed;
 }
 
@@ -66,7 +65,7 @@ std::string DescriptionOnLeave(std::string_view text) {
 int ApplyDescriptionEdit(int kind, std::string_view oldDescription, std::string_view text) {
   const std::string description = DescriptionOnLeave(text);
   if (description == oldDescription || !IsFileKind(kind)) return mrCancel;
-  CurrentDescription[kind] = description.substr(0, kDescriptionLength);
+  SetCurrentDescription(kind, description);
   return mrOk;
 }
 

@@ -24,7 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kNoFile = "-";
 constexpr const char* kCorruptName = "corrupt";
 constexpr int kMaxLinkedBankFiles = 20;
 
@@ -68,9 +67,28 @@ constexpr std::array<void (TCompController::*)(), 3> kCompaniesWindows = {
 constexpr std::array<void (TBankController::*)(), 3> kBankWindows = {
     nullptr, &TBankController::OpenTransactions, &TBankController::OpenTransactionsReport};
 
-std::string CorruptFileText(int kind, const std::string& path) {
-  return "File name: " + ShownDiscName(path) + "\r\r" + "Either this is not a " + KindName(kind) +
-         " file or the data is corrupt." + "\r\r" +
+// A file that the system would not let us read has nothing to open under
+// the name "corrupt": only a file read in part does.
+bool WasReadInPart(const TStatus& status) {
+  switch (status.code()) {
+    case StatusCode::EndsEarly:
+    case StatusCode::BadCount:
+    case StatusCode::WrongKind:
+    case StatusCode::Damaged:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string CannotReadText(const std::string& path, const TStatus& status) {
+  return "File name: " + ShownDiscName(path) + "\r\r" +
+         "The file cannot be read: " + status.Describe() + ".";
+}
+
+std::string CorruptFileText(int kind, const std::string& path, const TStatus& status) {
+  return "File name: " + ShownDiscName(path) + "\r\r" + status.Sentence() + "\r\r" +
+         "Either this is not a " + KindName(kind) + " file or the data is corrupt." + "\r\r" +
          "If you continue, the file will open but will be renamed  'corrupt" +
          DottedExtension(kind) + "' . " + "You should then check the data carefully." + "\r\r" +
          "If the data is OK, save it: the program then asks for its proper name, so the "
@@ -104,7 +122,7 @@ bool TCurrentFiles::NewFileNamed(int kind, const std::string& name,
   const bool made = SetCurrentFile(kind, name, description);
   if (kind == fkPortfolio || kind == fkCompanies) OpenMatchingFile(kind);
   if (kind == fkPortfolio) AskCreateBankFile();
-  if (!gen_.SuppressDefaultWindow && IsFileKind(kind) && CurrentLoaded[kind]) OpenEntryWindow(kind);
+  if (!gen_.SuppressDefaultWindow && Current(kind).Loaded) OpenEntryWindow(kind);
   return made;
 }
 
@@ -122,11 +140,11 @@ bool TCurrentFiles::StartNewFileNamed(int kind, const std::string& name,
 bool TCurrentFiles::SetCurrentFile(int kind, const std::string& name,
                                    const std::string& description) {
   ClearFileData(kind);
-  CurrentPath[kind] = NewFilePath(kind, name);
-  CurrentName[kind] = name;
-  CurrentDescription[kind] = description.substr(0, kDescriptionLength);
-  CurrentLoaded[kind] = true;
-  CurrentLocked[kind] = false;
+  TCurrentFile file;
+  file.Path = NewFilePath(kind, name);
+  file.Name = name;
+  file.Description = description;
+  MakeCurrent(kind, file);
   gen_.FileModified(kind);
   gen_.ShowCurrentFile(kind);
   ReloadAll = true;
@@ -134,9 +152,9 @@ bool TCurrentFiles::SetCurrentFile(int kind, const std::string& name,
   gen_.ShowKindPage(kind);
   gen_.UpdateMenus();
   // The replaced file's unsaved names are gone, so the index is read again.
-  if (kind == fkCompanies && gen_.DeclinedLastSave && gen_.CompSwitch)
+  if (kind == fkCompanies && gen_.Saver.DeclinedLastSave && gen_.CompSwitch)
     gen_.CompSwitch->BuildNameIndex();
-  gen_.DeclinedLastSave = false;
+  gen_.Saver.DeclinedLastSave = false;
   return true;
 }
 
@@ -167,8 +185,8 @@ bool TCurrentFiles::OpenFileDialogQuiet(int kind) {
 }
 
 bool TCurrentFiles::EnsureFileLoaded(int kind) {
-  if (!CurrentLoaded[kind]) OpenFileDialogQuiet(kind);
-  return CurrentLoaded[kind];
+  if (!Current(kind).Loaded) OpenFileDialogQuiet(kind);
+  return Current(kind).Loaded;
 }
 
 bool TCurrentFiles::OpenFile(int kind, const std::string& path) {
@@ -179,22 +197,16 @@ bool TCurrentFiles::OpenFile(int kind, const std::string& path) {
 }
 
 bool TCurrentFiles::LoadFileQuiet(int kind, const std::string& path) {
+  lastLoadStatus_ = TStatus::Ok();
   return gen_.Saver.AskSaveModified(kind) && LoadFileOfKind(kind, path, false);
 }
 
 bool TCurrentFiles::LoadFileOfKind(int kind, const std::string& path, bool askWhenCorrupt) {
-  bool loaded = IsDocumentKind(kind) && gen_.Documents && gen_.Documents->Load(kind, path);
-  if (!loaded && askWhenCorrupt && IsFileKind(kind) &&
-      TaskMsgDlg("Cannot Open " + KindName(kind) + " File", CorruptFileText(kind, path), false,
-                 MsgKind::Warning, mbYesNo) == mrYes) {
-    CurrentName[kind] = kCorruptName;
-    CurrentPath[kind] = NewFilePath(kind, kCorruptName);
-    CurrentLoaded[kind] = true;
-    loaded = true;
-  }
+  bool loaded = ReadIntoDocument(kind, path);
+  if (!loaded && askWhenCorrupt && IsFileKind(kind)) loaded = OfferCorruptFile(kind, path);
   if (loaded) {
     ReloadAll = true;
-    AddRecentFile(gen_, kind, path);
+    gen_.AddRecentFile(kind, path);
     TellController(kind);
   } else {
     gen_.Windows.ReleaseWindowsOfKind(kind);
@@ -204,10 +216,48 @@ bool TCurrentFiles::LoadFileOfKind(int kind, const std::string& path, bool askWh
   // The oldest Portfolio format is converted by saving it anew.
   if (loaded && kind == fkPortfolio && SameText(fs::path(path).extension().string(), ".ac4"))
     gen_.Saver.SaveFileAs(fkPortfolio);
-  if (loaded && kind == fkCompanies && gen_.DeclinedLastSave && gen_.CompSwitch)
+  if (loaded && kind == fkCompanies && gen_.Saver.DeclinedLastSave && gen_.CompSwitch)
     gen_.CompSwitch->BuildNameIndex();
-  gen_.DeclinedLastSave = false;
+  gen_.Saver.DeclinedLastSave = false;
   return loaded;
+}
+
+bool TCurrentFiles::ReadIntoDocument(int kind, const std::string& path) {
+  ForgetCurrent(kind);
+  if (!IsDocumentKind(kind) || !gen_.Documents) {
+    lastLoadStatus_ = TStatus::Of(StatusCode::WrongKind,
+                                  "this edition does not open " + KindName(kind) + " files");
+    return false;
+  }
+  const TLoadedFile read = gen_.Documents->Load(kind, path);
+  lastLoadStatus_ = read.Status;
+  lastLoadHeader_ = read.File;
+  if (!read.Status.ok()) return false;
+  TCurrentFile file = read.File;
+  file.Path = path;
+  file.Name = ModelNameOfPath(path);
+  file.Saved = !read.Modified;
+  MakeCurrent(kind, file);
+  return true;
+}
+
+bool TCurrentFiles::OfferCorruptFile(int kind, const std::string& path) {
+  const std::string heading = "Cannot Open " + KindName(kind) + " File";
+  if (!WasReadInPart(lastLoadStatus_)) {
+    TaskMsgDlg(heading, CannotReadText(path, lastLoadStatus_), false, MsgKind::Warning, mbOK);
+    return false;
+  }
+  if (TaskMsgDlg(heading, CorruptFileText(kind, path, lastLoadStatus_), false, MsgKind::Warning,
+                 mbYesNo) != mrYes)
+    return false;
+  if (IsDocumentKind(kind) && gen_.Documents) gen_.Documents->KeepWhatWasRead(kind);
+  // Under its own name in the normal folder, so that saving it never
+  // overwrites what it came from.
+  TCurrentFile file = lastLoadHeader_;
+  file.Path = NewFilePath(kind, kCorruptName);
+  file.Name = kCorruptName;
+  MakeCurrent(kind, file);
+  return true;
 }
 
 bool TCurrentFiles::UseMatchingFiles() {
@@ -217,17 +267,17 @@ bool TCurrentFiles::UseMatchingFiles() {
 bool TCurrentFiles::OpenMatchingFile(int kind) {
   if (!UseMatchingFiles() || (kind != fkPortfolio && kind != fkCompanies)) return false;
   const int other = fkPortfolio + fkCompanies - kind;
-  if (CurrentLoaded[other] && SameText(CurrentName[kind], CurrentName[other])) return true;
-  const std::string path = NewFilePath(other, CurrentName[kind]);
+  if (Current(other).Loaded && SameText(Current(kind).Name, Current(other).Name)) return true;
+  const std::string path = NewFilePath(other, Current(kind).Name);
   if (FileExists(path)) return LoadFileQuiet(other, path);
   // A Companies file without a Portfolio file creates nothing.
   return kind == fkPortfolio && CreateMatchingCompaniesFile();
 }
 
 bool TCurrentFiles::CreateMatchingCompaniesFile() {
-  if (!StartNewFileNamed(fkCompanies, CurrentName[fkPortfolio], CurrentDescription[fkPortfolio]))
-    return false;
-  if (gen_.Documents && CurrentLoaded[fkPortfolio] && CurrentLoaded[fkCompanies]) {
+  const TCurrentFile portfolio = Current(fkPortfolio);
+  if (!StartNewFileNamed(fkCompanies, portfolio.Name, portfolio.Description)) return false;
+  if (gen_.Documents && Current(fkPortfolio).Loaded && Current(fkCompanies).Loaded) {
     gen_.Documents->CopySecuritiesToCompanies();
     gen_.Saver.SaveFile(fkPortfolio);
     gen_.Saver.SaveFile(fkCompanies);
@@ -236,7 +286,7 @@ bool TCurrentFiles::CreateMatchingCompaniesFile() {
 }
 
 void TCurrentFiles::OpenDefaultWindow(int kind) {
-  if (gen_.SuppressDefaultWindow || !IsFileKind(kind) || !CurrentLoaded[kind]) return;
+  if (gen_.SuppressDefaultWindow || !Current(kind).Loaded) return;
   if (!MiscOper.AlwaysOpenWindow && KindOfTag(gen_.Windows.ActiveTag()) == kind) return;
   if (kind == fkPortfolio) OpenChosen(gen_.PortSwitch, kPortfolioWindows, MiscOper.PortWindow);
   if (kind == fkCompanies) OpenChosen(gen_.CompSwitch, kCompaniesWindows, MiscOper.CompWindow);
@@ -256,7 +306,7 @@ void TCurrentFiles::AskCreateBankFile() {
     FlagScope quiet(gen_.SuppressDefaultWindow);
     if (!NewFile(fkBank)) return;
     gen_.Saver.SaveFile(fkBank);
-    gen_.Documents->LinkBankFile(CurrentName[fkBank], CurrentDescription[fkBank]);
+    gen_.Documents->LinkBankFile(Current(fkBank).Name, Current(fkBank).Description);
     gen_.Saver.SaveFile(fkPortfolio);
   }
 }
@@ -266,19 +316,18 @@ void TCurrentFiles::ReopenLastFiles() {
   for (int kind : {fkCompanies, fkBank, fkPortfolio}) {
     const std::string path = LastFiles.OfKind(kind)[0].FileName;
     const std::string name = FileNameNoExt(path);
-    if (name.empty() || name == kNoFile || CurrentLoaded[kind]) continue;
+    if (name.empty() || name == kNoFileName || Current(kind).Loaded) continue;
     if (FileExists(path)) {
       OpenFile(kind, path);
     } else {
-      CurrentName[kind] = kNoFile;
-      CurrentLoaded[kind] = false;
+      ForgetCurrent(kind);
     }
   }
 }
 
 bool TCurrentFiles::RenameFile(int kind) {
-  if (!IsFileKind(kind) || !CurrentLoaded[kind]) return false;
-  const std::string oldName = CurrentName[kind];
+  if (!Current(kind).Loaded) return false;
+  const std::string oldName = Current(kind).Name;
   FileNameRequest request;
   request.question = FileQuestion::Rename;
   request.kind = kind;
@@ -301,13 +350,13 @@ bool TCurrentFiles::RenameFile(int kind) {
                      "and change any references to the new name?",
                  false, MsgKind::Confirmation, mbYesNo) == mrYes &&
       gen_.PortSwitch)
-    gen_.PortSwitch->RenameInPortfolioFiles(kind, oldName, CurrentName[kind]);
+    gen_.PortSwitch->RenameInPortfolioFiles(kind, oldName, Current(kind).Name);
   return true;
 }
 
 bool TCurrentFiles::DeleteFileOfKind(int kind) {
-  if (!IsFileKind(kind) || !CurrentLoaded[kind]) return false;
-  const std::string path = CurrentPath[kind];
+  if (!Current(kind).Loaded) return false;
+  const std::string path = Current(kind).Path;
   if (TaskMsgDlg("Delete " + KindName(kind) + " File",
                  ShownDiscName(path) + "\r\r" + "Do you want to move this file to the trash?",
                  false, MsgKind::Confirmation, mbYesNo) != mrYes)
@@ -320,12 +369,7 @@ bool TCurrentFiles::DeleteFileOfKind(int kind) {
     return false;
   }
   ClearFileData(kind);
-  CurrentPath[kind].clear();
-  CurrentName[kind] = kNoFile;
-  CurrentDescription[kind].clear();
-  CurrentLoaded[kind] = false;
-  CurrentLocked[kind] = false;
-  CurrentSaved[kind] = true;
+  ForgetCurrent(kind);
   gen_.ShowCurrentFile(kind);
   gen_.UpdateMenus();
   return true;
@@ -342,8 +386,8 @@ void TCurrentFiles::RefreshWindowsOfKind(int kind) {
 }
 
 void TCurrentFiles::SetFileLocked(int kind, bool locked) {
-  if (!IsFileKind(kind) || !CurrentLoaded[kind] || CurrentLocked[kind] == locked) return;
-  CurrentLocked[kind] = locked;
+  if (!Current(kind).Loaded || Current(kind).Locked == locked) return;
+  SetCurrentLocked(kind, locked);
   gen_.FileModified(kind);
   gen_.ShowCurrentFile(kind);
 }

@@ -3,10 +3,14 @@
 // a new one, opening one (with the matching file of the other kind and the
 // window chosen in the options), reopening the last files at start-up,
 // renaming and deleting. The file itself is read and written by the
-// documents bound in TGenSwitch::Documents; its state is the current-file
-// table of core/Globals.h. Every service acts on the current file's own
-// path (CurrentPath), wherever the file was opened from.
+// documents bound in TGenSwitch::Documents; its state is the kind's
+// current-file record (core/CurrentFile.h), which these services keep.
+// Every service acts on the current file's own path, wherever the file was
+// opened from.
 #include <string>
+
+#include "core/CurrentFile.h"
+#include "core/Status.h"
 
 namespace tw {
 
@@ -44,11 +48,17 @@ class TCurrentFiles {
   // without follow-ups.
   bool LoadFileQuiet(int kind, const std::string& path);
   // Loads the file as the kind's current file and tells the kind's
-  // controller. A file that does not load can, when askWhenCorrupt, be
-  // opened all the same as an empty file named "corrupt" in the kind's
-  // normal folder, so that saving it never overwrites what it came from.
-  // An ".ac4" Portfolio goes to Save As at once.
+  // controller. A file that does not load leaves the kind with no file and
+  // its document empty; when askWhenCorrupt, the user is told why, and a
+  // file that was read in part may be opened all the same under the name
+  // "corrupt" in the kind's normal folder (so that saving it never
+  // overwrites what it came from), holding the records read whole before
+  // the damage. Opening never writes the file or its backup. An ".ac4"
+  // Portfolio goes to Save As at once.
   bool LoadFileOfKind(int kind, const std::string& path, bool askWhenCorrupt);
+  // Why the last load failed; Ok after one that loaded (and after a quiet
+  // load that the save question cancelled).
+  const TStatus& LastLoadStatus() const { return lastLoadStatus_; }
   // For kind 1 or 2, when matching files are used: makes the other kind's
   // file of the same name current, loading it from the other kind's normal
   // folder or, for a Portfolio, creating it with the Portfolio's securities.
@@ -81,11 +91,19 @@ class TCurrentFiles {
   static bool UseMatchingFiles();
 
  private:
+  // The document's load; a file that loaded becomes the kind's current
+  // file.
+  bool ReadIntoDocument(int kind, const std::string& path);
+  // Tells why the last load failed and, for a file read in part, offers to
+  // open what was read as "corrupt"; true when the user took it.
+  bool OfferCorruptFile(int kind, const std::string& path);
   void TellController(int kind);
   void OpenEntryWindow(int kind);
   bool CreateMatchingCompaniesFile();
 
   TGenSwitch& gen_;
+  TStatus lastLoadStatus_;
+  TCurrentFile lastLoadHeader_;
 };
 
 }  // namespace tw

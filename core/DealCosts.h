@@ -69,6 +69,8 @@ class TDealCosts {
   // Appends a broker, texts cut to their capacities; false when full.
   bool AddBroker(const TDealCostRec& broker);
 
+  bool operator==(const TDealCosts&) const = default;
+
  private:
   std::array<TDealCostRec, kCapacity + 1> Brokers_{};
   int Count_ = 0;

@@ -1,23 +1,46 @@
 #pragma once
-// The Portfolio, Companies and Bank documents as the file services of
-// TGenSwitch see them. The documents live above this library, so the
-// program binds them at start-up (shell/DataDocuments.h); tests bind fakes.
+// The Portfolio, Companies and Bank documents as the current-file services
+// see them. The documents live above this library, so the program binds
+// them at start-up (shell/DataDocuments.h); tests bind fakes.
+//
+// A document never changes the open files' records (core/CurrentFile.h):
+// a load tells what the file says of itself and the service makes it
+// current; a document gives its bytes and the file saver writes them.
 #include <string>
 
+#include "core/CurrentFile.h"
+#include "core/Status.h"
+#include "core/TextWriter.h"
+
 namespace tw {
+
+// What a load found: the status, and for a file that loaded, what its
+// current-file record takes from it.
+struct TLoadedFile {
+  TStatus Status;
+  // Description, lock and next and previous file; path, name and the
+  // flags are the service's to set.
+  TCurrentFile File;
+  // The document differs from the file as read (an older version
+  // converted, records left out, orders mended): it counts as modified.
+  bool Modified = false;
+};
 
 class TDocuments {
  public:
   virtual ~TDocuments() = default;
 
-  // Reads the file into the kind's document and makes it the current file
-  // of the kind (path, name, description, loaded, saved and locked flags).
-  // False when the file does not load; the document is then empty.
-  virtual bool Load(int kind, const std::string& path) = 0;
-  // Writes the kind's document to path and returns a WriteResult (0 done,
-  // 1 cannot write, 2 disc full). Marks the kind saved when it succeeds;
-  // a file already at path is either replaced whole or left as it was.
-  virtual int Save(int kind, const std::string& path) = 0;
+  // Reads the file into the kind's document. When the status is not ok the
+  // document is empty, and what was read whole before the failure waits
+  // for KeepWhatWasRead.
+  virtual TLoadedFile Load(int kind, const std::string& path) = 0;
+  // After a failed Load: the records read whole before the damage become
+  // the kind's document.
+  virtual void KeepWhatWasRead(int kind) = 0;
+  // The kind's document as the bytes of its file, the header lines from
+  // the kind's current-file record; refused (a status not ok) when the
+  // document holds what the file cannot.
+  virtual TFileBytes Bytes(int kind) = 0;
   // Empties the kind's document in memory.
   virtual void Clear(int kind) = 0;
 

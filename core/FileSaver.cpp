@@ -1,17 +1,17 @@
 #include "core/FileSaver.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
+#include "core/CurrentFile.h"
 #include "core/DiscNames.h"
 #include "core/FileFilters.h"
-#include "core/GenSwitch.h"
 #include "core/Globals.h"
 #include "core/MessageBox.h"
 #include "core/NewFileRules.h"
 #include "core/OptOperation.h"
 #include "core/PathUtils.h"
-#include "core/RecentFiles.h"
 #include "core/SafeFile.h"
 #include "core/SafeSave.h"
 #include "core/TextCompare.h"
@@ -61,7 +61,7 @@ bool IsOldFormat(int kind, const std::string& path) {
 }
 
 std::string SaveAsFolder(int kind) {
-  const std::string& current = CurrentPath[kind];
+  const std::string& current = Current(kind).Path;
   if (current.empty() || IsOldFormat(kind, current)) return DataPaths[kind];
   return FolderOf(current);
 }
@@ -69,28 +69,28 @@ std::string SaveAsFolder(int kind) {
 }  // namespace
 
 std::string TFileSaver::CurrentFileTarget(int kind) {
-  const std::string& current = CurrentPath[kind];
-  if (current.empty()) return NewFilePath(kind, CurrentName[kind]);
+  const std::string& current = Current(kind).Path;
+  if (current.empty()) return NewFilePath(kind, Current(kind).Name);
   if (SameText(fs::path(current).extension().string(), DottedExtension(kind))) return current;
   return (fs::path(FolderOf(current)) / (FileNameNoExt(current) + DottedExtension(kind))).string();
 }
 
 bool TFileSaver::AskSaveModified(int kind) {
-  if (kind == fkPortfolio && gen_.PortSwitch) gen_.PortSwitch->CheckPricesCopied();
-  gen_.DeclinedLastSave = false;
-  if (!IsFileKind(kind) || CurrentSaved[kind]) return true;
+  links_.beforeSaveQuestion(kind);
+  DeclinedLastSave = false;
+  if (!IsFileKind(kind) || Current(kind).Saved) return true;
   const int answer = TaskMsgDlg("Save Current " + KindName(kind) + " File",
-                                "Current " + KindName(kind) + " file [" + CurrentName[kind] +
+                                "Current " + KindName(kind) + " file [" + Current(kind).Name +
                                     DottedExtension(kind) + "] has been modified." + "\r\r" +
                                     "Save that file first?",
                                 false, MsgKind::Confirmation, mbYesNoCancel);
-  gen_.DeclinedLastSave = answer == mrNo;
+  DeclinedLastSave = answer == mrNo;
   if (answer == mrYes) return SaveCurrentFile(kind);
   return answer == mrNo;
 }
 
 bool TFileSaver::SaveCurrentFile(int kind) {
-  if (CurrentName[kind] == kCorruptName) return SaveFileAs(kind);
+  if (Current(kind).Name == kCorruptName) return SaveFileAs(kind);
   return SaveFile(kind);
 }
 
@@ -104,7 +104,7 @@ bool TFileSaver::SaveFileAs(int kind) {
   request.filter = SaveAsFilter(kind);
   request.defaultExtension = FileExtension(kind);
   request.folder = SaveAsFolder(kind);
-  request.fileName = DiscNameOf(CurrentName[kind]) + DottedExtension(kind);
+  request.fileName = DiscNameOf(Current(kind).Name) + DottedExtension(kind);
   FileNameAnswer answer;
   if (!Ui().AskFileName(request, answer)) return false;
   const std::string& path = answer.name;
@@ -116,8 +116,8 @@ bool TFileSaver::SaveFileAs(int kind) {
                      "Do you want to overwrite it?",
                  false, MsgKind::Warning, mbYesNo) == mrYes)
     saved = SaveFile(kind, path);
-  if (kind == fkCompanies && gen_.CompSwitch) gen_.CompSwitch->BuildNameIndex();
-  gen_.DeclinedLastSave = false;
+  if (kind == fkCompanies) links_.companiesSaveAsDone();
+  DeclinedLastSave = false;
   return saved;
 }
 
@@ -130,30 +130,28 @@ bool TFileSaver::SaveFileNoRecent(int kind, const std::string& path) {
 }
 
 bool TFileSaver::SaveFileOfKind(int kind, const std::string& path, bool noRecent) {
-  if (!IsDocumentKind(kind) || !gen_.Documents) return false;
-  if (path.empty() && !CurrentLoaded[kind]) return false;
+  TDocuments* documents = links_.documents();
+  if (!IsDocumentKind(kind) || !documents) return false;
+  if (path.empty() && !Current(kind).Loaded) return false;
   const std::string target = path.empty() ? CurrentFileTarget(kind) : path;
   const std::string folder = FolderOf(target);
-  if (!TGenSwitch::CanWriteFolder(folder)) {
+  if (!CanWriteFolder(folder)) {
     if (!FolderExists(folder)) return ReportMissingFolder(kind, folder);
-    return ReportCannotSave(kind, target, false);
+    return ReportCannotSave(kind, target,
+                            TStatus::FromErrno(EACCES, "creating a new file in the folder"));
   }
   bool madeWritable = false;
   if (!MakeTargetWritable(kind, target, madeWritable)) return false;
 
-  const bool savedBefore = CurrentSaved[kind];
-  const int result = SaveThroughStaging(
-      [&](const fs::path& staging) { return gen_.Documents->Save(kind, staging.string()); }, target,
-      BackupPathFor(kind, target), MiscOper.Backup);
-  if (result != wrDone) {
-    CurrentSaved[kind] = savedBefore;
+  const TFileBytes file = documents->Bytes(kind);
+  TStatus written = file.Status;
+  if (written.ok()) written = WriteDocumentFile(kind, target, file.Bytes);
+  if (!written.ok()) {
     if (madeWritable) SetWritable(target, false);
-    return ReportCannotSave(kind, target, result == wrDiscFull);
+    return ReportCannotSave(kind, target, written);
   }
-  CurrentPath[kind] = target;
-  CurrentName[kind] = ModelNameOfPath(target);
-  gen_.ShowCurrentFile(kind);
-  if (!noRecent) AddRecentFile(gen_, kind, target);
+  MarkCurrentWritten(kind, target);
+  links_.saved(kind, target, !noRecent);
   return true;
 }
 
@@ -172,7 +170,8 @@ bool TFileSaver::MakeTargetWritable(int kind, const std::string& target, bool& c
                  false, MsgKind::Confirmation, mbYesNo);
   if (answer != mrYes) return false;
   changed = SetWritable(target, true);
-  return changed || ReportCannotSave(kind, target, false);
+  return changed ||
+         ReportCannotSave(kind, target, TStatus::FromErrno(EACCES, "making the file writable"));
 }
 
 bool TFileSaver::ReportMissingFolder(int kind, const std::string& folder) {
@@ -184,10 +183,11 @@ bool TFileSaver::ReportMissingFolder(int kind, const std::string& folder) {
   return false;
 }
 
-bool TFileSaver::ReportCannotSave(int kind, const std::string& target, bool discFull) {
+bool TFileSaver::ReportCannotSave(int kind, const std::string& target, const TStatus& why) {
+  const bool discFull = why.code() == StatusCode::DiscFull;
   TaskMsgDlg("Cannot Save File",
              std::string(discFull ? "Disc Full: " : "") + "Cannot save " + KindName(kind) +
-                 " file " + "\r\r" + ShownDiscName(target),
+                 " file " + "\r\r" + ShownDiscName(target) + "\r\r" + why.Sentence(),
              false, MsgKind::Warning, mbOK);
   return false;
 }

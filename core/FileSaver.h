@@ -1,18 +1,42 @@
 #pragma once
 // Saving the current file of a kind: the question whether to save a
 // modified file, Save, Save As, and the safe save all of them end in.
-// Every save acts on the current file's own path (CurrentPath), wherever
-// the file was opened from; a successful save makes its target the current
-// path. Questions and messages go through the UI port.
+// Every save acts on the current file's own path, wherever the file was
+// opened from; a successful save makes its target the current path. The
+// bound document gives the file's bytes; the saver alone writes them
+// (core/SafeSave.h) and alone marks the file saved, only once the new file
+// is in place. Questions and messages go through the UI port.
+#include <functional>
 #include <string>
+
+#include "core/Documents.h"
+#include "core/Status.h"
 
 namespace tw {
 
-class TGenSwitch;
-
 class TFileSaver {
  public:
-  explicit TFileSaver(TGenSwitch& gen) : gen_(gen) {}
+  // What a save asks of the rest of the program, at each call.
+  struct TLinks {
+    // The bound documents; nullptr while none are.
+    std::function<TDocuments*()> documents;
+    // Before the question whether to save a modified file of the kind (the
+    // Portfolio controller offers to copy updated prices first).
+    std::function<void(int kind)> beforeSaveQuestion;
+    // After the kind's file was written to path: the file panel shows it
+    // anew, and the recent list takes it when addToRecent.
+    std::function<void(int kind, const std::string& path, bool addToRecent)> saved;
+    // After a Save As of the Companies file, saved or not: the index of
+    // all names is read again.
+    std::function<void()> companiesSaveAsDone;
+  };
+
+  explicit TFileSaver(TLinks links) : links_(std::move(links)) {}
+
+  // The user answered No to the last question whether to save; cleared by
+  // the next question and at the end of the new, open or Save As that
+  // follows it.
+  bool DeclinedLastSave = false;
 
   // Asks whether to save the kind's modified current file; Yes saves it as
   // SaveCurrentFile does. False only when the user cancels or the save
@@ -26,7 +50,9 @@ class TFileSaver {
   // Save As dialog, the overwrite question, then the save. True when saved.
   bool SaveFileAs(int kind);
   // The safe save, with and without the recent-list update. An empty path
-  // saves the current file (see SaveCurrentFile for where).
+  // saves the current file (see SaveCurrentFile for where). A failure is
+  // reported with its step and reason, and leaves the file, its backup and
+  // the saved flag as they were.
   bool SaveFile(int kind, const std::string& path = {});
   bool SaveFileNoRecent(int kind, const std::string& path = {});
   bool SaveFileOfKind(int kind, const std::string& path, bool noRecent);
@@ -42,9 +68,9 @@ class TFileSaver {
   bool MakeTargetWritable(int kind, const std::string& target, bool& changed);
   // Both tell the user and give false.
   bool ReportMissingFolder(int kind, const std::string& folder);
-  bool ReportCannotSave(int kind, const std::string& target, bool discFull);
+  bool ReportCannotSave(int kind, const std::string& target, const TStatus& why);
 
-  TGenSwitch& gen_;
+  TLinks links_;
 };
 
 }  // namespace tw

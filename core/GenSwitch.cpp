@@ -2,11 +2,25 @@
 
 #include "core/Edition.h"
 #include "core/Globals.h"
-#include "core/SafeFile.h"
+#include "core/RecentFiles.h"
 
 namespace tw {
 
-TGenSwitch::TGenSwitch() : Windows(*this), Files(*this), Saver(*this) {}
+TGenSwitch::TGenSwitch()
+    : Windows(
+          {[this] { return MainForm; }, [this] { return Closing; }, [this] { return StartingUp; }}),
+      Files(*this),
+      Saver({[this] { return Documents; },
+             [this](int kind) {
+               if (kind == fkPortfolio && PortSwitch) PortSwitch->CheckPricesCopied();
+             },
+             [this](int kind, const std::string& path, bool addToRecent) {
+               ShowCurrentFile(kind);
+               if (addToRecent) AddRecentFile(kind, path);
+             },
+             [this] {
+               if (CompSwitch) CompSwitch->BuildNameIndex();
+             }}) {}
 
 void TGenSwitch::ClearStatusBar() {
   if (Closing) return;
@@ -19,7 +33,7 @@ void TGenSwitch::ClearPositions() { Fire(OnClearPositions); }
 
 void TGenSwitch::FileModified(int kind) {
   if (Closing) return;
-  if (IsFileKind(kind) && CurrentLoaded[kind]) CurrentSaved[kind] = false;
+  MarkCurrentModified(kind);
   Fire(OnFileModified, kind);
 }
 
@@ -75,7 +89,10 @@ void TGenSwitch::RebuildRecentMenus() {
   if (!Closing && MainForm) MainForm->RebuildRecentMenus();
 }
 
-bool TGenSwitch::CanWriteFolder(const std::string& folder) { return tw::CanWriteFolder(folder); }
+void TGenSwitch::AddRecentFile(int kind, const std::string& path) {
+  tw::AddRecentFile(kind, path);
+  RebuildRecentMenus();
+}
 
 void TGenSwitch::WakeMessageLoop() {
   if (MainForm) MainForm->WakeMessageLoop();

@@ -88,11 +88,8 @@ class TGenSwitch {
   bool NamesDlgHidden = true;      // the last request was to hide it
   std::string NotepadTitle;        // title of the editor window this program opened
   bool WelcomeChoseAction = true;  // the last welcome wizard ended with a chosen action
-  // The user answered No to the last question whether to save.
-  bool DeclinedLastSave = false;
   // While set, opening or creating a file opens no default window.
   bool SuppressDefaultWindow = false;
-  bool WindowLimitWarned = false;  // the "Open Windows" warning was given
   bool WelcomeShowing = false;
 
   TWindowRegistry Windows;
@@ -106,6 +103,7 @@ class TGenSwitch {
   void ClearPositions();
   // A loaded kind counts as modified from here (its saved flag is cleared
   // here rather than by the window that shows it), then the slot fires.
+  // Documents call it when the open file's document changed.
   void FileModified(int kind);
   void SetPrintEnabled(bool on);
   void SetSpecifyEnabled(bool on, int helpContext);
@@ -127,11 +125,11 @@ class TGenSwitch {
   void DisablePrintIfActive(const std::string& formName);
   // Has the main window rebuild its recent-file menus.
   void RebuildRecentMenus();
+  // The kind's recent list takes path (core/RecentFiles.h), then the menus
+  // are rebuilt.
+  void AddRecentFile(int kind, const std::string& path);
 
   // Small state services.
-  // True when a new file can be created in the folder (probed with a
-  // uniquely named file, so no file of the user's is touched).
-  static bool CanWriteFolder(const std::string& folder);
   void WakeMessageLoop();
   // The application title: the edition's short code + "  [n]", or
   // "  [n:m]" when m >= 0 too; the edition's display name when n < 0.

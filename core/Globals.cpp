@@ -11,12 +11,7 @@ void ClearSecurityID() { CurrentSecurity = {}; }
 void InitGlobals() {
   SetBuildInfo(kBuildYear, kBuildCode);
   DataPaths = {};
-  for (TKindTexts* texts :
-       {&CurrentPath, &CurrentName, &CurrentDescription, &NextFile, &PreviousFile})
-    texts->fill("");
-  CurrentLoaded.fill(false);
-  CurrentSaved = kEveryKind;
-  CurrentLocked.fill(false);
+  RestoreCurrentFileTable({});
   IndexLoaded.fill(false);
   IndexSaved.fill(true);
   SetProgPath();

@@ -1,42 +1,16 @@
 #pragma once
-// The program-wide state that every part of the program reads: the current
-// file of each kind, the security that charts and reports act on, the
-// normal data folders and a few flags. Plain variables, one instance each;
+// The program-wide state that every part of the program reads: the security
+// that charts and reports act on, the normal data folders, the requests to
+// the next load and a few flags (the open files' records are
+// core/CurrentFile.h). Plain variables, one instance each;
 // InitGlobals gives them their start values.
 #include <array>
 #include <string>
 
+#include "core/CurrentFile.h"
 #include "core/FileKinds.h"
 
 namespace tw {
-
-// Capacities of the texts kept for a current file.
-constexpr std::size_t kFileNameLength = 16;
-constexpr std::size_t kDescriptionLength = 24;
-
-// Current file of each file kind, indexed by kind (element 0 unused).
-using TKindTexts = std::array<std::string, kLastFileKind + 1>;
-using TKindFlags = std::array<bool, kLastFileKind + 1>;
-constexpr TKindFlags kEveryKind = [] {
-  TKindFlags flags{};
-  flags.fill(true);
-  return flags;
-}();
-
-// Full path of the current file.
-inline TKindTexts CurrentPath;
-// File name without folder and extension; "-" stands for no file.
-inline TKindTexts CurrentName;
-// The file's description (up to kDescriptionLength characters).
-inline TKindTexts CurrentDescription;
-// Next and previous file to load: names stored in the current file's header.
-inline TKindTexts NextFile;
-inline TKindTexts PreviousFile;
-inline TKindFlags CurrentLoaded{};
-// The loaded file has no unsaved change.
-inline TKindFlags CurrentSaved = kEveryKind;
-// The file is locked against automatic updating.
-inline TKindFlags CurrentLocked{};
 
 // The same two flags for the retail (1) and consumer (2) price index files.
 constexpr int kRpiIndex = 1;
@@ -50,6 +24,8 @@ struct TCurrentSecurityID {
   std::string Code;  // up to 16 characters
   std::string PortfolioFile;
   std::string CompaniesFile;
+
+  bool operator==(const TCurrentSecurityID&) const = default;
 };
 inline TCurrentSecurityID CurrentSecurity;
 void ClearSecurityID();

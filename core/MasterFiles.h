@@ -107,6 +107,8 @@ class TMasterFiles {
   static void SetZedeRadaSource(TMasterFile& source);
   static void SetOrvaniteCloseSource(TMasterFile& source);
   static void SetOrvaniteOchlvSource(TMasterFile& source);
+
+  bool operator==(const TMasterFiles&) const = default;
 };
 
 // The program-wide list.

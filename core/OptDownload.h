@@ -39,6 +39,8 @@ struct TOptMiscDown {
   std::string NamesDownloadDate;
   // Start value of the scrambled passwords of earlier versions (three digits).
   int ScramblerStart = kDefaultScramblerStart;
+
+  bool operator==(const TOptMiscDown&) const = default;
 };
 
 // The program-wide records: the two stored connections and the one in use.

@@ -53,6 +53,8 @@ struct TOptLastFiles {
 
   // The list of a file kind 1..5; the Club list for any other number.
   TRecentList& OfKind(int kind);
+
+  bool operator==(const TOptLastFiles&) const = default;
 };
 
 struct TOptDelDates {
@@ -62,6 +64,8 @@ struct TOptDelDates {
   bool SameDiviDate = true;  // the same date for every file of the kind
   bool SameBankDate = true;
   bool SameTipsDate = true;
+
+  bool operator==(const TOptDelDates&) const = default;
 };
 
 struct TOptMiscOper {
@@ -93,6 +97,8 @@ struct TOptMiscOper {
   std::string SampleFile;
   bool ShowWelcome = true;
   bool UseForm = false;  // club forms printed on the built-in form
+
+  bool operator==(const TOptMiscOper&) const = default;
 };
 
 // The program-wide records.

@@ -33,6 +33,8 @@ struct TOptReportFonts {
   int TitleColor = kColorBlue;
   int HeadingColor = kColorBlue;
   int Zoom = 100;  // percent
+
+  bool operator==(const TOptReportFonts&) const = default;
 };
 
 // Page sizes 1..4 are A4, A5, US letter and US legal; any other size uses
@@ -51,6 +53,8 @@ struct TOptReportMargins {
   bool ShowCommas = true;
   bool DateHeader = true;
   bool FileHeader = true;
+
+  bool operator==(const TOptReportMargins&) const = default;
 };
 
 struct TOptMiscPres {
@@ -65,6 +69,8 @@ struct TOptMiscPres {
   int ToolBar = 0;     // 0 single bar, 1 tabbed bars
   int FileBar = 0;     // 0 not shown, 1 above the single bar, 2 below it, 3 bottom of the screen
   bool SystemColors = false;
+
+  bool operator==(const TOptMiscPres&) const = default;
 };
 
 // The program-wide records.

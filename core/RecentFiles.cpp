@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/GenSwitch.h"
 #include "core/Globals.h"
 #include "core/SetupFile.h"
 
@@ -51,12 +50,10 @@ void AddToRecentList(TRecentList& list, const std::string& path) {
   }
 }
 
-void AddRecentFile(TGenSwitch& gen, int kind, const std::string& path) {
-  if (!BatchMode) {
-    AddToRecentList(LastFiles.OfKind(kind), path);
-    SetupFile().OperChanged = true;
-  }
-  gen.RebuildRecentMenus();
+void AddRecentFile(int kind, const std::string& path) {
+  if (BatchMode) return;
+  AddToRecentList(LastFiles.OfKind(kind), path);
+  SetupFile().OperChanged = true;
 }
 
 }  // namespace tw

@@ -7,8 +7,6 @@
 
 namespace tw {
 
-class TGenSwitch;
-
 // Puts path at the top of the list's unpinned entries. A path already
 // listed (compared exactly) moves up unless it is pinned; a new path takes
 // the first free entry, or on a full list the lowest unpinned entry; with
@@ -16,8 +14,9 @@ class TGenSwitch;
 // their order below it.
 void AddToRecentList(TRecentList& list, const std::string& path);
 
-// The kind's recent list updated (left alone in BatchMode, and marked for
-// saving with the Operation settings) and the recent-file menus rebuilt.
-void AddRecentFile(TGenSwitch& gen, int kind, const std::string& path);
+// The kind's recent list updated, and marked for saving with the Operation
+// settings; left alone in BatchMode. The menus are the caller's to rebuild
+// (TGenSwitch::AddRecentFile does both).
+void AddRecentFile(int kind, const std::string& path);
 
 }  // namespace tw

@@ -274,10 +274,6 @@ TStatus WriteFileSafely(const fs::path& target, std::string_view bytes, const fs
   return status;
 }
 
-TStatus ReplaceFile(const fs::path& finished, const fs::path& target, const fs::path& backup) {
-  return PutInPlace(finished, target, backup, Files().Exists(target));
-}
-
 TStatus ReadWholeFile(const fs::path& path, std::string& bytes) {
   return ReadUpTo(path, std::string::npos, bytes);
 }

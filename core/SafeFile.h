@@ -50,17 +50,8 @@ enum class FileMode : unsigned { Normal = 0666, OwnerOnly = 0600 };
 TStatus WriteFileSafely(const std::filesystem::path& target, std::string_view bytes,
                         const std::filesystem::path& backup = {}, FileMode mode = FileMode::Normal);
 
-// Puts a finished file (written and synced beside the target) in place of
-// target in one rename, the previous target becoming the backup when one is
-// given, as WriteFileSafely does. On failure the target and the old backup
-// are exactly as they were and the finished file is still there for the
-// caller to remove.
-TStatus ReplaceFile(const std::filesystem::path& finished, const std::filesystem::path& target,
-                    const std::filesystem::path& backup = {});
-
-// Reads the whole file as bytes, without any translation of line ends,
-// however its size changes while it is read. On failure bytes are empty
-// and the status tells why (a folder gives StatusCode::IsFolder).
+// Reads the whole file as bytes, without any translation of line ends.
+// On failure bytes are empty and the status tells why.
 TStatus ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
 
 // The same for at most the first limit bytes of the file.

@@ -2,6 +2,7 @@
 
 #include "core/FileKinds.h"
 #include "core/FileOps.h"
+#include "core/OptOperation.h"
 #include "core/SafeFile.h"
 #include "core/TextCompare.h"
 
@@ -16,25 +17,14 @@ fs::path BackupPathFor(int kind, const fs::path& target) {
   return backup.replace_extension(BackupExtension(kind));
 }
 
-fs::path StagingPathFor(const fs::path& target) {
-  fs::path staging = target;
-  return staging += ".tmp";
-}
-
-int SaveThroughStaging(const std::function<int(const fs::path&)>& writer, const fs::path& target,
-                       const fs::path& backup, bool keepBackup) {
-  const fs::path staging = StagingPathFor(target);
-  int result = writer(staging);
-  if (result == wrDone)
-    result = ReplaceFile(staging, target, keepBackup ? backup : fs::path()).WriteResult();
-  if (result != wrDone) {
-    if (Files().Exists(staging)) Files().Remove(staging);
-    return result;
-  }
+TStatus WriteDocumentFile(int kind, const fs::path& target, std::string_view bytes) {
+  const fs::path backup = BackupPathFor(kind, target);
+  TStatus status = WriteFileSafely(target, bytes, MiscOper.Backup ? backup : fs::path());
+  if (!status.ok()) return status;
   // The new version is safely in place; an old backup that cannot be
   // deleted costs only disc space.
-  if (!keepBackup && !backup.empty() && Files().Exists(backup)) Files().Remove(backup);
-  return wrDone;
+  if (!MiscOper.Backup && !backup.empty() && Files().Exists(backup)) Files().Remove(backup);
+  return status;
 }
 
 }  // namespace tw

@@ -1,12 +1,12 @@
 #pragma once
-// How a document reaches the disc without ever putting its previous version
-// at risk. The document's writer writes a staging file beside the target;
-// only when that is complete does it replace the target in one rename, the
-// previous version becoming the backup when backups are kept. Each step is
-// checked; on any failure the target and its backup are exactly as they
-// were and no staging file is left behind.
+// How a document's bytes reach the disc without ever putting its previous
+// version at risk: through the one safe writer (core/SafeFile.h), with the
+// backup rule of the program's option Backup. On any failure the target
+// and its backup are exactly as they were and nothing is left behind.
 #include <filesystem>
-#include <functional>
+#include <string_view>
+
+#include "core/Status.h"
 
 namespace tw {
 
@@ -16,15 +16,9 @@ namespace tw {
 // case) has no backup: empty.
 std::filesystem::path BackupPathFor(int kind, const std::filesystem::path& target);
 
-// The staging file of a target: its name + ".tmp", in its folder.
-std::filesystem::path StagingPathFor(const std::filesystem::path& target);
-
-// Writes through writer (which returns a WriteResult) and puts the result
-// in place of target. With keepBackup the previous target becomes backup;
-// without, the old backup is deleted once the new target is in place.
-// Returns a WriteResult.
-int SaveThroughStaging(const std::function<int(const std::filesystem::path&)>& writer,
-                       const std::filesystem::path& target, const std::filesystem::path& backup,
-                       bool keepBackup);
+// Writes bytes as the whole new contents of target, a file of the kind.
+// With the option Backup on, the replaced version becomes the backup;
+// with it off, an old backup is deleted once the new file is in place.
+TStatus WriteDocumentFile(int kind, const std::filesystem::path& target, std::string_view bytes);
 
 }  // namespace tw

@@ -115,6 +115,14 @@ std::string TStatus::Describe() const {
   return step_ + ": " + text_;
 }
 
+std::string TStatus::Sentence() const {
+  std::string sentence = Describe();
+  if (sentence.empty()) return sentence;
+  if (sentence[0] >= 'a' && sentence[0] <= 'z') sentence[0] = static_cast<char>(sentence[0] - 32);
+  if (sentence.back() != '.') sentence += '.';
+  return sentence;
+}
+
 int TStatus::WriteResult() const {
   if (ok()) return wrDone;
   return code_ == StatusCode::DiscFull ? wrDiscFull : wrCannotWrite;

@@ -52,6 +52,9 @@ class TStatus {
   // Step and reason in one sentence-like text: "renaming the new file into
   // place: permission denied", or just the reason.
   std::string Describe() const;
+  // Describe() as a sentence of its own, for a message: "The file ends
+  // early."; empty when ok.
+  std::string Sentence() const;
   // The file writers' result code: 0 done, 2 disc full, 1 anything else.
   int WriteResult() const;
 

@@ -1,15 +1,16 @@
 #include "core/WindowCaption.h"
 
-#include "core/Globals.h"
+#include "core/CurrentFile.h"
 
 namespace tw {
 
 std::string WindowCaption(int kind, const std::string& title) {
-  if (!IsFileKind(kind) || !CurrentLoaded[kind]) return title;
+  const TCurrentFile& file = Current(kind);
+  if (!file.Loaded) return title;
   std::string marks;
-  if (!CurrentSaved[kind]) marks += "+";
-  if (CurrentLocked[kind]) marks += "L";
-  std::string caption = title + ": " + CurrentName[kind];
+  if (!file.Saved) marks += "+";
+  if (file.Locked) marks += "L";
+  std::string caption = title + ": " + file.Name;
   if (!marks.empty()) caption += " (" + marks + ")";
   return caption;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/GenSwitch.h"
 #include "core/Globals.h"
 #include "core/MasterFiles.h"
 #include "core/MessageBox.h"
@@ -33,42 +32,40 @@ std::string WindowLimitText(int count) {
 }  // namespace
 
 bool TWindowRegistry::IsMDIChild(TWindowRef window) const {
-  return !gen_.Closing && gen_.MainForm && window != 0 &&
-         Contains(gen_.MainForm->ChildWindows(), window);
+  return !Closing() && MainForm() && window != 0 && Contains(MainForm()->ChildWindows(), window);
 }
 
 bool TWindowRegistry::IsWindowOpen(TWindowRef window, int tag) const {
   if (!IsMDIChild(window)) return false;
-  return tag == 0 || (tag > 0 && gen_.MainForm->TagOf(window) == tag);
+  return tag == 0 || (tag > 0 && MainForm()->TagOf(window) == tag);
 }
 
 bool TWindowRegistry::ActiveFormIsMDIChild() const {
-  return gen_.MainForm && gen_.MainForm->ActiveChild() != 0;
+  return MainForm() && MainForm()->ActiveChild() != 0;
 }
 
 int TWindowRegistry::ActiveTag() const {
-  return ActiveFormIsMDIChild() ? gen_.MainForm->TagOf(gen_.MainForm->ActiveChild()) : 0;
+  return ActiveFormIsMDIChild() ? MainForm()->TagOf(MainForm()->ActiveChild()) : 0;
 }
 
 int TWindowRegistry::ChildCount() const {
-  return gen_.MainForm ? static_cast<int>(gen_.MainForm->ChildWindows().size()) : 0;
+  return MainForm() ? static_cast<int>(MainForm()->ChildWindows().size()) : 0;
 }
 
 void TWindowRegistry::CloseActiveWindow() {
-  if (!gen_.Closing && ActiveFormIsMDIChild())
-    gen_.MainForm->CloseWindow(gen_.MainForm->ActiveChild());
+  if (!Closing() && ActiveFormIsMDIChild()) MainForm()->CloseWindow(MainForm()->ActiveChild());
 }
 
 void TWindowRegistry::CloseAllWindows() {
-  if (!gen_.MainForm) return;
-  for (TWindowRef window : gen_.MainForm->ChildWindows()) gen_.MainForm->CloseWindow(window);
+  if (!MainForm()) return;
+  for (TWindowRef window : MainForm()->ChildWindows()) MainForm()->CloseWindow(window);
 }
 
 void TWindowRegistry::ReleaseTagged(int firstTag, int lastTag) {
-  if (gen_.Closing || BatchMode || !gen_.MainForm) return;
-  for (TWindowRef window : gen_.MainForm->ChildWindows()) {
-    const int tag = gen_.MainForm->TagOf(window);
-    if (tag >= firstTag && tag <= lastTag) gen_.MainForm->ReleaseWindow(window);
+  if (Closing() || BatchMode || !MainForm()) return;
+  for (TWindowRef window : MainForm()->ChildWindows()) {
+    const int tag = MainForm()->TagOf(window);
+    if (tag >= firstTag && tag <= lastTag) MainForm()->ReleaseWindow(window);
   }
 }
 
@@ -79,26 +76,26 @@ void TWindowRegistry::ReleaseDownloadListWindows() {
 }
 
 void TWindowRegistry::PurgeWindowList() {
-  if (gen_.Closing) return;
+  if (Closing()) return;
   const std::vector<TWindowRef> children =
-      gen_.MainForm ? gen_.MainForm->ChildWindows() : std::vector<TWindowRef>{};
+      MainForm() ? MainForm()->ChildWindows() : std::vector<TWindowRef>{};
   std::erase_if(RecentWindows, [&](TWindowRef window) { return !Contains(children, window); });
 }
 
 void TWindowRegistry::TrimWindowList(int n) {
-  if (gen_.Closing || n < 0) return;
+  if (Closing() || n < 0) return;
   while (static_cast<int>(RecentWindows.size()) > n) {
     const TWindowRef last = RecentWindows.back();
-    if (IsMDIChild(last)) gen_.MainForm->ReleaseWindow(last);
+    if (IsMDIChild(last)) MainForm()->ReleaseWindow(last);
     RecentWindows.pop_back();
   }
 }
 
 void TWindowRegistry::NoteActiveWindow() {
-  if (gen_.Closing) return;
+  if (Closing()) return;
   PurgeWindowList();
   if (!ActiveFormIsMDIChild()) return;
-  const TWindowRef active = gen_.MainForm->ActiveChild();
+  const TWindowRef active = MainForm()->ActiveChild();
   auto found = std::find(RecentWindows.begin(), RecentWindows.end(), active);
   if (found != RecentWindows.end()) {
     std::rotate(RecentWindows.begin(), found, found + 1);
@@ -110,9 +107,9 @@ void TWindowRegistry::NoteActiveWindow() {
 
 bool TWindowRegistry::CheckWindowLimit() {
   const int count = ChildCount();
-  if (gen_.StartingUp || gen_.Closing || gen_.WindowLimitWarned || count < kWindowsBeforeWarning)
+  if (run_.startingUp() || Closing() || WindowLimitWarned || count < kWindowsBeforeWarning)
     return true;
-  gen_.WindowLimitWarned = true;
+  WindowLimitWarned = true;
   const int answer =
       TaskMsgDlg("Open Windows", WindowLimitText(count), false, MsgKind::Warning, mbYesNoCancel);
   if (answer == mrYes) {

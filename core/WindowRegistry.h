@@ -2,22 +2,32 @@
 // The child windows of the main window as the services see them: finding
 // them, releasing those of a kind, and the most-recently-activated list
 // that keeps their number within the user's window limit. Everything here
-// does nothing (or answers false) once TGenSwitch::Closing is set, unless
+// does nothing (or answers false) once the program is closing, unless
 // stated otherwise.
+#include <functional>
 #include <vector>
 
 #include "core/MainFormPort.h"
 
 namespace tw {
 
-class TGenSwitch;
-
 class TWindowRegistry {
  public:
-  explicit TWindowRegistry(TGenSwitch& gen) : gen_(gen) {}
+  // What the registry reads of the program's run, at each call.
+  struct TRun {
+    // The main window; nullptr until it exists.
+    std::function<TMainFormPort*()> mainForm;
+    // Closing is confirmed; the start-up work is not done yet.
+    std::function<bool()> closing;
+    std::function<bool()> startingUp;
+  };
+
+  explicit TWindowRegistry(TRun run) : run_(std::move(run)) {}
 
   // The open child windows, most recently activated first.
   std::vector<TWindowRef> RecentWindows;
+  // The "Open Windows" warning was given this run.
+  bool WindowLimitWarned = false;
 
   bool IsMDIChild(TWindowRef window) const;
   // A child window and, when tag is not 0, one carrying that (positive) tag.
@@ -54,8 +64,10 @@ class TWindowRegistry {
 
  private:
   void ReleaseTagged(int firstTag, int lastTag);
+  TMainFormPort* MainForm() const { return run_.mainForm(); }
+  bool Closing() const { return run_.closing(); }
 
-  TGenSwitch& gen_;
+  TRun run_;
 };
 
 }  // namespace tw

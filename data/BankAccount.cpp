@@ -1,7 +1,6 @@
 #include "data/BankAccount.h"
 
 #include "core/FileKinds.h"
-#include "core/Globals.h"
 #include "core/OptOperation.h"
 
 namespace tw {
@@ -33,7 +32,6 @@ void TBankAccount::Reset() {
   Transactions.SetDeleteBeforeDate(DeletionDates.BankDate);
   Categories.Reset();
   NameList.clear();
-  CurrentSaved[fkBank] = true;
 }
 
 void TBankAccount::FillList(int type) {

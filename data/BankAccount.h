@@ -50,8 +50,7 @@ class TBankAccount {
 
   // An empty account: currency "Sterling" and the pound sign, balance 0, no
   // transactions (sort letter 'D'), the Bank deletion date of the options,
-  // the built-in categories in order (letter 'M'), nothing pending, and the
-  // current Bank file counts as saved.
+  // the built-in categories in order (letter 'M') and nothing pending.
   void Reset();
 
   // NameList := the category names (type 1) or codes (type 2) in display

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/CurrentFile.h"
 #include "core/DiscNames.h"
 #include "core/FileKinds.h"
 #include "core/Globals.h"
@@ -10,6 +11,7 @@
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "data/BankFileImage.h"
+#include "data/NamedFiles.h"
 
 namespace tw {
 
@@ -18,16 +20,11 @@ namespace {
 constexpr std::string_view kFileNotFound = "  [File not found]";
 constexpr std::string_view kUnknownSymbol = "?";
 
-TBankFileStatus ReadImage(const std::filesystem::path& path, TBankFileImage& image,
-                          bool summaryOnly) {
+TStatus ReadImage(const std::filesystem::path& path, TBankFileImage& image, bool summaryOnly) {
   std::string bytes;
-  if (path.empty() || !ReadWholeFile(path, bytes).ok()) return TBankFileStatus::Damaged;
+  if (TStatus status = ReadWholeFile(path, bytes); !status.ok()) return status;
   return summaryOnly ? ReadBankFileSummary(std::move(bytes), image)
                      : ReadBankFileImage(std::move(bytes), image);
-}
-
-bool IsLoadedBankFile(std::string_view fileName) {
-  return CurrentLoaded[fkBank] && fileName == CurrentName[fkBank];
 }
 
 // The categories of a file in record order: the built-in ones, then the
@@ -47,8 +44,8 @@ std::string Listed(const TBankCategoryRec& category) {
 }  // namespace
 
 void TBankAccount::ReadSummaryOfFile(std::string_view fileName, TBankFileSummary& summary) const {
-  if (IsLoadedBankFile(fileName)) {
-    summary.Description = CurrentDescription[fkBank];
+  if (IsOpenFile(fkBank, fileName)) {
+    summary.Description = Current(fkBank).Description;
     summary.Balance = Transactions.Balance;
     summary.CurrencyName = currencyName_;
     summary.CurrencySymbol = currencySymbol_;
@@ -58,7 +55,7 @@ void TBankAccount::ReadSummaryOfFile(std::string_view fileName, TBankFileSummary
   summary.CurrencySymbol = std::string(kUnknownSymbol);
   summary.Balance = 0;
   TBankFileImage image;
-  if (ReadImage(BankFilePath(fileName), image, true) != TBankFileStatus::Read) return;
+  if (!ReadImage(BankFilePath(fileName), image, true).ok()) return;
   summary.Description = image.Description;
   summary.Locked = image.Locked;
   summary.CurrencyName = image.CurrencyName;
@@ -72,7 +69,7 @@ int TBankAccount::FindTransactionInFile(std::string_view fileName,
   // Looked up only to be posted to, which needs a writable folder.
   if (!CanWriteFolder(DataPaths[fkBank])) return 0;
   TBankFileImage image;
-  if (ReadImage(BankFilePath(fileName), image, false) != TBankFileStatus::Read) return 0;
+  if (!ReadImage(BankFilePath(fileName), image, false).ok()) return 0;
   const auto found = std::find_if(image.Transactions.begin(), image.Transactions.end(),
                                   [&](const auto& r) { return RecordsEqual(r, record); });
   return found == image.Transactions.end()
@@ -92,13 +89,14 @@ bool TBankAccount::ReadFromBankFile(const std::string& path, int type, bool copy
                                     std::string_view name) {
   NameList.clear();
   TBankFileImage image;
-  const TBankFileStatus status = ReadImage(path, image, false);
-  if (status != TBankFileStatus::Read) {
+  const TStatus status = ReadImage(path, image, false);
+  if (!status.ok()) {
     if (!copy) return true;
-    if (status == TBankFileStatus::NotBankFile)
+    if (status.code() == StatusCode::WrongKind)
       ShowStandardWarning(5);
     else
-      TaskMsgDlg("Cannot Open File", "Cannot open file " + ShownDiscName(path), false,
+      TaskMsgDlg("Cannot Open File",
+                 "Cannot open file " + ShownDiscName(path) + "\r\r" + status.Sentence(), false,
                  MsgKind::Warning, mbOK);
     return false;
   }

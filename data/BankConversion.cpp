@@ -9,8 +9,8 @@
 #include "core/DateSerial.h"
 #include "core/DiscNames.h"
 #include "core/FileKinds.h"
-#include "core/Globals.h"
 #include "core/MessageBox.h"
+#include "core/SafeFile.h"
 #include "core/TextHelpers.h"
 #include "data/BankAccount.h"
 #include "data/BankConversionAsk.h"
@@ -132,16 +132,16 @@ class AccountConverter {
   }
 
   bool Save(const TBankFileProposal& chosen) {
-    CurrentName[fkBank] = chosen.Name;
-    CurrentDescription[fkBank] = chosen.Description;
-    CurrentLocked[fkBank] = false;
-    CurrentLoaded[fkBank] = true;
+    TDataFileHeader header;
+    header.Description = chosen.Description;
     const std::filesystem::path path = BankFilePath(chosen.Name);
-    if (SaveBankFile(*bank_, path) == 0) return true;
+    const TFileBytes file = BankFileBytes(*bank_, header);
+    const TStatus written = file.Status.ok() ? WriteFileSafely(path, file.Bytes) : file.Status;
+    if (written.ok()) return true;
     TaskMsgDlg("Cannot Save Bank File",
-               "The Bank file " + ShownDiscName(path.string()) +
-                   " could not be written.\r\rThe bank accounts from this one on have not "
-                   "been converted.",
+               "The Bank file " + ShownDiscName(path.string()) + " could not be written.\r\r" +
+                   written.Sentence() +
+                   "\r\rThe bank accounts from this one on have not been converted.",
                true, MsgKind::Error, mbOK);
     return false;
   }
@@ -157,33 +157,6 @@ class AccountConverter {
   TPortfolio& p_;
   std::unique_ptr<TBankAccount> bank_ = std::make_unique<TBankAccount>();
   bool dropped_ = false;
-};
-
-// The conversion borrows the current-Bank-file fields to save its files;
-// the open Bank file, with any changes not yet saved, comes back after.
-class CurrentBankFileKept {
- public:
-  CurrentBankFileKept()
-      : name_(CurrentName[fkBank]),
-        path_(CurrentPath[fkBank]),
-        description_(CurrentDescription[fkBank]),
-        loaded_(CurrentLoaded[fkBank]),
-        saved_(CurrentSaved[fkBank]),
-        locked_(CurrentLocked[fkBank]) {}
-  ~CurrentBankFileKept() {
-    CurrentName[fkBank] = name_;
-    CurrentPath[fkBank] = path_;
-    CurrentDescription[fkBank] = description_;
-    CurrentLoaded[fkBank] = loaded_;
-    CurrentSaved[fkBank] = saved_;
-    CurrentLocked[fkBank] = locked_;
-  }
-  CurrentBankFileKept(const CurrentBankFileKept&) = delete;
-  CurrentBankFileKept& operator=(const CurrentBankFileKept&) = delete;
-
- private:
-  std::string name_, path_, description_;
-  bool loaded_, saved_, locked_;
 };
 
 void TellToSave(std::string_view portfolioName, bool dropped) {
@@ -235,17 +208,11 @@ TBankTransactionRec ConvertEmbeddedEntry(const TEmbeddedBankEntry& entry) {
 }
 
 bool TPortfolio::ConvertBankAccounts(std::string_view portfolioName) {
-  bool done = false;
-  bool dropped = false;
-  {
-    const CurrentBankFileKept kept;
-    AccountConverter converter(*this);
-    done = converter.Run();
-    if (done) EmbeddedBank = {};
-    dropped = converter.Dropped();
-  }
-  if (done) TellToSave(portfolioName, dropped);
-  return done;
+  AccountConverter converter(*this);
+  if (!converter.Run()) return false;
+  EmbeddedBank = {};
+  TellToSave(portfolioName, converter.Dropped());
+  return true;
 }
 
 }  // namespace tw

@@ -5,15 +5,13 @@
 
 #include "core/DiscNames.h"
 #include "core/FileKinds.h"
-#include "core/Globals.h"
 #include "core/MessageBox.h"
 #include "core/OptOperation.h"
-#include "core/PathUtils.h"
 #include "core/SafeFile.h"
 #include "data/BankAccount.h"
 #include "data/BankFileImage.h"
 #include "data/DataFileHeader.h"
-#include "data/PortfolioFileNames.h"
+#include "data/NamedFiles.h"
 
 namespace tw {
 
@@ -83,8 +81,6 @@ bool FillTransactions(TBankAccount& account, const TBankFileImage& image, Droppe
 }
 
 void FillAccount(TBankAccount& account, const TBankFileImage& image, Dropped& dropped) {
-  CurrentDescription[fkBank] = image.Description;
-  CurrentLocked[fkBank] = image.Locked;
   account.SetCurrencyName(image.CurrencyName);
   account.SetCurrencySymbol(image.CurrencySymbol);
   account.Transactions.SetDeleteBeforeDate(DeletionDates.SameBankDate ? DeletionDates.BankDate
@@ -97,10 +93,25 @@ void FillAccount(TBankAccount& account, const TBankFileImage& image, Dropped& dr
   account.Transactions.CountBeforeDeleteDate();
 }
 
-TBankFileImage ImageOf(const TBankAccount& account) {
+TDataFileHeader HeaderOf(const TBankFileImage& image) {
+  TDataFileHeader header;
+  header.Version = image.Version;
+  header.Tag = image.Tag;
+  header.Revision = image.Revision;
+  header.Description = image.Description;
+  header.Locked = image.Locked;
+  return header;
+}
+
+}  // namespace
+
+TBankFileImage BankFileImageOf(TBankAccount& account, const TDataFileHeader& header) {
+  int position = 0;
+  if (account.Transactions.Sort.SortPending) account.Transactions.SortTransactions(position);
+  if (account.Categories.Sort.SortPending) account.Categories.SortCategories(position);
   TBankFileImage image;
-  image.Description = CurrentDescription[fkBank];
-  image.Locked = CurrentLocked[fkBank];
+  image.Description = header.Description;
+  image.Locked = header.Locked;
   image.CurrencyName = account.CurrencyName();
   image.CurrencySymbol = account.CurrencySymbol();
   const TBankTransactions& transactions = account.Transactions;
@@ -118,50 +129,28 @@ TBankFileImage ImageOf(const TBankAccount& account) {
   return image;
 }
 
-}  // namespace
+fs::path BankFilePath(std::string_view name) { return NamedFilePath(fkBank, name); }
 
-fs::path BankFilePath(std::string_view name) {
-  return NamedFileInFolder(DataPaths[fkBank], name, FileExtension(fkBank));
-}
-
-bool LoadBankFile(TBankAccount& account, const fs::path& path) {
+TBankLoadResult LoadBankFile(TBankAccount& account, const fs::path& path) {
   account.Reset();
-  CurrentName[fkBank].assign(1, '-');
-  CurrentPath[fkBank].clear();
-  CurrentLoaded[fkBank] = false;
+  TBankLoadResult result;
   std::string bytes;
-  if (path.empty() || !ReadWholeFile(path, bytes).ok()) return false;
+  result.Status = ReadWholeFile(path, bytes);
+  if (!result.Status.ok()) return result;
   TBankFileImage image;
-  const TBankFileStatus status = ReadBankFileImage(std::move(bytes), image);
-  if (status == TBankFileStatus::NotBankFile) ShowStandardWarning(5);
-  if (status != TBankFileStatus::Read) {
-    account.Reset();
-    return false;
-  }
+  result.Status = ReadBankFileImage(std::move(bytes), image);
+  result.Header = HeaderOf(image);
+  if (result.Status.code() == StatusCode::WrongKind) return result;
   Dropped dropped;
   FillAccount(account, image, dropped);
+  if (!result.Status.ok()) return result;
   if (dropped.any()) WarnDropped(dropped);
-  CurrentName[fkBank] = ModelNameOfPath(path.string());
-  CurrentPath[fkBank] = path.string();
-  CurrentLoaded[fkBank] = true;
-  CurrentSaved[fkBank] = FileTagIsCurrent(fkBank) && !dropped.any();
-  return true;
-}
-
-bool LoadBankFile(const fs::path& path) { return LoadBankFile(BankAccount(), path); }
-
-int SaveBankFile(TBankAccount& account, const fs::path& path) {
-  if (path.empty()) return wrCannotWrite;
-  int position = 0;
-  if (account.Transactions.Sort.SortPending) account.Transactions.SortTransactions(position);
-  if (account.Categories.Sort.SortPending) account.Categories.SortCategories(position);
-  const TFileBytes file = BankFileBytes(ImageOf(account));
-  if (!file.Status.ok()) return file.Status.WriteResult();
-  const int result = WriteFileSafely(path, file.Bytes).WriteResult();
-  if (result == wrDone) CurrentSaved[fkBank] = true;
+  result.Modified = !result.Header.IsCurrentVersion(fkBank) || dropped.any();
   return result;
 }
 
-int SaveBankFile(const fs::path& path) { return SaveBankFile(BankAccount(), path); }
+TFileBytes BankFileBytes(TBankAccount& account, const TDataFileHeader& header) {
+  return BankFileBytes(BankFileImageOf(account, header));
+}
 
 }  // namespace tw

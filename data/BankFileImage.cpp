@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/CurrentFile.h"
 #include "core/DateSerial.h"
 #include "core/FileKinds.h"
-#include "core/Globals.h"
 #include "core/TextCompare.h"
 #include "core/TextReader.h"
 #include "core/TextWriter.h"
@@ -35,27 +35,45 @@ class BankFileParser {
  public:
   explicit BankFileParser(std::string bytes) : f_(std::move(bytes)) {}
 
-  TBankFileStatus Parse(TBankFileImage& image, bool summaryOnly) {
-    ReadVersionTag(f_, fkBank);
-    image.Version = BankVersionOfTag(FileTag);
-    if (image.Version == 0) return TBankFileStatus::NotBankFile;
+  TStatus Parse(TBankFileImage& image, bool summaryOnly) {
+    TDataFileHeader header;
+    ReadVersionTag(f_, fkBank, header);
+    image.Tag = header.Tag;
+    image.Revision = header.Revision;
+    image.Version = BankVersionOfTag(header.Tag);
+    if (image.Version == 0) return TStatus::Of(StatusCode::WrongKind, "this is not a Bank file");
     ReadHeader(image);
-    if (summaryOnly) return Status();
+    if (summaryOnly || f_.Failed()) return Status();
     const long long count = f_.ReadInteger();
-    if (count < 0 || count > kBankTransactionCountLimit) return TBankFileStatus::Damaged;
+    if (f_.Failed()) return Status();
+    if (count < 0 || count > kBankTransactionCountLimit) return ImpossibleCount();
     for (long long n = 0; n < count; ++n) {
-      if (f_.Eof()) return TBankFileStatus::Damaged;
-      image.Transactions.push_back(ReadTransaction(image.Version));
+      if (f_.Eof()) return EndsEarly();
+      TBankTransactionRec record;
+      if (!ReadTransaction(image.Version, record)) return f_.Failed() ? Status() : EndsEarly();
+      image.Transactions.push_back(std::move(record));
     }
     image.TransactionFlags = f_.ReadLine();
     SkipLines(2, f_);
-    if (f_.Eof() || !ReadCategories(image)) return TBankFileStatus::Damaged;
+    if (f_.Eof()) return EndsEarly();
+    if (TStatus status = ReadCategories(image); !status.ok()) {
+      // An order read only in part would point anywhere.
+      image.CategoryOrder.clear();
+      return status;
+    }
     return Status();
   }
 
  private:
-  TBankFileStatus Status() const {
-    return f_.Failed() ? TBankFileStatus::Damaged : TBankFileStatus::Read;
+  // A value that does not read at the very end was cut short.
+  TStatus Status() const {
+    if (!f_.Failed()) return TStatus::Ok();
+    if (f_.Eof()) return EndsEarly();
+    return TStatus::Of(StatusCode::Damaged, "the file holds a value that does not read");
+  }
+  static TStatus EndsEarly() { return TStatus::Of(StatusCode::EndsEarly, "the file ends early"); }
+  static TStatus ImpossibleCount() {
+    return TStatus::Of(StatusCode::BadCount, "the file holds an impossible number of entries");
   }
 
   void ReadHeader(TBankFileImage& image) {
@@ -71,26 +89,30 @@ class BankFileParser {
     SkipLines(1, f_);
   }
 
-  TBankTransactionRec ReadTransaction(int version) {
-    TBankTransactionRec record;
+  // False when the record is not whole: a value failed or the file ended
+  // within it.
+  bool ReadTransaction(int version, TBankTransactionRec& record) {
     record.Category = TodaysCategory(f_.ReadInteger(), version);
     record.Description = Cut(f_.ReadLine(), TBankTransactionRec::kDescriptionChars);
     if (version >= 3) record.Reference = Cut(f_.ReadLine(), TBankTransactionRec::kReferenceChars);
     record.Date = Cut(f_.ReadLine(), TBankTransactionRec::kDateChars);
     record.DateSerial = DateTextToSerial(record.Date);
     record.Amount = f_.ReadReal(2);
+    // A record the file ends in may have been cut inside its last line.
+    const bool whole = !f_.Eof();
     SkipLines(2, f_);
-    return record;
+    return whole && !f_.Failed();
   }
 
-  bool ReadCategories(TBankFileImage& image) {
+  TStatus ReadCategories(TBankFileImage& image) {
     const long long stored = f_.ReadInteger();
-    if (stored < 0 || stored > kBankCategoryCountLimit) return false;
+    if (f_.Failed()) return Status();
+    if (stored < 0 || stored > kBankCategoryCountLimit) return ImpossibleCount();
     const int oldFile = image.Version < 3 ? 1 : 0;
     image.CategoryCount =
         std::max<int>(static_cast<int>(stored) + oldFile, TBankCategories::kBuiltIn);
     for (int n = TBankCategories::kBuiltIn + 1; n <= image.CategoryCount; ++n) {
-      if (f_.Eof()) return false;
+      if (f_.Eof()) return EndsEarly();
       TBankCategoryRec category;
       category.Code = Cut(f_.ReadLine(), TBankCategoryRec::kCodeChars);
       category.Name = Cut(f_.ReadLine(), TBankCategoryRec::kNameChars);
@@ -100,7 +122,7 @@ class BankFileParser {
     }
     // A file cut short anywhere before its last line has lost something.
     for (long long n = 0; n < stored; ++n) {
-      if (f_.Eof()) return false;
+      if (f_.Eof()) return EndsEarly();
       image.CategoryOrder.push_back(TodaysCategory(f_.ReadInteger(), image.Version));
     }
     if (oldFile) {
@@ -108,9 +130,9 @@ class BankFileParser {
                       std::min<std::size_t>(kAddedCategory - 1, image.CategoryOrder.size());
       image.CategoryOrder.insert(at, kAddedCategory);
     }
-    if (f_.Eof()) return false;
+    if (f_.Eof()) return EndsEarly();
     image.CategoryFlags = f_.ReadLine();
-    return true;
+    return Status();
   }
 
   TTextReader f_;
@@ -134,12 +156,12 @@ int BankVersionOfTag(std::string_view tag) {
   return 0;
 }
 
-TBankFileStatus ReadBankFileImage(std::string bytes, TBankFileImage& image) {
+TStatus ReadBankFileImage(std::string bytes, TBankFileImage& image) {
   image = TBankFileImage{};
   return BankFileParser(std::move(bytes)).Parse(image, false);
 }
 
-TBankFileStatus ReadBankFileSummary(std::string bytes, TBankFileImage& image) {
+TStatus ReadBankFileSummary(std::string bytes, TBankFileImage& image) {
   image = TBankFileImage{};
   return BankFileParser(std::move(bytes)).Parse(image, true);
 }

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Status.h"
 #include "core/TextWriter.h"
 #include "data/BankCategories.h"
 #include "data/BankTransactions.h"
@@ -31,6 +32,8 @@ constexpr int kBankCategoryCountLimit = 5 * TBankCategories::kCapacity;
 
 struct TBankFileImage {
   int Version = 3;
+  std::string Tag;  // as read, lower-cased
+  std::string Revision;
   std::string Description;
   bool Locked = false;
   std::string CurrencyName;
@@ -49,21 +52,17 @@ struct TBankFileImage {
   std::string CategoryFlags;
 };
 
-enum class TBankFileStatus {
-  Read,
-  NotBankFile,  // the tag is not one of "ba1", "ba2", "ba3"
-  Damaged,      // ends early, a number does not read, or an absurd count
-};
-
 // The version of a Bank tag without regard to case: "ba1" 1, "ba2" 2,
 // "ba3" 3; 0 for anything else.
 int BankVersionOfTag(std::string_view tag);
 
-// Reads a whole Bank file. FileTag, FileRevision and FileVersion[3] are set
-// as for every data file read.
-TBankFileStatus ReadBankFileImage(std::string bytes, TBankFileImage& image);
+// Reads a whole Bank file. WrongKind when the tag is not one of "ba1",
+// "ba2", "ba3"; a failure when the file ends early, a number does not read
+// or a count is absurd: the image then holds what was read whole before
+// the damage (transactions, categories; no category order).
+TStatus ReadBankFileImage(std::string bytes, TBankFileImage& image);
 // Reads the file only as far as its balance, for summaries.
-TBankFileStatus ReadBankFileSummary(std::string bytes, TBankFileImage& image);
+TStatus ReadBankFileSummary(std::string bytes, TBankFileImage& image);
 
 // The bytes of the image as a version-3 file. Every category order entry is
 // written as held; with none held, the order is 1..CategoryCount. Refused

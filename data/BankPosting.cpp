@@ -7,13 +7,13 @@
 #include "core/DateSerial.h"
 #include "core/DiscNames.h"
 #include "core/FileKinds.h"
-#include "core/FileOps.h"
 #include "core/Globals.h"
 #include "core/MessageBox.h"
-#include "core/OptOperation.h"
 #include "core/SafeFile.h"
+#include "core/SafeSave.h"
 #include "data/BankFile.h"
 #include "data/BankFileImage.h"
+#include "data/NamedFiles.h"
 
 namespace tw {
 
@@ -78,15 +78,10 @@ TBankPostResult Apply(int kind, TBankFileImage& image, const TBankTransactionRec
   return TBankPostResult::Posted;
 }
 
-TBankPostResult ResultOfWrite(int result) {
-  switch (result) {
-    case wrDone:
-      return TBankPostResult::Posted;
-    case wrDiscFull:
-      return TBankPostResult::DiscFull;
-    default:
-      return TBankPostResult::Failed;
-  }
+TBankPostResult ResultOfWrite(const TStatus& written) {
+  if (written.ok()) return TBankPostResult::Posted;
+  return written.code() == StatusCode::DiscFull ? TBankPostResult::DiscFull
+                                                : TBankPostResult::Failed;
 }
 
 }  // namespace
@@ -94,13 +89,14 @@ TBankPostResult ResultOfWrite(int result) {
 TBankPostResult PostToBankFile(int kind, std::string_view name, const TBankTransactionRec& newEntry,
                                const TBankTransactionRec& oldEntry) {
   if (kind < bpAdd || kind > bpDelete) return TBankPostResult::Failed;
+  // The open file's entries live in memory; its disc copy is not to drift.
+  if (IsOpenFile(fkBank, name)) return TBankPostResult::OpenFile;
   if (!CanWriteFolder(DataPaths[fkBank])) return TBankPostResult::FolderNotWritable;
   const fs::path path = BankFilePath(name);
   std::string bytes;
   if (path.empty() || !ReadWholeFile(path, bytes).ok()) return TBankPostResult::Failed;
   TBankFileImage image;
-  if (ReadBankFileImage(std::move(bytes), image) != TBankFileStatus::Read)
-    return TBankPostResult::Failed;
+  if (!ReadBankFileImage(std::move(bytes), image).ok()) return TBankPostResult::Failed;
 
   const TBankPostResult applied = Apply(kind, image, newEntry, oldEntry);
   if (applied == TBankPostResult::FileFull) WarnFileFull(path);
@@ -111,13 +107,7 @@ TBankPostResult PostToBankFile(int kind, std::string_view name, const TBankTrans
 
   const TFileBytes file = BankFileBytes(image);
   if (!file.Status.ok()) return TBankPostResult::Failed;
-  fs::path backup = path;
-  backup.replace_extension(BackupExtension(fkBank));
-  const int written =
-      WriteFileSafely(path, file.Bytes, MiscOper.Backup ? backup : fs::path()).WriteResult();
-  // Without backups the file keeps none, as after every other save.
-  if (written == wrDone && !MiscOper.Backup && Files().Exists(backup)) Files().Remove(backup);
-  return ResultOfWrite(written);
+  return ResultOfWrite(WriteDocumentFile(fkBank, path, file.Bytes));
 }
 
 }  // namespace tw

@@ -5,6 +5,8 @@
 // through the safe save, keeping its previous version as the backup when
 // backups are kept; on any failure the file and its backup stay exactly as
 // they were. The file is marked so that it is sorted when next loaded.
+// Nothing of the program's state changes: the open Bank file is never
+// posted into this way (see IsOpenFile in data/NamedFiles.h).
 #include <string_view>
 
 #include "data/BankTransactions.h"
@@ -15,6 +17,7 @@ enum TBankPostKind : int { bpAdd = 0, bpReplace = 1, bpDelete = 2 };
 
 enum class TBankPostResult {
   Posted,
+  OpenFile,           // the named file is the open Bank file: post into its account
   NotFound,           // replace or delete: no transaction equals the old entry
   FolderNotWritable,  // the Banks folder cannot be written
   FileFull,           // add: 2,500 transactions and none may go (the user was told)

@@ -7,6 +7,7 @@
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/TextCompare.h"
+#include "data/NamedFiles.h"
 
 namespace tw {
 
@@ -145,7 +146,7 @@ void TBankTransactions::CountBeforeDeleteDate() {
 
 int TBankTransactions::IndexOfEqual(std::string_view fileName,
                                     const TBankTransactionRec& record) const {
-  if (!CurrentLoaded[fkBank] || !SameText(fileName, CurrentName[fkBank])) return 0;
+  if (!IsOpenFile(fkBank, fileName)) return 0;
   for (int n = 1; n <= count_; ++n)
     if (RecordsEqual(records_[n], record)) return n;
   return 0;

@@ -85,8 +85,8 @@ class TBankTransactions {
   int OldestIndex() const;
   void CountBeforeDeleteDate();
 
-  // 0 unless a Bank file is loaded and fileName is its name (without regard
-  // to case); else the first transaction equal to record, or 0.
+  // 0 unless fileName names the open Bank file (IsOpenFile); else the
+  // first transaction equal to record, or 0.
   int IndexOfEqual(std::string_view fileName, const TBankTransactionRec& record) const;
 
   // Sorts by Sort.SortLetter ('A' description, 'R' reference, both without

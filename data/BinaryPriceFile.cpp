@@ -201,7 +201,6 @@ TStatus ReadBinaryPriceFile(const std::filesystem::path& path, TBinaryPriceHeade
   header = TBinaryPriceHeader();
   TBinaryReader reader(path);
   if (TStatus status = ReadHeader(reader, header); !status.ok()) return status;
-  FileRevision = std::string(1, header.Revision);
   if (header.StoredNameCount < 0 || header.StoredNameCount > kAbsurdNameCount ||
       header.StoredDateCount < 0 || header.StoredDateCount > kBinaryMaxDates)
     return TStatus::Of(StatusCode::BadCount);

@@ -50,9 +50,8 @@ bool StartsBinaryPriceFile(std::string_view start);
 TStatus ReadBinaryPriceHeader(const std::filesystem::path& path, TBinaryPriceHeader& header);
 
 // Reads a binary price file into image (cleared first) and its header into
-// header, and sets FileRevision. On failure the image is left cleared and
-// the status tells why: the system's reason for a file that cannot be read,
-// StatusCode::EndsEarly for one too short for its counts, BadCount for
+// header. On failure the image is left cleared and the status tells why: the system's reason for a
+// file that cannot be read, StatusCode::EndsEarly for one too short for its counts, BadCount for
 // absurd counts. A name count above 500 keeps the first 500 names
 // (header.NameCount tells how many were kept).
 TStatus ReadBinaryPriceFile(const std::filesystem::path& path, TBinaryPriceHeader& header,

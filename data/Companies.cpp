@@ -2,18 +2,15 @@
 
 #include <algorithm>
 
-#include "core/DiscNames.h"
 #include "core/FileKinds.h"
 #include "core/Globals.h"
 #include "core/MasterFiles.h"
 #include "core/MessageBox.h"
-#include "core/PathUtils.h"
 #include "core/SafeFile.h"
 #include "core/TextCompare.h"
 #include "core/TextReader.h"
 #include "data/CompaniesLines.h"
 #include "data/CompaniesTextFile.h"
-#include "data/DataFileHeader.h"
 #include "data/DownloadList.h"
 
 namespace tw {
@@ -21,7 +18,6 @@ namespace tw {
 namespace {
 
 constexpr std::string_view kTotalPrefix = "Total:";
-constexpr int kNotCompaniesWarning = 4;
 
 bool IsRefusedPath(const std::filesystem::path& path) {
   return path.empty() || SameText(path.extension().string(), ".ocv");
@@ -38,88 +34,93 @@ bool IsTotalEntry(const std::string& name) { return name.starts_with(kTotalPrefi
 
 std::string CountText(int count, const char* what) { return std::to_string(count) + " " + what; }
 
+TDataFileHeader HeaderOfBinaryFile(const TBinaryPriceHeader& binary) {
+  TDataFileHeader header;
+  header.Tag = FoldCaseText(binary.Tag);
+  header.Revision = std::string(1, binary.Revision);
+  header.Description = binary.Description;
+  header.Locked = binary.Locked;
+  header.NextFile = binary.NextFile;
+  header.PreviousFile = binary.PreviousFile;
+  return header;
+}
+
 }  // namespace
 
 TCompanies::TCompanies()
     : WorkImage(std::make_unique<TDatePrices>()), Prices(std::make_unique<TDatePrices>()) {}
 
 void TCompanies::Clear() {
-  NextFile[fkCompanies].clear();
-  PreviousFile[fkCompanies].clear();
   ClosingPricesOnly = false;
   Prices->Clear();
-  CurrentSaved[fkCompanies] = true;
 }
 
-bool TCompanies::Load(const std::filesystem::path& path) {
-  if (IsBinaryPriceFile(path)) return LoadBinaryPriceFile(path);
-  return LoadTextFile(path);
-}
-
-void TCompanies::SetLoaded(const std::filesystem::path& path) {
-  CurrentLoaded[fkCompanies] = true;
-  CurrentName[fkCompanies] = ModelNameOfPath(path.string());
-  CurrentPath[fkCompanies] = path.string();
-}
-
-void TCompanies::Unload() {
+TCompaniesLoadResult TCompanies::Load(const std::filesystem::path& path) {
   Clear();
-  CurrentName[fkCompanies].clear();
-  CurrentPath[fkCompanies].clear();
-  CurrentLoaded[fkCompanies] = false;
+  auto table = std::make_unique<TDatePrices>();
+  TCompaniesLoadResult result;
+  if (IsRefusedPath(path)) {
+    result.Status = TStatus::Of(StatusCode::WrongKind, "this is not a Companies file");
+  } else {
+    result =
+        IsBinaryPriceFile(path) ? LoadBinaryPriceFile(path, *table) : LoadTextFile(path, *table);
+  }
+  if (!result.Status.ok()) {
+    result.WhatWasRead = std::move(table);
+    return result;
+  }
+  Prices = std::move(table);
+  // Version 5 files kept no codes.
+  if (!BatchMode && RunLoadPasses(result.Header.Version == 5)) result.Modified = true;
+  return result;
 }
 
-bool TCompanies::LoadTextFile(const std::filesystem::path& path) {
-  Unload();
+void TCompanies::TakeTable(std::unique_ptr<TDatePrices> table) {
+  if (table) Prices = std::move(table);
+}
+
+TCompaniesLoadResult TCompanies::LoadTextFile(const std::filesystem::path& path,
+                                              TDatePrices& table) {
+  TCompaniesLoadResult result;
   std::string bytes;
-  if (IsRefusedPath(path) || !ReadWholeFile(path, bytes).ok()) return false;
+  result.Status = ReadWholeFile(path, bytes);
+  if (!result.Status.ok()) return result;
 
   TTextReader f(std::move(bytes));
-  const TCompaniesTextRead read = ReadCompaniesText(f, *Prices);
-  if (read.status == TCompaniesTextRead::NotCompanies && !BatchMode)
-    ShowStandardWarning(kNotCompaniesWarning);
-  if (read.status != TCompaniesTextRead::Done) return false;
+  TCompaniesTextRead read = ReadCompaniesText(f, table);
+  result.Status = std::move(read.status);
+  result.Header = read.header;
+  if (!result.Status.ok()) return result;
 
   const int version = read.header.Version;
-  SetCurrentHeader(fkCompanies, read.header);
   ResortOnLoad = read.resortOnLoad && !IsPriceIndexFile(path);
   ClosingPricesOnly = version < kCompaniesVersion;
-  SetLoaded(path);
   // A file of an older version, or one whose orders needed mending, counts
   // as modified so that the next save writes it in the current form.
-  if (!FileTagIsCurrent(fkCompanies) || read.orderRepaired) CurrentSaved[fkCompanies] = false;
-  ReportDropped(read.storedNameCount, read.storedDateCount,
-                CompaniesRowsOfVersion(version) * kSlotsPerRow);
-  if (!BatchMode) {
-    if (version == 5) AddCodesAfterLoad = true;
-    RunLoadPasses();
-  }
-  return true;
+  result.Modified = !read.header.IsCurrentVersion(fkCompanies) || read.orderRepaired;
+  if (ReportDropped(read.storedNameCount, read.storedDateCount,
+                    CompaniesRowsOfVersion(version) * kSlotsPerRow))
+    result.Modified = true;
+  return result;
 }
 
-bool TCompanies::LoadBinaryPriceFile(const std::filesystem::path& path) {
-  if (IsRefusedPath(path)) return false;
-  Unload();
-  if (!ReadBinaryPriceFile(path, BinaryHeader, *Prices).ok()) return false;
-
-  CurrentDescription[fkCompanies] = BinaryHeader.Description;
-  CurrentLocked[fkCompanies] = BinaryHeader.Locked;
+TCompaniesLoadResult TCompanies::LoadBinaryPriceFile(const std::filesystem::path& path,
+                                                     TDatePrices& table) {
+  TCompaniesLoadResult result;
+  result.Status = ReadBinaryPriceFile(path, BinaryHeader, table);
+  if (!result.Status.ok()) return result;
+  result.Header = HeaderOfBinaryFile(BinaryHeader);
   ResortOnLoad = BinaryHeader.ResortOnLoad;
-  NextFile[fkCompanies] = BinaryHeader.NextFile;
-  PreviousFile[fkCompanies] = BinaryHeader.PreviousFile;
-  SetLoaded(path);
   ClosingPricesOnly = BinaryHeader.ClosingPricesOnly;
-  ReportDropped(BinaryHeader.StoredNameCount, 0, kMaxDates);
-  if (!BatchMode) RunLoadPasses();
-  return true;
+  result.Modified = ReportDropped(BinaryHeader.StoredNameCount, 0, kMaxDates);
+  return result;
 }
 
-void TCompanies::ReportDropped(int storedNames, int storedDates, int dateCapacity) {
+bool TCompanies::ReportDropped(int storedNames, int storedDates, int dateCapacity) {
   const int names = std::max(0, storedNames - kMaxNames);
   const int dates = std::max(0, storedDates - dateCapacity);
-  if (names == 0 && dates == 0) return;
-  CurrentSaved[fkCompanies] = false;
-  if (BatchMode) return;
+  if (names == 0 && dates == 0) return false;
+  if (BatchMode) return true;
   std::string dropped;
   if (names > 0) dropped = CountText(names, names == 1 ? "name" : "names");
   if (names > 0 && dates > 0) dropped += " and ";
@@ -129,57 +130,61 @@ void TCompanies::ReportDropped(int storedNames, int storedDates, int dateCapacit
                  " could not be kept." + "\r\r" +
                  "They will be left out of the file when it is saved.",
              true, MsgKind::Warning, mbOK);
+  return true;
 }
 
-void TCompanies::RunLoadPasses() {
-  if (AddCodesAfterLoad) FillMissingCodes();
-  if (UpdateNamesAfterLoad) UpdateNamesFromCodes();
-  if (ResortOnLoad) ResortNames();
+bool TCompanies::RunLoadPasses(bool codesMissing) {
+  bool changed = false;
+  if (AddCodesAfterLoad || codesMissing) changed = FillMissingCodes();
+  if (UpdateNamesAfterLoad) changed = UpdateNamesFromCodes() || changed;
+  if (ResortOnLoad) {
+    ResortNames();
+    changed = true;
+  }
+  return changed;
 }
 
 void TCompanies::ResortNames() {
   int noPosition = 0;
   Prices->SortNameOrder(1, noPosition);
   Prices->SortNameOrder(2, noPosition);
-  CurrentSaved[fkCompanies] = false;
   ResortOnLoad = false;
 }
 
-void TCompanies::FillMissingCodes() {
+bool TCompanies::FillMissingCodes() {
   AddCodesAfterLoad = false;
-  if (MasterFiles.CurrentSource <= 0) return;
+  if (MasterFiles.CurrentSource <= 0) return false;
   TDownloadList& list = DownloadList();
   list.SelectSource(MasterFiles.CurrentSource);
+  bool changed = false;
   for (int n = 1; n <= Prices->NameCount; ++n) {
     TDatePricesName& record = Prices->Names[n];
     if (IsTotalEntry(record.Name) || !record.Code.empty()) continue;
     record.Code = list.CodeOfName(record.Name).substr(0, kNameCodeChars);
-    if (!record.Code.empty()) CurrentSaved[fkCompanies] = false;
+    changed = changed || !record.Code.empty();
   }
+  return changed;
 }
 
-void TCompanies::UpdateNamesFromCodes() {
+bool TCompanies::UpdateNamesFromCodes() {
   UpdateNamesAfterLoad = false;
-  if (MasterFiles.CurrentSource <= 0) return;
+  if (MasterFiles.CurrentSource <= 0) return false;
   TDownloadList& list = DownloadList();
   list.SelectSource(MasterFiles.CurrentSource);
+  bool changed = false;
   for (int n = 1; n <= Prices->NameCount; ++n) {
     TDatePricesName& record = Prices->Names[n];
     if (IsTotalEntry(record.Name) || record.Code.empty()) continue;
     const std::string name = list.NameOfCode(record.Code).substr(0, kNameChars);
     if (name.empty() || name == record.Name) continue;
     record.Name = name;
-    CurrentSaved[fkCompanies] = false;
+    changed = true;
   }
+  return changed;
 }
 
-int TCompanies::Save(const std::filesystem::path& path) {
-  if (path.empty()) return wrCannotWrite;
-  const TFileBytes file = CompaniesTextBytes(ResortOnLoad, *Prices);
-  if (!file.Status.ok()) return file.Status.WriteResult();
-  const int result = WriteFileSafely(path, file.Bytes).WriteResult();
-  if (result == wrDone) CurrentSaved[fkCompanies] = true;
-  return result;
+TFileBytes TCompanies::FileBytes(const TDataFileHeader& header) const {
+  return CompaniesTextBytes(header, ResortOnLoad, *Prices);
 }
 
 void TCompanies::FillList(int type) {
@@ -196,9 +201,5 @@ TCompanies& Companies() {
   static TCompanies companies;
   return companies;
 }
-
-bool LoadCompaniesFile(const std::filesystem::path& path) { return Companies().Load(path); }
-
-int SaveCompaniesFile(const std::filesystem::path& path) { return Companies().Save(path); }
 
 }  // namespace tw

@@ -1,20 +1,22 @@
 #pragma once
 // The Companies document: the one open Companies file (names with their
 // daily closing prices) in its price table, with the buffers used to read
-// other price files and price-history imports. The program-wide state of
-// the Companies kind (current name, path, description, flags) lives in
-// core/Globals.h; loading and saving keep it up to date.
+// other price files and price-history imports. The open file's record
+// (name, path, description, flags: core/CurrentFile.h) is the current-file
+// services' to keep; loading returns what the file says of itself.
 //
 // Loading never leaves a half-read file behind: a file that fails to load
-// leaves the table empty and the kind not loaded.
+// leaves the table empty, and what was read whole goes back to the caller.
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/Status.h"
 #include "data/BinaryPriceFile.h"
 #include "data/CompaniesFileReading.h"
+#include "data/DataFileHeader.h"
 #include "data/DatePrices.h"
 #include "data/PriceImport.h"
 
@@ -29,30 +31,44 @@ inline bool ClosingPricesOnly = false;
 constexpr int kListNames = 2;
 constexpr int kListDividendKinds = 5;
 
+// What a load of the open Companies file found.
+struct TCompaniesLoadResult {
+  TStatus Status;  // Ok, or why the file did not load
+  // Description, lock and next and previous file (of a binary file too).
+  TDataFileHeader Header;
+  // The table differs from the file (an older version, mended orders,
+  // names or dates dropped, codes or names filled in, names re-sorted).
+  bool Modified = false;
+  // After a failure: the names read whole before the damage.
+  std::unique_ptr<TDatePrices> WhatWasRead;
+};
+
 class TCompanies {
  public:
   TCompanies();
 
-  // Empties the loaded data: next and previous file of the kind, the
-  // closing-prices flag and the table; the kind counts as saved.
+  // Empties the loaded data: the closing-prices flag and the table.
   void Clear();
 
-  // Loads a binary price file or a Companies text file as the current
-  // Companies file. False, with the table empty, for an empty path, a
-  // ".ocv" file, a file that cannot be read, another kind of file (after
-  // the "Not Companies File" warning) and a damaged file. Counts beyond the
-  // table's capacity are dropped with a message and mark the file modified.
-  bool Load(const std::filesystem::path& path);
-  bool LoadBinaryPriceFile(const std::filesystem::path& path);
-  // Writes the table as a version-7 file: 0 done, 1 cannot create or
-  // write, 2 disc full. The old file stays whole unless the write succeeds.
-  int Save(const std::filesystem::path& path);
+  // Loads a binary price file or a Companies text file into the document,
+  // as the open Companies file's load does: counts beyond the table's
+  // capacity are dropped with a message, and (unless BatchMode) the
+  // requests AddCodesAfterLoad and UpdateNamesAfterLoad are carried out
+  // and cleared. A failure (an empty path, a ".ocv" file, a file that
+  // cannot be read, another kind of file, a damaged file) leaves the table
+  // empty.
+  TCompaniesLoadResult Load(const std::filesystem::path& path);
+  // A table read before (see WhatWasRead) becomes the document's.
+  void TakeTable(std::unique_ptr<TDatePrices> table);
+  // The file's bytes, with these header lines.
+  TFileBytes FileBytes(const TDataFileHeader& header) const;
 
   // Fill empty codes from the current data source's download list by name,
   // or replace names by the list's names for their codes ("Total:" entries
-  // are left alone). Each clears its request flag.
-  void FillMissingCodes();
-  void UpdateNamesFromCodes();
+  // are left alone). Each clears its request flag and tells whether it
+  // changed a name; marking the file modified is its caller's.
+  bool FillMissingCodes();
+  bool UpdateNamesFromCodes();
 
   // NameList := the names in alphabetical order (kListNames) or "Final"
   // and "Interim" (kListDividendKinds); empty for other types.
@@ -107,8 +123,7 @@ class TCompanies {
   // a limit above 99,998). A locked file gives nothing.
   TLatestPrices ReadLatestPrices(const std::filesystem::path& path, double maximumAge,
                                  int maximumCount, double dateLimit);
-  // The loaded table when path names the loaded file (its name without
-  // folder and extension is the current name, letter case counting).
+  // The loaded table when path is the open Companies file.
   const TDatePrices* LoadedTableOf(const std::filesystem::path& path) const;
 
   // Price-history imports into Import.Rows.
@@ -133,15 +148,14 @@ class TCompanies {
   bool CopyToPortfolio = false;
 
  private:
-  // Clear, with the kind no longer loaded from any file.
-  void Unload();
-  bool LoadTextFile(const std::filesystem::path& path);
-  // Marks the kind loaded from path.
-  void SetLoaded(const std::filesystem::path& path);
-  // Tells the user how many names and dates did not fit.
-  void ReportDropped(int storedNames, int storedDates, int dateCapacity);
-  // The passes that follow a load: codes, names and the re-sort.
-  void RunLoadPasses();
+  TCompaniesLoadResult LoadTextFile(const std::filesystem::path& path, TDatePrices& table);
+  TCompaniesLoadResult LoadBinaryPriceFile(const std::filesystem::path& path, TDatePrices& table);
+  // Tells the user how many names and dates did not fit; true when any
+  // did not.
+  bool ReportDropped(int storedNames, int storedDates, int dateCapacity);
+  // The passes that follow a load: codes (also when the file kept none),
+  // names and the re-sort; true when they changed the table.
+  bool RunLoadPasses(bool codesMissing);
   void ResortNames();
   bool ReadNames(const std::filesystem::path& path, int type, bool copy, std::string_view name);
   // One name of another file into the loaded file; false stops the copy.
@@ -153,9 +167,5 @@ class TCompanies {
 
 // The program's Companies document.
 TCompanies& Companies();
-
-// Load and save the program's Companies document (see TCompanies).
-bool LoadCompaniesFile(const std::filesystem::path& path);
-int SaveCompaniesFile(const std::filesystem::path& path);
 
 }  // namespace tw

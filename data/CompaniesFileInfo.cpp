@@ -2,16 +2,16 @@
 // (or its binary header) without loading it.
 #include "data/CompaniesFileInfo.h"
 
-#include "core/DiscNames.h"
+#include "core/CurrentFile.h"
 #include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/PathUtils.h"
 #include "core/SafeFile.h"
 #include "core/TextCompare.h"
 #include "core/TextHelpers.h"
 #include "data/BinaryPriceFile.h"
 #include "data/Companies.h"
 #include "data/CompaniesLines.h"
+#include "data/DataFileHeader.h"
+#include "data/NamedFiles.h"
 
 namespace tw {
 
@@ -75,9 +75,9 @@ std::string TCompanies::ReadFileTag(const std::filesystem::path& path) {
 
 void TCompanies::ReadNextPrevFiles(const std::filesystem::path& path, std::string& next,
                                    std::string& previous) {
-  if (ModelNameOfPath(path.string()) == CurrentName[fkCompanies]) {
-    next = NextFile[fkCompanies];
-    previous = PreviousFile[fkCompanies];
+  if (IsOpenFilePath(fkCompanies, path)) {
+    next = Current(fkCompanies).NextFile;
+    previous = Current(fkCompanies).PreviousFile;
     return;
   }
   TDataFileHeader header;

@@ -33,25 +33,20 @@ int FirstMatch(const TDatePrices& table, std::string_view name, std::string_view
 
 }  // namespace
 
-bool ReadCompaniesFileImage(const std::filesystem::path& path, TDatePrices& image,
-                            bool& notCompanies) {
-  notCompanies = false;
+TStatus ReadCompaniesFileImage(const std::filesystem::path& path, TDatePrices& image) {
   image.Clear();
-  if (path.empty()) return false;
   if (IsBinaryPriceFile(path)) {
     TBinaryPriceHeader header;
-    return ReadBinaryPriceFile(path, header, image).ok();
+    return ReadBinaryPriceFile(path, header, image);
   }
   std::string bytes;
-  if (!ReadWholeFile(path, bytes).ok()) return false;
+  if (TStatus status = ReadWholeFile(path, bytes); !status.ok()) return status;
   TTextReader f(std::move(bytes));
-  const TCompaniesTextRead read = ReadCompaniesText(f, image);
-  notCompanies =
-      read.status == TCompaniesTextRead::NotCompanies ||
-      (read.status == TCompaniesTextRead::Done && read.header.Version <= kOldestCompaniesVersion);
-  if (read.status == TCompaniesTextRead::Done && !notCompanies) return true;
-  image.Clear();
-  return false;
+  TCompaniesTextRead read = ReadCompaniesText(f, image);
+  if (read.status.ok() && read.header.Version <= kOldestCompaniesVersion)
+    read.status = TStatus::Of(StatusCode::WrongKind, "this is not a Companies file");
+  if (!read.status.ok()) image.Clear();
+  return read.status;
 }
 
 void FindNameInCompaniesFile(TCompanies& companies, const std::filesystem::path& path,
@@ -63,8 +58,7 @@ void FindNameInCompaniesFile(TCompanies& companies, const std::filesystem::path&
   if (name.empty()) return;
   const TDatePrices* table = companies.LoadedTableOf(path);
   if (!table) {
-    bool notCompanies = false;
-    if (!ReadCompaniesFileImage(path, *companies.WorkImage, notCompanies)) return;
+    if (!ReadCompaniesFileImage(path, *companies.WorkImage).ok()) return;
     table = companies.WorkImage.get();
   }
   const int n = FirstMatch(*table, name, code);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Status.h"
 #include "data/DatePricesName.h"
 #include "data/DatePricesRows.h"
 
@@ -40,11 +41,11 @@ struct TLatestPrices {
   std::vector<TLatestPriceEntry> Entries;
 };
 
-// Reads the whole Companies file at path (binary or text) into image; false
-// when it cannot be read or is damaged. notCompanies is set for a text
-// file of another kind or of version 3 or less.
-bool ReadCompaniesFileImage(const std::filesystem::path& path, TDatePrices& image,
-                            bool& notCompanies);
+// Reads the whole Companies file at path (binary or text) into image, a
+// work copy: nothing program-wide changes. On failure the image is empty
+// and the status tells why (WrongKind for a text file of another kind or of
+// version 3 or less).
+TStatus ReadCompaniesFileImage(const std::filesystem::path& path, TDatePrices& image);
 
 // One name's record and the file's date row, from the loaded file of
 // companies when path names it, else from the file on disc. A name matches

@@ -1,11 +1,11 @@
 // The prices of every name of a Companies file at one date.
 #include <algorithm>
 
+#include "core/CurrentFile.h"
 #include "core/DateSerial.h"
-#include "core/DiscNames.h"
 #include "core/FileKinds.h"
-#include "core/Globals.h"
 #include "data/Companies.h"
+#include "data/NamedFiles.h"
 
 namespace tw {
 
@@ -29,20 +29,16 @@ int SlotForLimit(const TDatePrices& table, double maximumAge, double dateLimit) 
 }  // namespace
 
 const TDatePrices* TCompanies::LoadedTableOf(const std::filesystem::path& path) const {
-  if (!CurrentLoaded[fkCompanies] ||
-      ShownDiscName(path.stem().string()) != CurrentName[fkCompanies])
-    return nullptr;
-  return Prices.get();
+  return IsOpenFilePath(fkCompanies, path) ? Prices.get() : nullptr;
 }
 
 TLatestPrices TCompanies::ReadLatestPrices(const std::filesystem::path& path, double maximumAge,
                                            int maximumCount, double dateLimit) {
   TLatestPrices result;
   const TDatePrices* table = LoadedTableOf(path);
-  if (table ? CurrentLocked[fkCompanies] : IsFileLocked(path)) return result;
+  if (table ? Current(fkCompanies).Locked : IsFileLocked(path)) return result;
   if (!table) {
-    bool notCompanies = false;
-    if (!ReadCompaniesFileImage(path, *WorkImage, notCompanies)) return result;
+    if (!ReadCompaniesFileImage(path, *WorkImage).ok()) return result;
     table = WorkImage.get();
   }
   const int slot = SlotForLimit(*table, maximumAge, dateLimit);

@@ -48,13 +48,6 @@ int CompaniesRowsOfVersion(int version) {
   return version == 5 ? 10 : 5;
 }
 
-int ReadCompaniesVersionTag(TTextReader& f) {
-  const int version = ReadVersionTag(f, fkCompanies);
-  if (IsCompaniesTag(FileTag)) return version;
-  FileVersion[fkCompanies] = 0;
-  return 0;
-}
-
 int ReadIntLine(TTextReader& f, int defaultValue) {
   int value = 0;
   return ParseInteger(f.ReadLine(), value) ? value : defaultValue;

@@ -22,11 +22,6 @@ bool IsCompaniesTag(std::string_view tag);
 // 10 in version 5, 5 before.
 int CompaniesRowsOfVersion(int version);
 
-// Reads line 1 into FileTag and the Companies entry of FileVersion, and
-// line 2 into FileRevision when the version has one (above 4). Returns the
-// version 1..7; 0 when the tag is no Companies tag.
-int ReadCompaniesVersionTag(TTextReader& f);
-
 // A line holding a whole number; an empty line or one that does not read
 // gives defaultValue.
 int ReadIntLine(TTextReader& f, int defaultValue);

@@ -1,10 +1,10 @@
 // Listing the names of another Companies file and copying them into the
 // loaded Companies file or the open Portfolio.
+#include "core/CurrentFile.h"
 #include "core/DateSerial.h"
 #include "core/DiscNames.h"
 #include "core/FileKinds.h"
 #include "core/GenSwitch.h"
-#include "core/Globals.h"
 #include "core/MessageBox.h"
 #include "data/Companies.h"
 #include "data/NamesIndexLink.h"
@@ -45,9 +45,9 @@ bool TCompanies::ReadNames(const std::filesystem::path& path, int type, bool cop
                            std::string_view name) {
   NameList.clear();
   bool result = true;
-  bool notCompanies = false;
-  if (path.empty() || !ReadCompaniesFileImage(path, *WorkImage, notCompanies)) {
-    if (notCompanies) ShowStandardWarning(kNotCompaniesWarning);
+  const TStatus read = ReadCompaniesFileImage(path, *WorkImage);
+  if (!read.ok()) {
+    if (read.code() == StatusCode::WrongKind) ShowStandardWarning(kNotCompaniesWarning);
     CopyToPortfolio = false;
     return result;
   }
@@ -76,7 +76,7 @@ bool TCompanies::ReadNames(const std::filesystem::path& path, int type, bool cop
       NameList.push_back(type == clNames ? listed.Name : listed.Code);
     }
   }
-  if (added && !toPortfolio && !CurrentLocked[fkCompanies]) ResortNameIndex();
+  if (added && !toPortfolio && !Current(fkCompanies).Locked) ResortNameIndex();
   if (added) GenSwitch().FileModified(toPortfolio ? fkPortfolio : fkCompanies);
   CopyToPortfolio = false;
   return result;
@@ -98,8 +98,8 @@ bool TCompanies::CopyNameIn(const TDatePricesName& source, bool single, int coun
   TDatePricesName& record = Prices->Names[Prices->NameCount];
   record = source;
   record.Close.Clear();
-  if (!CurrentLocked[fkCompanies])
-    AddNameToIndex(CurrentName[fkCompanies], record.Name, record.Code, LastDateText(*Prices));
+  if (!Current(fkCompanies).Locked)
+    AddNameToIndex(Current(fkCompanies).Name, record.Name, record.Code, LastDateText(*Prices));
   return true;
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/CurrentFile.h"
 #include "core/FileKinds.h"
 #include "core/GenSwitch.h"
-#include "core/Globals.h"
 #include "core/TextCompare.h"
 #include "data/Companies.h"
 #include "data/NamesIndexLink.h"
@@ -14,7 +14,7 @@ namespace tw {
 
 namespace {
 
-bool FileLoaded() { return CurrentLoaded[fkCompanies]; }
+bool FileLoaded() { return Current(fkCompanies).Loaded; }
 
 std::string Cut(std::string_view text, std::size_t length) {
   return std::string(text.substr(0, length));
@@ -39,23 +39,23 @@ void TCompanies::AddName(const std::string& name, const std::string& code, doubl
   record.PriceExponent = PriceExponentFor(price);
   record.PriceScale = ScaleOfExponent(record.PriceExponent);
   GenSwitch().FileModified(fkCompanies);
-  AddNameToIndex(CurrentName[fkCompanies], record.Name, record.Code, {});
+  AddNameToIndex(Current(fkCompanies).Name, record.Name, record.Code, {});
 }
 
 void TCompanies::RenameName(const std::string& oldName, const std::string& newName) {
   const int n = IndexOfName(oldName);
   if (!FileLoaded() || n == 0) return;
   TDatePricesName& record = Prices->Names[n];
-  RemoveNameFromIndex(CurrentName[fkCompanies], record.Name);
+  RemoveNameFromIndex(Current(fkCompanies).Name, record.Name);
   record.Name = Cut(newName, kNameChars);
   GenSwitch().FileModified(fkCompanies);
-  AddNameToIndex(CurrentName[fkCompanies], record.Name, record.Code, {});
+  AddNameToIndex(Current(fkCompanies).Name, record.Name, record.Code, {});
 }
 
 void TCompanies::DeleteName(const std::string& name) {
   const int n = IndexOfName(name);
   if (!FileLoaded() || n == 0) return;
-  RemoveNameFromIndex(CurrentName[fkCompanies], Prices->Names[n].Name);
+  RemoveNameFromIndex(Current(fkCompanies).Name, Prices->Names[n].Name);
   DeleteNameAt(n);
   GenSwitch().FileModified(fkCompanies);
 }

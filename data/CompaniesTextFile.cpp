@@ -50,10 +50,30 @@ std::size_t ExpectedFileSize(const TDatePrices& image) {
          kTableRows * kRowLine;
 }
 
-TCompaniesTextRead Damaged(TCompaniesTextRead result, TDatePrices& image) {
-  image.Clear();
-  result.status = TCompaniesTextRead::Damaged;
+// A damaged file keeps the names whose price rows were read whole, in file
+// order; with none, the table is empty.
+TCompaniesTextRead Damaged(TCompaniesTextRead result, TDatePrices& image, int wholeNames,
+                           TStatus status) {
+  const int kept = std::clamp(wholeNames, 0, image.NameCount);
+  if (kept == 0) {
+    image.Clear();
+  } else {
+    for (int n = kept + 1; n <= image.NameCount; ++n) TDatePrices::ClearName(image.Names[n]);
+    image.NameCount = kept;
+    for (int t = 1; t <= 2; ++t)
+      for (int i = 0; i < static_cast<int>(image.Order[t].size()); ++i) image.Order[t][i] = i;
+  }
+  TDatePrices::ClearName(image.Names[0]);
+  result.status = std::move(status);
   return result;
+}
+
+TStatus EndsEarly() { return TStatus::Of(StatusCode::EndsEarly, "the file ends early"); }
+
+// A value that does not read at the very end was cut short.
+TStatus ValueDoesNotRead(const TTextReader& f) {
+  if (f.Eof()) return EndsEarly();
+  return TStatus::Of(StatusCode::Damaged, "the file holds a value that does not read");
 }
 
 }  // namespace
@@ -63,7 +83,7 @@ TCompaniesTextRead ReadCompaniesText(TTextReader& f, TDatePrices& image) {
   image.Clear();
   result.header = ReadDataFileHeader(f, fkCompanies);
   if (!IsCompaniesTag(result.header.Tag)) {
-    result.status = TCompaniesTextRead::NotCompanies;
+    result.status = TStatus::Of(StatusCode::WrongKind, "this is not a Companies file");
     return result;
   }
   const int version = result.header.Version;
@@ -73,8 +93,11 @@ TCompaniesTextRead ReadCompaniesText(TTextReader& f, TDatePrices& image) {
   const long long names = f.ReadInteger();
   const long long dates = f.ReadInteger();
   SkipLines(3, f);
-  if (f.Failed() || IsAbsurdCount(names, kMaxNames) || IsAbsurdCount(dates, kMaxDates))
-    return Damaged(result, image);
+  if (f.Failed()) return Damaged(result, image, 0, ValueDoesNotRead(f));
+  if (IsAbsurdCount(names, kMaxNames) || IsAbsurdCount(dates, kMaxDates))
+    return Damaged(
+        result, image, 0,
+        TStatus::Of(StatusCode::BadCount, "the file holds an impossible number of entries"));
 
   const int rows = CompaniesRowsOfVersion(version);
   result.storedNameCount = static_cast<int>(names);
@@ -87,23 +110,31 @@ TCompaniesTextRead ReadCompaniesText(TTextReader& f, TDatePrices& image) {
   const bool secondWhole = ReadOrderTable(f, names, 2, image);
   result.orderRepaired = !firstWhole || !secondWhole;
   ReadFlagLine(f.ReadLine(), image);
-  bool complete = ReadDateRow(f, rows, image.DateRow);
+  if (f.Failed()) return Damaged(result, image, 0, ValueDoesNotRead(f));
+  if (!ReadDateRow(f, rows, image.DateRow)) return Damaged(result, image, 0, EndsEarly());
   image.TrimDateCount();
-  for (long long i = 1; i <= names; ++i)
-    complete = ReadSeriesRows(f, rows, RecordToRead(image, i)) && complete;
-  TDatePrices::ClearName(image.Names[0]);
   // Newer versions end with two lines of their own, so a file cut inside
-  // its last row is caught as well.
-  if (version > 4) complete = complete && !f.Eof();
-  if (f.Failed() || !complete) return Damaged(result, image);
-  result.status = TCompaniesTextRead::Done;
+  // its last row is caught as well; a name is whole only when the file
+  // goes on after its rows.
+  const bool trailer = version > 4;
+  int wholeNames = 0;
+  for (long long i = 1; i <= names; ++i) {
+    const bool present = ReadSeriesRows(f, rows, RecordToRead(image, i));
+    if (!present || (f.Eof() && (trailer || i < names)))
+      return Damaged(result, image, wholeNames, EndsEarly());
+    if (i <= image.NameCount) wholeNames = static_cast<int>(i);
+  }
+  TDatePrices::ClearName(image.Names[0]);
+  if (trailer && f.Eof()) return Damaged(result, image, wholeNames, EndsEarly());
+  result.status = TStatus::Ok();
   return result;
 }
 
-TFileBytes CompaniesTextBytes(bool resortOnLoad, const TDatePrices& image) {
+TFileBytes CompaniesTextBytes(const TDataFileHeader& header, bool resortOnLoad,
+                              const TDatePrices& image) {
   TTextWriter f;
   f.Reserve(ExpectedFileSize(image));
-  WriteDataFileHeader(f, fkCompanies);
+  WriteDataFileHeader(f, fkCompanies, header);
   f.WriteLine();
   f.WriteBool(resortOnLoad);
   f.WriteLine();

@@ -6,6 +6,7 @@
 // version 7.
 #include <string>
 
+#include "core/Status.h"
 #include "core/TextReader.h"
 #include "core/TextWriter.h"
 #include "data/DataFileHeader.h"
@@ -14,8 +15,8 @@
 namespace tw {
 
 struct TCompaniesTextRead {
-  enum Status { Done, NotCompanies, Damaged };
-  Status status = Damaged;
+  // Ok, or why not (WrongKind for another kind of file).
+  TStatus status = TStatus::Of(StatusCode::Damaged, "the file was not read");
   TDataFileHeader header;
   // Line 8 of the file: rebuild both name orders after loading.
   bool resortOnLoad = false;
@@ -27,16 +28,17 @@ struct TCompaniesTextRead {
   bool orderRepaired = false;
 };
 
-// Reads a whole Companies text file into image (cleared first). NotCompanies
-// for another tag; Damaged, with the image cleared, when a number does not
-// read, a count is negative or absurd (above five times its capacity), or
-// the file ends before its last price row. Names beyond 500 are read past
-// so that the rest of the file stays in step.
+// Reads a whole Companies text file into image (cleared first). WrongKind
+// for another tag; a failure when a number does not read, a count is
+// negative or absurd (above five times its capacity), or the file ends
+// before its last price row: the image then keeps the names whose prices
+// were read whole before the damage. Names beyond 500 are read past so that
+// the rest of the file stays in step.
 TCompaniesTextRead ReadCompaniesText(TTextReader& f, TDatePrices& image);
 
-// The bytes of the file in the current version, its header lines from the
-// current-file state of the Companies kind; refused (see TTextWriter) when
-// the table holds what the file cannot.
-TFileBytes CompaniesTextBytes(bool resortOnLoad, const TDatePrices& image);
+// The bytes of the file in the current version, with these header lines;
+// refused (see TTextWriter) when the table holds what the file cannot.
+TFileBytes CompaniesTextBytes(const TDataFileHeader& header, bool resortOnLoad,
+                              const TDatePrices& image);
 
 }  // namespace tw

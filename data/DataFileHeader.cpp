@@ -1,6 +1,5 @@
 #include "data/DataFileHeader.h"
 
-#include "core/Globals.h"
 #include "core/TextCompare.h"
 
 namespace tw {
@@ -38,23 +37,24 @@ const THeaderLayout& HeaderLayout(int kind) {
   }
 }
 
-int ReadVersionTag(TTextReader& f, int kind) {
+bool TDataFileHeader::IsCurrentVersion(int kind) const {
+  return SameText(Tag, FileExtension(kind));
+}
+
+int ReadVersionTag(TTextReader& f, int kind, TDataFileHeader& header) {
   if (!HasHeader(kind)) return 0;
   const THeaderLayout& layout = HeaderLayout(kind);
-  FileTag = FoldCaseText(f.ReadLine().substr(0, kFileTagLength));
-  const int version = VersionOfTag(layout, FileTag);
-  FileVersion[kind] = version;
-  FileRevision.clear();
-  if (HasLine(version, layout.revisionFrom)) FileRevision = f.ReadLine().substr(0, kFileTagLength);
-  return version;
+  header.Tag = FoldCaseText(f.ReadLine().substr(0, kFileTagLength));
+  header.Version = VersionOfTag(layout, header.Tag);
+  header.Revision.clear();
+  if (HasLine(header.Version, layout.revisionFrom))
+    header.Revision = f.ReadLine().substr(0, kFileTagLength);
+  return header.Version;
 }
 
 TDataFileHeader ReadDataFileHeader(TTextReader& f, int kind) {
   TDataFileHeader header;
-  header.Version = ReadVersionTag(f, kind);
-  if (header.Version == 0) return header;
-  header.Tag = FileTag;
-  header.Revision = FileRevision;
+  if (ReadVersionTag(f, kind, header) == 0) return header;
   header.Description = f.ReadLine().substr(0, kDescriptionLength);
   header.Locked = ReadBoolLine(f);
   if (HasLine(header.Version, HeaderLayout(kind).nextPreviousFrom)) {
@@ -72,12 +72,23 @@ TStatus ReadHeaderOfFile(const std::filesystem::path& path, int kind, TDataFileH
   return status;
 }
 
-void SetCurrentHeader(int kind, const TDataFileHeader& header) {
-  if (!IsFileKind(kind)) return;
-  CurrentDescription[kind] = header.Description;
-  CurrentLocked[kind] = header.Locked;
-  NextFile[kind] = header.NextFile;
-  PreviousFile[kind] = header.PreviousFile;
+TDataFileHeader HeaderOfCurrentFile(int kind) {
+  const TCurrentFile& current = Current(kind);
+  TDataFileHeader header;
+  header.Description = current.Description;
+  header.Locked = current.Locked;
+  header.NextFile = current.NextFile;
+  header.PreviousFile = current.PreviousFile;
+  return header;
+}
+
+TCurrentFile CurrentFileOfHeader(const TDataFileHeader& header) {
+  TCurrentFile file;
+  file.Description = header.Description;
+  file.Locked = header.Locked;
+  file.NextFile = header.NextFile;
+  file.PreviousFile = header.PreviousFile;
+  return file;
 }
 
 std::string CurrentVersionTag(int kind) {
@@ -87,19 +98,15 @@ std::string CurrentVersionTag(int kind) {
   return tag;
 }
 
-bool FileTagIsCurrent(int kind) { return SameText(FileTag, FileExtension(kind)); }
-
-bool RevisionAbove(std::string_view letter) { return FileRevision > letter; }
-
-void WriteDataFileHeader(TTextWriter& f, int kind) {
+void WriteDataFileHeader(TTextWriter& f, int kind, const TDataFileHeader& header) {
   if (!HasHeader(kind)) return;
   f.WriteLine(CurrentVersionTag(kind));
   f.WriteLine(RevisionLetter(kind));
-  f.WriteLine(CurrentDescription[kind]);
-  f.WriteBool(CurrentLocked[kind]);
+  f.WriteLine(header.Description);
+  f.WriteBool(header.Locked);
   if (HeaderLayout(kind).nextPreviousFrom == 0) return;
-  f.WriteLine(NextFile[kind]);
-  f.WriteLine(PreviousFile[kind]);
+  f.WriteLine(header.NextFile);
+  f.WriteLine(header.PreviousFile);
 }
 
 }  // namespace tw

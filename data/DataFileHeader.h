@@ -1,31 +1,24 @@
 #pragma once
-// The first lines that Portfolio, Companies and Bank files share, and the
-// program-wide state of the file being read.
+// The first lines that Portfolio, Companies and Bank files share. Every
+// reader returns the header it read with the rest of the file, so what a
+// file says of itself (version, tag, revision) always travels with that
+// file and is never taken for the open file's.
 //
 // Line 1 is the version tag (the kind's extension, written upper-cased),
 // line 2 the revision letter, 3 the description, 4 the lock flag, 5 and 6
 // the next and previous file of the kind to load. Bank files stop after
 // line 4; older versions of a kind lack some of these lines (HeaderLayout).
-#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/CurrentFile.h"
 #include "core/FileKinds.h"
 #include "core/TextReader.h"
 #include "core/TextWriter.h"
 
 namespace tw {
-
-// Reading state shared by the three readers; it keeps the last file's
-// values until the next file is read, and record readers consult it.
-// The version of the file being read, per file kind.
-inline std::array<int, kLastFileKind + 1> FileVersion{};
-// Line 1 of the file read, lower-cased, at most kFileTagLength characters.
-inline std::string FileTag;
-// The revision letter read; empty when the file's version has none.
-inline std::string FileRevision;
 
 constexpr std::size_t kFileTagLength = 4;
 
@@ -51,48 +44,47 @@ const THeaderLayout& HeaderLayout(int kind);
 // One file's header as read.
 struct TDataFileHeader {
   int Version = 0;
-  std::string Tag;
-  std::string Revision;
+  std::string Tag;          // line 1 lower-cased, at most kFileTagLength characters
+  std::string Revision;     // empty when the version has none
   std::string Description;  // cut to kDescriptionLength
   bool Locked = false;
   std::string NextFile;  // empty: none
   std::string PreviousFile;
+
+  // Fields added within a version are read only when the revision letter
+  // is above the given one.
+  bool RevisionAbove(std::string_view letter) const { return Revision > letter; }
+  // The tag is the kind's current extension (in any case): a file of an
+  // older version is to be saved anew.
+  bool IsCurrentVersion(int kind) const;
 };
 
-// Reads line 1 into FileTag, sets FileVersion[kind] from it, and reads
-// line 2 into FileRevision when that version has it (else empties it).
-// Returns the version; 0 for a kind without this header (nothing read).
-int ReadVersionTag(TTextReader& f, int kind);
+// Reads line 1 and, when that version has it, line 2 into header's Tag,
+// Version and Revision. Returns the version; 0 for a kind without this
+// header (nothing read).
+int ReadVersionTag(TTextReader& f, int kind, TDataFileHeader& header);
 
 // Reads the whole header of a file of the kind (ReadVersionTag, then the
-// lines that version has) and returns it; the current-file state is left
-// alone (see SetCurrentHeader).
+// lines that version has) and returns it.
 TDataFileHeader ReadDataFileHeader(TTextReader& f, int kind);
 
 // The header of a file on disc, without loading the file; the reason when
-// it cannot be read (WrongKind for a kind without this header). FileTag,
-// FileRevision and FileVersion change as for any file read.
+// it cannot be read (WrongKind for a kind without this header).
 TStatus ReadHeaderOfFile(const std::filesystem::path& path, int kind, TDataFileHeader& header);
 
-// Puts the header into the kind's CurrentDescription, CurrentLocked,
-// NextFile and PreviousFile.
-void SetCurrentHeader(int kind, const TDataFileHeader& header);
+// The header the kind's open file is written with: its current-file
+// record's description, lock and next and previous file.
+TDataFileHeader HeaderOfCurrentFile(int kind);
+// What of a header the kind's current-file record keeps.
+TCurrentFile CurrentFileOfHeader(const TDataFileHeader& header);
 
 // Line 1 of a file of the kind as written now: its extension upper-cased
 // ("AC7", "BA3").
 std::string CurrentVersionTag(int kind);
 
-// True when the file read last carries the kind's current extension as its
-// tag (in any case); a file of an older version is to be saved anew.
-bool FileTagIsCurrent(int kind);
-
-// True when the revision read is above the given letter: fields added
-// within a version are read only then.
-bool RevisionAbove(std::string_view letter);
-
-// Writes the header of the kind's current file from the current-file state,
-// with the kind's extension upper-cased and its revision letter: six lines,
+// Writes the header with the kind's extension upper-cased and its revision
+// letter (the header's own tag and revision are not written): six lines,
 // four for Bank files. Nothing for a kind without this header.
-void WriteDataFileHeader(TTextWriter& f, int kind);
+void WriteDataFileHeader(TTextWriter& f, int kind, const TDataFileHeader& header);
 
 }  // namespace tw

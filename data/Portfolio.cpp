@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Globals.h"
 #include "core/Numbers.h"
 #include "core/OptOperation.h"
 #include "core/OptTaxCosts.h"
@@ -61,7 +60,6 @@ void TPortfolio::Clear() {
   Currencies.Clear();
   PortfolioFiles.Clear();
   BankFiles.Clear();
-  CurrentSaved[fkPortfolio] = true;
 }
 
 void TPortfolio::RunPendingSorts() {

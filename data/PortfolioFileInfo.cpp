@@ -1,13 +1,12 @@
 // What the file lists and the Open File dialog learn of Portfolio files on
 // disc without loading them.
-#include "data/PortfolioFileInfo.h"
-
 #include <optional>
 
 #include "core/FileKinds.h"
 #include "core/Globals.h"
 #include "core/TextHelpers.h"
 #include "data/DataFileHeader.h"
+#include "data/NamedFiles.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileNames.h"
 
@@ -20,11 +19,10 @@ constexpr char kOldPoundSign = '\x9C';
 
 }  // namespace
 
-int ReadPortfolioVersionTag(TTextReader& f) { return ReadVersionTag(f, fkPortfolio); }
-
 int TPortfolio::ReadVersionOfFile(const std::filesystem::path& path) {
   std::optional<TTextReader> f = TTextReader::Open(path);
-  return f ? ReadPortfolioVersionTag(*f) : 0;
+  TDataFileHeader header;
+  return f ? ReadVersionTag(*f, fkPortfolio, header) : 0;
 }
 
 std::string TPortfolio::ReadDescription(const std::filesystem::path& path) {
@@ -35,9 +33,9 @@ std::string TPortfolio::ReadDescription(const std::filesystem::path& path) {
 
 void TPortfolio::ReadNextPrevOfFile(const std::filesystem::path& path, std::string& next,
                                     std::string& previous) {
-  if (CurrentLoaded[fkPortfolio] && path.string() == CurrentPath[fkPortfolio]) {
-    next = NextFile[fkPortfolio];
-    previous = PreviousFile[fkPortfolio];
+  if (IsOpenFilePath(fkPortfolio, path)) {
+    next = Current(fkPortfolio).NextFile;
+    previous = Current(fkPortfolio).PreviousFile;
     return;
   }
   TDataFileHeader header;

@@ -5,13 +5,13 @@
 
 #include "core/DateSerial.h"
 #include "core/DiscNames.h"
-#include "core/Globals.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/OptOperation.h"
 #include "core/OptTaxCosts.h"
 #include "core/PathUtils.h"
 #include "core/SafeFile.h"
+#include "core/Status.h"
 #include "core/TextReader.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileNames.h"
@@ -45,47 +45,51 @@ class PortfolioParser {
   PortfolioParser(TTextReader& file, TPortfolio& p, const TDataFileHeader& header)
       : file_(file), f_(file), p_(p), v_{header.Version, header.Revision} {}
 
-  // Reads every section; false when the file is damaged (see Problem).
+  // Reads every section; at the first damage the reading stops, keeping
+  // the records read whole before it (see Status).
   bool Parse() {
     f_.Skip(2);  // the base currency's name and symbol, read again further on
-    if (v_.Number >= 5) ReadTotals();
-    if (v_.Number == 4) ReadVersion4Currency();
-    ReadSecurities();
-    ReadStopLoss();
-    if (v_.Number >= 6) {
-      p_.PriceDate = f_.Text(kDateChars);
-      p_.PreviousPriceDate = f_.Text(kDateChars);
-    }
-    ReadTransactions();
-    ReadPriceDateAgain();
-    ReadDividends();
-    if (v_.Number >= 5) {
-      ReadTypes();
-      ReadReservedSectionsAndCurrency();
-    }
-    if (v_.Number == 4) ReadEmbeddedBank();
-    p_.TotalDealingCosts = f_.Real(2);
-    p_.Dividends.OrdinaryTotal = f_.Real(2);
-    f_.Skip(2);
-    if (v_.Number >= 5) {
-      ReadAssocFiles(p_.PortfolioFiles, sorts_.portfolioFiles);
-      ReadAssocFiles(p_.BankFiles, sorts_.bankFiles);
-    }
-    if (f_.Failed() && problem_.empty()) problem_ = file_.FailReason();
-    if (f_.Failed() && problem_.empty())
-      problem_ = "The file ends early or holds a value that cannot be read.";
+    Step(v_.Number >= 5, &PortfolioParser::ReadTotals);
+    Step(v_.Number == 4, &PortfolioParser::ReadVersion4Currency);
+    Step(true, &PortfolioParser::ReadSecurities);
+    Step(true, &PortfolioParser::ReadStopLoss);
+    Step(v_.Number >= 6, &PortfolioParser::ReadPriceDates);
+    Step(true, &PortfolioParser::ReadTransactions);
+    Step(true, &PortfolioParser::ReadPriceDateAgain);
+    Step(true, &PortfolioParser::ReadDividends);
+    Step(v_.Number >= 5, &PortfolioParser::ReadTypes);
+    Step(v_.Number >= 5, &PortfolioParser::ReadReservedSectionsAndCurrency);
+    Step(v_.Number == 4, &PortfolioParser::ReadEmbeddedBank);
+    Step(true, &PortfolioParser::ReadEndTotals);
+    Step(v_.Number >= 5, &PortfolioParser::ReadPortfolioFiles);
+    Step(v_.Number >= 5, &PortfolioParser::ReadBankFiles);
     return !f_.Failed();
   }
 
-  const std::string& Problem() const { return problem_; }
+  // Why the file did not read; Ok when it did.
+  TStatus Status() const {
+    if (!f_.Failed()) return TStatus::Ok();
+    if (!problem_.ok()) return problem_;
+    if (f_.EndedEarly()) return TStatus::Of(StatusCode::EndsEarly, "the file ends early");
+    if (!file_.FailReason().empty()) return TStatus::Of(StatusCode::Damaged, file_.FailReason());
+    return TStatus::Of(StatusCode::Damaged, "the file holds a value that does not read");
+  }
   const SortRequests& Sorts() const { return sorts_; }
   // "12 transactions" for every collection that lost records.
   const std::vector<std::string>& Dropped() const { return dropped_; }
 
  private:
-  void Fail(const std::string& problem) {
-    if (problem_.empty()) problem_ = problem;
+  void Step(bool due, void (PortfolioParser::*read)()) {
+    if (due && !f_.Failed()) (this->*read)();
+  }
+
+  void Fail(StatusCode code, const std::string& text) {
+    if (!f_.Failed()) problem_ = TStatus::Of(code, text);
     file_.MarkFailed();
+  }
+
+  void FailOnImpossibleCount() {
+    Fail(StatusCode::BadCount, "the file holds an impossible number of entries");
   }
 
   // A stored count; a negative count, or one above five times the
@@ -93,7 +97,7 @@ class PortfolioParser {
   int StoredCount(int capacity) {
     const long long n = f_.Count();
     if (n < 0 || n > 5LL * capacity) {
-      Fail("The file holds an impossible number of entries.");
+      FailOnImpossibleCount();
       return 0;
     }
     return static_cast<int>(n);
@@ -101,12 +105,19 @@ class PortfolioParser {
 
   // Reads `stored` records: the first `capacity` into slot(n), the rest
   // into a scratch record so that the lines after them stay in step.
+  // Returns how many of the kept records were read whole: a record the
+  // file ends in may have been cut inside its last line.
   template <typename Rec, typename Slot, typename ReadOne>
-  void ReadRecords(int stored, int capacity, const char* what, Slot slot, ReadOne readOne) {
+  int ReadRecords(int stored, int capacity, const char* what, Slot slot, ReadOne readOne) {
     const int kept = std::min(stored, capacity);
     Rec surplus;
-    for (int n = 1; n <= stored && !f_.Failed(); ++n) readOne(n <= kept ? slot(n) : surplus);
+    int whole = 0;
+    for (int n = 1; n <= stored && !f_.Failed(); ++n) {
+      readOne(n <= kept ? slot(n) : surplus);
+      if (!f_.Failed() && !f_.Eof() && n <= kept) whole = n;
+    }
     if (stored > kept) dropped_.push_back(std::to_string(stored - kept) + " " + what);
+    return whole;
   }
 
   std::vector<int> ReadOrderTable(int stored) {
@@ -141,13 +152,15 @@ class PortfolioParser {
     const int stored = StoredCount(TSecurities::kCapacity);
     securities.SetCount(stored);
     const int kept = securities.Count();
-    ReadRecords<TSecurityRec>(
+    const int whole = ReadRecords<TSecurityRec>(
         stored, TSecurities::kCapacity, "securities",
         [&](int n) -> TSecurityRec& { return securities.Rec(n); },
         [&](TSecurityRec& s) { ReadSecurityRecord(f_, v_, s); });
+    if (f_.Failed()) return securities.SetCount(whole);
     bool nameOrderLost = false;
     for (int t = 1; t <= TSecurities::kTables; ++t) {
       std::vector<int> entries = ReadOrderTable(stored);
+      if (f_.Failed()) return;
       entries.resize(kept);
       // A table that does not list each security once would point outside
       // the securities: it falls back to record order.
@@ -170,14 +183,20 @@ class PortfolioParser {
     p_.Securities.StopPercent = f_.Real(3);
   }
 
+  void ReadPriceDates() {
+    p_.PriceDate = f_.Text(kDateChars);
+    p_.PreviousPriceDate = f_.Text(kDateChars);
+  }
+
   void ReadTransactions() {
     TTransactions& transactions = p_.Transactions;
     const int stored = StoredCount(TTransactions::kCapacity);
     transactions.SetCount(stored);
-    ReadRecords<TTransactionRec>(
+    const int whole = ReadRecords<TTransactionRec>(
         stored, TTransactions::kCapacity, "transactions",
         [&](int n) -> TTransactionRec& { return transactions.Rec(n); },
         [&](TTransactionRec& t) { ReadTransactionRecord(f_, v_, t); });
+    if (f_.Failed()) return transactions.SetCount(whole);
     if (v_.Number < 5) {
       transactions.Sort.Letter = 'M';
       return;
@@ -208,10 +227,11 @@ class PortfolioParser {
     if (v_.Number >= 5) dividends.DeleteBeforeDate = f_.Text(kDateChars);
     const int stored = StoredCount(TDividends::kCapacity);
     dividends.SetCount(std::min(stored, TDividends::kCapacity));
-    ReadRecords<TDividendRec>(
+    const int whole = ReadRecords<TDividendRec>(
         stored, TDividends::kCapacity, "dividends",
         [&](int n) -> TDividendRec& { return dividends.Rec(n); },
         [&](TDividendRec& d) { ReadDividendRecord(f_, v_, d); });
+    if (f_.Failed()) return dividends.SetCount(whole);
     sorts_.dividends = dividends.Sort.ReadFlagLine(f_.Line());
   }
 
@@ -221,11 +241,16 @@ class PortfolioParser {
     const int stored = StoredCount(TInstruments::kCapacity);
     types.SetCount(stored);
     const int kept = types.Count();
-    ReadRecords<TInstrumentRec>(
+    const int whole = ReadRecords<TInstrumentRec>(
         stored, TInstruments::kCapacity, "types of security",
         [&](int n) -> TInstrumentRec& { return types.Rec(n); },
         [&](TInstrumentRec& type) { ReadTypeRecord(f_, v_, type); });
     std::vector<int> entries = ReadOrderTable(stored);
+    if (f_.Failed()) {
+      types.SetCount(whole);
+      if (whole == 0) types.InstallDefaultTypes();
+      return;
+    }
     entries.resize(kept);
     if (!types.Order().Assign(entries)) types.Order().Reset();
     sorts_.types = types.Sort.ReadFlagLine(f_.Line());
@@ -241,9 +266,9 @@ class PortfolioParser {
       if (lookAhead.empty()) {
         count = StoredCount(kReservedCapacity);
       } else if (!ParseInteger(lookAhead, count) || count < 0 || count > 5 * kReservedCapacity) {
-        Fail("The file holds an impossible number of entries.");
-        return;
+        FailOnImpossibleCount();
       }
+      if (f_.Failed()) return;
       f_.Skip(1 + 2 * static_cast<int>(count) + 2);
       lookAhead = f_.Line();
     }
@@ -259,7 +284,7 @@ class PortfolioParser {
     TPortfolioEmbeddedBank& bank = p_.EmbeddedBank;
     const int entries = StoredCount(TPortfolioEmbeddedBank::kEntryCapacity);
     bank.Entries.resize(std::min(entries, TPortfolioEmbeddedBank::kEntryCapacity));
-    ReadRecords<TEmbeddedBankEntry>(
+    const int wholeEntries = ReadRecords<TEmbeddedBankEntry>(
         entries, TPortfolioEmbeddedBank::kEntryCapacity, "bank entries",
         [&](int n) -> TEmbeddedBankEntry& { return bank.Entries[n - 1]; },
         [&](TEmbeddedBankEntry& entry) {
@@ -269,9 +294,10 @@ class PortfolioParser {
           entry.Amount = f_.Real(2);
           f_.Skip(2);
         });
+    if (f_.Failed()) return bank.Entries.resize(wholeEntries);
     const int accounts = StoredCount(TPortfolioEmbeddedBank::kAccountCapacity);
     bank.Accounts.resize(std::min(accounts, TPortfolioEmbeddedBank::kAccountCapacity));
-    ReadRecords<TEmbeddedBankAccount>(
+    const int wholeAccounts = ReadRecords<TEmbeddedBankAccount>(
         accounts, TPortfolioEmbeddedBank::kAccountCapacity, "bank accounts",
         [&](int n) -> TEmbeddedBankAccount& { return bank.Accounts[n - 1]; },
         [&](TEmbeddedBankAccount& account) {
@@ -279,15 +305,26 @@ class PortfolioParser {
           account.OpeningBalance = f_.Real(2);
           f_.Skip(3);
         });
+    if (f_.Failed()) bank.Accounts.resize(wholeAccounts);
   }
+
+  void ReadEndTotals() {
+    p_.TotalDealingCosts = f_.Real(2);
+    p_.Dividends.OrdinaryTotal = f_.Real(2);
+    f_.Skip(2);
+  }
+
+  void ReadPortfolioFiles() { ReadAssocFiles(p_.PortfolioFiles, sorts_.portfolioFiles); }
+  void ReadBankFiles() { ReadAssocFiles(p_.BankFiles, sorts_.bankFiles); }
 
   void ReadAssocFiles(TAssocFiles& files, bool& sortRequest) {
     const int stored = StoredCount(TAssocFiles::kCapacity);
     files.SetCount(stored);
-    ReadRecords<TAssocFile>(
+    const int whole = ReadRecords<TAssocFile>(
         stored, TAssocFiles::kCapacity, "associated files",
         [&](int n) -> TAssocFile& { return files.Rec(n); },
         [&](TAssocFile& file) { ReadAssocFileRecord(f_, file); });
+    if (f_.Failed()) return files.SetCount(whole);
     sortRequest = files.Sort.ReadFlagLine(f_.Line());
     f_.Skip(2);
   }
@@ -298,7 +335,7 @@ class PortfolioParser {
   const TPortfolioVersion v_;
   SortRequests sorts_;
   std::vector<std::string> dropped_;
-  std::string problem_;
+  TStatus problem_;
 };
 
 // Replaces every file name of the document that is not a plain base name
@@ -321,14 +358,9 @@ bool ReplaceUnsafeFileNames(TPortfolio& p, TDataFileHeader& header) {
   return replaced;
 }
 
-// The program-wide options that stand above what the file says.
-void ApplyOptions(TPortfolio& p) {
-  if (DeletionDates.SameDiviDate) p.Dividends.DeleteBeforeDate = DeletionDates.DiviDate;
-  if (TaxRates.TaxRatesSame) {
-    p.TaxRatesToPortfolio();
-  } else {
-    p.TaxRatesToOptions();
-  }
+void CountDividendsBeforeDeleteDate(TDividends& dividends) {
+  dividends.DeleteBeforeSerial = DateTextToSerial(dividends.DeleteBeforeDate);
+  dividends.CountBeforeDelete = dividends.CountBeforeDeleteDate();
 }
 
 void RunRequestedSorts(TPortfolio& p, const SortRequests& sorts) {
@@ -364,9 +396,7 @@ void MakeConsistent(TPortfolio& p, const SortRequests& sorts) {
   RunRequestedSorts(p, sorts);
   p.RebuildDateOrder();
   TShareTotals(p).ComputeAll(THoldingDates{});
-  TDividends& dividends = p.Dividends;
-  dividends.DeleteBeforeSerial = DateTextToSerial(dividends.DeleteBeforeDate);
-  dividends.CountBeforeDelete = dividends.CountBeforeDeleteDate();
+  CountDividendsBeforeDeleteDate(p.Dividends);
 }
 
 std::string Lines(const std::vector<std::string>& items) {
@@ -399,50 +429,52 @@ TPortfolioLoadResult ReadPortfolio(TPortfolio& p, std::string bytes,
   p.Clear();
   TTextReader file(std::move(bytes));
   result.Header = ReadDataFileHeader(file, fkPortfolio);
-  if (!IsPortfolioTag(FileTag)) {
-    ShowStandardWarning(3);
-    result.Problem = "This is not a Portfolio file.";
+  if (!IsPortfolioTag(result.Header.Tag)) {
+    result.Status = TStatus::Of(StatusCode::WrongKind, "this is not a Portfolio file");
     return result;
   }
   PortfolioParser parser(file, p, result.Header);
-  if (!parser.Parse()) {
-    p.Clear();
-    result.Problem = parser.Problem();
-    return result;
-  }
-  ApplyOptions(p);
-  if (ReplaceUnsafeFileNames(p, result.Header)) WarnFileNames();
-  if (!bankConversionFor.empty() && !p.EmbeddedBank.Entries.empty())
+  const bool whole = parser.Parse();
+  result.Status = parser.Status();
+  result.NamesReplaced = ReplaceUnsafeFileNames(p, result.Header);
+  if (whole && !bankConversionFor.empty() && !p.EmbeddedBank.Entries.empty())
     p.ConvertBankAccounts(bankConversionFor);
-  MakeConsistent(p, parser.Sorts());
-  result.Dropped = !parser.Dropped().empty();
-  if (result.Dropped) WarnDropped(parser.Dropped());
-  result.Ok = true;
+  MakeConsistent(p, whole ? parser.Sorts() : SortRequests{});
+  result.Dropped = parser.Dropped();
   return result;
 }
 
-bool LoadPortfolioFile(TPortfolio& p, const std::filesystem::path& path) {
-  CurrentName[fkPortfolio] = "-";
-  CurrentPath[fkPortfolio].clear();
-  CurrentLoaded[fkPortfolio] = false;
+TPortfolioLoadResult ReadPortfolioFile(TPortfolio& p, const std::filesystem::path& path,
+                                       std::string_view bankConversionFor) {
   std::string bytes;
-  if (path.empty() || !ReadWholeFile(path, bytes).ok()) {
+  TPortfolioLoadResult result;
+  result.Status = ReadWholeFile(path, bytes);
+  if (!result.Status.ok()) {
     p.Clear();
-    return false;
+    return result;
   }
-  const TPortfolioLoadResult result =
-      ReadPortfolio(p, std::move(bytes), FileNameNoExt(path.string()));
-  if (!result.Ok) return false;
-  SetCurrentHeader(fkPortfolio, result.Header);
-  CurrentPath[fkPortfolio] = path.string();
-  CurrentName[fkPortfolio] = ModelNameOfPath(path.string());
-  CurrentLoaded[fkPortfolio] = true;
-  CurrentSaved[fkPortfolio] = FileTagIsCurrent(fkPortfolio) && !result.Dropped;
-  return true;
+  return ReadPortfolio(p, std::move(bytes), bankConversionFor);
 }
 
-bool LoadPortfolioFile(const std::filesystem::path& path) {
-  return LoadPortfolioFile(Portfolio(), path);
+void ApplyLoadOptions(TPortfolio& p, bool takeFileRates) {
+  if (DeletionDates.SameDiviDate) {
+    p.Dividends.DeleteBeforeDate = DeletionDates.DiviDate;
+    CountDividendsBeforeDeleteDate(p.Dividends);
+  }
+  if (TaxRates.TaxRatesSame || !takeFileRates) {
+    p.TaxRatesToPortfolio();
+  } else {
+    p.TaxRatesToOptions();
+  }
+}
+
+TPortfolioLoadResult LoadPortfolioFile(TPortfolio& p, const std::filesystem::path& path) {
+  TPortfolioLoadResult result = ReadPortfolioFile(p, path, ModelNameOfPath(path.string()));
+  if (!result.Status.ok()) return result;
+  ApplyLoadOptions(p, true);
+  if (result.NamesReplaced) WarnFileNames();
+  if (!result.Dropped.empty()) WarnDropped(result.Dropped);
+  return result;
 }
 
 }  // namespace tw

@@ -3,23 +3,27 @@
 // "ac7") into a TPortfolio. Older versions are converted in memory; files
 // are always written in the current version (PortfolioFileWriter.h).
 //
-// A load either fills the document completely or leaves it cleared:
-//  - a file of another kind (a Companies or Bank file offered as a
-//    Portfolio) gives the "Not Portfolio File" warning and is not read;
+// Reading fills the document it is given and returns what the file says of
+// itself; it changes nothing program-wide (no current-file record, option
+// or request), so any file may be read into a work copy. Whether the
+// document becomes the open Portfolio is its caller's decision.
+//  - a file of another kind is not read (WrongKind);
 //  - a file that ends early, holds a number that does not read, or a
-//    negative or absurd count fails, with the problem in the result;
-//  - a count above a collection's capacity keeps the first records, reads
-//    past the rest, tells the user how many were dropped and marks the file
-//    changed;
+//    negative or absurd count fails, with the reason in the status; the
+//    document then keeps the records read whole before the damage;
+//  - a count above a collection's capacity keeps the first records and
+//    reads past the rest (Dropped tells which);
 //  - a file name in the file that is not a plain base name is taken as "-"
-//    (no file), with one warning.
+//    (no file).
 // After reading, the document is made consistent: references out of range
 // are cleared, the requested sorts run, the date order is rebuilt and the
 // holding totals are computed.
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/Status.h"
 #include "data/DataFileHeader.h"
 
 namespace tw {
@@ -27,10 +31,12 @@ namespace tw {
 class TPortfolio;
 
 struct TPortfolioLoadResult {
-  bool Ok = false;
-  std::string Problem;  // why the file did not load; empty when it did
+  TStatus Status;  // why the file did not read whole; Ok when it did
   TDataFileHeader Header;
-  bool Dropped = false;  // records beyond a capacity were left out
+  // "12 transactions" for every collection whose records beyond its
+  // capacity were left out.
+  std::vector<std::string> Dropped;
+  bool NamesReplaced = false;  // unsafe file names became "-"
 };
 
 // Reads the bytes of a Portfolio file into p. When bankConversionFor names
@@ -39,13 +45,22 @@ struct TPortfolioLoadResult {
 // ConvertBankAccounts); a conversion that stops early still loads the file.
 TPortfolioLoadResult ReadPortfolio(TPortfolio& p, std::string bytes,
                                    std::string_view bankConversionFor = {});
+// The same from the file at path; a file that cannot be read leaves p
+// cleared, with the system's reason.
+TPortfolioLoadResult ReadPortfolioFile(TPortfolio& p, const std::filesystem::path& path,
+                                       std::string_view bankConversionFor = {});
 
-// Loads the file into p and makes it the current Portfolio file (path,
-// name, description, lock, next and previous file; saved unless the file
-// was of an older version or lost records). On failure no Portfolio is
-// current and p is cleared. An empty path gives false.
-bool LoadPortfolioFile(TPortfolio& p, const std::filesystem::path& path);
-// The same for the current Portfolio, Portfolio().
-bool LoadPortfolioFile(const std::filesystem::path& path);
+// The options that stand above what a file says, applied to a document
+// that becomes the open Portfolio: the options' dividend delete-before date
+// when it is the same for every file, and the tax rates: the options' when
+// "Tax rates same" is on, else the file's become the options' (only with
+// takeFileRates: a damaged file's rates may never have been read).
+void ApplyLoadOptions(TPortfolio& p, bool takeFileRates);
+
+// Reads the file at path into p as the load of the open Portfolio does:
+// bank accounts of a version 4 file converted, the load options applied
+// and the user told of dropped records and ignored file names. The
+// current-file record is its caller's to set.
+TPortfolioLoadResult LoadPortfolioFile(TPortfolio& p, const std::filesystem::path& path);
 
 }  // namespace tw

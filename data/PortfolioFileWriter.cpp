@@ -1,10 +1,7 @@
 #include "data/PortfolioFileWriter.h"
 
 #include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/SafeFile.h"
 #include "core/TextWriter.h"
-#include "data/DataFileHeader.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioRecordWriter.h"
 
@@ -75,11 +72,11 @@ void WriteAssocFiles(TTextWriter& f, const TAssocFiles& files) {
 
 }  // namespace
 
-TFileBytes PortfolioFileBytes(TPortfolio& p) {
+TFileBytes PortfolioFileBytes(TPortfolio& p, const TDataFileHeader& header) {
   p.RunPendingSorts();
   p.ComputeTotals();
   TTextWriter f;
-  WriteDataFileHeader(f, fkPortfolio);
+  WriteDataFileHeader(f, fkPortfolio, header);
   f.WriteLine(p.Currencies.Base().Name);
   f.WriteLine(p.Currencies.Base().Symbol);
   f.WriteReal(p.TotalCost, 2);
@@ -101,19 +98,6 @@ TFileBytes PortfolioFileBytes(TPortfolio& p) {
   WriteAssocFiles(f, p.PortfolioFiles);
   WriteAssocFiles(f, p.BankFiles);
   return f.Finish();
-}
-
-int SavePortfolioFile(TPortfolio& p, const std::filesystem::path& path) {
-  if (path.empty()) return wrCannotWrite;
-  const TFileBytes file = PortfolioFileBytes(p);
-  if (!file.Status.ok()) return file.Status.WriteResult();
-  const int result = WriteFileSafely(path, file.Bytes).WriteResult();
-  if (result == wrDone) CurrentSaved[fkPortfolio] = true;
-  return result;
-}
-
-int SavePortfolioFile(const std::filesystem::path& path) {
-  return SavePortfolioFile(Portfolio(), path);
 }
 
 }  // namespace tw

@@ -8,7 +8,9 @@
 namespace tw {
 
 void TPortfolioLineReader::ExpectValue() {
-  if (File_.Eof()) File_.MarkFailed();
+  if (!File_.Eof()) return;
+  if (!File_.Failed()) EndedEarly_ = true;
+  File_.MarkFailed();
 }
 
 std::string TPortfolioLineReader::Line() {
@@ -27,9 +29,16 @@ char TPortfolioLineReader::Char() {
   return line.empty() ? '\0' : line[0];
 }
 
+void TPortfolioLineReader::NoteCutValue(bool failedBefore) {
+  if (!failedBefore && File_.Failed() && File_.Eof()) EndedEarly_ = true;
+}
+
 long long TPortfolioLineReader::Count() {
   ExpectValue();
-  return File_.ReadInteger();
+  const bool failedBefore = File_.Failed();
+  const long long value = File_.ReadInteger();
+  NoteCutValue(failedBefore);
+  return value;
 }
 
 int TPortfolioLineReader::Integer() {
@@ -60,7 +69,9 @@ double TPortfolioLineReader::Real(int decimals) {
   double value = 0;
   if (text.empty() || IsPlainZero(text)) return 0;
   if (!ParseReal(text, value)) {
+    const bool failedBefore = File_.Failed();
     File_.MarkFailed();
+    NoteCutValue(failedBefore);
     return 0;
   }
   if (!IsFileNumber(value)) {

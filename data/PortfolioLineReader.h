@@ -32,12 +32,19 @@ class TPortfolioLineReader {
   void Skip(int n) { SkipLines(n, File_); }
 
   bool Failed() const { return File_.Failed(); }
+  // The first failure was a value line missing at the end of the file, or
+  // the file's last line holding a number cut short.
+  bool EndedEarly() const { return EndedEarly_; }
+  // The file has no more lines.
+  bool Eof() const { return File_.Eof(); }
 
  private:
+  void NoteCutValue(bool failedBefore);
   // A value is due: the file must not have ended.
   void ExpectValue();
 
   TTextReader& File_;
+  bool EndedEarly_ = false;
 };
 
 }  // namespace tw

@@ -6,9 +6,7 @@
 
 #include "core/FileKinds.h"
 #include "core/GenSwitch.h"
-#include "core/Globals.h"
 #include "core/MessageBox.h"
-#include "core/SafeFile.h"
 #include "data/Companies.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
@@ -184,20 +182,19 @@ std::string NameCheckLine(int kind, const TSecurityRec& security) {
   return security.Code + '\t' + security.Name + '\t' + file;
 }
 
-// The other file read whole; nullptr when it cannot be, after the warning
-// for the oldest versions.
+// The other file read whole into a work copy of its own; nullptr when it
+// cannot be, after the warning for another kind of file and the oldest
+// versions. Nothing of the program's state changes, whatever the file holds.
 std::unique_ptr<TPortfolio> ReadOtherFile(const std::filesystem::path& path) {
-  const int version = TPortfolio::ReadVersionOfFile(path);
-  if (version == 0) return nullptr;
-  if (version < kOldestReadableVersion) {
+  auto source = std::make_unique<TPortfolio>();
+  const TPortfolioLoadResult read = ReadPortfolioFile(*source, path);
+  const int version = read.Header.Version;
+  if (read.Status.code() == StatusCode::WrongKind ||
+      (version > 0 && version < kOldestReadableVersion)) {
     ShowStandardWarning(kNotPortfolioWarning);
     return nullptr;
   }
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes).ok()) return nullptr;
-  auto source = std::make_unique<TPortfolio>();
-  if (!ReadPortfolio(*source, std::move(bytes)).Ok) return nullptr;
-  return source;
+  return read.Status.ok() ? std::move(source) : nullptr;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/MessageBox.h"
 #include "core/TextCompare.h"
 #include "data/Companies.h"
+#include "data/NamedFiles.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileNames.h"
 
@@ -27,15 +28,21 @@ std::string NotFoundText(const std::string& totalName, const std::string& path) 
 
 // Makes the totals file the current Companies file; false when it is not.
 bool MakeTotalsFileCurrent(const std::string& fileName, const std::string& path, bool show) {
-  if (CurrentLoaded[fkCompanies] && SameText(CurrentName[fkCompanies], fileName)) return true;
-  if (IsPlainBaseName(fileName) && GenSwitch().Files.LoadFileQuiet(fkCompanies, path)) {
-    GenSwitch().ShowCurrentFile(fkCompanies);
-    GenSwitch().UpdateMenus();
-    return true;
+  if (IsOpenFilePath(fkCompanies, path)) return true;
+  TStatus why = TStatus::Of(StatusCode::Refused, "the name is not a plain file name");
+  if (IsPlainBaseName(fileName)) {
+    if (GenSwitch().Files.LoadFileQuiet(fkCompanies, path)) {
+      GenSwitch().ShowCurrentFile(fkCompanies);
+      GenSwitch().UpdateMenus();
+      return true;
+    }
+    why = GenSwitch().Files.LastLoadStatus();
   }
   if (show)
-    TaskMsgDlg("Cannot Open File", "Cannot open file " + ShownDiscName(path), false,
-               MsgKind::Warning, mbOK);
+    TaskMsgDlg(
+        "Cannot Open File",
+        "Cannot open file " + ShownDiscName(path) + (why.ok() ? "" : "\r\r" + why.Sentence()),
+        false, MsgKind::Warning, mbOK);
   return false;
 }
 
@@ -65,7 +72,7 @@ int TotalEntryRecord(const std::string& path, bool show) {
 
 }  // namespace
 
-std::string TPortfolio::TotalName() { return "Total:  " + CurrentName[fkPortfolio]; }
+std::string TPortfolio::TotalName() { return "Total:  " + Current(fkPortfolio).Name; }
 
 void TPortfolio::UpdateTotalEntry(bool showMessages) {
   if (TotalsFile.empty() || TotalsFile == "-") return;
@@ -73,7 +80,7 @@ void TPortfolio::UpdateTotalEntry(bool showMessages) {
   const std::string path =
       NamedFileInFolder(CompaniesDataPath(), TotalsFile, FileExtension(fkCompanies)).string();
   if (!MakeTotalsFileCurrent(TotalsFile, path, showMessages)) return;
-  if (CurrentLocked[fkCompanies]) return;
+  if (Current(fkCompanies).Locked) return;
   TDatePrices& prices = *Companies().Prices;
   int slot = 0;
   prices.DateFindOrAdd(PriceDate, slot);

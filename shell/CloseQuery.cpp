@@ -11,7 +11,6 @@ namespace tw {
 
 namespace {
 
-constexpr const char* kNoFile = "-";
 constexpr int kLastAskedKind = fkClub;
 
 bool FilesSavedOrDeclined() {
@@ -52,7 +51,7 @@ bool FormCloseQuery() {
   const bool canClose = FilesSavedOrDeclined() && SettingsSavedOrDeclined();
   if (canClose) {
     for (int kind = fkPortfolio; kind <= kLastAskedKind; ++kind)
-      if (CurrentLoaded[kind] && !CurrentSaved[kind]) CurrentName[kind] = kNoFile;
+      if (Current(kind).Loaded && !Current(kind).Saved) ForgetCurrent(kind);
   }
   GenSwitch().Closing = canClose;
   return canClose;

@@ -1,39 +1,97 @@
 #include "shell/DataDocuments.h"
 
 #include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/SafeFile.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "data/Companies.h"
+#include "data/DataFileHeader.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
 
 namespace tw {
 
-bool TDataDocuments::Load(int kind, const std::string& path) {
-  switch (kind) {
-    case fkPortfolio:
-      return LoadPortfolioFile(path);
-    case fkCompanies:
-      return LoadCompaniesFile(path);
-    case fkBank:
-      return LoadBankFile(path);
-  }
-  return false;
+namespace {
+
+TLoadedFile Loaded(const TStatus& status, const TDataFileHeader& header, bool modified) {
+  return {status, CurrentFileOfHeader(header), modified};
 }
 
-int TDataDocuments::Save(int kind, const std::string& path) {
+}  // namespace
+
+TDataDocuments::TDataDocuments() = default;
+TDataDocuments::~TDataDocuments() = default;
+
+TLoadedFile TDataDocuments::Load(int kind, const std::string& path) {
   switch (kind) {
     case fkPortfolio:
-      return SavePortfolioFile(path);
+      return LoadPortfolio(path);
     case fkCompanies:
-      return SaveCompaniesFile(path);
+      return LoadCompanies(path);
     case fkBank:
-      return SaveBankFile(path);
+      return LoadBank(path);
   }
-  return wrCannotWrite;
+  return {TStatus::Of(StatusCode::WrongKind, "this is not a data file of the program")};
+}
+
+TLoadedFile TDataDocuments::LoadPortfolio(const std::string& path) {
+  auto read = std::make_unique<TPortfolio>();
+  const TPortfolioLoadResult result = LoadPortfolioFile(*read, path);
+  if (!result.Status.ok()) {
+    Portfolio().Clear();
+    readPortfolio_ = std::move(read);
+    return Loaded(result.Status, result.Header, false);
+  }
+  readPortfolio_.reset();
+  Portfolio() = std::move(*read);
+  const bool modified = !result.Header.IsCurrentVersion(fkPortfolio) || !result.Dropped.empty();
+  return Loaded(result.Status, result.Header, modified);
+}
+
+TLoadedFile TDataDocuments::LoadCompanies(const std::string& path) {
+  TCompaniesLoadResult result = Companies().Load(path);
+  readPrices_ = std::move(result.WhatWasRead);
+  return Loaded(result.Status, result.Header, result.Modified);
+}
+
+TLoadedFile TDataDocuments::LoadBank(const std::string& path) {
+  auto read = std::make_unique<TBankAccount>();
+  const TBankLoadResult result = LoadBankFile(*read, path);
+  if (!result.Status.ok()) {
+    BankAccount().Reset();
+    readBank_ = std::move(read);
+    return Loaded(result.Status, result.Header, false);
+  }
+  readBank_.reset();
+  BankAccount() = std::move(*read);
+  return Loaded(result.Status, result.Header, result.Modified);
+}
+
+void TDataDocuments::KeepWhatWasRead(int kind) {
+  if (kind == fkPortfolio && readPortfolio_) {
+    // Rates a damaged file may never have held are not taken from it.
+    ApplyLoadOptions(*readPortfolio_, false);
+    Portfolio() = std::move(*readPortfolio_);
+    readPortfolio_.reset();
+  }
+  if (kind == fkCompanies) Companies().TakeTable(std::move(readPrices_));
+  if (kind == fkBank && readBank_) {
+    BankAccount() = std::move(*readBank_);
+    readBank_.reset();
+  }
+}
+
+TFileBytes TDataDocuments::Bytes(int kind) {
+  const TDataFileHeader header = HeaderOfCurrentFile(kind);
+  switch (kind) {
+    case fkPortfolio:
+      return PortfolioFileBytes(Portfolio(), header);
+    case fkCompanies:
+      return Companies().FileBytes(header);
+    case fkBank:
+      return BankFileBytes(BankAccount(), header);
+  }
+  return {TStatus::Of(StatusCode::Refused, "this is not a data file of the program"), {}};
 }
 
 void TDataDocuments::Clear(int kind) {
@@ -62,7 +120,7 @@ int TDataDocuments::LinkedBankFileCount() { return Portfolio().BankFiles.Count()
 
 void TDataDocuments::LinkBankFile(const std::string& name, const std::string& description) {
   TAssocFiles& files = Portfolio().BankFiles;
-  if (!CurrentLoaded[fkPortfolio] || files.Count() >= TAssocFiles::kCapacity ||
+  if (!Current(fkPortfolio).Loaded || files.Count() >= TAssocFiles::kCapacity ||
       files.NameUsedElsewhere(name, {}))
     return;
   files.InsertFile(files.Count() + 1);

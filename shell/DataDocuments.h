@@ -1,14 +1,26 @@
 #pragma once
 // The program's Portfolio, Companies and Bank documents bound to the file
-// services of TGenSwitch (core/Documents.h).
+// services of TGenSwitch (core/Documents.h). A load reads into a work copy
+// of its own, which becomes the document only when the file read whole; a
+// failed load keeps its work copy until the next load, for KeepWhatWasRead.
+#include <memory>
+
 #include "core/Documents.h"
 
 namespace tw {
 
+class TPortfolio;
+class TDatePrices;
+class TBankAccount;
+
 class TDataDocuments : public TDocuments {
  public:
-  bool Load(int kind, const std::string& path) override;
-  int Save(int kind, const std::string& path) override;
+  TDataDocuments();
+  ~TDataDocuments() override;
+
+  TLoadedFile Load(int kind, const std::string& path) override;
+  void KeepWhatWasRead(int kind) override;
+  TFileBytes Bytes(int kind) override;
   void Clear(int kind) override;
   // Every security of the Portfolio (name, code and price for the price
   // scale) becomes a name of the loaded Companies file.
@@ -17,6 +29,16 @@ class TDataDocuments : public TDocuments {
   // Appended unless the Portfolio already links a file of that name (case
   // ignored) or holds as many as it can; the Portfolio is then modified.
   void LinkBankFile(const std::string& name, const std::string& description) override;
+
+ private:
+  TLoadedFile LoadPortfolio(const std::string& path);
+  TLoadedFile LoadCompanies(const std::string& path);
+  TLoadedFile LoadBank(const std::string& path);
+
+  // What the last failed load of each kind read whole.
+  std::unique_ptr<TPortfolio> readPortfolio_;
+  std::unique_ptr<TDatePrices> readPrices_;
+  std::unique_ptr<TBankAccount> readBank_;
 };
 
 }  // namespace tw

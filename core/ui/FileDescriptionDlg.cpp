@@ -43,9 +43,9 @@ void TFileDescriptionDlg::Setup(int kind) {
   FileKind = kind;
   HelpContext = DescriptionHelpContext(kind);
   const bool fileKind = IsFileKind(kind);
-  OldDescription = fileKind ? CurrentDescription[kind] : std::string();
+  OldDescription = fileKind ? Current(kind).Description : std::string();
   setWindowTitle(FromCp1252("Edit " + std::string(FolderKindName(kind)) + " File Description"));
-  fileName_->setText(FromCp1252(fileKind ? CurrentName[kind] : std::string()));
+  fileName_->setText(FromCp1252(fileKind ? Current(kind).Name : std::string()));
   descriptionEdit_->setText(FromCp1252(OldDescription));
 }
 

@@ -49,7 +49,7 @@ TRenameFileDlg::TRenameFileDlg(QWidget* parent) : TOkCancelDialog(parent) {
 void TRenameFileDlg::Setup(int kind) {
   FileKind = kind;
   HelpContext = RenameHelpContext(kind);
-  NewName = IsFileKind(kind) ? CurrentName[kind] : std::string();
+  NewName = IsFileKind(kind) ? Current(kind).Name : std::string();
   OldPath = CurrentFilePathOf(kind);
   setWindowTitle(FromCp1252("Rename " + std::string(FolderKindName(kind)) + " File"));
   currentName_->setText(FromCp1252(NewName));

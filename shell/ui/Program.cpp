@@ -151,7 +151,7 @@ void TProgram::StartObjects() {
   gen.StartingUp = true;
   gen.InIdle = false;
   gen.FirstIdleRunning = false;
-  gen.WindowLimitWarned = false;
+  gen.Windows.WindowLimitWarned = false;
   if (!unattended_) gen.Splash.MakeSplash = [] { return std::make_unique<TLogoWindow>(); };
 
   objects_.Add("TBankAccount", [] { BankAccount(); });

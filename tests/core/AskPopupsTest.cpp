@@ -3,16 +3,14 @@
 #include "core/AskPopups.h"
 #include "core/FileKinds.h"
 #include "core/Globals.h"
+#include "support/ProgramState.h"
 
 namespace tw {
 namespace {
 
 class AskPopupsTest : public testing::Test {
  protected:
-  void TearDown() override {
-    CurrentLoaded = {};
-    PortfolioItemsEnabled = true;
-  }
+  test::ProgramStateGuard state_;
 };
 
 TEST_F(AskPopupsTest, FilePopupsListPortfolioBankCompaniesWithTheirKindsAsCodes) {
@@ -29,7 +27,7 @@ TEST_F(AskPopupsTest, FilePopupsListPortfolioBankCompaniesWithTheirKindsAsCodes)
 }
 
 TEST_F(AskPopupsTest, SaveOffersOnlyLoadedKinds) {
-  CurrentLoaded[fkCompanies] = true;
+  test::EditCurrent(fkCompanies, [&](TCurrentFile& f) { f.Loaded = true; });
   EXPECT_TRUE(AskItemEnabled(TAskPopupKind::SaveFile, fkCompanies, fkCompanies));
   EXPECT_FALSE(AskItemEnabled(TAskPopupKind::SaveFile, fkPortfolio, fkPortfolio));
   EXPECT_FALSE(AskItemEnabled(TAskPopupKind::SaveFile, fkBank, fkBank));
@@ -38,7 +36,7 @@ TEST_F(AskPopupsTest, SaveOffersOnlyLoadedKinds) {
 
 TEST_F(AskPopupsTest, ReportItemsFollowLoadedKindsOrTheOfferFlagAndAssocAlwaysWorks) {
   PortfolioItemsEnabled = false;
-  CurrentLoaded[fkBank] = true;
+  test::EditCurrent(fkBank, [&](TCurrentFile& f) { f.Loaded = true; });
   EXPECT_FALSE(AskItemEnabled(TAskPopupKind::Report, fkPortfolio, 101));
   EXPECT_FALSE(AskLabelEnabled(TAskPopupKind::Report, fkPortfolio));
   EXPECT_TRUE(AskItemEnabled(TAskPopupKind::Report, fkPortfolio, 105));

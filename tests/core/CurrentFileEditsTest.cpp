@@ -7,6 +7,7 @@
 #include "core/FileOps.h"
 #include "core/Globals.h"
 #include "core/ScriptedUiPort.h"
+#include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
 namespace tw {
@@ -19,14 +20,9 @@ class RenameTest : public testing::Test {
   void SetUp() override {
     DataPaths[fkPortfolio] = normal.path().string();
     test::WriteBytes(normal / "Smith.ac7", "smith");
-    CurrentName[fkPortfolio] = "Smith";
-    CurrentPath[fkPortfolio] = (normal / "Smith.ac7").string();
+    MakeCurrent(fkPortfolio, {.Path = (normal / "Smith.ac7").string(), .Name = "Smith"});
   }
-  void TearDown() override {
-    DataPaths[fkPortfolio].clear();
-    CurrentName[fkPortfolio].clear();
-    CurrentPath[fkPortfolio].clear();
-  }
+  test::ProgramStateGuard state_;
   test::TempDir normal;
   ScriptedUiPort port;
 };
@@ -36,8 +32,8 @@ TEST_F(RenameTest, RenamesTheFileAndTheCurrentFileFollows) {
             TRenameOutcome::Renamed);
   EXPECT_FALSE(fs::exists(normal / "Smith.ac7"));
   EXPECT_EQ(test::ReadBytes(normal / "Jones.ac7"), "smith");
-  EXPECT_EQ(CurrentName[fkPortfolio], "Jones");
-  EXPECT_EQ(CurrentPath[fkPortfolio], (normal / "Jones.ac7").string());
+  EXPECT_EQ(Current(fkPortfolio).Name, "Jones");
+  EXPECT_EQ(Current(fkPortfolio).Path, (normal / "Jones.ac7").string());
   EXPECT_TRUE(port.messages.empty());
 }
 
@@ -45,7 +41,7 @@ TEST_F(RenameTest, ANameBeyondAsciiGetsTheDiscsSpelling) {
   EXPECT_EQ(RenameCurrentFile(fkPortfolio, CurrentFilePathOf(fkPortfolio), "Caf\xE9"),
             TRenameOutcome::Renamed);
   EXPECT_EQ(test::ReadBytes(normal / "Café.ac7"), "smith");
-  EXPECT_EQ(CurrentName[fkPortfolio], "Caf\xE9");
+  EXPECT_EQ(Current(fkPortfolio).Name, "Caf\xE9");
 }
 
 TEST_F(RenameTest, SameNameTouchesNothing) {
@@ -69,7 +65,7 @@ TEST_F(RenameTest, ExistingTargetIsReplacedOnlyAfterYes) {
   EXPECT_EQ(RenameCurrentFile(fkPortfolio, CurrentFilePathOf(fkPortfolio), "Jones"),
             TRenameOutcome::Declined);
   EXPECT_EQ(test::ReadBytes(normal / "Jones.ac7"), "jones");
-  EXPECT_EQ(CurrentName[fkPortfolio], "Smith");
+  EXPECT_EQ(Current(fkPortfolio).Name, "Smith");
 
   port.QueueAnswer(mrYes);
   EXPECT_EQ(RenameCurrentFile(fkPortfolio, CurrentFilePathOf(fkPortfolio), "Jones"),
@@ -97,14 +93,14 @@ TEST_F(RenameTest, RefusedRenameIsReportedAndChangesNothing) {
   ASSERT_EQ(port.messages.size(), 1u);
   EXPECT_EQ(port.messages[0].heading, "Cannot Rename File");
   EXPECT_EQ(port.messages[0].text, "Cannot rename file");
-  EXPECT_EQ(CurrentName[fkPortfolio], "Smith");
+  EXPECT_EQ(Current(fkPortfolio).Name, "Smith");
   EXPECT_TRUE(fs::exists(normal / "Smith.ac7"));
 }
 
 TEST_F(RenameTest, FileOpenedElsewhereIsRenamedWhereItIsAndKeepsItsExtension) {
   test::TempDir other;
   test::WriteBytes(other / "Smith.ac6", "old smith");
-  CurrentPath[fkPortfolio] = (other / "Smith.ac6").string();
+  test::EditCurrent(fkPortfolio, [&](TCurrentFile& f) { f.Path = (other / "Smith.ac6").string(); });
   EXPECT_EQ(RenameCurrentFile(fkPortfolio, CurrentFilePathOf(fkPortfolio), "Jones"),
             TRenameOutcome::Renamed);
   EXPECT_EQ(test::ReadBytes(other / "Jones.ac6"), "old smith");
@@ -112,11 +108,12 @@ TEST_F(RenameTest, FileOpenedElsewhereIsRenamedWhereItIsAndKeepsItsExtension) {
 }
 
 TEST_F(RenameTest, FileWithoutPathIsLookedForInTheNormalFolder) {
-  CurrentPath[fkPortfolio].clear();
+  test::EditCurrent(fkPortfolio, [](TCurrentFile& f) { f.Path.clear(); });
   EXPECT_EQ(CurrentFilePathOf(fkPortfolio), (normal / "Smith.ac7").string());
 }
 
 TEST(DescriptionEdit, ChangedTextIsStoredUnchangedTextIsCancel) {
+  test::ProgramStateGuard state;
   struct Case {
     const char* old;
     const char* typed;
@@ -131,11 +128,10 @@ TEST(DescriptionEdit, ChangedTextIsStoredUnchangedTextIsCancel) {
       {"Shares", "A description far longer than it may be", mrOk, "A description far longer"},
   };
   for (const Case& c : cases) {
-    CurrentDescription[fkBank] = "before";
+    test::EditCurrent(fkBank, [&](TCurrentFile& f) { f.Description = "before"; });
     EXPECT_EQ(ApplyDescriptionEdit(fkBank, c.old, c.typed), c.result) << c.typed;
-    EXPECT_EQ(CurrentDescription[fkBank], c.stored) << c.typed;
+    EXPECT_EQ(Current(fkBank).Description, c.stored) << c.typed;
   }
-  CurrentDescription[fkBank].clear();
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(CurrentFiles, OpeningMakesTheFileCurrentAndTellsItsController) {
   env.gen.OnShowCurrentFile = [&](int kind) { shown.push_back(kind); };
 
   EXPECT_TRUE(env.gen.Files.OpenFile(fkBank, bank.string()));
-  EXPECT_EQ(CurrentName[fkBank], "Current");
+  EXPECT_EQ(Current(fkBank).Name, "Current");
   EXPECT_TRUE(ReloadAll);
   EXPECT_EQ(shown, std::vector<int>{fkBank});
   EXPECT_EQ(LastFiles.BankFiles[0].FileName, bank.string());
@@ -57,8 +57,8 @@ TEST(CurrentFiles, AFileOpenedFromElsewhereIsTheOnlyOneRenamed) {
   EXPECT_EQ(env.ContentsOf(fkPortfolio, renamed), "away");
   EXPECT_FALSE(fs::exists(env.away));
   EXPECT_EQ(env.ContentsOf(fkPortfolio, env.namesake), "namesake");
-  EXPECT_EQ(CurrentName[fkPortfolio], "Jones");
-  EXPECT_EQ(CurrentPath[fkPortfolio], renamed.string());
+  EXPECT_EQ(Current(fkPortfolio).Name, "Jones");
+  EXPECT_EQ(Current(fkPortfolio).Path, renamed.string());
   EXPECT_EQ(env.port.fileRequests[0].title, "Rename Portfolio File");
   EXPECT_EQ(env.port.fileRequests[0].fileName, "Smith");
   EXPECT_EQ(env.port.fileRequests[0].helpContext, 2221);
@@ -82,7 +82,7 @@ TEST(CurrentFiles, RenamingOverAnotherFileAsksAndAFailedRenameAsksAgain) {
                                                 "File Already Exists", "Cannot Rename File"}));
   EXPECT_EQ(env.ContentsOf(fkPortfolio, env.away), "away");
   EXPECT_EQ(env.ContentsOf(fkPortfolio, other), "other");
-  EXPECT_EQ(CurrentName[fkPortfolio], "Smith");
+  EXPECT_EQ(Current(fkPortfolio).Name, "Smith");
 
   env.port.QueueFileName({"Other", ""});
   env.port.QueueAnswer(mrYes);  // overwrite Other
@@ -103,8 +103,8 @@ TEST(CurrentFiles, AFileOpenedFromElsewhereIsTheOnlyOneDeleted) {
   EXPECT_FALSE(fs::exists(env.away));
   EXPECT_TRUE(fs::exists(env.root / "trash" / "Smith.ac7"));
   EXPECT_EQ(env.ContentsOf(fkPortfolio, env.namesake), "namesake");
-  EXPECT_EQ(CurrentName[fkPortfolio], "-");
-  EXPECT_FALSE(CurrentLoaded[fkPortfolio]);
+  EXPECT_EQ(Current(fkPortfolio).Name, "-");
+  EXPECT_FALSE(Current(fkPortfolio).Loaded);
   EXPECT_TRUE(env.docs.contents[fkPortfolio].empty());
 }
 
@@ -115,7 +115,7 @@ TEST(CurrentFiles, AFailedDeleteIsReportedAndTheDocumentKept) {
   EXPECT_FALSE(env.gen.Files.DeleteFileOfKind(fkPortfolio));
   EXPECT_TRUE(fs::exists(env.away));
   EXPECT_EQ(env.port.messages.back().heading, "Cannot Delete File");
-  EXPECT_TRUE(CurrentLoaded[fkPortfolio]);
+  EXPECT_TRUE(Current(fkPortfolio).Loaded);
   EXPECT_EQ(env.docs.contents[fkPortfolio], "away");
 }
 
@@ -127,15 +127,15 @@ TEST(CurrentFiles, StartUpReopensTheLastFilesFromTheirStoredPaths) {
   LastFiles.BankFiles[0] = {bank.string(), false};
   MiscOper.AutoLoad = true;
   env.gen.Files.ReopenLastFiles();
-  EXPECT_EQ(CurrentPath[fkPortfolio], env.away.string());
+  EXPECT_EQ(Current(fkPortfolio).Path, env.away.string());
   EXPECT_EQ(env.docs.contents[fkPortfolio], "away");
-  EXPECT_EQ(CurrentName[fkBank], "-");
-  EXPECT_FALSE(CurrentLoaded[fkBank]);
+  EXPECT_EQ(Current(fkBank).Name, "-");
+  EXPECT_FALSE(Current(fkBank).Loaded);
 
   InitGlobals();
   MiscOper.AutoLoad = false;
   env.gen.Files.ReopenLastFiles();
-  EXPECT_FALSE(CurrentLoaded[fkPortfolio]);
+  EXPECT_FALSE(Current(fkPortfolio).Loaded);
 }
 
 TEST(CurrentFiles, ACorruptFileAnsweredYesOpensAsCorruptAndSavesOnlyThroughSaveAs) {
@@ -147,9 +147,17 @@ TEST(CurrentFiles, ACorruptFileAnsweredYesOpensAsCorruptAndSavesOnlyThroughSaveA
   env.port.QueueAnswer(mrYes);
   EXPECT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, bad.string(), true));
   EXPECT_EQ(env.port.messages[0].heading, "Cannot Open Portfolio File");
-  EXPECT_EQ(env.port.messages[0].text.rfind("File name: " + bad.string() + "\r\r", 0), 0u);
-  EXPECT_EQ(CurrentName[fkPortfolio], "corrupt");
-  EXPECT_TRUE(CurrentLoaded[fkPortfolio]);
+  EXPECT_EQ(env.port.messages[0].buttons, mbYesNo);
+  EXPECT_EQ(env.port.messages[0].text.rfind("File name: " + bad.string() +
+                                                "\r\rThis is not that kind of file.\r\r"
+                                                "Either this is not a Portfolio file or the data "
+                                                "is corrupt.",
+                                            0),
+            0u);
+  EXPECT_EQ(Current(fkPortfolio).Name, "corrupt");
+  EXPECT_EQ(Current(fkPortfolio).Path, env.Normal(fkPortfolio, "corrupt.ac7").string());
+  EXPECT_TRUE(Current(fkPortfolio).Loaded);
+  EXPECT_EQ(env.docs.contents[fkPortfolio], "not a portfolio");  // what was read
 
   EXPECT_FALSE(env.gen.Saver.SaveCurrentFile(fkPortfolio));  // Save As, cancelled
   ASSERT_EQ(env.port.fileRequests.size(), 1u);
@@ -174,6 +182,19 @@ TEST(CurrentFiles, ACorruptFileAnsweredNoReleasesTheKindsWindows) {
   EXPECT_EQ(env.port.messages.size(), 1u);
 }
 
+TEST(CurrentFiles, AFileThatCannotBeReadIsReportedWithItsReasonAndNotOfferedAsCorrupt) {
+  GenSwitchEnv env;
+  const fs::path missing = env.Normal(fkBank, "Gone.ba3");
+  EXPECT_FALSE(env.gen.Files.OpenFile(fkBank, missing.string()));
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.messages[0].heading, "Cannot Open Bank File");
+  EXPECT_EQ(env.port.messages[0].buttons, mbOK);
+  EXPECT_EQ(env.port.messages[0].text, "File name: " + missing.string() +
+                                           "\r\rThe file cannot be read: no such file or folder.");
+  EXPECT_FALSE(Current(fkBank).Loaded);
+  EXPECT_EQ(env.gen.Files.LastLoadStatus().code(), StatusCode::NotFound);
+}
+
 TEST(CurrentFiles, TheOldestPortfolioFormatGoesToSaveAsAtOnce) {
   GenSwitchEnv env;
   const fs::path ac4 = env.root / "old" / "Smith.AC4";
@@ -192,11 +213,12 @@ TEST(CurrentFiles, APortfolioWithoutItsCompaniesFileGetsOneHoldingItsSecurities)
   GenSwitchEnv::PutFile(fkPortfolio, portfolio, "holdings");
   env.docs.names = {"Acme", "Bolt"};
   EXPECT_TRUE(env.gen.Files.OpenFile(fkPortfolio, portfolio.string()));
-  EXPECT_EQ(CurrentName[fkCompanies], "Smith");
+  EXPECT_EQ(Current(fkCompanies).Name, "Smith");
   EXPECT_EQ(env.docs.companiesNames, env.docs.names);
   EXPECT_TRUE(fs::exists(env.Normal(fkCompanies, "Smith.pr7")));
-  EXPECT_EQ(env.docs.savedTo.size(), 2u);  // Portfolio first, then Companies
-  EXPECT_EQ(fs::path(env.docs.savedTo[0]).parent_path(), portfolio.parent_path());
+  // Portfolio first, then Companies.
+  EXPECT_EQ(env.docs.bytesAsked, (std::vector<int>{fkPortfolio, fkCompanies}));
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, portfolio), "holdings");
   EXPECT_TRUE(env.port.messages.empty());
 }
 
@@ -232,8 +254,8 @@ TEST(CurrentFiles, MatchingFilesAreLeftAloneWhenTheyDoNotApply) {
     const fs::path file = env.Normal(c.kind, "Smith." + std::string(FileExtension(c.kind)));
     GenSwitchEnv::PutFile(c.kind, file, "x");
     EXPECT_TRUE(env.gen.Files.OpenFile(c.kind, file.string())) << c.what;
-    EXPECT_FALSE(CurrentLoaded[fkPortfolio + fkCompanies - c.kind]) << c.what;
-    EXPECT_EQ(env.docs.savedTo.size(), 0u) << c.what;
+    EXPECT_FALSE(Current(fkPortfolio + fkCompanies - c.kind).Loaded) << c.what;
+    EXPECT_TRUE(env.docs.bytesAsked.empty()) << c.what;
   }
   MasterFiles.CurrentSource = 0;
 }
@@ -256,7 +278,7 @@ TEST(CurrentFiles, TheDefaultWindowIsTheOneTheOptionsChoose) {
   };
   for (const Case& c : cases) {
     GenSwitchEnv env;
-    CurrentLoaded[fkPortfolio] = true;
+    test::EditCurrent(fkPortfolio, [&](TCurrentFile& f) { f.Loaded = true; });
     MiscOper.PortWindow = c.choice;
     env.gen.Files.OpenDefaultWindow(fkPortfolio);
     EXPECT_EQ(env.controllers.calls,
@@ -267,7 +289,7 @@ TEST(CurrentFiles, TheDefaultWindowIsTheOneTheOptionsChoose) {
 
 TEST(CurrentFiles, NoDefaultWindowOverAnActiveWindowOfTheKindOrWhenSuppressed) {
   GenSwitchEnv env;
-  CurrentLoaded[fkCompanies] = true;
+  test::EditCurrent(fkCompanies, [&](TCurrentFile& f) { f.Loaded = true; });
   env.mainForm.Open(wtCompanyNamesReport);
   env.gen.Files.OpenDefaultWindow(fkCompanies);
   EXPECT_TRUE(env.controllers.calls.empty());
@@ -299,8 +321,8 @@ TEST(CurrentFiles, ANewPortfolioAsksBeforeTakingAnExistingNameAndOffersBankFiles
   EXPECT_NE(env.port.messages[2].text.find("start another new Bank file"), std::string::npos);
   EXPECT_EQ(env.port.fileRequests[0].helpContext, 1011);
 
-  EXPECT_EQ(CurrentName[fkPortfolio], "Jones");
-  EXPECT_EQ(CurrentDescription[fkPortfolio], "Family shares");
+  EXPECT_EQ(Current(fkPortfolio).Name, "Jones");
+  EXPECT_EQ(Current(fkPortfolio).Description, "Family shares");
   EXPECT_EQ(env.docs.linkedBankFiles, std::vector<std::string>{"Current"});
   EXPECT_TRUE(fs::exists(env.Normal(fkBank, "Current.ba3")));
   EXPECT_TRUE(fs::exists(env.Normal(fkPortfolio, "Jones.ac7")));
@@ -319,10 +341,10 @@ TEST(CurrentFiles, ANewFileReplacesTheCurrentOneAsAModifiedFile) {
   env.gen.OnUpdateMenus = [&] { log.push_back("menus"); };
   env.docs.contents[fkBank] = "old entries";
   EXPECT_TRUE(env.gen.Files.SetCurrentFile(fkBank, "Savings", std::string(30, 'd')));
-  EXPECT_EQ(CurrentPath[fkBank], env.Normal(fkBank, "Savings.ba3").string());
-  EXPECT_EQ(CurrentDescription[fkBank], std::string(24, 'd'));
-  EXPECT_TRUE(CurrentLoaded[fkBank]);
-  EXPECT_FALSE(CurrentSaved[fkBank]);
+  EXPECT_EQ(Current(fkBank).Path, env.Normal(fkBank, "Savings.ba3").string());
+  EXPECT_EQ(Current(fkBank).Description, std::string(24, 'd'));
+  EXPECT_TRUE(Current(fkBank).Loaded);
+  EXPECT_FALSE(Current(fkBank).Saved);
   EXPECT_TRUE(env.docs.contents[fkBank].empty());
   EXPECT_EQ(log, (std::vector<std::string>{"modified 3", "page 3", "menus"}));
   EXPECT_EQ(env.controllers.calls, std::vector<std::string>{"Bank.Refresh"});
@@ -335,7 +357,7 @@ TEST(CurrentFiles, TheOpenQuestionStartsInTheKindsFolderWithItsFilters) {
   EXPECT_FALSE(env.gen.Files.OpenFileDialog(fkCompanies));
   EXPECT_TRUE(env.port.fileRequests.empty());  // cancelled at the save question
 
-  CurrentSaved[fkCompanies] = true;
+  test::EditCurrent(fkCompanies, [&](TCurrentFile& f) { f.Saved = true; });
   const fs::path prices = env.Normal(fkCompanies, "Prices.pr7");
   GenSwitchEnv::PutFile(fkCompanies, prices, "p");
   env.port.QueueFileName({prices.string(), ""});
@@ -352,11 +374,11 @@ TEST(CurrentFiles, TheOpenQuestionStartsInTheKindsFolderWithItsFilters) {
 TEST(CurrentFiles, LockingAFileMarksItModified) {
   GenSwitchEnv env;
   env.gen.Files.SetFileLocked(fkBank, true);  // nothing loaded
-  EXPECT_FALSE(CurrentLocked[fkBank]);
-  CurrentLoaded[fkBank] = true;
+  EXPECT_FALSE(Current(fkBank).Locked);
+  test::EditCurrent(fkBank, [&](TCurrentFile& f) { f.Loaded = true; });
   env.gen.Files.SetFileLocked(fkBank, true);
-  EXPECT_TRUE(CurrentLocked[fkBank]);
-  EXPECT_FALSE(CurrentSaved[fkBank]);
+  EXPECT_TRUE(Current(fkBank).Locked);
+  EXPECT_FALSE(Current(fkBank).Saved);
 }
 
 }  // namespace

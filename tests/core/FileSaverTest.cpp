@@ -5,11 +5,13 @@
 
 #include "GenSwitchTestSupport.h"
 #include "core/FileSaver.h"
+#include "support/FaultyFileOps.h"
 
 namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FaultyFileOps;
 using test::GenSwitchEnv;
 using test::ReadBytes;
 
@@ -40,7 +42,7 @@ TEST(FileSaver, SavingTwiceKeepsTheFirstVersionAsTheBackup) {
   EXPECT_EQ(env.ContentsOf(fkPortfolio, env.ac7), "v3");
   EXPECT_EQ(env.ContentsOf(fkPortfolio, env.acx), "v2");
   EXPECT_EQ(NamesIn(env.ac7.parent_path()), (std::set<std::string>{"Smith.ac7", "Smith.acx"}));
-  EXPECT_TRUE(CurrentSaved[fkPortfolio]);
+  EXPECT_TRUE(Current(fkPortfolio).Saved);
   EXPECT_TRUE(env.port.messages.empty());
 }
 
@@ -54,28 +56,18 @@ TEST(FileSaver, WithoutBackupsOnlyTheNewFileRemains) {
   EXPECT_EQ(NamesIn(env.ac7.parent_path()), std::set<std::string>{"Smith.ac7"});
 }
 
-TEST(FileSaver, AFailingWriterLeavesBothFilesAsTheyWereAndSaysWhy) {
-  struct Case {
-    int writerResult;
-    std::string text;
-  };
-  for (const Case& c : {Case{wrCannotWrite, "Cannot save Portfolio file "},
-                        Case{wrDiscFull, "Disc Full: Cannot save Portfolio file "}}) {
-    SmithEnv env;
-    GenSwitchEnv::PutFile(fkPortfolio, env.acx, "v0");
-    const std::string before = ReadBytes(env.ac7), backupBefore = ReadBytes(env.acx);
-    env.Modify(fkPortfolio, "v2");
-    env.docs.failWith[fkPortfolio] = c.writerResult;
-
-    EXPECT_FALSE(env.gen.Saver.SaveFile(fkPortfolio));
-    EXPECT_EQ(ReadBytes(env.ac7), before);
-    EXPECT_EQ(ReadBytes(env.acx), backupBefore);
-    EXPECT_EQ(NamesIn(env.ac7.parent_path()), (std::set<std::string>{"Smith.ac7", "Smith.acx"}));
-    EXPECT_FALSE(CurrentSaved[fkPortfolio]);
-    ASSERT_EQ(env.port.messages.size(), 1u);
-    EXPECT_EQ(env.port.messages[0].heading, "Cannot Save File");
-    EXPECT_EQ(env.port.messages[0].text, c.text + "\r\r" + env.ac7.string());
-  }
+TEST(FileSaver, AFullDiscIsSaidSo) {
+  SmithEnv env;
+  env.Modify(fkPortfolio, "v2");
+  FaultyFileOps ops;
+  ops.freeSpace = 100;
+  ScopedFileOps installed(ops);
+  EXPECT_FALSE(env.gen.Saver.SaveFile(fkPortfolio));
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.messages[0].text.rfind(
+                "Disc Full: Cannot save Portfolio file \r\r" + env.ac7.string() + "\r\r", 0),
+            0u);
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, env.ac7), "v1");
 }
 
 TEST(FileSaver, SaveAsThenSaveGoesToTheNewPathWithItsOwnBackup) {
@@ -89,8 +81,8 @@ TEST(FileSaver, SaveAsThenSaveGoesToTheNewPathWithItsOwnBackup) {
   EXPECT_EQ(env.port.fileRequests[0].title, "Save Portfolio File As");
   EXPECT_EQ(env.port.fileRequests[0].fileName, "Smith.ac7");
   EXPECT_EQ(env.port.fileRequests[0].folder, DataPaths[fkPortfolio]);
-  EXPECT_EQ(CurrentPath[fkPortfolio], elsewhere.string());
-  EXPECT_EQ(CurrentName[fkPortfolio], "Jones");
+  EXPECT_EQ(Current(fkPortfolio).Path, elsewhere.string());
+  EXPECT_EQ(Current(fkPortfolio).Name, "Jones");
 
   env.Modify(fkPortfolio, "v3");
   EXPECT_TRUE(env.gen.Saver.SaveCurrentFile(fkPortfolio));
@@ -144,7 +136,7 @@ TEST(FileSaver, AMissingNormalFolderNeverStopsASaveAsElsewhere) {
 TEST(FileSaver, AMissingFolderIsReportedAndNothingWritten) {
   SmithEnv env;
   const fs::path gone = env.root / "gone";
-  CurrentPath[fkPortfolio] = (gone / "Smith.ac7").string();
+  test::EditCurrent(fkPortfolio, [&](TCurrentFile& f) { f.Path = (gone / "Smith.ac7").string(); });
   EXPECT_FALSE(env.gen.Saver.SaveFile(fkPortfolio));
   EXPECT_FALSE(fs::exists(gone));
   ASSERT_EQ(env.port.messages.size(), 1u);
@@ -192,7 +184,7 @@ TEST(FileSaver, TheSaveQuestionSavesTheFileWhereItCameFrom) {
   EXPECT_FALSE(env.gen.Saver.AskSaveModified(fkPortfolio));
   env.port.QueueAnswer(mrNo);
   EXPECT_TRUE(env.gen.Saver.AskSaveModified(fkPortfolio));
-  EXPECT_TRUE(env.gen.DeclinedLastSave);
+  EXPECT_TRUE(env.gen.Saver.DeclinedLastSave);
   env.port.QueueAnswer(mrYes);
   EXPECT_TRUE(env.gen.Saver.AskSaveModified(fkPortfolio));
 
@@ -219,7 +211,7 @@ TEST(FileSaver, AnOlderFormatIsSavedBesideItUnderTheKindsOwnExtension) {
   EXPECT_TRUE(env.gen.Saver.SaveCurrentFile(fkPortfolio));
   EXPECT_EQ(env.ContentsOf(fkPortfolio, ac6), "six");
   EXPECT_EQ(env.ContentsOf(fkPortfolio, ac6.parent_path() / "Smith.ac7"), "six");
-  EXPECT_EQ(CurrentPath[fkPortfolio], (ac6.parent_path() / "Smith.ac7").string());
+  EXPECT_EQ(Current(fkPortfolio).Path, (ac6.parent_path() / "Smith.ac7").string());
 }
 
 TEST(FileSaver, CompaniesFilesNamedLikeTheIndexFilesAreSavedToo) {
@@ -235,7 +227,7 @@ TEST(FileSaver, NothingIsSavedForAKindWithoutAFile) {
   GenSwitchEnv env;
   EXPECT_FALSE(env.gen.Saver.SaveFile(fkBank));
   EXPECT_FALSE(env.gen.Saver.SaveFile(fkTips, (env.root / "x.tp1").string()));
-  EXPECT_TRUE(env.docs.savedTo.empty());
+  EXPECT_TRUE(env.docs.bytesAsked.empty());
   EXPECT_TRUE(env.port.messages.empty());
 }
 

@@ -115,11 +115,11 @@ TEST(GenSwitch, OnceClosingNothingFiresAndTheSecurityStaysAsItWas) {
 
 TEST(GenSwitch, FileModifiedMarksOnlyALoadedKindUnsaved) {
   GenSwitchEnv env;
-  CurrentLoaded[fkPortfolio] = true;
+  test::EditCurrent(fkPortfolio, [&](TCurrentFile& f) { f.Loaded = true; });
   env.gen.FileModified(fkPortfolio);
   env.gen.FileModified(fkBank);
-  EXPECT_FALSE(CurrentSaved[fkPortfolio]);
-  EXPECT_TRUE(CurrentSaved[fkBank]);
+  EXPECT_FALSE(Current(fkPortfolio).Saved);
+  EXPECT_TRUE(Current(fkBank).Saved);
 }
 
 TEST(GenSwitch, TitleProgressShowsTheCountersOrTheDisplayName) {

@@ -19,12 +19,15 @@
 #include "core/PathUtils.h"
 #include "core/SafeFile.h"
 #include "core/ScriptedUiPort.h"
+#include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
 namespace tw::test {
 
 // A document file is its kind's tag followed by its contents; a file
-// without the right tag does not load.
+// without the right tag does not load (it is "damaged" when it starts with
+// the tag of another kind, else unreadable), and a damaged file's contents
+// wait for KeepWhatWasRead.
 class FakeDocuments : public TDocuments {
  public:
   static std::string Tag(int kind) { return "kind" + std::to_string(kind) + ":"; }
@@ -33,35 +36,31 @@ class FakeDocuments : public TDocuments {
   }
 
   std::map<int, std::string> contents;
-  std::map<int, int> failWith;  // a writer result other than 0 to give
-  std::vector<std::string> savedTo;
+  std::map<int, std::string> whatWasRead;
+  std::map<int, TStatus> refuse;   // bytes the kind's document refuses to give
+  std::vector<int> bytesAsked;     // the kinds whose bytes were asked for
   std::vector<std::string> names;  // security names of the Portfolio
   std::vector<std::string> companiesNames;
   std::vector<std::string> linkedBankFiles;
 
-  bool Load(int kind, const std::string& path) override {
-    const std::string bytes = std::filesystem::exists(path) ? ReadBytes(path) : std::string();
+  TLoadedFile Load(int kind, const std::string& path) override {
+    Clear(kind);
+    std::string bytes;
+    TLoadedFile loaded;
+    loaded.Status = ReadWholeFile(path, bytes);
+    if (!loaded.Status.ok()) return loaded;
     if (bytes.rfind(Tag(kind), 0) != 0) {
-      Clear(kind);
-      CurrentName[kind] = "-";
-      CurrentLoaded[kind] = false;
-      return false;
+      whatWasRead[kind] = bytes;
+      loaded.Status = TStatus::Of(StatusCode::WrongKind, "this is not that kind of file");
+      return loaded;
     }
     contents[kind] = bytes.substr(Tag(kind).size());
-    CurrentPath[kind] = path;
-    CurrentName[kind] = FileNameNoExt(path);
-    CurrentDescription[kind].clear();
-    CurrentLoaded[kind] = true;
-    CurrentSaved[kind] = true;
-    CurrentLocked[kind] = false;
-    return true;
+    return loaded;
   }
-  int Save(int kind, const std::string& path) override {
-    savedTo.push_back(path);
-    if (failWith[kind] != 0) return failWith[kind];
-    const int result = WriteFileSafely(path, FileBytes(kind, contents[kind])).WriteResult();
-    if (result == wrDone) CurrentSaved[kind] = true;
-    return result;
+  void KeepWhatWasRead(int kind) override { contents[kind] = whatWasRead[kind]; }
+  TFileBytes Bytes(int kind) override {
+    bytesAsked.push_back(kind);
+    return {refuse[kind], FileBytes(kind, contents[kind])};
   }
   void Clear(int kind) override {
     contents[kind].clear();
@@ -226,8 +225,10 @@ class EnvVariable {
 };
 
 // A data tree with the three normal folders, the program-wide state at its
-// start values, and a service object wired to the fakes.
+// start values (and back as it was afterwards), and a service object wired
+// to the fakes.
 struct GenSwitchEnv {
+  ProgramStateGuard state;
   TempDir root;
   EnvVariable config{"TW6_CONFIG_DIR", (root.path() / "config").string()};
   EnvVariable documents{"TW6_DOCUMENTS_DIR", (root.path() / "data").string()};

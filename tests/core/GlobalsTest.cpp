@@ -5,6 +5,7 @@
 #include "core/Edition.h"
 #include "core/Folders.h"
 #include "core/Globals.h"
+#include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
 namespace tw {
@@ -25,19 +26,16 @@ TEST(Globals, EditionCarriesThisBuild) {
 }
 
 TEST(Globals, StartValuesBeforeAndAfterInitGlobals) {
-  EXPECT_TRUE(CurrentSaved[fkBank]);
+  test::ProgramStateGuard state;
+  EXPECT_TRUE(Current(fkBank).Saved);
   EXPECT_TRUE(IndexSaved[kCpiIndex]);
   EXPECT_TRUE(PortfolioItemsEnabled);
 
   test::TempDir config;
   setenv("TW6_CONFIG_DIR", config.path().c_str(), 1);
-  CurrentName[fkPortfolio] = "Smith";
-  CurrentPath[fkPortfolio] = "/data/Smith.ac7";
-  CurrentDescription[fkPortfolio] = "Pension";
-  NextFile[fkCompanies] = "next";
-  CurrentLoaded[fkPortfolio] = true;
-  CurrentSaved[fkPortfolio] = false;
-  CurrentLocked[fkCompanies] = true;
+  MakeCurrent(fkPortfolio, {.Path = "/data/Smith.ac7", .Name = "Smith", .Description = "Pension"});
+  MarkCurrentModified(fkPortfolio);
+  MakeCurrent(fkCompanies, {.NextFile = "next", .Locked = true});
   IndexSaved[kRpiIndex] = false;
   CurrentSecurity = {"Acme", "ACM", "Smith", "prices"};
   DataPaths[fkBank] = "/somewhere";
@@ -48,14 +46,12 @@ TEST(Globals, StartValuesBeforeAndAfterInitGlobals) {
 
   InitGlobals();
   unsetenv("TW6_CONFIG_DIR");
+  // Every kind has no file, under the one "no file" name.
   for (int kind = kFirstFileKind; kind <= kLastFileKind; ++kind) {
-    EXPECT_EQ(CurrentName[kind], "") << kind;
-    EXPECT_EQ(CurrentPath[kind], "") << kind;
-    EXPECT_EQ(CurrentDescription[kind], "") << kind;
-    EXPECT_EQ(NextFile[kind], "") << kind;
-    EXPECT_FALSE(CurrentLoaded[kind]) << kind;
-    EXPECT_TRUE(CurrentSaved[kind]) << kind;
-    EXPECT_FALSE(CurrentLocked[kind]) << kind;
+    EXPECT_EQ(Current(kind), TCurrentFile{}) << kind;
+    EXPECT_EQ(Current(kind).Name, "-") << kind;
+    EXPECT_FALSE(Current(kind).Loaded) << kind;
+    EXPECT_TRUE(Current(kind).Saved) << kind;
   }
   EXPECT_TRUE(IndexSaved[kRpiIndex]);
   EXPECT_EQ(CurrentSecurity.Name, "");

@@ -52,13 +52,13 @@ TEST(RecentFiles, BatchModeLeavesTheListsButStillRebuildsTheMenus) {
   test::GenSwitchEnv env;
   SetupFile().OperChanged = false;
   BatchMode = true;
-  AddRecentFile(env.gen, fkBank, "/data/Banks/Current.ba3");
+  env.gen.AddRecentFile(fkBank, "/data/Banks/Current.ba3");
   EXPECT_EQ(LastFiles.BankFiles, TRecentList{});
   EXPECT_FALSE(SetupFile().OperChanged);
   EXPECT_EQ(env.mainForm.menuRebuilds, 1);
 
   BatchMode = false;
-  AddRecentFile(env.gen, fkBank, "/data/Banks/Current.ba3");
+  env.gen.AddRecentFile(fkBank, "/data/Banks/Current.ba3");
   EXPECT_EQ(LastFiles.BankFiles[0].FileName, "/data/Banks/Current.ba3");
   EXPECT_TRUE(SetupFile().OperChanged);
   EXPECT_EQ(env.mainForm.menuRebuilds, 2);

@@ -82,15 +82,58 @@ TEST(SafeSave, AFailureAtAnyStepLeavesTheFileAndItsBackupAsTheyWere) {
     } else {
       EXPECT_EQ(env.Contents(env.ac7), "v1") << at;
       EXPECT_EQ(env.Contents(env.acx), "v0") << at;
-      EXPECT_FALSE(CurrentSaved[fkPortfolio]) << at;
+      EXPECT_FALSE(Current(fkPortfolio).Saved) << at;
       ASSERT_EQ(env.port.messages.size(), 1u) << at;
       EXPECT_EQ(env.port.messages[0].heading, "Cannot Save File") << at;
+      // The file, then the step that failed and the system's reason.
+      const std::string start = "Cannot save Portfolio file \r\r" + env.ac7.string() + "\r\r";
+      const std::string& text = env.port.messages[0].text;
+      EXPECT_EQ(text.rfind(start, 0), 0u) << at;
+      EXPECT_NE(text.find(": ", start.size()), std::string::npos) << at << ": " << text;
     }
     // Only a delete that failed can leave its file behind.
     if (!ops.FailedARemove()) {
       EXPECT_TRUE(env.Leftovers().empty()) << at;
     }
   }
+}
+
+// Notes whether the Portfolio counted as saved at each rename.
+class RenameWatch : public FaultyFileOps {
+ public:
+  std::vector<bool> savedAtRename;
+  int Rename(const fs::path& from, const fs::path& to) override {
+    savedAtRename.push_back(Current(fkPortfolio).Saved);
+    return FaultyFileOps::Rename(from, to);
+  }
+};
+
+TEST(SafeSave, TheFileCountsAsSavedOnlyOnceTheNewVersionIsInPlace) {
+  CrashEnv env;
+  RenameWatch ops;
+  {
+    ScopedFileOps installed(ops);
+    EXPECT_TRUE(env.gen.Saver.SaveFile(fkPortfolio));
+  }
+  ASSERT_FALSE(ops.savedAtRename.empty());
+  EXPECT_EQ(ops.savedAtRename, std::vector<bool>(ops.savedAtRename.size(), false));
+  EXPECT_TRUE(Current(fkPortfolio).Saved);
+}
+
+TEST(SafeSave, AFullDiscIsSaidSoAndNothingChanges) {
+  CrashEnv env;
+  FaultyFileOps ops;
+  ops.freeSpace = 100;
+  {
+    ScopedFileOps installed(ops);
+    EXPECT_FALSE(env.gen.Saver.SaveFile(fkPortfolio));
+  }
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.messages[0].text.rfind(
+                "Disc Full: Cannot save Portfolio file \r\r" + env.ac7.string() + "\r\r", 0),
+            0u);
+  EXPECT_EQ(env.Contents(env.ac7), "v1");
+  EXPECT_EQ(env.Contents(env.acx), "v0");
 }
 
 TEST(SafeSave, ASaveKilledAtAnyStepNeverLosesThePreviousVersion) {

@@ -103,7 +103,7 @@ TEST(WindowRegistry, NoWindowLimitQuestionWhileStartingUpOrClosing) {
   env.gen.Closing = true;
   EXPECT_TRUE(env.gen.Windows.CheckWindowLimit());
   EXPECT_TRUE(env.port.messages.empty());
-  EXPECT_FALSE(env.gen.WindowLimitWarned);
+  EXPECT_FALSE(env.gen.Windows.WindowLimitWarned);
 }
 
 TEST(WindowRegistry, ReleasingAKindTakesExactlyItsTagRange) {
@@ -153,7 +153,7 @@ TEST(WindowRegistry, AWindowIsOpenByReferenceAndTag) {
 
 TEST(WindowCaption, ShowsTheFileWithItsModifiedAndLockedMarks) {
   GenSwitchEnv env;
-  CurrentName[fkPortfolio] = "Smith";
+  test::EditCurrent(fkPortfolio, [&](TCurrentFile& f) { f.Name = "Smith"; });
   struct Case {
     bool loaded, saved, locked;
     std::string caption;
@@ -166,9 +166,11 @@ TEST(WindowCaption, ShowsTheFileWithItsModifiedAndLockedMarks) {
       {false, false, true, "Enter Dividends"},
   };
   for (const Case& c : cases) {
-    CurrentLoaded[fkPortfolio] = c.loaded;
-    CurrentSaved[fkPortfolio] = c.saved;
-    CurrentLocked[fkPortfolio] = c.locked;
+    test::EditCurrent(fkPortfolio, [&](TCurrentFile& f) {
+      f.Loaded = c.loaded;
+      f.Saved = c.saved;
+      f.Locked = c.locked;
+    });
     EXPECT_EQ(WindowCaption(fkPortfolio, "Enter Dividends"), c.caption);
   }
 }

@@ -35,7 +35,14 @@ TEST_F(BankAccountFilesTest, SummaryOfAFileOnDiscOrInMemory) {
   EXPECT_EQ(missing.CurrencySymbol, "?");
   EXPECT_DOUBLE_EQ(missing.Balance, 0);
 
-  ASSERT_TRUE(LoadBankFile(FixturePath("bank/version2.ba2")));
+  // The open Bank file is read from memory, its name spelt any way.
+  const std::filesystem::path open = Install("version2.ba2", "Version2.ba3");
+  const TBankLoadResult read = LoadBankFile(account, open);
+  ASSERT_TRUE(read.Status.ok());
+  TCurrentFile file = CurrentFileOfHeader(read.Header);
+  file.Path = open.string();
+  file.Name = "Version2";
+  MakeCurrent(fkBank, file);
   account.Transactions.Balance = 5;
   TBankFileSummary loaded;
   loaded.Locked = true;

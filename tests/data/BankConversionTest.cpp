@@ -90,7 +90,7 @@ class BankConversionTest : public test::BankTestBase {
   bool Load() {
     const std::filesystem::path path = portfolios_ / "two-accounts.ac4";
     WriteBytes(path, ReadBytes(FixturePath("crossfile/two-accounts.ac4")));
-    return LoadPortfolioFile(*p_, path);
+    return LoadPortfolioFile(*p_, path).Status.ok();
   }
 
   bool BankFileExists(const std::string& name) const {
@@ -112,16 +112,13 @@ TEST_F(BankConversionTest, TwoAccountsBecomeTwoLinkedBankFiles) {
   ui_.QueueFileName({"Bank0001", ""});
   ui_.QueueFileName({"Bank0002", ""});
   // A Bank file open with changes not yet saved stays open as it was.
-  CurrentName[fkBank] = "open";
-  CurrentDescription[fkBank] = "Open one";
-  CurrentLoaded[fkBank] = true;
-  CurrentSaved[fkBank] = false;
+  MakeCurrent(fkBank,
+              {.Path = (temp_ / "open.ba3").string(), .Name = "open", .Description = "Open one"});
+  MarkCurrentModified(fkBank);
   BankAccount().Transactions.AddTransaction(1, "Unsaved", -5, "01Jan11");
+  const TCurrentFileTable before = CurrentFileTable();
   ASSERT_TRUE(Load());
-  EXPECT_EQ(CurrentName[fkBank], "open");
-  EXPECT_EQ(CurrentDescription[fkBank], "Open one");
-  EXPECT_TRUE(CurrentLoaded[fkBank]);
-  EXPECT_FALSE(CurrentSaved[fkBank]);
+  EXPECT_EQ(CurrentFileTable(), before);
   EXPECT_EQ(BankAccount().Transactions.Count(), 1);
 
   ASSERT_EQ(ui_.fileRequests.size(), 2u);
@@ -140,8 +137,9 @@ TEST_F(BankConversionTest, TwoAccountsBecomeTwoLinkedBankFiles) {
   EXPECT_EQ(p_->Dividends.Rec(1).BankFile, "Bank0001");
 
   TBankAccount current;
-  ASSERT_TRUE(LoadBankFile(current, temp_ / BankFileName("Bank0001")));
-  EXPECT_EQ(CurrentDescription[fkBank], "Current account");
+  const TBankLoadResult read = LoadBankFile(current, temp_ / BankFileName("Bank0001"));
+  ASSERT_TRUE(read.Status.ok());
+  EXPECT_EQ(read.Header.Description, "Current account");
   ASSERT_EQ(current.Transactions.Count(), 2);
   EXPECT_EQ(current.Transactions.Rec(1).Category, 1);
   EXPECT_EQ(current.Transactions.Rec(1).Description, "Barclays");
@@ -151,7 +149,7 @@ TEST_F(BankConversionTest, TwoAccountsBecomeTwoLinkedBankFiles) {
   EXPECT_DOUBLE_EQ(current.Transactions.Balance, 1000);
 
   TBankAccount deposit;
-  ASSERT_TRUE(LoadBankFile(deposit, temp_ / BankFileName("Bank0002")));
+  ASSERT_TRUE(LoadBankFile(deposit, temp_ / BankFileName("Bank0002")).Status.ok());
   ASSERT_EQ(deposit.Transactions.Count(), 1);
   EXPECT_EQ(deposit.Transactions.Rec(1).Category, 7);
   EXPECT_EQ(deposit.Transactions.Rec(1).Description, "Deposit");
@@ -246,8 +244,8 @@ TEST_F(BankConversionTest, StoppedConversionStillLoadsThePortfolio) {
     EXPECT_EQ(p_->BankFiles.Count(), 0);
     EXPECT_EQ(p_->Transactions.Rec(1).LinkedFile, "-");
     EXPECT_EQ(p_->EmbeddedBank.Accounts.size(), 2u) << "kept for another try";
-    EXPECT_EQ(CurrentName[fkBank], "-");
-    EXPECT_FALSE(CurrentLoaded[fkBank]);
+    EXPECT_EQ(Current(fkBank).Name, "-");
+    EXPECT_FALSE(Current(fkBank).Loaded);
     // The rest of the file and the final pass are not lost.
     EXPECT_DOUBLE_EQ(p_->TotalDealingCosts, 7.5);
     EXPECT_EQ(p_->Transactions.InDateOrder(1).DateText, "05May99");

@@ -54,7 +54,7 @@ class BankPostingTest : public test::BankTestBase {
   }
 
   TBankAccount& Reload() {
-    EXPECT_TRUE(LoadBankFile(bank_));
+    EXPECT_TRUE(LoadBankFile(BankAccount(), bank_).Status.ok());
     return BankAccount();
   }
 
@@ -86,13 +86,13 @@ TEST_F(BankPostingTest, ALinkedFileNamedBeyondAsciiIsFoundOnTheDisc) {
   p->Transactions.InsertTransaction(1);
   p->Transactions.Rec(1).Security = 1;
   p->Transactions.Rec(1).LinkedFile = "caf\xE9";
-  const TFileBytes file = PortfolioFileBytes(*p);
+  const TFileBytes file = PortfolioFileBytes(*p, {});
   ASSERT_TRUE(file.Status.ok());
   EXPECT_NE(file.Bytes.find("\r\ncaf\xE9\r\n"), std::string::npos);
   auto loaded = std::make_unique<TPortfolio>();
-  const TOptTaxRates rates = TaxRates;  // a load takes the file's rates
-  ASSERT_TRUE(ReadPortfolio(*loaded, file.Bytes).Ok);
-  TaxRates = rates;
+  const TOptTaxRates rates = TaxRates;
+  ASSERT_TRUE(ReadPortfolio(*loaded, file.Bytes).Status.ok());
+  EXPECT_EQ(TaxRates, rates) << "a work copy leaves the rates alone";
 
   const std::string linked = loaded->Transactions.Rec(1).LinkedFile;
   EXPECT_EQ(BankFilePath(linked), cafe);
@@ -136,9 +136,11 @@ TEST_F(BankPostingTest, AnOldFileIsConvertedAsItIsPostedTo) {
   Install("version2.ba2", "Old.ba3");
   ASSERT_EQ(PostToBankFile(bpAdd, "Old", Entry(6, "Capital back", "08Apr11", 10), {}),
             TBankPostResult::Posted);
-  ASSERT_TRUE(LoadBankFile(temp_ / "Old.ba3"));
+  const TBankLoadResult read = LoadBankFile(BankAccount(), temp_ / "Old.ba3");
+  ASSERT_TRUE(read.Status.ok());
   const TBankAccount& account = BankAccount();
-  EXPECT_TRUE(CurrentSaved[fkBank]);  // written in today's form
+  EXPECT_EQ(read.Header.Version, 3);  // written in today's form
+  EXPECT_FALSE(read.Modified);
   EXPECT_EQ(account.Categories.Rec(11).Code, "Cap2");
   EXPECT_EQ(account.Categories.OrderAt(11), 10);
   EXPECT_EQ(account.Transactions.Count(), 4);
@@ -163,11 +165,14 @@ std::string FullFile(int deletable) {
 TEST_F(BankPostingTest, AFullFileTakesAnEntryOnlyWhenAnOldOneMayGo) {
   WriteBytes(temp_ / "Full.ba3", FullFile(1));
   ASSERT_EQ(PostToBankFile(bpAdd, "Full", kSold, {}), TBankPostResult::Posted);
-  ASSERT_TRUE(LoadBankFile(temp_ / "Full.ba3"));
+  ASSERT_TRUE(LoadBankFile(BankAccount(), temp_ / "Full.ba3").Status.ok());
   const TBankTransactions& t = BankAccount().Transactions;
   EXPECT_EQ(t.Count(), 2500);
   for (int n = 1; n <= t.Count(); ++n) EXPECT_NE(t.Rec(n).Description, "T9");
-  EXPECT_GT(t.IndexOfEqual("Full", kSold), 0);
+  EXPECT_EQ(t.IndexOfEqual("Full", kSold), 0);  // not the open Bank file
+  MakeCurrent(fkBank, {.Path = (temp_ / "Full.ba3").string(), .Name = "Full"});
+  EXPECT_GT(t.IndexOfEqual("full", kSold), 0);
+  ForgetCurrent(fkBank);
   EXPECT_TRUE(ui_.messages.empty());
 
   WriteBytes(temp_ / "Full.ba3", FullFile(0));
@@ -188,6 +193,23 @@ TEST_F(BankPostingTest, WithoutBackupsNoBackupRemains) {
   MiscOper.Backup = false;
   ASSERT_EQ(PostToBankFile(bpAdd, "Household", kSold, {}), TBankPostResult::Posted);
   EXPECT_FALSE(fs::exists(temp_ / "Household.bax"));
+}
+
+TEST_F(BankPostingTest, TheOpenBankFileIsNeverPostedIntoOnDisc) {
+  MakeCurrent(fkBank, {.Path = bank_.string(), .Name = "Household"});
+  MarkCurrentModified(fkBank);
+  const auto before = Folder();
+  const test::ProgramState state = test::ProgramState::Take();
+  for (const char* name : {"Household", "HOUSEHOLD", "household"})
+    EXPECT_EQ(PostToBankFile(bpAdd, name, kSold, {}), TBankPostResult::OpenFile) << name;
+  EXPECT_EQ(Folder(), before);
+  EXPECT_TRUE(state.DifferencesFrom(test::ProgramState::Take()).empty());
+
+  // The same name in another folder is another file.
+  ForgetCurrent(fkBank);
+  MakeCurrent(fkBank,
+              {.Path = (temp_ / "elsewhere" / "Household.ba3").string(), .Name = "Household"});
+  EXPECT_EQ(PostToBankFile(bpAdd, "Household", kSold, {}), TBankPostResult::Posted);
 }
 
 TEST_F(BankPostingTest, FilesThatCannotBePostedTo) {

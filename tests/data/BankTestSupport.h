@@ -10,30 +10,22 @@
 #include "core/OptOperation.h"
 #include "core/ScriptedUiPort.h"
 #include "data/BankAccount.h"
+#include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
 namespace tw::test {
 
 class BankTestBase : public ::testing::Test {
  protected:
-  BankTestBase()
-      : savedFolder_(DataPaths[fkBank]), savedDates_(DeletionDates), savedOptions_(MiscOper) {
+  BankTestBase() {
     DataPaths[fkBank] = temp_.path().string();
     // Each file keeps its own delete-before date.
     DeletionDates.SameBankDate = false;
     DeletionDates.BankDate = "01Jan09";
-    CurrentLoaded[fkBank] = false;
-    CurrentName[fkBank] = "-";
+    ForgetCurrent(fkBank);
     BankAccount().Reset();
   }
-  ~BankTestBase() override {
-    DataPaths[fkBank] = savedFolder_;
-    DeletionDates = savedDates_;
-    MiscOper = savedOptions_;
-    CurrentLoaded[fkBank] = false;
-    CurrentName[fkBank] = "-";
-    BankAccount().Reset();
-  }
+  ~BankTestBase() override { BankAccount().Reset(); }
 
   // Copies a fixture of tests/data/bank into the Banks folder.
   std::filesystem::path Install(const std::string& fixture, const std::string& as) {
@@ -42,13 +34,9 @@ class BankTestBase : public ::testing::Test {
     return target;
   }
 
+  ProgramStateGuard state_;
   TempDir temp_;
   ScriptedUiPort ui_;
-
- private:
-  std::string savedFolder_;
-  TOptDelDates savedDates_;
-  TOptMiscOper savedOptions_;
 };
 
 }  // namespace tw::test

@@ -7,6 +7,8 @@
 #include "core/Globals.h"
 #include "core/ScriptedUiPort.h"
 #include "data/BankTransactions.h"
+#include "support/ProgramState.h"
+#include "support/TestFiles.h"
 
 namespace tw {
 namespace {
@@ -135,15 +137,16 @@ TEST(BankTransactionsTest, IndexOfEqualOnlyAnswersForTheLoadedBankFile) {
   Add(t, "B", 2, "05Apr13");
   Add(t, "B", 2, "05Apr13");
   TBankTransactionRec key = t.Rec(2);
-  CurrentLoaded[fkBank] = true;
-  CurrentName[fkBank] = "Current";
+  test::ProgramStateGuard state;
+  test::TempDir banks;
+  DataPaths[fkBank] = banks.path().string();
+  MakeCurrent(fkBank, {.Path = (banks / "Current.ba3").string(), .Name = "Current"});
   EXPECT_EQ(t.IndexOfEqual("CURRENT", key), 2);
   EXPECT_EQ(t.IndexOfEqual("Other", key), 0);
   key.Amount = 3;
   EXPECT_EQ(t.IndexOfEqual("Current", key), 0);
-  CurrentLoaded[fkBank] = false;
+  ForgetCurrent(fkBank);
   EXPECT_EQ(t.IndexOfEqual("Current", t.Rec(1)), 0);
-  CurrentName[fkBank] = "-";
 }
 
 TEST(BankTransactionsTest, SortsAscendingWithThePreviousKeyBreakingTiesAndTracksThePosition) {

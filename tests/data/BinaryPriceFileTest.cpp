@@ -65,7 +65,7 @@ TEST_F(BinaryPriceFile, HeaderNamesAndPricesAreRead) {
   EXPECT_EQ(header.NextFile, "Later");
   EXPECT_EQ(header.PreviousFile, "Earlier");
   EXPECT_TRUE(header.ClosingPricesOnly);
-  EXPECT_EQ(FileRevision, "B");
+  EXPECT_EQ(header.Revision, 'B');
   EXPECT_EQ(image->SortLetter, 'A');
   ASSERT_EQ(image->NameCount, 2);
   ASSERT_EQ(image->DateCount, 10);
@@ -101,7 +101,7 @@ TEST_F(BinaryPriceFile, OrderTablesFollowOnlyFromRevisionB) {
     TBinaryTestFile file = CountingFile(3);
     file.revision = revision;
     ASSERT_TRUE(Read(BinaryPriceBytes(file)).ok()) << int(revision);
-    EXPECT_EQ(FileRevision, std::string(1, revision));
+    EXPECT_EQ(header.Revision, revision);
     EXPECT_EQ(image->Order[1][1], 1);
     EXPECT_EQ(image->Order[1][2], 2);
   }

@@ -106,7 +106,7 @@ TEST_F(CompaniesFileReading, LockedFilesGiveNoPrices) {
 
   *companies->Prices = *other;
   EXPECT_EQ(companies->ReadLatestPrices(temp_ / "mine.pr7", 0, 500, 99999).Entries.size(), 3u);
-  CurrentLocked[fkCompanies] = true;
+  test::EditCurrent(fkCompanies, [&](TCurrentFile& f) { f.Locked = true; });
   EXPECT_TRUE(companies->ReadLatestPrices(temp_ / "mine.pr7", 0, 500, 99999).Entries.empty());
 }
 

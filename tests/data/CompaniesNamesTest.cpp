@@ -32,13 +32,13 @@ TEST_F(CompaniesNames, AddingANameMarksTheFileAndIndexesIt) {
   EXPECT_EQ(Table().Names[1].PriceExponent, 1);
   EXPECT_DOUBLE_EQ(Table().Names[1].PriceScale, 10);
   EXPECT_EQ(Table().Names[1].VolumeExponent, kDefaultVolumeExponent);
-  EXPECT_FALSE(CurrentSaved[fkCompanies]);
+  EXPECT_FALSE(Current(fkCompanies).Saved);
   EXPECT_TRUE(Indexed("Barclays"));
 
   companies->AddName("BARCLAYS", "X", 1);  // a duplicate in another case
   EXPECT_EQ(Table().NameCount, 1);
 
-  CurrentLoaded[fkCompanies] = false;
+  test::EditCurrent(fkCompanies, [&](TCurrentFile& f) { f.Loaded = false; });
   companies->AddName("Tesco", "TSCO", 3);
   EXPECT_EQ(Table().NameCount, 1);
 }
@@ -70,7 +70,7 @@ TEST_F(CompaniesNames, DeletingRemovesTheNameWithOrWithoutAnIndexEntry) {
   companies->AddName("Tesco", "TSCO", 3);
   NamesIndex().Clear();  // as for a file the index leaves out
   companies->AddName("Shell", "SHEL", 20);
-  CurrentSaved[fkCompanies] = true;
+  test::EditCurrent(fkCompanies, [&](TCurrentFile& f) { f.Saved = true; });
 
   companies->DeleteName("barclays");
   companies->DeleteName("SHELL");
@@ -78,7 +78,7 @@ TEST_F(CompaniesNames, DeletingRemovesTheNameWithOrWithoutAnIndexEntry) {
   EXPECT_EQ(Table().Names[1].Name, "Tesco");
   EXPECT_EQ(Table().Order[1][1], 1);
   EXPECT_EQ(NamesIndex().Count(), 0);
-  EXPECT_FALSE(CurrentSaved[fkCompanies]);
+  EXPECT_FALSE(Current(fkCompanies).Saved);
 
   companies->DeleteName("Nowhere");
   EXPECT_EQ(Table().NameCount, 1);

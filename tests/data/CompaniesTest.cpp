@@ -9,6 +9,7 @@
 #include "core/SafeFile.h"
 #include "data/Companies.h"
 #include "data/DownloadList.h"
+#include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
 namespace tw {
@@ -27,10 +28,14 @@ class CompaniesDocument : public test::DownloadListTestBase {
     AddCodesAfterLoad = false;
     UpdateNamesAfterLoad = false;
     MasterFiles.CurrentSource = 0;
-    CurrentName[fkCompanies].clear();
-    CurrentLoaded[fkCompanies] = false;
+    ForgetCurrent(fkCompanies);
   }
-  ~CompaniesDocument() override { BatchMode = false; }
+
+  // Loads into the test's document; true when the file loaded.
+  bool Load(const std::filesystem::path& path) {
+    last = companies->Load(path);
+    return last.Status.ok();
+  }
 
   std::filesystem::path Put(const std::string& fixture, const std::string& name) {
     const auto path = temp_ / name;
@@ -42,26 +47,27 @@ class CompaniesDocument : public test::DownloadListTestBase {
     return {table.Order[t].begin() + 1, table.Order[t].begin() + table.NameCount + 1};
   }
 
+  test::ProgramStateGuard state_;
   std::unique_ptr<TCompanies> companies = std::make_unique<TCompanies>();
+  TCompaniesLoadResult last;
 };
 
 TEST_F(CompaniesDocument, AFileThatAsksForItSortsItsNamesOnLoad) {
-  ASSERT_TRUE(companies->Load(Put("prices-v4.pr4", "prices.pr4")));
+  ASSERT_TRUE(Load(Put("prices-v4.pr4", "prices.pr4")));
   EXPECT_EQ(Order(1), (std::vector<int32_t>{2, 1, 3}));
   EXPECT_EQ(Order(2), (std::vector<int32_t>{2, 1, 3}));
   EXPECT_FALSE(companies->ResortOnLoad);
-  EXPECT_FALSE(CurrentSaved[fkCompanies]);
-  EXPECT_EQ(CurrentName[fkCompanies], "prices");
+  EXPECT_TRUE(last.Modified);
 
   // The price index files keep the order they have.
-  ASSERT_TRUE(companies->Load(Put("prices-v4.pr4", "CPI.IX1")));
+  ASSERT_TRUE(Load(Put("prices-v4.pr4", "CPI.IX1")));
   EXPECT_EQ(Order(2), (std::vector<int32_t>{3, 2, 1}));
   EXPECT_FALSE(companies->ResortOnLoad);
 
   BatchMode = true;
-  ASSERT_TRUE(companies->Load(Put("prices-v4.pr4", "batch.pr4")));
+  ASSERT_TRUE(Load(Put("prices-v4.pr4", "batch.pr4")));
   EXPECT_EQ(Order(2), (std::vector<int32_t>{3, 2, 1})) << "batch runs do no passes";
-  ASSERT_TRUE(companies->Load(Put("prices-v5.pr5", "batch.pr5")));
+  ASSERT_TRUE(Load(Put("prices-v5.pr5", "batch.pr5")));
   EXPECT_FALSE(AddCodesAfterLoad);
 }
 
@@ -77,66 +83,62 @@ TEST_F(CompaniesDocument, CodesAndNamesComeFromTheCurrentSourcesList) {
   // Without a current source nothing changes, but the requests are done.
   AddCodesAfterLoad = true;
   UpdateNamesAfterLoad = true;
-  ASSERT_TRUE(companies->Load(path));
+  ASSERT_TRUE(Load(path));
   EXPECT_FALSE(AddCodesAfterLoad);
   EXPECT_FALSE(UpdateNamesAfterLoad);
-  EXPECT_TRUE(CurrentSaved[fkCompanies]);
+  EXPECT_FALSE(last.Modified);
 
   MasterFiles.CurrentSource = 1;
   AddCodesAfterLoad = true;
-  ASSERT_TRUE(companies->Load(path));
-  const TDatePrices& table = *companies->Prices;
-  EXPECT_EQ(table.Names[2].Code, "AV.");
-  EXPECT_EQ(table.Names[1].Name, "Barclays");
-  EXPECT_FALSE(CurrentSaved[fkCompanies]);
+  ASSERT_TRUE(Load(path));
+  const TDatePrices* table = companies->Prices.get();
+  EXPECT_EQ(table->Names[2].Code, "AV.");
+  EXPECT_EQ(table->Names[1].Name, "Barclays");
+  EXPECT_TRUE(last.Modified);
 
   UpdateNamesAfterLoad = true;
-  ASSERT_TRUE(companies->Load(path));
-  EXPECT_EQ(table.Names[1].Name, "Barclays Bank plc");
-  EXPECT_EQ(table.Names[3].Name, "Total: Portfolio") << "totals keep their names";
-  EXPECT_EQ(table.Names[2].Code, "") << "the codes were not asked for";
+  ASSERT_TRUE(Load(path));
+  table = companies->Prices.get();
+  EXPECT_EQ(table->Names[1].Name, "Barclays Bank plc");
+  EXPECT_EQ(table->Names[3].Name, "Total: Portfolio") << "totals keep their names";
+  EXPECT_EQ(table->Names[2].Code, "") << "the codes were not asked for";
 
   // A version-5 file asks for its codes by itself.
-  ASSERT_TRUE(companies->Load(Put("prices-v5.pr5", "old.pr5")));
-  EXPECT_EQ(table.Names[2].Code, "AV.");
-  EXPECT_EQ(table.Names[1].Code, "") << "the list has no name Barclays";
-  EXPECT_EQ(table.Names[3].Code, "") << "totals get no code";
+  ASSERT_TRUE(Load(Put("prices-v5.pr5", "old.pr5")));
+  table = companies->Prices.get();
+  EXPECT_EQ(table->Names[2].Code, "AV.");
+  EXPECT_EQ(table->Names[1].Code, "") << "the list has no name Barclays";
+  EXPECT_EQ(table->Names[3].Code, "") << "totals get no code";
 }
 
-TEST_F(CompaniesDocument, AFailedLoadLeavesNothingLoaded) {
-  ASSERT_TRUE(companies->Load(Put("prices-v7.pr7", "good.pr7")));
-  std::string damaged = Fixture("prices-v7.pr7");
-  damaged.resize(damaged.size() / 2);
-  WriteBytes(temp_ / "bad.pr7", damaged);
-  EXPECT_FALSE(companies->Load(temp_ / "bad.pr7"));
-  EXPECT_FALSE(CurrentLoaded[fkCompanies]);
-  EXPECT_EQ(CurrentName[fkCompanies], "");
-  EXPECT_EQ(NextFile[fkCompanies], "");
-  EXPECT_EQ(companies->Prices->NameCount, 0);
-}
-
-class FullDisc : public FileOps {
- public:
-  std::optional<std::uintmax_t> FreeSpace(const std::filesystem::path&) override { return 100; }
-};
-
-TEST_F(CompaniesDocument, SavingReportsItsResultAndKeepsTheOldFileOnFailure) {
-  const auto path = Put("prices-v7.pr7", "prices.pr7");
-  ASSERT_TRUE(companies->Load(path));
-  companies->Prices->Names[1].Name = "Changed";
-  CurrentSaved[fkCompanies] = false;
-  {
-    FullDisc full;
-    ScopedFileOps scoped(full);
-    EXPECT_EQ(companies->Save(path), wrDiscFull);
+TEST_F(CompaniesDocument, AFailedLoadLeavesTheTableEmptyAndHandsBackTheWholeNamesRead) {
+  ASSERT_TRUE(Load(Put("prices-v7.pr7", "good.pr7")));
+  const std::string whole = Fixture("prices-v7.pr7");
+  for (std::size_t size : {whole.size() / 2, whole.size() - 10}) {
+    WriteBytes(temp_ / "bad.pr7", whole.substr(0, size));
+    EXPECT_FALSE(Load(temp_ / "bad.pr7")) << size;
+    EXPECT_EQ(last.Status.code(), StatusCode::EndsEarly) << size;
+    EXPECT_EQ(companies->Prices->NameCount, 0) << size;
+    ASSERT_TRUE(last.WhatWasRead) << size;
+    // Names in file order, each with all its prices.
+    const TDatePrices& read = *last.WhatWasRead;
+    ASSERT_TRUE(Load(temp_ / "good.pr7"));
+    ASSERT_LT(read.NameCount, companies->Prices->NameCount) << size;
+    for (int n = 1; n <= read.NameCount; ++n) {
+      EXPECT_EQ(read.Names[n].Name, companies->Prices->Names[n].Name) << size;
+      EXPECT_TRUE(read.Names[n].Close == companies->Prices->Names[n].Close) << size;
+      EXPECT_EQ(read.Order[1][n], n) << size;
+    }
   }
-  EXPECT_EQ(ReadBytes(path), Fixture("prices-v7.pr7"));
-  EXPECT_FALSE(CurrentSaved[fkCompanies]);
-  EXPECT_EQ(companies->Save(""), wrCannotWrite);
-  EXPECT_EQ(companies->Save(temp_ / "missing" / "prices.pr7"), wrCannotWrite);
-  EXPECT_EQ(companies->Save(path), wrDone);
-  EXPECT_TRUE(CurrentSaved[fkCompanies]);
-  ASSERT_TRUE(companies->Load(path));
+}
+
+TEST_F(CompaniesDocument, TheFileBytesLoadBackTheSame) {
+  const auto path = Put("prices-v7.pr7", "prices.pr7");
+  ASSERT_TRUE(Load(path));
+  EXPECT_EQ(companies->FileBytes(last.Header).Bytes, Fixture("prices-v7.pr7"));
+  companies->Prices->Names[1].Name = "Changed";
+  WriteBytes(path, companies->FileBytes(last.Header).Bytes);
+  ASSERT_TRUE(Load(path));
   EXPECT_EQ(companies->Prices->Names[1].Name, "Changed");
 }
 
@@ -151,18 +153,17 @@ TEST_F(CompaniesDocument, ABinaryFileOpensAsTheCurrentFile) {
   file.order1 = {1, 2};
   file.order2 = {1, 2};
   WriteBytes(temp_ / "old.oc1", test::BinaryPriceBytes(file));
-  ASSERT_TRUE(companies->Load(temp_ / "old.oc1"));
-  EXPECT_EQ(CurrentName[fkCompanies], "old");
-  EXPECT_EQ(CurrentDescription[fkCompanies], "Binary");
-  EXPECT_TRUE(CurrentLocked[fkCompanies]);
-  EXPECT_EQ(NextFile[fkCompanies], "Next");
+  ASSERT_TRUE(Load(temp_ / "old.oc1"));
+  EXPECT_EQ(last.Header.Description, "Binary");
+  EXPECT_TRUE(last.Header.Locked);
+  EXPECT_EQ(last.Header.NextFile, "Next");
   EXPECT_TRUE(ClosingPricesOnly);
   EXPECT_EQ(Order(1), (std::vector<int32_t>{2, 1})) << "sorted as the header asked";
   EXPECT_DOUBLE_EQ(companies->Prices->ValueAt(kSeriesClose, 1, 2), 6);
 
   WriteBytes(temp_ / "old.ocv", test::BinaryPriceBytes(file));
-  EXPECT_FALSE(companies->Load(temp_ / "old.ocv"));
-  EXPECT_FALSE(companies->LoadBinaryPriceFile(""));
+  EXPECT_FALSE(Load(temp_ / "old.ocv"));
+  EXPECT_FALSE(Load(""));
 }
 
 TEST_F(CompaniesDocument, FilesOnDiscDescribeThemselves) {
@@ -199,14 +200,13 @@ TEST_F(CompaniesDocument, FilesOnDiscDescribeThemselves) {
   EXPECT_EQ(previous, "First");
 
   // The loaded file answers from memory.
-  ASSERT_TRUE(companies->Load(text));
-  NextFile[fkCompanies] = "InMemory";
+  MakeCurrent(fkCompanies, {.Path = text.string(), .NextFile = "InMemory"});
   TCompanies::ReadNextPrevFiles(text, next, previous);
   EXPECT_EQ(next, "InMemory");
 }
 
 TEST_F(CompaniesDocument, ListsForPickers) {
-  ASSERT_TRUE(companies->Load(Put("prices-v7.pr7", "prices.pr7")));
+  ASSERT_TRUE(Load(Put("prices-v7.pr7", "prices.pr7")));
   companies->FillList(kListNames);
   EXPECT_EQ(companies->NameList,
             (std::vector<std::string>{"Aviva", "Barclays", "Total: Portfolio"}));

@@ -14,6 +14,7 @@
 #include "data/Companies.h"
 #include "data/CompaniesTextFile.h"
 #include "data/PriceDataList.h"
+#include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
 namespace tw::test {
@@ -60,37 +61,25 @@ inline std::vector<TTestName> NumberedNames(int first, int last) {
 // an empty names index, and the globals put back after.
 class CompaniesTestBase : public ::testing::Test {
  protected:
-  CompaniesTestBase() : savedDownload_(MiscDown) {
+  CompaniesTestBase() {
     MiscDown.UpdateByCode = false;
     NamesIndex().Clear();
-    CurrentName[fkCompanies] = "mine";
-    CurrentLoaded[fkCompanies] = true;
-    CurrentLocked[fkCompanies] = false;
-    CurrentSaved[fkCompanies] = true;
+    MakeCurrent(fkCompanies, {.Path = (temp_ / "mine.pr7").string(), .Name = "mine"});
   }
-  ~CompaniesTestBase() override {
-    MiscDown = savedDownload_;
-    NamesIndex().Clear();
-    CurrentName[fkCompanies] = "-";
-    CurrentLoaded[fkCompanies] = false;
-    CurrentLocked[fkCompanies] = false;
-    CurrentSaved[fkCompanies] = true;
-  }
+  ~CompaniesTestBase() override { NamesIndex().Clear(); }
 
   // Writes a Companies text file of the table into the private folder.
   std::filesystem::path WriteCompaniesFile(const std::string& fileName, const TDatePrices& table) {
     const auto path = temp_ / fileName;
-    WriteBytes(path, CompaniesTextBytes(false, table).Bytes);
+    WriteBytes(path, CompaniesTextBytes({}, false, table).Bytes);
     return path;
   }
 
+  ProgramStateGuard state_;
   TempDir temp_;
   ScriptedUiPort ui_;
   std::unique_ptr<TCompanies> companies = std::make_unique<TCompanies>();
   std::unique_ptr<TDatePrices> other = std::make_unique<TDatePrices>();
-
- private:
-  TOptMiscDown savedDownload_;
 };
 
 }  // namespace tw::test

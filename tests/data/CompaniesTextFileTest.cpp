@@ -10,6 +10,7 @@
 #include "data/Companies.h"
 #include "data/CompaniesLines.h"
 #include "data/CompaniesTextFile.h"
+#include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
 namespace tw {
@@ -80,8 +81,14 @@ class CompaniesTextFile : public ::testing::Test {
   // Loads bytes written as a file of that name.
   bool LoadBytes(const std::string& bytes, const std::string& name = "prices.pr7") {
     WriteBytes(dir / name, bytes);
-    return companies->Load(dir / name);
+    return Load(dir / name);
   }
+  bool Load(const std::filesystem::path& path) {
+    last = companies->Load(path);
+    return last.Status.ok();
+  }
+  // The table as a file, with the header it was read with.
+  std::string Saved() const { return companies->FileBytes(last.Header).Bytes; }
 
   const TDatePrices& Table() const { return *companies->Prices; }
   double Price(int n, int s) const { return Table().ValueAt(kSeriesClose, n, s); }
@@ -89,19 +96,21 @@ class CompaniesTextFile : public ::testing::Test {
     return SerialToDateText(TDatePrices::DateOfSlotInRow(Table().DateRow, s));
   }
 
+  test::ProgramStateGuard state;
   TempDir dir;
   ScriptedUiPort ui;
   std::unique_ptr<TCompanies> companies;
+  TCompaniesLoadResult last;
 };
 
 TEST_F(CompaniesTextFile, AVersion7FileLoadsAndSavesBackUnchanged) {
   const std::string original = Fixture("prices-v7.pr7");
   ASSERT_TRUE(LoadBytes(original));
-  EXPECT_TRUE(CurrentSaved[fkCompanies]);
+  EXPECT_FALSE(last.Modified);
   EXPECT_FALSE(ClosingPricesOnly);
-  EXPECT_EQ(CurrentDescription[fkCompanies], "Test prices");
-  EXPECT_EQ(NextFile[fkCompanies], "Second");
-  EXPECT_EQ(PreviousFile[fkCompanies], "First");
+  EXPECT_EQ(last.Header.Description, "Test prices");
+  EXPECT_EQ(last.Header.NextFile, "Second");
+  EXPECT_EQ(last.Header.PreviousFile, "First");
   ASSERT_EQ(Table().NameCount, 3);
   ASSERT_EQ(Table().DateCount, 5);
   EXPECT_EQ(Table().Names[1].Code, "BARC");
@@ -118,8 +127,7 @@ TEST_F(CompaniesTextFile, AVersion7FileLoadsAndSavesBackUnchanged) {
   EXPECT_EQ(Table().Order[1][1], 2);
   EXPECT_EQ(Table().Order[2][1], 3);
 
-  ASSERT_EQ(companies->Save(dir / "saved.pr7"), 0);
-  EXPECT_EQ(ReadBytes(dir / "saved.pr7"), original);
+  EXPECT_EQ(Saved(), original);
   EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -140,13 +148,12 @@ TEST_F(CompaniesTextFile, OlderVersionsConvertToVersion7) {
     SCOPED_TRACE(c.file);
     ASSERT_TRUE(LoadBytes(Fixture(c.file), c.file));
     EXPECT_TRUE(ClosingPricesOnly);
-    EXPECT_FALSE(CurrentSaved[fkCompanies]);
+    EXPECT_TRUE(last.Modified);
     EXPECT_FALSE(AddCodesAfterLoad);
     EXPECT_EQ(Table().DateCount, c.dates);
     EXPECT_EQ(Table().Names[1].Code, "");
     EXPECT_DOUBLE_EQ(Price(1, 2), 123.4);
-    ASSERT_EQ(companies->Save(dir / "saved.pr7"), 0);
-    EXPECT_EQ(ReadBytes(dir / "saved.pr7"), Fixture(c.expected));
+    EXPECT_EQ(Saved(), Fixture(c.expected));
   }
 }
 
@@ -169,29 +176,39 @@ TEST_F(CompaniesTextFile, NamesBeyond500AreReadPastAndReported) {
   EXPECT_EQ(Table().Order[2][1], 500);
   EXPECT_EQ(Table().Order[2][500], 1);
   EXPECT_EQ(Table().Names[0], TDatePricesName()) << "the scratch record is left clean";
-  EXPECT_FALSE(CurrentSaved[fkCompanies]);
+  EXPECT_TRUE(last.Modified);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].kind, MsgKind::Warning);
   EXPECT_NE(ui.messages[0].text.find("100 names"), std::string::npos) << ui.messages[0].text;
 }
 
-TEST_F(CompaniesTextFile, AbsurdOrUnreadableCountsFailTheLoad) {
+TEST_F(CompaniesTextFile, AbsurdOrUnreadableCountsFailTheLoadWithTheirReason) {
   struct File {
     const char* fixture;
     int namesLine;  // from 0; the dates follow
   };
+  struct Case {
+    const char* names;
+    const char* dates;
+    StatusCode code;
+  };
   // The first version has no revision line.
   const File files[] = {{"prices-v7.pr7", 9}, {"prices-v1.pri", 8}};
-  const char* counts[][2] = {{"3000", "5"}, {"-1", "5"}, {"x", "5"}, {"3", "3901"}, {"3", "-2"}};
+  const StatusCode count = StatusCode::BadCount;
+  const Case cases[] = {{"3000", "5", count},
+                        {"-1", "5", count},
+                        {"x", "5", StatusCode::Damaged},
+                        {"3", "3901", count},
+                        {"3", "-2", count}};
   for (const File& file : files) {
-    for (const auto& [names, dates] : counts) {
+    for (const Case& c : cases) {
       std::vector<std::string> lines = Lines(Fixture(file.fixture));
-      lines[file.namesLine] = names;
-      lines[file.namesLine + 1] = dates;
-      EXPECT_FALSE(LoadBytes(Joined(lines), file.fixture)) << names << " " << dates;
+      lines[file.namesLine] = c.names;
+      lines[file.namesLine + 1] = c.dates;
+      EXPECT_FALSE(LoadBytes(Joined(lines), file.fixture)) << c.names << " " << c.dates;
+      EXPECT_EQ(last.Status.code(), c.code) << c.names << " " << c.dates;
       EXPECT_EQ(Table().NameCount, 0);
       EXPECT_EQ(Table().DateCount, 0);
-      EXPECT_FALSE(CurrentLoaded[fkCompanies]);
     }
   }
   EXPECT_TRUE(ui.messages.empty()) << "the caller reports a file that failed";
@@ -202,7 +219,7 @@ TEST_F(CompaniesTextFile, ADateCountAboveTheDatesHeldIsCutBack) {
   lines[10] = "800";
   ASSERT_TRUE(LoadBytes(Joined(lines)));
   EXPECT_EQ(Table().DateCount, 5);
-  EXPECT_FALSE(CurrentSaved[fkCompanies]);
+  EXPECT_TRUE(last.Modified);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].text.find("20 dates"), std::string::npos);
 }
@@ -227,7 +244,7 @@ TEST_F(CompaniesTextFile, DamagedFieldsAreMendedOrFailTheLoad) {
     const bool loaded = LoadBytes(Joined(lines));
     EXPECT_EQ(loaded, c.loads) << c.line << " " << c.text;
     if (!loaded) continue;
-    EXPECT_EQ(CurrentSaved[fkCompanies], c.saved) << c.line << " " << c.text;
+    EXPECT_EQ(!last.Modified, c.saved) << c.line << " " << c.text;
     const TDatePricesName& first = Table().Names[1];
     EXPECT_TRUE(first.PriceExponent >= kLowestExponent && first.PriceExponent <= kHighestExponent);
     EXPECT_DOUBLE_EQ(first.PriceScale, ScaleOfExponent(first.PriceExponent));
@@ -248,7 +265,7 @@ TEST_F(CompaniesTextFile, FieldsOutOfShapeReadAsFarAsTheyGo) {
   lines[22] = "-99";
   lines[38] = "C";
   ASSERT_TRUE(LoadBytes(Joined(lines)));
-  EXPECT_EQ(CurrentDescription[fkCompanies], std::string(24, 'd'));
+  EXPECT_EQ(last.Header.Description, std::string(24, 'd'));
   EXPECT_EQ(Table().Names[1].PriceExponent, 3);
   EXPECT_EQ(Table().Names[1].VolumeExponent, -2);
   EXPECT_EQ(Table().Names[2].PriceExponent, -4);
@@ -263,7 +280,7 @@ TEST_F(CompaniesTextFile, FieldsOutOfShapeReadAsFarAsTheyGo) {
 // Reads bytes as a Companies file; true when they load.
 bool Reads(const std::string& bytes, TDatePrices& table) {
   TTextReader f(bytes);
-  return ReadCompaniesText(f, table).status == TCompaniesTextRead::Done;
+  return ReadCompaniesText(f, table).status.ok();
 }
 
 TEST(CompaniesTextTruncation, EveryCutFailsUntilTheLastRowIsWhole) {
@@ -273,8 +290,10 @@ TEST(CompaniesTextTruncation, EveryCutFailsUntilTheLastRowIsWhole) {
   for (std::size_t length = 0; length < original.size(); ++length) {
     const bool loaded = Reads(original.substr(0, length), *table);
     ASSERT_EQ(loaded, length > endLines) << length;
+    // What a cut file keeps is whole names only: never the last one, whose
+    // prices end the file.
     if (!loaded) {
-      ASSERT_EQ(table->NameCount, 0) << length;
+      ASSERT_LT(table->NameCount, 3) << length;
     }
   }
 }
@@ -294,23 +313,23 @@ TEST_F(CompaniesTextFile, OtherFilesAreRefused) {
   std::vector<std::string> lines = Lines(Fixture("prices-v7.pr7"));
   lines[0] = "AC7";
   EXPECT_FALSE(LoadBytes(Joined(lines)));
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].heading, "Not Companies File");
-  EXPECT_FALSE(CurrentLoaded[fkCompanies]);
+  EXPECT_EQ(last.Status.code(), StatusCode::WrongKind);
+  EXPECT_EQ(last.Status.Text(), "this is not a Companies file");
 
   lines[0] = "pr7";
   EXPECT_TRUE(LoadBytes(Joined(lines))) << "tags read without regard to case";
-  EXPECT_TRUE(CurrentSaved[fkCompanies]);
+  EXPECT_FALSE(last.Modified);
   lines[0] = "PR6";
   EXPECT_TRUE(LoadBytes(Joined(lines)));
   EXPECT_TRUE(ClosingPricesOnly);
-  EXPECT_FALSE(CurrentSaved[fkCompanies]);
+  EXPECT_TRUE(last.Modified);
 
   WriteBytes(dir / "prices.ocv", Fixture("prices-v7.pr7"));
-  EXPECT_FALSE(companies->Load(dir / "prices.ocv"));
-  EXPECT_FALSE(companies->Load(dir / "absent.pr7"));
-  EXPECT_FALSE(companies->Load(""));
-  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_FALSE(Load(dir / "prices.ocv"));
+  EXPECT_FALSE(Load(dir / "absent.pr7"));
+  EXPECT_EQ(last.Status.code(), StatusCode::NotFound);
+  EXPECT_FALSE(Load(""));
+  EXPECT_TRUE(ui.messages.empty()) << "the caller reports a file that failed";
 }
 
 }  // namespace

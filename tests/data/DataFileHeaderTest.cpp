@@ -2,17 +2,20 @@
 
 #include "core/Globals.h"
 #include "data/DataFileHeader.h"
+#include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
 namespace tw {
 namespace {
 
-void SetCurrent(int kind, std::string description, bool locked, std::string next,
-                std::string previous) {
-  CurrentDescription[kind] = std::move(description);
-  CurrentLocked[kind] = locked;
-  NextFile[kind] = std::move(next);
-  PreviousFile[kind] = std::move(previous);
+TDataFileHeader Header(std::string description, bool locked, std::string next,
+                       std::string previous) {
+  TDataFileHeader header;
+  header.Description = std::move(description);
+  header.Locked = locked;
+  header.NextFile = std::move(next);
+  header.PreviousFile = std::move(previous);
+  return header;
 }
 
 TEST(DataFileHeader, WritesSixLinesOrFourForBankFiles) {
@@ -27,22 +30,20 @@ TEST(DataFileHeader, WritesSixLinesOrFourForBankFiles) {
       {fkScreen, ""},
   };
   for (const Case& c : cases) {
-    SetCurrent(c.kind, "Pension", true, "Smith2", "");
     TTextWriter f;
-    WriteDataFileHeader(f, c.kind);
+    WriteDataFileHeader(f, c.kind, Header("Pension", true, "Smith2", ""));
     EXPECT_EQ(f.Bytes(), c.bytes) << c.kind;
   }
 }
 
 TEST(DataFileHeader, WrittenHeadersReadBack) {
   for (int kind : {fkPortfolio, fkCompanies, fkBank}) {
-    SetCurrent(kind, "Twenty-four characters!!", false, "next", "previous");
     TTextWriter f;
-    WriteDataFileHeader(f, kind);
+    WriteDataFileHeader(f, kind, Header("Twenty-four characters!!", false, "next", "previous"));
     f.WriteLine("first own line");
     TTextReader in(f.Bytes());
     TDataFileHeader header = ReadDataFileHeader(in, kind);
-    EXPECT_TRUE(FileTagIsCurrent(kind)) << kind;
+    EXPECT_TRUE(header.IsCurrentVersion(kind)) << kind;
     EXPECT_EQ(header.Version, HeaderLayout(kind).currentVersion);
     EXPECT_EQ(header.Revision, RevisionLetter(kind));
     EXPECT_EQ(header.Description, "Twenty-four characters!!");
@@ -89,10 +90,8 @@ TEST(DataFileHeader, VersionsReadTheLinesTheyHave) {
     TTextReader in(c.bytes);
     TDataFileHeader header = ReadDataFileHeader(in, c.kind);
     EXPECT_EQ(header.Version, c.version) << c.bytes;
-    EXPECT_EQ(FileVersion[c.kind], c.version) << c.bytes;
-    EXPECT_EQ(FileTag, c.tag) << c.bytes;
     EXPECT_EQ(header.Tag, c.tag) << c.bytes;
-    EXPECT_EQ(FileRevision, c.revision) << c.bytes;
+    EXPECT_EQ(header.Revision, c.revision) << c.bytes;
     EXPECT_EQ(header.Description, c.description) << c.bytes;
     EXPECT_EQ(header.Locked, c.locked) << c.bytes;
     EXPECT_EQ(header.NextFile, c.next) << c.bytes;
@@ -102,18 +101,21 @@ TEST(DataFileHeader, VersionsReadTheLinesTheyHave) {
 }
 
 TEST(DataFileHeader, TagAndRevisionDecideWhatIsCurrentAndWhatIsRead) {
-  TTextReader older("AC6\r\nC\r\n");
-  ReadVersionTag(older, fkPortfolio);
-  EXPECT_FALSE(FileTagIsCurrent(fkPortfolio));
-  EXPECT_TRUE(RevisionAbove("B"));
-  EXPECT_FALSE(RevisionAbove("C"));
-  TTextReader current("aC7\r\n\r\n");
-  ReadVersionTag(current, fkPortfolio);
-  EXPECT_TRUE(FileTagIsCurrent(fkPortfolio));
-  EXPECT_FALSE(FileTagIsCurrent(fkCompanies));
-  EXPECT_FALSE(RevisionAbove("A"));  // no letter is above none
+  TDataFileHeader older;
+  TTextReader olderFile("AC6\r\nC\r\n");
+  EXPECT_EQ(ReadVersionTag(olderFile, fkPortfolio, older), 6);
+  EXPECT_FALSE(older.IsCurrentVersion(fkPortfolio));
+  EXPECT_TRUE(older.RevisionAbove("B"));
+  EXPECT_FALSE(older.RevisionAbove("C"));
+  TDataFileHeader current;
+  TTextReader currentFile("aC7\r\n\r\n");
+  ReadVersionTag(currentFile, fkPortfolio, current);
+  EXPECT_TRUE(current.IsCurrentVersion(fkPortfolio));
+  EXPECT_FALSE(current.IsCurrentVersion(fkCompanies));
+  EXPECT_FALSE(current.RevisionAbove("A"));  // no letter is above none
+  TDataFileHeader none;
   TTextReader screen("SC1\r\n");
-  EXPECT_EQ(ReadVersionTag(screen, fkScreen), 0);
+  EXPECT_EQ(ReadVersionTag(screen, fkScreen, none), 0);
   EXPECT_EQ(screen.ReadLine(), "SC1");
 }
 
@@ -131,17 +133,25 @@ TEST(DataFileHeader, LongDescriptionsAreCutAndEveryTruncationReads) {
   }
 }
 
-TEST(DataFileHeader, HeaderOfAFileOnDiscBecomesTheCurrentState) {
+TEST(DataFileHeader, TheHeaderOfAFileOnDiscIsWhatACurrentFileRecordKeeps) {
+  test::ProgramStateGuard state;
+  const test::ProgramState before = test::ProgramState::Take();
   TDataFileHeader header;
   ASSERT_TRUE(ReadHeaderOfFile(test::FixturePath("header/Smith.ac6"), fkPortfolio, header).ok());
   EXPECT_EQ(header.Version, 6);
   EXPECT_EQ(header.Revision, "C");
-  SetCurrent(fkPortfolio, "", false, "x", "y");
-  SetCurrentHeader(fkPortfolio, header);
-  EXPECT_EQ(CurrentDescription[fkPortfolio], "Smith pension");
-  EXPECT_TRUE(CurrentLocked[fkPortfolio]);
-  EXPECT_EQ(NextFile[fkPortfolio], "Smith2");
-  EXPECT_EQ(PreviousFile[fkPortfolio], "");
+  EXPECT_TRUE(before.DifferencesFrom(test::ProgramState::Take()).empty());
+  const TCurrentFile file = CurrentFileOfHeader(header);
+  EXPECT_EQ(file.Description, "Smith pension");
+  EXPECT_TRUE(file.Locked);
+  EXPECT_EQ(file.NextFile, "Smith2");
+  EXPECT_EQ(file.PreviousFile, "");
+
+  MakeCurrent(fkPortfolio, file);
+  const TDataFileHeader written = HeaderOfCurrentFile(fkPortfolio);
+  EXPECT_EQ(written.Description, "Smith pension");
+  EXPECT_TRUE(written.Locked);
+  EXPECT_EQ(written.NextFile, "Smith2");
   EXPECT_EQ(ReadHeaderOfFile(test::FixturePath("header/missing.ac7"), fkPortfolio, header).code(),
             StatusCode::NotFound);
 }

@@ -40,7 +40,7 @@ TEST_F(PortfolioEditsTest, AddSecurityAppendsToEveryOrderTable) {
   for (int t = 1; t <= TSecurities::kTables; ++t)
     EXPECT_EQ(p_.Securities.Order(t).Entries(3).back(), 3) << "table " << t;
   EXPECT_EQ(p_.Securities.Order(2).Entries(3), (std::vector<int>{2, 1, 3}));
-  EXPECT_TRUE(CurrentSaved[fkPortfolio]) << "marking the file modified is the caller's";
+  EXPECT_TRUE(Current(fkPortfolio).Saved) << "marking the file modified is the caller's";
 }
 
 TEST_F(PortfolioEditsTest, AddSecurityRefusesWhatWouldNotFit) {

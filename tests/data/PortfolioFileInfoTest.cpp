@@ -16,10 +16,7 @@ using test::WriteBytes;
 
 class PortfolioFileInfoTest : public test::PortfolioTestBase {
  protected:
-  PortfolioFileInfoTest() : savedFolder_(DataPaths[fkPortfolio]) {
-    DataPaths[fkPortfolio] = temp_.path().string();
-  }
-  ~PortfolioFileInfoTest() override { DataPaths[fkPortfolio] = savedFolder_; }
+  PortfolioFileInfoTest() { DataPaths[fkPortfolio] = temp_.path().string(); }
 
   // Copies a fixture into the Portfolio folder under the name given.
   std::filesystem::path Install(const std::string& fixture, const std::string& as) {
@@ -29,16 +26,12 @@ class PortfolioFileInfoTest : public test::PortfolioTestBase {
   }
 
   test::TempDir temp_;
-
- private:
-  std::string savedFolder_;
 };
 
 TEST_F(PortfolioFileInfoTest, VersionOfEachKindOfFile) {
   EXPECT_EQ(TPortfolio::ReadVersionOfFile(FixturePath("portfolio/convert-v2/input.ac2")), 2);
   EXPECT_EQ(TPortfolio::ReadVersionOfFile(FixturePath("portfolio/convert-v4/input.ac4")), 4);
   EXPECT_EQ(TPortfolio::ReadVersionOfFile(FixturePath("portfolio/convert-v6/input.ac6")), 6);
-  EXPECT_EQ(FileRevision, "C");
   EXPECT_EQ(TPortfolio::ReadVersionOfFile(FixturePath("portfolio/new-portfolio.ac7")), 7);
   EXPECT_EQ(TPortfolio::ReadVersionOfFile(temp_ / "missing.ac7"), 0);
 }
@@ -60,9 +53,7 @@ TEST_F(PortfolioFileInfoTest, NextAndPreviousFromTheFileOrFromMemory) {
   TPortfolio::ReadNextPrevOfFile(FixturePath("portfolio/convert-v5/input.ac5"), next, previous);
   EXPECT_EQ(next, "") << "version 5 files have no such lines";
 
-  TPortfolio p;
-  ASSERT_TRUE(LoadPortfolioFile(p, path));
-  NextFile[fkPortfolio] = "changed";
+  MakeCurrent(fkPortfolio, {.Path = path.string(), .NextFile = "changed"});
   TPortfolio::ReadNextPrevOfFile(path, next, previous);
   EXPECT_EQ(next, "changed") << "the loaded file speaks from memory";
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,14 +61,16 @@ class PortfolioGoldenTest : public PortfolioFileTest,
 
 TEST_P(PortfolioGoldenTest, LoadsAndSavesAsExpected) {
   const std::string expected = ReadBytes(FixturePath("portfolio/" + GetParam() + "/expected.ac7"));
-  ASSERT_TRUE(LoadPortfolioFile(p_, InputOf(GetParam())));
-  EXPECT_EQ(PortfolioFileBytes(p_).Bytes, expected);
+  const TPortfolioLoadResult read = LoadPortfolioFile(p_, InputOf(GetParam()));
+  ASSERT_TRUE(read.Status.ok()) << read.Status.Describe();
+  EXPECT_EQ(PortfolioFileBytes(p_, read.Header).Bytes, expected);
 
   // What was written reads back to the same bytes.
   const fs::path saved = temp_ / "saved.ac7";
-  ASSERT_EQ(SavePortfolioFile(p_, saved), wrDone);
-  ASSERT_TRUE(LoadPortfolioFile(p_, saved));
-  EXPECT_EQ(PortfolioFileBytes(p_).Bytes, expected);
+  test::WriteBytes(saved, expected);
+  const TPortfolioLoadResult reread = LoadPortfolioFile(p_, saved);
+  ASSERT_TRUE(reread.Status.ok());
+  EXPECT_EQ(PortfolioFileBytes(p_, reread.Header).Bytes, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PortfolioGoldenTest, testing::ValuesIn(GoldenCases()),
@@ -78,9 +81,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PortfolioGoldenTest, testing::ValuesIn(GoldenCas
                          });
 
 TEST_F(PortfolioFileTest, NewPortfolioIsWrittenWithItsPresets) {
-  CurrentDescription[fkPortfolio] = "New portfolio";
+  TDataFileHeader header;
+  header.Description = "New portfolio";
   TPortfolio fresh;
-  const std::string bytes = PortfolioFileBytes(fresh).Bytes;
+  const std::string bytes = PortfolioFileBytes(fresh, header).Bytes;
   EXPECT_EQ(bytes, ReadBytes(FixturePath("portfolio/new-portfolio.ac7")));
   EXPECT_TRUE(bytes.starts_with(
       "AC7\r\nD\r\nNew portfolio\r\nFALSE\r\n\r\n\r\nSterling\r\n\xA3\r\n"
@@ -90,31 +94,34 @@ TEST_F(PortfolioFileTest, NewPortfolioIsWrittenWithItsPresets) {
   EXPECT_TRUE(bytes.ends_with(bankFilesSection + bankFilesSection));
 }
 
-TEST_F(PortfolioFileTest, LoadMakesTheFileCurrent) {
+TEST_F(PortfolioFileTest, ALoadTellsWhatTheFileSaysOfItselfAndMakesNothingCurrent) {
   const fs::path path = FixturePath("portfolio/roundtrip-v7/input.ac7");
-  ASSERT_TRUE(LoadPortfolioFile(p_, path));
-  EXPECT_EQ(CurrentPath[fkPortfolio], path.string());
-  EXPECT_EQ(CurrentName[fkPortfolio], "input");
-  EXPECT_EQ(CurrentDescription[fkPortfolio], "Test portfolio");
-  EXPECT_EQ(NextFile[fkPortfolio], "nextfile");
-  EXPECT_EQ(PreviousFile[fkPortfolio], "prevfile");
-  EXPECT_TRUE(CurrentLoaded[fkPortfolio]);
-  EXPECT_TRUE(CurrentSaved[fkPortfolio]);
-  EXPECT_EQ(FileVersion[fkPortfolio], 7);
+  const TCurrentFileTable before = CurrentFileTable();
+  TPortfolioLoadResult read = LoadPortfolioFile(p_, path);
+  ASSERT_TRUE(read.Status.ok());
+  EXPECT_EQ(read.Header.Description, "Test portfolio");
+  EXPECT_EQ(read.Header.NextFile, "nextfile");
+  EXPECT_EQ(read.Header.PreviousFile, "prevfile");
+  EXPECT_EQ(read.Header.Version, 7);
+  EXPECT_TRUE(read.Header.IsCurrentVersion(fkPortfolio));
+  EXPECT_EQ(CurrentFileTable(), before);
 
-  ASSERT_TRUE(LoadPortfolioFile(p_, InputOf("convert-v6")));
-  EXPECT_FALSE(CurrentSaved[fkPortfolio]) << "an older version is to be saved anew";
-  EXPECT_TRUE(CurrentLocked[fkPortfolio]);
+  read = LoadPortfolioFile(p_, InputOf("convert-v6"));
+  ASSERT_TRUE(read.Status.ok());
+  EXPECT_FALSE(read.Header.IsCurrentVersion(fkPortfolio)) << "to be saved anew";
+  EXPECT_TRUE(read.Header.Locked);
   EXPECT_TRUE(ui_.messages.empty());
 
-  EXPECT_FALSE(LoadPortfolioFile(p_, temp_ / "missing.ac7"));
-  EXPECT_FALSE(LoadPortfolioFile(p_, ""));
-  EXPECT_FALSE(CurrentLoaded[fkPortfolio]);
-  EXPECT_EQ(CurrentName[fkPortfolio], "-");
+  for (const fs::path& missing : {temp_ / "missing.ac7", fs::path()}) {
+    read = LoadPortfolioFile(p_, missing);
+    EXPECT_EQ(read.Status.code(), StatusCode::NotFound) << missing;
+    EXPECT_EQ(p_.Securities.Count(), 0);
+  }
+  EXPECT_EQ(CurrentFileTable(), before);
 }
 
 TEST_F(PortfolioFileTest, LoadedValuesOfTheCurrentVersion) {
-  ASSERT_TRUE(LoadPortfolioFile(p_, InputOf("roundtrip-v7")));
+  ASSERT_TRUE(LoadPortfolioFile(p_, InputOf("roundtrip-v7")).Status.ok());
   ASSERT_EQ(p_.Securities.Count(), 3);
   const TSecurityRec& shell = p_.Securities.Rec(1);
   EXPECT_EQ(shell.StopKind, 2) << "a stop percent without a stop price";
@@ -129,9 +136,16 @@ TEST_F(PortfolioFileTest, LoadedValuesOfTheCurrentVersion) {
   EXPECT_EQ(p_.Dividends.CountBeforeDelete, 0);
   EXPECT_DOUBLE_EQ(p_.Currencies.Base().TaxRate[2], 32.5);
   EXPECT_DOUBLE_EQ(TaxRates.TaxRate[2], 32.5) << "the file's rates become the options' rates";
+  // Read as a work copy, the file leaves the options alone.
+  TaxRates.TaxRate[2] = 10;
+  auto copy = std::make_unique<TPortfolio>();
+  ASSERT_TRUE(ReadPortfolioFile(*copy, InputOf("roundtrip-v7")).Status.ok());
+  EXPECT_DOUBLE_EQ(copy->Currencies.Base().TaxRate[2], 32.5);
+  EXPECT_DOUBLE_EQ(TaxRates.TaxRate[2], 10);
   // The takeover entry keeps six decimals of its cost share.
-  EXPECT_NE(PortfolioFileBytes(p_).Bytes.find("\r\nk\r\n20Nov12\r\n"), std::string::npos);
-  EXPECT_NE(PortfolioFileBytes(p_).Bytes.find("\r\n0.123457\r\n0.123457\r\n"), std::string::npos);
+  EXPECT_NE(PortfolioFileBytes(p_, {}).Bytes.find("\r\nk\r\n20Nov12\r\n"), std::string::npos);
+  EXPECT_NE(PortfolioFileBytes(p_, {}).Bytes.find("\r\n0.123457\r\n0.123457\r\n"),
+            std::string::npos);
 }
 
 TEST_F(PortfolioFileTest, CommonOptionsReplaceTheFilesOwnValues) {
@@ -139,14 +153,14 @@ TEST_F(PortfolioFileTest, CommonOptionsReplaceTheFilesOwnValues) {
   DeletionDates.DiviDate = "01Jan13";
   TaxRates.TaxRatesSame = true;
   TaxRates.VAT = 17.5;
-  ASSERT_TRUE(LoadPortfolioFile(p_, InputOf("roundtrip-v7")));
+  ASSERT_TRUE(LoadPortfolioFile(p_, InputOf("roundtrip-v7")).Status.ok());
   EXPECT_EQ(p_.Dividends.DeleteBeforeDate, "01Jan13");
   EXPECT_EQ(p_.Dividends.CountBeforeDelete, 1);
   EXPECT_DOUBLE_EQ(p_.Currencies.Base().VAT, 17.5);
 }
 
 TEST_F(PortfolioFileTest, OlderVersionsAreConverted) {
-  ASSERT_TRUE(LoadPortfolioFile(p_, InputOf("convert-v5")));
+  ASSERT_TRUE(LoadPortfolioFile(p_, InputOf("convert-v5")).Status.ok());
   for (int n = 1; n <= p_.Securities.Count(); ++n)
     EXPECT_EQ(p_.Securities.Rec(n).PreviousPrice, p_.Securities.Rec(n).Price);
   EXPECT_EQ(p_.PriceDate, "28Feb11");
@@ -159,7 +173,9 @@ TEST_F(PortfolioFileTest, OlderVersionsAreConverted) {
   EXPECT_EQ(ui_.messages[0].heading, "File Names Ignored");
   EXPECT_EQ(p_.PortfolioFiles.Rec(1).FileName, "-") << "a Windows path is no plain name";
 
-  ASSERT_TRUE(LoadPortfolioFile(p_, InputOf("convert-v4")));
+  const TPortfolioLoadResult four = LoadPortfolioFile(p_, InputOf("convert-v4"));
+  ASSERT_TRUE(four.Status.ok());
+  EXPECT_EQ(four.Header.Version, 4);
   EXPECT_EQ(p_.Currencies.Base().Symbol, "\xA3");
   EXPECT_EQ(p_.Instruments.Count(), 5) << "the default types";
   ASSERT_EQ(p_.EmbeddedBank.Entries.size(), 2u);
@@ -168,16 +184,16 @@ TEST_F(PortfolioFileTest, OlderVersionsAreConverted) {
   ASSERT_EQ(p_.EmbeddedBank.Accounts.size(), 2u);
   EXPECT_EQ(p_.EmbeddedBank.Accounts[1].Name, "Deposit account");
   EXPECT_DOUBLE_EQ(p_.TotalDealingCosts, 7.5);
-  EXPECT_EQ(FileVersion[fkPortfolio], 4);
 
-  ASSERT_TRUE(LoadPortfolioFile(p_, InputOf("convert-v1")));
-  EXPECT_EQ(FileVersion[fkPortfolio], 1);
+  const TPortfolioLoadResult one = LoadPortfolioFile(p_, InputOf("convert-v1"));
+  ASSERT_TRUE(one.Status.ok());
+  EXPECT_EQ(one.Header.Version, 1);
   EXPECT_EQ(p_.Securities.Rec(2).StopKind, 1) << "a stop price";
   EXPECT_DOUBLE_EQ(p_.Securities.Rec(1).Holding, 500);
   EXPECT_EQ(p_.PreviousPriceDate, "14Jun96");
   EXPECT_EQ(p_.Dividends.Rec(1).Security, 1);
   EXPECT_TRUE(p_.EmbeddedBank.Entries.empty()) << "the first versions kept no bank accounts";
-  EXPECT_FALSE(CurrentSaved[fkPortfolio]);
+  EXPECT_FALSE(one.Header.IsCurrentVersion(fkPortfolio));
 }
 
 struct TagCase {
@@ -188,18 +204,19 @@ struct TagCase {
 class PortfolioTagTest : public PortfolioFileTest, public testing::WithParamInterface<TagCase> {};
 
 TEST_P(PortfolioTagTest, OnlyPortfolioTagsAreRead) {
-  ASSERT_TRUE(ReadPortfolio(p_, V7Input()).Ok);
+  ASSERT_TRUE(ReadPortfolio(p_, V7Input()).Status.ok());
   const TPortfolioLoadResult result =
       ReadPortfolio(p_, Replaced(V7Input(), "AC7\r\n", std::string(GetParam().tag) + "\r\n"));
-  EXPECT_EQ(result.Ok, GetParam().loads);
+  EXPECT_EQ(result.Status.ok(), GetParam().loads);
   if (GetParam().loads) {
-    EXPECT_EQ(FileVersion[fkPortfolio], 7);
+    EXPECT_EQ(result.Header.Version, 7);
     EXPECT_EQ(p_.Securities.Count(), 3);
     return;
   }
+  EXPECT_EQ(result.Status.code(), StatusCode::WrongKind);
+  EXPECT_EQ(result.Status.Text(), "this is not a Portfolio file");
   EXPECT_EQ(p_.Securities.Count(), 0) << "a refused file leaves the portfolio cleared";
-  ASSERT_EQ(ui_.messages.size(), 1u);
-  EXPECT_EQ(ui_.messages[0].heading, "Not Portfolio File");
+  EXPECT_TRUE(ui_.messages.empty()) << "the caller says why";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, PortfolioTagTest,
@@ -211,17 +228,20 @@ TEST_F(PortfolioFileTest, CountsAboveCapacityDropTheSurplusAndStayInStep) {
   std::string surplus = "23\r\n";
   for (int i = 1; i <= 23; ++i) surplus += "file" + std::to_string(i) + "\r\n2.000\r\n";
   const std::string bytes = Replaced(V7Input(), "\r\n1\r\npension\r\n1.000\r\n", "\r\n" + surplus);
-  ASSERT_TRUE(ReadPortfolio(p_, bytes).Ok);
+  const TPortfolioLoadResult read = ReadPortfolio(p_, bytes);
+  ASSERT_TRUE(read.Status.ok());
+  EXPECT_EQ(read.Dropped, std::vector<std::string>{"3 associated files"});
   EXPECT_EQ(p_.PortfolioFiles.Count(), TAssocFiles::kCapacity);
   EXPECT_EQ(p_.PortfolioFiles.Rec(20).FileName, "file20");
   ASSERT_EQ(p_.BankFiles.Count(), 1) << "the list after the surplus is read in step";
   EXPECT_EQ(p_.BankFiles.Rec(1).FileName, "mybank");
+  EXPECT_TRUE(ui_.messages.empty()) << "a work copy tells nobody";
+
+  // The load of the open Portfolio tells the user.
+  test::WriteBytes(temp_ / "big.ac7", bytes);
+  ASSERT_TRUE(LoadPortfolioFile(p_, temp_ / "big.ac7").Status.ok());
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_NE(ui_.messages[0].text.find("3 associated files"), std::string::npos);
-
-  test::WriteBytes(temp_ / "big.ac7", bytes);
-  ASSERT_TRUE(LoadPortfolioFile(p_, temp_ / "big.ac7"));
-  EXPECT_FALSE(CurrentSaved[fkPortfolio]) << "what was dropped is gone once saved";
 }
 
 TEST_F(PortfolioFileTest, TypesCountOfZeroKeepsTheDefaultTypes) {
@@ -231,7 +251,7 @@ TEST_F(PortfolioFileTest, TypesCountOfZeroKeepsTheDefaultTypes) {
   ASSERT_NE(from, std::string::npos);
   ASSERT_NE(to, std::string::npos);
   const std::string bytes = v7.substr(0, from) + "\r\n0\r\n" + v7.substr(to);
-  ASSERT_TRUE(ReadPortfolio(p_, bytes).Ok);
+  ASSERT_TRUE(ReadPortfolio(p_, bytes).Status.ok());
   ASSERT_EQ(p_.Instruments.Count(), 5);
   EXPECT_EQ(p_.Instruments.Rec(5).Name, "NISA");
 }
@@ -240,99 +260,102 @@ struct Corruption {
   const char* name;
   std::string from;
   std::string to;
-  bool loads;
+  StatusCode code;  // Ok when the file still loads
   const char* fixture = "roundtrip-v7";
 };
 
 class PortfolioCorruptionTest : public PortfolioFileTest,
                                 public testing::WithParamInterface<Corruption> {};
 
-TEST_P(PortfolioCorruptionTest, LoadsOrFailsCleanly) {
+TEST_P(PortfolioCorruptionTest, LoadsOrFailsWithItsReason) {
   const Corruption& c = GetParam();
   const std::string input = ReadBytes(InputOf(c.fixture));
   const TPortfolioLoadResult result = ReadPortfolio(p_, Replaced(input, c.from, c.to));
-  EXPECT_EQ(result.Ok, c.loads);
-  if (c.loads) return;
-  EXPECT_FALSE(result.Problem.empty());
-  EXPECT_EQ(p_.Securities.Count(), 0);
-  EXPECT_EQ(p_.Transactions.Count(), 0);
-  EXPECT_EQ(p_.Instruments.Count(), 5) << "a failed load leaves a new, empty portfolio";
+  EXPECT_EQ(result.Status.code(), c.code) << result.Status.Describe();
+  if (result.Status.ok()) return;
+  EXPECT_FALSE(result.Status.Text().empty());
+  EXPECT_LE(p_.Securities.Count(), 3);
+  EXPECT_GE(p_.Instruments.Count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, PortfolioCorruptionTest,
     testing::Values(
-        Corruption{"NegativeSecuritiesCount", "\r\n3\r\nSHEL\r\n", "\r\n-1\r\nSHEL\r\n", false},
-        Corruption{"AbsurdSecuritiesCount", "\r\n3\r\nSHEL\r\n", "\r\n2501\r\nSHEL\r\n", false},
+        Corruption{"NegativeSecuritiesCount", "\r\n3\r\nSHEL\r\n", "\r\n-1\r\nSHEL\r\n",
+                   StatusCode::BadCount},
+        Corruption{"AbsurdSecuritiesCount", "\r\n3\r\nSHEL\r\n", "\r\n2501\r\nSHEL\r\n",
+                   StatusCode::BadCount},
         Corruption{"AbsurdTransactionsCount", "\r\n4\r\n1\r\nB\r\n", "\r\n12501\r\n1\r\nB\r\n",
-                   false},
-        Corruption{"CountThatIsNoNumber", "\r\n4\r\n1\r\nB\r\n", "\r\nfour\r\n1\r\nB\r\n", false},
-        Corruption{"PriceThatIsNoNumber", "\r\n2100.000\r\n", "\r\n21x0.000\r\n", false},
-        Corruption{"IntegerTooLarge", "\r\n930\r\n", "\r\n99999999999\r\n", false},
-        Corruption{"SecurityNumberBeyondTheSecurities", "\r\n3\r\nk\r\n", "\r\n7\r\nk\r\n", true},
-        Corruption{"UnknownTypeCode", "\r\nk\r\n20Nov12", "\r\nZ\r\n20Nov12", true},
+                   StatusCode::BadCount},
+        Corruption{"CountThatIsNoNumber", "\r\n4\r\n1\r\nB\r\n", "\r\nfour\r\n1\r\nB\r\n",
+                   StatusCode::Damaged},
+        Corruption{"PriceThatIsNoNumber", "\r\n2100.000\r\n", "\r\n21x0.000\r\n",
+                   StatusCode::Damaged},
+        Corruption{"IntegerTooLarge", "\r\n930\r\n", "\r\n99999999999\r\n", StatusCode::Damaged},
+        Corruption{"SecurityNumberBeyondTheSecurities", "\r\n3\r\nk\r\n", "\r\n7\r\nk\r\n",
+                   StatusCode::Ok},
+        Corruption{"UnknownTypeCode", "\r\nk\r\n20Nov12", "\r\nZ\r\n20Nov12", StatusCode::Ok},
         Corruption{"OrderTableOutsideTheSecurities", "\r\n2\r\n3\r\n1\r\n1\r\n",
-                   "\r\n2\r\n9\r\n1\r\n1\r\n", true},
+                   "\r\n2\r\n9\r\n1\r\n1\r\n", StatusCode::Ok},
         // The first version, whose counts stand among fewer lines.
-        Corruption{"V1NegativeSecuritiesCount", "\r\n2\r\nShell\r\n", "\r\n-2\r\nShell\r\n", false,
-                   "convert-v1"},
-        Corruption{"V1AbsurdSecuritiesCount", "\r\n2\r\nShell\r\n", "\r\n2501\r\nShell\r\n", false,
-                   "convert-v1"},
+        Corruption{"V1NegativeSecuritiesCount", "\r\n2\r\nShell\r\n", "\r\n-2\r\nShell\r\n",
+                   StatusCode::BadCount, "convert-v1"},
+        Corruption{"V1AbsurdSecuritiesCount", "\r\n2\r\nShell\r\n", "\r\n2501\r\nShell\r\n",
+                   StatusCode::BadCount, "convert-v1"},
         Corruption{"V1AbsurdTransactionsCount", "\r\n2\r\n1\r\nB\r\n", "\r\n12501\r\n1\r\nB\r\n",
-                   false, "convert-v1"},
+                   StatusCode::BadCount, "convert-v1"},
         Corruption{"V1DividendsCountThatIsNoNumber", "14Jun96\r\n1\r\n", "14Jun96\r\none\r\n",
-                   false, "convert-v1"},
-        Corruption{"V1DividendsCountTooLow", "14Jun96\r\n1\r\n", "14Jun96\r\n0\r\n", false,
-                   "convert-v1"}),
+                   StatusCode::Damaged, "convert-v1"},
+        Corruption{"V1DividendsCountTooLow", "14Jun96\r\n1\r\n", "14Jun96\r\n0\r\n",
+                   StatusCode::Damaged, "convert-v1"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(PortfolioFileTest, DamagedReferencesAreRepaired) {
   std::string bytes = Replaced(V7Input(), "\r\n3\r\nk\r\n", "\r\n7\r\nZ\r\n");
   bytes = Replaced(bytes, "\r\n2\r\n3\r\n1\r\n1\r\n", "\r\n2\r\n9\r\n1\r\n1\r\n");
-  ASSERT_TRUE(ReadPortfolio(p_, bytes).Ok);
+  ASSERT_TRUE(ReadPortfolio(p_, bytes).Status.ok());
   EXPECT_EQ(p_.Transactions.Rec(4).Security, 0);
   EXPECT_EQ(p_.Transactions.Rec(4).TransType, '?');
   // The broken name order is rebuilt by name: BP, Newco, Shell.
   EXPECT_EQ(p_.Securities.Order(1).Entries(3), (std::vector<int>{2, 3, 1}));
 }
 
-// Every cut of every fixture either loads or fails with a reason; the
-// sanitizer build checks that no cut reads out of bounds.
-TEST_F(PortfolioFileTest, EveryTruncationLoadsOrFailsWithAReason) {
+// Every cut of every fixture either loads or fails because it ends early
+// (or, cut inside its tag, is no Portfolio file), keeping only records read
+// whole; the sanitizer build checks that no cut reads out of bounds.
+TEST_F(PortfolioFileTest, EveryTruncationLoadsOrEndsEarlyKeepingWholeRecords) {
+  auto whole = std::make_unique<TPortfolio>();
   for (const std::string& name : GoldenCases()) {
     const std::string bytes = ReadBytes(InputOf(name));
+    ASSERT_TRUE(ReadPortfolio(*whole, bytes).Status.ok()) << name;
     for (size_t length = 0; length < bytes.size(); ++length) {
       const TPortfolioLoadResult result = ReadPortfolio(p_, bytes.substr(0, length));
-      if (!result.Ok) {
-        ASSERT_FALSE(result.Problem.empty()) << name << " cut at " << length;
-        ASSERT_EQ(p_.Securities.Count(), 0) << name << " cut at " << length;
-      }
+      if (result.Status.ok()) continue;
+      const std::string where = name + " cut at " + std::to_string(length);
+      const StatusCode code = result.Status.code();
+      ASSERT_TRUE(code == StatusCode::EndsEarly || code == StatusCode::WrongKind) << where;
+      ASSERT_LE(p_.Securities.Count(), whole->Securities.Count()) << where;
+      for (int n = 1; n <= p_.Securities.Count(); ++n)
+        ASSERT_EQ(p_.Securities.Rec(n).Name, whole->Securities.Rec(n).Name) << where;
+      ASSERT_LE(p_.Transactions.Count(), whole->Transactions.Count()) << where;
+      for (int n = 1; n <= p_.Transactions.Count(); ++n)
+        ASSERT_EQ(p_.Transactions.Rec(n).Total, whole->Transactions.Rec(n).Total) << where;
     }
   }
 }
 
-// A file system that reports too little free space for any file.
-class FullDisc : public FileOps {
- public:
-  std::optional<std::uintmax_t> FreeSpace(const fs::path&) override { return 100; }
-};
-
-TEST_F(PortfolioFileTest, SaveReportsFailuresAndKeepsTheOldFile) {
-  EXPECT_EQ(SavePortfolioFile(p_, ""), wrCannotWrite);
-  EXPECT_EQ(SavePortfolioFile(p_, temp_ / "no-such-folder" / "x.ac7"), wrCannotWrite);
-
-  const fs::path target = temp_ / "kept.ac7";
-  test::WriteBytes(target, "previous version");
-  CurrentSaved[fkPortfolio] = false;
-  {
-    FullDisc full;
-    ScopedFileOps scoped(full);
-    EXPECT_EQ(SavePortfolioFile(p_, target), wrDiscFull);
-  }
-  EXPECT_EQ(ReadBytes(target), "previous version");
-  EXPECT_FALSE(CurrentSaved[fkPortfolio]);
-  EXPECT_EQ(SavePortfolioFile(p_, target), wrDone);
-  EXPECT_TRUE(CurrentSaved[fkPortfolio]);
+TEST_F(PortfolioFileTest, APortfolioCutInsideItsFourthSecurityKeepsTheFirstThree) {
+  for (const char* name : {"First", "Second", "Third", "Fourth", "Fifth"})
+    test::AddSecurity(p_, name, name);
+  const std::string bytes = PortfolioFileBytes(p_, {}).Bytes;
+  const size_t fourth = bytes.find("\r\nFourth\r\n");
+  ASSERT_NE(fourth, std::string::npos);
+  const TPortfolioLoadResult read = ReadPortfolio(p_, bytes.substr(0, fourth + 10));
+  EXPECT_EQ(read.Status.code(), StatusCode::EndsEarly);
+  EXPECT_EQ(read.Status.Text(), "the file ends early");
+  ASSERT_EQ(p_.Securities.Count(), 3);
+  EXPECT_EQ(p_.Securities.Rec(3).Name, "Third");
+  EXPECT_EQ(p_.Securities.Order(1).Entries(3), (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace

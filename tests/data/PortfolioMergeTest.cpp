@@ -32,7 +32,7 @@ class PortfolioMerge : public test::PortfolioTestBase {
 
   std::filesystem::path SourceFile() {
     const auto path = temp_ / "other.ac7";
-    test::WriteBytes(path, PortfolioFileBytes(*source_).Bytes);
+    test::WriteBytes(path, PortfolioFileBytes(*source_, {}).Bytes);
     return path;
   }
 

@@ -32,7 +32,9 @@ TEST_F(PortfolioOperationsTest, ClearGivesANewPortfolio) {
   AddTransaction(p_, {.date = "01Jan13", .number = 1});
   p_.TotalsFile = "other";
   p_.Instruments.DeleteType(1);
-  CurrentSaved[fkPortfolio] = false;
+  MakeCurrent(fkPortfolio, {.Name = "Smith"});
+  MarkCurrentModified(fkPortfolio);
+  const test::ProgramState before = test::ProgramState::Take();
 
   p_.Clear();
   EXPECT_EQ(p_.Securities.Count(), 0);
@@ -48,7 +50,10 @@ TEST_F(PortfolioOperationsTest, ClearGivesANewPortfolio) {
   EXPECT_EQ(p_.Transactions.Sort.Letter, 'D');
   EXPECT_EQ(p_.Dividends.Sort.Letter, 'A');
   EXPECT_EQ(p_.Securities.SortState(2).Letter, 'M');
-  EXPECT_TRUE(CurrentSaved[fkPortfolio]);
+  // A document emptied is no file saved: the open file's state is the
+  // current-file services' alone.
+  EXPECT_TRUE(before.DifferencesFrom(test::ProgramState::Take()).empty());
+  EXPECT_FALSE(Current(fkPortfolio).Saved);
 }
 
 TEST_F(PortfolioOperationsTest, TotalsConvertCurrenciesAndSkipWhatIsNotHeld) {

@@ -73,7 +73,7 @@ TEST_F(PortfolioPriceUpdate, TakesTheListsPricesAndKeepsThePreviousOnes) {
   EXPECT_DOUBLE_EQ(Rec(shell_).PreviousPrice, 1990);
   EXPECT_DOUBLE_EQ(Rec(bp_).PreviousPrice, 440);
   EXPECT_DOUBLE_EQ(p_.TotalValue, 2100);
-  EXPECT_TRUE(CurrentSaved[fkPortfolio]) << "marking the file modified is the caller's";
+  EXPECT_TRUE(Current(fkPortfolio).Saved) << "marking the file modified is the caller's";
 
   // The same list again changes nothing more.
   EXPECT_FALSE(p_.UpdatePricesFromDownloadList());

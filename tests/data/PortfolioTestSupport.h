@@ -13,6 +13,7 @@
 #include "core/OptTaxCosts.h"
 #include "core/ScriptedUiPort.h"
 #include "data/Portfolio.h"
+#include "support/ProgramState.h"
 
 namespace tw::test {
 
@@ -21,39 +22,17 @@ namespace tw::test {
 // message box; no current Portfolio file. Everything is put back after.
 class PortfolioTestBase : public ::testing::Test {
  protected:
-  PortfolioTestBase()
-      : savedDates_(DeletionDates), savedRates_(TaxRates), savedPresentation_(MiscPres) {
+  PortfolioTestBase() {
     PresetDeletionDates(DeletionDates);
     DeletionDates.SameDiviDate = false;
     PresetTaxRates(TaxRates);
     TaxRates.TaxRatesSame = false;
     PresetMiscPresentation(MiscPres);
-    ForgetCurrentPortfolio();
-  }
-  ~PortfolioTestBase() override {
-    DeletionDates = savedDates_;
-    TaxRates = savedRates_;
-    MiscPres = savedPresentation_;
-    ForgetCurrentPortfolio();
+    ForgetCurrent(fkPortfolio);
   }
 
-  static void ForgetCurrentPortfolio() {
-    CurrentName[fkPortfolio] = "-";
-    CurrentPath[fkPortfolio].clear();
-    CurrentDescription[fkPortfolio].clear();
-    NextFile[fkPortfolio].clear();
-    PreviousFile[fkPortfolio].clear();
-    CurrentLoaded[fkPortfolio] = false;
-    CurrentSaved[fkPortfolio] = true;
-    CurrentLocked[fkPortfolio] = false;
-  }
-
+  ProgramStateGuard state_;
   ScriptedUiPort ui_;
-
- private:
-  TOptDelDates savedDates_;
-  TOptTaxRates savedRates_;
-  TOptMiscPres savedPresentation_;
 };
 
 // Appends a security priced in pence; returns its record number.

@@ -14,12 +14,13 @@ namespace {
 // The documents as the program binds them, for the Companies kind only.
 class CompaniesOnlyDocuments : public TDocuments {
  public:
-  bool Load(int kind, const std::string& path) override {
-    return kind == fkCompanies && LoadCompaniesFile(path);
+  TLoadedFile Load(int kind, const std::string& path) override {
+    if (kind != fkCompanies) return {TStatus::Of(StatusCode::WrongKind, "not a Companies file")};
+    const TCompaniesLoadResult read = Companies().Load(path);
+    return {read.Status, CurrentFileOfHeader(read.Header), read.Modified};
   }
-  int Save(int kind, const std::string& path) override {
-    return kind == fkCompanies ? SaveCompaniesFile(path) : 1;
-  }
+  void KeepWhatWasRead(int) override {}
+  TFileBytes Bytes(int kind) override { return Companies().FileBytes(HeaderOfCurrentFile(kind)); }
   void Clear(int) override {}
   void CopySecuritiesToCompanies() override {}
   int LinkedBankFileCount() override { return 0; }
@@ -31,9 +32,8 @@ class PortfolioTotalEntry : public test::CompaniesTestBase {
   PortfolioTotalEntry() {
     setenv("TW6_DOCUMENTS_DIR", temp_.path().c_str(), 1);
     GenSwitch().Documents = &documents_;
-    CurrentLoaded[fkCompanies] = false;
-    CurrentName[fkCompanies] = "-";
-    CurrentName[fkPortfolio] = "shares";
+    ForgetCurrent(fkCompanies);
+    MakeCurrent(fkPortfolio, {.Name = "shares"});
     portfolio_.Clear();
     const int n = test::AddSecurity(portfolio_, "Tesco", "TSCO", 300);
     portfolio_.Securities.Rec(n).Holding = 1000;  // worth 3,000 pounds
@@ -42,7 +42,6 @@ class PortfolioTotalEntry : public test::CompaniesTestBase {
   ~PortfolioTotalEntry() override {
     GenSwitch().Documents = nullptr;
     unsetenv("TW6_DOCUMENTS_DIR");
-    CurrentName[fkPortfolio] = "-";
     Companies().Clear();
   }
 
@@ -51,12 +50,12 @@ class PortfolioTotalEntry : public test::CompaniesTestBase {
   }
   void WriteTotals(int names) {
     test::FillTable(*other, {"02Apr13"}, test::NumberedNames(1, names));
-    test::WriteBytes(TotalsPath(), CompaniesTextBytes(false, *other).Bytes);
+    test::WriteBytes(TotalsPath(), CompaniesTextBytes({}, false, *other).Bytes);
   }
   // The stored total at the price date, read back from the file.
   double StoredTotal() {
     TCompanies reread;
-    EXPECT_TRUE(reread.Load(TotalsPath()));
+    EXPECT_TRUE(reread.Load(TotalsPath()).Status.ok());
     const int n = reread.IndexOfName("Total:  shares");
     return n ? reread.Prices->ValueAt(kSeriesClose, n, reread.Prices->SlotOfDate("05Apr13")) : -1;
   }
@@ -69,7 +68,7 @@ TEST_F(PortfolioTotalEntry, QuietlyAddsTheEntryAndStoresTheTotal) {
   WriteTotals(2);
   portfolio_.UpdateTotalEntry(false);
   EXPECT_TRUE(ui_.messages.empty());
-  EXPECT_EQ(CurrentName[fkCompanies], "totals");
+  EXPECT_EQ(Current(fkCompanies).Name, "totals");
   EXPECT_DOUBLE_EQ(StoredTotal(), 3000);
 
   portfolio_.Securities.Rec(1).Price = 310;
@@ -105,11 +104,13 @@ TEST_F(PortfolioTotalEntry, AMissingOrStrayTotalsFileIsNotUsed) {
   portfolio_.UpdateTotalEntry(true);
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "Cannot Open File");
-  EXPECT_FALSE(CurrentLoaded[fkCompanies]);
+  EXPECT_EQ(ui_.messages[0].text,
+            "Cannot open file " + TotalsPath().string() + "\r\rNo such file or folder.");
+  EXPECT_FALSE(Current(fkCompanies).Loaded);
 
   portfolio_.TotalsFile = "../totals";
   portfolio_.UpdateTotalEntry(false);
-  EXPECT_FALSE(CurrentLoaded[fkCompanies]);
+  EXPECT_FALSE(Current(fkCompanies).Loaded);
   portfolio_.TotalsFile = "-";
   portfolio_.UpdateTotalEntry(true);
   EXPECT_EQ(ui_.messages.size(), 1u);

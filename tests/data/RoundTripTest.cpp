@@ -109,7 +109,7 @@ class PortfolioRoundTrip : public test::PortfolioTestBase {
   // Saves p; a save that succeeds loads, and the document loaded from it
   // saves as the same bytes. Gives the status of the first save.
   TStatus ExpectSavesAndLoadsBack(TPortfolio& p) {
-    const TFileBytes first = PortfolioFileBytes(p);
+    const TFileBytes first = PortfolioFileBytes(p, header_);
     if (!first.Status.ok()) {
       ExpectRefused(first.Status);
       return first.Status;
@@ -117,25 +117,27 @@ class PortfolioRoundTrip : public test::PortfolioTestBase {
     EXPECT_EQ(first.Bytes.find("inf"), std::string::npos);
     EXPECT_EQ(first.Bytes.find("nan"), std::string::npos);
     const TPortfolioLoadResult result = ReadPortfolio(*loaded_, first.Bytes);
-    EXPECT_TRUE(result.Ok) << result.Problem;
-    if (!result.Ok) return first.Status;
-    const TFileBytes second = PortfolioFileBytes(*loaded_);
+    EXPECT_TRUE(result.Status.ok()) << result.Status.Describe();
+    if (!result.Status.ok()) return first.Status;
+    const TFileBytes second = PortfolioFileBytes(*loaded_, result.Header);
     if (!second.Status.ok()) {
       // Totals worked out afresh may pass the files' limit.
       ExpectRefused(second.Status);
       return first.Status;
     }
-    EXPECT_TRUE(ReadPortfolio(*loaded_, second.Bytes).Ok);
-    EXPECT_EQ(PortfolioFileBytes(*loaded_).Bytes, second.Bytes);
+    const TPortfolioLoadResult again = ReadPortfolio(*loaded_, second.Bytes);
+    EXPECT_TRUE(again.Status.ok());
+    EXPECT_EQ(PortfolioFileBytes(*loaded_, again.Header).Bytes, second.Bytes);
     return first.Status;
   }
 
   std::unique_ptr<TPortfolio> loaded_ = std::make_unique<TPortfolio>();
+  TDataFileHeader header_;
 
-  static void FillPortfolio(TRandomRecords& r, TPortfolio& p) {
+  void FillPortfolio(TRandomRecords& r, TPortfolio& p) {
     p.Clear();
-    CurrentDescription[fkPortfolio] = r.Text(kDescriptionLength);
-    NextFile[fkPortfolio] = r.Text(12);
+    header_.Description = r.Text(kDescriptionLength);
+    header_.NextFile = r.Text(12);
     p.TotalsFile = r.Text(12);
     const int securities = r.Below(6);
     for (int n = 1; n <= securities; ++n) {
@@ -195,25 +197,26 @@ TEST_F(PortfolioRoundTrip, DamagedFilesLoadWithAReasonOrSaveAsTheyLoaded) {
     auto p = std::make_unique<TPortfolio>();
     const TPortfolioLoadResult result = ReadPortfolio(*p, Fixture(c.file));
     if (*c.reason) {
-      EXPECT_FALSE(result.Ok);
-      EXPECT_NE(result.Problem.find(c.reason), std::string::npos) << result.Problem;
+      EXPECT_FALSE(result.Status.ok());
+      EXPECT_NE(result.Status.Text().find(c.reason), std::string::npos) << result.Status.Text();
       continue;
     }
-    ASSERT_TRUE(result.Ok) << result.Problem;
-    const TFileBytes first = PortfolioFileBytes(*p);
+    ASSERT_TRUE(result.Status.ok()) << result.Status.Describe();
+    const TFileBytes first = PortfolioFileBytes(*p, result.Header);
     if (!first.Status.ok()) {
       ExpectRefused(first.Status);
       continue;
     }
     auto loaded = std::make_unique<TPortfolio>();
-    ASSERT_TRUE(ReadPortfolio(*loaded, first.Bytes).Ok);
-    EXPECT_EQ(PortfolioFileBytes(*loaded).Bytes, first.Bytes);
+    const TPortfolioLoadResult again = ReadPortfolio(*loaded, first.Bytes);
+    ASSERT_TRUE(again.Status.ok());
+    EXPECT_EQ(PortfolioFileBytes(*loaded, again.Header).Bytes, first.Bytes);
   }
 }
 
 TEST_F(PortfolioRoundTrip, ANumberBelowItsPrecisionIsKeptAsItIsWritten) {
   auto p = std::make_unique<TPortfolio>();
-  ASSERT_TRUE(ReadPortfolio(*p, Fixture("shares-1e-320.ac7")).Ok);
+  ASSERT_TRUE(ReadPortfolio(*p, Fixture("shares-1e-320.ac7")).Status.ok());
   EXPECT_EQ(p->Transactions.Rec(1).Number, 0.0);
   for (int n = 1; n <= p->Securities.Count(); ++n)
     EXPECT_TRUE(std::isfinite(p->Securities.Rec(n).BookCost)) << n;
@@ -223,8 +226,8 @@ TEST_F(PortfolioRoundTrip, TotalsBeyondTheLimitAreRefusedNeverWrittenAsInfinity)
   // Two purchases of just under the limit each: the Portfolio's total cost
   // passes it.
   auto p = std::make_unique<TPortfolio>();
-  ASSERT_TRUE(ReadPortfolio(*p, Fixture("amounts-near-limit.ac7")).Ok);
-  const TFileBytes file = PortfolioFileBytes(*p);
+  ASSERT_TRUE(ReadPortfolio(*p, Fixture("amounts-near-limit.ac7")).Status.ok());
+  const TFileBytes file = PortfolioFileBytes(*p, {});
   ExpectRefused(file.Status);
   EXPECT_NE(file.Status.Text().find("beyond what the file can hold"), std::string::npos);
   EXPECT_TRUE(std::isfinite(p->TotalCost));
@@ -255,25 +258,22 @@ class CompaniesRoundTrip : public test::DownloadListTestBase {
     UpdateNamesAfterLoad = false;
     MasterFiles.CurrentSource = 0;
   }
-  ~CompaniesRoundTrip() override {
-    AddCodesAfterLoad = false;
-    UpdateNamesAfterLoad = false;
-    CurrentName[fkCompanies].clear();
-    CurrentPath[fkCompanies].clear();
-    CurrentDescription[fkCompanies].clear();
-    NextFile[fkCompanies].clear();
-    PreviousFile[fkCompanies].clear();
-    CurrentLoaded[fkCompanies] = false;
-    CurrentSaved[fkCompanies] = true;
+
+  bool Load(const std::filesystem::path& path) {
+    last_ = companies->Load(path);
+    return last_.Status.ok();
   }
 
   // Saves the loaded document, loads what was saved and saves it again:
   // both saves give the same bytes.
   void ExpectSavesAsLoaded() {
-    ASSERT_EQ(companies->Save(temp_ / "first.pr7"), wrDone);
-    ASSERT_TRUE(companies->Load(temp_ / "first.pr7"));
-    ASSERT_EQ(companies->Save(temp_ / "second.pr7"), wrDone);
-    EXPECT_EQ(ReadBytes(temp_ / "second.pr7"), ReadBytes(temp_ / "first.pr7"));
+    const TFileBytes first = companies->FileBytes(last_.Header);
+    ASSERT_TRUE(first.Status.ok()) << first.Status.Text();
+    WriteBytes(temp_ / "first.pr7", first.Bytes);
+    ASSERT_TRUE(Load(temp_ / "first.pr7"));
+    const TFileBytes second = companies->FileBytes(last_.Header);
+    ASSERT_TRUE(second.Status.ok());
+    EXPECT_EQ(second.Bytes, first.Bytes);
   }
 
   void ExpectNoLineEnds() {
@@ -283,11 +283,12 @@ class CompaniesRoundTrip : public test::DownloadListTestBase {
       EXPECT_FALSE(HoldsLineEnd(table.Names[n].Code)) << n;
     }
     for (const std::string* text :
-         {&CurrentDescription[fkCompanies], &NextFile[fkCompanies], &PreviousFile[fkCompanies]})
+         {&last_.Header.Description, &last_.Header.NextFile, &last_.Header.PreviousFile})
       EXPECT_FALSE(HoldsLineEnd(*text)) << *text;
   }
 
   std::unique_ptr<TCompanies> companies = std::make_unique<TCompanies>();
+  TCompaniesLoadResult last_;
 };
 
 TEST_F(CompaniesRoundTrip, TablesOfRandomRecordsSaveAndLoadBack) {
@@ -308,19 +309,20 @@ TEST_F(CompaniesRoundTrip, TablesOfRandomRecordsSaveAndLoadBack) {
       record.Code = r.Text(16);
       for (int s = 1; s <= table->DateCount; ++s) record.Close.PutCode(s, r.PriceCode());
     }
-    CurrentDescription[fkCompanies] = r.Text(kDescriptionLength);
-    PreviousFile[fkCompanies] = r.Text(12);
+    TDataFileHeader header;
+    header.Description = r.Text(kDescriptionLength);
+    header.PreviousFile = r.Text(12);
 
-    const TFileBytes first = CompaniesTextBytes(false, *table);
+    const TFileBytes first = CompaniesTextBytes(header, false, *table);
     if (!first.Status.ok()) {
       ExpectRefused(first.Status);
       continue;
     }
     TTextReader f(first.Bytes);
     const TCompaniesTextRead read = ReadCompaniesText(f, *loaded);
-    ASSERT_EQ(read.status, TCompaniesTextRead::Done);
+    ASSERT_TRUE(read.status.ok()) << read.status.Describe();
     EXPECT_EQ(loaded->NameCount, table->NameCount);
-    const TFileBytes second = CompaniesTextBytes(read.resortOnLoad, *loaded);
+    const TFileBytes second = CompaniesTextBytes(read.header, read.resortOnLoad, *loaded);
     ASSERT_TRUE(second.Status.ok()) << second.Status.Text();
     EXPECT_EQ(second.Bytes, first.Bytes);
   }
@@ -330,7 +332,7 @@ TEST_F(CompaniesRoundTrip, ABinaryPriceFileWithLineBreaksSavesAndLoadsBack) {
   // Its description, next and previous file, sort letter, the name and
   // code of its one name hold CR and LF, and its second price code CR.
   WriteBytes(temp_ / "breaks.oc1", Fixture("line-breaks.oc1"));
-  ASSERT_TRUE(companies->Load(temp_ / "breaks.oc1"));
+  ASSERT_TRUE(Load(temp_ / "breaks.oc1"));
   ExpectNoLineEnds();
   const TDatePrices& table = *companies->Prices;
   EXPECT_EQ(table.Names[1].Name, "Smith  Jones plc");
@@ -356,11 +358,11 @@ TEST_F(CompaniesRoundTrip, CodesAndNamesFromADamagedDownloadListSaveAndLoadBack)
     table->Names[table->NameCount].Name = name;
   }
   table->Names[2].Code = "BARC";
-  WriteBytes(temp_ / "mine.pr7", CompaniesTextBytes(false, *table).Bytes);
+  WriteBytes(temp_ / "mine.pr7", CompaniesTextBytes({}, false, *table).Bytes);
 
   AddCodesAfterLoad = true;
   UpdateNamesAfterLoad = true;
-  ASSERT_TRUE(companies->Load(temp_ / "mine.pr7"));
+  ASSERT_TRUE(Load(temp_ / "mine.pr7"));
   ExpectNoLineEnds();
   EXPECT_EQ(companies->Prices->Names[1].Code, "AV .");
   EXPECT_EQ(companies->Prices->Names[2].Name, "Barclays  Bank");
@@ -392,11 +394,11 @@ TEST(BankRoundTrip, ImagesOfRandomRecordsSaveAndLoadBack) {
       continue;
     }
     TBankFileImage loaded;
-    ASSERT_EQ(ReadBankFileImage(first.Bytes, loaded), TBankFileStatus::Read);
+    ASSERT_TRUE(ReadBankFileImage(first.Bytes, loaded).ok());
     const TFileBytes second = BankFileBytes(loaded);
     ASSERT_TRUE(second.Status.ok()) << second.Status.Text();
     TBankFileImage again;
-    ASSERT_EQ(ReadBankFileImage(second.Bytes, again), TBankFileStatus::Read);
+    ASSERT_TRUE(ReadBankFileImage(second.Bytes, again).ok());
     EXPECT_EQ(BankFileBytes(again).Bytes, second.Bytes);
   }
 }

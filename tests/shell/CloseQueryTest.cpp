@@ -52,7 +52,8 @@ TEST_P(CloseQueryTable, FileQuestionsComeFirstAndTheFirstRefusalKeepsTheProgramO
   for (const int kind : {fkPortfolio, fkCompanies, fkBank}) env.Load(kind, kFiles[kind]);
   for (const int kind : c.modified) env.Modify(kind, "changed");
   for (const int answer : c.answers) env.port.QueueAnswer(answer);
-  if (c.failingSave) env.docs.failWith[c.failingSave] = wrCannotWrite;
+  if (c.failingSave)
+    env.docs.refuse[c.failingSave] = TStatus::Of(StatusCode::Refused, "a text holds a line break");
   SetupFile().PresChanged = true;  // a settings change waits for the close
   const std::string presBefore = ReadBytes(SetupFile().IniPath(scPresentation));
 
@@ -68,7 +69,7 @@ TEST_P(CloseQueryTable, FileQuestionsComeFirstAndTheFirstRefusalKeepsTheProgramO
   EXPECT_EQ(saved, c.saved);
   std::vector<int> forgotten;
   for (const int kind : {fkPortfolio, fkCompanies, fkBank})
-    if (CurrentName[kind] == "-") forgotten.push_back(kind);
+    if (Current(kind).Name == "-") forgotten.push_back(kind);
   EXPECT_EQ(forgotten, c.forgotten);
   // The settings are written only once the files let the program close.
   EXPECT_EQ(SetupFile().PresChanged, !c.canClose);

@@ -41,8 +41,8 @@ TEST(DataDocuments, APortfolioSavedTwiceKeepsItsFirstVersionAsTheBackup) {
 
   InitGlobals();
   EXPECT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, ac7.string(), true));
-  EXPECT_EQ(CurrentName[fkPortfolio], "Smith");
-  EXPECT_EQ(CurrentDescription[fkPortfolio], "Family shares");
+  EXPECT_EQ(Current(fkPortfolio).Name, "Smith");
+  EXPECT_EQ(Current(fkPortfolio).Description, "Family shares");
   EXPECT_EQ(Portfolio().Securities.Rec(1).Name, "Acme");
 }
 
@@ -59,7 +59,7 @@ TEST(DataDocuments, ANewBankFileIsLinkedToThePortfolioOnce) {
   const fs::path bank = env.Normal(fkBank, "Current.ba3");
   InitGlobals();
   EXPECT_TRUE(env.gen.Files.LoadFileOfKind(fkBank, bank.string(), false));
-  EXPECT_EQ(CurrentName[fkBank], "Current");
+  EXPECT_EQ(Current(fkBank).Name, "Current");
 }
 
 TEST(DataDocuments, ACompaniesFileRoundTripsAndAWrongKindDoesNotLoad) {
@@ -68,7 +68,7 @@ TEST(DataDocuments, ACompaniesFileRoundTripsAndAWrongKindDoesNotLoad) {
   ASSERT_TRUE(env.gen.Saver.SaveFile(fkCompanies));
   const fs::path pr7 = env.Normal(fkCompanies, "Prices.pr7");
   EXPECT_TRUE(env.gen.Files.LoadFileOfKind(fkCompanies, pr7.string(), false));
-  EXPECT_EQ(CurrentName[fkCompanies], "Prices");
+  EXPECT_EQ(Current(fkCompanies).Name, "Prices");
   EXPECT_FALSE(env.gen.Files.LoadFileOfKind(fkBank, pr7.string(), false));
 }
 
@@ -86,7 +86,7 @@ TEST(DataDocuments, AMatchingCompaniesFileStartsWithThePortfoliosSecurities) {
   securities.Rec(2).Name = "Bolt";
 
   ASSERT_TRUE(env.gen.Files.OpenMatchingFile(fkPortfolio));
-  EXPECT_EQ(CurrentName[fkCompanies], "Smith");
+  EXPECT_EQ(Current(fkCompanies).Name, "Smith");
   EXPECT_EQ(Companies().IndexOfName("Acme"), 1);
   EXPECT_EQ(Companies().IndexOfName("Bolt"), 2);
   EXPECT_TRUE(std::filesystem::exists(env.Normal(fkCompanies, "Smith.pr7")));

@@ -45,11 +45,11 @@ TEST(HandedFile, ANameIsTakenFromTheWorkingDirectoryThenFromItsKindsFolder) {
   HandedEnv env;
   GenSwitchEnv::PutFile(fkPortfolio, env.work / "Mine.ac7", "here");
   env.Open("Mine.ac7");
-  EXPECT_EQ(CurrentPath[fkPortfolio], (env.work / "Mine.ac7").string());
+  EXPECT_EQ(Current(fkPortfolio).Path, (env.work / "Mine.ac7").string());
 
   GenSwitchEnv::PutFile(fkBank, env.Normal(fkBank, "Current.ba3"), "there");
   env.Open("Current.ba3");
-  EXPECT_EQ(CurrentPath[fkBank], env.Normal(fkBank, "Current.ba3").string());
+  EXPECT_EQ(Current(fkBank).Path, env.Normal(fkBank, "Current.ba3").string());
   EXPECT_TRUE(env.port.messages.empty());
   EXPECT_EQ(env.host.calls, (std::vector<std::string>{"Busy", "Idle", "Busy", "Idle"}));
 }
@@ -86,7 +86,7 @@ TEST(HandedFile, AFileThatCannotBeOpenedGivesOneMessageWithItsReasonAndChangesNo
     EXPECT_EQ(message.heading, "Cannot Open File");
     EXPECT_NE(message.text.find((env.work / row.name).string()), std::string::npos) << row.name;
     EXPECT_NE(message.text.find(row.reason), std::string::npos) << message.text;
-    EXPECT_FALSE(CurrentLoaded[fkPortfolio]) << row.name;
+    EXPECT_FALSE(Current(fkPortfolio).Loaded) << row.name;
     EXPECT_EQ(env.Tree(), before) << row.name;
   }
 }
@@ -100,9 +100,9 @@ TEST(HandedFile, APortfolioHandedOverAModifiedOneAsksFirstAndCancelKeepsTheOld) 
   env.Open((env.work / "Jones.ac7").string());
   ASSERT_EQ(env.port.messages.size(), 1u);
   EXPECT_EQ(env.port.messages[0].heading, "Save Current Portfolio File");
-  EXPECT_EQ(CurrentName[fkPortfolio], "Smith");
+  EXPECT_EQ(Current(fkPortfolio).Name, "Smith");
   EXPECT_EQ(env.docs.contents[fkPortfolio], "unsaved");
-  EXPECT_FALSE(CurrentSaved[fkPortfolio]);
+  EXPECT_FALSE(Current(fkPortfolio).Saved);
 }
 
 TEST(HandedFile, SlashAAndAnEmptyNameAreNoFileNames) {
@@ -129,7 +129,7 @@ TEST(HandedFile, APriceHistoryAsksAboutTheModifiedCompaniesFileBeforeAnythingEls
   env.Open("ABC.csv");
   ASSERT_EQ(env.port.messages.size(), 1u);
   EXPECT_EQ(env.port.messages[0].heading, "Save Current Companies File");
-  EXPECT_EQ(CurrentName[fkCompanies], "Shares");
+  EXPECT_EQ(Current(fkCompanies).Name, "Shares");
   EXPECT_TRUE(env.controllers.calls.empty());
 }
 
@@ -138,19 +138,19 @@ TEST(HandedFile, AHistoryOfAnUnknownCodeGoesIntoTempWhichTheSafeSaveReplaces) {
   env.handed.CompImport = &env.import;
   GenSwitchEnv::PutFile(fkCompanies, env.Normal(fkCompanies, "temp.pr7"), "left over");
   PutHistory(env.work / "ABC.csv");
-  env.docs.failWith[fkCompanies] = wrCannotWrite;
+  env.docs.refuse[fkCompanies] = TStatus::Of(StatusCode::Refused, "a text holds a line break");
   env.Open("ABC.csv");
   // The save failed: the earlier "temp" file is still whole.
   EXPECT_EQ(GenSwitchEnv::ContentsOf(fkCompanies, env.Normal(fkCompanies, "temp.pr7")),
             "left over");
-  EXPECT_EQ(CurrentName[fkCompanies], "temp");
-  EXPECT_EQ(CurrentDescription[fkCompanies], "Temporary file");
+  EXPECT_EQ(Current(fkCompanies).Name, "temp");
+  EXPECT_EQ(Current(fkCompanies).Description, "Temporary file");
   const std::vector<std::string>& calls = env.controllers.calls;
   EXPECT_NE(std::find(calls.begin(), calls.end(), "Import.CopyPrices ABC.csv"), calls.end());
   EXPECT_EQ(calls.back(), "Import.PlotPriceChart ABC.csv");
 
   // Again, with the unsaved "temp" let go: the new one takes its place.
-  env.docs.failWith[fkCompanies] = 0;
+  env.docs.refuse.erase(fkCompanies);
   env.port.QueueAnswer(mrNo);
   env.Open("ABC.csv");
   EXPECT_EQ(GenSwitchEnv::ContentsOf(fkCompanies, env.Normal(fkCompanies, "temp.pr7")), "");

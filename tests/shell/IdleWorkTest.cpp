@@ -47,7 +47,7 @@ TEST(IdleWork, TheFirstIdleMomentDoesTheStartUpWorkOnceAndInOrder) {
   EXPECT_EQ(env.controllers.calls,
             (Calls{"Comp.BuildNameIndex", "Splash.Hide", "Bank.Refresh", "Bank.OpenTransactions"}));
   EXPECT_EQ(env.host.calls, (Calls{"Disable", "Enable", "Busy", "Idle"}));
-  EXPECT_EQ(CurrentName[fkBank], "Current");
+  EXPECT_EQ(Current(fkBank).Name, "Current");
   EXPECT_FALSE(env.gen.StartingUp || env.gen.FirstIdleRunning || env.gen.InIdle);
 
   env.controllers.calls.clear();
@@ -95,7 +95,7 @@ TEST(IdleWork, ASecondStartsParametersReplaceTheFirstOnesTheyGiveAndOpenTheFile)
   EXPECT_EQ(CmdParams().Params[2], "y");
   EXPECT_EQ(CmdParams().Params[3], "c");
   EXPECT_EQ(CmdParams().Params[4], "d");
-  EXPECT_EQ(CurrentName[fkPortfolio], "Smith");
+  EXPECT_EQ(Current(fkPortfolio).Name, "Smith");
 }
 
 TEST(IdleWork, LaterIdleMomentsRecordThePlaceAndKeepFillingDescriptions) {

@@ -51,7 +51,7 @@ TEST(Restart, ARecentFileAndTheWindowLimitAnsweredYesSurvive) {
   SetupFile().LoadAll();
   MiscOper.MaxWindows = 0;
   env.gen.StartingUp = false;
-  AddRecentFile(env.gen, fkBank, "/home/ann/Banks/Current.ba3");
+  env.gen.AddRecentFile(fkBank, "/home/ann/Banks/Current.ba3");
   for (int n = 0; n < 5; ++n) env.mainForm.Open(wtEnterBankTransactions);
   env.port.QueueAnswer(mrYes);
   ASSERT_TRUE(env.gen.Windows.CheckWindowLimit());

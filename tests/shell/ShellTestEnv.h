@@ -62,6 +62,7 @@ class FakeCompImport : public TCompImport {
 
 // The global service object over the fakes of GenSwitchTestSupport.h.
 struct ShellEnv {
+  ProgramStateGuard state;
   TempDir root;
   EnvVariable config{"TW6_CONFIG_DIR", (root.path() / "config").string()};
   EnvVariable documents{"TW6_DOCUMENTS_DIR", (root.path() / "data").string()};

@@ -1,11 +1,10 @@
 // The Bank file printer of twdump: the file as the program loads it,
 // header, transactions in file order and categories in display order.
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 
-#include "core/FileKinds.h"
-#include "core/Globals.h"
 #include "core/OptOperation.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
@@ -17,12 +16,12 @@ namespace tw::dump {
 
 namespace {
 
-void PrintHeader(const TBankAccount& account, std::ostream& out) {
+void PrintHeader(const TBankAccount& account, const TDataFileHeader& h, std::ostream& out) {
   const TBankTransactions& t = account.Transactions;
-  out << "Version " << FileVersion[fkBank] << " (tag \"" << Utf8(FileTag) << "\", revision \""
-      << Utf8(FileRevision) << "\")\n"
-      << "Description: " << Utf8(CurrentDescription[fkBank])
-      << "   Locked: " << (CurrentLocked[fkBank] ? "yes" : "no") << "\n"
+  out << "Version " << h.Version << " (tag \"" << Utf8(h.Tag) << "\", revision \""
+      << Utf8(h.Revision) << "\")\n"
+      << "Description: " << Utf8(h.Description) << "   Locked: " << (h.Locked ? "yes" : "no")
+      << "\n"
       << "Currency: " << Utf8(account.CurrencyName()) << " " << Utf8(account.CurrencySymbol())
       << "   Balance " << Number(t.Balance, 1, 2)
       << "   Delete before: " << Utf8(t.DeleteBeforeDate()) << " (" << t.DeletableCount()
@@ -59,15 +58,15 @@ void PrintCategories(const TBankAccount& account, std::ostream& out) {
 int DumpBank(const std::filesystem::path& path, std::ostream& out, std::ostream& err) {
   // The file's own delete-before date is shown, not the options' one.
   DeletionDates.SameBankDate = false;
-  // Warnings of the load go to standard error through the console port.
-  TBankAccount& account = BankAccount();
-  if (!LoadBankFile(account, path)) {
-    err << path.string() << ": cannot be read as a Bank file\n";
+  auto account = std::make_unique<TBankAccount>();
+  const TBankLoadResult result = LoadBankFile(*account, path);
+  if (!result.Status.ok()) {
+    err << path.string() << ": " << result.Status.Describe() << "\n";
     return 1;
   }
-  PrintHeader(account, out);
-  PrintTransactions(account, out);
-  PrintCategories(account, out);
+  PrintHeader(*account, result.Header, out);
+  PrintTransactions(*account, out);
+  PrintCategories(*account, out);
   return 0;
 }
 

@@ -54,17 +54,15 @@ void PrintTable(const TDatePrices& table, std::ostream& out) {
 
 int DumpText(const std::filesystem::path& path, std::ostream& out, std::ostream& err) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes).ok()) {
-    err << path.string() << ": cannot be read\n";
+  if (TStatus status = ReadWholeFile(path, bytes); !status.ok()) {
+    err << path.string() << ": " << status.Describe() << "\n";
     return 1;
   }
   TTextReader f(std::move(bytes));
   auto table = std::make_unique<TDatePrices>();
   const TCompaniesTextRead read = ReadCompaniesText(f, *table);
-  if (read.status != TCompaniesTextRead::Done) {
-    err << path.string()
-        << (read.status == TCompaniesTextRead::NotCompanies ? ": not a Companies file\n"
-                                                            : ": damaged Companies file\n");
+  if (!read.status.ok()) {
+    err << path.string() << ": " << read.status.Describe() << "\n";
     return 1;
   }
   const TDataFileHeader& h = read.header;

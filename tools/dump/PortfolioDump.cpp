@@ -1,11 +1,9 @@
 // The Portfolio printer of twdump: the file as the program loads it,
 // header, securities, transactions in date order, dividends, holdings and
 // the other collections.
+#include <memory>
 #include <string>
 
-#include "core/OptOperation.h"
-#include "core/OptTaxCosts.h"
-#include "core/SafeFile.h"
 #include "data/DataFileHeader.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
@@ -36,6 +34,15 @@ void PrintHeader(const TPortfolio& p, const TDataFileHeader& h, std::ostream& ou
       << Number(p.TotalValue, 1, 2) << "   Previous value " << Number(p.PreviousTotalValue, 1, 2)
       << "   Dealing costs " << Number(p.TotalDealingCosts, 1, 2) << "   Ordinary dividends "
       << Number(p.Dividends.OrdinaryTotal, 1, 2) << "\n";
+}
+
+void PrintTaxRates(const TCurrencyRec& base, std::ostream& out) {
+  out << "Tax rates (%): VAT " << Number(base.VAT, 1, 2) << "   Stamp duty buy "
+      << Number(base.StampDutyBuy, 1, 2) << ", sell " << Number(base.StampDutySell, 1, 2)
+      << ", step " << Number(base.StampDutyStep, 1, 2) << "   Marginal "
+      << Number(base.MarginalTax, 1, 2) << "   Dividend rates";
+  for (double rate : base.TaxRate) out << " " << Number(rate, 1, 2);
+  out << "\n";
 }
 
 void PrintSecurities(const TPortfolio& p, std::ostream& out) {
@@ -138,30 +145,24 @@ void PrintEmbeddedBank(const TPortfolioEmbeddedBank& bank, std::ostream& out) {
 }  // namespace
 
 int DumpPortfolio(const std::filesystem::path& path, std::ostream& out, std::ostream& err) {
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes).ok()) {
-    err << path.string() << ": cannot be read\n";
+  // Read as a work copy: the file's own dates and rates are shown, not the
+  // options' ones.
+  auto p = std::make_unique<TPortfolio>();
+  const TPortfolioLoadResult result = ReadPortfolioFile(*p, path);
+  if (!result.Status.ok()) {
+    err << path.string() << ": " << result.Status.Describe() << "\n";
     return 1;
   }
-  // The file's own dates and rates are shown, not the options' ones.
-  DeletionDates.SameDiviDate = false;
-  TaxRates.TaxRatesSame = false;
-  // Warnings of the load go to standard error through the console port.
-  TPortfolio& p = Portfolio();
-  const TPortfolioLoadResult result = ReadPortfolio(p, std::move(bytes));
-  if (!result.Ok) {
-    err << path.string() << ": " << result.Problem << "\n";
-    return 1;
-  }
-  PrintHeader(p, result.Header, out);
-  PrintSecurities(p, out);
-  PrintTransactions(p, out);
-  PrintDividends(p, out);
-  PrintHoldings(p, out);
-  PrintTypes(p, out);
-  PrintAssocFiles("Associated Portfolio files", p.PortfolioFiles, out);
-  PrintAssocFiles("Associated Bank files", p.BankFiles, out);
-  PrintEmbeddedBank(p.EmbeddedBank, out);
+  PrintHeader(*p, result.Header, out);
+  PrintTaxRates(p->Currencies.Base(), out);
+  PrintSecurities(*p, out);
+  PrintTransactions(*p, out);
+  PrintDividends(*p, out);
+  PrintHoldings(*p, out);
+  PrintTypes(*p, out);
+  PrintAssocFiles("Associated Portfolio files", p->PortfolioFiles, out);
+  PrintAssocFiles("Associated Bank files", p->BankFiles, out);
+  PrintEmbeddedBank(p->EmbeddedBank, out);
   return 0;
 }
 

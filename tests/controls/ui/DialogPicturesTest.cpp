@@ -20,6 +20,7 @@
 #include "core/ui/FileDescriptionDlg.h"
 #include "core/ui/NewFileDlg.h"
 #include "core/ui/RenameFileDlg.h"
+#include "support/ProgramState.h"
 #include "tests/controls/ui/PictureFolder.h"
 
 namespace tw {
@@ -35,16 +36,13 @@ class DialogPicturesTest : public testing::Test {
       test::WriteBytes(folder / (std::string(name) + ".ac7"),
                        std::string("AC7\r\nC\r\n") + name + " holdings\r\nFALSE\r\n\r\n\r\n");
     DataPaths[fkPortfolio] = folder.path().string();
-    CurrentName[fkPortfolio] = "Smith";
-    CurrentPath[fkPortfolio] = (folder / "Smith.ac7").string();
-    CurrentDescription[fkPortfolio] = "Family shares";
+    TCurrentFile smith;
+    smith.Path = (folder / "Smith.ac7").string();
+    smith.Name = "Smith";
+    smith.Description = "Family shares";
+    MakeCurrent(fkPortfolio, smith);
   }
-  void TearDown() override {
-    DataPaths[fkPortfolio].clear();
-    CurrentName[fkPortfolio].clear();
-    CurrentPath[fkPortfolio].clear();
-    CurrentDescription[fkPortfolio].clear();
-  }
+  test::ProgramStateGuard state_;
 
   void Save(QWidget& dialog, const char* name) {
     QApplication::processEvents();

@@ -14,6 +14,7 @@
 #include "core/ui/AskFilePopups.h"
 #include "core/ui/AskPlotChart.h"
 #include "core/ui/AskReport.h"
+#include "support/ProgramState.h"
 
 namespace tw {
 namespace {
@@ -35,11 +36,8 @@ void Settle() {
 
 class AskPopupTest : public testing::Test {
  protected:
-  void TearDown() override {
-    CurrentLoaded = {};
-    PortfolioItemsEnabled = true;
-    Settle();
-  }
+  void TearDown() override { Settle(); }
+  test::ProgramStateGuard state_;
 };
 
 TEST_F(AskPopupTest, ClickingAnItemHandsOverItsCodeOnceAndFreesThePopup) {
@@ -70,7 +68,7 @@ TEST_F(AskPopupTest, EscOrClosingWithoutAChoiceHandsOverZero) {
 }
 
 TEST_F(AskPopupTest, SaveWithOnlyCompaniesLoadedOffersOnlyCompanies) {
-  CurrentLoaded[fkCompanies] = true;
+  test::EditCurrent(fkCompanies, [&](TCurrentFile& f) { f.Loaded = true; });
   TAskSaveFile popup(nullptr);
   EXPECT_TRUE(popup.ItemButton(fkCompanies)->isEnabled());
   EXPECT_FALSE(popup.ItemButton(fkPortfolio)->isEnabled());
@@ -95,7 +93,7 @@ TEST_F(AskPopupTest, ReportAndChartPopupsStayTwoPixelsInsideTheScreensRightEdge)
 
 TEST_F(AskPopupTest, ReportItemsOfAKindWaitForItsFileUnlessFileCommandsAreOffered) {
   PortfolioItemsEnabled = false;
-  CurrentLoaded[fkBank] = true;
+  test::EditCurrent(fkBank, [&](TCurrentFile& f) { f.Loaded = true; });
   TAskReport popup(nullptr);
   EXPECT_FALSE(popup.ItemButton(101)->isEnabled());
   EXPECT_TRUE(popup.ItemButton(105)->isEnabled());

@@ -17,6 +17,7 @@
 #include "core/ui/FileDescriptionDlg.h"
 #include "core/ui/NewFileDlg.h"
 #include "core/ui/RenameFileDlg.h"
+#include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
 namespace tw {
@@ -29,16 +30,11 @@ class FileDialogsTest : public testing::Test {
   void SetUp() override {
     DataPaths[fkPortfolio] = folder.path().string();
     test::WriteBytes(folder / "Smith.ac7", "smith");
-    CurrentName[fkPortfolio] = "Smith";
-    CurrentPath[fkPortfolio] = (folder / "Smith.ac7").string();
-    CurrentDescription[fkPortfolio] = "Pension";
+    MakeCurrent(
+        fkPortfolio,
+        {.Path = (folder / "Smith.ac7").string(), .Name = "Smith", .Description = "Pension"});
   }
-  void TearDown() override {
-    DataPaths[fkPortfolio].clear();
-    CurrentName[fkPortfolio].clear();
-    CurrentPath[fkPortfolio].clear();
-    CurrentDescription[fkPortfolio].clear();
-  }
+  test::ProgramStateGuard state_;
   test::TempDir folder;
   ScriptedUiPort port;
 };
@@ -143,7 +139,7 @@ TEST_F(FileDialogsTest, RenameMovesTheFileAndTheCurrentName) {
   EXPECT_EQ(dlg.result(), mrOk);
   EXPECT_EQ(dlg.NewPath, (folder / "Jones.ac7").string());
   EXPECT_TRUE(fs::exists(folder / "Jones.ac7"));
-  EXPECT_EQ(CurrentName[fkPortfolio], "Jones");
+  EXPECT_EQ(Current(fkPortfolio).Name, "Jones");
 }
 
 class RefusingRename : public FileOps {
@@ -162,7 +158,7 @@ TEST_F(FileDialogsTest, FailedRenameShowsCannotRenameFileAndStaysOpen) {
   EXPECT_TRUE(dlg.isVisible());
   ASSERT_EQ(port.messages.size(), 1u);
   EXPECT_EQ(port.messages[0].heading, "Cannot Rename File");
-  EXPECT_EQ(CurrentName[fkPortfolio], "Smith");
+  EXPECT_EQ(Current(fkPortfolio).Name, "Smith");
   dlg.reject();
 }
 
@@ -175,7 +171,7 @@ TEST_F(FileDialogsTest, DescriptionUnchangedIsCancelAndEmptiedBecomesDash) {
     EXPECT_EQ(dlg.DescriptionEdit()->text(), "Pension");
     dlg.OkButton()->click();
     EXPECT_EQ(dlg.result(), mrCancel);
-    EXPECT_EQ(CurrentDescription[fkPortfolio], "Pension");
+    EXPECT_EQ(Current(fkPortfolio).Description, "Pension");
   }
   TFileDescriptionDlg dlg;
   dlg.Setup(fkPortfolio);
@@ -186,7 +182,7 @@ TEST_F(FileDialogsTest, DescriptionUnchangedIsCancelAndEmptiedBecomesDash) {
   EXPECT_TRUE(dlg.isVisible());
   dlg.OkButton()->click();
   EXPECT_EQ(dlg.result(), mrOk);
-  EXPECT_EQ(CurrentDescription[fkPortfolio], "-");
+  EXPECT_EQ(Current(fkPortfolio).Description, "-");
 }
 
 }  // namespace

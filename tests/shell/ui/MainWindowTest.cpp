@@ -130,7 +130,7 @@ TEST(MainWindow, ADropOpensTheFirstLocalFile) {
   EXPECT_TRUE(enter.isAccepted());
   QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&window, &drop);
-  EXPECT_EQ(CurrentPath[fkPortfolio], first.string());
+  EXPECT_EQ(Current(fkPortfolio).Path, first.string());
   EXPECT_TRUE(port.messages.empty());
   GenSwitch().Documents = nullptr;
 }

@@ -73,8 +73,9 @@ TEST(Program, OnceClosingNoNotificationReachesTheMainWindow) {
   EXPECT_TRUE(GenSwitch().Closing);
   EXPECT_TRUE(SetupFile().HasRunBefore());
 
-  CurrentLoaded[fkPortfolio] = true;
-  CurrentName[fkPortfolio] = "Smith";
+  TCurrentFile smith;
+  smith.Name = "Smith";
+  MakeCurrent(fkPortfolio, smith);
   GenSwitch().ShowCurrentFile(fkPortfolio);
   GenSwitch().FileModified(fkPortfolio);
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Tradewarden 6"));
@@ -94,7 +95,7 @@ TEST(Program, AFileNamedOnTheCommandLineOpensFromTheFolderItWasTypedIn) {
   QDir::setCurrent(before);
   ASSERT_TRUE(started);
   ASSERT_TRUE(test::RunUntil(StartUpDone));
-  EXPECT_EQ(CurrentPath[fkPortfolio], (folder / "Smith.ac7").string());
+  EXPECT_EQ(Current(fkPortfolio).Path, (folder / "Smith.ac7").string());
   EXPECT_EQ(program.Window()->windowTitle(), QStringLiteral("Tradewarden 6: Smith"));
   program.Stop();
 }

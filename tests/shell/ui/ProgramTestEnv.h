@@ -16,6 +16,7 @@
 namespace tw::test {
 
 struct ProgramEnv {
+  ProgramStateGuard state;
   TempDir root;
   EnvVariable config{"TW6_CONFIG_DIR", (root.path() / "config").string()};
   EnvVariable documents{"TW6_DOCUMENTS_DIR", (root.path() / "data").string()};
