@@ -61,7 +61,10 @@ void BM_FileSaverSave(benchmark::State& state) {
   TFileSaver saver(
       {[&] { return &documents; }, [](int) {}, [](int, const std::string&, bool) {}, [] {}});
   MiscOper.Backup = true;
-  MakeCurrent(fkPortfolio, {.Path = (Folder() / "Bench.ac7").string(), .Name = "Bench"});
+  TCurrentFile file;
+  file.Path = (Folder() / "Bench.ac7").string();
+  file.Name = "Bench";
+  MakeCurrent(fkPortfolio, file);
   for (auto _ : state) {
     MarkCurrentModified(fkPortfolio);
     benchmark::DoNotOptimize(saver.SaveFileNoRecent(fkPortfolio));

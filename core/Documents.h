@@ -24,6 +24,12 @@ struct TLoadedFile {
   // The document differs from the file as read (an older version
   // converted, records left out, orders mended): it counts as modified.
   bool Modified = false;
+
+  static TLoadedFile Failed(TStatus status) {
+    TLoadedFile failed;
+    failed.Status = std::move(status);
+    return failed;
+  }
 };
 
 class TDocuments {

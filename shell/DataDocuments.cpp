@@ -31,7 +31,8 @@ TLoadedFile TDataDocuments::Load(int kind, const std::string& path) {
     case fkBank:
       return LoadBank(path);
   }
-  return {TStatus::Of(StatusCode::WrongKind, "this is not a data file of the program")};
+  return TLoadedFile::Failed(
+      TStatus::Of(StatusCode::WrongKind, "this is not a data file of the program"));
 }
 
 TLoadedFile TDataDocuments::LoadPortfolio(const std::string& path) {

@@ -1,7 +1,7 @@
 #pragma once
 // "File description": edits the description of the current file of a
 // kind. Setup(kind), then exec(): mrOk when the description changed (the
-// kind's CurrentDescription holds it), mrCancel otherwise, OK included.
+// kind's current-file record holds it), mrCancel otherwise, OK included.
 #include <string>
 
 #include "core/ui/OkCancelDialog.h"

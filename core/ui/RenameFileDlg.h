@@ -1,7 +1,7 @@
 #pragma once
 // "Rename File": gives the current file of a kind a new name where it
 // lies. Setup(kind), then exec(); on mrOk the file carries the new name on
-// disc and CurrentName holds it. A failed rename keeps the dialog open.
+// disc and the current-file record follows it. A failed rename keeps the dialog open.
 #include <string>
 
 #include "core/ui/OkCancelDialog.h"

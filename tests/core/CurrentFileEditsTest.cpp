@@ -20,7 +20,7 @@ class RenameTest : public testing::Test {
   void SetUp() override {
     DataPaths[fkPortfolio] = normal.path().string();
     test::WriteBytes(normal / "Smith.ac7", "smith");
-    MakeCurrent(fkPortfolio, {.Path = (normal / "Smith.ac7").string(), .Name = "Smith"});
+    test::MakeOpen(fkPortfolio, normal / "Smith.ac7");
   }
   test::ProgramStateGuard state_;
   test::TempDir normal;

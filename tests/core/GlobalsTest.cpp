@@ -33,9 +33,13 @@ TEST(Globals, StartValuesBeforeAndAfterInitGlobals) {
 
   test::TempDir config;
   setenv("TW6_CONFIG_DIR", config.path().c_str(), 1);
-  MakeCurrent(fkPortfolio, {.Path = "/data/Smith.ac7", .Name = "Smith", .Description = "Pension"});
+  test::MakeOpen(fkPortfolio, "/data/Smith.ac7",
+                 [](TCurrentFile& f) { f.Description = "Pension"; });
   MarkCurrentModified(fkPortfolio);
-  MakeCurrent(fkCompanies, {.NextFile = "next", .Locked = true});
+  test::MakeOpen(fkCompanies, "/data/Prices.pr7", [](TCurrentFile& f) {
+    f.NextFile = "next";
+    f.Locked = true;
+  });
   IndexSaved[kRpiIndex] = false;
   CurrentSecurity = {"Acme", "ACM", "Smith", "prices"};
   DataPaths[fkBank] = "/somewhere";

@@ -112,8 +112,7 @@ TEST_F(BankConversionTest, TwoAccountsBecomeTwoLinkedBankFiles) {
   ui_.QueueFileName({"Bank0001", ""});
   ui_.QueueFileName({"Bank0002", ""});
   // A Bank file open with changes not yet saved stays open as it was.
-  MakeCurrent(fkBank,
-              {.Path = (temp_ / "open.ba3").string(), .Name = "open", .Description = "Open one"});
+  test::MakeOpen(fkBank, temp_ / "open.ba3", [](TCurrentFile& f) { f.Description = "Open one"; });
   MarkCurrentModified(fkBank);
   BankAccount().Transactions.AddTransaction(1, "Unsaved", -5, "01Jan11");
   const TCurrentFileTable before = CurrentFileTable();

@@ -170,7 +170,7 @@ TEST_F(BankPostingTest, AFullFileTakesAnEntryOnlyWhenAnOldOneMayGo) {
   EXPECT_EQ(t.Count(), 2500);
   for (int n = 1; n <= t.Count(); ++n) EXPECT_NE(t.Rec(n).Description, "T9");
   EXPECT_EQ(t.IndexOfEqual("Full", kSold), 0);  // not the open Bank file
-  MakeCurrent(fkBank, {.Path = (temp_ / "Full.ba3").string(), .Name = "Full"});
+  test::MakeOpen(fkBank, temp_ / "Full.ba3");
   EXPECT_GT(t.IndexOfEqual("full", kSold), 0);
   ForgetCurrent(fkBank);
   EXPECT_TRUE(ui_.messages.empty());
@@ -196,7 +196,7 @@ TEST_F(BankPostingTest, WithoutBackupsNoBackupRemains) {
 }
 
 TEST_F(BankPostingTest, TheOpenBankFileIsNeverPostedIntoOnDisc) {
-  MakeCurrent(fkBank, {.Path = bank_.string(), .Name = "Household"});
+  test::MakeOpen(fkBank, bank_);
   MarkCurrentModified(fkBank);
   const auto before = Folder();
   const test::ProgramState state = test::ProgramState::Take();
@@ -207,8 +207,7 @@ TEST_F(BankPostingTest, TheOpenBankFileIsNeverPostedIntoOnDisc) {
 
   // The same name in another folder is another file.
   ForgetCurrent(fkBank);
-  MakeCurrent(fkBank,
-              {.Path = (temp_ / "elsewhere" / "Household.ba3").string(), .Name = "Household"});
+  test::MakeOpen(fkBank, temp_ / "elsewhere" / "Household.ba3");
   EXPECT_EQ(PostToBankFile(bpAdd, "Household", kSold, {}), TBankPostResult::Posted);
 }
 

@@ -140,7 +140,7 @@ TEST(BankTransactionsTest, IndexOfEqualOnlyAnswersForTheLoadedBankFile) {
   test::ProgramStateGuard state;
   test::TempDir banks;
   DataPaths[fkBank] = banks.path().string();
-  MakeCurrent(fkBank, {.Path = (banks / "Current.ba3").string(), .Name = "Current"});
+  test::MakeOpen(fkBank, banks / "Current.ba3");
   EXPECT_EQ(t.IndexOfEqual("CURRENT", key), 2);
   EXPECT_EQ(t.IndexOfEqual("Other", key), 0);
   key.Amount = 3;

@@ -121,7 +121,8 @@ TEST_F(CompaniesDocument, AFailedLoadLeavesTheTableEmptyAndHandsBackTheWholeName
     EXPECT_EQ(companies->Prices->NameCount, 0) << size;
     ASSERT_TRUE(last.WhatWasRead) << size;
     // Names in file order, each with all its prices.
-    const TDatePrices& read = *last.WhatWasRead;
+    const std::unique_ptr<TDatePrices> kept = std::move(last.WhatWasRead);
+    const TDatePrices& read = *kept;
     ASSERT_TRUE(Load(temp_ / "good.pr7"));
     ASSERT_LT(read.NameCount, companies->Prices->NameCount) << size;
     for (int n = 1; n <= read.NameCount; ++n) {
@@ -200,7 +201,7 @@ TEST_F(CompaniesDocument, FilesOnDiscDescribeThemselves) {
   EXPECT_EQ(previous, "First");
 
   // The loaded file answers from memory.
-  MakeCurrent(fkCompanies, {.Path = text.string(), .NextFile = "InMemory"});
+  test::MakeOpen(fkCompanies, text, [](TCurrentFile& f) { f.NextFile = "InMemory"; });
   TCompanies::ReadNextPrevFiles(text, next, previous);
   EXPECT_EQ(next, "InMemory");
 }

@@ -64,7 +64,7 @@ class CompaniesTestBase : public ::testing::Test {
   CompaniesTestBase() {
     MiscDown.UpdateByCode = false;
     NamesIndex().Clear();
-    MakeCurrent(fkCompanies, {.Path = (temp_ / "mine.pr7").string(), .Name = "mine"});
+    MakeOpen(fkCompanies, temp_ / "mine.pr7");
   }
   ~CompaniesTestBase() override { NamesIndex().Clear(); }
 

@@ -53,7 +53,7 @@ TEST_F(PortfolioFileInfoTest, NextAndPreviousFromTheFileOrFromMemory) {
   TPortfolio::ReadNextPrevOfFile(FixturePath("portfolio/convert-v5/input.ac5"), next, previous);
   EXPECT_EQ(next, "") << "version 5 files have no such lines";
 
-  MakeCurrent(fkPortfolio, {.Path = path.string(), .NextFile = "changed"});
+  test::MakeOpen(fkPortfolio, path, [](TCurrentFile& f) { f.NextFile = "changed"; });
   TPortfolio::ReadNextPrevOfFile(path, next, previous);
   EXPECT_EQ(next, "changed") << "the loaded file speaks from memory";
 }

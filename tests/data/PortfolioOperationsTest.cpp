@@ -32,7 +32,7 @@ TEST_F(PortfolioOperationsTest, ClearGivesANewPortfolio) {
   AddTransaction(p_, {.date = "01Jan13", .number = 1});
   p_.TotalsFile = "other";
   p_.Instruments.DeleteType(1);
-  MakeCurrent(fkPortfolio, {.Name = "Smith"});
+  test::MakeOpen(fkPortfolio, "Smith.ac7");
   MarkCurrentModified(fkPortfolio);
   const test::ProgramState before = test::ProgramState::Take();
 

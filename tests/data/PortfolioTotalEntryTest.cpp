@@ -15,7 +15,8 @@ namespace {
 class CompaniesOnlyDocuments : public TDocuments {
  public:
   TLoadedFile Load(int kind, const std::string& path) override {
-    if (kind != fkCompanies) return {TStatus::Of(StatusCode::WrongKind, "not a Companies file")};
+    if (kind != fkCompanies)
+      return TLoadedFile::Failed(TStatus::Of(StatusCode::WrongKind, "not a Companies file"));
     const TCompaniesLoadResult read = Companies().Load(path);
     return {read.Status, CurrentFileOfHeader(read.Header), read.Modified};
   }
@@ -33,7 +34,7 @@ class PortfolioTotalEntry : public test::CompaniesTestBase {
     setenv("TW6_DOCUMENTS_DIR", temp_.path().c_str(), 1);
     GenSwitch().Documents = &documents_;
     ForgetCurrent(fkCompanies);
-    MakeCurrent(fkPortfolio, {.Name = "shares"});
+    test::MakeOpen(fkPortfolio, temp_ / "shares.ac7");
     portfolio_.Clear();
     const int n = test::AddSecurity(portfolio_, "Tesco", "TSCO", 300);
     portfolio_.Securities.Rec(n).Holding = 1000;  // worth 3,000 pounds

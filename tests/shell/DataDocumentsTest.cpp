@@ -1,18 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/GenSwitchTestSupport.h"
 #include "core/MasterFiles.h"
+#include "core/OptTaxCosts.h"
 #include "data/BankAccount.h"
+#include "data/BankFile.h"
 #include "data/Companies.h"
+#include "data/CompaniesTextFile.h"
 #include "data/Portfolio.h"
+#include "data/PortfolioFileWriter.h"
 #include "shell/DataDocuments.h"
+#include "support/FaultyFileOps.h"
 
 namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FaultyFileOps;
 using test::GenSwitchEnv;
 using test::ReadBytes;
+using test::WriteBytes;
 
 // The service object over the program's own documents.
 struct DataEnv : GenSwitchEnv {
@@ -21,6 +33,9 @@ struct DataEnv : GenSwitchEnv {
     MiscOper.MatchingFiles = false;
     MiscOper.AskCreateBank = false;
     gen.Documents = &data;
+  }
+  ~DataEnv() {
+    for (int kind : {fkPortfolio, fkCompanies, fkBank}) data.Clear(kind);
   }
 };
 
@@ -90,6 +105,219 @@ TEST(DataDocuments, AMatchingCompaniesFileStartsWithThePortfoliosSecurities) {
   EXPECT_EQ(Companies().IndexOfName("Acme"), 1);
   EXPECT_EQ(Companies().IndexOfName("Bolt"), 2);
   EXPECT_TRUE(std::filesystem::exists(env.Normal(fkCompanies, "Smith.pr7")));
+}
+
+// The system refuses to open any file whose name starts with "Denied", as
+// it does a file the user may not read (also when the tests run as root).
+class DeniedFiles : public FileOps {
+ public:
+  int OpenForReading(const fs::path& path, int& fd) override {
+    if (path.filename().string().starts_with("Denied")) return EACCES;
+    return FileOps::OpenForReading(path, fd);
+  }
+};
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// A file of each kind as the program writes it.
+std::string FileOfKind(int kind) {
+  TDataFileHeader header;
+  header.Description = "Good";
+  if (kind == fkPortfolio) {
+    TPortfolio p;
+    p.Securities.InsertSecurity(1);
+    p.Securities.Rec(1).Name = "Acme";
+    return PortfolioFileBytes(p, header).Bytes;
+  }
+  if (kind == fkCompanies) return CompaniesTextBytes(header, false, TDatePrices()).Bytes;
+  TBankAccount account;
+  return BankFileBytes(account, header).Bytes;
+}
+
+// Each reason a file does not open reaches the user in the message, with
+// the corrupt-file question only for a file that was read in part.
+TEST(DataDocuments, EachFileThatDoesNotOpenSaysWhy) {
+  struct Case {
+    const char* what;
+    int kind;
+    const char* file;
+    std::function<void(const fs::path&)> make;
+    std::string reason;
+    bool readInPart;
+  };
+  const auto bytes = [](std::string b) {
+    return [b](const fs::path& path) { WriteBytes(path, b); };
+  };
+  const auto folder = [](const fs::path& path) { fs::create_directories(path); };
+  const auto nothing = [](const fs::path&) {};
+  const std::string portfolio = FileOfKind(fkPortfolio), companies = FileOfKind(fkCompanies),
+                    bank = FileOfKind(fkBank);
+  const Case cases[] = {
+      {"missing", fkPortfolio, "Gone.ac7", nothing, "no such file or folder", false},
+      {"unreadable", fkPortfolio, "Denied.ac7", bytes(portfolio), "permission denied", false},
+      {"a folder", fkPortfolio, "Folder.ac7", folder, "it is a folder, not a file", false},
+      {"truncated", fkPortfolio, "Cut.ac7", bytes(portfolio.substr(0, portfolio.size() / 2)),
+       "The file ends early.", true},
+      {"impossible count", fkPortfolio, "Count.ac7",
+       bytes(Replaced(portfolio, "\r\n1\r\n", "\r\n-1\r\n")),
+       "The file holds an impossible number of entries.", true},
+      {"wrong kind", fkPortfolio, "Bank.ac7", bytes(bank), "This is not a Portfolio file.", true},
+      {"missing", fkCompanies, "Gone.pr7", nothing, "no such file or folder", false},
+      {"unreadable", fkCompanies, "Denied.pr7", bytes(companies), "permission denied", false},
+      {"truncated", fkCompanies, "Cut.pr7", bytes(companies.substr(0, companies.size() - 20)),
+       "The file ends early.", true},
+      {"wrong kind", fkCompanies, "Shares.pr7", bytes(portfolio), "This is not a Companies file.",
+       true},
+      {"a folder", fkBank, "Folder.ba3", folder, "it is a folder, not a file", false},
+      {"impossible count", fkBank, "Count.ba3",
+       bytes(Replaced(bank, "0.00\r\n\r\n0\r\n", "0.00\r\n\r\n-1\r\n")),
+       "The file holds an impossible number of entries.", true},
+      {"wrong kind", fkBank, "Shares.ba3", bytes(portfolio), "This is not a Bank file.", true},
+  };
+  for (const Case& c : cases) {
+    DataEnv env;
+    DeniedFiles denied;
+    ScopedFileOps installed(denied);
+    const fs::path path = env.Normal(c.kind, c.file);
+    c.make(path);
+    const std::string where = std::string(FolderKindName(c.kind)) + " " + c.what;
+    EXPECT_FALSE(env.gen.Files.OpenFile(c.kind, path.string())) << where;  // No, if asked
+    ASSERT_EQ(env.port.messages.size(), 1u) << where;
+    const MessageRequest& message = env.port.messages[0];
+    EXPECT_EQ(message.heading, "Cannot Open " + std::string(FolderKindName(c.kind)) + " File");
+    const std::string named = "File name: " + path.string() + "\r\r";
+    if (c.readInPart) {
+      EXPECT_EQ(message.buttons, mbYesNo) << where;
+      EXPECT_EQ(message.text.rfind(named + c.reason + "\r\rEither this is not a " +
+                                       std::string(FolderKindName(c.kind)) +
+                                       " file or the data is corrupt.",
+                                   0),
+                0u)
+          << where << ": " << message.text;
+    } else {
+      EXPECT_EQ(message.buttons, mbOK) << where;
+      EXPECT_EQ(message.text, named + "The file cannot be read: " + c.reason + ".") << where;
+    }
+    EXPECT_FALSE(Current(c.kind).Loaded) << where;
+    EXPECT_EQ(Current(c.kind).Name, "-") << where;
+  }
+}
+
+TEST(DataDocuments, YesToADamagedPortfolioOpensTheWholeRecordsAsCorruptWritingNothing) {
+  DataEnv env;
+  TPortfolio p;
+  for (const char* name : {"First", "Second", "Third", "Fourth", "Fifth"}) {
+    p.Securities.InsertSecurity(p.Securities.Count() + 1);
+    p.Securities.Rec(p.Securities.Count()).Name = name;
+  }
+  const std::string whole = PortfolioFileBytes(p, {}).Bytes;
+  const fs::path ac7 = env.Normal(fkPortfolio, "Smith.ac7");
+  WriteBytes(ac7, whole.substr(0, whole.find("\r\nFourth\r\n") + 10));
+  WriteBytes(env.Normal(fkPortfolio, "Smith.acx"), "the backup");
+  const std::string before = ReadBytes(ac7);
+
+  env.port.QueueAnswer(mrYes);
+  ASSERT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, ac7.string(), true));
+  EXPECT_EQ(Current(fkPortfolio).Name, "corrupt");
+  ASSERT_EQ(Portfolio().Securities.Count(), 3);
+  EXPECT_EQ(Portfolio().Securities.Rec(3).Name, "Third");
+  EXPECT_EQ(ReadBytes(ac7), before);
+  EXPECT_EQ(ReadBytes(env.Normal(fkPortfolio, "Smith.acx")), "the backup");
+  EXPECT_EQ(std::distance(fs::directory_iterator(ac7.parent_path()), fs::directory_iterator()), 2);
+
+  // No: the document is left empty, with no file.
+  env.port.QueueAnswer(mrNo);
+  EXPECT_FALSE(env.gen.Files.LoadFileOfKind(fkPortfolio, ac7.string(), true));
+  EXPECT_EQ(Portfolio().Securities.Count(), 0);
+  EXPECT_FALSE(Current(fkPortfolio).Loaded);
+}
+
+TEST(DataDocuments, TheFileItsOwnRatesComeFromIsTheOpenOneNotOneReadBeside) {
+  DataEnv env;
+  TaxRates.TaxRatesSame = false;
+  TPortfolio p;
+  p.Currencies.Base().VAT = 20;
+  WriteBytes(env.Normal(fkPortfolio, "Own.ac7"), PortfolioFileBytes(p, {}).Bytes);
+  p.Currencies.Base().VAT = 5;
+  WriteBytes(env.Normal(fkPortfolio, "Other.ac7"), PortfolioFileBytes(p, {}).Bytes);
+
+  ASSERT_TRUE(env.gen.Files.OpenFile(fkPortfolio, env.Normal(fkPortfolio, "Own.ac7").string()));
+  EXPECT_DOUBLE_EQ(TaxRates.VAT, 20);
+  Portfolio().MergeFromFile(env.Normal(fkPortfolio, "Other.ac7"), plSecurityNames);
+  EXPECT_DOUBLE_EQ(TaxRates.VAT, 20);
+  EXPECT_TRUE(Current(fkPortfolio).Saved);
+}
+
+// Smith.ac7 holds the first version and Smith.acx an older one; the open
+// Portfolio has a change.
+struct SmithSaveEnv : DataEnv {
+  fs::path ac7 = Normal(fkPortfolio, "Smith.ac7");
+  fs::path acx = Normal(fkPortfolio, "Smith.acx");
+  std::string first, older = "an older backup";
+
+  SmithSaveEnv() {
+    gen.Files.SetCurrentFile(fkPortfolio, "Smith", "");
+    EXPECT_TRUE(gen.Saver.SaveFile(fkPortfolio));
+    first = ReadBytes(ac7);
+    WriteBytes(acx, older);
+    Portfolio().Securities.InsertSecurity(1);
+    Portfolio().Securities.Rec(1).Name = "Acme";
+    gen.FileModified(fkPortfolio);
+  }
+};
+
+// Notes whether the Portfolio counted as saved at each rename.
+class RenameWatch : public FaultyFileOps {
+ public:
+  std::vector<bool> savedAtRename;
+  int Rename(const fs::path& from, const fs::path& to) override {
+    savedAtRename.push_back(Current(fkPortfolio).Saved);
+    return FaultyFileOps::Rename(from, to);
+  }
+};
+
+TEST(DataDocuments, ASaveFailingAtAnyCallKeepsBothFilesAndSaysWhichStepFailed) {
+  std::vector<std::string> calls;
+  {
+    SmithSaveEnv env;
+    RenameWatch ops;
+    ScopedFileOps installed(ops);
+    ASSERT_TRUE(env.gen.Saver.SaveFile(fkPortfolio));
+    ASSERT_FALSE(ops.savedAtRename.empty());
+    EXPECT_EQ(ops.savedAtRename, std::vector<bool>(ops.savedAtRename.size(), false));
+    EXPECT_TRUE(Current(fkPortfolio).Saved);
+    calls = ops.calls;
+  }
+  for (int failing = 0; failing < static_cast<int>(calls.size()); ++failing) {
+    SmithSaveEnv env;
+    FaultyFileOps ops;
+    ops.failFrom = failing;
+    bool saved = false;
+    {
+      ScopedFileOps installed(ops);
+      saved = env.gen.Saver.SaveFile(fkPortfolio);
+    }
+    const std::string at = "call " + std::to_string(failing) + " (" + calls[failing] + ")";
+    if (saved) continue;  // only a clean-up after the new file was in place failed
+    EXPECT_EQ(ReadBytes(env.ac7), env.first) << at;
+    EXPECT_EQ(ReadBytes(env.acx), env.older) << at;
+    if (!ops.FailedARemove()) {
+      EXPECT_EQ(
+          std::distance(fs::directory_iterator(env.ac7.parent_path()), fs::directory_iterator()), 2)
+          << at;
+    }
+    EXPECT_FALSE(Current(fkPortfolio).Saved) << at;
+    ASSERT_EQ(env.port.messages.size(), 1u) << at;
+    const std::string start = "Cannot save Portfolio file \r\r" + env.ac7.string() + "\r\r";
+    EXPECT_EQ(env.port.messages[0].text.rfind(start, 0), 0u) << at;
+    // The step, then the system's reason.
+    EXPECT_NE(env.port.messages[0].text.find(": ", start.size()), std::string::npos) << at;
+  }
 }
 
 }  // namespace

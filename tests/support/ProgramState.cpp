@@ -112,6 +112,15 @@ void EditCurrent(int kind, const std::function<void(TCurrentFile&)>& edit) {
   RestoreCurrentFileTable(table);
 }
 
+void MakeOpen(int kind, const std::filesystem::path& path,
+              const std::function<void(TCurrentFile&)>& more) {
+  TCurrentFile file;
+  file.Path = path.string();
+  file.Name = path.stem().string();
+  if (more) more(file);
+  MakeCurrent(kind, file);
+}
+
 namespace {
 
 void Append(std::ostringstream&) {}

@@ -5,6 +5,7 @@
 // Tests take one before an operation and compare or restore after it,
 // instead of saving and restoring records by hand.
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,6 +67,10 @@ struct ProgramState {
 // Changes the kind's current-file record in place, as a test sets up the
 // state that the current-file services would have made.
 void EditCurrent(int kind, const std::function<void(TCurrentFile&)>& edit);
+// Makes the file at path the kind's open file, named after it, and then
+// lets more change its record.
+void MakeOpen(int kind, const std::filesystem::path& path,
+              const std::function<void(TCurrentFile&)>& more = {});
 
 // Takes the state when made and puts it back when it goes.
 class ProgramStateGuard {

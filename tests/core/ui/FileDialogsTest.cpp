@@ -30,9 +30,8 @@ class FileDialogsTest : public testing::Test {
   void SetUp() override {
     DataPaths[fkPortfolio] = folder.path().string();
     test::WriteBytes(folder / "Smith.ac7", "smith");
-    MakeCurrent(
-        fkPortfolio,
-        {.Path = (folder / "Smith.ac7").string(), .Name = "Smith", .Description = "Pension"});
+    test::MakeOpen(fkPortfolio, folder / "Smith.ac7",
+                   [](TCurrentFile& f) { f.Description = "Pension"; });
   }
   test::ProgramStateGuard state_;
   test::TempDir folder;
