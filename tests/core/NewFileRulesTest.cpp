@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/NewFileRules.h"
 #include "core/ScriptedUiPort.h"
+#include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
 namespace tw {
@@ -57,7 +58,7 @@ TEST(NewFileRules, HelpContextsByKind) {
 class AcceptNewFileNameTest : public testing::Test {
  protected:
   void SetUp() override { DataPaths[fkPortfolio] = folder.path().string(); }
-  void TearDown() override { DataPaths[fkPortfolio].clear(); }
+  test::ProgramStateGuard state;
   test::TempDir folder;
   ScriptedUiPort port;
 };

@@ -35,7 +35,6 @@ class OpenWithFileTest : public ::testing::Test {
     MasterFiles.CurrentSource = 1;
     MasterFiles.Sources[1].PriceFile.Extension = "c";
   }
-  ~OpenWithFileTest() override { MasterFiles.Clear(); }
 
   // Creates an empty file and gives its path.
   std::string Made(const fs::path& path) {

@@ -1,7 +1,7 @@
 #pragma once
 // A private settings folder and documents folder for the settings tests,
-// with the program-wide state back at its start values and a scripted UI
-// port that records every message.
+// with the program-wide state at its start values (and as it was again
+// afterwards) and a scripted UI port that records every message.
 #include <stdlib.h>
 
 #include <optional>
@@ -9,6 +9,7 @@
 
 #include "core/Globals.h"
 #include "core/ScriptedUiPort.h"
+#include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
 namespace tw::test {
@@ -35,6 +36,7 @@ class ScopedEnv {
 };
 
 struct SettingsEnv {
+  ProgramStateGuard state;
   TempDir config;
   TempDir documents;
   ScopedEnv configVariable{"TW6_CONFIG_DIR", config.path().string()};

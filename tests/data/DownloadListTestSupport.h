@@ -9,13 +9,14 @@
 #include "core/MasterFiles.h"
 #include "core/ScriptedUiPort.h"
 #include "data/DownloadList.h"
+#include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
 namespace tw::test {
 
 class DownloadListTestBase : public ::testing::Test {
  protected:
-  DownloadListTestBase() : savedSources_(MasterFiles) {
+  DownloadListTestBase() {
     MasterFiles.Clear();
     MasterFiles.Count = 1;
     MasterFiles.Sources[1].Name = "Prices";
@@ -23,10 +24,7 @@ class DownloadListTestBase : public ::testing::Test {
     MasterFiles.Sources[1].ListFile = "prices";
     SetProgPath(temp_.path() / "program");
   }
-  ~DownloadListTestBase() override {
-    MasterFiles = savedSources_;
-    SetProgPath();
-  }
+  ~DownloadListTestBase() override { SetProgPath(); }
 
   std::string ListPath() const { return (temp_.path() / "source" / "prices.ms3").string(); }
 
@@ -41,11 +39,9 @@ class DownloadListTestBase : public ::testing::Test {
     list.PutRecord(list.LastRecord(), record);
   }
 
+  ProgramStateGuard state_;
   TempDir temp_;
   ScriptedUiPort ui_;
-
- private:
-  TMasterFiles savedSources_;
 };
 
 }  // namespace tw::test

@@ -2,6 +2,7 @@
 
 #include "core/OptDownload.h"
 #include "data/PriceDataList.h"
+#include "support/ProgramState.h"
 
 namespace tw {
 namespace {
@@ -99,6 +100,7 @@ TEST(PriceDataListTest, LookupsByOtherFields) {
 }
 
 TEST(PriceDataListTest, CodeOrNameLooksUpByCodeFirstOnlyWhenPricesMatchByCode) {
+  test::ProgramStateGuard state;
   TPriceDataList list = ThreeCompanies();
   struct Case {
     bool byCode;
@@ -120,7 +122,6 @@ TEST(PriceDataListTest, CodeOrNameLooksUpByCodeFirstOnlyWhenPricesMatchByCode) {
     EXPECT_EQ(list.GetPriceOfCodeOrName(c.name, c.code, values), c.price > 0);
     EXPECT_DOUBLE_EQ(values.Volume, 0);
   }
-  MiscDown.UpdateByCode = false;
 }
 
 TEST(PriceDataListTest, FileAndNameMatchExactly) {

@@ -10,6 +10,7 @@
 #include "core/Globals.h"
 #include "core/ScriptedUiPort.h"
 #include "core/UiPort.h"
+#include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
 namespace tw {
@@ -86,6 +87,7 @@ TEST_F(NextPrevFileDlgTest, KindsOutsideOneToFourGiveCompaniesAndTheTitleFollows
 }
 
 TEST_F(NextPrevFileDlgTest, TypedNameIsTheChoiceCutToSixteenAndEmptyFolderMeansTheKindsFolder) {
+  test::ProgramStateGuard state;
   DataPaths[fkPortfolio] = dir.path().string();
   TNextPrevFileDlg dlg;
   dlg.SetFileKind(fkPortfolio);
@@ -96,7 +98,6 @@ TEST_F(NextPrevFileDlgTest, TypedNameIsTheChoiceCutToSixteenAndEmptyFolderMeansT
   EXPECT_EQ(dlg.ChosenFileName, "A-rather-long-na");
   dlg.OkButton()->click();
   EXPECT_EQ(dlg.result(), mrOk);
-  DataPaths[fkPortfolio].clear();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/OptOperation.h"
 #include "core/WindowTags.h"
 #include "core/ui/QtMainFormPort.h"
+#include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
 namespace tw {
@@ -57,6 +58,7 @@ TEST(QtMainFormPort, ChildWindowsAreKnownByTagAndNameAndReleasedAtOnce) {
 }
 
 TEST(QtMainFormPort, TheWindowLimitReleasesTheLeastRecentlyActivatedSubWindow) {
+  test::ProgramStateGuard state;
   Area a;
   TGenSwitch gen;
   gen.MainForm = &a.port;
@@ -74,7 +76,6 @@ TEST(QtMainFormPort, TheWindowLimitReleasesTheLeastRecentlyActivatedSubWindow) {
   EXPECT_FALSE(first.isNull());
   EXPECT_EQ(a.area.subWindowList().size(), 2);
   EXPECT_FALSE(a.area.subWindowList().contains(second));
-  MiscOper = {};
 }
 
 TEST(QtMainFormPort, TheApplicationTitleIsTheDisplayName) {

@@ -11,6 +11,7 @@
 #include "core/ScriptedUiPort.h"
 #include "core/UiPort.h"
 #include "data/ui/TW2AssocFileDlg.h"
+#include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
 namespace tw {
@@ -18,25 +19,22 @@ namespace {
 
 class TW2AssocFileDlgTest : public testing::Test {
  protected:
-  TW2AssocFileDlgTest() : savedFolder_(DataPaths[fkBank]) {
+  TW2AssocFileDlgTest() {
     DataPaths[fkBank] = dir_.path().string();
     for (const char* name : {"Bank0001", "savings"})
       test::WriteBytes(dir_ / (std::string(name) + "." + std::string(FileExtension(fkBank))), "");
     dlg_.Proposal = {"Bank0002", "Current account"};
   }
-  ~TW2AssocFileDlgTest() override { DataPaths[fkBank] = savedFolder_; }
 
   void TypeName(const QString& keys) {
     dlg_.NameEdit()->clear();
     QTest::keyClicks(dlg_.NameEdit(), keys);
   }
 
+  test::ProgramStateGuard state_;
   test::TempDir dir_;
   ScriptedUiPort port_;
   TTW2AssocFileDlg dlg_;
-
- private:
-  std::string savedFolder_;
 };
 
 TEST_F(TW2AssocFileDlgTest, OffersTheProposalBesideTheExistingBankFiles) {

@@ -16,6 +16,7 @@
 #include "core/ui/Cp1252.h"
 #include "shell/DataDocuments.h"
 #include "shell/ui/MainWindow.h"
+#include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
 namespace tw {
@@ -30,6 +31,7 @@ TEST(MainWindow, OpensTitledWithAnEmptyDocumentArea) {
 }
 
 TEST(MainWindow, AnOpenedFileShowsItsNameAndModifiedMarkInTheTitle) {
+  test::ProgramStateGuard state;
   test::TempDir dir;
   ScriptedUiPort port;
   InitGlobals();
