@@ -225,8 +225,8 @@ bool TCurrentFiles::LoadFileOfKind(int kind, const std::string& path, bool askWh
 bool TCurrentFiles::ReadIntoDocument(int kind, const std::string& path) {
   ForgetCurrent(kind);
   if (!IsDocumentKind(kind) || !gen_.Documents) {
-    lastLoadStatus_ = TStatus::Of(StatusCode::WrongKind,
-                                  "this edition does not open " + KindName(kind) + " files");
+    lastLoadStatus_ =
+        TStatus::Of(StatusCode::Refused, "this edition does not open " + KindName(kind) + " files");
     return false;
   }
   const TLoadedFile read = gen_.Documents->Load(kind, path);
