@@ -41,24 +41,30 @@ endfunction()
 # Every test file is its own executable so that one folder's tests can be
 # built and run alone. Model tests (tests/<folder>/*Test.cpp) link the
 # folder's model library and run in the sanitizer build too; ui tests
-# (tests/<folder>/ui/*Test.cpp) link its ui library and run on Qt's
-# offscreen platform.
+# (tests/<folder>/ui/*Test.cpp) link its ui library (or its model library
+# where it has no widgets) and run on Qt's offscreen platform. A folder
+# below another (charting/pictures) names its targets with underscores.
 function(tw_tests folder)
+  string(REPLACE "/" "_" name ${folder})
   file(GLOB model_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*Test.cpp)
   file(GLOB ui_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/ui/*Test.cpp)
   foreach(src IN LISTS model_tests)
     get_filename_component(base ${src} NAME_WE)
-    set(target test_${folder}_${base})
+    set(target test_${name}_${base})
     add_executable(${target} ${src})
-    target_link_libraries(${target} PRIVATE tw_${folder} tw_test_support GTest::gmock_main)
+    target_link_libraries(${target} PRIVATE tw_${name} tw_test_support GTest::gmock_main)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
   endforeach()
   if(NOT TW_MODEL_ONLY)
+    set(ui_lib tw_${name}_ui)
+    if(NOT TARGET ${ui_lib})
+      set(ui_lib tw_${name})
+    endif()
     foreach(src IN LISTS ui_tests)
       get_filename_component(base ${src} NAME_WE)
-      set(target test_${folder}_ui_${base})
+      set(target test_${name}_ui_${base})
       add_executable(${target} ${src})
-      target_link_libraries(${target} PRIVATE tw_${folder}_ui tw_test_support_ui Qt6::Test)
+      target_link_libraries(${target} PRIVATE ${ui_lib} tw_test_support_ui Qt6::Test)
       gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     endforeach()
