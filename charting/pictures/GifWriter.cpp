@@ -4,8 +4,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
+
+#include "charting/pictures/Palette.h"
 
 namespace tw {
 
@@ -14,46 +15,8 @@ namespace {
 constexpr int kMaxSide = 65535;
 constexpr int kMaxColours = 256;
 
-// The picture as one palette index a pixel, rows from the top.
-struct TIndexed {
-  std::vector<GifColorType> Palette;
-  std::vector<GifPixelType> Pixels;
-};
-
-std::uint32_t Key(const std::uint8_t* p) { return p[0] << 16 | p[1] << 8 | p[2]; }
-
-// The picture's own colours, in the order first met; false when it has
-// more than 256.
-bool IndexExactly(const TPicture& picture, TIndexed& out) {
-  std::unordered_map<std::uint32_t, GifPixelType> indexOf;
-  out.Pixels.resize(static_cast<std::size_t>(picture.Width()) * picture.Height());
-  GifPixelType* pixel = out.Pixels.data();
-  // Neighbouring pixels mostly share a colour: the last one found is
-  // tried before the table.
-  std::uint32_t lastKey = 0;
-  GifPixelType lastIndex = 0;
-  bool haveLast = false;
-  for (int y = 0; y < picture.Height(); ++y) {
-    const std::uint8_t* p = picture.Row(y);
-    for (int x = 0; x < picture.Width(); ++x, p += 3) {
-      const std::uint32_t key = Key(p);
-      if (!haveLast || key != lastKey) {
-        auto [at, added] = indexOf.try_emplace(key, static_cast<GifPixelType>(indexOf.size()));
-        if (added) {
-          if (indexOf.size() > kMaxColours) return false;
-          out.Palette.push_back({p[0], p[1], p[2]});
-        }
-        lastKey = key;
-        lastIndex = at->second;
-        haveLast = true;
-      }
-      *pixel++ = lastIndex;
-    }
-  }
-  return true;
-}
-
-TStatus Quantize(const TPicture& picture, TIndexed& out) {
+// The colours giflib's quantizer chooses for a picture of more than 256.
+TStatus Quantize(const TPicture& picture, TIndexedPicture& out) {
   const std::size_t count = static_cast<std::size_t>(picture.Width()) * picture.Height();
   std::vector<GifByteType> red(count), green(count), blue(count);
   std::size_t i = 0;
@@ -66,13 +29,15 @@ TStatus Quantize(const TPicture& picture, TIndexed& out) {
     }
   }
   int size = kMaxColours;
-  out.Palette.assign(kMaxColours, GifColorType{});
+  std::vector<GifColorType> palette(kMaxColours);
   out.Pixels.assign(count, 0);
   if (GifQuantizeBuffer(static_cast<unsigned>(picture.Width()),
                         static_cast<unsigned>(picture.Height()), &size, red.data(), green.data(),
-                        blue.data(), out.Pixels.data(), out.Palette.data()) == GIF_ERROR)
+                        blue.data(), out.Pixels.data(), palette.data()) == GIF_ERROR)
     return TStatus::Of(StatusCode::IoError, "the GIF picture's colours could not be reduced");
-  out.Palette.resize(static_cast<std::size_t>(size));
+  out.Palette.clear();
+  for (int c = 0; c < size; ++c)
+    out.Palette.push_back({palette[c].Red, palette[c].Green, palette[c].Blue});
   return TStatus::Ok();
 }
 
@@ -96,14 +61,15 @@ using TColourMap = std::unique_ptr<ColorMapObject, decltype(&GifFreeMapObject)>;
 
 // A colour table holds a power of two entries, at least two; the unused
 // ones are black.
-TColourMap ColourMap(std::vector<GifColorType> palette) {
-  const int size = 1 << GifBitSize(static_cast<int>(palette.size()));
-  palette.resize(static_cast<std::size_t>(size), GifColorType{});
-  return {GifMakeMapObject(size, palette.data()), &GifFreeMapObject};
+TColourMap ColourMap(const std::vector<TRgb>& palette) {
+  std::vector<GifColorType> colours(1u << GifBitSize(static_cast<int>(palette.size())));
+  for (std::size_t i = 0; i < palette.size(); ++i)
+    colours[i] = {palette[i].Red, palette[i].Green, palette[i].Blue};
+  return {GifMakeMapObject(static_cast<int>(colours.size()), colours.data()), &GifFreeMapObject};
 }
 
 bool PutImage(GifFileType* gif, const TPicture& picture, const ColorMapObject& map,
-              TIndexed& indexed) {
+              TIndexedPicture& indexed) {
   const int width = picture.Width();
   const int height = picture.Height();
   if (EGifPutScreenDesc(gif, width, height, map.BitsPerPixel, 0, &map) != GIF_OK) return false;
@@ -117,7 +83,7 @@ bool PutImage(GifFileType* gif, const TPicture& picture, const ColorMapObject& m
 
 // Writes the screen, one image and the trailer; giflib's file is closed
 // (and freed) whatever happens.
-TStatus Write(const TPicture& picture, TIndexed& indexed, std::string& bytes) {
+TStatus Write(const TPicture& picture, TIndexedPicture& indexed, std::string& bytes) {
   const TColourMap map = ColourMap(indexed.Palette);
   if (!map) return GifFailure(E_GIF_ERR_NOT_ENOUGH_MEM);
   int error = 0;
@@ -139,9 +105,8 @@ TStatus EncodeGif(const TPicture& picture, std::string& bytes) {
   if (picture.Empty()) return TStatus::Of(StatusCode::Refused, "the picture is empty");
   if (picture.Width() > kMaxSide || picture.Height() > kMaxSide)
     return TStatus::Of(StatusCode::Refused, "the picture is too large for a GIF file");
-  TIndexed indexed;
-  if (!IndexExactly(picture, indexed)) {
-    indexed = {};
+  TIndexedPicture indexed;
+  if (!IndexColours(picture, indexed)) {
     if (TStatus status = Quantize(picture, indexed); !status.ok()) return status;
   }
   TStatus status = Write(picture, indexed, bytes);

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "charting/pictures/Palette.h"
+
 namespace tw {
 
 namespace {
@@ -13,12 +15,15 @@ namespace {
 // A chunk's length field holds at most this many bytes.
 constexpr std::size_t kMaxChunkData = 0x7FFFFFFF;
 
-// Charts are flat colours and straight lines: the Up filter turns every
-// row that repeats the row above into zeros, and zlib's fastest level
-// already finds the long runs that leaves, at a fraction of the default
-// level's time.
-constexpr int kLevel = 1;
+// A chart is flat colours and straight lines. The Up filter turns every
+// row that repeats the row above into zeros, and zlib's fast levels find
+// the long runs that leaves: level 3 packs a full chart screen in about
+// two thirds of the default level's time, into a file a fifth larger.
+constexpr int kLevel = 3;
 constexpr std::uint8_t kFilterUp = 2;
+
+constexpr std::uint8_t kTruecolour = 2;
+constexpr std::uint8_t kPaletteColour = 3;
 
 void PutBigEndian(std::string& out, std::uint32_t value) {
   out += static_cast<char>(value >> 24);
@@ -27,39 +32,42 @@ void PutBigEndian(std::string& out, std::uint32_t value) {
   out += static_cast<char>(value);
 }
 
-void PutChunk(std::string& out, const char (&type)[5], const std::uint8_t* data, std::size_t size) {
-  PutBigEndian(out, static_cast<std::uint32_t>(size));
+void PutChunk(std::string& out, const char (&type)[5], const std::string& data) {
+  PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
   const std::size_t typeAt = out.size();
   out.append(type, 4);
-  if (size > 0) out.append(reinterpret_cast<const char*>(data), size);
+  out += data;
   const auto* checked = reinterpret_cast<const Bytef*>(out.data() + typeAt);
-  PutBigEndian(out, static_cast<std::uint32_t>(crc32_z(0, checked, size + 4)));
+  PutBigEndian(out, static_cast<std::uint32_t>(crc32_z(0, checked, data.size() + 4)));
 }
 
-// Each row with its filter byte in front, as the image data's stream holds it.
-std::vector<std::uint8_t> FilteredRows(const TPicture& picture) {
-  const std::size_t rowBytes = static_cast<std::size_t>(picture.Width()) * 3;
-  std::vector<std::uint8_t> rows((rowBytes + 1) * picture.Height());
-  std::uint8_t* out = rows.data();
-  for (int y = 0; y < picture.Height(); ++y) {
-    const std::uint8_t* row = picture.Row(y);
-    // The row above the first is taken as zeros.
-    const std::uint8_t* above = y > 0 ? picture.Row(y - 1) : nullptr;
+// Each of the rows (consecutive in memory, rowBytes long) with its filter
+// byte in front, as the image data's stream holds them.
+std::vector<std::uint8_t> FilteredRows(const std::uint8_t* rows, std::size_t rowBytes, int height) {
+  std::vector<std::uint8_t> filtered((rowBytes + 1) * height);
+  std::uint8_t* out = filtered.data();
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* row = rows + y * rowBytes;
     *out++ = kFilterUp;
+    if (y == 0) {  // the row above the first counts as zeros
+      out = std::copy(row, row + rowBytes, out);
+      continue;
+    }
+    const std::uint8_t* above = row - rowBytes;
     for (std::size_t i = 0; i < rowBytes; ++i)
-      *out++ = static_cast<std::uint8_t>(row[i] - (above ? above[i] : 0));
+      *out++ = static_cast<std::uint8_t>(row[i] - above[i]);
   }
-  return rows;
+  return filtered;
 }
 
-TStatus Compress(const std::vector<std::uint8_t>& raw, std::vector<std::uint8_t>& packed) {
+TStatus Compress(const std::vector<std::uint8_t>& raw, std::string& packed) {
   z_stream stream{};
   if (deflateInit(&stream, kLevel) != Z_OK)
     return TStatus::Of(StatusCode::IoError, "the picture could not be compressed");
   packed.resize(deflateBound(&stream, raw.size()));
   stream.next_in = const_cast<Bytef*>(raw.data());
   stream.avail_in = static_cast<uInt>(raw.size());
-  stream.next_out = packed.data();
+  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
   stream.avail_out = static_cast<uInt>(packed.size());
   const int result = deflate(&stream, Z_FINISH);
   packed.resize(stream.total_out);
@@ -69,34 +77,52 @@ TStatus Compress(const std::vector<std::uint8_t>& raw, std::vector<std::uint8_t>
   return TStatus::Ok();
 }
 
+std::string Header(const TPicture& picture, std::uint8_t colourType) {
+  std::string header;
+  PutBigEndian(header, static_cast<std::uint32_t>(picture.Width()));
+  PutBigEndian(header, static_cast<std::uint32_t>(picture.Height()));
+  header += '\x08';  // bits a sample
+  header += static_cast<char>(colourType);
+  header += std::string(3, '\0');  // deflate, adaptive filters, not interlaced
+  return header;
+}
+
+std::string PaletteChunk(const std::vector<TRgb>& palette) {
+  std::string data;
+  for (const TRgb& colour : palette) {
+    data += static_cast<char>(colour.Red);
+    data += static_cast<char>(colour.Green);
+    data += static_cast<char>(colour.Blue);
+  }
+  return data;
+}
+
 }  // namespace
 
 TStatus EncodePng(const TPicture& picture, std::string& bytes) {
   bytes.clear();
   if (picture.Empty()) return TStatus::Of(StatusCode::Refused, "the picture is empty");
-  const std::size_t rawSize =
-      (static_cast<std::size_t>(picture.Width()) * 3 + 1) * picture.Height();
+  const std::size_t rowBytes = static_cast<std::size_t>(picture.Width()) * 3;
   // One deflate call takes at most 4 GiB in and out.
-  if (rawSize > std::numeric_limits<uInt>::max() / 2)
+  if ((rowBytes + 1) * picture.Height() > std::numeric_limits<uInt>::max() / 2)
     return TStatus::Of(StatusCode::Refused, "the picture is too large for a PNG file");
 
-  std::vector<std::uint8_t> packed;
-  if (TStatus status = Compress(FilteredRows(picture), packed); !status.ok()) return status;
+  TIndexedPicture indexed;
+  const bool withPalette = IndexColours(picture, indexed);
+  const std::vector<std::uint8_t> raw =
+      withPalette ? FilteredRows(indexed.Pixels.data(), picture.Width(), picture.Height())
+                  : FilteredRows(picture.Row(0), rowBytes, picture.Height());
+  std::string packed;
+  if (TStatus status = Compress(raw, packed); !status.ok()) return status;
   if (packed.size() > kMaxChunkData)
     return TStatus::Of(StatusCode::Refused, "the picture is too large for a PNG file");
 
-  std::string header;
-  PutBigEndian(header, static_cast<std::uint32_t>(picture.Width()));
-  PutBigEndian(header, static_cast<std::uint32_t>(picture.Height()));
-  // Bit depth 8, colour type 2 (truecolour), deflate, adaptive filters,
-  // no interlace.
-  header += std::string("\x08\x02\x00\x00\x00", 5);
-
-  bytes.reserve(packed.size() + 64);
+  bytes.reserve(packed.size() + 64 + 3 * indexed.Palette.size());
   bytes.append("\x89PNG\r\n\x1a\n", 8);
-  PutChunk(bytes, "IHDR", reinterpret_cast<const std::uint8_t*>(header.data()), header.size());
-  PutChunk(bytes, "IDAT", packed.data(), packed.size());
-  PutChunk(bytes, "IEND", nullptr, 0);
+  PutChunk(bytes, "IHDR", Header(picture, withPalette ? kPaletteColour : kTruecolour));
+  if (withPalette) PutChunk(bytes, "PLTE", PaletteChunk(indexed.Palette));
+  PutChunk(bytes, "IDAT", packed);
+  PutChunk(bytes, "IEND", {});
   return TStatus::Ok();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The PNG form of a picture: 8-bit truecolour, not interlaced, the image
-// data as one zlib stream.
+// The PNG form of a picture: 8 bits a sample, not interlaced, the image
+// data as one zlib stream. A picture of at most 256 colours (a chart drawn
+// without antialiasing) is stored with a palette, one byte a pixel; one of
+// more as truecolour. Both keep every pixel exactly.
 #include <string>
 
 #include "charting/pictures/Picture.h"

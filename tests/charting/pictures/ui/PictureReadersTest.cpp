@@ -79,16 +79,31 @@ std::string NameOf(const TPicture& picture) {
   return std::to_string(picture.Width()) + " x " + std::to_string(picture.Height());
 }
 
-TEST(PictureReaders, PngAndGifOfUpTo256ColoursReadBackExactly) {
-  struct Case {
-    TEncoder encoder;
-    const char* format;
-  };
-  for (const Case c : {Case{EncodePng, "PNG"}, Case{EncodeGif, "GIF"}})
-    for (int i = 0; i < kSamples; ++i) {
-      SCOPED_TRACE(std::string(c.format) + " of " + NameOf(Sample(i)));
-      EXPECT_EQ(Compare(Decode(c.encoder, Sample(i), c.format), Sample(i)).Largest, 0);
-    }
+// 64 × 64 pixels of 4,096 colours: a smooth blend, as a photograph in a
+// chart's logo would have.
+TPicture Blend() {
+  TPicture blend(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      blend.SetPixel(x, y,
+                     {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4),
+                      static_cast<std::uint8_t>(255 - (x + y) * 2)});
+  return blend;
+}
+
+TEST(PictureReaders, PngReadsBackExactlyWithAPaletteOrInTruecolour) {
+  for (int i = 0; i < kSamples; ++i) {
+    SCOPED_TRACE(NameOf(Sample(i)));
+    EXPECT_EQ(Compare(Decode(EncodePng, Sample(i), "PNG"), Sample(i)).Largest, 0);
+  }
+  EXPECT_EQ(Compare(Decode(EncodePng, Blend(), "PNG"), Blend()).Largest, 0);
+}
+
+TEST(PictureReaders, GifOfUpTo256ColoursReadsBackExactly) {
+  for (int i = 0; i < kSamples; ++i) {
+    SCOPED_TRACE(NameOf(Sample(i)));
+    EXPECT_EQ(Compare(Decode(EncodeGif, Sample(i), "GIF"), Sample(i)).Largest, 0);
+  }
 }
 
 // Lossy, but a line one pixel wide keeps its colour: with the colour
@@ -104,15 +119,7 @@ TEST(PictureReaders, JpegReadsBackWithinASmallTolerance) {
 }
 
 TEST(PictureReaders, AGifOfMoreThan256ColoursReadsBackAsTheNearestColours) {
-  // 64 × 64 pixels of 4,096 colours: a smooth blend as a photograph in a
-  // chart's logo would have.
-  TPicture blend(64, 64);
-  for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x)
-      blend.SetPixel(x, y,
-                     {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4),
-                      static_cast<std::uint8_t>(255 - (x + y) * 2)});
-  const TDifference difference = Compare(Decode(EncodeGif, blend, "GIF"), blend);
+  const TDifference difference = Compare(Decode(EncodeGif, Blend(), "GIF"), Blend());
   // giflib's quantizer works on 5 bits a channel; a palette out of step
   // with its indexes is off by a hundred or more.
   EXPECT_LE(difference.Largest, 64);
