@@ -62,6 +62,17 @@ class Time:
         return max(found) < self.limit, duration(max(found)), f"< {duration(self.limit)}"
 
 
+class Reported:
+    """A figure shown beside the goals, with no limit of its own."""
+
+    def __init__(self, text, program, name):
+        self.text, self.program, self.name = text, program, name
+
+    def measure(self, times):
+        found = times.get((self.program, self.name))
+        return None if found is None else (True, duration(found), "reported")
+
+
 def duration(seconds):
     for unit, scale in (("s", 1.0), ("ms", 1e-3), ("us", 1e-6)):
         if seconds >= scale:
@@ -97,6 +108,9 @@ GOALS = [
     Time("Grid of 10,000: page down + paint", "GridBench", ["PageDownAndPaint"], 0.016),
     Time("Grid of 10,000: sort + paint (slowest of name, date, price)", "GridBench",
          [f"SortAndPaint/column:{column}" for column in (0, 1, 2)], 0.016),
+    Time("PNG of a 1000 x 700 chart picture", "PictureBench", ["BM_EncodePng"], 0.050),
+    Reported("GIF of the same picture", "PictureBench", "BM_EncodeGif"),
+    Reported("JPEG of the same picture", "PictureBench", "BM_EncodeJpeg"),
 ]
 
 
@@ -132,7 +146,7 @@ def main(argv):
         return 2
     times = Repetitions(argv[1])
     width = max(len(goal.text) for goal in GOALS)
-    failed = 0
+    failed = missing = 0
     print("Goals (each figure the minimum over the repetitions of one run)")
     for goal in GOALS:
         result = goal.measure(times)
@@ -140,10 +154,17 @@ def main(argv):
             passed, figure, limit = False, "not measured", ""
         else:
             passed, figure, limit = result
-        failed += not passed
-        print(f"{goal.text:<{width}}  {figure:<34} {limit:<10} {'PASS' if passed else 'FAIL'}")
-    print(f"{len(GOALS) - failed} of {len(GOALS)} goals met")
-    return 1 if failed else 0
+        reported = isinstance(goal, Reported)
+        if reported:
+            missing += result is None
+            verdict = "" if result else "MISSING"
+        else:
+            failed += not passed
+            verdict = "PASS" if passed else "FAIL"
+        print(f"{goal.text:<{width}}  {figure:<34} {limit:<10} {verdict}")
+    goals = sum(not isinstance(goal, Reported) for goal in GOALS)
+    print(f"{goals - failed} of {goals} goals met")
+    return 1 if failed or missing else 0
 
 
 if __name__ == "__main__":
