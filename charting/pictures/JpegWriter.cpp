@@ -1,13 +1,15 @@
 #include "charting/pictures/JpegWriter.h"
 
-// jpeglib.h needs the standard C declarations before it.
-#include <jerror.h>
-#include <jpeglib.h>
-
 #include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+// jpeglib.h uses FILE and size_t without declaring them.
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
 
 namespace tw {
 

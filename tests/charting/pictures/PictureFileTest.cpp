@@ -130,6 +130,14 @@ TEST(PictureFile, AFailedWriteLeavesNoNewFileAndTheOldOneAsItWasWithTheReason) {
   }
 }
 
+TEST(PictureFile, AMissingFolderIsNamedAsTheReasonAndNothingIsMade) {
+  TempDir dir;
+  const TStatus status = SavePicture(dir / "gone" / "chart.png", Chart());
+  EXPECT_EQ(status.WriteResult(), wrCannotWrite);
+  EXPECT_THAT(status.Describe(), HasSubstr("no such file or folder"));
+  EXPECT_TRUE(NamesIn(dir.path()).empty());
+}
+
 TEST(PictureFile, WritersRefuseWhatTheirFormatCannotHoldAndStayUsable) {
   struct Case {
     const char* what;
