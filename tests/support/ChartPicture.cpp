@@ -5,17 +5,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "charting/ChartColours.h"
+#include "core/TintColour.h"
+
 namespace tw::test {
 
 namespace {
 
-// The chart colour table, red, green and blue.
-constexpr TRgb kColours[17] = {
-    {0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
-    {128, 0, 128},   {0, 128, 128},   {128, 128, 128}, {192, 192, 192}, {255, 0, 0},
-    {0, 255, 0},     {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255},
-    {255, 255, 255}, {255, 255, 239},
-};
+// Indexes into the chart colour table.
 enum {
   Black = 0,
   Maroon,
@@ -36,12 +33,12 @@ enum {
   Cream
 };
 
-TRgb Tint(TRgb c, int percent) {
-  auto mix = [percent](int v) {
-    return static_cast<std::uint8_t>(255 - (255 - v) * percent / 100);
-  };
-  return {mix(c.Red), mix(c.Green), mix(c.Blue)};
+TRgb Rgb(int colour) {
+  return {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
+          static_cast<std::uint8_t>(colour >> 16)};
 }
+
+TRgb Colour(int index) { return Rgb(ChartColours(index)); }
 
 class TRandom {
  public:
@@ -144,23 +141,23 @@ void Polyline(TCanvas& canvas, const TPanel& panel, const std::vector<double>& v
 void DrawChart(TCanvas& canvas, int index, int left, int top, int right, int bottom,
                TRandom& random) {
   constexpr int kHeader = 14, kAxis = 46;
-  const TRgb headerTint = Tint(kColours[(Blue + index * 3) % 15], 25);
+  const TRgb headerTint = Rgb(TintColour(ChartColours((Blue + index * 3) % 15), 25));
   canvas.Fill(left, top, right, top + kHeader, headerTint);
-  canvas.Text(left + 4, top + 4, 18, kColours[Black], random);
-  canvas.Text(right - 90, top + 4, 9, kColours[Navy], random);
+  canvas.Text(left + 4, top + 4, 18, Colour(Black), random);
+  canvas.Text(right - 90, top + 4, 9, Colour(Navy), random);
   const int plotLeft = left + kAxis, plotRight = right - kAxis;
   const int plotTop = top + kHeader + 4, plotBottom = bottom - 12;
-  canvas.Line(plotLeft, plotTop, plotLeft, plotBottom, kColours[Black]);
-  canvas.Line(plotRight, plotTop, plotRight, plotBottom, kColours[Black]);
-  canvas.Line(plotLeft, plotBottom, plotRight, plotBottom, kColours[Black]);
+  canvas.Line(plotLeft, plotTop, plotLeft, plotBottom, Colour(Black));
+  canvas.Line(plotRight, plotTop, plotRight, plotBottom, Colour(Black));
+  canvas.Line(plotLeft, plotBottom, plotRight, plotBottom, Colour(Black));
   for (int y = plotBottom - 20; y > plotTop; y -= 20) {
-    canvas.Line(plotLeft, y, plotRight, y, kColours[Silver], 3);
-    canvas.Text(left + 4, y - 3, 6, kColours[Black], random);
-    canvas.Text(plotRight + 4, y - 3, 6, kColours[Black], random);
+    canvas.Line(plotLeft, y, plotRight, y, Colour(Silver), 3);
+    canvas.Text(left + 4, y - 3, 6, Colour(Black), random);
+    canvas.Text(plotRight + 4, y - 3, 6, Colour(Black), random);
   }
   for (int x = plotLeft + 60; x < plotRight; x += 60) {
-    canvas.Line(x, plotTop, x, plotBottom, kColours[Silver], 3);
-    canvas.Text(x - 12, plotBottom + 3, 4, kColours[Black], random);
+    canvas.Line(x, plotTop, x, plotBottom, Colour(Silver), 3);
+    canvas.Text(x - 12, plotBottom + 3, 4, Colour(Black), random);
   }
 
   const int dates = (plotRight - plotLeft) / 2;
@@ -174,9 +171,9 @@ void DrawChart(TCanvas& canvas, int index, int left, int top, int right, int bot
       const TPanel panel = PanelFor({high, low}, plotLeft, plotTop, plotRight, plotBottom);
       for (int i = 0; i < dates; ++i)
         canvas.Line(plotLeft + i * 2, panel.Y(low[i]), plotLeft + i * 2, panel.Y(high[i]),
-                    kColours[Navy]);
-      Polyline(canvas, panel, Average(close, 20), dx, kColours[Red]);
-      Polyline(canvas, panel, Average(close, 50), dx, kColours[Green]);
+                    Colour(Navy));
+      Polyline(canvas, panel, Average(close, 20), dx, Colour(Red));
+      Polyline(canvas, panel, Average(close, 50), dx, Colour(Green));
       break;
     }
     case 1: {  // volume bars under a line of their average
@@ -185,17 +182,17 @@ void DrawChart(TCanvas& canvas, int index, int left, int top, int right, int bot
       const TPanel panel = PanelFor({volume, {0.0}}, plotLeft, plotTop, plotRight, plotBottom);
       for (int i = 0; i < dates; ++i)
         canvas.Line(plotLeft + i * 2, plotBottom, plotLeft + i * 2, panel.Y(volume[i]),
-                    kColours[i % 7 ? Teal : Maroon]);
-      Polyline(canvas, panel, Average(volume, 10), dx, kColours[Purple]);
+                    Colour(i % 7 ? Teal : Maroon));
+      Polyline(canvas, panel, Average(volume, 10), dx, Colour(Purple));
       break;
     }
     case 2: {  // an oscillator between two dashed trigger lines
       std::vector<double> rsi(dates);
       for (int i = 0; i < dates; ++i) rsi[i] = 50 + 40 * std::sin(i / 9.0) * random.Uniform();
       const TPanel panel{plotLeft, plotTop, plotRight, plotBottom, 0, 100};
-      canvas.Line(plotLeft, panel.Y(70), plotRight, panel.Y(70), kColours[Fuchsia], 2);
-      canvas.Line(plotLeft, panel.Y(30), plotRight, panel.Y(30), kColours[Fuchsia], 2);
-      Polyline(canvas, panel, rsi, dx, kColours[Olive]);
+      canvas.Line(plotLeft, panel.Y(70), plotRight, panel.Y(70), Colour(Fuchsia), 2);
+      canvas.Line(plotLeft, panel.Y(30), plotRight, panel.Y(30), Colour(Fuchsia), 2);
+      Polyline(canvas, panel, rsi, dx, Colour(Olive));
       break;
     }
     case 3: {  // two averages' difference, its signal and the histogram
@@ -206,16 +203,16 @@ void DrawChart(TCanvas& canvas, int index, int left, int top, int right, int bot
       const TPanel panel = PanelFor({macd, signal}, plotLeft, plotTop, plotRight, plotBottom);
       for (int i = 0; i < dates; ++i)
         canvas.Line(plotLeft + i * 2, panel.Y(0), plotLeft + i * 2, panel.Y(macd[i] - signal[i]),
-                    kColours[Gray]);
-      Polyline(canvas, panel, macd, dx, kColours[Blue]);
-      Polyline(canvas, panel, signal, dx, kColours[Red]);
+                    Colour(Gray));
+      Polyline(canvas, panel, macd, dx, Colour(Blue));
+      Polyline(canvas, panel, signal, dx, Colour(Red));
       break;
     }
     default: {  // a name against its comparator
       const std::vector<double> other = Walk(dates, random);
       const TPanel panel = PanelFor({close, other}, plotLeft, plotTop, plotRight, plotBottom);
-      Polyline(canvas, panel, close, dx, kColours[Maroon]);
-      Polyline(canvas, panel, other, dx, kColours[Aqua]);
+      Polyline(canvas, panel, close, dx, Colour(Maroon));
+      Polyline(canvas, panel, other, dx, Colour(Aqua));
       break;
     }
   }
@@ -224,7 +221,7 @@ void DrawChart(TCanvas& canvas, int index, int left, int top, int right, int bot
 }  // namespace
 
 TPicture ChartPicture(int width, int height, std::uint64_t seed) {
-  TPicture picture(width, height, kColours[White]);
+  TPicture picture(width, height, Colour(White));
   TCanvas canvas(picture);
   TRandom random(seed);
   constexpr int kCharts = 5;
@@ -232,10 +229,10 @@ TPicture ChartPicture(int width, int height, std::uint64_t seed) {
   for (int i = 0; i < kCharts; ++i)
     DrawChart(canvas, i, 10, 10 + i * chartHeight, width - 10, 10 + (i + 1) * chartHeight, random);
   // The picture's frame.
-  canvas.Line(0, 0, width - 1, 0, kColours[Black]);
-  canvas.Line(0, height - 1, width - 1, height - 1, kColours[Black]);
-  canvas.Line(0, 0, 0, height - 1, kColours[Black]);
-  canvas.Line(width - 1, 0, width - 1, height - 1, kColours[Black]);
+  canvas.Line(0, 0, width - 1, 0, Colour(Black));
+  canvas.Line(0, height - 1, width - 1, height - 1, Colour(Black));
+  canvas.Line(0, 0, 0, height - 1, Colour(Black));
+  canvas.Line(width - 1, 0, width - 1, height - 1, Colour(Black));
   return picture;
 }
 
