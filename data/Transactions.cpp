@@ -114,10 +114,15 @@ bool TTransactions::PassNameToLaterChange(int n, double serial, std::string_view
 }
 
 double TTransactions::NumberHeldBefore(const TTransactionRec& record, bool byTime) const {
+  return NumberHeldBefore(record, record, byTime);
+}
+
+double TTransactions::NumberHeldBefore(const TTransactionRec& prepared,
+                                       const TTransactionRec& record, bool byTime) const {
   double held = 0;
   for (int pos = 1; pos <= Count_; ++pos) {
     const TTransactionRec& t = InDateOrder(pos);
-    if (t.Security != record.Security || SameTransaction(t, record)) continue;
+    if (t.Security != record.Security || SameTransaction(t, prepared)) continue;
     const bool sameDay = t.DateSerial == record.DateSerial;
     if (t.DateSerial > record.DateSerial || (sameDay && (!byTime || t.Time >= record.Time))) break;
     if (t.TransType == 'N') {

@@ -125,6 +125,10 @@ class TTransactions {
   // byTime (the "Show transaction time" option) lets those made earlier
   // that day count.
   double NumberHeldBefore(const TTransactionRec& record, bool byTime) const;
+  // The same for a record being edited, whose date may have moved: it is
+  // left out of the walk by its stored form, `prepared`.
+  double NumberHeldBefore(const TTransactionRec& prepared, const TTransactionRec& record,
+                          bool byTime) const;
 
  private:
   std::vector<TTransactionRec> Records_;
