@@ -1,0 +1,226 @@
+#pragma once
+// One chart of a chart screen: its names and their item settings, its
+// drawn lines, sets, texts and triggers, its settings record, its date and
+// value ranges and the maps between them and the canvas, its header, logo,
+// text item and four grid scales. The screen gives it a canvas and a box;
+// the chart draws into that canvas only on request and never owns it.
+//
+// Every object is numbered from 1 as screen files and the chart window
+// number them. An index outside an object's range does nothing (or reads
+// as nothing), whoever passes it.
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "charting/ChartFrame.h"
+#include "charting/ChartGridScale.h"
+#include "charting/ChartSettings.h"
+#include "charting/CurrentData.h"
+#include "charting/LineData.h"
+#include "charting/NameData.h"
+#include "charting/OneBased.h"
+#include "charting/PlotHeader.h"
+#include "charting/PlotNameData.h"
+#include "charting/PlotText.h"
+#include "charting/TextData.h"
+#include "charting/TriggerData.h"
+
+namespace tw {
+
+class TChartData {
+ public:
+  static constexpr int kNames = 5;
+  static constexpr int kComparedName = 6;
+  static constexpr int kLines = 210;
+  static constexpr int kSets = 10;
+  static constexpr int kTexts = 210;
+  static constexpr int kTriggers = 101;
+
+  TChartData();
+  TChartData(const TChartData&) = delete;
+  TChartData& operator=(const TChartData&) = delete;
+
+  // --- Life cycle and settings ---
+  // Takes the source's canvas, series, names, objects and most settings
+  // (not the current indices, CurrentAverage, TooSmall, HideDateScale,
+  // LineThickness, RebuildLegends, ReservedFlag2, InQuarters), then makes
+  // its active name active.
+  void Assign(const TChartData& source);
+  void GetSettings(TChartSettings& record) const { record = s_; }
+  const TChartSettings& Settings() const { return s_; }
+  // A record read from a screen file: the setters first, then every field
+  // as it stands. The active name is not loaded; the caller activates it.
+  void ApplySettings(const TChartSettings& record);
+  // An empty chart: objects cleared, the record back to its defaults.
+  void ResetChart();
+  // Exchanges the item settings of names i and j (1..5).
+  void SwapPlotNameData(int i, int j);
+
+  // --- Setters: each passes the value on to the parts that keep a copy ---
+  void SetCanvas(ICanvas* canvas);
+  void SetBackColour(int32_t colour);
+  void SetDateTo(double date);
+  void SetDateFrom(double date);
+  void SetValueTop(double value);
+  void SetValueBottom(double value);
+  void SetPlotRight(int x);
+  void SetPlotLeft(int x);
+  void SetPlotBottom(int y);
+  void SetPlotTop(int y);
+  void SetLogScale(bool on);
+  void SetDrawable(bool on);
+  void SetInverted(bool on);
+  void SetLineThickness(int width);
+  void SetLineColour(int index);
+  void SetLogoColour(int index);
+  void SetLogoStrength(int percent);
+  void SetScaleColour(int index);
+  void SetScalePosition(uint8_t position);
+  void SetDateLabelStyle(uint8_t style);
+  void SetSelected(bool on);
+  void SetCurrentLine(int i) { s_.CurrentLine = i; }
+  void SetCurrentFibonacci(int i) { s_.CurrentFibonacci = i; }
+  void SetCurrentGann(int i) { s_.CurrentGann = i; }
+  void SetCurrentSpeedLines(int i) { s_.CurrentSpeedLines = i; }
+  void SetCurrentText(int i) { s_.CurrentText = i; }
+  void SetCurrentBuySell(int i) { s_.CurrentBuySell = i; }
+  void SetCurrentTrigger(int i) { s_.CurrentTrigger = i; }
+  void SetCurrentAverage(int i);
+  void SetChartCount(int n);
+  void SetFullHeader(bool on);
+  void SetFirstChart(bool on);
+  void SetSecondaryDateScale(bool on);
+  void SetHideDateScale(bool on);
+  void SetItemTextsInHeader(bool on) { itemTextsInHeader_ = on; }
+  void SetDateMode(uint8_t mode) { s_.DateMode = mode; }
+  void SetPeriodCode(int code) { s_.PeriodCode = code; }
+  void SetStandardRange(uint8_t standard) { s_.StandardRange = standard; }
+  void SetRebuildLegends(bool on) { s_.RebuildLegends = on; }
+  void SetTooSmall(bool on) { s_.TooSmall = on; }
+
+  // --- Behavioural setters ---
+  // Loads name i's series (rebased by the price basis at DateFrom) into
+  // the working series; nothing when i is already active.
+  void SetActiveName(int i);
+  void SetChartKind(uint8_t kind);
+  // Recomputes the ranges and keeps every anchored text at the same
+  // relative height.
+  void SetPriceBasis(uint8_t basis);
+
+  bool DateScaleShown() const { return dateScaleShown_; }
+  bool ItemTextsInHeader() const { return itemTextsInHeader_; }
+
+  // --- Coordinate maps (see TChartFrame) ---
+  double DateAtX(int x) const { return frame_.DateAtX(x); }
+  double ValueAtY(int y) const { return frame_.ValueAtY(y); }
+  int XOfDate(double date) const { return frame_.XOfDate(date); }
+  int YOfValue(double value) const { return frame_.YOfValue(value); }
+  const TChartFrame& Frame() const { return frame_; }
+
+  // --- Ranges ---
+  void ComputeDateRange();
+  void ComputeValueRange();
+  // The dates by the date mode, the values by the chart kind, then
+  // Drawable exactly when both give a proper range.
+  void RecalcRanges();
+  // Marks the active name as showing the kind's default item when no name
+  // shows anything, so that an empty chart still gets ranges.
+  void SetPlaceholder();
+  // True when the working series holds at least needed prices; else tells
+  // the user why itemText cannot be plotted and returns false.
+  bool CheckEnoughPrices(std::string_view itemText, int needed) const;
+
+  // --- Texts, legends and header ---
+  void AddText(std::string_view caption);
+  void AddLegend(std::string_view caption, int32_t itemColour);
+  void AddTextAt(std::string_view caption, int x, int y, int32_t colour);
+  // Gives text i an anchor where it overlaps no other text.
+  void PlaceText(int i);
+  // Places again every text that has no fixed anchor.
+  void RestackTexts();
+  void DrawText();
+  void EraseText();
+  // The first text whose caption is the given one trimmed and cut to 60
+  // characters; 0 for an empty caption or none.
+  int FindText(std::string_view caption) const;
+  void DeleteTextByCaption(std::string_view caption);
+  void UpdateHeader();
+  std::string HeaderCaption() const;
+  int HeaderHeight() { return Header.Height(); }
+
+  // --- Slots ---
+  int FreeLine() const;
+  int FreeFibonacci() const;
+  int FreeGann() const;
+  int FreeSpeedLines() const;
+  int FreeTrend() const;
+  int FreeText() const;
+  void DeleteLine(int i);
+  void DeleteFibonacci(int i);
+  void DeleteGann(int i);
+  void DeleteSpeedLines(int i);
+  void DeleteTrend(int i);
+  void DeleteText(int i);
+  void SetLinePoints(int i, int x1, int y1, int x2, int y2);
+  void SetFibonacciPoints(int i, int x1, int y1, int x2, int y2);
+  void SetGannPoints(int i, int x1, int y1, int x2, int y2);
+  void SetSpeedLinePoints(int i, int x1, int y1, int x2, int y2);
+  void SetTrendPoints(int i, int x1, int y1, int x2, int y2);
+  // True when name i shows an item the header lists and the chart is
+  // drawable.
+  bool NameHasItems(int i) const;
+
+  // --- Scales, grids and the chart box ---
+  void PrepareScales();
+  void DrawGrids();
+  // The chart's box inside the screen, and the header's copy of it.
+  void SetBox(int left, int top, int width, int height);
+  void SyncHeaderBounds();
+
+  // The objects of the chart, numbered from 1.
+  TCurrentData Working;
+  TOneBased<TNameData, kComparedName> Names;
+  TOneBased<TPlotNameData, kNames> NameItems;
+  TOneBased<TLineData, kLines> Lines;
+  TOneBased<TFibData, kSets> Fibonacci;
+  TOneBased<TGannData, kSets> Gann;
+  TOneBased<TSpeedData, kSets> SpeedLines;
+  TOneBased<TTextData, kTexts> Texts;
+  TOneBased<TTriggerData, kTriggers> Triggers;
+
+  TPlotText TextItem;
+  TPlotHeader Header;
+  TPlotLogo Logo;
+  TChartGridScale HorzScale{kValueAxis, true};
+  TChartGridScale VertScale{kDateAxis, true};
+  TChartGridScale HorzGrid{kValueAxis, false};
+  TChartGridScale VertGrid{kDateAxis, false};
+
+ private:
+  // Hands the frame to every part that keeps a copy of it.
+  void PassFrame();
+  void DeriveDateScaleShown();
+  // Loads name i into the shared active series, rebased when asked.
+  void LoadName(int i, bool rebase) const;
+  void ScanValues();
+  void ApplyMargin();
+  void ValueRangeOfPrices();
+  void ValueRangeOfIndicators();
+  void ValueRangeOfVolumes();
+  void ValueRangeOfVolatility();
+  void ApplyStandardRange(double bottom, double top);
+  bool TextOverlaps(int i, int x, int y, int w) const;
+  void SetBasisLabel(double label);
+
+  TChartSettings s_;
+  TChartFrame frame_;
+  bool itemTextsInHeader_ = true;
+  bool fullHeader_ = true;
+  bool secondaryDateScale_ = true;
+  bool firstChart_ = false;
+  bool dateScaleShown_ = true;
+  int boxLeft_ = 0, boxTop_ = 0, boxWidth_ = 0, boxHeight_ = 0;
+};
+
+}  // namespace tw
