@@ -36,11 +36,17 @@ struct TDayMonthYear {
   int Day, Month, Year;  // Year in four digits
 };
 
+// The century is found from the serial itself, not through the two-digit
+// window, so ticks keep moving forwards across its edges (2049 to 2050).
 TDayMonthYear SplitDate(double serial) {
   TDayMonthYear d{};
   int twoDigitYear = 0;
   SerialToDMY(serial, d.Day, d.Month, twoDigitYear);
+  const double day = std::floor(serial);
   d.Year = FullYear(twoDigitYear);
+  for (int century = 1800; century <= 2100; century += 100)
+    if (SerialOfDate(d.Day, d.Month, century + twoDigitYear) == day)
+      d.Year = century + twoDigitYear;
   return d;
 }
 
@@ -208,7 +214,7 @@ void TChartGridScale::ValueLabel(double v, int row, bool right) {
   const int tick = FontSize / 2 + 1;
   if (right) {
     label.remove_prefix(std::min(label.find_first_not_of(' '), label.size()));
-    canvas.TextOut(Frame.PlotRight + tick + 2, y, label);
+    canvas.TextOut(Frame.PlotRight + tick + 3, y, label);
   } else {
     canvas.TextOut(Frame.PlotLeft - tick - 2 - canvas.TextWidth(label), y, label);
   }
