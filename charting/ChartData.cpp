@@ -1,6 +1,7 @@
 #include "charting/ChartData.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "charting/ChartColours.h"
@@ -56,7 +57,11 @@ void TChartData::ResetChart() {
   SetInverted(false);
   s_.GridsShown = s_.ScalesShown = s_.LogoShown = s_.ReservedFlag3 = s_.TriggersShown = false;
   s_.DateTo = s_.DateFrom = s_.ValueTop = s_.ValueBottom = 0;
+  // The parts get the reset frame at once, Drawable and LogScale included,
+  // so none of them can draw from the ranges of the chart as it was.
   frame_.DateTo = frame_.DateFrom = frame_.ValueTop = frame_.ValueBottom = 0;
+  frame_.Drawable = false;
+  frame_.LogScale = s_.LogScale;
   PassFrame();
   DeriveDateScaleShown();
 }

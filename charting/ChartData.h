@@ -8,8 +8,6 @@
 // Every object is numbered from 1 as screen files and the chart window
 // number them. An index outside an object's range does nothing (or reads
 // as nothing), whoever passes it.
-#include <array>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -137,7 +135,8 @@ class TChartData {
   void AddTextAt(std::string_view caption, int x, int y, int32_t colour);
   // Gives text i an anchor where it overlaps no other text.
   void PlaceText(int i);
-  // Places again every text that has no fixed anchor.
+  // Places again every text that has no fixed anchor; fixed texts keep
+  // their date and value.
   void RestackTexts();
   void DrawText();
   void EraseText();
@@ -147,7 +146,7 @@ class TChartData {
   void DeleteTextByCaption(std::string_view caption);
   void UpdateHeader();
   std::string HeaderCaption() const;
-  int HeaderHeight() { return Header.Height(); }
+  int HeaderHeight() const { return Header.Height(); }
 
   // --- Slots ---
   int FreeLine() const;

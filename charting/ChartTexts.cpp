@@ -93,7 +93,8 @@ void TChartData::PlaceText(int i) {
 void TChartData::RestackTexts() {
   for (TTextData& text : Texts)
     if (!text.Fixed) text.AnchorDate = text.AnchorValue = 0;
-  for (int i = 1; i <= kTexts; ++i) PlaceText(i);
+  for (int i = 1; i <= kTexts; ++i)
+    if (!Texts[i].Fixed) PlaceText(i);
 }
 
 void TChartData::DrawText() {

@@ -34,6 +34,12 @@ bool TPlotHeader::OnButton(int x, int y, int offset) const {
 void TPlotHeader::Draw() {
   if (!Canvas) return;
   const int height = Height();
+  if (height > 0) DrawStrip(height);
+  // A chart without a header strip still shows whether it is selected.
+  if (!FullMode && ChartCount > 1) DrawChartFrame(height);
+}
+
+void TPlotHeader::DrawStrip(int height) {
   const int right = Left + Width;
   const bool strong = Selected || !FullMode;
   Canvas->SetBrush(Fill ? Colour : TintColour(kGrey, strong ? 20 : 5));
@@ -58,7 +64,6 @@ void TPlotHeader::Draw() {
     Canvas->Line(Left, Top, Left, Top + height);
     Canvas->Line(right - 1, Top, right - 1, Top + height);
   }
-  if (!FullMode && ChartCount > 1) DrawChartFrame(height);
   if (Quarters) {
     const int x = Left == 0 ? right - 1 : Left;
     Canvas->SetPen(kBlack, 1, 0);

@@ -38,6 +38,7 @@ class TPlotHeader {
  private:
   bool OnButton(int x, int y, int offset) const;
   bool ShowsButtons() const { return FullMode && !SideLines && !Quarters && ChartCount > 1; }
+  void DrawStrip(int height);
   void DrawButton(int offset, int glyph);
   void DrawSelectionMark(int height);
   void DrawChartFrame(int height);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "charting/ChartData.h"
 #include "charting/ChartTestNames.h"
@@ -137,6 +140,7 @@ TEST_F(ChartDataTest, ResetGivesTheDefaultsAndTheChartDefaultsLabelStyleAndScale
   ChartDefaults.DateStyle = 2;
   ChartDefaults.ScalePos = 3;
   Frame(50, 250, false, true);
+  chart->SetDrawable(true);
   chart->SetChartKind(kChartIndicator);
   chart->SetCurrentLine(7);
   chart->Texts[3].Caption = "Note";
@@ -154,6 +158,9 @@ TEST_F(ChartDataTest, ResetGivesTheDefaultsAndTheChartDefaultsLabelStyleAndScale
   EXPECT_FALSE(s.LogScale);
   EXPECT_FALSE(s.Inverted);
   EXPECT_FALSE(chart->HorzScale.Frame.Inverted);
+  EXPECT_FALSE(chart->HorzScale.Frame.Drawable);
+  EXPECT_FALSE(chart->TextItem.Frame.LogScale);
+  EXPECT_EQ(chart->VertGrid.Frame.DateTo, 0);
   EXPECT_EQ(s.PeriodCode, 5);
   EXPECT_EQ(s.ValueTop, 0);
   EXPECT_EQ(s.DateFrom, 0);
@@ -506,6 +513,41 @@ TEST_F(ChartDataTest, PointsComeFromPixelsAndTrendLinesKeepDateOrder) {
   EXPECT_EQ(chart->FreeTrend(), 4);
   chart->SetActiveName(0);
   EXPECT_EQ(chart->FreeTrend(), 0);
+}
+
+TEST_F(ChartDataTest, PreparingScalesComputesRangesNamesTheLogoAndDrawsBothScales) {
+  Frame(50, 250);
+  chart->SetDrawable(false);
+  chart->Names[1] = PriceName(Daily(40000, {10, 20}), 1, "Idle", "IDL");
+  chart->Names[2] = PriceName(Daily(40000, {10, 20, 30}), 1, "Buzz", "BZZ");
+  chart->NameItems[2].Items.Price.Shown = true;
+  chart->PrepareScales();
+  EXPECT_TRUE(chart->Settings().Drawable);
+  EXPECT_TRUE(chart->Settings().ScalesShown);
+  EXPECT_EQ(chart->Settings().ValueTop, 30);
+  EXPECT_EQ(chart->Logo.Caption, "BZZ");
+  const std::vector<std::string> calls = canvas.Calls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "Line 100 50 100 450"), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "Line 100 450 600 450"), calls.end());
+}
+
+TEST_F(ChartDataTest, DiagramChartsDrawOnlyTheHorizontalGrid) {
+  for (uint8_t kind : {kChartPrice, kChartDiagram}) {
+    SCOPED_TRACE(int(kind));
+    chart->ResetChart();
+    chart->SetChartKind(kind);
+    ShowPrices(Daily(40000, {10, 20, 30, 25, 15}));
+    Frame(50, 250);
+    chart->RecalcRanges();
+    chart->PrepareScales();
+    canvas.ClearCalls();
+    chart->DrawGrids();
+    EXPECT_TRUE(chart->Settings().GridsShown);
+    const std::vector<std::string> grids = canvas.Calls();
+    canvas.ClearCalls();
+    chart->HorzGrid.Draw();
+    EXPECT_EQ(grids == canvas.Calls(), kind == kChartDiagram);
+  }
 }
 
 }  // namespace

@@ -114,20 +114,21 @@ TEST_F(ChartTextsTest, LegendsTakeTheItemColourOrTheTextColourOfTheDefaults) {
 }
 
 TEST_F(ChartTextsTest, ATextAtAPointIsFixedThereDrawnOnceAndKeptByARestack) {
-  chart->AddText("loose");
-  chart->AddTextAt("fixed", 300, 200, kRed);
-  EXPECT_TRUE(chart->Texts[2].Fixed);
-  EXPECT_EQ(XOf(2), 300);
-  EXPECT_EQ(YOf(2), 200);
-  EXPECT_EQ(TextCalls(), (std::vector<std::string>{"Text 300 200 fixed"}));
-
-  chart->Texts[1].AnchorDate = 40300;
-  chart->Texts[1].AnchorValue = 100;
-  chart->RestackTexts();
+  chart->AddTextAt("fixed", 52, 22, kRed);
+  EXPECT_TRUE(chart->Texts[1].Fixed);
   EXPECT_EQ(XOf(1), 52);
   EXPECT_EQ(YOf(1), 22);
-  EXPECT_EQ(XOf(2), 300);
-  EXPECT_EQ(YOf(2), 200);
+  EXPECT_EQ(TextCalls(), (std::vector<std::string>{"Text 52 22 fixed"}));
+
+  chart->AddText("loose");
+  EXPECT_EQ(YOf(2), 34);  // the fixed text is in the way
+  const TTextData fixed = chart->Texts[1];
+  chart->Texts[2].AnchorDate = 40300;
+  chart->Texts[2].AnchorValue = 100;
+  chart->RestackTexts();
+  EXPECT_EQ(chart->Texts[1], fixed);
+  EXPECT_EQ(XOf(2), 52);
+  EXPECT_EQ(YOf(2), 34);
 }
 
 TEST_F(ChartTextsTest, ATextAtTheTopValueIsNotDrawnButCountsAsShown) {

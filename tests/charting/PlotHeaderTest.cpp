@@ -112,5 +112,19 @@ TEST(PlotHeader, TheSelectedChartIsMarkedAndFramedInBlue) {
   EXPECT_EQ(CountOf(frame, "Pen FFFFFF 1 solid"), 4);
 }
 
+TEST(PlotHeader, AChartWithoutAStripDrawsOnlyItsSelectionFrame) {
+  TRecordingCanvas canvas;
+  TPlotHeader header = HeaderOn(canvas, 3, false);
+  header.HasCaption = false;
+  header.Selected = true;
+  header.Draw();
+  for (const std::string& call : canvas.Calls()) {
+    EXPECT_NE(call.rfind("Fill", 0), 0u) << call;
+    EXPECT_NE(call.rfind("Text ", 0), 0u) << call;
+  }
+  EXPECT_EQ(CountOf(canvas, "Line 100 41 100 240"), 1);
+  EXPECT_EQ(CountOf(canvas, "Line 100 40 400 40"), 0);
+}
+
 }  // namespace
 }  // namespace tw
