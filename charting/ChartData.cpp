@@ -13,7 +13,13 @@
 
 namespace tw {
 
-TChartData::TChartData() { ResetChart(); }
+TChartData::TChartData() {
+  SetChartCount(1);
+  SetFullHeader(true);
+  SetFirstChart(false);
+  SetSecondaryDateScale(true);
+  ResetChart();
+}
 
 void TChartData::PassFrame() {
   for (TChartGridScale* scale : {&HorzScale, &VertScale, &HorzGrid, &VertGrid}) {
@@ -249,11 +255,6 @@ void TChartData::SetDateLabelStyle(uint8_t style) {
   if (style == s_.DateLabelStyle) return;
   s_.DateLabelStyle = style;
   VertScale.DateLabelStyle = style;
-}
-
-void TChartData::SetSelected(bool on) {
-  s_.Selected = on;
-  Header.SetSelected(on);
 }
 
 void TChartData::SetCurrentAverage(int i) {

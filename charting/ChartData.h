@@ -76,7 +76,8 @@ class TChartData {
   void SetScaleColour(int index);
   void SetScalePosition(uint8_t position);
   void SetDateLabelStyle(uint8_t style);
-  void SetSelected(bool on);
+  // The header shows it at the next UpdateHeader.
+  void SetSelected(bool on) { s_.Selected = on; }
   void SetCurrentLine(int i) { s_.CurrentLine = i; }
   void SetCurrentFibonacci(int i) { s_.CurrentFibonacci = i; }
   void SetCurrentGann(int i) { s_.CurrentGann = i; }
@@ -107,7 +108,6 @@ class TChartData {
   void SetPriceBasis(uint8_t basis);
 
   bool DateScaleShown() const { return dateScaleShown_; }
-  bool ItemTextsInHeader() const { return itemTextsInHeader_; }
 
   // --- Coordinate maps (see TChartFrame) ---
   double DateAtX(int x) const { return frame_.DateAtX(x); }
@@ -215,10 +215,10 @@ class TChartData {
   TChartSettings s_;
   TChartFrame frame_;
   bool itemTextsInHeader_ = true;
-  bool fullHeader_ = true;
-  bool secondaryDateScale_ = true;
+  bool fullHeader_ = false;
+  bool secondaryDateScale_ = false;
   bool firstChart_ = false;
-  bool dateScaleShown_ = true;
+  bool dateScaleShown_ = false;
   int boxLeft_ = 0, boxTop_ = 0, boxWidth_ = 0, boxHeight_ = 0;
 };
 

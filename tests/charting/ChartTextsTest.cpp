@@ -192,5 +192,37 @@ TEST_F(ChartTextsTest, UpdateHeaderDrawsTheCaptionInTheChartBox) {
   EXPECT_EQ(TextCalls(), (std::vector<std::string>{"Text 22 7 ACM: Acme: Price"}));
 }
 
+TEST_F(ChartTextsTest, CurrentIndexesOutsideTheirRangeDrawAndEraseNothing) {
+  for (int i = 1; i <= TChartData::kTexts; ++i) {
+    chart->Texts[i].Caption = "t" + std::to_string(i);
+    chart->Texts[i].AnchorDate = 40100;
+    chart->Texts[i].AnchorValue = 100;
+  }
+  for (int bad : {0, 211, -1}) {
+    chart->SetCurrentText(bad);
+    chart->DrawText();
+    chart->EraseText();
+    chart->PlaceText(bad);
+  }
+  EXPECT_TRUE(canvas.Calls().empty());
+  for (int edge : {1, 210}) {
+    chart->SetCurrentText(edge);
+    chart->DrawText();
+    EXPECT_TRUE(chart->Texts[edge].Shown);
+  }
+  EXPECT_EQ(TextCalls(), (std::vector<std::string>{"Text 150 330 t1", "Text 150 330 t210"}));
+}
+
+TEST_F(ChartTextsTest, ColourIndexesOutsideTheTableReadAsBlack) {
+  chart->SetScaleColour(-1);
+  chart->SetLogoColour(17);
+  EXPECT_EQ(chart->HorzScale.LineColour, 0);
+  EXPECT_EQ(chart->VertScale.LineColour, 0);
+  EXPECT_EQ(chart->Logo.TextColour, 0);
+  EXPECT_EQ(chart->Settings().ScaleColour, -1);  // stored as given
+  chart->SetScaleColour(16);
+  EXPECT_EQ(chart->VertScale.LineColour, ChartColours(16));
+}
+
 }  // namespace
 }  // namespace tw
