@@ -1,0 +1,9 @@
+#pragma once
+// "FOR", force index: from volumes.
+#include "charting/VolumePlot.h"
+
+namespace tw {
+
+class TPlotForceIndex : public TVolumePlot {};
+
+}  // namespace tw
