@@ -30,12 +30,14 @@ void TPlotCandle::DrawPoint(int i, int h) {
   }
 
   SetPen(fill, 1);
+  auto pair = [&](int k, int from, int to) {
+    DrawRawLine(x - k, from, x - k, to);
+    if (k > 0) DrawRawLine(x + k, from, x + k, to);
+  };
   if (!doubled && bottom > top) {
-    for (int k = 0; k <= h - 1; ++k)
-      for (int column : {x - k, x + k}) DrawRawLine(column, top + 1, column, bottom);
+    for (int k = 0; k <= h - 1; ++k) pair(k, top + 1, bottom);
   } else if (doubled && bottom - top > 3) {
-    for (int k = 0; k <= h - 2; ++k)
-      for (int column : {x - k, x + k}) DrawRawLine(column, top + 2, column, bottom - 1);
+    for (int k = 0; k <= h - 2; ++k) pair(k, top + 2, bottom - 1);
     DrawRawLine(x - h + 1, top + 2, x - h + 1, bottom - 1);
   }
 }

@@ -18,6 +18,7 @@ class TPlotCandle : public TPlotOCHL {
 
  protected:
   void DrawPoint(int i, int halfWidth) override;
+  int WidthWish() const override { return 0; }
 };
 
 }  // namespace tw

@@ -32,7 +32,7 @@ void TPlotOCHL::VerticalLine(int x, int y1, int y2) {
 
 void TPlotOCHL::DrawFromPoints() {
   if (!Canvas || !Drawable) return;
-  const int half = HalfWidth(1);
+  const int half = HalfWidth(WidthWish());
   for (int i = 1; i <= std::min(PointCount, TPlotData::kMaxPoints); ++i) DrawPoint(i, half);
   SetPen(Erasing ? EraseColour : Colour, 1);
 }

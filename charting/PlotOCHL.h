@@ -29,6 +29,8 @@ class TPlotOCHL : public TPlotItem {
 
  protected:
   virtual void DrawPoint(int i, int halfWidth);
+  // The half width the bars ask for: price bars 1, candles none.
+  virtual int WidthWish() const { return 1; }
   int32_t OutlineColour(int i) const;
   void VerticalLine(int x, int y1, int y2);
 
