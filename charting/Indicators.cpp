@@ -1,6 +1,7 @@
 #include "charting/Indicators.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tw {
@@ -18,20 +19,29 @@ TSeriesValues Changes(const TCurrentData& series, int count) {
   return change;
 }
 
+// The highest and lowest positive value of the period points ending at
+// each point, 0 where the window holds none. Each point enters and leaves
+// the two running queues once, so the walk is linear whatever the period.
 struct TWindowExtremes {
-  double Highest = 0, Lowest = 0;
-  bool Any = false;
+  TSeriesValues Highest{}, Lowest{};
 };
 
-// The highest and lowest positive value of points from..to.
-TWindowExtremes Extremes(const TCurrentData& series, int from, int to) {
+TWindowExtremes SlidingExtremes(const TCurrentData& series, int count, int period) {
   TWindowExtremes e;
-  for (int k = from; k <= to; ++k) {
-    const double v = series.Values[k];
-    if (!(v > 0)) continue;
-    if (!e.Any || v > e.Highest) e.Highest = v;
-    if (!e.Any || v < e.Lowest) e.Lowest = v;
-    e.Any = true;
+  std::array<int, TCurrentData::kMaxPoints> high{}, low{};
+  std::size_t highFirst = 0, highEnd = 0, lowFirst = 0, lowEnd = 0;
+  const auto& v = series.Values;
+  for (int i = 1; i <= count; ++i) {
+    if (v[i] > 0) {
+      while (highEnd > highFirst && v[high[highEnd - 1]] <= v[i]) --highEnd;
+      high[highEnd++] = i;
+      while (lowEnd > lowFirst && v[low[lowEnd - 1]] >= v[i]) --lowEnd;
+      low[lowEnd++] = i;
+    }
+    while (highFirst < highEnd && high[highFirst] <= i - period) ++highFirst;
+    while (lowFirst < lowEnd && low[lowFirst] <= i - period) ++lowFirst;
+    if (highFirst < highEnd) e.Highest[i] = v[high[highFirst]];
+    if (lowFirst < lowEnd) e.Lowest[i] = v[low[lowFirst]];
   }
   return e;
 }
@@ -120,10 +130,11 @@ TSeriesValues WilliamsR(const TCurrentData& series, int period) {
   const int count = PointsOf(series);
   TSeriesValues result{};
   if (period < 1) return result;
+  const TWindowExtremes e = SlidingExtremes(series, count, period);
   for (int i = period + 1; i <= count; ++i) {
-    const TWindowExtremes e = Extremes(series, i - period + 1, i);
-    if (series.Values[i] > 0 && e.Any && e.Highest != e.Lowest)
-      result[i] = NonZero(-(e.Highest - series.Values[i]) / (e.Highest - e.Lowest) * 100);
+    const double high = e.Highest[i], low = e.Lowest[i];
+    if (series.Values[i] > 0 && high != low)
+      result[i] = NonZero(-(high - series.Values[i]) / (high - low) * 100);
   }
   return result;
 }
@@ -132,10 +143,11 @@ TSeriesValues Stochastic(const TCurrentData& series, int kPeriod, int smoothPeri
   const int count = PointsOf(series);
   TSeriesValues k{};
   if (kPeriod < 1) return k;
+  const TWindowExtremes e = SlidingExtremes(series, count, kPeriod);
   for (int i = kPeriod + 1; i <= count; ++i) {
-    const TWindowExtremes e = Extremes(series, i - kPeriod + 1, i);
-    if (series.Values[i] > 0 && e.Any && e.Highest != e.Lowest)
-      k[i] = NonZero((series.Values[i] - e.Lowest) / (e.Highest - e.Lowest) * 100);
+    const double high = e.Highest[i], low = e.Lowest[i];
+    if (series.Values[i] > 0 && high != low)
+      k[i] = NonZero((series.Values[i] - low) / (high - low) * 100);
   }
   return MovingAverage(k, count,
                        TAverageSettings{smoothPeriod, false, TAverageKind::Simple, false});
@@ -152,7 +164,7 @@ TSeriesValues Volatility(const TCurrentData& series) {
   // returns[i] belongs to point i; a missing price moves nothing, and the
   // next return runs from the last price there was.
   TSeriesValues returns{};
-  double mean = 0;
+  double sum = 0, squares = 0;  // of the last 29 returns
   int last = s;
   for (int i = s + 1; i <= count; ++i) {
     const double v = series.Values[i];
@@ -161,13 +173,15 @@ TSeriesValues Volatility(const TCurrentData& series) {
       if (gap > 0) returns[i] = std::log(v / series.Values[last]) / std::sqrt(gap);
       last = i;
     }
-    mean += returns[i] / kReturns;
+    sum += returns[i];
+    squares += returns[i] * returns[i];
     if (i < s + kReturns) continue;
-    double squares = 0;
-    for (int k = i - kReturns + 1; k <= i; ++k)
-      squares += (returns[k] - mean) * (returns[k] - mean);
-    if (v > 0) result[i] = std::sqrt(365.0) * std::sqrt(squares / (kReturns - 1)) * 100;
-    mean -= returns[i - kReturns + 1] / kReturns;
+    const double mean = sum / kReturns;
+    const double spread = std::max(squares - kReturns * mean * mean, 0.0);
+    if (v > 0) result[i] = std::sqrt(365.0) * std::sqrt(spread / (kReturns - 1)) * 100;
+    const double oldest = returns[i - kReturns + 1];
+    sum -= oldest;
+    squares -= oldest * oldest;
   }
   return result;
 }

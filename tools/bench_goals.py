@@ -104,6 +104,14 @@ GOALS = [
           2, per="lookups"),
     Ratio("Report lines, 5,000 vs 500",
           "ReportBench", "BM_BuildLines/lines:5000", "BM_BuildLines/lines:500", 12),
+] + [
+    Ratio(f"Chart {name}, 780 vs 78 dates", "PlotItemsBench", f"{name}/dates:780",
+          f"{name}/dates:78", 12)
+    for name in [f"Compute/{c}" for c in (
+        "SimpleAverage", "ExponentialAverage", "TriangularAverage", "WeightedAverage",
+        "BollingerBand", "RateOfChange", "Momentum", "RelativeStrength", "Macd", "Meisels",
+        "WilliamsR", "Stochastic", "Volatility")] + ["Walk/PointFigure", "Walk/Kagi"]
+] + [
     Time("Report one-screen repaint", "ReportBench", ["BM_Repaint"], 0.016),
     Time("Grid of 10,000: page down + paint", "GridBench", ["PageDownAndPaint"], 0.016),
     Time("Grid of 10,000: sort + paint (slowest of name, date, price)", "GridBench",
