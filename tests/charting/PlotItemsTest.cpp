@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,16 +15,24 @@
 #include "charting/PlotChaikinMoney.h"
 #include "charting/PlotComparison.h"
 #include "charting/PlotForceIndex.h"
+#include "charting/PlotHighLow.h"
 #include "charting/PlotIchimoku.h"
+#include "charting/PlotKagi.h"
 #include "charting/PlotMACD.h"
 #include "charting/PlotMeisels.h"
+#include "charting/PlotMomentum.h"
 #include "charting/PlotMoneyFlow.h"
+#include "charting/PlotPointFigure.h"
+#include "charting/PlotPrice.h"
 #include "charting/PlotRSI.h"
+#include "charting/PlotRateOfChange.h"
+#include "charting/PlotStochastic.h"
 #include "charting/PlotStopLoss.h"
 #include "charting/PlotTrend.h"
 #include "charting/PlotTrix.h"
 #include "charting/PlotVolatility.h"
 #include "charting/PlotVolume.h"
+#include "charting/PlotWilliams.h"
 #include "charting/RecordingCanvas.h"
 
 namespace tw {
@@ -215,6 +224,97 @@ TEST(PlotItems, BarsAndCandlesDrawFromThePointBuffer) {
                                     "Rectangle 26 40 35 61", "Pen 0000FF 1 solid"}));
   EXPECT_THAT(calls, testing::Not(testing::Contains("Line 30 0 30 41")))
       << "no wick to an unset high or to a low inside the body";
+}
+
+// Every item over series of 0, 1 and 780 points with periods of -1, 0 and
+// longer than the series, on a log and a linear scale: nothing reads
+// outside a series (the sanitizer build checks) and every line and pixel
+// stays on the plot and its label strip.
+TEST(PlotItems, EveryItemDrawsAnySeriesLengthAndPeriod) {
+  std::vector<double> full;
+  for (int i = 0; i < TCurrentData::kMaxPoints; ++i)
+    full.push_back(i % 9 == 4 ? 0 : 50 + (i * 31) % 70);
+  for (const std::vector<double>& prices : {std::vector<double>{}, {60}, full}) {
+    for (int period : {-1, 0, 900}) {
+      for (bool logScale : {true, false}) {
+        auto average = std::make_unique<TPlotAverage>();
+        average->ShowBands = true;
+        average->Period = period;
+        auto macd = std::make_unique<TPlotMACD>();
+        macd->Period = macd->SecondPeriod = macd->SignalPeriod = period;
+        macd->ShowSignal = true;
+        auto stochastic = std::make_unique<TPlotStochastic>();
+        stochastic->KPeriod = stochastic->SmoothPeriod = stochastic->SignalPeriod = period;
+        stochastic->ShowSignal = true;
+        auto highLow = std::make_unique<TPlotHighLow>();
+        highLow->Period = period;
+        auto roc = std::make_unique<TPlotRateOfChange>();
+        roc->Period = period;
+        auto momentum = std::make_unique<TPlotMomentum>();
+        momentum->Period = momentum->GrowthPeriod = period;
+        auto rsi = std::make_unique<TPlotRSI>();
+        rsi->Period = period;
+        auto meisels = std::make_unique<TPlotMeisels>();
+        meisels->Period = period;
+        auto williams = std::make_unique<TPlotWilliams>();
+        williams->Period = period;
+        auto stop = std::make_unique<TPlotStopLoss>();
+        stop->StopPercent = period;
+        auto pointFigure = std::make_unique<TPlotPointFigure>();
+        pointFigure->Step = period;
+        pointFigure->Reversal = period;
+        auto kagi = std::make_unique<TPlotKagi>();
+        kagi->Step = period;
+        std::vector<std::unique_ptr<TPlotItem>> items;
+        items.push_back(std::make_unique<TPlotPrice>());
+        items.push_back(std::move(average));
+        items.push_back(std::make_unique<TPlotComparison>());
+        items.push_back(std::move(highLow));
+        items.push_back(std::move(stop));
+        items.push_back(std::make_unique<TPlotTrend>());
+        items.push_back(std::move(roc));
+        items.push_back(std::move(momentum));
+        items.push_back(std::move(rsi));
+        items.push_back(std::move(macd));
+        items.push_back(std::move(meisels));
+        items.push_back(std::move(williams));
+        items.push_back(std::move(stochastic));
+        items.push_back(std::make_unique<TPlotVolatility>());
+        items.push_back(std::make_unique<TPlotVolume>());
+        items.push_back(std::move(pointFigure));
+        items.push_back(std::move(kagi));
+        items.push_back(std::make_unique<TPlotCandle>());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+          TRecordingCanvas canvas;
+          TChartSeries series;
+          series.Active = SeriesOf(prices);
+          series.Compared = SeriesOf(std::vector<double>(prices.size() / 2, 40));
+          TPlotItem& item = *items[i];
+          item.SetCanvas(&canvas);
+          item.SetSeries(series);
+          item.PlotRight = 400;
+          item.PlotBottom = 300;
+          item.DateFrom = kFirstDay;
+          item.DateTo = kFirstDay + double(prices.size());
+          item.ValueBottom = logScale ? 1 : -50;
+          item.ValueTop = 150;
+          item.LogScale = logScale;
+          item.Draw();
+          item.Erase();
+          for (const std::string& call : canvas.Calls()) {
+            if (call.rfind("Line", 0) != 0 && call.rfind("Pixel", 0) != 0) continue;
+            std::istringstream numbers(call.substr(call.find(' ')));
+            int x = 0, y = 0;
+            while (numbers >> x >> y) {
+              ASSERT_TRUE(x >= 0 && x <= 400 && y >= 0 && y <= 330)
+                  << call << ": item " << i << " period " << period << " of " << prices.size();
+              if (call.rfind("Pixel", 0) == 0) break;
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
