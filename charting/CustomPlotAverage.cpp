@@ -2,10 +2,10 @@
 
 namespace tw {
 
-void TCustomPlotAverage::DrawSignal(int period, bool erasing) {
+void TCustomPlotAverage::DrawSignal(int period, bool off, bool erasing) {
   TAverageSettings signal = AverageSettings();
   signal.Period = period;
-  signal.Off = false;
+  signal.Off = off;
   Store(MovingAverage(Working(), signal));
   const int32_t colour = Colour;
   const uint8_t style = LineStyle;

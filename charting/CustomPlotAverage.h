@@ -23,9 +23,10 @@ class TCustomPlotAverage : public TPlotItem {
 
  protected:
   // The working series' current values averaged with another period,
-  // centred or lagging as the item, then drawn in Colour2 and Style2: the
-  // signal line of MACD and the %D line of the stochastic.
-  void DrawSignal(int period, bool erasing);
+  // centred or lagging as the item (skipped when off), then drawn in
+  // Colour2 and Style2: the signal line of MACD and the %D line of the
+  // stochastic.
+  void DrawSignal(int period, bool off, bool erasing);
 };
 
 }  // namespace tw

@@ -24,7 +24,7 @@ class TPlotMACD : public TCustomPlotAverage {
   void DrawWithSignal(bool erasing) {
     Compute();
     MapAndPaint(erasing);
-    if (ShowSignal) DrawSignal(SignalPeriod, erasing);
+    if (ShowSignal) DrawSignal(SignalPeriod, AverageOff, erasing);
   }
 };
 

@@ -24,7 +24,7 @@ class TPlotStochastic : public TCustomPlotAverage {
   void DrawWithSignal(bool erasing) {
     Compute();
     MapAndPaint(erasing);
-    if (ShowSignal) DrawSignal(SignalPeriod, erasing);
+    if (ShowSignal) DrawSignal(SignalPeriod, false, erasing);
   }
 };
 

@@ -226,6 +226,39 @@ TEST(PlotItems, BarsAndCandlesDrawFromThePointBuffer) {
       << "no wick to an unset high or to a low inside the body";
 }
 
+TEST(PlotItems, PriceBarsTickTheOpenAndTheClose) {
+  TOnChart<TPlotOCHL> chart({});
+  TPlotOCHL& bars = chart.item;
+  TPlotData& p = chart.series.Points;
+  p.X[1] = 20, p.Y[1] = 40, p.YOpen[1] = 60, p.YHigh[1] = 30, p.YLow[1] = 70;
+  bars.PointCount = 1;
+  struct Case {
+    uint8_t kind;
+    int penWidth;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases{
+      {kBarTicks, 1, {"Line 20 30 20 71", "Line 18 60 21 60", "Line 20 40 23 40"}},
+      {kBarCloseTick, 1, {"Line 20 30 20 71", "Line 20 40 23 40"}},
+      {kBarNoTicks, 1, {"Line 20 30 20 71"}},
+      {kBarCloseTick,
+       2,
+       {"Line 20 30 20 71", "Line 20 40 23 40", "Line 19 30 19 71", "Line 20 39 23 39"}},
+  };
+  for (const Case& c : cases) {
+    chart.canvas.ClearCalls();
+    bars.BarKind = c.kind;
+    bars.PenWidth = c.penWidth;
+    bars.DrawFromPoints();
+    std::vector<std::string> lines;
+    for (const std::string& call : chart.canvas.Calls())
+      if (call.rfind("Line", 0) == 0) lines.push_back(call);
+    EXPECT_EQ(lines, c.lines) << int(c.kind) << " width " << c.penWidth;
+    EXPECT_EQ(chart.canvas.Calls().front(), "Pen 008000 1 solid")
+        << "rising: the close above the open";
+  }
+}
+
 // Every item over series of 0, 1 and 780 points with periods of -1, 0 and
 // longer than the series, on a log and a linear scale: nothing reads
 // outside a series (the sanitizer build checks) and every line and pixel
