@@ -14,7 +14,7 @@ class TPlotComparison : public TPlotItem {
     TCurrentData& compared = Series->Compared;
     double base = compared.ValueAt(DateFrom);
     if (base == 0) base = compared.ValueAtOrNext(DateFrom);
-    compared.ValueAt(0);  // the walk below starts from the first point
+    // Either look-up leaves the walk below to start from the first point.
     Store(ComparisonLine(Working(), compared, base));
   }
 };
