@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Status.h"
 #include "data/AssocFiles.h"
 #include "data/Currencies.h"
 #include "data/Dividends.h"
@@ -40,6 +41,13 @@ struct TPortfolioSummary {
   double TotalCost = 0;
   double TotalValue = 0;
   bool Locked = false;
+};
+
+// The header and the securities of a Portfolio file on disc.
+struct TPortfolioSecurities {
+  std::string Description;
+  bool Locked = false;
+  std::vector<TSecurityRec> Records;  // in record order; the count is their number
 };
 
 class TPortfolio {
@@ -152,6 +160,14 @@ class TPortfolio {
   // The summary of the file of that name in the Portfolio folder;
   // "[File not found]", symbol "?" and totals 0 when it cannot be read.
   static TPortfolioSummary ReadSummaryOfFile(const std::string& name);
+  // Reads only the header and the securities of a Portfolio file on disc;
+  // every program-wide value stays as it was. Fails with the reason, and
+  // read empty, for a file that cannot be read, another kind of file, the
+  // versions before 4 (after the "not a Portfolio file" warning), a
+  // securities count outside 0..500, and a file that ends or is damaged
+  // before the last security.
+  static TStatus ReadSecuritiesOfFile(const std::filesystem::path& path,
+                                      TPortfolioSecurities& read);
 
   // Prices of the normal data source's download list, when a source is
   // chosen and its list holds entries and a date not before the price date:
