@@ -238,7 +238,27 @@ bool TCurrentFiles::ReadIntoDocument(int kind, const std::string& path) {
   file.Name = ModelNameOfPath(path);
   file.Saved = !read.Modified;
   MakeCurrent(kind, file);
+  RunLoadPasses(kind);
   return true;
+}
+
+void TCurrentFiles::RunLoadPasses(int kind) {
+  if (gen_.Closing) return;
+  const TStatus status = lastLoadStatus_;
+  const TCurrentFile header = lastLoadHeader_;
+  if (gen_.Documents->RunLoadPasses(kind, *this)) gen_.FileModified(kind);
+  lastLoadStatus_ = status;
+  lastLoadHeader_ = header;
+}
+
+TLoadPassHost::TCompaniesAnswer TCurrentFiles::MakeCompaniesFileCurrent(
+    const std::string& path, const std::string& name, const std::string& description) {
+  if (!gen_.Saver.AskSaveModified(fkCompanies)) return TCompaniesAnswer::Cancelled;
+  if (FileExists(path))
+    return LoadFileOfKind(fkCompanies, path, false) ? TCompaniesAnswer::Current
+                                                    : TCompaniesAnswer::Failed;
+  SetCurrentFile(fkCompanies, name, description);
+  return TCompaniesAnswer::Current;
 }
 
 bool TCurrentFiles::OfferCorruptFile(int kind, const std::string& path) {

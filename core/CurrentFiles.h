@@ -10,13 +10,14 @@
 #include <string>
 
 #include "core/CurrentFile.h"
+#include "core/Documents.h"
 #include "core/Status.h"
 
 namespace tw {
 
 class TGenSwitch;
 
-class TCurrentFiles {
+class TCurrentFiles : public TLoadPassHost {
  public:
   explicit TCurrentFiles(TGenSwitch& gen) : gen_(gen) {}
 
@@ -84,6 +85,12 @@ class TCurrentFiles {
   // when the user declines.
   bool DeleteFileOfKind(int kind);
 
+  // For the passes after the load of the current Portfolio (a version 4
+  // file's totals Companies file): the save question, then the file loaded
+  // quietly or made anew as SetCurrentFile makes it.
+  TCompaniesAnswer MakeCompaniesFileCurrent(const std::string& path, const std::string& name,
+                                            const std::string& description) override;
+
   void ClearFileData(int kind);
   void RefreshWindowsOfKind(int kind);
   void SetFileLocked(int kind, bool locked);
@@ -97,6 +104,9 @@ class TCurrentFiles {
   // Tells why the last load failed and, for a file read in part, offers to
   // open what was read as "corrupt"; true when the user took it.
   bool OfferCorruptFile(int kind, const std::string& path);
+  // The document's passes after a load; what they change marks the file
+  // modified. Files they load in turn leave this load's status alone.
+  void RunLoadPasses(int kind);
   void TellController(int kind);
   void OpenEntryWindow(int kind);
   bool CreateMatchingCompaniesFile();

@@ -32,6 +32,24 @@ struct TLoadedFile {
   }
 };
 
+// What the passes that follow a load ask of the current-file services.
+// Only the load of a kind's current file runs them, so nothing else is
+// ever asked.
+class TLoadPassHost {
+ public:
+  enum class TCompaniesAnswer { Current, Cancelled, Failed };
+
+  virtual ~TLoadPassHost() = default;
+  // After the save question for a modified Companies file, makes the
+  // Companies file called name current: the file at path when it exists,
+  // else a new empty file of that name with the description (modified,
+  // not locked). Cancelled when the user cancelled the save question;
+  // Failed when the file did not load.
+  virtual TCompaniesAnswer MakeCompaniesFileCurrent(const std::string& path,
+                                                    const std::string& name,
+                                                    const std::string& description) = 0;
+};
+
 class TDocuments {
  public:
   virtual ~TDocuments() = default;
@@ -47,6 +65,10 @@ class TDocuments {
   // the kind's current-file record; refused (a status not ok) when the
   // document holds what the file cannot.
   virtual TFileBytes Bytes(int kind) = 0;
+  // The passes that follow a load, run once the file just loaded is the
+  // kind's current file; true when they changed the document, which then
+  // counts as modified. None by default.
+  virtual bool RunLoadPasses(int kind, TLoadPassHost& host) { return false; }
   // Empties the kind's document in memory.
   virtual void Clear(int kind) = 0;
 

@@ -4,7 +4,6 @@
 
 #include "core/DiscNames.h"
 #include "core/FileKinds.h"
-#include "core/Folders.h"
 #include "core/GenSwitch.h"
 #include "core/Globals.h"
 #include "core/MessageBox.h"
@@ -28,7 +27,7 @@ std::string NotFoundText(const std::string& totalName, const std::string& path) 
 
 // Makes the totals file the current Companies file; false when it is not.
 bool MakeTotalsFileCurrent(const std::string& fileName, const std::string& path, bool show) {
-  if (IsOpenFilePath(fkCompanies, path)) return true;
+  if (IsOpenFile(fkCompanies, fileName)) return true;
   TStatus why = TStatus::Of(StatusCode::Refused, "the name is not a plain file name");
   if (IsPlainBaseName(fileName)) {
     if (GenSwitch().Files.LoadFileQuiet(fkCompanies, path)) {
@@ -39,10 +38,10 @@ bool MakeTotalsFileCurrent(const std::string& fileName, const std::string& path,
     why = GenSwitch().Files.LastLoadStatus();
   }
   if (show)
-    TaskMsgDlg(
-        "Cannot Open File",
-        "Cannot open file " + ShownDiscName(path) + (why.ok() ? "" : "\r\r" + why.Sentence()),
-        false, MsgKind::Warning, mbOK);
+    TaskMsgDlg("Cannot Open File",
+               "Cannot open file " + ShownDiscName(path.empty() ? fileName : path) +
+                   (why.ok() ? "" : "\r\r" + why.Sentence()),
+               false, MsgKind::Warning, mbOK);
   return false;
 }
 
@@ -77,8 +76,7 @@ std::string TPortfolio::TotalName() { return "Total:  " + Current(fkPortfolio).N
 void TPortfolio::UpdateTotalEntry(bool showMessages) {
   if (TotalsFile.empty() || TotalsFile == "-") return;
   ComputeTotals();
-  const std::string path =
-      NamedFileInFolder(CompaniesDataPath(), TotalsFile, FileExtension(fkCompanies)).string();
+  const std::string path = NamedFilePath(fkCompanies, TotalsFile).string();
   if (!MakeTotalsFileCurrent(TotalsFile, path, showMessages)) return;
   if (Current(fkCompanies).Locked) return;
   TDatePrices& prices = *Companies().Prices;
@@ -90,6 +88,7 @@ void TPortfolio::UpdateTotalEntry(bool showMessages) {
   prices.SetValue(kSeriesClose, n, value, slot);
   GenSwitch().FileModified(fkCompanies);
   GenSwitch().Saver.SaveFile(fkCompanies);
+  GenSwitch().Files.RefreshWindowsOfKind(fkCompanies);
 }
 
 }  // namespace tw

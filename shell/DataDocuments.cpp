@@ -8,6 +8,7 @@
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
+#include "data/PortfolioLoadPasses.h"
 
 namespace tw {
 
@@ -45,6 +46,7 @@ TLoadedFile TDataDocuments::LoadPortfolio(const std::string& path) {
   }
   readPortfolio_.reset();
   Portfolio() = std::move(*read);
+  portfolioVersion_ = result.Header.Version;
   const bool modified = !result.Header.IsCurrentVersion(fkPortfolio) || !result.Dropped.empty();
   return Loaded(result.Status, result.Header, modified);
 }
@@ -93,6 +95,10 @@ TFileBytes TDataDocuments::Bytes(int kind) {
       return BankFileBytes(BankAccount(), header);
   }
   return {TStatus::Of(StatusCode::Refused, "this is not a data file of the program"), {}};
+}
+
+bool TDataDocuments::RunLoadPasses(int kind, TLoadPassHost& host) {
+  return kind == fkPortfolio && RunPortfolioLoadPasses(Portfolio(), portfolioVersion_, host);
 }
 
 void TDataDocuments::Clear(int kind) {

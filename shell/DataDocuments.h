@@ -21,6 +21,8 @@ class TDataDocuments : public TDocuments {
   TLoadedFile Load(int kind, const std::string& path) override;
   void KeepWhatWasRead(int kind) override;
   TFileBytes Bytes(int kind) override;
+  // The Portfolio's passes after a load (data/PortfolioLoadPasses.h).
+  bool RunLoadPasses(int kind, TLoadPassHost& host) override;
   void Clear(int kind) override;
   // Every security of the Portfolio (name, code and price for the price
   // scale) becomes a name of the loaded Companies file.
@@ -39,6 +41,8 @@ class TDataDocuments : public TDocuments {
   std::unique_ptr<TPortfolio> readPortfolio_;
   std::unique_ptr<TDatePrices> readPrices_;
   std::unique_ptr<TBankAccount> readBank_;
+  // The version of the Portfolio file loaded last.
+  int portfolioVersion_ = 0;
 };
 
 }  // namespace tw

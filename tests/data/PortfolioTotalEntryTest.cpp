@@ -32,6 +32,7 @@ class PortfolioTotalEntry : public test::CompaniesTestBase {
  protected:
   PortfolioTotalEntry() {
     setenv("TW6_DOCUMENTS_DIR", temp_.path().c_str(), 1);
+    DataPaths[fkCompanies] = CompaniesDataPath();
     GenSwitch().Documents = &documents_;
     ForgetCurrent(fkCompanies);
     test::MakeOpen(fkPortfolio, temp_ / "shares.ac7");

@@ -1,0 +1,127 @@
+#include "data/PortfolioLoadPasses.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/CurrentFile.h"
+#include "core/FileKinds.h"
+#include "core/Globals.h"
+#include "core/MasterFiles.h"
+#include "core/OptOperation.h"
+#include "core/TextCompare.h"
+#include "data/Companies.h"
+#include "data/DownloadList.h"
+#include "data/NamedFiles.h"
+#include "data/Portfolio.h"
+
+namespace tw {
+
+namespace {
+
+constexpr const char* kTotalsDescription = "Portfolio Totals";
+constexpr int32_t kCoarsestTotalExponent = -1;
+
+// The download list of the chosen data source; nullptr when none is
+// chosen.
+TDownloadList* ChosenList() {
+  const int source = MasterFiles.CurrentSource;
+  if (source < 1 || source > MasterFiles.Count) return nullptr;
+  DownloadList().SelectSource(source);
+  return &DownloadList();
+}
+
+bool FillCodesFromList(TSecurities& securities, TDownloadList& list) {
+  bool changed = false;
+  for (int n = 1; n <= securities.Count(); ++n) {
+    TSecurityRec& security = securities.Rec(n);
+    if (!security.Code.empty()) continue;
+    security.Code = list.CodeOfName(security.Name).substr(0, TSecurityRec::kCodeChars);
+    changed = changed || !security.Code.empty();
+  }
+  return changed;
+}
+
+// Whether a security other than n of n's type is called name.
+bool NameTakenInType(const TSecurities& securities, int n, std::string_view name) {
+  for (int other = 1; other <= securities.Count(); ++other) {
+    if (other == n) continue;
+    const TSecurityRec& security = securities.Rec(other);
+    if (security.SecurityType == securities.Rec(n).SecurityType && SameText(security.Name, name))
+      return true;
+  }
+  return false;
+}
+
+bool UpdateNamesFromList(TSecurities& securities, TDownloadList& list) {
+  bool changed = false;
+  for (int n = 1; n <= securities.Count(); ++n) {
+    TSecurityRec& security = securities.Rec(n);
+    if (security.Code.empty()) continue;
+    const std::string name = list.NameOfCode(security.Code).substr(0, TSecurityRec::kNameChars);
+    if (name.empty() || name == security.Name || NameTakenInType(securities, n, name)) continue;
+    security.Name = name;
+    changed = true;
+  }
+  return changed;
+}
+
+bool RunListPasses(TPortfolio& p, int version) {
+  const bool codes = version == 5 || AddCodesAfterLoad;
+  const bool names = version >= 5 && UpdateNamesAfterLoad;
+  AddCodesAfterLoad = UpdateNamesAfterLoad = false;
+  if (!codes && !names) return false;
+  TDownloadList* list = ChosenList();
+  if (!list) return false;
+  bool changed = codes && FillCodesFromList(p.Securities, *list);
+  if (names) changed = UpdateNamesFromList(p.Securities, *list) || changed;
+  return changed;
+}
+
+bool RunAutoUpdate(TPortfolio& p) {
+  if (!MiscOper.AutoUpdate) return false;
+  const bool changed = p.UpdatePricesFromDownloadList();
+  p.UpdateTotalEntry(false);
+  return changed;
+}
+
+bool HasTotalsFile(const TPortfolio& p) { return !p.TotalsFile.empty() && p.TotalsFile != "-"; }
+
+// The totals file of a version 4 file made current; false when it is not.
+bool MakeTotalsFileCurrent(const TPortfolio& p, TLoadPassHost& host) {
+  if (IsOpenFile(fkCompanies, p.TotalsFile)) return true;
+  return host.MakeCompaniesFileCurrent(NamedFilePath(fkCompanies, p.TotalsFile).string(),
+                                       p.TotalsFile, kTotalsDescription) ==
+         TLoadPassHost::TCompaniesAnswer::Current;
+}
+
+void AddTotalEntry(TPortfolio& p) {
+  p.ComputeTotals();
+  p.PreviousTotalValue = p.TotalValue;
+  TCompanies& companies = Companies();
+  const std::string totalName = TPortfolio::TotalName();
+  if (Current(fkCompanies).Locked || companies.HasName(totalName, {}) ||
+      companies.Prices->NameCount >= kMaxNames)
+    return;
+  companies.AddName(totalName, {}, p.TotalValue);
+  const int n = companies.IndexOfName(totalName);
+  if (n == 0) return;
+  TDatePricesName& entry = companies.Prices->Names[n];
+  entry.PriceExponent = TotalEntryExponent(p.TotalValue);
+  entry.PriceScale = ScaleOfExponent(entry.PriceExponent);
+}
+
+}  // namespace
+
+int32_t TotalEntryExponent(double totalValue) {
+  return std::min(TCompanies::PriceExponentFor(totalValue), kCoarsestTotalExponent);
+}
+
+bool RunPortfolioLoadPasses(TPortfolio& p, int version, TLoadPassHost& host) {
+  const bool totals = version == 4 && HasTotalsFile(p) && MakeTotalsFileCurrent(p, host);
+  bool changed = RunListPasses(p, version);
+  changed = RunAutoUpdate(p) || changed;
+  if (totals && IsOpenFile(fkCompanies, p.TotalsFile)) AddTotalEntry(p);
+  return changed;
+}
+
+}  // namespace tw
