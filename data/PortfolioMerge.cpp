@@ -197,6 +197,16 @@ std::unique_ptr<TPortfolio> ReadOtherFile(const std::filesystem::path& path) {
   return read.Status.ok() ? std::move(source) : nullptr;
 }
 
+// A Portfolio file without a price date is read as one whose prices are
+// all current, every previous price set to the price; so securities copied
+// into a Portfolio without one bring their prices' dates with them, and
+// their previous prices outlast a save.
+void TakePriceDates(TPortfolio& target, const TPortfolio& source) {
+  if (!target.PriceDate.empty()) return;
+  target.PriceDate = source.PriceDate;
+  if (target.PreviousPriceDate.empty()) target.PreviousPriceDate = source.PreviousPriceDate;
+}
+
 }  // namespace
 
 void TPortfolio::MergeFromFile(const std::filesystem::path& path, int kind) {
@@ -213,6 +223,7 @@ bool TPortfolio::CopyFromFile(const std::filesystem::path& path, int kind, bool 
   const bool copy = !name.empty();
   TPortfolioCopy copier(*this, *source, name);
   bool copying = copy && kind == plSecurityNames;
+  const int securitiesBefore = Securities.Count();
   for (int n = 1; n <= source->Securities.Count(); ++n) {
     const TSecurityRec& security = source->Securities.Rec(n);
     if (kind == plSecurityNames) List.push_back(security.Name);
@@ -230,6 +241,7 @@ bool TPortfolio::CopyFromFile(const std::filesystem::path& path, int kind, bool 
   if (copy && kind == plSecurityNames && !companiesMode) {
     if (withTransactions) copier.CopyTransactions();
     if (withDividends) copier.CopyDividends();
+    if (Securities.Count() > securitiesBefore) TakePriceDates(*this, *source);
   }
   if (kind == plTypeNames) {
     bool copyingTypes = copy;

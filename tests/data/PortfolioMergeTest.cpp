@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "PortfolioTestSupport.h"
+#include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
 #include "support/TestFiles.h"
 
@@ -68,6 +69,31 @@ TEST_F(PortfolioMerge, OneSecurityIsCopiedWithWhatIsAskedFor) {
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "Name Already Exists");
   EXPECT_EQ(target_->Securities.Count(), 2);
+}
+
+// Previous prices survive a save of a Portfolio that had no price date
+// of its own; one that has a date keeps it.
+TEST_F(PortfolioMerge, CopiedSecuritiesKeepTheirPreviousPricesAcrossASave) {
+  source_->PriceDate = "05Apr13";
+  source_->PreviousPriceDate = "04Apr13";
+  source_->Securities.Rec(3).Price = 2100;
+  source_->Securities.Rec(3).PreviousPrice = 2050;
+  const std::filesystem::path other = SourceFile();
+
+  ASSERT_TRUE(target_->CopyFromFile(other, plSecurityNames, false, false, "Shell"));
+  EXPECT_EQ(target_->PriceDate, "05Apr13");
+  EXPECT_EQ(target_->PreviousPriceDate, "04Apr13");
+  TPortfolio reloaded;
+  ASSERT_TRUE(ReadPortfolio(reloaded, PortfolioFileBytes(*target_, {}).Bytes).Status.ok());
+  ASSERT_EQ(reloaded.Securities.Count(), 2);
+  EXPECT_DOUBLE_EQ(reloaded.Securities.Rec(2).Price, 2100);
+  EXPECT_DOUBLE_EQ(reloaded.Securities.Rec(2).PreviousPrice, 2050);
+
+  target_->Clear();
+  target_->PriceDate = "10Apr13";
+  ASSERT_TRUE(target_->CopyFromFile(other, plSecurityNames, false, false, "Shell"));
+  EXPECT_EQ(target_->PriceDate, "10Apr13");
+  EXPECT_EQ(target_->PreviousPriceDate, "");
 }
 
 TEST_F(PortfolioMerge, ListsAndTypesOfAnotherFile) {
