@@ -15,27 +15,15 @@ std::optional<TTextReader> TTextReader::Open(const std::filesystem::path& path, 
   return TTextReader(std::move(bytes));
 }
 
-std::string_view TTextReader::ReadLineView() {
-  if (Eof()) return {};
-  size_t end = bytes_.find('\r', pos_);
-  if (end == std::string::npos) end = bytes_.size();
-  const std::string_view line(bytes_.data() + pos_, end - pos_);
-  pos_ = end + 1;
-  if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
-  return line;
-}
-
 std::string TTextReader::ReadLine() {
-  const std::string_view view = ReadLineView();
-  std::string line(view);
-  if (view.find('\n') != std::string_view::npos) MakeOneLine(line);
+  std::string line(ReadLineView());
+  MakeOneLine(line);
   return line;
 }
 
 template <typename Number, typename Parse>
 Number TTextReader::ReadNumber(Parse parse) {
-  const std::string line = ReadLine();
-  const std::string_view t = TrimSpaces(line);
+  const std::string_view t = NumberText(ReadLineView());
   Number value = 0;
   if (!t.empty() && !parse(t, value)) MarkFailed();
   return value;
@@ -64,7 +52,7 @@ std::string NumberTooLargeReason(double value) {
          "); the largest it keeps is 1,000,000,000,000,000.";
 }
 
-bool ReadBoolLine(TTextReader& f) { return f.ReadLine() == "TRUE"; }
+bool ReadBoolLine(TTextReader& f) { return f.ReadLineView() == "TRUE"; }
 
 int ClampCount(long long count, int limit) {
   if (count < 0 || count > 5LL * limit) return 0;
@@ -74,7 +62,7 @@ int ClampCount(long long count, int limit) {
 int ReadCountLine(TTextReader& f, int limit) { return ClampCount(f.ReadInteger(), limit); }
 
 void SkipLines(int n, TTextReader& f) {
-  for (int i = 0; i < n; ++i) f.ReadLine();
+  for (int i = 0; i < n; ++i) f.ReadLineView();
 }
 
 }  // namespace tw

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/LineEnds.h"
 #include "core/Status.h"
 
 namespace tw {
@@ -29,7 +30,14 @@ class TTextReader {
   // The next line's bytes exactly as stored, bare LFs included, as a view
   // into the reader's bytes, valid while the reader lives and is not moved;
   // for the packed price rows, whose byte 10 is a value.
-  std::string_view ReadLineView();
+  std::string_view ReadLineView() {
+    if (Eof()) return {};
+    const std::size_t end = ends_.Next(bytes_);
+    const std::string_view line(bytes_.data() + pos_, end - pos_);
+    pos_ = end + 1;
+    if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+    return line;
+  }
   // A line holding a whole number (spaces around it allowed). An empty or
   // missing line is 0; anything else that is not a number fails the reader.
   long long ReadInteger();
@@ -53,6 +61,7 @@ class TTextReader {
 
   std::string bytes_;
   size_t pos_ = 0;
+  TLineEnds ends_;
   bool failed_ = false;
   std::string reason_;
 };
@@ -68,6 +77,15 @@ bool ReadBoolLine(TTextReader& f);
 int ClampCount(long long count, int limit);
 // Reads a count line through ClampCount.
 int ReadCountLine(TTextReader& f, int limit);
+
+// The number in a number line: without the spaces around it, a bare LF
+// counting as a space as it does in text.
+inline std::string_view NumberText(std::string_view line) {
+  const auto isSpace = [](char c) { return c == ' ' || c == '\n'; };
+  while (!line.empty() && isSpace(line.front())) line.remove_prefix(1);
+  while (!line.empty() && isSpace(line.back())) line.remove_suffix(1);
+  return line;
+}
 
 // Reads and discards n lines.
 void SkipLines(int n, TTextReader& f);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/TextReader.h"
 #include "core/TextWriter.h"
@@ -21,6 +23,49 @@ TEST(TextFileLines, LinesEndAtCrAndKeepBareLineFeeds) {
   EXPECT_TRUE(f.Eof());
   EXPECT_EQ(f.ReadLine(), "");  // past the end: empty, not a failure
   EXPECT_FALSE(f.Failed());
+}
+
+// The lines of bytes as the rule has them, one at a time the slow way: a
+// line ends at CR, and an LF right after that CR belongs to no line.
+std::vector<std::string> LinesOneByOne(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t pos = 0;
+  while (pos < bytes.size()) {
+    size_t end = pos;
+    while (end < bytes.size() && bytes[end] != '\r') ++end;
+    lines.push_back(bytes.substr(pos, end - pos));
+    pos = end + 1;
+    if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
+  }
+  return lines;
+}
+
+TEST(TextFileLines, EveryLineEndsWhereTheRuleSaysWhateverItsLengthAndPlace) {
+  // Files of CRs, LFs and other bytes in every mix, long enough that lines
+  // start, end and run across many 64-byte blocks, with and without a CR
+  // LF at the end.
+  std::mt19937_64 random(15);
+  const char bytesToUse[] = {'\r', '\n', 'a', '0', '\xff', '\0'};
+  for (int file = 0; file < 2000; ++file) {
+    std::string bytes(random() % 300, 'x');
+    const int kinds = 2 + static_cast<int>(random() % 5);
+    for (char& c : bytes) c = bytesToUse[random() % kinds];
+    if (file % 3 == 0) bytes += "\r\n";
+    if (file % 7 == 0 && bytes.size() > 130) bytes.replace(63, 2, "\r\n");
+    TTextReader f(bytes);
+    for (const std::string& expected : LinesOneByOne(bytes)) {
+      ASSERT_FALSE(f.Eof());
+      ASSERT_EQ(f.ReadLineView(), expected) << "file " << file;
+    }
+    EXPECT_TRUE(f.Eof()) << "file " << file;
+    EXPECT_EQ(f.ReadLineView(), "");
+  }
+  // A line of many blocks, and a last line without its CR LF.
+  const std::string longLine(1000, 'z');
+  TTextReader f(longLine + "\r\nend");
+  EXPECT_EQ(f.ReadLineView(), longLine);
+  EXPECT_EQ(f.ReadLineView(), "end");
+  EXPECT_TRUE(f.Eof());
 }
 
 TEST(TextFileLines, ReadCountLine) {
