@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "core/TextHelpers.h"
@@ -49,6 +50,41 @@ bool IsDecimalLiteral(std::string_view t) {
   return i == t.size();
 }
 
+// Whole digits from t[i] on into whole; i ends past them.
+void AddDigits(std::string_view t, size_t& i, std::uint64_t& whole) {
+  for (; i < t.size() && IsDigit(t[i]); ++i) whole = whole * 10 + static_cast<unsigned>(t[i] - '0');
+}
+
+// Sign, digits and at most one point, of at most 19 digits that make a
+// whole number up to 2^53 with at most 22 of them after the point: that
+// number and the power of ten are then exact doubles, and one division
+// gives the correctly rounded value, the very value from_chars gives, in a
+// fraction of its time. False for anything else, which takes the full way.
+bool ParseShortDecimal(std::string_view t, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr std::uint64_t kLargestExact = std::uint64_t{1} << 53;
+  const bool negative = !t.empty() && t[0] == '-';
+  size_t i = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  const size_t first = i;
+  std::uint64_t whole = 0;
+  AddDigits(t, i, whole);
+  const bool point = i < t.size() && t[i] == '.';
+  size_t places = 0;
+  if (point) {
+    const size_t fraction = ++i;
+    AddDigits(t, i, whole);
+    places = i - fraction;
+  }
+  const size_t digits = i - first - (point ? 1 : 0);
+  if (i != t.size() || digits == 0 || digits > 19 || whole > kLargestExact || places > 22)
+    return false;
+  const double magnitude = static_cast<double>(whole) / kPowersOfTen[places];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
 template <typename Int>
 bool ParseWhole(std::string_view text, Int& value) {
   value = 0;
@@ -90,6 +126,7 @@ bool ParseInteger(std::string_view text, long long& value) { return ParseWhole(t
 
 bool ParseReal(std::string_view text, double& value) {
   value = 0;
+  if (ParseShortDecimal(text, value)) return true;
   if (!IsDecimalLiteral(text)) return false;
   if (text.front() == '+') text.remove_prefix(1);
   double result = 0;
@@ -138,8 +175,6 @@ double ParseFraction(std::string_view text, bool& valid) {
   const double fraction = numerator / denominator;
   return wholeText.starts_with('-') ? whole - fraction : whole + fraction;
 }
-
-bool IsFileNumber(double x) { return std::isfinite(x) && std::fabs(x) <= kLargestFileNumber; }
 
 std::string TypedNumberProblem(double x) {
   if (IsFileNumber(x)) return {};

@@ -2,6 +2,7 @@
 // Reading typed numbers and rounding money. Everything here is independent
 // of the user's locale: the decimal point is always ".", and "," is only
 // ever a thousands separator that the readers drop.
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -54,7 +55,7 @@ int ParseBoundedInt(std::string_view text, int maximum, bool& valid);
 inline constexpr double kLargestFileNumber = 1e15;
 
 // True for a finite x no larger than kLargestFileNumber either way.
-bool IsFileNumber(double x);
+inline bool IsFileNumber(double x) { return std::fabs(x) <= kLargestFileNumber; }
 
 // Why a typed number cannot be kept, for the message of an entry's check;
 // empty when it can.

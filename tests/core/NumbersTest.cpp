@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/Numbers.h"
 
@@ -146,6 +151,73 @@ TEST(Numbers, ParseIntegerAndParseRealAreStrict) {
   EXPECT_EQ(r, -1.25);
   EXPECT_FALSE(ParseReal("1,25", r));
   EXPECT_EQ(r, 0);
+}
+
+// The value the standard library reads from a literal, the sign taken
+// apart as ParseReal takes it.
+double StandardValue(std::string_view text) {
+  const bool negative = text.front() == '-';
+  if (text.front() == '-' || text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return negative ? -value : value;
+}
+
+TEST(Numbers, ParseRealGivesTheStandardLibrarysValueToTheLastBit) {
+  // Around every limit of the short way: 2^53 and one above it, 19 and 20
+  // digits, 22 and 23 places, exponents, and values that need the last bit.
+  std::vector<std::string> literals = {
+      "0",
+      "-0",
+      "-0.000",
+      "+7",
+      "5.",
+      ".5",
+      "-.5",
+      "0.1",
+      "0.3",
+      "2.675",
+      "1081.340",
+      "-9312.000",
+      "0.00000001",
+      "123456789.12345678",
+      "9007199254740992",
+      "9007199254740993",
+      "-9007199254740993.0",
+      "900719925474099.3",
+      "1234567890123456789",
+      "12345678901234567890",
+      "0.1234567890123456789",
+      "1.0000000000000000000000",
+      "0.0000000000000000000001",
+      "0.00000000000000000000001",
+      "1e5",
+      "-2.5E-3",
+      "1e308",
+      "4.9406564584124654e-324",
+      "1000000000000000.5",
+  };
+  std::mt19937_64 random(15);
+  for (int i = 0; i < 20000; ++i) {
+    std::string literal = std::to_string(random() % 100000000000000000ULL);
+    const size_t point = random() % (literal.size() + 1);
+    if (point < literal.size()) literal.insert(point, ".");
+    if (random() % 2) literal.insert(0, "-");
+    literals.push_back(literal);
+  }
+  for (const std::string& literal : literals) {
+    double value = -1;
+    ASSERT_TRUE(ParseReal(literal, value)) << literal;
+    const double expected = StandardValue(literal);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected))
+        << literal;
+  }
+  for (const char* refused : {"", "-", ".", "+.", "1.2.3", "1e", "--1", "+-1", " 1", "1 ", "0x10",
+                              "1,5", "inf", "nan", "12345678901234567890x"}) {
+    double value = -1;
+    EXPECT_FALSE(ParseReal(refused, value)) << refused;
+    EXPECT_EQ(value, 0) << refused;
+  }
 }
 
 TEST(Numbers, SmallTests) {
