@@ -32,8 +32,10 @@ std::string_view MonthAbbreviation(int month) {
 }
 
 int MonthOfAbbreviation(std::string_view letters) {
-  for (int m = 1; m <= 12; ++m) {
-    if (letters == MonthAbbreviation(m)) return m;
+  if (letters.size() != 3) return 0;
+  for (int m = 0; m < 12; ++m) {
+    const char* name = kMonths.data() + 3 * m;
+    if (letters[0] == name[0] && letters[1] == name[1] && letters[2] == name[2]) return m + 1;
   }
   return 0;
 }
@@ -45,15 +47,16 @@ int MonthOfLetters(std::string_view letters) {
   return 0;
 }
 
+// Whole numbers throughout: every product stays far below 2^53, so this is
+// exactly the sum of truncated quotients the day count is defined by.
 double DMYToJulian(int day, int month, int year) {
-  double y = year;
+  long long y = year;
   if (y < YearPivot) y += 100;
   y += 300;
-  const double d = day, m = month;
-  const double e = std::trunc((m - 14) / 12);
-  return (d - 32075) + std::trunc((y + 4800 + e) * 1461 / 4) +
-         std::trunc((m - 2 - 12 * e) * 367 / 12) -
-         std::trunc(std::trunc((y + 4900 + e) / 100) * 3 / 4);
+  const long long m = month;
+  const long long e = (m - 14) / 12;
+  return static_cast<double>((day - 32075LL) + (y + 4800 + e) * 1461 / 4 +
+                             (m - 2 - 12 * e) * 367 / 12 - (y + 4900 + e) / 100 * 3 / 4);
 }
 
 void JulianToDMY(double julian, int& day, int& month, int& year) {
