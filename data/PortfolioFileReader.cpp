@@ -103,10 +103,11 @@ class PortfolioParser {
     return static_cast<int>(n);
   }
 
-  // Reads `stored` records: the first `capacity` into slot(n), the rest
-  // into a scratch record so that the lines after them stay in step.
-  // Returns how many of the kept records were read whole: a record the
-  // file ends in may have been cut inside its last line.
+  // Reads `stored` records: the first `capacity` into slot(n), which the
+  // cleared document holds cleared, the rest into a scratch record that is
+  // dropped, so that the lines after them stay in step. Returns how many of
+  // the kept records were read whole: a record the file ends in may have
+  // been cut inside its last line.
   template <typename Rec, typename Slot, typename ReadOne>
   int ReadRecords(int stored, int capacity, const char* what, Slot slot, ReadOne readOne) {
     const int kept = std::min(stored, capacity);
@@ -274,6 +275,7 @@ class PortfolioParser {
     }
     // The count of further currencies is always taken as 0.
     if (lookAhead.empty()) f_.Line();
+    ClearCurrencyRecord(p_.Currencies.Base());
     ReadCurrencyRecord(f_, v_, p_.Currencies.Base());
     f_.Skip(1);  // its order table
     p_.Currencies.Sort.ReadFlagLine(f_.Line());

@@ -1,43 +1,47 @@
 #include "data/PortfolioLineReader.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/Numbers.h"
-#include "core/TextHelpers.h"
 
 namespace tw {
 
-void TPortfolioLineReader::ExpectValue() {
-  if (!File_.Eof()) return;
+void TPortfolioLineReader::MarkValueMissing() {
   if (!File_.Failed()) EndedEarly_ = true;
   File_.MarkFailed();
 }
 
-std::string TPortfolioLineReader::Line() {
-  ExpectValue();
-  return File_.ReadLine();
+void TPortfolioLineReader::MarkNumberUnread() {
+  if (!File_.Failed() && File_.Eof()) EndedEarly_ = true;
+  File_.MarkFailed();
 }
 
-std::string TPortfolioLineReader::Text(size_t capacity) {
-  std::string line = Line();
-  if (line.size() > capacity) line.resize(capacity);
+void TPortfolioLineReader::Text(std::string& into, size_t capacity) {
+  const std::string_view line = ValueLine().substr(0, capacity);
+  // A cleared field that stays empty is the common case: no copy at all.
+  if (line.empty() && into.empty()) return;
+  into.assign(line);
+  // A bare LF is the only line-end byte a line can hold.
+  std::replace(into.begin(), into.end(), '\n', ' ');
+}
+
+std::string TPortfolioLineReader::Line() {
+  std::string line;
+  Text(line, std::string::npos);
   return line;
 }
 
 char TPortfolioLineReader::Char() {
-  const std::string line = Line();
-  return line.empty() ? '\0' : line[0];
+  const std::string_view line = ValueLine();
+  if (line.empty()) return '\0';
+  return line[0] == '\n' ? ' ' : line[0];
 }
 
-void TPortfolioLineReader::NoteCutValue(bool failedBefore) {
-  if (!failedBefore && File_.Failed() && File_.Eof()) EndedEarly_ = true;
-}
-
-long long TPortfolioLineReader::Count() {
-  ExpectValue();
-  const bool failedBefore = File_.Failed();
-  const long long value = File_.ReadInteger();
-  NoteCutValue(failedBefore);
+long long TPortfolioLineReader::CountOf(std::string_view line) {
+  const std::string_view text = NumberText(line);
+  long long value = 0;
+  if (!text.empty() && !ParseInteger(text, value)) MarkNumberUnread();
   return value;
 }
 
@@ -50,28 +54,12 @@ int TPortfolioLineReader::Integer() {
   return static_cast<int>(value);
 }
 
-namespace {
-
-// "0", "0.00", "0.00000000": most amounts of a file are such zeros, and
-// they need no conversion.
-bool IsPlainZero(std::string_view text) {
-  if (text.empty() || text[0] != '0') return false;
-  if (text.size() == 1) return true;
-  return text[1] == '.' && text.find_first_not_of('0', 2) == std::string_view::npos;
-}
-
-}  // namespace
-
-double TPortfolioLineReader::Real(int decimals) {
-  ExpectValue();
-  const std::string line = File_.ReadLine();
-  const std::string_view text = TrimSpaces(line);
+double TPortfolioLineReader::RealOf(std::string_view line, int decimals) {
+  const std::string_view text = NumberText(line);
   double value = 0;
-  if (text.empty() || IsPlainZero(text)) return 0;
+  if (text.empty()) return 0;
   if (!ParseReal(text, value)) {
-    const bool failedBefore = File_.Failed();
-    File_.MarkFailed();
-    NoteCutValue(failedBefore);
+    MarkNumberUnread();
     return 0;
   }
   if (!IsFileNumber(value)) {
@@ -79,11 +67,6 @@ double TPortfolioLineReader::Real(int decimals) {
     return 0;
   }
   return AsWrittenNearZero(value, decimals);
-}
-
-bool TPortfolioLineReader::Bool() {
-  ExpectValue();
-  return ReadBoolLine(File_);
 }
 
 }  // namespace tw

@@ -43,10 +43,9 @@ int Flag(TPortfolioLineReader& f) { return f.Integer() == 1 ? 1 : 0; }
 }  // namespace
 
 void ReadSecurityRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TSecurityRec& s) {
-  ClearSecurityRecord(s);
   const bool full = v.Number >= 6;
   if (v.Number <= 4) {
-    s.Name = f.Text(TSecurityRec::kNameChars);
+    f.Text(s.Name, TSecurityRec::kNameChars);
     s.Price = f.Real(3);
     s.PERatio = f.Real(3);
     s.Yield = f.Real(3);
@@ -54,8 +53,8 @@ void ReadSecurityRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TSe
     s.StopPercent = f.Real(3);
     s.MaximumPrice = f.Real(3);
   } else {
-    if (full) s.Code = f.Text(TSecurityRec::kCodeChars);
-    s.Name = f.Text(TSecurityRec::kNameChars);
+    if (full) f.Text(s.Code, TSecurityRec::kCodeChars);
+    f.Text(s.Name, TSecurityRec::kNameChars);
     s.Price = f.Real(3);
     s.PreviousPrice = full ? f.Real(3) : s.Price;
     s.PriceUnit = f.Integer();
@@ -84,20 +83,19 @@ void ReadSecurityRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TSe
 
 void ReadTransactionRecord(TPortfolioLineReader& f, const TPortfolioVersion& v,
                            TTransactionRec& t) {
-  ClearTransactionRecord(t);
   const int version = v.Number;
   const bool gatedByRevision = version == 6;
   t.Security = SecurityNumber(f);
   t.TransType = TTransactions::ValidType(f.Char());
-  t.DateText = f.Text(kDateChars);
+  f.Text(t.DateText, kDateChars);
   if (version >= 6) {
-    t.BankDateText = f.Text(kDateChars);
+    f.Text(t.BankDateText, kDateChars);
     t.Time = f.Integer();
   }
   if (version >= 7 || (gatedByRevision && v.RevisionAbove('B'))) {
-    t.Reference = f.Text(TTransactionRec::kReferenceChars);
-    t.OtherName = f.Text(TTransactionRec::kNameChars);
-    t.OtherCode = f.Text(TTransactionRec::kCodeChars);
+    f.Text(t.Reference, TTransactionRec::kReferenceChars);
+    f.Text(t.OtherName, TTransactionRec::kNameChars);
+    f.Text(t.OtherCode, TTransactionRec::kCodeChars);
   }
   // A takeover's entry in the acquiring security carries a share of cost
   // that needs more places than money.
@@ -112,15 +110,15 @@ void ReadTransactionRecord(TPortfolioLineReader& f, const TPortfolioVersion& v,
     f.Skip(1);
     t.SecondTotal = t.Total;
   }
-  t.LinkedFile = f.Text(TTransactionRec::kFileChars);
-  t.PostingMark = f.Text(1);
+  f.Text(t.LinkedFile, TTransactionRec::kFileChars);
+  f.Text(t.PostingMark, 1);
   if (version >= 6) {
     if (!gatedByRevision || v.RevisionAbove('C')) {
-      t.PurchaseDate = f.Text(kDateChars);
+      f.Text(t.PurchaseDate, kDateChars);
       t.PurchaseTime = f.Integer();
     }
     if (!gatedByRevision || v.RevisionAbove('A')) ReadExchangeFields(f, t);
-    if (v.RevisionAbove('A')) t.TransferDate = f.Text(kDateChars);
+    if (v.RevisionAbove('A')) f.Text(t.TransferDate, kDateChars);
     if (v.RevisionAbove('B')) t.TreatAsSale = f.Integer();
   }
   if (version < 7 && t.TransType == 'L') t.TreatAsSale = 2;
@@ -132,11 +130,10 @@ void ReadTransactionRecord(TPortfolioLineReader& f, const TPortfolioVersion& v,
 }
 
 void ReadDividendRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TDividendRec& d) {
-  ClearDividendRecord(d);
   d.Security = SecurityNumber(f);
-  d.DateText = f.Text(kDateChars);
+  f.Text(d.DateText, kDateChars);
   if (v.Number >= 7 || (v.Number == 6 && v.RevisionAbove('B')))
-    d.Reference = f.Text(TDividendRec::kReferenceChars);
+    f.Text(d.Reference, TDividendRec::kReferenceChars);
   if (v.Number >= 5) {
     d.ForeignNet = f.Real(2);
     d.ForeignTax = f.Real(2);
@@ -145,12 +142,12 @@ void ReadDividendRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TDi
   d.TaxCredit = f.Real(2);
   if (v.Number >= 7) {
     d.Equalisation = f.Real(2);
-    d.PurchaseDate = f.Text(kDateChars);
+    f.Text(d.PurchaseDate, kDateChars);
     d.PurchaseTime = f.Integer();
   }
   d.NumberHeld = f.Real(3);
   d.Kind = f.Char() == 'C' ? 'C' : 'O';
-  d.BankFile = f.Text(TDividendRec::kFileChars);
+  f.Text(d.BankFile, TDividendRec::kFileChars);
   f.Skip(1);
   if (d.BankFile.empty()) d.BankFile = "-";
   d.DateSerial = DateTextToSerial(d.DateText);
@@ -158,8 +155,7 @@ void ReadDividendRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TDi
 }
 
 void ReadTypeRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TInstrumentRec& type) {
-  ClearTypeRecord(type);
-  type.Name = f.Text(TInstrumentRec::kNameChars);
+  f.Text(type.Name, TInstrumentRec::kNameChars);
   type.IncludeCosts = Flag(f);
   type.ShowNumber = Flag(f);
   type.BuyInPence = Flag(f);
@@ -175,11 +171,10 @@ void ReadTypeRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TInstru
 }
 
 void ReadCurrencyRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TCurrencyRec& c) {
-  ClearCurrencyRecord(c);
-  c.Name = f.Text(TCurrencyRec::kNameChars);
-  c.SecondName = f.Text(TCurrencyRec::kNameChars);
-  c.Symbol = f.Text(TCurrencyRec::kSymbolChars);
-  c.MinorSymbol = f.Text(TCurrencyRec::kSymbolChars);
+  f.Text(c.Name, TCurrencyRec::kNameChars);
+  f.Text(c.SecondName, TCurrencyRec::kNameChars);
+  f.Text(c.Symbol, TCurrencyRec::kSymbolChars);
+  f.Text(c.MinorSymbol, TCurrencyRec::kSymbolChars);
   c.MinorUnits = std::clamp(f.Integer(), 0, 255);
   c.Rate = f.Real(3);
   c.PreviousRate = c.Rate;
@@ -194,7 +189,6 @@ void ReadCurrencyRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TCu
 }
 
 void ReadAssocFileRecord(TPortfolioLineReader& f, TAssocFile& file) {
-  ClearAssocFile(file);
   file.FileName = f.Line();
   file.Factor = f.Real(3);
 }

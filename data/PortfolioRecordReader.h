@@ -1,8 +1,9 @@
 #pragma once
 // Readers of the records of a Portfolio file, one per record kind, in the
-// layout of the version being read. Each reads over a cleared record and
-// applies the rules that hold whenever a record is read (fields set to 0,
-// derived fields, defaults for what an older version lacks).
+// layout of the version being read. Each fills a cleared record (the
+// records of a cleared collection are) and applies the rules that hold
+// whenever a record is read (derived fields, defaults for what an older
+// version lacks); what a version does not store stays as cleared.
 #include "data/AssocFiles.h"
 #include "data/Currencies.h"
 #include "data/Dividends.h"
