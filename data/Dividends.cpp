@@ -28,10 +28,6 @@ void TDividends::Clear(const std::string& deleteBeforeDate) {
   OrdinaryTotal = 0;
 }
 
-TDividendRec& TDividends::Rec(int n) { return Records_[n >= 0 && n <= kRoom ? n : 0]; }
-
-const TDividendRec& TDividends::Rec(int n) const { return Records_[n >= 0 && n <= kRoom ? n : 0]; }
-
 void TDividends::SetCount(int count) {
   count = std::clamp(count, 0, kRoom);
   for (int n = count + 1; n <= Count_; ++n) ClearDividendRecord(Records_[n]);

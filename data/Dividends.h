@@ -54,8 +54,8 @@ class TDividends {
   int Count() const { return Count_; }
   // Record n, 0..kRoom; record 0 is a scratch record and stands in for any
   // number outside that range.
-  TDividendRec& Rec(int n);
-  const TDividendRec& Rec(int n) const;
+  TDividendRec& Rec(int n) { return Records_[n >= 0 && n <= kRoom ? n : 0]; }
+  const TDividendRec& Rec(int n) const { return Records_[n >= 0 && n <= kRoom ? n : 0]; }
   // Sets how many records are in use; the records beyond are cleared. The
   // file reader sets the count first and then fills the records.
   void SetCount(int count);

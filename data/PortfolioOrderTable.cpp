@@ -11,10 +11,6 @@ void TPortfolioOrderTable::Reset() {
   for (int k = 0; k < static_cast<int>(Entries_.size()); ++k) Entries_[k] = k;
 }
 
-int TPortfolioOrderTable::At(int pos) const {
-  return pos >= 1 && pos <= Capacity() ? Entries_[pos] : 0;
-}
-
 void TPortfolioOrderTable::InsertAt(int pos, int record, int countAfter) {
   if (countAfter < 1 || countAfter > Capacity()) return;
   pos = std::clamp(pos, 1, countAfter);

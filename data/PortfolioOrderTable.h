@@ -18,7 +18,7 @@ class TPortfolioOrderTable {
   void Reset();
 
   // The record shown at pos; 0 outside 1..capacity.
-  int At(int pos) const;
+  int At(int pos) const { return pos >= 1 && pos <= Capacity() ? Entries_[pos] : 0; }
 
   // Puts record at pos after a collection grew to countAfter: the entries
   // from pos to countAfter - 1 move down one place. pos is kept in

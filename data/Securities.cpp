@@ -46,22 +46,10 @@ void TSecurities::Clear() {
   SimpleReturn = CompoundReturn = HeldDividendYield = SoldDividendYield = 0;
 }
 
-TSecurityRec& TSecurities::Rec(int n) { return Records_[n >= 0 && n <= kCapacity ? n : 0]; }
-
-const TSecurityRec& TSecurities::Rec(int n) const {
-  return Records_[n >= 0 && n <= kCapacity ? n : 0];
-}
-
 void TSecurities::SetCount(int count) {
   count = std::clamp(count, 0, kCapacity);
   for (int n = count + 1; n <= Count_; ++n) ClearSecurityRecord(Records_[n]);
   Count_ = count;
-}
-
-TPortfolioOrderTable& TSecurities::Order(int t) { return Orders_[std::clamp(t, 1, kTables) - 1]; }
-
-const TPortfolioOrderTable& TSecurities::Order(int t) const {
-  return Orders_[std::clamp(t, 1, kTables) - 1];
 }
 
 TPortfolioSortState& TSecurities::SortState(int t) {

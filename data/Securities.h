@@ -3,6 +3,7 @@
 // three order tables. Table 1 is always by name (the name lists of the
 // dialogs); tables 2 and 3 follow their own sort letters (the price update
 // window and the securities window).
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -87,15 +88,15 @@ class TSecurities {
   int Count() const { return Count_; }
   // Record n, 0..capacity; record 0 is a scratch record and also stands in
   // for any number outside that range.
-  TSecurityRec& Rec(int n);
-  const TSecurityRec& Rec(int n) const;
+  TSecurityRec& Rec(int n) { return Records_[n >= 0 && n <= kCapacity ? n : 0]; }
+  const TSecurityRec& Rec(int n) const { return Records_[n >= 0 && n <= kCapacity ? n : 0]; }
   // Sets how many records are in use; the records beyond are cleared. The
   // file reader sets the count first and then fills the records.
   void SetCount(int count);
 
   // Order table t (1..3).
-  TPortfolioOrderTable& Order(int t);
-  const TPortfolioOrderTable& Order(int t) const;
+  TPortfolioOrderTable& Order(int t) { return Orders_[std::clamp(t, 1, kTables) - 1]; }
+  const TPortfolioOrderTable& Order(int t) const { return Orders_[std::clamp(t, 1, kTables) - 1]; }
   // Sort state of table 2 or 3 (table 1 is always by name).
   TPortfolioSortState& SortState(int t);
   const TPortfolioSortState& SortState(int t) const;

@@ -37,22 +37,10 @@ void TTransactions::Clear() {
   Sort.Letter = 'D';
 }
 
-TTransactionRec& TTransactions::Rec(int n) { return Records_[n >= 0 && n <= kCapacity ? n : 0]; }
-
-const TTransactionRec& TTransactions::Rec(int n) const {
-  return Records_[n >= 0 && n <= kCapacity ? n : 0];
-}
-
 void TTransactions::SetCount(int count) {
   count = std::clamp(count, 0, kCapacity);
   for (int n = count + 1; n <= Count_; ++n) ClearTransactionRecord(Records_[n]);
   Count_ = count;
-}
-
-TPortfolioOrderTable& TTransactions::Order(int t) { return Orders_[std::clamp(t, 1, kTables) - 1]; }
-
-const TPortfolioOrderTable& TTransactions::Order(int t) const {
-  return Orders_[std::clamp(t, 1, kTables) - 1];
 }
 
 void TTransactions::InsertTransaction(int pos) {

@@ -3,6 +3,7 @@
 // with two order tables: table 1 the display order (the order of the file
 // and of the user's moves), table 2 the date order that the holding totals
 // and the reports walk (rebuilt by TPortfolio::RebuildDateOrder).
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -87,14 +88,14 @@ class TTransactions {
   int Count() const { return Count_; }
   // Record n, 0..capacity; record 0 is a scratch record and stands in for
   // any number outside that range.
-  TTransactionRec& Rec(int n);
-  const TTransactionRec& Rec(int n) const;
+  TTransactionRec& Rec(int n) { return Records_[n >= 0 && n <= kCapacity ? n : 0]; }
+  const TTransactionRec& Rec(int n) const { return Records_[n >= 0 && n <= kCapacity ? n : 0]; }
   // Sets how many records are in use; the records beyond are cleared. The
   // file reader sets the count first and then fills the records.
   void SetCount(int count);
 
-  TPortfolioOrderTable& Order(int t);
-  const TPortfolioOrderTable& Order(int t) const;
+  TPortfolioOrderTable& Order(int t) { return Orders_[std::clamp(t, 1, kTables) - 1]; }
+  const TPortfolioOrderTable& Order(int t) const { return Orders_[std::clamp(t, 1, kTables) - 1]; }
   // The record at position pos of the date order.
   const TTransactionRec& InDateOrder(int pos) const { return Rec(Order(2).At(pos)); }
 
