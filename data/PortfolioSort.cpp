@@ -91,7 +91,9 @@ void MoveSalesBehindEachDay(std::vector<int>& order, const TTransactions& transa
     const double day = transactions.Rec(order[first]).DateSerial;
     size_t last = first + 1;
     while (last < order.size() && transactions.Rec(order[last]).DateSerial == day) ++last;
-    if (last - first > 1) MoveSalesBehindDay(order, first, last, transactions);
+    const auto isSale = [&](int record) { return transactions.Rec(record).TransType == 'S'; };
+    if (last - first > 1 && std::any_of(order.begin() + first, order.begin() + last, isSale))
+      MoveSalesBehindDay(order, first, last, transactions);
     first = last;
   }
 }
@@ -110,11 +112,14 @@ void TPortfolio::RebuildDateOrder() {
   keys.reserve(count);
   for (int n = 1; n <= count; ++n)
     keys.push_back({Transactions.Rec(n).DateSerial, Transactions.Rec(n).Time, n});
-  std::sort(keys.begin(), keys.end(), [](const DateKey& a, const DateKey& b) {
+  const auto earlier = [](const DateKey& a, const DateKey& b) {
     if (a.serial != b.serial) return a.serial < b.serial;
     if (a.time != b.time) return a.time < b.time;
     return a.record < b.record;
-  });
+  };
+  // Transactions are mostly entered as they happen: then nothing moves.
+  if (!std::is_sorted(keys.begin(), keys.end(), earlier))
+    std::sort(keys.begin(), keys.end(), earlier);
   std::vector<int> order;
   order.reserve(count);
   for (const DateKey& key : keys) order.push_back(key.record);
