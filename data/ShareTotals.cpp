@@ -59,12 +59,10 @@ double Ratio(double part, double whole) { return whole != 0 ? part / whole : 0; 
 class HoldingWalk {
  public:
   HoldingWalk(TSecurityRec& security, TTransactions& transactions, std::span<const int> lots,
-              const THoldingDates& dates)
-      : s_(security),
-        transactions_(transactions),
-        lots_(lots),
-        dates_(dates),
-        open_(transactions, lots, dates.From) {}
+              const THoldingDates& dates, TShareTotalsLots& open)
+      : s_(security), transactions_(transactions), lots_(lots), dates_(dates), open_(open) {
+    open_.Start(lots, dates.From);
+  }
 
   void Run() {
     ClearWorkingFields(s_);
@@ -202,7 +200,7 @@ class HoldingWalk {
   TTransactions& transactions_;
   const std::span<const int> lots_;
   const THoldingDates dates_;
-  TShareTotalsLots open_;
+  TShareTotalsLots& open_;
   double purchaseValue_ = 0;     // price * units of the units held
   double disposalBuyValue_ = 0;  // purchase value of the units sold from lots since From
   double saleValue_ = 0;         // price * units of the disposals
@@ -242,6 +240,9 @@ class LotsBySecurity {
 
 }  // namespace
 
+TShareTotals::TShareTotals(TPortfolio& portfolio)
+    : Portfolio_(portfolio), open_(portfolio.Transactions) {}
+
 std::vector<int> TShareTotals::LotsOf(int n) const {
   const TTransactions& transactions = Portfolio_.Transactions;
   std::vector<int> lots;
@@ -253,7 +254,7 @@ std::vector<int> TShareTotals::LotsOf(int n) const {
 }
 
 void TShareTotals::Walk(int n, const Lots& lots, const THoldingDates& dates) {
-  HoldingWalk(Portfolio_.Securities.Rec(n), Portfolio_.Transactions, lots, dates).Run();
+  HoldingWalk(Portfolio_.Securities.Rec(n), Portfolio_.Transactions, lots, dates, open_).Run();
 }
 
 void TShareTotals::ComputeSecurity(int n) {

@@ -15,6 +15,7 @@
 #include <span>
 #include <vector>
 
+#include "data/ShareTotalsLots.h"
 #include "data/ShareTotalsReturns.h"
 
 namespace tw {
@@ -36,7 +37,7 @@ struct THoldingDates {
 
 class TShareTotals {
  public:
-  explicit TShareTotals(TPortfolio& portfolio) : Portfolio_(portfolio) {}
+  explicit TShareTotals(TPortfolio& portfolio);
 
   // The holding walk of security n over all dates.
   void ComputeSecurity(int n);
@@ -72,7 +73,9 @@ class TShareTotals {
   double ValuationDate(double limit) const;
 
   TPortfolio& Portfolio_;
-  // The return flows of the security being computed, kept for the room.
+  // The lots of the security being walked and its return flows, kept for
+  // the room.
+  TShareTotalsLots open_;
   std::vector<TReturnFlow> ownReturns_;
 };
 

@@ -14,16 +14,14 @@ constexpr double kAnyDate = 1;
 
 }  // namespace
 
-TShareTotalsLots::TShareTotalsLots(TTransactions& transactions, std::span<const int> lots,
-                                   double from)
-    : transactions_(transactions),
-      lots_(lots),
-      from_(from),
-      units_(lots.size()),
-      consolidated_(lots.size()),
-      costs_(lots.size()),
-      held_{kAnyDate},
-      heldFrom_{std::max(from, kAnyDate)} {}
+void TShareTotalsLots::Start(std::span<const int> lots, double from) {
+  lots_ = lots;
+  from_ = from;
+  entered_ = 0;
+  for (TShareTotalsScale* scale : {&units_, &consolidated_, &costs_}) scale->Reset(lots.size());
+  held_ = {kAnyDate};
+  heldFrom_ = {std::max(from, kAnyDate)};
+}
 
 TTransactionRec& TShareTotalsLots::Lot(std::size_t k) const { return transactions_.Rec(lots_[k]); }
 

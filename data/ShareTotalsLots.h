@@ -22,9 +22,13 @@ inline bool IsDisposal(char code) { return code == 'S' || code == 'L' || code ==
 
 class TShareTotalsLots {
  public:
-  // lots: the record numbers of the security's transactions in date order;
-  // from: the date from which lots count for the disposals' figures.
-  TShareTotalsLots(TTransactions& transactions, std::span<const int> lots, double from);
+  explicit TShareTotalsLots(TTransactions& transactions) : transactions_(transactions) {}
+
+  // Begins the walk of a security, with nothing entered. lots: the record
+  // numbers of its transactions in date order; from: the date from which
+  // lots count for the disposals' figures. The room of earlier walks is
+  // used again.
+  void Start(std::span<const int> lots, double from);
 
   // The transaction at the next position joins the lots (a disposal only
   // takes its place). Its remaining number and total start as its own.
@@ -58,14 +62,14 @@ class TShareTotalsLots {
   double WeightOf(const TTransactionRec& lot) const;
 
   TTransactions& transactions_;
-  const std::span<const int> lots_;
-  const double from_;
+  std::span<const int> lots_;
+  double from_ = 0;
   std::size_t entered_ = 0;
   TShareTotalsScale units_;         // of the lots other than consolidations
   TShareTotalsScale consolidated_;  // of the consolidations
   TShareTotalsScale costs_;
-  Cursor held_;
-  Cursor heldFrom_;
+  Cursor held_{0};
+  Cursor heldFrom_{0};
 };
 
 }  // namespace tw

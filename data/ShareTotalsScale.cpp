@@ -14,8 +14,14 @@ constexpr double kLargestFactor = 1e100;
 
 }  // namespace
 
-TShareTotalsScale::TShareTotalsScale(std::size_t positions) : slots_(positions) {
+void TShareTotalsScale::Reset(std::size_t positions) {
+  slots_.assign(positions, Slot{});
+  smallest_.clear();
   smallest_.reserve(positions);
+  factor_ = 1;
+  weighted_ = 0;
+  count_ = 0;
+  scaling_ = 0;
 }
 
 double TShareTotalsScale::Value(std::size_t k) const {

@@ -15,7 +15,10 @@ inline constexpr double kEmptyLot = 0.0001;
 
 class TShareTotalsScale {
  public:
-  explicit TShareTotalsScale(std::size_t positions);
+  explicit TShareTotalsScale(std::size_t positions = 0) { Reset(positions); }
+  // Holds nothing again, with positions 0..positions-1; the room taken
+  // before is kept for them.
+  void Reset(std::size_t positions);
 
   bool Holds(std::size_t k) const { return slots_[k].held; }
   // 0 for a position not held.
