@@ -101,12 +101,16 @@ bool ParseWhole(std::string_view text, Int& value) {
 
 }  // namespace
 
-double PowerOf(double base, double exponent) {
-  if (!(base > 0)) return 0;
-  if (exponent * std::log(base) > 41) return kPowerCap;
-  const double result = std::pow(base, exponent);
+TPowersOf::TPowersOf(double base) : base_(base), log_(base > 0 ? std::log(base) : 0) {}
+
+double TPowersOf::operator()(double exponent) const {
+  if (!(base_ > 0)) return 0;
+  if (exponent * log_ > 41) return kPowerCap;
+  const double result = std::pow(base_, exponent);
   return std::isfinite(result) ? result : 0;
 }
+
+double PowerOf(double base, double exponent) { return TPowersOf(base)(exponent); }
 
 double RoundTo(int decimals, double x) {
   const double nudge = x > 0 ? 0.505 : -0.505;

@@ -17,8 +17,9 @@ double Clamped(double percent) { return std::clamp(percent, -kReturnLimit, kRetu
 
 // The value less what the flows become at rate percent a year.
 double GrowthError(const std::vector<TReturnFlow>& flows, double value, double rate) {
+  const TPowersOf grow(1 + rate / 100);
   double grown = 0;
-  for (const TReturnFlow& flow : flows) grown += flow.Amount * PowerOf(1 + rate / 100, flow.Years);
+  for (const TReturnFlow& flow : flows) grown += flow.Amount * grow(flow.Years);
   return value - grown;
 }
 
