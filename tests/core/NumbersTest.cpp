@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,13 @@ double StandardValue(std::string_view text) {
   return negative ? -value : value;
 }
 
+// Whether the standard library takes a literal's value as in range.
+bool InStandardRange(std::string_view text) {
+  if (text.front() == '-' || text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  return std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
+}
+
 TEST(Numbers, ParseRealGivesTheStandardLibrarysValueToTheLastBit) {
   // Around every limit of the short way: 2^53 and one above it, 19 and 20
   // digits, 22 and 23 places, exponents, and values that need the last bit.
@@ -197,6 +205,10 @@ TEST(Numbers, ParseRealGivesTheStandardLibrarysValueToTheLastBit) {
       "4.9406564584124654e-324",
       "1000000000000000.5",
   };
+  // Amounts as files hold them, and literals of every length from 1 to 26
+  // digits (leading zeros, a point anywhere, a sign, now and then an
+  // exponent), so that both sides of every limit of the short way are met
+  // many times.
   std::mt19937_64 random(15);
   for (int i = 0; i < 20000; ++i) {
     std::string literal = std::to_string(random() % 100000000000000000ULL);
@@ -204,6 +216,17 @@ TEST(Numbers, ParseRealGivesTheStandardLibrarysValueToTheLastBit) {
     if (point < literal.size()) literal.insert(point, ".");
     if (random() % 2) literal.insert(0, "-");
     literals.push_back(literal);
+  }
+  for (int i = 0; i < 20000; ++i) {
+    std::string literal(1 + random() % 26, '0');
+    const int zeros = static_cast<int>(random() % 4);
+    for (size_t k = 0; k < literal.size(); ++k)
+      if (static_cast<int>(k) >= zeros) literal[k] = static_cast<char>('0' + random() % 10);
+    const size_t point = random() % (literal.size() + 2);
+    if (point <= literal.size()) literal.insert(point, ".");
+    if (random() % 8 == 0) literal += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+    const char* signs[] = {"", "", "-", "+"};
+    literals.push_back(signs[random() % 4] + literal);
   }
   for (const std::string& literal : literals) {
     double value = -1;
@@ -217,6 +240,26 @@ TEST(Numbers, ParseRealGivesTheStandardLibrarysValueToTheLastBit) {
     double value = -1;
     EXPECT_FALSE(ParseReal(refused, value)) << refused;
     EXPECT_EQ(value, 0) << refused;
+  }
+}
+
+TEST(Numbers, ParseRealTakesExactlyTheDecimalLiterals) {
+  // Random texts of the bytes a literal is made of, and a few that it is
+  // not, held against the grammar written out (values out of the
+  // standard library's range refused as well): what reads gives the
+  // standard library's value, what does not gives 0.
+  const std::regex literal(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)");
+  const char alphabet[] = "0123456789012345678901234567890123456789..+-eE x,";
+  std::mt19937_64 random(16);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text(random() % 12, ' ');
+    for (char& c : text) c = alphabet[random() % (sizeof alphabet - 1)];
+    const bool isLiteral = std::regex_match(text, literal) && InStandardRange(text);
+    double value = -1;
+    ASSERT_EQ(ParseReal(text, value), isLiteral) << '"' << text << '"';
+    const double expected = isLiteral ? StandardValue(text) : 0;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected))
+        << '"' << text << '"';
   }
 }
 
