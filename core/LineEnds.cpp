@@ -1,15 +1,22 @@
 #include "core/LineEnds.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #endif
 
 namespace tw {
 
 namespace {
 
-std::uint64_t CrsOfWholeBlock(const char* block) {
-#if defined(__SSE2__)
+std::uint64_t CrsByByte(const char* block) {
+  std::uint64_t crs = 0;
+  for (int i = 0; i < 64; ++i) crs |= static_cast<std::uint64_t>(block[i] == '\r') << i;
+  return crs;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+
+__attribute__((target("sse2"))) std::uint64_t CrsSse2(const char* block) {
   const __m128i cr = _mm_set1_epi8('\r');
   std::uint64_t crs = 0;
   for (int part = 0; part < 4; ++part) {
@@ -18,22 +25,53 @@ std::uint64_t CrsOfWholeBlock(const char* block) {
     crs |= static_cast<std::uint64_t>(found) << (16 * part);
   }
   return crs;
-#else
-  std::uint64_t crs = 0;
-  for (int i = 0; i < 64; ++i) crs |= static_cast<std::uint64_t>(block[i] == '\r') << i;
-  return crs;
+}
+
+__attribute__((target("avx2"))) std::uint64_t CrsAvx2(const char* block) {
+  const __m256i cr = _mm256_set1_epi8('\r');
+  const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block));
+  const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 32));
+  const auto lowCrs = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, cr)));
+  const auto highCrs =
+      static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, cr)));
+  return lowCrs | static_cast<std::uint64_t>(highCrs) << 32;
+}
+
+__attribute__((target("avx512bw"))) std::uint64_t CrsAvx512(const char* block) {
+  return _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(block), _mm512_set1_epi8('\r'));
+}
+
 #endif
+
+// The ways this processor can run, the widest first.
+std::vector<std::uint64_t (*)(const char*)> WaysToRun() {
+  std::vector<std::uint64_t (*)(const char*)> ways;
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512bw")) ways.push_back(CrsAvx512);
+  if (__builtin_cpu_supports("avx2")) ways.push_back(CrsAvx2);
+  if (__builtin_cpu_supports("sse2")) ways.push_back(CrsSse2);
+#endif
+  ways.push_back(CrsByByte);
+  return ways;
 }
 
 }  // namespace
 
-void TLineEnds::MarkNextBlock(std::string_view bytes) {
+TLineEnds::CrsOfBlock TLineEnds::WidestCrsOfBlock() {
+  static const CrsOfBlock widest = WaysToRun().front();
+  return widest;
+}
+
+std::vector<std::uint64_t> TLineEnds::CrsOfBlockEveryWay(const char* block) {
+  std::vector<std::uint64_t> words;
+  for (CrsOfBlock way : WaysToRun()) words.push_back(way(block));
+  return words;
+}
+
+void TLineEnds::MarkLastBlock(std::string_view bytes) {
   const std::size_t start = next_;
   next_ += kBlock;
-  if (next_ <= bytes.size()) {
-    crs_ = CrsOfWholeBlock(bytes.data() + start);
-    return;
-  }
   crs_ = 0;
   for (std::size_t i = start; i < bytes.size(); ++i)
     crs_ |= static_cast<std::uint64_t>(bytes[i] == '\r') << (i - start);

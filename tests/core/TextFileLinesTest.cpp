@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "core/LineEnds.h"
 #include "core/TextReader.h"
 #include "core/TextWriter.h"
 #include "support/TestFiles.h"
@@ -66,6 +68,22 @@ TEST(TextFileLines, EveryLineEndsWhereTheRuleSaysWhateverItsLengthAndPlace) {
   EXPECT_EQ(f.ReadLineView(), longLine);
   EXPECT_EQ(f.ReadLineView(), "end");
   EXPECT_TRUE(f.Eof());
+}
+
+TEST(TextFileLines, EveryWayOfMarkingLineEndsMarksTheSameBytes) {
+  // Each compare this processor can run, held to the bytes themselves, on
+  // blocks from no CR to all CRs and with bytes that differ from CR by one
+  // bit or have the top bit set.
+  std::mt19937_64 random(16);
+  const char bytesToUse[] = {'\r', '\n', '\x8d', '\x0c', 'a', '\0'};
+  for (int block = 0; block < 3000; ++block) {
+    char bytes[64];
+    const int kinds = 1 + static_cast<int>(random() % 6);
+    for (char& c : bytes) c = bytesToUse[random() % kinds];
+    std::uint64_t expected = 0;
+    for (int i = 0; i < 64; ++i) expected |= std::uint64_t{bytes[i] == '\r'} << i;
+    for (std::uint64_t crs : TLineEnds::CrsOfBlockEveryWay(bytes)) ASSERT_EQ(crs, expected);
+  }
 }
 
 TEST(TextFileLines, ReadCountLine) {
