@@ -56,19 +56,25 @@ void TCompanies::Clear() {
 }
 
 TCompaniesLoadResult TCompanies::Load(const std::filesystem::path& path) {
-  Clear();
-  auto table = std::make_unique<TDatePrices>();
+  // The table of the file loaded before is read into next time: a table is
+  // large, and one whose memory is in use already costs the reader nothing
+  // to fill.
+  std::unique_ptr<TDatePrices> table =
+      SpareTable_ ? std::move(SpareTable_) : std::make_unique<TDatePrices>();
   TCompaniesLoadResult result;
   if (IsRefusedPath(path)) {
+    table->Clear();
     result.Status = TStatus::Of(StatusCode::WrongKind, "this is not a Companies file");
   } else {
     result =
         IsBinaryPriceFile(path) ? LoadBinaryPriceFile(path, *table) : LoadTextFile(path, *table);
   }
   if (!result.Status.ok()) {
+    Clear();
     result.WhatWasRead = std::move(table);
     return result;
   }
+  SpareTable_ = std::move(Prices);
   Prices = std::move(table);
   // Version 5 files kept no codes.
   if (!BatchMode && RunLoadPasses(result.Header.Version == 5)) result.Modified = true;

@@ -163,6 +163,9 @@ class TCompanies {
   // One name of another file into the open Portfolio; false stops the copy.
   bool CopyNameToPortfolio(const TDatePricesName& source, bool single, int countAtStart,
                            bool& warnedFull, bool& result);
+
+  // The table of the file loaded before the open one, to be read into.
+  std::unique_ptr<TDatePrices> SpareTable_;
 };
 
 // The program's Companies document.

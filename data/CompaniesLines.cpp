@@ -5,6 +5,7 @@
 #include "core/FileKinds.h"
 #include "core/Numbers.h"
 #include "core/TextCompare.h"
+#include "core/TextHelpers.h"
 #include "data/DataFileHeader.h"
 
 namespace tw {
@@ -30,6 +31,12 @@ bool ReadRows(TTextReader& f, int rows, TDatePricesRows& series) {
   return present;
 }
 
+// A text line cut to `length` into a field, whose room is used again.
+void ReadText(TTextReader& f, std::size_t length, std::string& field) {
+  field.assign(f.ReadLineView().substr(0, length));
+  MakeOneLine(field);
+}
+
 void WriteRows(TTextWriter& f, const TDatePricesRows& series) {
   for (int row = 1; row <= kTableRows; ++row) f.WriteRow(series.Row(row));
 }
@@ -50,12 +57,16 @@ int CompaniesRowsOfVersion(int version) {
 
 int ReadIntLine(TTextReader& f, int defaultValue) {
   int value = 0;
-  return ParseInteger(f.ReadLine(), value) ? value : defaultValue;
+  return ParseInteger(f.ReadLineView(), value) ? value : defaultValue;
 }
 
 void ReadNameHeader(TTextReader& f, int version, TDatePricesName& record) {
-  record.Code = version > 5 ? f.ReadLine().substr(0, kNameCodeChars) : std::string();
-  record.Name = f.ReadLine().substr(0, kNameChars);
+  if (version > 5) {
+    ReadText(f, kNameCodeChars, record.Code);
+  } else {
+    record.Code.clear();
+  }
+  ReadText(f, kNameChars, record.Name);
   record.PriceExponent = ClampExponent(f.ReadInteger());
   record.VolumeExponent = ClampExponent(ReadIntLine(f, kDefaultVolumeExponent));
   record.PriceScale = ScaleOfExponent(record.PriceExponent);

@@ -80,12 +80,10 @@ TStatus ValueDoesNotRead(const TTextReader& f) {
 
 TCompaniesTextRead ReadCompaniesText(TTextReader& f, TDatePrices& image) {
   TCompaniesTextRead result;
-  image.Clear();
   result.header = ReadDataFileHeader(f, fkCompanies);
-  if (!IsCompaniesTag(result.header.Tag)) {
-    result.status = TStatus::Of(StatusCode::WrongKind, "this is not a Companies file");
-    return result;
-  }
+  if (!IsCompaniesTag(result.header.Tag))
+    return Damaged(result, image, 0,
+                   TStatus::Of(StatusCode::WrongKind, "this is not a Companies file"));
   const int version = result.header.Version;
   SkipLines(1, f);
   result.resortOnLoad = ReadBoolLine(f);
@@ -102,7 +100,9 @@ TCompaniesTextRead ReadCompaniesText(TTextReader& f, TDatePrices& image) {
   const int rows = CompaniesRowsOfVersion(version);
   result.storedNameCount = static_cast<int>(names);
   result.storedDateCount = static_cast<int>(dates);
-  image.NameCount = std::min<int>(result.storedNameCount, kMaxNames);
+  // Every name kept and the date row are read whole below (or the read
+  // fails and clears what it did not finish).
+  image.ClearForReader(result.storedNameCount);
   image.DateCount = std::min(result.storedDateCount, rows * kSlotsPerRow);
 
   for (long long i = 1; i <= names; ++i) ReadNameHeader(f, version, RecordToRead(image, i));

@@ -33,11 +33,17 @@ bool SplitDate(const std::string& dateText, int& day, int& month, int& year) {
 
 void TDatePrices::Clear() {
   DateRow.Clear();
-  // Records beyond NameCount are kept cleared, so only the used ones and the
-  // scratch record need it.
+  ClearForReader(0);
+}
+
+void TDatePrices::ClearForReader(int names) {
+  names = std::clamp(names, 0, kMaxNames);
+  // Records beyond NameCount are kept cleared, so only the used ones that
+  // the reader will not write and the scratch record need it.
   const int used = std::clamp<int>(NameCount, 0, kMaxNames);
-  for (int n = 0; n <= used; ++n) ClearName(Names[n]);
-  NameCount = 0;
+  for (int n = names + 1; n <= used; ++n) ClearName(Names[n]);
+  ClearName(Names[0]);
+  NameCount = names;
   DateCount = 0;
   for (int t = 1; t <= 2; ++t)
     for (int i = 0; i < static_cast<int>(Order[t].size()); ++i) Order[t][i] = i;

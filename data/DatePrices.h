@@ -39,6 +39,11 @@ class TDatePrices {
 
   // No names, no dates, both order tables the identity, SortLetter 'M'.
   void Clear();
+  // As Clear, for a reader that then writes every field of names 1..names
+  // and every slot of the date row: those keep their bytes until it does,
+  // and NameCount becomes names (at most kMaxNames). Only the names beyond
+  // them are cleared, so a table used again is not cleared twice over.
+  void ClearForReader(int names);
 
   // --- Slots and values (k a series number, n a record, s a date slot).
   // Sets CurrentRow and CurrentPos to the row and position of slot s.

@@ -15,7 +15,12 @@ std::string_view TDatePricesRows::Row(int row) const {
 void TDatePricesRows::SetRow(int row, std::string_view text) {
   if (row < 1 || row > kTableRows) return;
   char* start = bytes_.data() + kRowChars * (row - 1);
-  const std::size_t kept = std::min<std::size_t>(text.size(), kRowChars);
+  // A whole row, the common case, is one copy of a known length.
+  if (text.size() >= kRowChars) {
+    std::memcpy(start, text.data(), kRowChars);
+    return;
+  }
+  const std::size_t kept = text.size();
   std::copy_n(text.data(), kept, start);
   std::fill(start + kept, start + kRowChars, kEmptyCode[0]);
 }

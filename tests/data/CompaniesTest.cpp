@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "BinaryPriceTestWriter.h"
+#include "CompaniesTestTable.h"
 #include "DownloadListTestSupport.h"
 #include "core/FileOps.h"
 #include "core/Globals.h"
 #include "core/SafeFile.h"
+#include "core/TextReader.h"
 #include "data/Companies.h"
+#include "data/CompaniesTextFile.h"
 #include "data/DownloadList.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
@@ -130,6 +136,38 @@ TEST_F(CompaniesDocument, AFailedLoadLeavesTheTableEmptyAndHandsBackTheWholeName
       EXPECT_TRUE(read.Names[n].Close == companies->Prices->Names[n].Close) << size;
       EXPECT_EQ(read.Order[1][n], n) << size;
     }
+  }
+}
+
+// Files of many names and few, loaded in turn, so that each is read over a
+// table that held another: what is loaded is always the file alone.
+TEST_F(CompaniesDocument, EachLoadHoldsItsFileAloneWhateverTheTableHeldBefore) {
+  const std::vector<std::string> manyDates = {"02Jan24", "03Jan24", "04Jan24", "05Jan24"};
+  std::vector<test::TTestName> many = test::NumberedNames(1, 6);
+  for (std::size_t k = 0; k < many.size(); ++k) many[k].prices = {10.0 + k, 0, 12.5, 13.0 * k};
+  const std::vector<test::TTestName> few = {{"Zeta", "Z", {7}}, {"Alpha", "", {0}}};
+  std::vector<std::filesystem::path> paths;
+  for (const auto& [name, dates, names] :
+       {std::tuple{"many.pr7", manyDates, many}, std::tuple{"few.pr7", manyDates, few},
+        std::tuple{"one-date.pr7", std::vector<std::string>{"09Feb24"}, few}}) {
+    auto table = std::make_unique<TDatePrices>();
+    test::FillTable(*table, dates, names);
+    WriteBytes(temp_ / name, CompaniesTextBytes({}, false, *table).Bytes);
+    paths.push_back(temp_ / name);
+  }
+  for (int path : {0, 1, 0, 2, 0, 1, 1}) {
+    ASSERT_TRUE(Load(paths[path]));
+    auto fresh = std::make_unique<TDatePrices>();
+    TTextReader f(ReadBytes(paths[path]));
+    ASSERT_TRUE(ReadCompaniesText(f, *fresh).status.ok());
+    const TDatePrices& loaded = *companies->Prices;
+    const std::string where = paths[path].filename().string();
+    ASSERT_EQ(loaded.NameCount, fresh->NameCount) << where;
+    EXPECT_EQ(loaded.DateCount, fresh->DateCount) << where;
+    EXPECT_TRUE(loaded.DateRow == fresh->DateRow) << where;
+    EXPECT_EQ(loaded.Order, fresh->Order) << where;
+    for (int n = 0; n <= kMaxNames; ++n)
+      ASSERT_TRUE(loaded.Names[n] == fresh->Names[n]) << where << ", name " << n;
   }
 }
 
