@@ -51,13 +51,17 @@ void RawRead(benchmark::State& state) {
 }
 BENCHMARK(RawRead)->Unit(benchmark::kMicrosecond);
 
-// The bytes already in memory made into a portfolio. No parse alone is
-// offered yet, so the final pass (sorts, date order, holding totals) is
-// timed with it.
+// The bytes already in memory read into a portfolio, without the final
+// pass (sorts, date order, holding totals). A load hands its buffer over;
+// here each pass needs a copy of its own, made outside the timing.
 void ParseFromMemory(benchmark::State& state) {
   const FullFile& file = File();
-  for (auto _ : state)
-    if (!ReadPortfolio(Target(), file.bytes).Status.ok()) state.SkipWithError("damaged");
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string bytes = file.bytes;
+    state.ResumeTiming();
+    if (!ParsePortfolio(Target(), std::move(bytes)).Status.ok()) state.SkipWithError("damaged");
+  }
   state.SetBytesProcessed(state.iterations() * file.bytes.size());
 }
 BENCHMARK(ParseFromMemory)->Unit(benchmark::kMicrosecond);

@@ -425,25 +425,50 @@ void WarnFileNames() {
 
 }  // namespace
 
-TPortfolioLoadResult ReadPortfolio(TPortfolio& p, std::string bytes,
-                                   std::string_view bankConversionFor) {
+namespace {
+
+// The first half of a read: the file's records as they stand, and what the
+// second half needs to make them consistent.
+struct ParsedFile {
   TPortfolioLoadResult result;
+  bool portfolio = false;  // the file is a Portfolio file
+  bool whole = false;      // every section was read
+  SortRequests sorts;
+};
+
+ParsedFile Parse(TPortfolio& p, std::string bytes) {
+  ParsedFile parsed;
   p.Clear();
   TTextReader file(std::move(bytes));
-  result.Header = ReadDataFileHeader(file, fkPortfolio);
-  if (!IsPortfolioTag(result.Header.Tag)) {
-    result.Status = TStatus::Of(StatusCode::WrongKind, "this is not a Portfolio file");
-    return result;
+  parsed.result.Header = ReadDataFileHeader(file, fkPortfolio);
+  if (!IsPortfolioTag(parsed.result.Header.Tag)) {
+    parsed.result.Status = TStatus::Of(StatusCode::WrongKind, "this is not a Portfolio file");
+    return parsed;
   }
-  PortfolioParser parser(file, p, result.Header);
-  const bool whole = parser.Parse();
-  result.Status = parser.Status();
-  result.NamesReplaced = ReplaceUnsafeFileNames(p, result.Header);
-  if (whole && !bankConversionFor.empty() && !p.EmbeddedBank.Entries.empty())
+  parsed.portfolio = true;
+  PortfolioParser parser(file, p, parsed.result.Header);
+  parsed.whole = parser.Parse();
+  parsed.result.Status = parser.Status();
+  parsed.result.NamesReplaced = ReplaceUnsafeFileNames(p, parsed.result.Header);
+  parsed.result.Dropped = parser.Dropped();
+  if (parsed.whole) parsed.sorts = parser.Sorts();
+  return parsed;
+}
+
+}  // namespace
+
+TPortfolioLoadResult ParsePortfolio(TPortfolio& p, std::string bytes) {
+  return Parse(p, std::move(bytes)).result;
+}
+
+TPortfolioLoadResult ReadPortfolio(TPortfolio& p, std::string bytes,
+                                   std::string_view bankConversionFor) {
+  ParsedFile parsed = Parse(p, std::move(bytes));
+  if (!parsed.portfolio) return parsed.result;
+  if (parsed.whole && !bankConversionFor.empty() && !p.EmbeddedBank.Entries.empty())
     p.ConvertBankAccounts(bankConversionFor);
-  MakeConsistent(p, whole ? parser.Sorts() : SortRequests{});
-  result.Dropped = parser.Dropped();
-  return result;
+  MakeConsistent(p, parsed.sorts);
+  return parsed.result;
 }
 
 TPortfolioLoadResult ReadPortfolioFile(TPortfolio& p, const std::filesystem::path& path,

@@ -45,7 +45,12 @@ struct TPortfolioLoadResult {
 // ConvertBankAccounts); a conversion that stops early still loads the file.
 TPortfolioLoadResult ReadPortfolio(TPortfolio& p, std::string bytes,
                                    std::string_view bankConversionFor = {});
-// The same from the file at path; a file that cannot be read leaves p
+// The first half of ReadPortfolio: the records as the file holds them,
+// before the document is made consistent (no sorts, date order or holding
+// totals), so that the parse can be timed alone. The document is fit only
+// to be read again or cleared.
+TPortfolioLoadResult ParsePortfolio(TPortfolio& p, std::string bytes);
+// ReadPortfolio from the file at path; a file that cannot be read leaves p
 // cleared, with the system's reason.
 TPortfolioLoadResult ReadPortfolioFile(TPortfolio& p, const std::filesystem::path& path,
                                        std::string_view bankConversionFor = {});

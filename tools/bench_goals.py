@@ -81,7 +81,7 @@ def duration(seconds):
 
 
 GOALS = [
-    Ratio("Portfolio parse from bytes in memory vs raw read (final pass in: no parse alone yet)",
+    Ratio("Portfolio parse from bytes in memory, without the final pass, vs raw read",
           "PortfolioBench", "ParseFromMemory", "RawRead", 10),
     Ratio("Portfolio load with the final pass vs raw read",
           "PortfolioBench", "Load", "RawRead", 20),
