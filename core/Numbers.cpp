@@ -12,6 +12,7 @@ namespace tw {
 namespace {
 
 constexpr double kPowerCap = 6.398434935300549e17;  // e^41
+constexpr double kSurelyBelowCap = 1e17;            // e^39.1
 
 double ExactPowerOfTen(int n) {
   double p = 1.0;
@@ -101,16 +102,15 @@ bool ParseWhole(std::string_view text, Int& value) {
 
 }  // namespace
 
-TPowersOf::TPowersOf(double base) : base_(base), log_(base > 0 ? std::log(base) : 0) {}
-
-double TPowersOf::operator()(double exponent) const {
-  if (!(base_ > 0)) return 0;
-  if (exponent * log_ > 41) return kPowerCap;
-  const double result = std::pow(base_, exponent);
+double PowerOf(double base, double exponent) {
+  if (!(base > 0)) return 0;
+  const double result = std::pow(base, exponent);
+  // A power this far below the cap is below it however its logarithm
+  // rounds, so the logarithm is taken only for the few near or above it.
+  if (result < kSurelyBelowCap) return result;
+  if (exponent * std::log(base) > 41) return kPowerCap;
   return std::isfinite(result) ? result : 0;
 }
-
-double PowerOf(double base, double exponent) { return TPowersOf(base)(exponent); }
 
 double RoundTo(int decimals, double x) {
   const double nudge = x > 0 ? 0.505 : -0.505;

@@ -12,18 +12,6 @@ namespace tw {
 // finite number; results above e^41 (6.398434935300549e17) are capped there.
 double PowerOf(double base, double exponent);
 
-// PowerOf of one base for many exponents, its logarithm taken once.
-class TPowersOf {
- public:
-  explicit TPowersOf(double base);
-  // PowerOf(base, exponent).
-  double operator()(double exponent) const;
-
- private:
-  double base_;
-  double log_;  // of the base; 0 for a base without one
-};
-
 // x rounded to `decimals` places, with a remainder of 0.495 of the last kept
 // unit or more going away from zero (so 1.00496 -> 1.01, -2.675 -> -2.68).
 // The scale is an exact power of ten.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/Numbers.h"
 
@@ -17,9 +18,18 @@ double Clamped(double percent) { return std::clamp(percent, -kReturnLimit, kRetu
 
 // The value less what the flows become at rate percent a year.
 double GrowthError(const std::vector<TReturnFlow>& flows, double value, double rate) {
-  const TPowersOf grow(1 + rate / 100);
+  const double base = 1 + rate / 100;
   double grown = 0;
-  for (const TReturnFlow& flow : flows) grown += flow.Amount * grow(flow.Years);
+  // Lots of one day lie side by side and share their power.
+  double years = std::numeric_limits<double>::quiet_NaN();
+  double power = 0;
+  for (const TReturnFlow& flow : flows) {
+    if (flow.Years != years) {
+      years = flow.Years;
+      power = PowerOf(base, years);
+    }
+    grown += flow.Amount * power;
+  }
   return value - grown;
 }
 
