@@ -125,7 +125,8 @@ void ReadTransactionRecord(TPortfolioLineReader& f, const TPortfolioVersion& v,
   if (t.BankDateText.empty()) t.BankDateText = t.DateText;
   if (t.LinkedFile.empty()) t.LinkedFile = "-";
   t.DateSerial = DateTextToSerial(t.DateText);
-  t.BankDateSerial = DateTextToSerial(t.BankDateText);
+  // The bank date is mostly the date itself.
+  t.BankDateSerial = t.BankDateText == t.DateText ? t.DateSerial : DateTextToSerial(t.BankDateText);
   t.PurchaseSerial = DateTextToSerial(t.PurchaseDate);
 }
 
