@@ -4,11 +4,12 @@
 // from three full lists (under 5 ms).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QWindow>
 #include <map>
 
+#include "BenchWidgets.h"
 #include "core/FileKinds.h"
 #include "shell/StatusBarPresenter.h"
 #include "shell/ui/LastFilesPopupMenu.h"
@@ -17,17 +18,7 @@
 namespace tw {
 namespace {
 
-QApplication& Application() {
-  static int argc = 1;
-  static char name[] = "bench_MainFormStateBench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
-  return application;
-}
-
 void BM_ShowGridPosition(benchmark::State& state) {
-  Application();
   QMainWindow window;
   auto* panels = new TStatusPanels;
   window.setCentralWidget(panels);
@@ -65,7 +56,6 @@ class FullLists : public TRecentFilesOwner {
 };
 
 void BM_RebuildRecentMenus(benchmark::State& state) {
-  Application();
   FullLists lists;
   TLastFilesPopupMenu menus(lists);
   for (auto _ : state) {
@@ -78,3 +68,5 @@ BENCHMARK(BM_RebuildRecentMenus)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tw
+
+int main(int argc, char** argv) { return tw::bench::RunWithApplication(argc, argv); }
