@@ -374,11 +374,12 @@ void TShareTotals::AddYieldFlows(int n, const Lots& lots, const TShareTotalsDivi
   // date and the next lot's date.
   const double stepDate = sold ? security.SoldFirstBoughtSerial : security.HoldingFirstSerial;
   double end = valuation;
+  TShareTotalsDividends::TCursor cursor;
   for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
     const TTransactionRec& t = transactions.Rec(*it);
     if (!takesPart(t)) continue;
     const double start = t.DateSerial - (t.DateSerial == stepDate ? 1 : 0);
-    const double paid = dividends.PaidBetween(n, start, end);
+    const double paid = dividends.PaidBetween(n, start, end, cursor);
     if (number > 0) earned += paid * r / number;
     const double years = std::max(end - t.DateSerial, 0.0) / kDaysPerYear;
     const double rate = total > 0 && years > 0 ? paid / total / years : 0;

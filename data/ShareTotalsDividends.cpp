@@ -36,15 +36,36 @@ TShareTotalsDividends::TShareTotalsDividends(const TDividends& dividends, int fi
   }
 }
 
-double TShareTotalsDividends::PaidBetween(int n, double after, double upTo) const {
+double TShareTotalsDividends::PaidBetween(int n, double after, double upTo, TCursor& cursor) const {
   const std::size_t block = static_cast<std::size_t>(n - first_);
   if (n < first_ || block >= total_.size()) return 0;
-  const auto begin = paid_.begin() + start_[block];
-  const auto end = paid_.begin() + start_[block + 1];
-  const auto from = std::ranges::upper_bound(begin, end, after, {}, &Paid::Date);
-  const auto to = std::ranges::upper_bound(from, end, upTo, {}, &Paid::Date);
-  const auto before = [&](auto it) { return it == end ? total_[block] : it->Before; };
-  return before(to) - before(from);
+  const std::size_t begin = start_[block];
+  const std::size_t end = start_[block + 1];
+  if (!cursor.set_) {
+    const auto byDate = [&](double date) {
+      return static_cast<std::size_t>(std::ranges::upper_bound(paid_.begin() + begin,
+                                                               paid_.begin() + end, date, {},
+                                                               &Paid::Date) -
+                                      paid_.begin());
+    };
+    cursor = {};
+    cursor.set_ = true;
+    cursor.from_ = byDate(after);
+    cursor.to_ = byDate(upTo);
+  }
+  cursor.from_ = FirstAfter(begin, end, after, cursor.from_);
+  // Nothing is paid in a period that ends before it begins.
+  cursor.to_ = std::max(cursor.from_, FirstAfter(begin, end, upTo, cursor.to_));
+  const auto before = [&](std::size_t at) { return at == end ? total_[block] : paid_[at].Before; };
+  return before(cursor.to_) - before(cursor.from_);
+}
+
+std::size_t TShareTotalsDividends::FirstAfter(std::size_t begin, std::size_t end, double date,
+                                              std::size_t guess) const {
+  std::size_t at = std::clamp(guess, begin, end);
+  while (at > begin && paid_[at - 1].Date > date) --at;
+  while (at < end && paid_[at].Date <= date) ++at;
+  return at;
 }
 
 }  // namespace tw
