@@ -135,7 +135,7 @@ void TChartData::ValueRangeOfPrices() {
     if (!items.AnyItemShown()) continue;
     const TNameItemsRecord& r = items.Items;
     auto computeAndScan = [&](TRangeItem item, TRangeLine line) {
-      if (ComputeItemForRange(item, items, line)) ScanValues();
+      if (ComputeItemForRange(item, items, line, s_.DateFrom)) ScanValues();
     };
     if (ShowsPriceItem(items)) {
       LoadName(i, true);
@@ -177,7 +177,7 @@ void TChartData::ValueRangeOfIndicators() {
                          (indicator.Item == TRangeItem::Momentum && items.Items.AutoShown);
       if (!shown) continue;
       LoadName(i, false);
-      if (ComputeItemForRange(indicator.Item, items, {})) ScanValues();
+      if (ComputeItemForRange(indicator.Item, items, {}, s_.DateFrom)) ScanValues();
       if (indicator.Item == TRangeItem::Macd) s_.StandardRange = 0;
       if (indicator.HasStandard) ApplyStandardRange(indicator.Bottom, indicator.Top);
     }
@@ -189,7 +189,7 @@ void TChartData::ValueRangeOfVolumes() {
     const TPlotNameData& items = NameItems[i];
     if (!items.AnyItemShown() || !items.Items.Volume.Shown) continue;
     LoadName(i, false);
-    if (ComputeItemForRange(TRangeItem::Volume, items, {})) ScanValues();
+    if (ComputeItemForRange(TRangeItem::Volume, items, {}, s_.DateFrom)) ScanValues();
     SetValueBottom(0);
     s_.FullValueBottom = 0;
   }
@@ -200,7 +200,7 @@ void TChartData::ValueRangeOfVolatility() {
     const TPlotNameData& items = NameItems[i];
     if (!items.AnyItemShown() || !(items.Items.Volatility.Shown || items.Items.AutoShown)) continue;
     LoadName(i, false);
-    if (ComputeItemForRange(TRangeItem::Volatility, items, {})) ScanValues();
+    if (ComputeItemForRange(TRangeItem::Volatility, items, {}, s_.DateFrom)) ScanValues();
     ApplyStandardRange(-0.01, 50);
   }
 }

@@ -3,8 +3,7 @@
 // item's line for one name, computed in place over the shared active
 // series (ChartSeries().Active), which the chart has loaded (and rebased
 // where the item is drawn on prices) beforehand. The chart then scans the
-// series over its date range. The plot items provide this, each for its
-// own kind.
+// series over its date range.
 #include "charting/PlotNameData.h"
 
 namespace tw {
@@ -40,9 +39,10 @@ struct TRangeLine {
   int Line = 0;
 };
 
-// Computes the item's line for the name whose item settings are given.
-// False when the item has nothing to add, and the series must not be
-// scanned.
-bool ComputeItemForRange(TRangeItem item, const TPlotNameData& settings, TRangeLine line);
+// Computes the item's line for the name whose item settings are given,
+// from the chart's left date (where stop-loss and comparison start). False
+// when the item has nothing to add, and the series must not be scanned.
+bool ComputeItemForRange(TRangeItem item, const TPlotNameData& settings, TRangeLine line,
+                         double dateFrom);
 
 }  // namespace tw

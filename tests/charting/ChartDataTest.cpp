@@ -7,6 +7,8 @@
 
 #include "charting/ChartData.h"
 #include "charting/ChartTestNames.h"
+#include "charting/Indicators.h"
+#include "charting/PlotAverage.h"
 #include "charting/RecordingCanvas.h"
 #include "core/ChartDefaults.h"
 #include "core/DateArithmetic.h"
@@ -381,6 +383,53 @@ TEST_F(ChartDataTest, IndicatorChartsTakeTheStandardRangeOnlyWhileNotDrawable) {
   chart->RecalcRanges();
   EXPECT_EQ(chart->Settings().StandardRange, 0);
   EXPECT_EQ(chart->Settings().ValueTop, 100);  // RSI came before MACD
+}
+
+TEST_F(ChartDataTest, AnIndicatorRangesOverItsOwnValuesOnceDrawable) {
+  const std::vector<double> prices = {10, 12, 11, 15, 14, 18, 13, 16, 20, 17};
+  chart->Names[1] = PriceName(Daily(40000, prices));
+  chart->SetChartKind(kChartIndicator);
+  TItemRecord& rsi = chart->NameItems[1].Items.RelativeStrength;
+  rsi.Shown = true;
+  rsi.Params[1] = 3;
+  chart->RecalcRanges();
+  ASSERT_TRUE(chart->Settings().Drawable);
+  chart->RecalcRanges();
+
+  TCurrentData series;
+  series.LoadFromName(chart->Names[1]);
+  const TSeriesValues values = RelativeStrength(series, 3);
+  double low = 0, high = 0;
+  for (int p = 1; p <= series.Count; ++p) {
+    if (values[p] == 0) continue;
+    if (low == 0 || values[p] < low) low = values[p];
+    high = std::max(high, values[p]);
+  }
+  ASSERT_LT(low, high);
+  EXPECT_NEAR(chart->Settings().ValueBottom, low, 1e-9);
+  EXPECT_NEAR(chart->Settings().ValueTop, high, 1e-9);
+}
+
+TEST_F(ChartDataTest, PriceRangesWidenByBandsAndStopLossLines) {
+  chart->Names[1] = PriceName(Daily(40000, {100, 100, 100, 100}));
+  TAverageData& average = chart->NameItems[1].Averages[2];
+  average.Shown = true;
+  average.Period = 2;
+  average.ShowBand = true;
+  average.BandType = kBandEnvelope;
+  average.BandPercent = 3;
+  chart->RecalcRanges();
+  EXPECT_NEAR(chart->Settings().ValueBottom, 97, 1e-9);
+  EXPECT_NEAR(chart->Settings().ValueTop, 103, 1e-9);
+
+  chart->ResetChart();
+  chart->Names[1] = PriceName(Daily(40000, {10, 20, 30}));
+  chart->NameItems[1].Items.Price.Shown = true;
+  chart->NameItems[1].Items.Stop.Shown = true;
+  chart->NameItems[1].Items.Stop.Params[1] = 20;
+  chart->RecalcRanges();
+  EXPECT_NEAR(chart->Settings().ValueBottom, 8, 1e-9);  // 20 % below the first price
+  EXPECT_NEAR(chart->Settings().ValueTop, 30, 1e-9);
 }
 
 TEST_F(ChartDataTest, AnEmptyIndicatorChartStandsForMomentumAndVolatilityForItsOwn) {

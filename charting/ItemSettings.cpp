@@ -1,0 +1,115 @@
+#include "charting/ItemSettings.h"
+
+#include "charting/Averages.h"
+
+namespace tw {
+
+namespace {
+
+uint8_t LineStyleOf(TPenStyle style) { return static_cast<uint8_t>(LineStyleOfPenStyle(style)); }
+
+void CopyLine(const TItemRecord& record, TCustomPlot& item) {
+  item.Colour = record.Colours[kItemLine];
+  item.LineStyle = LineStyleOf(record.Styles[kItemLine]);
+}
+
+// The second line of a two-line item (a signal or trigger line).
+void CopySecondLine(const TItemRecord& record, TPlotItem& item) {
+  item.Colour2 = record.Colours[2];
+  item.Style2 = LineStyleOf(record.Styles[2]);
+}
+
+// The trigger levels, at Params[high] and Params[high + 1].
+void CopyTriggers(const TItemRecord& record, TPlotItem& item, int high) {
+  CopyLine(record, item);
+  item.HighTrigger = record.Params[high];
+  item.LowTrigger = record.Params[high + 1];
+  item.ShowHighTrigger = record.Flags[kFlagShowHigh];
+  item.ShowLowTrigger = record.Flags[kFlagShowLow];
+  item.HighTriggerColour = record.Colours[kItemHighLine];
+  item.LowTriggerColour = record.Colours[kItemLowLine];
+  item.HighTriggerStyle = record.Styles[kItemHighLine];
+  item.LowTriggerStyle = record.Styles[kItemLowLine];
+}
+
+template <class Item>
+void CopyLevelled(const TItemRecord& record, Item& item) {
+  item.Period = record.Params[1];
+  CopyTriggers(record, item, 2);
+}
+
+}  // namespace
+
+void CopySettings(const TItemRecord& record, TPlotPrice& item) { CopyLine(record, item); }
+
+void CopySettings(const TAverageData& average, TPlotAverage& item) {
+  item.Period = average.Period;
+  item.Lagging = average.Lagging == 1;
+  item.Kind = AverageKindOf(average.AverageType);
+  item.ShowBands = average.ShowBand;
+  item.BandKind = average.BandType;
+  item.BandWidth = average.BandSD;
+  item.EnvelopePercent = average.BandPercent;
+  item.AverageWithBands = average.ShowAverage;
+  item.Colour = average.Colour;
+  item.LineStyle = LineStyleOf(average.Style);
+  item.BandColour = average.BandColour;
+  item.BandStyle = LineStyleOf(average.BandStyle);
+}
+
+void CopySettings(const TItemRecord& record, TPlotHighLow& item) {
+  item.Period = record.Params[1];
+  CopyLine(record, item);
+}
+
+void CopySettings(const TItemRecord& record, TPlotStopLoss& item) {
+  item.StopPercent = record.Params[1];
+  CopyLine(record, item);
+}
+
+void CopySettings(const TItemRecord& record, TPlotComparison& item) { CopyLine(record, item); }
+
+void CopySettings(const TItemRecord& record, TPlotRateOfChange& item) {
+  CopyLevelled(record, item);
+}
+void CopySettings(const TItemRecord& record, TPlotRSI& item) { CopyLevelled(record, item); }
+void CopySettings(const TItemRecord& record, TPlotMeisels& item) { CopyLevelled(record, item); }
+void CopySettings(const TItemRecord& record, TPlotWilliams& item) { CopyLevelled(record, item); }
+
+void CopySettings(const TItemRecord& record, TPlotMomentum& item) {
+  item.Period = record.Params[1];
+  item.GrowthPeriod = record.Params[2];
+  item.Lagging = record.Kind == 1;
+  CopyTriggers(record, item, 3);
+}
+
+void CopySettings(const TItemRecord& record, TPlotMACD& item) {
+  item.Period = record.Params[1];
+  item.SecondPeriod = record.Params[2];
+  item.SignalPeriod = record.Params[3];
+  item.Lagging = record.Kind == 1;
+  item.Kind = AverageKindOf(record.SubKind);
+  item.ShowSignal = record.Flags[1];
+  CopyLine(record, item);
+  CopySecondLine(record, item);
+}
+
+void CopySettings(const TItemRecord& record, TPlotStochastic& item) {
+  item.KPeriod = record.Params[1];
+  item.SmoothPeriod = record.Params[2];
+  item.SignalPeriod = record.Params[3];
+  item.ShowSignal = record.Flags[1];
+  CopyLine(record, item);
+  CopySecondLine(record, item);
+}
+
+void CopySettings(const TItemRecord& record, TPlotVolume& item) {
+  item.UpColour = record.Colours[1];
+  item.DownColour = record.Colours[2];
+}
+
+void CopySettings(const TItemRecord& record, TPlotVolatility& item) {
+  item.Colour = record.Colours[kItemLine];
+}
+
+}  // namespace tw

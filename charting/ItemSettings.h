@@ -1,0 +1,44 @@
+#pragma once
+// Copies a name's item settings into the plot items that draw them: the
+// periods, levels, switches, colours and styles each item reads. The
+// chart's plots, hides and value range all go through these, so an item
+// computes the same line whichever of them asks.
+#include "charting/AverageData.h"
+#include "charting/ItemRecord.h"
+#include "charting/PlotAverage.h"
+#include "charting/PlotComparison.h"
+#include "charting/PlotHighLow.h"
+#include "charting/PlotMACD.h"
+#include "charting/PlotMeisels.h"
+#include "charting/PlotMomentum.h"
+#include "charting/PlotPrice.h"
+#include "charting/PlotRSI.h"
+#include "charting/PlotRateOfChange.h"
+#include "charting/PlotStochastic.h"
+#include "charting/PlotStopLoss.h"
+#include "charting/PlotVolatility.h"
+#include "charting/PlotVolume.h"
+#include "charting/PlotWilliams.h"
+
+namespace tw {
+
+void CopySettings(const TItemRecord& record, TPlotPrice& item);
+void CopySettings(const TAverageData& average, TPlotAverage& item);
+// The period, colour and style of the high or the low line.
+void CopySettings(const TItemRecord& record, TPlotHighLow& item);
+void CopySettings(const TItemRecord& record, TPlotStopLoss& item);
+void CopySettings(const TItemRecord& record, TPlotComparison& item);
+// Rate of change, RSI, Meisels and Williams %R: the period, the two
+// trigger levels with their show switches, and the colour and style of the
+// line and of each trigger line.
+void CopySettings(const TItemRecord& record, TPlotRateOfChange& item);
+void CopySettings(const TItemRecord& record, TPlotRSI& item);
+void CopySettings(const TItemRecord& record, TPlotMeisels& item);
+void CopySettings(const TItemRecord& record, TPlotWilliams& item);
+void CopySettings(const TItemRecord& record, TPlotMomentum& item);
+void CopySettings(const TItemRecord& record, TPlotMACD& item);
+void CopySettings(const TItemRecord& record, TPlotStochastic& item);
+void CopySettings(const TItemRecord& record, TPlotVolume& item);
+void CopySettings(const TItemRecord& record, TPlotVolatility& item);
+
+}  // namespace tw
