@@ -31,6 +31,7 @@ void TChartData::PassFrame() {
   Logo.Frame = frame_;
   Header.Canvas = frame_.Canvas;
   Header.Colour = frame_.BackColour;
+  Plots.PassFrame(frame_);
 }
 
 // --- Life cycle and settings ---

@@ -13,6 +13,7 @@
 
 #include "charting/ChartFrame.h"
 #include "charting/ChartGridScale.h"
+#include "charting/ChartPlots.h"
 #include "charting/ChartSettings.h"
 #include "charting/CurrentData.h"
 #include "charting/LineData.h"
@@ -170,6 +171,58 @@ class TChartData {
   // drawable.
   bool NameHasItems(int i) const;
 
+  // --- Items, drawn lines and marks, on the active name ---
+  // Shows the item of the code ("PRI" .. "KAG"; "AVE" the current
+  // average): sets its flag, draws it and, the first time or when legends
+  // are rebuilt, adds its legend. Items that draw nothing for want of data
+  // keep their flag and add nothing. Unknown codes do nothing.
+  void PlotItem(std::string_view code);
+  // Clears the item's flag, erases it, removes its legend and redisplays.
+  void HideItem(std::string_view code);
+  // The current trend line, fitted to its dates, with its extensions to
+  // the plot's edges and its channel when asked.
+  void PlotTrendLine();
+  void HideTrendLine();
+  void PlotVolatility();
+  // The current line or set; the erases also remove its per-annum legend,
+  // and their Redisplay forms then redisplay the chart.
+  void DrawLine();
+  void EraseLine();
+  void DrawFibonacci();
+  void EraseFibonacci();
+  void DrawGannAngles();
+  void EraseGannAngles();
+  void DrawSpeedLines();
+  void EraseSpeedLines();
+  void EraseLineAndRedisplay();
+  void EraseFibonacciAndRedisplay();
+  void EraseGannAnglesAndRedisplay();
+  void EraseSpeedLinesAndRedisplay();
+  // The current buy/sell mark or trigger line across the plot's height,
+  // labelled the first time it is drawn.
+  void DrawBuySell();
+  void DrawTrigger();
+  // Removes every legend name i's items can have.
+  void RemoveNameLegends(int i);
+  // Whole-range and period trend lines follow the chart's dates; their
+  // legends are written again at the next drawing.
+  void FitTrendLinesToDates();
+
+  // --- Painting ---
+  // Fills the box below the header with the back colour, then paints.
+  void ClearAndPaint();
+  void PaintChart();
+  // Nothing while too small; the header alone while not drawable; else
+  // the grids, every item, line, text and trigger, then the scales.
+  void RedisplayChart();
+  void DrawAllItems();
+  void EraseGrids();
+  // Moves the date marker: a red line down the plot at the date.
+  void SetMarkerDate(double date);
+  void DrawDateMarker();
+  void EraseDateMarker();
+  double MarkerDate() const { return markerDate_; }
+
   // --- Scales, grids and the chart box ---
   void PrepareScales();
   void DrawGrids();
@@ -188,6 +241,7 @@ class TChartData {
   TOneBased<TTextData, kTexts> Texts;
   TOneBased<TTriggerData, kTriggers> Triggers;
 
+  TChartPlots Plots;
   TPlotText TextItem;
   TPlotHeader Header;
   TPlotLogo Logo;
@@ -212,7 +266,27 @@ class TChartData {
   bool TextOverlaps(int i, int x, int y, int w) const;
   void SetBasisLabel(double label);
 
+  // The item of a code with the active name's settings copied in; its
+  // record, or nullptr for an unknown code.
+  TPlotItem* PrepareItem(std::string_view code, TItemRecord*& record);
+  std::string ActiveNameText() const;
+  std::string ComparedNameText() const;
+  // Loads the working series (and for a comparison the compared name)
+  // into the shared series.
+  void ShareWorking(bool compared);
+  void PlotPrepared(TPlotItem& item, bool legendNeeded, const std::string& legend, int32_t colour,
+                    bool legendFirst);
+  void DrawTrendExtras(const TTrendData& trend, bool erasing);
+  template <class Data>
+  void DrawSet(TPlotLine& item, Data& data, uint8_t style);
+  template <class Data>
+  void EraseSet(TPlotLine& item, Data& data, uint8_t style);
+  void DrawMark(TPlotLine& item, TLineData& mark, const std::string& label, bool legendNeeded);
+
   TChartSettings s_;
+  bool trendRefit_ = false;
+  bool markerShown_ = false;
+  double markerDate_ = 0;
   TChartFrame frame_;
   bool itemTextsInHeader_ = true;
   bool fullHeader_ = false;

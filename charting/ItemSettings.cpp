@@ -112,4 +112,21 @@ void CopySettings(const TItemRecord& record, TPlotVolatility& item) {
   item.Colour = record.Colours[kItemLine];
 }
 
+void CopySettings(const TItemRecord& record, TPlotPointFigure& item) {
+  item.Reversal = record.Params[1];
+  item.Step = record.Params[2];
+  item.StepPerCent = record.Options[1];
+  item.UpColour = record.Colours[1];
+  item.DownColour = record.Colours[2];
+  item.LineStyle = LineStyleOf(record.Styles[1]);
+}
+
+void CopySettings(const TItemRecord& record, TPlotKagi& item) {
+  item.Step = record.Params[1];
+  item.StepPerCent = record.Options[1];
+  item.Thick = record.Options[2];
+  item.UpColour = record.Colours[1];
+  item.DownColour = record.Colours[2];
+}
+
 }  // namespace tw

@@ -8,9 +8,11 @@
 #include "charting/PlotAverage.h"
 #include "charting/PlotComparison.h"
 #include "charting/PlotHighLow.h"
+#include "charting/PlotKagi.h"
 #include "charting/PlotMACD.h"
 #include "charting/PlotMeisels.h"
 #include "charting/PlotMomentum.h"
+#include "charting/PlotPointFigure.h"
 #include "charting/PlotPrice.h"
 #include "charting/PlotRSI.h"
 #include "charting/PlotRateOfChange.h"
@@ -40,5 +42,7 @@ void CopySettings(const TItemRecord& record, TPlotMACD& item);
 void CopySettings(const TItemRecord& record, TPlotStochastic& item);
 void CopySettings(const TItemRecord& record, TPlotVolume& item);
 void CopySettings(const TItemRecord& record, TPlotVolatility& item);
+void CopySettings(const TItemRecord& record, TPlotPointFigure& item);
+void CopySettings(const TItemRecord& record, TPlotKagi& item);
 
 }  // namespace tw
