@@ -308,6 +308,11 @@ void TChartData::SetActiveName(int i) {
   Working.Assign(ChartSeries().Active);
 }
 
+void TChartData::ActivateName(int i) {
+  s_.ActiveName = 0;
+  SetActiveName(i);
+}
+
 void TChartData::SetBasisLabel(double label) { HorzScale.BasisLabel = HorzGrid.BasisLabel = label; }
 
 void TChartData::SetChartKind(uint8_t kind) {

@@ -256,6 +256,9 @@ class TChartData {
   void DeriveDateScaleShown();
   // Loads name i into the shared active series, rebased when asked.
   void LoadName(int i, bool rebase) const;
+  // Makes name i active and loads it even when it already is, since
+  // drawing other names has put their series in the working one.
+  void ActivateName(int i);
   void ScanValues();
   void ApplyMargin();
   void ValueRangeOfPrices();

@@ -56,7 +56,7 @@ void TChartData::DrawAllItems() {
   const int firstActive = s_.ActiveName;
   for (int i = 1; i <= kNames; ++i) {
     if (Names[i].Record().Name.empty()) continue;
-    SetActiveName(i);
+    ActivateName(i);
     TPlotNameData& items = NameItems[i];
     const TNameItemsRecord& r = items.Items;
     auto plot = [&](bool shown, std::string_view code) {
@@ -96,7 +96,7 @@ void TChartData::DrawAllItems() {
       DrawBuySell();
     }
   }
-  SetActiveName(firstActive);
+  ActivateName(firstActive);
 
   DrawEachShown(Lines, s_.CurrentLine, [&] { DrawLine(); });
   DrawEachShown(Fibonacci, s_.CurrentFibonacci, [&] { DrawFibonacci(); });

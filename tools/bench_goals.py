@@ -112,6 +112,10 @@ GOALS = [
         "BollingerBand", "RateOfChange", "Momentum", "RelativeStrength", "Macd", "Meisels",
         "WilliamsR", "Stochastic", "Volatility")] + ["Walk/PointFigure", "Walk/Kagi"]
 ] + [
+    Time("Chart of 700 x 400 over 780 dates: ranges + paint", "ChartPaintBench",
+         ["RecalcAndPaint/dates:780"], 0.003),
+    Ratio("Chart ranges + paint, 780 vs 78 dates", "ChartPaintBench",
+          "RecalcAndPaint/dates:780", "RecalcAndPaint/dates:78", 12),
     Time("Report one-screen repaint", "ReportBench", ["BM_Repaint"], 0.016),
     Time("Grid of 10,000: page down + paint", "GridBench", ["PageDownAndPaint"], 0.016),
     Time("Grid of 10,000: sort + paint (slowest of name, date, price)", "GridBench",

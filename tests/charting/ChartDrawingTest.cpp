@@ -117,6 +117,12 @@ TEST_F(ChartDrawingTest, ItemsOfEachNameThenLinesTextsAndTriggersInThatOrder) {
   EXPECT_LT(averageLine, drawnLine);
   EXPECT_LT(drawnLine, note);
   EXPECT_LT(note, triggerLine);
+  // Each name's own series is loaded before its items draw.
+  const std::vector<std::string> calls = canvas.Calls();
+  int priceMarks = 0;
+  for (int i = price; i < averageLine; ++i)
+    priceMarks += calls[i].rfind("Pixel", 0) == 0 || calls[i].rfind("Line", 0) == 0;
+  EXPECT_GT(priceMarks, 20);
   EXPECT_EQ(chart->Settings().ActiveName, 1);
   EXPECT_EQ(chart->Settings().CurrentAverage, 1);
   // Items already shown were plotted before: their legends stand.
