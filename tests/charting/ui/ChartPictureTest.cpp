@@ -12,6 +12,7 @@
 
 #include "charting/ChartData.h"
 #include "charting/ChartTestNames.h"
+#include "charting/ItemDescriptions.h"
 #include "charting/ui/GoldenImage.h"
 #include "charting/ui/ImageCanvas.h"
 #include "core/ChartDefaults.h"
@@ -118,6 +119,69 @@ TEST_F(ChartPictureTest, DateAxesOnOneAndTwoLinesOverDaysYearsAndDecades) {
     const QImage image = DateAxes(style, canvas);
     test::ExpectMatchesGolden(image, style == 0 ? "chart-dates-two-lines" : "chart-dates-one-line",
                               &canvas->Font());
+  }
+}
+
+// A whole chart painted as the screen paints it, its items plotted so that
+// their legends are written.
+QImage PaintedChart(uint8_t kind, const std::vector<std::string_view>& codes,
+                    std::unique_ptr<TImageCanvas>& canvas) {
+  QImage image(700, 400, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  canvas = std::make_unique<TImageCanvas>(image);
+  canvas->SetFontSize(8);
+
+  TChartData chart;
+  chart.SetCanvas(canvas.get());
+  chart.SetBackColour(kWhite);
+  chart.SetFirstChart(true);
+  chart.SetFullHeader(true);
+  chart.SetBox(0, 0, 700, 400);
+  chart.SyncHeaderBounds();
+  chart.SetPlotLeft(60);
+  chart.SetPlotRight(640);
+  chart.SetPlotTop(chart.HeaderHeight() + 10);
+  chart.SetPlotBottom(360);
+  chart.SetScalePosition(kScaleBoth);
+  chart.SetChartKind(kind);
+  chart.SetLogScale(false);
+  chart.Names[1] = test::PriceName(Wave(), 2, "Acme Holdings", "ACM");
+  TNameItemsRecord& items = chart.NameItems[1].Items;
+  items.Macd.Params[1] = 6;
+  items.Macd.Params[2] = 13;
+  chart.NameItems[1].Averages[1].Period = 20;
+  for (std::string_view code : codes) {
+    if (code == itemcode::Average)
+      chart.NameItems[1].Averages[1].Shown = true;
+    else if (code == itemcode::Price)
+      items.Price.Shown = true;
+    else if (code == itemcode::RelativeStrength)
+      items.RelativeStrength.Shown = true;
+    else if (code == itemcode::Macd)
+      items.Macd.Shown = true;
+  }
+  if (kind == kChartPrice) chart.SetPriceBasis(kBasis100);
+  chart.RecalcRanges();
+  chart.DrawGrids();
+  chart.SetRebuildLegends(true);
+  chart.ClearAndPaint();
+  return image;
+}
+
+TEST_F(ChartPictureTest, PaintedPriceAndIndicatorCharts) {
+  const struct {
+    uint8_t kind;
+    std::vector<std::string_view> codes;
+    const char* golden;
+  } rows[] = {
+      {kChartPrice, {itemcode::Price, itemcode::Average}, "chart-painted-price"},
+      {kChartIndicator, {itemcode::RelativeStrength, itemcode::Macd}, "chart-painted-indicators"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.golden);
+    std::unique_ptr<TImageCanvas> canvas;
+    const QImage image = PaintedChart(row.kind, row.codes, canvas);
+    test::ExpectMatchesGolden(image, row.golden, &canvas->Font());
   }
 }
 
