@@ -162,6 +162,56 @@ TEST_F(ChartDrawingTest, LegendsAreAddedOnceUnlessRebuiltAndHidingRemovesOne) {
   EXPECT_EQ(TextsCaptioned("Alpha"), 1);
 }
 
+TEST_F(ChartDrawingTest, RemovingANamesLegendsLeavesOtherTexts) {
+  chart->RecalcRanges();
+  chart->PlotItem(itemcode::Price);
+  chart->SetCurrentAverage(2);
+  chart->PlotItem(itemcode::Average);
+  TTrendData& trend = chart->NameItems[1].Trends[1];
+  trend.Date1 = 40002;
+  trend.Date2 = 40020;
+  chart->PlotTrendLine();
+  chart->AddText("Beta");  // the second name's legend text, and a user's text
+  chart->AddText("Remember");
+  int texts = 0;
+  for (const TTextData& text : chart->Texts) texts += !text.Caption.empty();
+  ASSERT_EQ(texts, 5);  // three legends and the two texts
+
+  chart->RemoveNameLegends(0);
+  chart->RemoveNameLegends(1);
+  std::vector<std::string> left;
+  for (const TTextData& text : chart->Texts)
+    if (!text.Caption.empty()) left.push_back(text.Caption);
+  EXPECT_EQ(left, (std::vector<std::string>{"Beta", "Remember"}));
+  EXPECT_EQ(chart->Settings().ActiveName, 1);
+}
+
+TEST_F(ChartDrawingTest, TriggerLinesSpanThePlotInsideItsEdgesAndAreLabelledOnce) {
+  chart->NameItems[1].Items.Price.Shown = true;
+  chart->RecalcRanges();
+  TTriggerData& trigger = chart->Triggers[1];
+  trigger.Date1 = trigger.Date2 = 40010;
+  trigger.Colour = 0x000044;
+  trigger.Style = psSolid;
+  trigger.Name = "Sell here";
+  chart->SetCurrentTrigger(1);
+  canvas.ClearCalls();
+  chart->DrawTrigger();
+  chart->DrawTrigger();
+  EXPECT_EQ(chart->Plots.Trigger.Value1, chart->ValueAtY(21));
+  EXPECT_EQ(chart->Plots.Trigger.Value2, chart->ValueAtY(419));
+  EXPECT_EQ(TextsCaptioned("Sell here"), 1);
+  const int label = chart->FindText("Sell here");
+  EXPECT_EQ(chart->XOfDate(chart->Texts[label].AnchorDate),
+            chart->XOfDate(40010) - canvas.TextWidth("Sell here") - 2);
+  EXPECT_EQ(chart->YOfValue(chart->Texts[label].AnchorValue), 20 + 14);
+
+  chart->SetCurrentTrigger(0);
+  canvas.ClearCalls();
+  chart->DrawTrigger();
+  EXPECT_TRUE(canvas.Calls().empty());
+}
+
 TEST_F(ChartDrawingTest, ItemsWithoutDataKeepTheirFlagButDrawAndSayNothing) {
   chart->RecalcRanges();
   chart->PrepareScales();
