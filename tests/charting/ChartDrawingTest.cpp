@@ -225,6 +225,26 @@ TEST_F(ChartDrawingTest, ItemsWithoutDataKeepTheirFlagButDrawAndSayNothing) {
   EXPECT_TRUE(canvas.Calls().empty());
 }
 
+TEST_F(ChartDrawingTest, ErasedGridsAreNotRedrawn) {
+  chart->NameItems[1].Items.Price.Shown = true;
+  chart->RecalcRanges();
+  chart->PrepareScales();
+  canvas.ClearCalls();
+  chart->RedisplayChart();
+  const std::vector<std::string> withoutGrids = canvas.Calls();
+
+  chart->DrawGrids();
+  canvas.ClearCalls();
+  chart->RedisplayChart();
+  EXPECT_NE(canvas.Calls(), withoutGrids);
+
+  chart->EraseGrids();
+  EXPECT_FALSE(chart->Settings().GridsShown);
+  canvas.ClearCalls();
+  chart->RedisplayChart();
+  EXPECT_EQ(canvas.Calls(), withoutGrids);
+}
+
 TEST_F(ChartDrawingTest, TheDateMarkerMovesOnlyForANewDate) {
   chart->NameItems[1].Items.Price.Shown = true;
   chart->RecalcRanges();
