@@ -6,17 +6,17 @@ namespace tw {
 
 namespace {
 
-uint8_t LineStyleOf(TPenStyle style) { return static_cast<uint8_t>(LineStyleOfPenStyle(style)); }
-
+// Records keep pen styles and items count line styles the same way (0
+// solid, 1 dashed, 2 dotted), so styles pass over as they are.
 void CopyLine(const TItemRecord& record, TCustomPlot& item) {
   item.Colour = record.Colours[kItemLine];
-  item.LineStyle = LineStyleOf(record.Styles[kItemLine]);
+  item.LineStyle = record.Styles[kItemLine];
 }
 
 // The second line of a two-line item (a signal or trigger line).
 void CopySecondLine(const TItemRecord& record, TPlotItem& item) {
   item.Colour2 = record.Colours[2];
-  item.Style2 = LineStyleOf(record.Styles[2]);
+  item.Style2 = record.Styles[2];
 }
 
 // The trigger levels, at Params[high] and Params[high + 1].
@@ -52,9 +52,9 @@ void CopySettings(const TAverageData& average, TPlotAverage& item) {
   item.EnvelopePercent = average.BandPercent;
   item.AverageWithBands = average.ShowAverage;
   item.Colour = average.Colour;
-  item.LineStyle = LineStyleOf(average.Style);
+  item.LineStyle = average.Style;
   item.BandColour = average.BandColour;
-  item.BandStyle = LineStyleOf(average.BandStyle);
+  item.BandStyle = average.BandStyle;
 }
 
 void CopySettings(const TItemRecord& record, TPlotHighLow& item) {
@@ -118,7 +118,7 @@ void CopySettings(const TItemRecord& record, TPlotPointFigure& item) {
   item.StepPerCent = record.Options[1];
   item.UpColour = record.Colours[1];
   item.DownColour = record.Colours[2];
-  item.LineStyle = LineStyleOf(record.Styles[1]);
+  item.LineStyle = record.Styles[1];
 }
 
 void CopySettings(const TItemRecord& record, TPlotKagi& item) {
