@@ -299,7 +299,9 @@ bool TCurrentFiles::CreateMatchingCompaniesFile() {
   if (!StartNewFileNamed(fkCompanies, portfolio.Name, portfolio.Description)) return false;
   if (gen_.Documents && Current(fkPortfolio).Loaded && Current(fkCompanies).Loaded) {
     gen_.Documents->CopySecuritiesToCompanies();
-    gen_.Saver.SaveFile(fkPortfolio);
+    // Opening a file never rewrites it (nor turns its backup over) when
+    // nothing in it changed.
+    if (!Current(fkPortfolio).Saved) gen_.Saver.SaveFile(fkPortfolio);
     gen_.Saver.SaveFile(fkCompanies);
   }
   return true;

@@ -62,8 +62,9 @@ class TCurrentFiles : public TLoadPassHost {
   const TStatus& LastLoadStatus() const { return lastLoadStatus_; }
   // For kind 1 or 2, when matching files are used: makes the other kind's
   // file of the same name current, loading it from the other kind's normal
-  // folder or, for a Portfolio, creating it with the Portfolio's securities.
-  // True when the other kind's file of that name is current afterwards.
+  // folder or, for a Portfolio, creating it with the Portfolio's securities
+  // and saving it (the Portfolio too, only when it is modified). True when
+  // the other kind's file of that name is current afterwards.
   bool OpenMatchingFile(int kind);
   // Opens the window of the kind chosen in the options, unless suppressed,
   // nothing of the kind is loaded, or (without AlwaysOpenWindow) a window

@@ -48,16 +48,18 @@ struct MessageRequest {
   unsigned buttons = mbOK;
 };
 
-// The file-name questions: the standard Open and Save As dialogs, and the
-// program's New File (name and description) and Rename File dialogs.
-enum class FileQuestion { Open, SaveAs, NewFile, Rename };
+// The file-name questions: the Open and Save As dialogs, and the
+// program's New File (name and description), Rename File and File
+// Description dialogs.
+enum class FileQuestion { Open, SaveAs, NewFile, Rename, Description };
 
 // What the user gave: a full path (in the disc's spelling) for Open and
 // SaveAs, a bare file name (without folder and extension, as text of the
-// model: Windows-1252) for NewFile and Rename.
+// model: Windows-1252) for NewFile and Rename, the description for NewFile
+// and Description.
 struct FileNameAnswer {
   std::string name;
-  std::string description;  // NewFile only
+  std::string description;
 };
 
 struct FileNameRequest {

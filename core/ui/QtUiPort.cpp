@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "core/ui/ConfirmDownloadDlg.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/DialogNameFilters.h"
+#include "core/ui/FileDescriptionDlg.h"
 #include "core/ui/NewFileDlg.h"
 #include "core/ui/PathText.h"
 #include "core/ui/RenameFileDlg.h"
@@ -93,6 +95,16 @@ bool AskRename(const FileNameRequest& request, FileNameAnswer& answer) {
   return true;
 }
 
+// The dialog sets the kind's description itself at its OK, and reports OK
+// only when the description changed.
+bool AskDescription(const FileNameRequest& request, FileNameAnswer& answer) {
+  TFileDescriptionDlg dialog(QApplication::activeWindow());
+  dialog.Setup(request.kind);
+  if (dialog.exec() != mrOk) return false;
+  answer = {request.fileName, ToCp1252(dialog.DescriptionEdit()->text())};
+  return true;
+}
+
 }  // namespace
 
 int QtUiPort::ShowMessage(const MessageRequest& request) {
@@ -122,6 +134,8 @@ bool QtUiPort::AskFileName(const FileNameRequest& request, FileNameAnswer& answe
       return AskNewFile(request, answer);
     case FileQuestion::Rename:
       return AskRename(request, answer);
+    case FileQuestion::Description:
+      return AskDescription(request, answer);
   }
   return false;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The program's UiPort: QMessageBox for messages, QApplication for the beep
 // and for keeping the windows alive during long loops, QFileDialog for the
-// Open and Save As questions and the program's own dialogs for the New File
-// and Rename File questions and the download questions.
+// Open and Save As questions and the program's own dialogs for the New
+// File, Rename File and File Description questions and the download
+// questions.
 #include "core/UiPort.h"
 
 namespace tw {
@@ -12,9 +13,10 @@ class QtUiPort : public UiPort {
   int ShowMessage(const MessageRequest& request) override;
   void Beep() override;
   void ProcessEvents() override;
-  // The New File and Rename File dialogs check (and rename) at their own
-  // OK with the same rules the model's accept holds, so only the standard
-  // dialogs consult request.accept.
+  // The New File, Rename File and File Description dialogs check (and
+  // rename, or set the description) at their own OK with the same rules
+  // the model's accept holds, so only the standard dialogs consult
+  // request.accept.
   bool AskFileName(const FileNameRequest& request, FileNameAnswer& answer) override;
   // The program's confirm dialog with its "Don't ask again" box.
   int ConfirmDownload(const ConfirmDownloadRequest& request, bool& dontAskAgain) override;

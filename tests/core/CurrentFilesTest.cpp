@@ -216,10 +216,22 @@ TEST(CurrentFiles, APortfolioWithoutItsCompaniesFileGetsOneHoldingItsSecurities)
   EXPECT_EQ(Current(fkCompanies).Name, "Smith");
   EXPECT_EQ(env.docs.companiesNames, env.docs.names);
   EXPECT_TRUE(fs::exists(env.Normal(fkCompanies, "Smith.pr7")));
-  // Portfolio first, then Companies.
-  EXPECT_EQ(env.docs.bytesAsked, (std::vector<int>{fkPortfolio, fkCompanies}));
+  // The Portfolio was not changed by opening it, so it is not written.
+  EXPECT_EQ(env.docs.bytesAsked, (std::vector<int>{fkCompanies}));
   EXPECT_EQ(env.ContentsOf(fkPortfolio, portfolio), "holdings");
   EXPECT_TRUE(env.port.messages.empty());
+}
+
+TEST(CurrentFiles, AModifiedPortfolioIsSavedBeforeItsNewCompaniesFile) {
+  GenSwitchEnv env;
+  const fs::path portfolio = env.Normal(fkPortfolio, "Smith.ac7");
+  GenSwitchEnv::PutFile(fkPortfolio, portfolio, "holdings");
+  ASSERT_TRUE(env.gen.Files.LoadFileQuiet(fkPortfolio, portfolio.string()));
+  env.gen.FileModified(fkPortfolio);
+  EXPECT_TRUE(env.gen.Files.OpenMatchingFile(fkPortfolio));
+  EXPECT_EQ(env.docs.bytesAsked, (std::vector<int>{fkPortfolio, fkCompanies}));
+  EXPECT_TRUE(Current(fkPortfolio).Saved);
+  EXPECT_TRUE(fs::exists(env.Normal(fkCompanies, "Smith.pr7")));
 }
 
 TEST(CurrentFiles, APresentMatchingCompaniesFileIsLoadedAfterTheSaveQuestion) {
