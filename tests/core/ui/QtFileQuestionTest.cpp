@@ -2,9 +2,17 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
+#include "core/CurrentFile.h"
+#include "core/EditFileDescription.h"
+#include "core/Globals.h"
+#include "core/ui/FileDescriptionDlg.h"
 #include "core/ui/QtUiPort.h"
+#include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
 namespace tw {
@@ -35,6 +43,33 @@ TEST(QtFileQuestion, SaveAsOffersTheNameAndAddsTheKindsExtension) {
   EXPECT_EQ(title, QStringLiteral("Save Portfolio File As"));
   EXPECT_EQ(offered, QString::fromStdString((dir / "Smith.ac7").string()));
   EXPECT_EQ(answer.name, (dir / "Jones.ac7").string());
+}
+
+// The description dialog answers the model's File Description question;
+// only a changed text counts.
+TEST(QtFileQuestion, TheDescriptionDialogChangesTheDescriptionOnlyWhenTheTextChanged) {
+  test::ProgramStateGuard state;
+  TCurrentFile smith;
+  smith.Name = "Smith";
+  smith.Description = "Pension";
+  MakeCurrent(fkPortfolio, smith);
+  QtUiPort port;
+  InstallUiPort(&port);
+  for (const char* typed : {"Pension", "Second pension"}) {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<TFileDescriptionDlg*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      shown = dialog->DescriptionEdit()->text();
+      dialog->DescriptionEdit()->clear();
+      QTest::keyClicks(dialog->DescriptionEdit(), typed);
+      dialog->OkButton()->click();
+    });
+    EXPECT_EQ(EditFileDescription(fkPortfolio), std::string(typed) != "Pension") << typed;
+    EXPECT_EQ(shown, QStringLiteral("Pension"));
+    EXPECT_EQ(Current(fkPortfolio).Description, typed);
+  }
+  InstallUiPort(nullptr);
 }
 
 }  // namespace
