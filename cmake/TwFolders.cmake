@@ -1,6 +1,6 @@
 # One folder of the program becomes two libraries: tw_<folder> from the
 # model files at its top (no Qt; a Qt include there fails to compile) and
-# tw_<folder>_ui from its ui/ subfolder (Qt widgets). Files are picked up by
+# tw_<folder>_ui from its ui/ subfolder (Qt widgets and resources). Files are picked up by
 # glob so adding a source file needs no edit here.
 function(tw_folder name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
@@ -27,7 +27,11 @@ function(tw_folder name)
 
   if(ui_sources AND NOT TW_MODEL_ONLY)
     file(GLOB ui_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/ui/*.h)
-    add_library(tw_${name}_ui STATIC ${ui_sources} ${ui_headers})
+    # Pictures built into the program (ui/*.qrc); a file using one calls
+    # Q_INIT_RESOURCE, as a static library's resources need.
+    file(GLOB ui_resources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/ui/*.qrc)
+    add_library(tw_${name}_ui STATIC ${ui_sources} ${ui_headers} ${ui_resources})
+    set_target_properties(tw_${name}_ui PROPERTIES AUTORCC ON)
     target_include_directories(tw_${name}_ui PUBLIC ${PROJECT_SOURCE_DIR})
     set(own_model "")
     if(TARGET tw_${name})

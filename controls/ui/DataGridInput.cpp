@@ -8,6 +8,7 @@
 #include "controls/ui/DataGridEditor.h"
 #include "core/TextHelpers.h"
 #include "core/ui/Cp1252.h"
+#include "core/ui/SortCursor.h"
 
 namespace tw {
 namespace {
@@ -286,7 +287,13 @@ void TDataGrid::mouseMoveEvent(QMouseEvent* event) {
     if (hot.y() >= 0 && hot.y() < HeaderRows()) RepaintCell(hot.x(), hot.y());
   }
   normalCursor_ = SizingColumnAt(pos) < 0;
-  setCursor(normalCursor_ ? Qt::ArrowCursor : Qt::SplitHCursor);
+  const bool overSortTitle = sortMode_ && hot.x() >= 0 && hot.y() >= 0 && hot.y() < HeaderRows();
+  if (!normalCursor_)
+    setCursor(Qt::SplitHCursor);
+  else if (overSortTitle)
+    setCursor(SortCursor());
+  else
+    setCursor(Qt::ArrowCursor);
 }
 
 void TDataGrid::leaveEvent(QEvent* event) {

@@ -6,6 +6,7 @@
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/SortButton.h"
 #include "core/ui/Cp1252.h"
+#include "core/ui/SortCursor.h"
 
 namespace tw {
 namespace {
@@ -40,6 +41,7 @@ void TDataGrid::EnsureSortButtons() {
   while (static_cast<int>(sortButtons_.size()) < wanted) {
     auto* button = new TSortButton(static_cast<int>(sortButtons_.size()), sortPanel_);
     button->OnSortBtnClick = [this](TSortButton*, int col) { SortButtonClicked(col); };
+    button->setCursor(SortCursor());
     sortButtons_.push_back(button);
   }
   if (sortMode_ && !themed_) LayOutSortButtons();

@@ -1,18 +1,15 @@
 #include "core/ui/SortCursor.h"
 
-#include <QFile>
 #include <QPixmap>
 
-#include "core/Folders.h"
+static void InitCursorResources() { Q_INIT_RESOURCE(Cursors); }
 
 namespace tw {
 
 const QCursor& SortCursor() {
   static const QCursor cursor = [] {
-    const QString file = QFile::decodeName(QByteArray::fromStdString(InstalledDataPath())) +
-                         QStringLiteral("/SortCols.cur");
-    const QPixmap picture(file);
-    return picture.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(picture);
+    InitCursorResources();
+    return QCursor(QPixmap(QStringLiteral(":/cursors/SortCursor.xpm")), 0, 0);
   }();
   return cursor;
 }

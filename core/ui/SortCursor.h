@@ -1,7 +1,7 @@
 #pragma once
-// The cursor that sortable column titles show: the picture in the file
-// "SortCols.cur" installed with the program, or the ordinary arrow when
-// that file is missing or unreadable. Read once, on first use.
+// The cursor that sortable column titles show while a grid is in sort
+// mode: an arrow with an up and a down mark, built into the program. Its
+// hot spot is the arrow's tip.
 #include <QCursor>
 
 namespace tw {

@@ -8,6 +8,7 @@
 #include "controls/DataGridCell.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/SortButton.h"
+#include "core/ui/SortCursor.h"
 #include "tests/controls/ui/GridOwner.h"
 
 namespace tw {
@@ -245,6 +246,28 @@ TEST_F(DataGridTest, ThemedHeadersSortOnClickButNotAfterMovingAColumn) {
   const QPoint price = grid.CellRect(test::kPrice, 0).center();
   QTest::mouseClick(&grid, Qt::LeftButton, Qt::NoModifier, price);
   EXPECT_EQ(owner.sortRequests, std::vector<int>{test::kPrice});
+}
+
+TEST_F(DataGridTest, SortableTitlesShowTheSortCursorWhileTheGridWaitsForASortColumn) {
+  auto shownAt = [this](int col, int row) {
+    // A move to where the mouse already is would not be delivered.
+    QTest::mouseMove(&grid, grid.CellRect(col, row).topLeft() + QPoint(3, 3));
+    QTest::mouseMove(&grid, grid.CellRect(col, row).center());
+    return grid.cursor().shape();
+  };
+  grid.SetThemedHeaders(true);
+  EXPECT_EQ(shownAt(test::kPrice, 0), Qt::ArrowCursor);
+  grid.ShowSortButtons(true);
+  EXPECT_EQ(shownAt(test::kPrice, 0), Qt::BitmapCursor);
+  EXPECT_EQ(grid.cursor().pixmap().cacheKey(), SortCursor().pixmap().cacheKey());
+  EXPECT_EQ(shownAt(test::kNote, 0), Qt::ArrowCursor);  // not sortable
+  EXPECT_EQ(shownAt(test::kPrice, 2), Qt::ArrowCursor);
+  grid.ShowSortButtons(false);
+  EXPECT_EQ(shownAt(test::kPrice, 0), Qt::ArrowCursor);
+
+  grid.SetThemedHeaders(false);  // the classic sort buttons cover the titles
+  grid.ShowSortButtons(true);
+  EXPECT_EQ(grid.SortButton(test::kPrice)->cursor().shape(), Qt::BitmapCursor);
 }
 
 // Ten text columns of 100 records in a grid narrower than three of them.

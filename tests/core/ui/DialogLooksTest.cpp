@@ -2,6 +2,8 @@
 
 #include <QCursor>
 #include <QFontDatabase>
+#include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include "core/FileFilters.h"
@@ -26,8 +28,14 @@ TEST(DialogLooks, FiltersBecomeQtNameFiltersThatAlsoListFilesWithoutExtension) {
   EXPECT_EQ(DialogNameFilters("Text files|*.txt;*.csv"), QStringList{"Text files (*.txt *.csv)"});
 }
 
-TEST(DialogLooks, WithoutItsCursorFileTheSortCursorIsTheArrow) {
-  EXPECT_EQ(SortCursor().shape(), Qt::ArrowCursor);
+TEST(DialogLooks, TheSortCursorIsTheProgramsOwnPictureWithItsHotSpotAtTheTip) {
+  const QCursor& cursor = SortCursor();
+  EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+  EXPECT_EQ(cursor.hotSpot(), QPoint(0, 0));
+  const QImage picture = cursor.pixmap().toImage();
+  ASSERT_EQ(picture.size(), QSize(32, 32));
+  EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::black));
+  EXPECT_EQ(picture.pixelColor(31, 31).alpha(), 0);
 }
 
 }  // namespace
