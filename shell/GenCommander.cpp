@@ -1,0 +1,96 @@
+#include "shell/GenCommander.h"
+
+#include <utility>
+
+#include "core/DownloadPrompts.h"
+#include "core/EditFileDescription.h"
+#include "core/GenSwitch.h"
+#include "core/OptDownload.h"
+#include "core/OptPresentation.h"
+#include "core/SetupFile.h"
+
+namespace tw {
+
+bool TGenCommander::Offers(TGenCall call) const {
+  switch (call) {
+    case TGenCall::ShowBackup:
+    case TGenCall::ShowRestore:
+    case TGenCall::PrintActiveWindow:
+    case TGenCall::PrinterSetup:
+    case TGenCall::SaveReportToFile:
+    case TGenCall::ShowOperationOptions:
+    case TGenCall::ShowPresentationOptions:
+    case TGenCall::ShowDownloadOptions:
+    case TGenCall::ShowCostOptions:
+    case TGenCall::ShowNameCheck:
+    case TGenCall::ShowCalculator:
+    case TGenCall::ShowWelcomeWizard:
+    case TGenCall::ShowHelpContents:
+    case TGenCall::ShowHelpIndex:
+    case TGenCall::ShowContextHelp:
+    case TGenCall::OpenManual:
+    case TGenCall::OpenWebPage:
+    case TGenCall::ShowAboutProgram:
+    case TGenCall::ShowAboutComputer:
+      return false;
+    case TGenCall::AskDownloadPrices:
+      return gen_.DownSwitch != nullptr;
+    default:
+      return true;
+  }
+}
+
+void TGenCommander::NewFile(int kind) { gen_.Files.NewFile(kind); }
+void TGenCommander::OpenFileDialog(int kind) { gen_.Files.OpenFileDialog(kind); }
+void TGenCommander::SaveCurrentFile(int kind) { gen_.Saver.SaveCurrentFile(kind); }
+void TGenCommander::SaveFileAs(int kind) { gen_.Saver.SaveFileAs(kind); }
+bool TGenCommander::RenameFile(int kind) { return gen_.Files.RenameFile(kind); }
+bool TGenCommander::DeleteFileOfKind(int kind) { return gen_.Files.DeleteFileOfKind(kind); }
+bool TGenCommander::EditFileDescription(int kind) { return tw::EditFileDescription(kind); }
+bool TGenCommander::EnsureFileLoaded(int kind) { return gen_.Files.EnsureFileLoaded(kind); }
+bool TGenCommander::AskSaveModified(int kind) { return gen_.Saver.AskSaveModified(kind); }
+
+bool TGenCommander::OpenFile(int kind, const std::string& path) {
+  return gen_.Files.OpenFile(kind, path);
+}
+
+void TGenCommander::FileModified(int kind) { gen_.FileModified(kind); }
+void TGenCommander::ShowCurrentFile(int kind) { gen_.ShowCurrentFile(kind); }
+void TGenCommander::RefreshWindowsOfKind(int kind) { gen_.Files.RefreshWindowsOfKind(kind); }
+void TGenCommander::UpdateMenus() { gen_.UpdateMenus(); }
+
+void TGenCommander::ExitProgram() { frame_.CloseMainWindow(); }
+
+void TGenCommander::AskDownloadPrices() {
+  tw::AskDownloadPrices(gen_.DownSwitch, MiscDown.PromptOnDownload, false);
+}
+
+void TGenCommander::CascadeWindows() { frame_.CascadeWindows(); }
+void TGenCommander::TileHorizontally() { frame_.TileHorizontally(); }
+void TGenCommander::TileVertically() { frame_.TileVertically(); }
+void TGenCommander::CloseActiveWindow() { gen_.Windows.CloseActiveWindow(); }
+void TGenCommander::CloseAllWindows() { gen_.Windows.CloseAllWindows(); }
+
+void TGenCommander::ArrangeMainWindow(int mode) {
+  frame_.PlaceMainWindow(tw::ArrangeMainWindow(mode, frame_.AvailableArea()));
+}
+
+void TGenCommander::SetToolBarStyle(int style) {
+  if (MiscPres.ToolBar == style) return;
+  MiscPres.ToolBar = style;
+  gen_.SetToolBarStyle(style);
+  SetupFile().PresChanged = true;
+}
+
+void TGenCommander::SetFileBarPosition(int position) {
+  MiscPres.FileBar = position;
+  gen_.SetFileBarStyle(position);
+  SetupFile().PresChanged = true;
+}
+
+void TGenCommander::ShowAskPopup(TAskPopupKind popup, TScreenPoint at,
+                                 std::function<void(int code)> chosen) {
+  frame_.ShowAskPopup(popup, at, std::move(chosen));
+}
+
+}  // namespace tw
