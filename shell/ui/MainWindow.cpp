@@ -9,18 +9,29 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
-#include <QPointer>
+#include <QScreen>
 #include <QUrl>
 #include <filesystem>
 
 #include "controls/ui/NewOpenFileDlg.h"
+#include "core/FileKinds.h"
 #include "core/GenSwitch.h"
+#include "core/Globals.h"
 #include "core/MainFormBounds.h"
+#include "core/MasterFiles.h"
+#include "core/OptPresentation.h"
 #include "core/SetupFile.h"
 #include "core/WindowCaption.h"
+#include "core/ui/AskFilePopups.h"
+#include "core/ui/AskPlotChart.h"
+#include "core/ui/AskReport.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/QtMainFormPort.h"
+#include "data/PortfolioLookups.h"
 #include "shell/CloseQuery.h"
+#include "shell/CommandTable.h"
+#include "shell/EntryWindowCommands.h"
+#include "shell/ui/CommandActions.h"
 #include "shell/ui/IdleDriver.h"
 
 namespace tw {
@@ -37,6 +48,24 @@ std::string FirstLocalFile(const QMimeData* data) {
   return {};
 }
 
+TAskPopup* MakeAskPopup(TAskPopupKind kind, QWidget* owner) {
+  switch (kind) {
+    case TAskPopupKind::NewFile:
+      return new TAskNewFile(owner);
+    case TAskPopupKind::OpenFile:
+      return new TAskOpenFile(owner);
+    case TAskPopupKind::SaveFile:
+      return new TAskSaveFile(owner);
+    case TAskPopupKind::Report:
+      return new TAskReport(owner);
+    case TAskPopupKind::PlotChart:
+      return new TAskPlotChart(owner);
+  }
+  return nullptr;
+}
+
+QRect RectOf(const TRect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -47,23 +76,13 @@ MainWindow::MainWindow(QWidget* parent)
       idleWork_(*this, handedFile_),
       idleDriver_(new TIdleDriver([this] { return idleWork_.ApplicationIdle(); }, this)) {
   setWindowTitle(QString::fromLatin1(kTitle));
-  setCentralWidget(mdiArea_);
   setAcceptDrops(true);
+  setMinimumHeight(kMinClientHeight);
   resize(1024, 720);
   idleWork_.WorkingDirectory = QFile::encodeName(QDir::currentPath()).toStdString();
-
-  TGenSwitch& gen = GenSwitch();
-  gen.MainForm = port_.get();
-  const QPointer<MainWindow> self(this);
-  gen.OnShowCurrentFile = [self](int kind) {
-    if (self) self->ShowFileInTitle(kind);
-  };
-  gen.OnFileModified = gen.OnShowCurrentFile;
-  connect(mdiArea_, &QMdiArea::subWindowActivated, this, [] {
-    if (!GenSwitch().Closing) GenSwitch().Windows.NoteActiveWindow();
-  });
-  gen.StartingUp = true;
-  gen.Splash.ShowSplash();
+  BuildMenusAndBars();
+  mdiArea_->viewport()->installEventFilter(this);
+  BindProgramWide();
 }
 
 // The program has unbound the window by now; a window made outside the
@@ -72,17 +91,46 @@ MainWindow::~MainWindow() {
   if (GenSwitch().MainForm == port_.get()) UnbindProgramWide();
 }
 
+void MainWindow::BindProgramWide() {
+  TGenSwitch& gen = GenSwitch();
+  gen.MainForm = port_.get();
+  const QPointer<MainWindow> self(this);
+  gen.OnShowCurrentFile = [self](int kind) {
+    if (self) self->ShowFileInTitle(kind);
+  };
+  gen.OnFileModified = gen.OnShowCurrentFile;
+  gen.OnUpdateMenus = [self] {
+    if (self) self->UpdateCommands();
+  };
+  gen.OnToolBarStyle = [self](int style) {
+    if (self) self->ShowToolBarStyle(style);
+  };
+  gen.OnFileBarStyle = [self](int position) {
+    if (self) self->PlaceFileBar(position);
+  };
+  connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::ActiveFormChange);
+  gen.StartingUp = true;
+  gen.Splash.ShowSplash();
+  for (int kind : {fkPortfolio, fkCompanies, fkBank}) gen.ShowCurrentFile(kind);
+  gen.UpdateMenus();
+}
+
 void MainWindow::UnbindProgramWide() {
   idleDriver_->Stop();
   disconnect(mdiArea_, nullptr, this, nullptr);
   TGenSwitch& gen = GenSwitch();
   gen.OnShowCurrentFile = nullptr;
   gen.OnFileModified = nullptr;
+  gen.OnUpdateMenus = nullptr;
+  gen.OnToolBarStyle = nullptr;
+  gen.OnFileBarStyle = nullptr;
   if (gen.MainForm == port_.get()) gen.MainForm = nullptr;
 }
 
 void MainWindow::FormShow() {
   SetupFile().LoadAll();
+  GenSwitch().SetToolBarStyle(MiscPres.ToolBar);
+  GenSwitch().SetFileBarStyle(MiscPres.FileBar);
   const TMainFormPlacement place = RestoreMainFormBounds();
   if (place.Width > 0 && place.Height > 0)
     setGeometry(place.Left, place.Top, place.Width, place.Height);
@@ -91,8 +139,74 @@ void MainWindow::FormShow() {
 
 void MainWindow::StartIdleWork() { idleDriver_->Start(); }
 
+QAction* MainWindow::Action(TCommandId id) const { return actions_->Action(id); }
+
+void MainWindow::UpdateCommands() {
+  BindEntryWindow();
+  actions_->Refresh();
+}
+
 void MainWindow::ShowFileInTitle(int kind) {
   setWindowTitle(FromCp1252(WindowCaption(kind, kTitle)));
+}
+
+void MainWindow::ActiveFormChange() {
+  if (GenSwitch().Closing) return;
+  GenSwitch().Windows.NoteActiveWindow();
+  QMdiSubWindow* current = mdiArea_->currentSubWindow();
+  activeForm_ = current ? current->widget() : nullptr;
+  merger_->Merge(activeForm_);
+  UpdateCommands();
+}
+
+// The pointer is taken afresh each time, so a freed window is never asked.
+void MainWindow::BindEntryWindow() {
+  dispatcher_.Targets.EntryWindow = dynamic_cast<TEntryWindowCommands*>(activeForm_.data());
+}
+
+// The enabled rules read the program's state as it is now.
+bool MainWindow::CommandAllowed(TCommandId id) const {
+  const TCommandRow& row = CommandRow(id);
+  switch (row.Rule) {
+    case TEnableRule::Always:
+      return true;
+    case TEnableRule::KindLoaded:
+      return IsFileKind(row.RuleArg) && CurrentLoaded[row.RuleArg];
+    case TEnableRule::AnyKindLoaded:
+      return CurrentLoaded[fkPortfolio] || CurrentLoaded[fkCompanies] || CurrentLoaded[fkBank];
+    case TEnableRule::CompaniesNamed:
+      return CurrentLoaded[fkCompanies];
+    case TEnableRule::PortfolioTotal:
+      return HasPortfolioTotal();
+    case TEnableRule::ChildWindows:
+      return !mdiArea_->subWindowList().isEmpty();
+    case TEnableRule::ActiveName:
+      return !GenSwitch().CurrentSecurityName.empty();
+    case TEnableRule::DownloadSource:
+      return MasterFiles.Count >= row.RuleArg;
+    case TEnableRule::CurrentSource:
+      return MasterFiles.CurrentSource > 0;
+    case TEnableRule::PrintEnabled:
+    case TEnableRule::SpecifyEnabled:
+      // Report windows switch these on as they become active.
+      return false;
+  }
+  return false;
+}
+
+bool MainWindow::CommandTicked(TCommandId id) const {
+  switch (id) {
+    case TCommandId::ToolbarSingle:
+      return MiscPres.ToolBar != 1;
+    case TCommandId::ToolbarTabbed:
+      return MiscPres.ToolBar == 1;
+    case TCommandId::EditConfirmDelete:
+      return dispatcher_.Targets.EntryWindow && dispatcher_.Targets.EntryWindow->ConfirmsDelete();
+    case TCommandId::ChartPause:
+      return dispatcher_.PauseTicked();
+    default:
+      return false;
+  }
 }
 
 void MainWindow::EnableMainWindow(bool on) { setEnabled(on); }
@@ -130,6 +244,50 @@ bool MainWindow::FillOpenDialogDescriptions() {
   return dialog->FillDescriptions();
 }
 
+void MainWindow::CascadeWindows() { mdiArea_->cascadeSubWindows(); }
+void MainWindow::TileHorizontally() { Tile(TTiling::Horizontal); }
+void MainWindow::TileVertically() { Tile(TTiling::Vertical); }
+
+void MainWindow::Tile(TTiling tiling) {
+  QList<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* window : mdiArea_->subWindowList())
+    if (window->isVisible() && !window->isMinimized()) windows.append(window);
+  const QRect area = mdiArea_->viewport()->rect();
+  const std::vector<TRect> places =
+      TileWindows(static_cast<int>(windows.size()), {0, 0, area.width(), area.height()}, tiling);
+  for (int n = 0; n < windows.size(); ++n) {
+    windows[n]->showNormal();
+    windows[n]->setGeometry(RectOf(places[n]));
+  }
+}
+
+TRect MainWindow::AvailableArea() const {
+  const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect area = on ? on->availableGeometry() : QRect();
+  return {area.left(), area.top(), area.width(), area.height()};
+}
+
+// The place is the window's outer frame; its inner geometry is what is set.
+void MainWindow::PlaceMainWindow(const TMainFormPlace& place) {
+  if (place.Maximised) {
+    showMaximized();
+    return;
+  }
+  showNormal();
+  const QRect outer = RectOf(place.Bounds);
+  const QRect frame = frameGeometry();
+  const QRect inner = geometry();
+  setGeometry(outer.adjusted(inner.left() - frame.left(), inner.top() - frame.top(),
+                             inner.right() - frame.right(), inner.bottom() - frame.bottom()));
+}
+
+void MainWindow::ShowAskPopup(TAskPopupKind popup, TScreenPoint at,
+                              std::function<void(int code)> chosen) {
+  TAskPopup* shown = MakeAskPopup(popup, this);
+  shown->OnChosen = std::move(chosen);
+  shown->PopupAt(QPoint(at.X, at.Y));
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!FormCloseQuery()) {
     event->ignore();
@@ -145,10 +303,21 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 
 void MainWindow::dropEvent(QDropEvent* event) {
   const std::string path = FirstLocalFile(event->mimeData());
-
   if (path.empty()) return;
   event->acceptProposedAction();
   handedFile_.OpenHandedFile(path, true, idleWork_.WorkingDirectory);
+}
+
+// A click on the window sends the splash away.
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+  GenSwitch().Splash.HideSplash();
+  QMainWindow::mousePressEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == mdiArea_->viewport() && event->type() == QEvent::MouseButtonPress)
+    GenSwitch().Splash.HideSplash();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace tw

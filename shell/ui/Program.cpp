@@ -19,7 +19,6 @@
 #include "core/UiPort.h"
 #include "core/ui/KeychainCredentialStore.h"
 #include "core/ui/PathText.h"
-#include "core/ui/QtUiPort.h"
 #include "data/BankAccount.h"
 #include "data/BankConversionAsk.h"
 #include "data/Companies.h"
@@ -29,11 +28,13 @@
 #include "data/ShareTotals.h"
 #include "data/ui/TW2AssocFileDlg.h"
 #include "shell/DataDocuments.h"
+#include "shell/GenCommander.h"
 #include "shell/ImportLayoutProbe.h"
 #include "shell/UnattendedSource.h"
 #include "shell/ui/DisplayCheck.h"
 #include "shell/ui/LogoWindow.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/ProgramUiPort.h"
 #include "shell/ui/RunOnlyOnce.h"
 
 namespace tw {
@@ -99,8 +100,9 @@ void TProgram::StartObjects() {
   if (unattended_) {
     objects_.Add("TCmdParams and program globals", [] { InitGlobals(); });
   } else {
-    QtUiPort& port = objects_.Own("TCmdParams and program globals", std::make_unique<QtUiPort>(),
-                                  [] { InstallUiPort(nullptr); });
+    TProgramUiPort& port =
+        objects_.Own("TCmdParams and program globals", std::make_unique<TProgramUiPort>(),
+                     [] { InstallUiPort(nullptr); });
     InstallUiPort(&port);
     InitGlobals();
   }
@@ -161,6 +163,12 @@ void TProgram::StartForms() {
   CmdParams().ReadParams(params_);
   window_ = &forms_.Own("TMainForm", std::make_unique<MainWindow>(), [this] { window_ = nullptr; });
   MainWindow* window = window_;
+  // The controllers are bound as they come; until then their commands stay
+  // disabled.
+  window->Commands().Targets.Gen =
+      &forms_.Own("TGenCommander", std::make_unique<TGenCommander>(GenSwitch(), *window),
+                  [window] { window->Commands().Targets.Gen = nullptr; });
+  window->UpdateCommands();
   window->HandedFile().Probe =
       &forms_.Own("TImportLayoutProbe", std::make_unique<TImportLayoutProbe>());
   window->IdleWork().OnUnattendedDone = [window, this](const TUnattendedResult& result) {

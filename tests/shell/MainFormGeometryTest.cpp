@@ -3,6 +3,7 @@
 #include "shell/MainFormGeometry.h"
 #include "shell/PopupPlacement.h"
 #include "shell/Screen1Items.h"
+#include "shell/WindowTiling.h"
 
 namespace tw {
 namespace {
@@ -52,6 +53,15 @@ TEST(MainFormGeometry, FirstSavedScreenShowsItsEntryOrEmpty) {
             (TScreen1Items{"1: Oils and banks", true, "<1>", "1: Oils and banks", true}));
   EXPECT_EQ(UpdateScreen1MenuItems({"1: Oils and banks", "Oils"}),
             (TScreen1Items{"1: Oils and banks", true, "Oils", "1: Oils and banks", true}));
+}
+
+TEST(MainFormGeometry, TiledWindowsFillTheAreaInRowsOrColumns) {
+  const TRect area{0, 0, 1000, 601};
+  EXPECT_EQ(TileWindows(3, area, TTiling::Horizontal),
+            (std::vector<TRect>{{0, 0, 1000, 200}, {0, 200, 1000, 200}, {0, 400, 1000, 201}}));
+  EXPECT_EQ(TileWindows(2, {10, 20, 1001, 500}, TTiling::Vertical),
+            (std::vector<TRect>{{10, 20, 500, 500}, {510, 20, 501, 500}}));
+  EXPECT_TRUE(TileWindows(0, area, TTiling::Vertical).empty());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ const Log kObjects = {"TCmdParams and program globals",
                       "TPortfolio and TDealCosts",
                       "TGenSwitch",
                       "TBankAccount"};
-const Log kForms = {"TMainForm", "TImportLayoutProbe", "TBankConversionDlg"};
+const Log kForms = {"TMainForm", "TGenCommander", "TImportLayoutProbe", "TBankConversionDlg"};
 
 // "+name" for each, then "-name" for each in reverse.
 Log UpAndDown(const Log& names) {

@@ -1,0 +1,46 @@
+#include "shell/ui/FileBar.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+
+#include "core/FileKinds.h"
+#include "shell/ui/FilePanel.h"
+
+namespace tw {
+
+namespace {
+
+// The Companies panel's right edge, at 96 dots per inch.
+constexpr int kBarWidth = 636;
+constexpr int kNameWidth = 130;
+
+}  // namespace
+
+TFileBar::TFileBar(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("FileBar"));
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(4, 1, 4, 1);
+  row->setSpacing(4);
+  const struct {
+    int kind;
+    const char* title;
+  } panels[] = {{fkPortfolio, "P'folio"}, {fkBank, "Bank"}, {fkCompanies, "Comp"}};
+  for (const auto& p : panels) {
+    auto* panel = new TFilePanel(QString::fromLatin1(p.title), kNameWidth);
+    panels_[p.kind] = panel;
+    row->addWidget(panel);
+  }
+  row->addStretch();
+  setMinimumWidth(qRound(kBarWidth * logicalDpiX() / 96.0));
+}
+
+TFilePanel* TFileBar::Panel(int kind) const {
+  const auto panel = panels_.find(kind);
+  return panel == panels_.end() ? nullptr : panel->second;
+}
+
+void TFileBar::contextMenuEvent(QContextMenuEvent* event) {
+  if (OnPopup) OnPopup(event->globalPos());
+}
+
+}  // namespace tw

@@ -1,0 +1,31 @@
+#pragma once
+// The file bar: the current Portfolio, Bank and Companies files side by
+// side, each in a panel of its own (shell/ui/FilePanel.h), the Companies
+// panel ending at the bar's design width. A right click asks for the file
+// bar's popup (OnPopup, with the screen point).
+#include <QWidget>
+#include <functional>
+#include <map>
+
+namespace tw {
+
+class TFilePanel;
+
+class TFileBar : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TFileBar(QWidget* parent = nullptr);
+
+  // The panel of file kind 1 Portfolio, 2 Companies or 3 Bank.
+  TFilePanel* Panel(int kind) const;
+
+  std::function<void(const QPoint& screenPos)> OnPopup;
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  std::map<int, TFilePanel*> panels_;
+};
+
+}  // namespace tw

@@ -1,0 +1,186 @@
+// The main window's menus, bars, popups and status bar, all built from the
+// command table's lists, and where its bars go.
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/ui/DialogFonts.h"
+#include "shell/MainMenus.h"
+#include "shell/ui/CommandActions.h"
+#include "shell/ui/FileBar.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/SpeedBar.h"
+
+namespace tw {
+
+namespace {
+
+// The status bar's panels at 96 dots per inch; panel 0 takes what is left
+// and panel 5 follows the window's width.
+constexpr int kPanelWidths[MainWindow::kStatusPanels] = {0, 90, 90, 0, 25, 176, 16};
+constexpr char kStatusHint[] = "Point at a button or box and a hint will appear here";
+
+int Scaled(int pixels, int dotsPerInch) {
+  return static_cast<int>(std::nearbyint(pixels * dotsPerInch / 96.0));
+}
+
+}  // namespace
+
+void MainWindow::BuildMenusAndBars() {
+  SetDialogFont(this);
+  QFont small = font();
+  small.setPointSize(8);
+  setFont(small);
+
+  actions_ = new TCommandActions(
+      this,
+      [this](TCommandId id, const TRect& button) {
+        BindEntryWindow();
+        dispatcher_.Execute(id, button);
+      },
+      [this](TCommandId id) { return dispatcher_.Available(id) && CommandAllowed(id); },
+      [this](TCommandId id) { return CommandTicked(id); });
+  actions_->AddTo(menuBar(), MainMenuBar());
+  QMenu* windowMenu = actions_->Submenu(TCommandId::MenuWindow);
+  connect(windowMenu, &QMenu::aboutToShow, this, &MainWindow::FillWindowList);
+  merger_ = std::make_unique<TMenuMerger>(menuBar(), windowMenu->menuAction());
+  busyLamp_ = new QWidget;
+  busyLamp_->setObjectName(QStringLiteral("StopGo"));
+  busyLamp_->setFixedSize(Scaled(12, logicalDpiX()), Scaled(12, logicalDpiY()));
+  menuBar()->setCornerWidget(busyLamp_);
+
+  singleBar_ = new QToolBar;
+  singleBar_->setObjectName(QStringLiteral("GeneralToolbar"));
+  singleBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  actions_->AddTo(singleBar_, GeneralToolbar());
+  speedBar_ = new TSpeedBar(*actions_);
+  fileBar_ = new TFileBar;
+  toolbarPopup_ = BuildPopup(ToolbarPopupMenu());
+  fileBarPopup_ = BuildPopup(FileBarPopupMenu());
+  mainPopup_ = BuildPopup(MainPopupMenu());
+  singleBar_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(singleBar_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { toolbarPopup_->popup(singleBar_->mapToGlobal(at)); });
+  speedBar_->OnPopup = [this](const QPoint& at) { toolbarPopup_->popup(at); };
+  fileBar_->OnPopup = [this](const QPoint& at) { fileBarPopup_->popup(at); };
+  mdiArea_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(mdiArea_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { mainPopup_->popup(mdiArea_->mapToGlobal(at)); });
+
+  // Both bars are hidden until the settings choose one.
+  singleBar_->hide();
+  speedBar_->hide();
+  fileBar_->hide();
+  auto* frame = new QWidget;
+  frameLayout_ = new QVBoxLayout(frame);
+  frameLayout_->setContentsMargins(0, 0, 0, 0);
+  frameLayout_->setSpacing(0);
+  for (QWidget* part : {static_cast<QWidget*>(singleBar_), static_cast<QWidget*>(speedBar_),
+                        static_cast<QWidget*>(mdiArea_)})
+    frameLayout_->addWidget(part);
+  frameLayout_->setStretchFactor(mdiArea_, 1);
+  setCentralWidget(frame);
+  setStatusBar(new QStatusBar);
+  statusBar()->setObjectName(QStringLiteral("StatusBar"));
+  statusBar()->addWidget(BuildStatusBar(), 1);
+
+  // The Portfolio page is the one shown, after the Companies page was.
+  speedBar_->Pages()->setCurrentIndex(3);
+  speedBar_->Pages()->setCurrentIndex(0);
+}
+
+QWidget* MainWindow::BuildStatusBar() {
+  auto* panels = new QWidget;
+  auto* row = new QHBoxLayout(panels);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(2);
+  for (int n = 0; n < kStatusPanels; ++n) {
+    auto* panel = new QLabel;
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    if (n > 0) panel->setFixedWidth(Scaled(kPanelWidths[n], logicalDpiX()));
+    if (n == 1 || n == 2) panel->setAlignment(Qt::AlignCenter);
+    row->addWidget(panel, n == 0 ? 1 : 0);
+    statusPanels_[n] = panel;
+  }
+  statusPanels_[0]->setToolTip(QString::fromLatin1(kStatusHint));
+  statusPanels_[3]->hide();
+
+  chartNavBar_ = new QToolBar(statusPanels_[3]);
+  chartNavBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  actions_->AddTo(chartNavBar_, tw::ChartNavBar());
+  chartNavBar_->hide();
+
+  activeNameButton_ = new QToolButton(statusPanels_[4]);
+  actions_->AddTo(activeNameButton_, ActiveNameMenu());
+  activeNameButton_->setDefaultAction(Action(TCommandId::ActiveNameMenu));
+  activeNameButton_->setPopupMode(QToolButton::InstantPopup);
+  activeNameButton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  activeNameButton_->setArrowType(Qt::UpArrow);
+  activeNameButton_->setAutoRaise(true);
+  auto* inPanel = new QHBoxLayout(statusPanels_[4]);
+  inPanel->setContentsMargins(0, 0, 0, 0);
+  inPanel->addWidget(activeNameButton_);
+  return panels;
+}
+
+QMenu* MainWindow::BuildPopup(const std::vector<TMenuEntry>& entries) {
+  auto* popup = new QMenu(this);
+  actions_->AddTo(popup, entries);
+  return popup;
+}
+
+// The Window menu ends with the open child windows, the current one
+// ticked; choosing one makes it current.
+void MainWindow::FillWindowList() {
+  QMenu* windowMenu = actions_->Submenu(TCommandId::MenuWindow);
+  for (QAction* entry : windowList_) delete entry;
+  windowList_.clear();
+  const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
+  for (int n = 0; n < windows.size(); ++n) {
+    QMdiSubWindow* window = windows[n];
+    auto* entry =
+        new QAction(QStringLiteral("&%1 %2").arg(n + 1).arg(window->windowTitle()), windowMenu);
+    entry->setCheckable(true);
+    entry->setChecked(window == mdiArea_->currentSubWindow());
+    connect(entry, &QAction::triggered, this,
+            [this, window] { mdiArea_->setActiveSubWindow(window); });
+    windowMenu->addAction(entry);
+    windowList_.push_back(entry);
+  }
+}
+
+void MainWindow::ShowToolBarStyle(int style) {
+  speedBar_->setVisible(style == 1);
+  singleBar_->setVisible(style != 1);
+}
+
+void MainWindow::PlaceFileBar(int position) {
+  frameLayout_->removeWidget(fileBar_);
+  // The layout holds the single bar, the speed bar and the document area.
+  switch (position) {
+    case 1:
+      frameLayout_->insertWidget(0, fileBar_);
+      break;
+    case 2:
+      frameLayout_->insertWidget(2, fileBar_);
+      break;
+    case 3:
+      frameLayout_->addWidget(fileBar_);
+      break;
+    default:
+      fileBar_->hide();
+      return;
+  }
+  fileBar_->show();
+}
+
+}  // namespace tw
