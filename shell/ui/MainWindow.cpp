@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "controls/ui/NewOpenFileDlg.h"
+#include "core/CurrentFile.h"
 #include "core/FileKinds.h"
 #include "core/GenSwitch.h"
 #include "core/Globals.h"
@@ -29,7 +30,6 @@
 #include "core/ui/QtMainFormPort.h"
 #include "data/PortfolioLookups.h"
 #include "shell/CloseQuery.h"
-#include "shell/CommandTable.h"
 #include "shell/EntryWindowCommands.h"
 #include "shell/ui/CommandActions.h"
 #include "shell/ui/IdleDriver.h"
@@ -143,6 +143,7 @@ QAction* MainWindow::Action(TCommandId id) const { return actions_->Action(id); 
 
 void MainWindow::UpdateCommands() {
   BindEntryWindow();
+  ruleInputs_ = ReadRuleInputs();
   actions_->Refresh();
 }
 
@@ -164,34 +165,18 @@ void MainWindow::BindEntryWindow() {
   dispatcher_.Targets.EntryWindow = dynamic_cast<TEntryWindowCommands*>(activeForm_.data());
 }
 
-// The enabled rules read the program's state as it is now.
-bool MainWindow::CommandAllowed(TCommandId id) const {
-  const TCommandRow& row = CommandRow(id);
-  switch (row.Rule) {
-    case TEnableRule::Always:
-      return true;
-    case TEnableRule::KindLoaded:
-      return IsFileKind(row.RuleArg) && CurrentLoaded[row.RuleArg];
-    case TEnableRule::AnyKindLoaded:
-      return CurrentLoaded[fkPortfolio] || CurrentLoaded[fkCompanies] || CurrentLoaded[fkBank];
-    case TEnableRule::CompaniesNamed:
-      return CurrentLoaded[fkCompanies];
-    case TEnableRule::PortfolioTotal:
-      return HasPortfolioTotal();
-    case TEnableRule::ChildWindows:
-      return !mdiArea_->subWindowList().isEmpty();
-    case TEnableRule::ActiveName:
-      return !GenSwitch().CurrentSecurityName.empty();
-    case TEnableRule::DownloadSource:
-      return MasterFiles.Count >= row.RuleArg;
-    case TEnableRule::CurrentSource:
-      return MasterFiles.CurrentSource > 0;
-    case TEnableRule::PrintEnabled:
-    case TEnableRule::SpecifyEnabled:
-      // Report windows switch these on as they become active.
-      return false;
-  }
-  return false;
+// What the enabled rules read of the program's state as it is now.
+TRuleInputs MainWindow::ReadRuleInputs() const {
+  TRuleInputs inputs;
+  for (int kind : {fkPortfolio, fkCompanies, fkBank}) inputs.Loaded[kind] = Current(kind).Loaded;
+  inputs.PortfolioTotal = HasPortfolioTotal();
+  inputs.ChildWindows = !mdiArea_->subWindowList().isEmpty();
+  inputs.ActiveName = !GenSwitch().CurrentSecurityName.empty();
+  // Report windows switch printing and specifying on as they become
+  // current; none does yet.
+  inputs.SourceCount = MasterFiles.Count;
+  inputs.CurrentSource = MasterFiles.CurrentSource;
+  return inputs;
 }
 
 bool MainWindow::CommandTicked(TCommandId id) const {
@@ -306,6 +291,13 @@ void MainWindow::dropEvent(QDropEvent* event) {
   if (path.empty()) return;
   event->acceptProposedAction();
   handedFile_.OpenHandedFile(path, true, idleWork_.WorkingDirectory);
+}
+
+// A client area lower than the least is set back to it by the minimum
+// height; the status bar's panels follow the width.
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (!GenSwitch().Closing && status_) status_->ResizeStatusBar();
 }
 
 // A click on the window sends the splash away.

@@ -18,19 +18,19 @@
 // unbound it (UnbindProgramWide) and released the program-wide objects.
 #include <QMainWindow>
 #include <QPointer>
-#include <array>
 #include <memory>
 
 #include "core/ui/MenuMerger.h"
 #include "shell/CommandDispatcher.h"
+#include "shell/CommandStates.h"
 #include "shell/HandedFile.h"
 #include "shell/IdleWork.h"
 #include "shell/MainFormHost.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMenus.h"
+#include "shell/StatusBarPresenter.h"
 #include "shell/WindowTiling.h"
 
-class QLabel;
 class QMdiArea;
 class QMenu;
 class QToolBar;
@@ -44,12 +44,11 @@ class TCommandActions;
 class TFileBar;
 class TIdleDriver;
 class TSpeedBar;
+class TStatusPanels;
 
 class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   Q_OBJECT
  public:
-  static constexpr int kStatusPanels = 7;
-
   // FormCreate: builds the menus and bars, binds the window into the
   // service object as its main form and marks the program as starting up;
   // the splash is shown.
@@ -84,7 +83,7 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   QToolBar* SingleBar() const { return singleBar_; }
   TSpeedBar* SpeedBar() const { return speedBar_; }
   TFileBar* FileBar() const { return fileBar_; }
-  QLabel* StatusPanel(int panel) const { return statusPanels_.at(panel); }
+  TStatusPanels* StatusPanels() const { return statusPanels_; }
   QToolBar* ChartNavBar() const { return chartNavBar_; }
   QWidget* BusyLamp() const { return busyLamp_; }
   QMenu* ToolbarPopup() const { return toolbarPopup_; }
@@ -120,12 +119,13 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // MainWindowBars.cpp: the menus, bars, popups and status bar.
   void BuildMenusAndBars();
-  QWidget* BuildStatusBar();
+  void BuildStatusBar();
   QMenu* BuildPopup(const std::vector<TMenuEntry>& entries);
   void FillWindowList();
 
@@ -133,7 +133,7 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   void ShowFileInTitle(int kind);
   void ActiveFormChange();
   void BindEntryWindow();
-  bool CommandAllowed(TCommandId id) const;
+  TRuleInputs ReadRuleInputs() const;
   bool CommandTicked(TCommandId id) const;
   void Tile(TTiling tiling);
 
@@ -148,12 +148,15 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   std::unique_ptr<TMenuMerger> merger_;
   // The form of the current child window, which carries the Edit menu.
   QPointer<QWidget> activeForm_;
+  // What the enabled rules read, as of the last update.
+  TRuleInputs ruleInputs_;
 
   QVBoxLayout* frameLayout_ = nullptr;
   QToolBar* singleBar_ = nullptr;
   TSpeedBar* speedBar_ = nullptr;
   TFileBar* fileBar_ = nullptr;
-  std::array<QLabel*, kStatusPanels> statusPanels_{};
+  TStatusPanels* statusPanels_ = nullptr;
+  std::unique_ptr<TStatusBarPresenter> status_;
   QToolBar* chartNavBar_ = nullptr;
   QToolButton* activeNameButton_ = nullptr;
   QWidget* busyLamp_ = nullptr;

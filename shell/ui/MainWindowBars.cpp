@@ -1,7 +1,5 @@
 // The main window's menus, bars, popups and status bar, all built from the
 // command table's lists, and where its bars go.
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -14,20 +12,17 @@
 #include <cmath>
 
 #include "core/ui/DialogFonts.h"
+#include "shell/CommandTable.h"
 #include "shell/MainMenus.h"
 #include "shell/ui/CommandActions.h"
 #include "shell/ui/FileBar.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/SpeedBar.h"
+#include "shell/ui/StatusPanels.h"
 
 namespace tw {
 
 namespace {
-
-// The status bar's panels at 96 dots per inch; panel 0 takes what is left
-// and panel 5 follows the window's width.
-constexpr int kPanelWidths[MainWindow::kStatusPanels] = {0, 90, 90, 0, 25, 176, 16};
-constexpr char kStatusHint[] = "Point at a button or box and a hint will appear here";
 
 int Scaled(int pixels, int dotsPerInch) {
   return static_cast<int>(std::nearbyint(pixels * dotsPerInch / 96.0));
@@ -46,8 +41,11 @@ void MainWindow::BuildMenusAndBars() {
       [this](TCommandId id, const TRect& button) {
         BindEntryWindow();
         dispatcher_.Execute(id, button);
+        UpdateCommands();
       },
-      [this](TCommandId id) { return dispatcher_.Available(id) && CommandAllowed(id); },
+      [this](TCommandId id) {
+        return dispatcher_.Available(id) && RuleAllows(CommandRow(id), ruleInputs_);
+      },
       [this](TCommandId id) { return CommandTicked(id); });
   actions_->AddTo(menuBar(), MainMenuBar());
   QMenu* windowMenu = actions_->Submenu(TCommandId::MenuWindow);
@@ -89,47 +87,38 @@ void MainWindow::BuildMenusAndBars() {
     frameLayout_->addWidget(part);
   frameLayout_->setStretchFactor(mdiArea_, 1);
   setCentralWidget(frame);
-  setStatusBar(new QStatusBar);
-  statusBar()->setObjectName(QStringLiteral("StatusBar"));
-  statusBar()->addWidget(BuildStatusBar(), 1);
+  BuildStatusBar();
 
   // The Portfolio page is the one shown, after the Companies page was.
   speedBar_->Pages()->setCurrentIndex(3);
   speedBar_->Pages()->setCurrentIndex(0);
 }
 
-QWidget* MainWindow::BuildStatusBar() {
-  auto* panels = new QWidget;
-  auto* row = new QHBoxLayout(panels);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(2);
-  for (int n = 0; n < kStatusPanels; ++n) {
-    auto* panel = new QLabel;
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    if (n > 0) panel->setFixedWidth(Scaled(kPanelWidths[n], logicalDpiX()));
-    if (n == 1 || n == 2) panel->setAlignment(Qt::AlignCenter);
-    row->addWidget(panel, n == 0 ? 1 : 0);
-    statusPanels_[n] = panel;
-  }
-  statusPanels_[0]->setToolTip(QString::fromLatin1(kStatusHint));
-  statusPanels_[3]->hide();
+// Seven panels; the chart buttons live in panel 3 (hidden until a chart
+// window shows them) and the active-name menu in panel 4.
+void MainWindow::BuildStatusBar() {
+  setStatusBar(new QStatusBar);
+  statusBar()->setObjectName(QStringLiteral("StatusBar"));
+  statusBar()->setSizeGripEnabled(false);
+  statusPanels_ = new TStatusPanels;
+  statusBar()->addWidget(statusPanels_, 1);
 
-  chartNavBar_ = new QToolBar(statusPanels_[3]);
+  chartNavBar_ = new QToolBar;
   chartNavBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   actions_->AddTo(chartNavBar_, tw::ChartNavBar());
-  chartNavBar_->hide();
+  statusPanels_->SetPanelWidget(3, chartNavBar_);
 
-  activeNameButton_ = new QToolButton(statusPanels_[4]);
+  activeNameButton_ = new QToolButton;
   actions_->AddTo(activeNameButton_, ActiveNameMenu());
   activeNameButton_->setDefaultAction(Action(TCommandId::ActiveNameMenu));
   activeNameButton_->setPopupMode(QToolButton::InstantPopup);
   activeNameButton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
   activeNameButton_->setArrowType(Qt::UpArrow);
   activeNameButton_->setAutoRaise(true);
-  auto* inPanel = new QHBoxLayout(statusPanels_[4]);
-  inPanel->setContentsMargins(0, 0, 0, 0);
-  inPanel->addWidget(activeNameButton_);
-  return panels;
+  statusPanels_->SetPanelWidget(4, activeNameButton_);
+
+  status_ = std::make_unique<TStatusBarPresenter>(*statusPanels_);
+  status_->LayoutStatusBar();
 }
 
 QMenu* MainWindow::BuildPopup(const std::vector<TMenuEntry>& entries) {
