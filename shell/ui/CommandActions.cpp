@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QToolBar>
+#include <QToolButton>
 #include <variant>
 
 #include "core/ui/Cp1252.h"
@@ -25,12 +26,12 @@ void Dress(QAction* action, const TCommandRow& row) {
   action->setProperty("helpContext", row.HelpContext);
 }
 
-// The screen rectangle of the tool-bar button that shows the action, when
-// a visible tool bar shows it.
+// The screen rectangle of the visible button that shows the action: on a
+// tool bar, or a button of its own.
 TRect ButtonOf(QAction* action) {
   for (QObject* object : action->associatedObjects()) {
-    auto* bar = qobject_cast<QToolBar*>(object);
-    QWidget* button = bar ? bar->widgetForAction(action) : nullptr;
+    QWidget* button = qobject_cast<QToolButton*>(object);
+    if (auto* bar = qobject_cast<QToolBar*>(object)) button = bar->widgetForAction(action);
     if (!button || !button->isVisible()) continue;
     const QPoint topLeft = button->mapToGlobal(QPoint(0, 0));
     return {topLeft.x(), topLeft.y(), button->width(), button->height()};

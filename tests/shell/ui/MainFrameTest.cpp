@@ -1,0 +1,236 @@
+// The main window's frame: its bars and where they go, the speed bar, the
+// least client height, the drop-down popups, the Window menu and the
+// current child window's part in the menus, with the general commands
+// bound as the program binds them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "core/CurrentFile.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/OptPresentation.h"
+#include "core/ScriptedUiPort.h"
+#include "core/ui/AskPopup.h"
+#include "core/ui/Cp1252.h"
+#include "core/ui/MenuMerger.h"
+#include "shell/CommandTable.h"
+#include "shell/EntryWindowCommands.h"
+#include "shell/GenCommander.h"
+#include "shell/MainFormGeometry.h"
+#include "shell/ui/FileBar.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/SpeedBar.h"
+#include "shell/ui/StatusPanels.h"
+#include "support/ProgramState.h"
+
+namespace tw {
+namespace {
+
+using Id = TCommandId;
+
+class MainFrameTest : public testing::Test {
+ protected:
+  MainFrameTest() {
+    window.Commands().Targets.Gen = &commands;
+    window.UpdateCommands();
+    window.ShowToolBarStyle(MiscPres.ToolBar);  // as the settings' load does
+    window.show();
+  }
+  ~MainFrameTest() override {
+    MiscPres = {};
+    window.Commands().Targets.Gen = nullptr;
+  }
+
+  // Runs the row as its menu item or button would.
+  void Trigger(Id id) {
+    ASSERT_TRUE(window.Action(id)->isEnabled()) << static_cast<int>(id);
+    window.Action(id)->trigger();
+  }
+  QMdiSubWindow* AddChild(QWidget* form, const QString& title) {
+    QMdiSubWindow* child = window.mdiArea()->addSubWindow(form);
+    child->setWindowTitle(title);
+    child->show();
+    window.mdiArea()->setActiveSubWindow(child);
+    return child;
+  }
+  int TopOf(QWidget* widget) { return widget->mapTo(&window, QPoint(0, 0)).y(); }
+
+  test::ProgramStateGuard state;
+  ScriptedUiPort port;
+  int init = (InitGlobals(), MiscPres = {}, 0);
+  MainWindow window;
+  TGenCommander commands{GenSwitch(), window};
+};
+
+TEST_F(MainFrameTest, TheChosenBarsShowAndTheFileBarGoesWhereItIsPlaced) {
+  Trigger(Id::ToolbarTabbed);
+  EXPECT_TRUE(window.SpeedBar()->isVisible());
+  EXPECT_FALSE(window.SingleBar()->isVisible());
+  EXPECT_TRUE(window.Action(Id::ToolbarTabbed)->isChecked());
+  EXPECT_FALSE(window.Action(Id::ToolbarSingle)->isChecked());
+  Trigger(Id::ToolbarSingle);
+  EXPECT_FALSE(window.SpeedBar()->isVisible());
+  ASSERT_TRUE(window.SingleBar()->isVisible());
+
+  QWidget* fileBar = window.FileBar();
+  QWidget* bar = window.SingleBar();
+  QWidget* area = window.mdiArea();
+  Trigger(Id::FileBarAbove);
+  QApplication::processEvents();
+  EXPECT_TRUE(fileBar->isVisible());
+  EXPECT_LT(TopOf(fileBar), TopOf(bar));
+  Trigger(Id::FileBarBelow);
+  QApplication::processEvents();
+  EXPECT_GT(TopOf(fileBar), TopOf(bar));
+  EXPECT_LT(TopOf(fileBar), TopOf(area));
+  Trigger(Id::FileBarBottom);
+  QApplication::processEvents();
+  EXPECT_GT(TopOf(fileBar), TopOf(area));
+  EXPECT_LT(TopOf(fileBar), TopOf(window.StatusPanels()));
+  Trigger(Id::FileBarNoShow);
+  EXPECT_FALSE(fileBar->isVisible());
+  EXPECT_EQ(MiscPres.FileBar, 0);
+}
+
+TEST_F(MainFrameTest, TheSpeedBarHoldsItsPagesItsLeftButtonsAndTheFileNames) {
+  TSpeedBar* speed = window.SpeedBar();
+  const std::vector<TSpeedBarPage>& pages = ButtonBarPages();
+  ASSERT_EQ(speed->Pages()->count(), static_cast<int>(pages.size()));
+  EXPECT_EQ(speed->Pages()->currentIndex(), 0);
+  for (int n = 0; n < speed->Pages()->count(); ++n) {
+    EXPECT_EQ(speed->Pages()->tabText(n), FromCp1252(std::string(pages[n].Caption)));
+    QList<QAction*> shown = speed->Page(n)->actions();
+    ASSERT_EQ(shown.size(), static_cast<qsizetype>(pages[n].Items.size()));
+    for (int i = 0; i < shown.size(); ++i)
+      if (pages[n].Items[i].Kind == TMenuEntry::Command)
+        EXPECT_EQ(shown[i], window.Action(pages[n].Items[i].Id)) << n << " " << i;
+  }
+  EXPECT_EQ(speed->Pages()->tabBar()->tabRect(0).height(), SpeedBarTabHeight(speed->logicalDpiY()));
+
+  const std::vector<QToolButton*>& left = speed->LeftButtons();
+  ASSERT_EQ(left.size(), 10u);
+  for (int blank : {2, 3, 6, 7}) {
+    EXPECT_EQ(left[blank]->defaultAction(), nullptr) << blank;
+    EXPECT_FALSE(left[blank]->isEnabled()) << blank;
+  }
+  EXPECT_EQ(left[5]->defaultAction(), window.Action(Id::LeftNew));
+  for (int kind : {fkPortfolio, fkCompanies, fkBank}) {
+    EXPECT_NE(speed->FileNames(kind), nullptr);
+    EXPECT_NE(window.FileBar()->Panel(kind), nullptr);
+  }
+}
+
+TEST_F(MainFrameTest, AClientAreaLowerThanTheLeastSnapsBack) {
+  window.resize(700, 40);
+  EXPECT_EQ(window.height(), kMinClientHeight);
+}
+
+TEST_F(MainFrameTest, TheStatusBarHoldsTheChartButtonsAndTheActiveNameMenu) {
+  TStatusPanels* panels = window.StatusPanels();
+  EXPECT_EQ(panels->PanelRect(1).width(), qRound(90 * panels->logicalDpiX() / 96.0));
+  EXPECT_EQ(window.ChartNavBar()->parentWidget(), panels);
+  EXPECT_EQ(window.ChartNavBar()->actions().size(), 5);
+  QMenu* names = window.Action(Id::ActiveNameMenu)->menu();
+  ASSERT_NE(names, nullptr);
+  EXPECT_EQ(names->actions().size(), 6);
+  EXPECT_FALSE(window.Action(Id::ActiveNameMenu)->isEnabled());  // no active name
+}
+
+TEST_F(MainFrameTest, TheNewButtonsDropTheirPopupBelowThemselves) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QWidget* button = window.SingleBar()->widgetForAction(window.Action(Id::BarNew));
+  QTest::mouseClick(button, Qt::LeftButton);
+  auto* popup = qobject_cast<TAskPopup*>(QApplication::activePopupWidget());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->pos(), button->mapToGlobal(QPoint(0, button->height())));
+  QTest::keyClick(popup, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_FALSE(Current(fkPortfolio).Loaded);
+  EXPECT_TRUE(port.fileRequests.empty());
+
+  Trigger(Id::ToolbarTabbed);
+  QToolButton* leftNew = window.SpeedBar()->LeftButtons()[5];
+  QTest::mouseClick(leftNew, Qt::LeftButton);
+  popup = qobject_cast<TAskPopup*>(QApplication::activePopupWidget());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->pos(), leftNew->mapToGlobal(QPoint(6, leftNew->height())));
+  popup->close();
+}
+
+TEST_F(MainFrameTest, TheWindowMenuListsTheChildWindowsAndTilesThem) {
+  QMdiSubWindow* first = AddChild(new QWidget, "First");
+  QMdiSubWindow* second = AddChild(new QWidget, "Second");
+  window.UpdateCommands();
+  QMenu* menu = window.Action(Id::MenuWindow)->menu();
+  emit menu->aboutToShow();
+  const qsizetype items = menu->actions().size();
+  QList<QAction*> entries = menu->actions().mid(items - 2);
+  ASSERT_EQ(entries.size(), 2);
+  EXPECT_EQ(entries[0]->text(), QStringLiteral("&1 First"));
+  EXPECT_EQ(entries[1]->text(), QStringLiteral("&2 Second"));
+  EXPECT_TRUE(entries[1]->isChecked());
+  entries[0]->trigger();
+  EXPECT_EQ(window.mdiArea()->currentSubWindow(), first);
+  emit menu->aboutToShow();  // rebuilt, not doubled
+  EXPECT_EQ(menu->actions().size(), items);
+
+  Trigger(Id::WindowTileVert);
+  EXPECT_EQ(first->geometry().top(), second->geometry().top());
+  EXPECT_LT(first->geometry().right(), second->geometry().left());
+  Trigger(Id::WindowTileHorz);
+  EXPECT_EQ(first->geometry().left(), second->geometry().left());
+  EXPECT_LT(first->geometry().bottom(), second->geometry().top());
+  Trigger(Id::WindowCloseAll);
+  QApplication::processEvents();
+  EXPECT_TRUE(window.mdiArea()->subWindowList().isEmpty());
+  EXPECT_FALSE(window.Action(Id::WindowCascade)->isEnabled());
+}
+
+// A child window that carries the Edit menu and lends the menu bar a menu.
+class EntryForm : public QWidget, public TEntryWindowCommands, public TMergingForm {
+ public:
+  std::vector<TEntryCall> runs;
+  QMenu* own = new QMenu(QStringLiteral("Own"), this);
+
+  bool Offers(TEntryCall call) const override { return call != TEntryCall::SortManually; }
+  void Run(TEntryCall call) override { runs.push_back(call); }
+  bool ConfirmsDelete() const override { return true; }
+  QList<QAction*> MergedMenuItems() const override { return {own->menuAction()}; }
+};
+
+TEST_F(MainFrameTest, TheCurrentEntryWindowCarriesTheEditMenuAndLendsTheMenuBarItsMenus) {
+  EXPECT_FALSE(window.Action(Id::EditAdd)->isEnabled());
+  auto* form = new EntryForm;
+  QMdiSubWindow* entry = AddChild(form, "Enter Transactions");
+  EXPECT_TRUE(window.Action(Id::EditAdd)->isEnabled());
+  EXPECT_FALSE(window.Action(Id::EditSortManual)->isEnabled());
+  EXPECT_TRUE(window.Action(Id::EditConfirmDelete)->isChecked());
+  Trigger(Id::EditAdd);
+  EXPECT_EQ(form->runs, std::vector<TEntryCall>{TEntryCall::Add});
+  const QList<QAction*> bar = window.menuBar()->actions();
+  EXPECT_EQ(bar.indexOf(form->own->menuAction()) + 1, bar.indexOf(window.Action(Id::MenuWindow)));
+
+  AddChild(new QWidget, "Report");
+  EXPECT_FALSE(window.Action(Id::EditAdd)->isEnabled());
+  EXPECT_FALSE(window.menuBar()->actions().contains(form->own->menuAction()));
+  window.mdiArea()->setActiveSubWindow(entry);
+  EXPECT_TRUE(window.Action(Id::EditAdd)->isEnabled());
+  delete entry;  // freed while current: nothing is left pointing at it
+  window.UpdateCommands();
+  EXPECT_FALSE(window.Action(Id::EditAdd)->isEnabled());
+}
+
+}  // namespace
+}  // namespace tw
