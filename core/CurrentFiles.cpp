@@ -202,6 +202,7 @@ bool TCurrentFiles::LoadFileQuiet(int kind, const std::string& path) {
 }
 
 bool TCurrentFiles::LoadFileOfKind(int kind, const std::string& path, bool askWhenCorrupt) {
+  const TCurrentFile before = Current(kind);
   bool loaded = ReadIntoDocument(kind, path);
   if (!loaded && askWhenCorrupt && IsFileKind(kind)) loaded = OfferCorruptFile(kind, path);
   if (loaded) {
@@ -209,7 +210,11 @@ bool TCurrentFiles::LoadFileOfKind(int kind, const std::string& path, bool askWh
     gen_.AddRecentFile(kind, path);
     TellController(kind);
   } else {
-    gen_.Windows.ReleaseWindowsOfKind(kind);
+    // The file open before, if any, stays open with its windows, unchanged.
+    if (before.Loaded)
+      MakeCurrent(kind, before);
+    else
+      gen_.Windows.ReleaseWindowsOfKind(kind);
   }
   gen_.ShowCurrentFile(kind);
   gen_.UpdateMenus();

@@ -55,8 +55,8 @@ class TDocuments {
   virtual ~TDocuments() = default;
 
   // Reads the file into the kind's document. When the status is not ok the
-  // document is empty, and what was read whole before the failure waits
-  // for KeepWhatWasRead.
+  // kind's document is as it was, and what was read whole before the
+  // failure waits for KeepWhatWasRead.
   virtual TLoadedFile Load(int kind, const std::string& path) = 0;
   // After a failed Load: the records read whole before the damage become
   // the kind's document.

@@ -1,5 +1,7 @@
 #include "shell/DataDocuments.h"
 
+#include <memory>
+
 #include "core/GenSwitch.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
@@ -40,7 +42,6 @@ TLoadedFile TDataDocuments::LoadPortfolio(const std::string& path) {
   auto read = std::make_unique<TPortfolio>();
   const TPortfolioLoadResult result = LoadPortfolioFile(*read, path);
   if (!result.Status.ok()) {
-    Portfolio().Clear();
     readPortfolio_ = std::move(read);
     return Loaded(result.Status, result.Header, false);
   }
@@ -52,8 +53,15 @@ TLoadedFile TDataDocuments::LoadPortfolio(const std::string& path) {
 }
 
 TLoadedFile TDataDocuments::LoadCompanies(const std::string& path) {
-  TCompaniesLoadResult result = Companies().Load(path);
-  readPrices_ = std::move(result.WhatWasRead);
+  auto read = std::make_unique<TCompanies>();
+  TCompaniesLoadResult result = read->Load(path);
+  if (!result.Status.ok()) {
+    read->TakeTable(std::move(result.WhatWasRead));
+    readCompanies_ = std::move(read);
+    return Loaded(result.Status, result.Header, false);
+  }
+  readCompanies_.reset();
+  Companies() = std::move(*read);
   return Loaded(result.Status, result.Header, result.Modified);
 }
 
@@ -61,7 +69,6 @@ TLoadedFile TDataDocuments::LoadBank(const std::string& path) {
   auto read = std::make_unique<TBankAccount>();
   const TBankLoadResult result = LoadBankFile(*read, path);
   if (!result.Status.ok()) {
-    BankAccount().Reset();
     readBank_ = std::move(read);
     return Loaded(result.Status, result.Header, false);
   }
@@ -77,7 +84,10 @@ void TDataDocuments::KeepWhatWasRead(int kind) {
     Portfolio() = std::move(*readPortfolio_);
     readPortfolio_.reset();
   }
-  if (kind == fkCompanies) Companies().TakeTable(std::move(readPrices_));
+  if (kind == fkCompanies && readCompanies_) {
+    Companies() = std::move(*readCompanies_);
+    readCompanies_.reset();
+  }
   if (kind == fkBank && readBank_) {
     BankAccount() = std::move(*readBank_);
     readBank_.reset();

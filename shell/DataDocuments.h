@@ -1,8 +1,9 @@
 #pragma once
 // The program's Portfolio, Companies and Bank documents bound to the file
 // services of TGenSwitch (core/Documents.h). A load reads into a work copy
-// of its own, which becomes the document only when the file read whole; a
-// failed load keeps its work copy until the next load, for KeepWhatWasRead.
+// of its own, which becomes the document only when the file read whole: a
+// file that does not load leaves the open document as it was, and its work
+// copy waits until the next load, for KeepWhatWasRead.
 #include <memory>
 
 #include "core/Documents.h"
@@ -10,7 +11,7 @@
 namespace tw {
 
 class TPortfolio;
-class TDatePrices;
+class TCompanies;
 class TBankAccount;
 
 class TDataDocuments : public TDocuments {
@@ -39,7 +40,7 @@ class TDataDocuments : public TDocuments {
 
   // What the last failed load of each kind read whole.
   std::unique_ptr<TPortfolio> readPortfolio_;
-  std::unique_ptr<TDatePrices> readPrices_;
+  std::unique_ptr<TCompanies> readCompanies_;
   std::unique_ptr<TBankAccount> readBank_;
   // The version of the Portfolio file loaded last.
   int portfolioVersion_ = 0;

@@ -195,6 +195,33 @@ TEST(CurrentFiles, AFileThatCannotBeReadIsReportedWithItsReasonAndNotOfferedAsCo
   EXPECT_EQ(env.gen.Files.LastLoadStatus().code(), StatusCode::NotFound);
 }
 
+TEST(CurrentFiles, AFileThatDoesNotLoadLeavesTheOpenFileOfItsKindAsItWas) {
+  for (int answer : {mrNo, mrYes}) {
+    GenSwitchEnv env;
+    const fs::path smith = env.Normal(fkPortfolio, "Smith.ac7");
+    GenSwitchEnv::PutFile(fkPortfolio, smith, "holdings");
+    ASSERT_TRUE(env.gen.Files.LoadFileQuiet(fkPortfolio, smith.string()));
+    SetCurrentDescription(fkPortfolio, "Pension");
+    env.mainForm.Open(wtEnterTransactions);
+    const fs::path bank = env.Normal(fkPortfolio, "current.ac7");
+    GenSwitchEnv::PutFile(fkBank, bank, "entries");
+
+    env.port.QueueAnswer(answer);
+    EXPECT_EQ(env.gen.Files.OpenFile(fkPortfolio, bank.string()), answer == mrYes);
+    if (answer == mrYes) {  // opened as "corrupt" with what was read
+      EXPECT_EQ(Current(fkPortfolio).Name, "corrupt");
+      EXPECT_EQ(env.docs.contents[fkPortfolio], test::FakeDocuments::FileBytes(fkBank, "entries"));
+      continue;
+    }
+    EXPECT_EQ(Current(fkPortfolio).Path, smith.string());
+    EXPECT_EQ(Current(fkPortfolio).Description, "Pension");
+    EXPECT_TRUE(Current(fkPortfolio).Loaded);
+    EXPECT_TRUE(Current(fkPortfolio).Saved);
+    EXPECT_EQ(env.docs.contents[fkPortfolio], "holdings");
+    EXPECT_TRUE(env.mainForm.released.empty());
+  }
+}
+
 TEST(CurrentFiles, TheOldestPortfolioFormatGoesToSaveAsAtOnce) {
   GenSwitchEnv env;
   const fs::path ac4 = env.root / "old" / "Smith.AC4";

@@ -43,8 +43,8 @@ class FakeDocuments : public TDocuments {
   std::vector<std::string> companiesNames;
   std::vector<std::string> linkedBankFiles;
 
+  // A file that does not load leaves the document as it was.
   TLoadedFile Load(int kind, const std::string& path) override {
-    Clear(kind);
     std::string bytes;
     TLoadedFile loaded;
     loaded.Status = ReadWholeFile(path, bytes);

@@ -230,11 +230,11 @@ TEST(DataDocuments, YesToADamagedPortfolioOpensTheWholeRecordsAsCorruptWritingNo
   EXPECT_EQ(ReadBytes(env.Normal(fkPortfolio, "Smith.acx")), "the backup");
   EXPECT_EQ(std::distance(fs::directory_iterator(ac7.parent_path()), fs::directory_iterator()), 2);
 
-  // No: the document is left empty, with no file.
+  // No: the file open before, here the corrupt one, stays open as it was.
   env.port.QueueAnswer(mrNo);
   EXPECT_FALSE(env.gen.Files.LoadFileOfKind(fkPortfolio, ac7.string(), true));
-  EXPECT_EQ(Portfolio().Securities.Count(), 0);
-  EXPECT_FALSE(Current(fkPortfolio).Loaded);
+  EXPECT_EQ(Portfolio().Securities.Count(), 3);
+  EXPECT_EQ(Current(fkPortfolio).Name, "corrupt");
 }
 
 TEST(DataDocuments, TheFileItsOwnRatesComeFromIsTheOpenOneNotOneReadBeside) {
