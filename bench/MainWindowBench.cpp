@@ -1,0 +1,123 @@
+// The main window as a user drives it, offscreen: every item's enabled and
+// ticked state read again after a notification (well under a
+// millisecond), and a full Portfolio (500 securities, 2,500 transactions,
+// 2,500 dividends) opened through File -> Open with a scripted answer,
+// timed in turn with the bare load of the same file into a document of its
+// own (at most 1.2 times).
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <chrono>
+
+#include "BenchFolder.h"
+#include "core/CurrentFile.h"
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/OptOperation.h"
+#include "core/SafeFile.h"
+#include "core/ScriptedUiPort.h"
+#include "data/Portfolio.h"
+#include "data/PortfolioFileReader.h"
+#include "data/PortfolioFileWriter.h"
+#include "data/ShareTotals.h"
+#include "shell/DataDocuments.h"
+#include "shell/GenCommander.h"
+#include "shell/ui/MainWindow.h"
+#include "support/PortfolioGenerator.h"
+
+namespace tw::bench {
+namespace {
+
+QApplication& Application() {
+  static int argc = 1;
+  static char name[] = "bench_MainWindowBench";
+  static char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication application(argc, argv);
+  return application;
+}
+
+// The program's main window over its own documents, the general commands
+// bound, its questions answered from a script.
+struct Program {
+  Program() {
+    InitGlobals();
+    DataPaths[fkPortfolio] = (Folder() / "Portfolios").string();
+    std::filesystem::create_directories(DataPaths[fkPortfolio]);
+    MiscOper.MatchingFiles = false;
+    GenSwitch().Documents = &documents;
+    window.Commands().Targets.Gen = &commands;
+    window.UpdateCommands();
+    window.ShowToolBarStyle(0);
+    window.show();
+    QCoreApplication::processEvents();
+  }
+  ~Program() {
+    window.Commands().Targets = {};
+    GenSwitch().Documents = nullptr;
+  }
+
+  int started = (Folder(), Application(), 0);
+  ScriptedUiPort port;
+  TDataDocuments documents;
+  MainWindow window;
+  TGenCommander commands{GenSwitch(), window};
+};
+
+// Argument 1: a Portfolio comes and goes at each update, so the items of
+// its kind change state, the worst case; 0: nothing changes, as after most
+// notifications.
+void UpdateCommands(benchmark::State& state) {
+  Program program;
+  const bool changing = state.range(0) != 0;
+  for (auto _ : state) {
+    if (changing) {
+      if (Current(fkPortfolio).Loaded)
+        ForgetCurrent(fkPortfolio);
+      else
+        MakeCurrent(fkPortfolio, TCurrentFile{});
+    }
+    program.window.UpdateCommands();
+  }
+  ForgetCurrent(fkPortfolio);
+}
+BENCHMARK(UpdateCommands)->ArgName("changing")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+std::filesystem::path FullFile() {
+  const std::filesystem::path path = Folder() / "Portfolios" / "Full.ac7";
+  TPortfolio p;
+  test::GeneratePortfolio(p, {});
+  TShareTotals(p).ComputeAll(THoldingDates{});
+  if (!WriteFileSafely(path, PortfolioFileBytes(p, {}).Bytes).ok()) std::abort();
+  return path;
+}
+
+void OpenBesideBareLoad(benchmark::State& state) {
+  Program program;
+  const std::filesystem::path path = FullFile();
+  QAction* open = program.window.Action(TCommandId::FileOpenPort);
+  TPortfolio bare;
+  using Clock = std::chrono::steady_clock;
+  std::chrono::duration<double> opening{}, loading{};
+  for (auto _ : state) {
+    program.port.QueueFileName({path.string(), ""});
+    const Clock::time_point start = Clock::now();
+    open->trigger();
+    const Clock::time_point opened = Clock::now();
+    if (!LoadPortfolioFile(bare, path).Status.ok()) state.SkipWithError("cannot load");
+    opening += opened - start;
+    loading += Clock::now() - opened;
+  }
+  // Every open asked its question once and loaded without a message.
+  if (program.port.fileRequests.size() != state.iterations() || !program.port.messages.empty() ||
+      Current(fkPortfolio).Path != path.string())
+    state.SkipWithError("not opened");
+  state.counters["open"] = benchmark::Counter(opening.count(), benchmark::Counter::kAvgIterations);
+  state.counters["load"] = benchmark::Counter(loading.count(), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(OpenBesideBareLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tw::bench
