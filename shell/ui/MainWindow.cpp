@@ -33,6 +33,7 @@
 #include "shell/EntryWindowCommands.h"
 #include "shell/ui/CommandActions.h"
 #include "shell/ui/IdleDriver.h"
+#include "shell/ui/StatusPanels.h"
 
 namespace tw {
 
@@ -293,13 +294,6 @@ void MainWindow::dropEvent(QDropEvent* event) {
   handedFile_.OpenHandedFile(path, true, idleWork_.WorkingDirectory);
 }
 
-// A client area lower than the least is set back to it by the minimum
-// height; the status bar's panels follow the width.
-void MainWindow::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  if (!GenSwitch().Closing && status_) status_->ResizeStatusBar();
-}
-
 // A click on the window sends the splash away.
 void MainWindow::mousePressEvent(QMouseEvent* event) {
   GenSwitch().Splash.HideSplash();
@@ -309,6 +303,9 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == mdiArea_->viewport() && event->type() == QEvent::MouseButtonPress)
     GenSwitch().Splash.HideSplash();
+  // The panels follow the window's width once the status bar has taken it.
+  if (watched == statusPanels_ && event->type() == QEvent::Resize && !GenSwitch().Closing)
+    status_->ResizeStatusBar();
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -119,6 +119,7 @@ void MainWindow::BuildStatusBar() {
 
   status_ = std::make_unique<TStatusBarPresenter>(*statusPanels_);
   status_->LayoutStatusBar();
+  statusPanels_->installEventFilter(this);
 }
 
 QMenu* MainWindow::BuildPopup(const std::vector<TMenuEntry>& entries) {
