@@ -145,6 +145,14 @@ TEST_F(MainFrameTest, TheStatusBarHoldsTheChartButtonsAndTheActiveNameMenu) {
   ASSERT_NE(names, nullptr);
   EXPECT_EQ(names->actions().size(), 6);
   EXPECT_FALSE(window.Action(Id::ActiveNameMenu)->isEnabled());  // no active name
+
+  for (int width : {640, 1200}) {  // panel 0 takes what the others leave
+    window.resize(width, 500);
+    QApplication::processEvents();
+    int used = 0;
+    for (int panel = 0; panel <= 5; ++panel) used += panels->PanelRect(panel).width();
+    EXPECT_EQ(used, panels->width()) << width;
+  }
 }
 
 TEST_F(MainFrameTest, TheNewButtonsDropTheirPopupBelowThemselves) {
