@@ -3,6 +3,8 @@
 // are the sub-windows of its QMdiArea, each known by the integer tag its
 // form carries, and it owns the application title, the message loop and
 // the trash.
+#include <functional>
+
 #include "core/MainFormPort.h"
 
 class QMdiArea;
@@ -30,8 +32,11 @@ class QtMainFormPort : public TMainFormPort {
   void ReleaseWindow(TWindowRef window) override;
   void SetApplicationTitle(const std::string& title) override;
   void WakeMessageLoop() override;
-  // The main window that has recent-file menus rebuilds them here.
-  void RebuildRecentMenus() override {}
+  // The main window's recent-file menus, rebuilt by the window.
+  std::function<void()> OnRebuildRecentMenus;
+  void RebuildRecentMenus() override {
+    if (OnRebuildRecentMenus) OnRebuildRecentMenus();
+  }
   bool MoveToTrash(const std::string& path) override;
 
  private:

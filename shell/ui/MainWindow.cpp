@@ -109,6 +109,7 @@ void MainWindow::BindProgramWide() {
   gen.OnFileBarStyle = [self](int position) {
     if (self) self->PlaceFileBar(position);
   };
+  port_->OnRebuildRecentMenus = [this] { recentMenus_->Rebuild(); };
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::ActiveFormChange);
   gen.StartingUp = true;
   gen.Splash.ShowSplash();
@@ -125,6 +126,7 @@ void MainWindow::UnbindProgramWide() {
   gen.OnUpdateMenus = nullptr;
   gen.OnToolBarStyle = nullptr;
   gen.OnFileBarStyle = nullptr;
+  port_->OnRebuildRecentMenus = nullptr;
   if (gen.MainForm == port_.get()) gen.MainForm = nullptr;
 }
 

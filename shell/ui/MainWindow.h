@@ -7,7 +7,8 @@
 //
 // It is the main form of the service object: it fills the notification
 // slots it shows so far (the current file in the window title, the menus'
-// enabling, the bars' style and the file bar's place), tells the service
+// enabling, the bars' style and the file bar's place), keeps the
+// recent-file menus under File -> Reopen and the Open buttons, tells the service
 // object when the current child window changes, lends the Edit menu and
 // the menu bar to that window, runs the start-up and idle work, opens the
 // files dropped on it, and closes through the close query. The file
@@ -30,6 +31,7 @@
 #include "shell/MainMenus.h"
 #include "shell/StatusBarPresenter.h"
 #include "shell/WindowTiling.h"
+#include "shell/ui/ProgramRecentFiles.h"
 
 class QMdiArea;
 class QMenu;
@@ -43,6 +45,7 @@ class QtMainFormPort;
 class TCommandActions;
 class TFileBar;
 class TIdleDriver;
+class TLastFilesPopupMenu;
 class TSpeedBar;
 class TStatusPanels;
 
@@ -89,6 +92,7 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   QMenu* ToolbarPopup() const { return toolbarPopup_; }
   QMenu* FileBarPopup() const { return fileBarPopup_; }
   QMenu* MainPopup() const { return mainPopup_; }
+  TLastFilesPopupMenu* RecentMenus() const { return recentMenus_; }
 
   // 1 the tabbed speed bar, anything else the single bar.
   void ShowToolBarStyle(int style);
@@ -126,6 +130,7 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   void BuildMenusAndBars();
   void BuildStatusBar();
   QMenu* BuildPopup(const std::vector<TMenuEntry>& entries);
+  void LinkRecentMenus();
   void FillWindowList();
 
   void BindProgramWide();
@@ -162,6 +167,8 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   QMenu* toolbarPopup_ = nullptr;
   QMenu* fileBarPopup_ = nullptr;
   QMenu* mainPopup_ = nullptr;
+  TProgramRecentFiles recentFiles_;
+  TLastFilesPopupMenu* recentMenus_ = nullptr;
   std::vector<QAction*> windowList_;
 };
 

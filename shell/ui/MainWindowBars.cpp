@@ -11,11 +11,13 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/FileKinds.h"
 #include "core/ui/DialogFonts.h"
 #include "shell/CommandTable.h"
 #include "shell/MainMenus.h"
 #include "shell/ui/CommandActions.h"
 #include "shell/ui/FileBar.h"
+#include "shell/ui/LastFilesPopupMenu.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/SpeedBar.h"
 #include "shell/ui/StatusPanels.h"
@@ -89,6 +91,8 @@ void MainWindow::BuildMenusAndBars() {
   setCentralWidget(frame);
   BuildStatusBar();
 
+  LinkRecentMenus();
+
   // The Portfolio page is the one shown, after the Companies page was.
   speedBar_->Pages()->setCurrentIndex(3);
   speedBar_->Pages()->setCurrentIndex(0);
@@ -126,6 +130,29 @@ QMenu* MainWindow::BuildPopup(const std::vector<TMenuEntry>& entries) {
   auto* popup = new QMenu(this);
   actions_->AddTo(popup, entries);
   return popup;
+}
+
+// The combined recent-file list is File -> Reopen and the single bar's
+// Open drop-down; each kind's list drops down from its page's Open button.
+void MainWindow::LinkRecentMenus() {
+  recentMenus_ = new TLastFilesPopupMenu(recentFiles_, this);
+  Action(TCommandId::FileReopen)->setMenu(recentMenus_->Combined());
+  const struct {
+    QToolBar* bar;
+    TCommandId open;
+    QMenu* list;
+  } dropDowns[] = {
+      {singleBar_, TCommandId::BarOpen, recentMenus_->Combined()},
+      {speedBar_->Page(0), TCommandId::PagePortOpen, recentMenus_->OfKind(fkPortfolio)},
+      {speedBar_->Page(2), TCommandId::PageBankOpen, recentMenus_->OfKind(fkBank)},
+      {speedBar_->Page(3), TCommandId::PageCompOpen, recentMenus_->OfKind(fkCompanies)},
+  };
+  for (const auto& d : dropDowns) {
+    auto* button = qobject_cast<QToolButton*>(d.bar->widgetForAction(Action(d.open)));
+    button->setMenu(d.list);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+  }
+  recentMenus_->Rebuild();
 }
 
 // The Window menu ends with the open child windows, the current one

@@ -6,9 +6,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <filesystem>
 
 #include "../CommandFakes.h"
@@ -161,6 +164,37 @@ TEST_F(FileCommandsTest, SaveAsRenameAndDeleteActOnTheFileWhereverItWasOpenedFro
   EXPECT_EQ(Current(fkPortfolio).Name, "-");
   EXPECT_FALSE(window.Action(Id::FileDeletePort)->isEnabled());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6"));
+}
+
+// The entry of the path in File -> Reopen; nullptr when there is none.
+QAction* ReopenEntry(MainWindow& window, const fs::path& path) {
+  for (QAction* entry : window.Action(TCommandId::FileReopen)->menu()->actions())
+    if (entry->data().toString() == QString::fromStdString(path.string())) return entry;
+  return nullptr;
+}
+
+TEST_F(FileCommandsTest, ReopenOpensTheFileFromItsOwnPathAndNamesOneThatIsGone) {
+  MakeFile(fkPortfolio, "Smith");
+  port.QueueFileName({(elsewhere / "Smith.ac7").string(), ""});
+  Trigger(Id::FileSaveAsPort);
+  port.QueueFileName({"Draft", ""});
+  Trigger(Id::FileNewPort);
+  auto* open =
+      qobject_cast<QToolButton*>(window.SingleBar()->widgetForAction(window.Action(Id::BarOpen)));
+  EXPECT_EQ(open->menu(), window.Action(Id::FileReopen)->menu());
+
+  QAction* entry = ReopenEntry(window, elsewhere / "Smith.ac7");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->text(), QString::fromStdString((elsewhere / "Smith.ac7").string()));
+  port.QueueAnswer(mrNo);  // Draft is not kept
+  entry->trigger();
+  EXPECT_EQ(Current(fkPortfolio).Path, (elsewhere / "Smith.ac7").string());
+  EXPECT_EQ(port.messages.back().heading, "Save Current Portfolio File");
+
+  fs::remove(elsewhere / "Smith.ac7");
+  ReopenEntry(window, elsewhere / "Smith.ac7")->trigger();
+  EXPECT_EQ(port.messages.back().heading, "Cannot Find File");
+  EXPECT_NE(ReopenEntry(window, elsewhere / "Smith.ac7"), nullptr);
 }
 
 TEST_F(FileCommandsTest, ADescriptionChangedFromTheMenuMarksTheFileModifiedAndIsSavedWithIt) {
