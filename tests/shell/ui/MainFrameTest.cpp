@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -101,6 +102,26 @@ TEST_F(MainFrameTest, TheChosenBarsShowAndTheFileBarGoesWhereItIsPlaced) {
   Trigger(Id::FileBarNoShow);
   EXPECT_FALSE(fileBar->isVisible());
   EXPECT_EQ(MiscPres.FileBar, 0);
+}
+
+TEST_F(MainFrameTest, ARightClickOnABarOrTheFileBarShowsItsPopup) {
+  const struct {
+    QWidget* clicked;
+    QMenu* popup;
+  } cases[] = {{window.SingleBar(), window.ToolbarPopup()},
+               {window.SpeedBar(), window.ToolbarPopup()},
+               {window.FileBar(), window.FileBarPopup()},
+               {window.mdiArea()->viewport(), window.MainPopup()}};
+  for (const auto& c : cases) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            c.clicked->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(c.clicked, &click);
+    EXPECT_EQ(QApplication::activePopupWidget(), c.popup) << c.clicked->metaObject()->className();
+    c.popup->close();
+  }
+  EXPECT_EQ(window.ToolbarPopup()->actions(),
+            (QList<QAction*>{window.Action(Id::ToolbarSingle), window.Action(Id::ToolbarTabbed)}));
+  EXPECT_EQ(window.FileBarPopup()->actions().size(), 4);
 }
 
 TEST_F(MainFrameTest, TheSpeedBarHoldsItsPagesItsLeftButtonsAndTheFileNames) {
