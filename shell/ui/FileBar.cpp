@@ -10,8 +10,7 @@ namespace tw {
 
 namespace {
 
-// The Companies panel's right edge, at 96 dots per inch.
-constexpr int kBarWidth = 636;
+// The name box's width at 96 dots per inch: the three panels end near 636.
 constexpr int kNameWidth = 130;
 
 }  // namespace
@@ -31,7 +30,6 @@ TFileBar::TFileBar(QWidget* parent) : QWidget(parent) {
     row->addWidget(panel);
   }
   row->addStretch();
-  setMinimumWidth(qRound(kBarWidth * logicalDpiX() / 96.0));
 }
 
 TFilePanel* TFileBar::Panel(int kind) const {

@@ -1,8 +1,7 @@
 #pragma once
 // The file bar: the current Portfolio, Bank and Companies files side by
-// side, each in a panel of its own (shell/ui/FilePanel.h), the Companies
-// panel ending at the bar's design width. A right click asks for the file
-// bar's popup (OnPopup, with the screen point).
+// side, each in a panel of its own (shell/ui/FilePanel.h). A right click
+// asks for the file bar's popup (OnPopup, with the screen point).
 #include <QWidget>
 #include <functional>
 #include <map>

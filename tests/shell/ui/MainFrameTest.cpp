@@ -74,6 +74,20 @@ class MainFrameTest : public testing::Test {
   TGenCommander commands{GenSwitch(), window};
 };
 
+TEST_F(MainFrameTest, TheMenuBarAndTheSingleBarShowTheTablesRowsInOrder) {
+  const auto expectRows = [this](QWidget* shown, const std::vector<TMenuEntry>& entries) {
+    const QList<QAction*> actions = shown->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(entries.size()));
+    for (int n = 0; n < actions.size(); ++n)
+      if (entries[n].Kind == TMenuEntry::Command)
+        EXPECT_EQ(actions[n], window.Action(entries[n].Id)) << n;
+      else
+        EXPECT_TRUE(actions[n]->isSeparator()) << n;
+  };
+  expectRows(window.menuBar(), MainMenuBar());
+  expectRows(window.SingleBar(), GeneralToolbar());
+}
+
 TEST_F(MainFrameTest, TheChosenBarsShowAndTheFileBarGoesWhereItIsPlaced) {
   Trigger(Id::ToolbarTabbed);
   EXPECT_TRUE(window.SpeedBar()->isVisible());
