@@ -136,15 +136,8 @@ void TDataDocuments::CopySecuritiesToCompanies() {
 int TDataDocuments::LinkedBankFileCount() { return Portfolio().BankFiles.Count(); }
 
 void TDataDocuments::LinkBankFile(const std::string& name, const std::string& description) {
-  TAssocFiles& files = Portfolio().BankFiles;
-  if (!Current(fkPortfolio).Loaded || files.Count() >= TAssocFiles::kCapacity ||
-      files.NameUsedElsewhere(name, {}))
-    return;
-  files.InsertFile(files.Count() + 1);
-  TAssocFile& added = files.Rec(files.Count());
-  added.FileName = name;
-  added.Description = description.substr(0, TAssocFile::kDescriptionChars);
-  GenSwitch().FileModified(fkPortfolio);
+  if (Current(fkPortfolio).Loaded && Portfolio().AddAssociatedBankFile(name, description))
+    GenSwitch().FileModified(fkPortfolio);
 }
 
 }  // namespace tw

@@ -29,8 +29,9 @@ class TDataDocuments : public TDocuments {
   // scale) becomes a name of the loaded Companies file.
   void CopySecuritiesToCompanies() override;
   int LinkedBankFileCount() override;
-  // Appended unless the Portfolio already links a file of that name (case
-  // ignored) or holds as many as it can; the Portfolio is then modified.
+  // Added to the loaded Portfolio's associated Bank files unless it links
+  // a file of that name already (case ignored), holds as many as it can or
+  // the name is no plain file name; the Portfolio is then modified.
   void LinkBankFile(const std::string& name, const std::string& description) override;
 
  private:

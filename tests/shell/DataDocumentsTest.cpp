@@ -66,10 +66,15 @@ TEST(DataDocuments, ANewBankFileIsLinkedToThePortfolioOnce) {
   env.gen.Files.SetCurrentFile(fkPortfolio, "Smith", "");
   env.gen.Files.SetCurrentFile(fkBank, "Current", "");
   ASSERT_TRUE(env.gen.Saver.SaveFile(fkBank));
-  env.data.LinkBankFile("Current", "Joint account");
+  ASSERT_TRUE(env.gen.Saver.SaveFile(fkPortfolio));
+  env.data.LinkBankFile("Current", "Joint account at the high street");
+  EXPECT_FALSE(Current(fkPortfolio).Saved);
+  ASSERT_TRUE(env.gen.Saver.SaveFile(fkPortfolio));
   env.data.LinkBankFile("CURRENT", "again");
+  EXPECT_TRUE(Current(fkPortfolio).Saved);  // already linked: nothing changed
   EXPECT_EQ(env.data.LinkedBankFileCount(), 1);
   EXPECT_EQ(Portfolio().BankFiles.Rec(1).FileName, "Current");
+  EXPECT_EQ(Portfolio().BankFiles.Rec(1).Description, "Joint account at the hig");
 
   const fs::path bank = env.Normal(fkBank, "Current.ba3");
   InitGlobals();
