@@ -4,7 +4,9 @@ namespace tw {
 
 namespace {
 
-// Horizontal shift of the popup's left edge from the button's.
+// Horizontal shift of the popup's left edge from the button's. The button
+// is placed on the screen as it is drawn, so no allowance is made for the
+// frame's border or title bar: the popup touches the button's bottom edge.
 int ShiftOf(TPopupAnchor anchor) {
   switch (anchor) {
     case TPopupAnchor::SingleBarFile:
