@@ -213,6 +213,47 @@ TEST(DataDocuments, EachFileThatDoesNotOpenSaysWhy) {
   }
 }
 
+// Each kind's open file holds one record that its file on disc lacks (an
+// unsaved edit); a file of another kind is then opened as one of its kind
+// and refused.
+TEST(DataDocuments, AFileThatDoesNotOpenLeavesTheOpenFileWithItsUnsavedEdits) {
+  struct Case {
+    int kind;
+    std::function<void()> edit;
+    std::function<bool()> edited;
+  };
+  const Case cases[] = {
+      {fkPortfolio,
+       [] {
+         Portfolio().Securities.InsertSecurity(2);
+         Portfolio().Securities.Rec(2).Name = "Bolt";
+       },
+       [] { return Portfolio().Securities.Count() == 2; }},
+      {fkCompanies, [] { Companies().AddName("Bolt", "BLT", 1); },
+       [] { return Companies().IndexOfName("Bolt") == 1; }},
+      {fkBank, [] { BankAccount().Transactions.AddTransaction(1, "Rent", 10, "01Jan24"); },
+       [] { return BankAccount().Transactions.Count() == 1; }},
+  };
+  for (const Case& c : cases) {
+    DataEnv env;
+    const std::string name(FolderKindName(c.kind));
+    const fs::path good = env.Normal(c.kind, "Good" + DottedExtension(c.kind));
+    WriteBytes(good, FileOfKind(c.kind));
+    ASSERT_TRUE(env.gen.Files.OpenFile(c.kind, good.string())) << name;
+    c.edit();
+    env.gen.FileModified(c.kind);
+    const TCurrentFile before = Current(c.kind);
+    const fs::path other = env.Normal(c.kind, "Other" + DottedExtension(c.kind));
+    WriteBytes(other, FileOfKind(c.kind == fkBank ? fkPortfolio : fkBank));
+
+    env.port.QueueAnswer(mrNo);  // not opened as a corrupt file
+    EXPECT_FALSE(env.gen.Files.LoadFileOfKind(c.kind, other.string(), true)) << name;
+    EXPECT_EQ(Current(c.kind), before) << name;
+    EXPECT_TRUE(c.edited()) << name;
+    EXPECT_TRUE(env.mainForm.released.empty()) << name;
+  }
+}
+
 TEST(DataDocuments, YesToADamagedPortfolioOpensTheWholeRecordsAsCorruptWritingNothing) {
   DataEnv env;
   TPortfolio p;
