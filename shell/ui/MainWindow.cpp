@@ -33,6 +33,7 @@
 #include "shell/EntryWindowCommands.h"
 #include "shell/ui/CommandActions.h"
 #include "shell/ui/IdleDriver.h"
+#include "shell/ui/MainWindowState.h"
 #include "shell/ui/StatusPanels.h"
 
 namespace tw {
@@ -97,11 +98,50 @@ void MainWindow::BindProgramWide() {
   gen.MainForm = port_.get();
   const QPointer<MainWindow> self(this);
   gen.OnShowCurrentFile = [self](int kind) {
-    if (self) self->ShowFileInTitle(kind);
+    if (!self) return;
+    self->ShowFileInTitle(kind);
+    self->presenter_->ShowFileState(kind);
   };
-  gen.OnFileModified = gen.OnShowCurrentFile;
+  gen.OnFileModified = [self](int kind) {
+    if (!self) return;
+    self->ShowFileInTitle(kind);
+    self->presenter_->MarkFileModified(kind);
+  };
+  gen.OnFileLocked = [self](bool locked, int kind) {
+    if (self) self->presenter_->ShowFileLocked(locked, kind);
+  };
+  gen.OnClearStatus = [self] {
+    if (self) self->presenter_->ResetStatusBar();
+  };
+  gen.OnClearPositions = [self] {
+    if (self) self->presenter_->Status.ClearCountPanels();
+  };
+  gen.OnGridPosition = [self](int row, int count, int maximum) {
+    if (self) self->presenter_->Status.ShowRowPosition(row, count, maximum);
+  };
+  gen.OnGridPosition2 = [self](int first, int second, int maximum) {
+    if (self) self->presenter_->Status.ShowSecondPosition(first, second, maximum);
+  };
+  gen.OnBalanceText = [self](const std::string& text) {
+    if (self) self->presenter_->Status.ShowBalance(text);
+  };
+  gen.OnStatusText = [self](const std::string& caption, const std::string& hint) {
+    if (self) self->presenter_->Status.ShowStatusText(caption, hint);
+  };
+  gen.OnCurrentSecurity = [self](const std::string& name, const std::string& code, int kind) {
+    if (self) self->presenter_->SetActiveName(name, code, kind);
+  };
+  gen.OnBusy = [self](bool busy) {
+    if (self) self->presenter_->SetBusyLamp(busy);
+  };
+  gen.OnShowKindPage = [self](int kind) {
+    if (self) self->presenter_->ShowKindToolbarPage(kind);
+  };
+  gen.OnReportHelpKind = [self](int kind) {
+    if (self) self->presenter_->SetKindHelpContexts(kind);
+  };
   gen.OnUpdateMenus = [self] {
-    if (self) self->UpdateCommands();
+    if (self) self->presenter_->EnableMenusByFiles();
   };
   gen.OnToolBarStyle = [self](int style) {
     if (self) self->ShowToolBarStyle(style);
@@ -123,6 +163,17 @@ void MainWindow::UnbindProgramWide() {
   TGenSwitch& gen = GenSwitch();
   gen.OnShowCurrentFile = nullptr;
   gen.OnFileModified = nullptr;
+  gen.OnFileLocked = nullptr;
+  gen.OnClearStatus = nullptr;
+  gen.OnClearPositions = nullptr;
+  gen.OnGridPosition = nullptr;
+  gen.OnGridPosition2 = nullptr;
+  gen.OnBalanceText = nullptr;
+  gen.OnStatusText = nullptr;
+  gen.OnCurrentSecurity = nullptr;
+  gen.OnBusy = nullptr;
+  gen.OnShowKindPage = nullptr;
+  gen.OnReportHelpKind = nullptr;
   gen.OnUpdateMenus = nullptr;
   gen.OnToolBarStyle = nullptr;
   gen.OnFileBarStyle = nullptr;
@@ -307,7 +358,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     GenSwitch().Splash.HideSplash();
   // The panels follow the window's width once the status bar has taken it.
   if (watched == statusPanels_ && event->type() == QEvent::Resize && !GenSwitch().Closing)
-    status_->ResizeStatusBar();
+    presenter_->Status.ResizeStatusBar();
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -5,15 +5,13 @@
 // the command table (shell/CommandTable.h); each item runs its row through
 // the window's dispatcher, to whatever the program has bound there.
 //
-// It is the main form of the service object: it fills the notification
-// slots it shows so far (the current file in the window title, the menus'
-// enabling, the bars' style and the file bar's place), keeps the
+// It is the main form of the service object: its notification slots reach
+// the presenter (shell/MainFormPresenter.h), which decides what the file
+// panels, the status bar and the items show; it keeps the
 // recent-file menus under File -> Reopen and the Open buttons, tells the service
 // object when the current child window changes, lends the Edit menu and
 // the menu bar to that window, runs the start-up and idle work, opens the
-// files dropped on it, and closes through the close query. The file
-// panels and the status bar are there to be filled by whoever keeps the
-// window's state.
+// files dropped on it, and closes through the close query.
 //
 // Its destructor touches nothing program-wide: by then the program has
 // unbound it (UnbindProgramWide) and released the program-wide objects.
@@ -27,9 +25,9 @@
 #include "shell/HandedFile.h"
 #include "shell/IdleWork.h"
 #include "shell/MainFormHost.h"
+#include "shell/MainFormPresenter.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMenus.h"
-#include "shell/StatusBarPresenter.h"
 #include "shell/WindowTiling.h"
 #include "shell/ui/ProgramRecentFiles.h"
 
@@ -46,6 +44,7 @@ class TCommandActions;
 class TFileBar;
 class TIdleDriver;
 class TLastFilesPopupMenu;
+class TMainWindowState;
 class TSpeedBar;
 class TStatusPanels;
 
@@ -93,6 +92,7 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   QMenu* FileBarPopup() const { return fileBarPopup_; }
   QMenu* MainPopup() const { return mainPopup_; }
   TLastFilesPopupMenu* RecentMenus() const { return recentMenus_; }
+  TMainFormPresenter& Presenter() { return *presenter_; }
 
   // 1 the tabbed speed bar, anything else the single bar.
   void ShowToolBarStyle(int style);
@@ -150,6 +150,9 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   TCommandDispatcher dispatcher_;
   TCommandActions* actions_ = nullptr;
   std::unique_ptr<TMenuMerger> merger_;
+  // What the window shows of the program's state, decided by the presenter.
+  std::unique_ptr<TMainWindowState> state_;
+  std::unique_ptr<TMainFormPresenter> presenter_;
   // The form of the current child window, which carries the Edit menu.
   QPointer<QWidget> activeForm_;
   // What the enabled rules read, as of the last update.
@@ -160,7 +163,6 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   TSpeedBar* speedBar_ = nullptr;
   TFileBar* fileBar_ = nullptr;
   TStatusPanels* statusPanels_ = nullptr;
-  std::unique_ptr<TStatusBarPresenter> status_;
   QToolBar* chartNavBar_ = nullptr;
   QToolButton* activeNameButton_ = nullptr;
   QWidget* busyLamp_ = nullptr;

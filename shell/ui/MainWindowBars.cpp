@@ -19,6 +19,7 @@
 #include "shell/ui/FileBar.h"
 #include "shell/ui/LastFilesPopupMenu.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/MainWindowState.h"
 #include "shell/ui/SpeedBar.h"
 #include "shell/ui/StatusPanels.h"
 
@@ -121,8 +122,9 @@ void MainWindow::BuildStatusBar() {
   activeNameButton_->setAutoRaise(true);
   statusPanels_->SetPanelWidget(4, activeNameButton_);
 
-  status_ = std::make_unique<TStatusBarPresenter>(*statusPanels_);
-  status_->LayoutStatusBar();
+  state_ = std::make_unique<TMainWindowState>(*this);
+  presenter_ = std::make_unique<TMainFormPresenter>(*state_, *state_);
+  presenter_->Status.LayoutStatusBar();
   statusPanels_->installEventFilter(this);
 }
 

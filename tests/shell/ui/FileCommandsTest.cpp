@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -22,11 +25,16 @@
 #include "core/MasterFiles.h"
 #include "core/OptOperation.h"
 #include "core/OptPresentation.h"
+#include "core/WindowTags.h"
+#include "core/ui/QtMainFormPort.h"
 #include "data/Portfolio.h"
 #include "shell/DataDocuments.h"
 #include "shell/GenCommander.h"
+#include "shell/ui/FileBar.h"
+#include "shell/ui/FilePanel.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ProgramUiPort.h"
+#include "shell/ui/SpeedBar.h"
 #include "support/ProgramState.h"
 
 namespace tw {
@@ -212,6 +220,61 @@ TEST_F(FileCommandsTest, ADescriptionChangedFromTheMenuMarksTheFileModifiedAndIs
   AnswerOpenDialog("Smith");
   Trigger(Id::FileOpenPort);
   EXPECT_EQ(Current(fkPortfolio).Description, "Pension");
+}
+
+// The file bar's and the speed bar's Portfolio panels: name, hint and marks.
+struct PanelState {
+  QString Text, Hint;
+  bool Modified = false;
+
+  bool operator==(const PanelState&) const = default;
+};
+PanelState StateOf(const TFilePanel* panel) {
+  return {panel->NameBox()->text(), panel->NameBox()->toolTip(),
+          !panel->ModifiedMark()->isHidden()};
+}
+
+TEST_F(FileCommandsTest, TheOpenPortfolioAndItsModifiedMarkShowInTheFilePanelsAndTheCaption) {
+  const TFilePanel* panels[] = {window.FileBar()->Panel(fkPortfolio),
+                                window.SpeedBar()->FileNames(fkPortfolio)};
+  for (const TFilePanel* panel : panels)
+    EXPECT_EQ(StateOf(panel), (PanelState{" -", "No Portfolio file loaded", false}));
+
+  MakeFile(fkPortfolio, "Smith");
+  Forget(fkPortfolio);
+  AnswerOpenDialog("Smith");
+  Trigger(Id::FileOpenPort);
+  for (const TFilePanel* panel : panels)
+    EXPECT_EQ(StateOf(panel), (PanelState{" Smith", "Smith: Made by the test", false}));
+
+  port.QueueFileName({"", "Pension"});
+  Trigger(Id::FileDescPort);
+  for (const TFilePanel* panel : panels) {
+    EXPECT_EQ(StateOf(panel).Text, QStringLiteral(" Smith"));
+    EXPECT_TRUE(StateOf(panel).Modified);
+  }
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6: Smith (+)"));
+
+  Trigger(Id::FileSavePort);
+  for (const TFilePanel* panel : panels) EXPECT_FALSE(StateOf(panel).Modified);
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6: Smith"));
+}
+
+TEST_F(FileCommandsTest, DeletingThePortfolioReleasesItsWindowsAtTheNextMenuUpdate) {
+  MakeFile(fkPortfolio, "Smith");
+  auto* form = new QWidget;
+  QtMainFormPort::SetWindowTag(form, wtPortfolioUpdate);
+  window.mdiArea()->addSubWindow(form)->show();
+  auto* other = new QWidget;  // of no file kind
+  QtMainFormPort::SetWindowTag(other, wtPrintPreview);
+  window.mdiArea()->addSubWindow(other)->show();
+
+  port.QueueAnswer(mrYes);
+  Trigger(Id::FileDeletePort);
+  GenSwitch().UpdateMenus();
+  ASSERT_EQ(window.mdiArea()->subWindowList().size(), 1);
+  EXPECT_EQ(window.mdiArea()->subWindowList().front()->widget(), other);
+  EXPECT_EQ(StateOf(window.FileBar()->Panel(fkPortfolio)).Text, QStringLiteral(" -"));
 }
 
 TEST_F(FileCommandsTest, OpeningAPortfolioWithoutItsCompaniesFileLeavesThePortfolioFileAlone) {

@@ -1,0 +1,177 @@
+#include "shell/ui/MainWindowState.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include "core/CurrentFile.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/MasterFiles.h"
+#include "core/OptPresentation.h"
+#include "core/ui/Cp1252.h"
+#include "data/PortfolioLookups.h"
+#include "shell/ui/FileBar.h"
+#include "shell/ui/FilePanel.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/SpeedBar.h"
+#include "shell/ui/StatusPanels.h"
+
+namespace tw {
+
+namespace {
+
+// The speed bar shows the three document kinds; the file bar too.
+TFilePanel* PanelOf(const MainWindow& window, TFilePanels panels, int kind) {
+  return panels == TFilePanels::FileBar ? window.FileBar()->Panel(kind)
+                                        : window.SpeedBar()->FileNames(kind);
+}
+
+}  // namespace
+
+int TMainWindowState::LogicalDpi() const { return window_.StatusPanels()->LogicalDpi(); }
+int TMainWindowState::StatusBarWidth() const { return window_.StatusPanels()->StatusBarWidth(); }
+int TMainWindowState::WindowWidth() const { return window_.StatusPanels()->WindowWidth(); }
+
+void TMainWindowState::SetStatusText(int panel, const std::string& text) {
+  window_.StatusPanels()->SetStatusText(panel, text);
+}
+
+void TMainWindowState::SetStatusHint(int panel, const std::string& hint) {
+  window_.StatusPanels()->SetStatusHint(panel, hint);
+}
+
+void TMainWindowState::SetStatusWidths(const TStatusWidths& widths) {
+  window_.StatusPanels()->SetStatusWidths(widths);
+}
+
+void TMainWindowState::ShowChartNavBar(bool visible) {
+  window_.StatusPanels()->ShowChartNavBar(visible);
+}
+
+void TMainWindowState::ShowHintTips(bool on) { window_.StatusPanels()->ShowHintTips(on); }
+
+int TMainWindowState::FileBoxHeight() const {
+  return window_.FileBar()->Panel(fkPortfolio)->NameBox()->sizeHint().height();
+}
+
+void TMainWindowState::ShowFileEntry(TFilePanels panels, int kind, const TFileEntry& entry) {
+  TFilePanel* panel = PanelOf(window_, panels, kind);
+  if (!panel) return;
+  panel->ShowEntry(FromCp1252(entry.Text), FromCp1252(entry.Hint));
+  panel->ShowModified(entry.Modified);
+  panel->ShowLocked(entry.Locked);
+}
+
+void TMainWindowState::ShowFileMark(TFilePanels panels, int kind, TFileMark mark, bool on) {
+  TFilePanel* panel = PanelOf(window_, panels, kind);
+  if (!panel) return;
+  if (mark == TFileMark::Modified)
+    panel->ShowModified(on);
+  else
+    panel->ShowLocked(on);
+}
+
+// The window keeps its own layout of the bars; the presenter's placement
+// names the place, which the window knows by the position setting.
+void TMainWindowState::PlaceFileBar(const TFileBarPlacement& placement) {
+  if (!placement.Visible) return;
+  switch (placement.Place) {
+    case TFileBarPlacement::AboveToolbars:
+      window_.PlaceFileBar(1);
+      break;
+    case TFileBarPlacement::BelowToolbars:
+      window_.PlaceFileBar(2);
+      break;
+    case TFileBarPlacement::Bottom:
+      window_.PlaceFileBar(3);
+      break;
+  }
+}
+
+void TMainWindowState::ShowFileBar(bool visible) { window_.FileBar()->setVisible(visible); }
+void TMainWindowState::ShowSpeedBar(bool visible) { window_.SpeedBar()->setVisible(visible); }
+void TMainWindowState::ShowSingleBar(bool visible) { window_.SingleBar()->setVisible(visible); }
+
+void TMainWindowState::ShowSpeedBarPage(int page) {
+  QTabWidget* pages = window_.SpeedBar()->Pages();
+  const QSignalBlocker quiet(pages);
+  pages->setCurrentIndex(page);
+}
+
+void TMainWindowState::SetBusyLamp(bool busy) {
+  window_.BusyLamp()->setStyleSheet(busy ? QStringLiteral("background: #c00000;")
+                                         : QStringLiteral("background: #00a000;"));
+}
+
+// The window reads the same program state through the shared rules each
+// time it updates its items.
+void TMainWindowState::ApplyEnabled(const TCommandSet&) { window_.UpdateCommands(); }
+
+void TMainWindowState::SetCommandVisible(TCommandId id, bool visible) {
+  window_.Action(id)->setVisible(visible);
+}
+
+void TMainWindowState::SetCommandCaption(TCommandId id, const std::string& caption) {
+  window_.Action(id)->setText(FromCp1252(caption));
+}
+
+void TMainWindowState::SetCommandHint(TCommandId id, const std::string& hint) {
+  window_.Action(id)->setStatusTip(FromCp1252(hint));
+  window_.Action(id)->setToolTip(FromCp1252(hint));
+}
+
+void TMainWindowState::SetCommandHelpContext(TCommandId id, int helpContext) {
+  window_.Action(id)->setWhatsThis(QString::number(helpContext));
+}
+
+void TMainWindowState::SetCommandChecked(TCommandId id, bool checked) {
+  window_.Action(id)->setChecked(checked);
+}
+
+void TMainWindowState::SetAutoPlotTicked(bool) {}
+
+TFileFacts TMainWindowState::File(int kind) const {
+  const TCurrentFile& file = Current(kind);
+  return {file.Loaded, file.Saved, file.Locked, file.Name, file.Description};
+}
+
+bool TMainWindowState::PortfolioKeepsTotal() const { return HasPortfolioTotal(); }
+
+int TMainWindowState::ChildWindowCount() const {
+  return static_cast<int>(window_.mdiArea()->subWindowList().size());
+}
+
+bool TMainWindowState::Closing() const { return GenSwitch().Closing; }
+
+TSourceFacts TMainWindowState::Sources() const {
+  TSourceFacts facts;
+  for (int n = 1; n <= MasterFiles.Count; ++n) facts.Names.push_back(MasterFiles.Sources[n].Name);
+  facts.Current = MasterFiles.CurrentSource;
+  return facts;
+}
+
+int TMainWindowState::FileBarSetting() const { return MiscPres.FileBar; }
+bool TMainWindowState::HintsAsTips() const { return MiscPres.Hint; }
+
+TActiveName TMainWindowState::ActiveName() const {
+  return {CurrentSecurity.Name, CurrentSecurity.Code, CurrentSecurity.PortfolioFile,
+          CurrentSecurity.CompaniesFile};
+}
+
+void TMainWindowState::SetActiveName(const TActiveName& name) {
+  CurrentSecurity = {name.Name, name.Code, name.PortfolioFile, name.CompaniesFile};
+}
+
+void TMainWindowState::RefreshCaptions(int kind) { GenSwitch().Files.RefreshWindowsOfKind(kind); }
+void TMainWindowState::RefreshWindowsOfKind(int kind) {
+  GenSwitch().Files.RefreshWindowsOfKind(kind);
+}
+void TMainWindowState::ReleaseWindowsOfKind(int kind) {
+  GenSwitch().Windows.ReleaseWindowsOfKind(kind);
+}
+void TMainWindowState::NoteActiveWindow() { GenSwitch().Windows.NoteActiveWindow(); }
+
+}  // namespace tw
