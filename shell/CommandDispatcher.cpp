@@ -426,6 +426,8 @@ void TCommandDispatcher::EditDescriptionOfKind(int kind) {
   TGenCommands& gen = *Targets.Gen;
   if (!gen.EditFileDescription(kind)) return;
   gen.FileModified(kind);
+  // The file panels' hints carry the description.
+  gen.ShowCurrentFile(kind);
   gen.RefreshWindowsOfKind(kind);
 }
 

@@ -49,11 +49,14 @@ const std::map<Id, std::string>& ExpectedCalls() {
       {Id::FileDeleteComp,
        "gen.DeleteFileOfKind(2); gen.FileModified(2); gen.ShowCurrentFile(2); gen.UpdateMenus()"},
       {Id::FileDescPort,
-       "gen.EditFileDescription(1); gen.FileModified(1); gen.RefreshWindowsOfKind(1)"},
+       "gen.EditFileDescription(1); gen.FileModified(1); gen.ShowCurrentFile(1); "
+       "gen.RefreshWindowsOfKind(1)"},
       {Id::FileDescBank,
-       "gen.EditFileDescription(3); gen.FileModified(3); gen.RefreshWindowsOfKind(3)"},
+       "gen.EditFileDescription(3); gen.FileModified(3); gen.ShowCurrentFile(3); "
+       "gen.RefreshWindowsOfKind(3)"},
       {Id::FileDescComp,
-       "gen.EditFileDescription(2); gen.FileModified(2); gen.RefreshWindowsOfKind(2)"},
+       "gen.EditFileDescription(2); gen.FileModified(2); gen.ShowCurrentFile(2); "
+       "gen.RefreshWindowsOfKind(2)"},
       {Id::FilePrint, "gen.PrintActiveWindow()"},
       {Id::FilePrinterSetup, "gen.PrinterSetup()"},
       {Id::FileExit, "gen.ExitProgram()"},

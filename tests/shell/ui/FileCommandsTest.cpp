@@ -249,10 +249,8 @@ TEST_F(FileCommandsTest, TheOpenPortfolioAndItsModifiedMarkShowInTheFilePanelsAn
 
   port.QueueFileName({"", "Pension"});
   Trigger(Id::FileDescPort);
-  for (const TFilePanel* panel : panels) {
-    EXPECT_EQ(StateOf(panel).Text, QStringLiteral(" Smith"));
-    EXPECT_TRUE(StateOf(panel).Modified);
-  }
+  for (const TFilePanel* panel : panels)
+    EXPECT_EQ(StateOf(panel), (PanelState{" Smith", "Smith: Pension", true}));
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6: Smith (+)"));
 
   Trigger(Id::FileSavePort);
