@@ -120,6 +120,9 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Minimising and restoring the window suspend and resume the floating
+  // names dialog.
+  void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

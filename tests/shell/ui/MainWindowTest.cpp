@@ -106,6 +106,16 @@ TEST(MainWindow, TheServiceObjectFollowsTheActiveChildWindow) {
 
 // A drop of three files opens the first local one, its path whole however
 // long it is.
+TEST(MainWindow, MinimisingSuspendsTheNamesDialogAndRestoringResumesIt) {
+  test::ProgramStateGuard state;
+  MainWindow window;
+  window.show();
+  window.setWindowState(Qt::WindowMinimized);
+  EXPECT_TRUE(GenSwitch().NamesDlgSuspended);
+  window.setWindowState(Qt::WindowNoState);
+  EXPECT_FALSE(GenSwitch().NamesDlgSuspended);
+}
+
 TEST(MainWindow, ADropOpensTheFirstLocalFile) {
   test::TempDir dir;
   ScriptedUiPort port;
