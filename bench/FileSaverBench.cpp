@@ -14,18 +14,22 @@
 #include "core/OptOperation.h"
 #include "core/SafeFile.h"
 #include "core/SafeSave.h"
+#include "data/Portfolio.h"
+#include "data/PortfolioFileWriter.h"
+#include "support/PortfolioGenerator.h"
 
 namespace {
 
 using namespace tw;
 namespace fs = std::filesystem;
 
-// About the size of a full Portfolio file.
+// A full Portfolio's file, purchases, sales and dividends as a user keeps
+// them.
 const std::string& Bytes() {
   static const std::string bytes = [] {
-    std::string text;
-    while (text.size() < 900 * 1024) text += "Security 123\r\n2100.000\r\n05Apr13\r\n";
-    return text;
+    TPortfolio portfolio;
+    test::GeneratePortfolio(portfolio, {});
+    return PortfolioFileBytes(portfolio, {}).Bytes;
   }();
   return bytes;
 }
