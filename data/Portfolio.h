@@ -180,6 +180,8 @@ class TPortfolio {
   // totals Companies file, loading that file and saving it; asks before
   // adding the entry when showMessages is set (else adds it silently).
   void UpdateTotalEntry(bool showMessages);
+  // A totals Companies file is named (TotalsFile neither empty nor "-").
+  bool HasTotalsFile() const { return !TotalsFile.empty() && TotalsFile != "-"; }
   // "Total:  " + the current Portfolio file name.
   static std::string TotalName();
 

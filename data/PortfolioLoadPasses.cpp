@@ -84,8 +84,6 @@ bool RunAutoUpdate(TPortfolio& p) {
   return changed;
 }
 
-bool HasTotalsFile(const TPortfolio& p) { return !p.TotalsFile.empty() && p.TotalsFile != "-"; }
-
 // The totals file of a version 4 file made current; false when it is not.
 bool MakeTotalsFileCurrent(const TPortfolio& p, TLoadPassHost& host) {
   if (IsOpenFile(fkCompanies, p.TotalsFile)) return true;
@@ -117,7 +115,7 @@ int32_t TotalEntryExponent(double totalValue) {
 }
 
 bool RunPortfolioLoadPasses(TPortfolio& p, int version, TLoadPassHost& host) {
-  const bool totals = version == 4 && HasTotalsFile(p) && MakeTotalsFileCurrent(p, host);
+  const bool totals = version == 4 && p.HasTotalsFile() && MakeTotalsFileCurrent(p, host);
   bool changed = RunListPasses(p, version);
   changed = RunAutoUpdate(p) || changed;
   if (totals && IsOpenFile(fkCompanies, p.TotalsFile)) AddTotalEntry(p);

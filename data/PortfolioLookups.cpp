@@ -9,8 +9,7 @@
 namespace tw {
 
 bool HasPortfolioTotal() {
-  const std::string& totals = Portfolio().TotalsFile;
-  return Current(fkPortfolio).Loaded && !totals.empty() && totals != "-";
+  return Current(fkPortfolio).Loaded && Portfolio().HasTotalsFile();
 }
 
 bool FindSecurityInPortfolio(std::string_view name, std::string_view code) {

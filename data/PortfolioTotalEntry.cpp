@@ -74,7 +74,7 @@ int TotalEntryRecord(const std::string& path, bool show) {
 std::string TPortfolio::TotalName() { return "Total:  " + Current(fkPortfolio).Name; }
 
 void TPortfolio::UpdateTotalEntry(bool showMessages) {
-  if (TotalsFile.empty() || TotalsFile == "-") return;
+  if (!HasTotalsFile()) return;
   ComputeTotals();
   const std::string path = NamedFilePath(fkCompanies, TotalsFile).string();
   if (!MakeTotalsFileCurrent(TotalsFile, path, showMessages)) return;
