@@ -48,8 +48,7 @@ TPortfolioSummary TPortfolio::ReadSummaryOfFile(const std::string& name) {
   TPortfolioSummary summary;
   summary.Description = kFileNotFound;
   summary.Symbol = "?";
-  const std::filesystem::path path =
-      NamedFileInFolder(DataPaths[fkPortfolio], name, FileExtension(fkPortfolio));
+  const std::filesystem::path path = NamedFilePath(fkPortfolio, name);
   if (path.empty()) return summary;
   std::optional<TTextReader> f = TTextReader::Open(path);
   if (!f) return summary;
