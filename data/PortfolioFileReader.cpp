@@ -70,9 +70,7 @@ class PortfolioParser {
   TStatus Status() const {
     if (!f_.Failed()) return TStatus::Ok();
     if (!problem_.ok()) return problem_;
-    if (f_.EndedEarly()) return TStatus::Of(StatusCode::EndsEarly, "the file ends early");
-    if (!file_.FailReason().empty()) return TStatus::Of(StatusCode::Damaged, file_.FailReason());
-    return TStatus::Of(StatusCode::Damaged, "the file holds a value that does not read");
+    return f_.FailureStatus();
   }
   const SortRequests& Sorts() const { return sorts_; }
   // "12 transactions" for every collection that lost records.

@@ -7,6 +7,12 @@
 
 namespace tw {
 
+TStatus TPortfolioLineReader::FailureStatus() const {
+  if (EndedEarly_) return TStatus::Of(StatusCode::EndsEarly, "the file ends early");
+  if (!File_.FailReason().empty()) return TStatus::Of(StatusCode::Damaged, File_.FailReason());
+  return TStatus::Of(StatusCode::Damaged, "the file holds a value that does not read");
+}
+
 void TPortfolioLineReader::MarkValueMissing() {
   if (!File_.Failed()) EndedEarly_ = true;
   File_.MarkFailed();

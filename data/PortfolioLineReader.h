@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Status.h"
 #include "core/TextReader.h"
 
 namespace tw {
@@ -49,6 +50,9 @@ class TPortfolioLineReader {
   // The first failure was a value line missing at the end of the file, or
   // the file's last line holding a number cut short.
   bool EndedEarly() const { return EndedEarly_; }
+  // Why the reads failed: the file ended early, the file's own reason, or
+  // a value that does not read.
+  TStatus FailureStatus() const;
   // The file has no more lines.
   bool Eof() const { return File_.Eof(); }
 

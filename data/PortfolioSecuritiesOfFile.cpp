@@ -26,12 +26,6 @@ void SkipToSecurities(TPortfolioLineReader& f, const TPortfolioVersion& v) {
   if (v.Number == 4) f.Skip(3);
 }
 
-TStatus FailureOf(const TPortfolioLineReader& f, const TTextReader& file) {
-  if (f.EndedEarly()) return TStatus::Of(StatusCode::EndsEarly);
-  if (!file.FailReason().empty()) return TStatus::Of(StatusCode::Damaged, file.FailReason());
-  return TStatus::Of(StatusCode::Damaged, "the file holds a value that does not read");
-}
-
 }  // namespace
 
 TStatus TPortfolio::ReadSecuritiesOfFile(const std::filesystem::path& path,
@@ -51,13 +45,13 @@ TStatus TPortfolio::ReadSecuritiesOfFile(const std::filesystem::path& path,
   const TPortfolioVersion v{header.Version, header.Revision};
   SkipToSecurities(f, v);
   const long long count = f.Count();
-  if (f.Failed()) return FailureOf(f, file);
+  if (f.Failed()) return f.FailureStatus();
   if (count < 0 || count > TSecurities::kCapacity)
     return TStatus::Of(StatusCode::BadCount, "the file holds an impossible number of securities");
   std::vector<TSecurityRec> records(static_cast<size_t>(count));
   for (TSecurityRec& security : records) {
     ReadSecurityRecord(f, v, security);
-    if (f.Failed()) return FailureOf(f, file);
+    if (f.Failed()) return f.FailureStatus();
   }
   read.Description = header.Description;
   read.Locked = header.Locked;
