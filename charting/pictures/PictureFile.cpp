@@ -5,21 +5,13 @@
 #include "charting/pictures/JpegWriter.h"
 #include "charting/pictures/PngWriter.h"
 #include "core/SafeFile.h"
+#include "core/TextHelpers.h"
 
 namespace tw {
 
-namespace {
-
-std::string LowerAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return text;
-}
-
-}  // namespace
-
 std::optional<TPictureFormat> PictureFormatOf(const std::filesystem::path& file) {
-  const std::string extension = LowerAscii(file.extension().string());
+  std::string extension = file.extension().string();
+  for (char& c : extension) c = LowerChar(c);
   if (extension == ".png") return TPictureFormat::Png;
   if (extension == ".gif") return TPictureFormat::Gif;
   if (extension == ".jpg" || extension == ".jpeg") return TPictureFormat::Jpeg;
