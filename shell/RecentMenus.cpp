@@ -1,6 +1,7 @@
 #include "shell/RecentMenus.h"
 
 #include "core/PathUtils.h"
+#include "shell/RecentListEdits.h"
 
 namespace tw {
 
@@ -20,7 +21,8 @@ std::string DisplayName(const std::string& path, std::string_view normalFolder) 
 
 TRecentGroup RecentGroup(int kind, const TRecentList& list, std::string_view normalFolder) {
   TRecentGroup group{kind, {}};
-  for (int i = 0; i < kRecentFiles && !list[i].FileName.empty(); ++i)
+  const int shown = ShownRecentEntries(list);
+  for (int i = 0; i < shown; ++i)
     group.Items.push_back({kind, i + 1, DisplayName(list[i].FileName, normalFolder),
                            list[i].FileName, list[i].Pinned});
   if (group.Items.empty()) group.Items.push_back({kind, 1, std::string(kNoFile), "", false});
