@@ -64,9 +64,8 @@ void TLastFilesPopupMenu::Rebuild() {
   }
 }
 
-QAction* TLastFilesPopupMenu::AddEntry(QMenu* menu, int kind, int position,
-                                       const std::string& caption, const std::string& path,
-                                       bool pinned) {
+void TLastFilesPopupMenu::AddEntry(QMenu* menu, int kind, int position, const std::string& caption,
+                                   const std::string& path, bool pinned) {
   auto* action = new QAction(PathText(DoubleAmpersands(caption)), this);
   action->setProperty(kKind, kind);
   action->setProperty(kPosition, position);
@@ -80,7 +79,6 @@ QAction* TLastFilesPopupMenu::AddEntry(QMenu* menu, int kind, int position,
   }
   menu->addAction(action);
   entries_.push_back(action);
-  return action;
 }
 
 QMenu* TLastFilesPopupMenu::EntryPopup(QMenu* menu, const QPoint& globalPos) {

@@ -53,8 +53,8 @@ class TLastFilesPopupMenu : public QObject {
  private:
   enum TEdit { Pin, Unpin, Remove, Raise, Lower };
 
-  QAction* AddEntry(QMenu* menu, int kind, int position, const std::string& caption,
-                    const std::string& path, bool pinned);
+  void AddEntry(QMenu* menu, int kind, int position, const std::string& caption,
+                const std::string& path, bool pinned);
   void Edit(int kind, int position, TEdit edit);
   void ShowPinned(int kind, int position, bool pinned);
 
