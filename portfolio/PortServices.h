@@ -1,0 +1,69 @@
+#pragma once
+// The dialogs and wizards the Portfolio controller runs for one use each.
+// They are bound as they come; until one is, the commands that need it are
+// not offered and nothing calls it.
+#include <optional>
+
+#include "data/Currencies.h"
+
+namespace tw {
+
+// "Set Currency" in Portfolio mode: the edited base currency on OK,
+// nothing on Cancel.
+class TPortCurrencyDialog {
+ public:
+  virtual ~TPortCurrencyDialog() = default;
+  virtual std::optional<TCurrencyRec> Execute(const TCurrencyRec& base) = 0;
+};
+
+// The Specify dialogs of the reports that have one (121, 122, 123, 124,
+// 126, 130); each stores its own choices.
+class TReportSpecifyDialogs {
+ public:
+  virtual ~TReportSpecifyDialogs() = default;
+  virtual bool Offers(int tag) const = 0;
+  // True when the dialog closed with OK.
+  virtual bool Execute(int tag) = 0;
+};
+
+// Copying securities, transactions and dividends from another Portfolio
+// file into the current one; true when something was copied.
+class TPortCopyDialog {
+ public:
+  virtual ~TPortCopyDialog() = default;
+  virtual bool Execute() = 0;
+};
+
+// The "Start a Practice Portfolio" wizard.
+class TPracticePortfolioWizard {
+ public:
+  virtual ~TPracticePortfolioWizard() = default;
+  virtual void Execute() = 0;
+};
+
+// The name check of Portfolio files: 1 no code entered, 2 not in a
+// Companies file, 3 not in the download list, 4 no price entered.
+class TPortNameChecks {
+ public:
+  virtual ~TPortNameChecks() = default;
+  virtual void Execute(int check) = 0;
+};
+
+// Whether the Portfolio's prices changed since they were last copied into
+// the Companies files.
+class TPortPriceCopies {
+ public:
+  virtual ~TPortPriceCopies() = default;
+  virtual bool PricesNotCopied() const = 0;
+};
+
+struct TPortServices {
+  TPortCurrencyDialog* Currency = nullptr;
+  TReportSpecifyDialogs* Specify = nullptr;
+  TPortCopyDialog* CopyFromFile = nullptr;
+  TPracticePortfolioWizard* PracticeWizard = nullptr;
+  TPortNameChecks* NameChecks = nullptr;
+  TPortPriceCopies* PriceCopies = nullptr;
+};
+
+}  // namespace tw

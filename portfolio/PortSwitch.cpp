@@ -1,0 +1,254 @@
+#include "portfolio/PortSwitch.h"
+
+#include "core/CurrentFile.h"
+#include "core/Globals.h"
+#include "core/MessageBox.h"
+#include "core/OptOperation.h"
+#include "core/WindowTags.h"
+#include "portfolio/RenameInPortfolioFiles.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kEntryTags[] = {wtPortfolioUpdate, wtEnterTransactions,  wtEnterDividends,
+                              wtEnterSecurities, wtEnterSecurityTypes, wtEnterAssociatedFiles};
+constexpr int kReportTags[] = {wtCurrentSummary,       wtHistoricSummary,  wtTransactionsReport,
+                               wtDividendsReport,      wtSecuritiesReport, wtSecurityTypesReport,
+                               wtAssociatedFilesReport};
+
+constexpr bool IsPortfolioTag(int tag) { return tag >= 100 && tag <= 199; }
+
+}  // namespace
+
+TPortSwitch::TPortSwitch(TGenSwitch& gen, TPortfolio& portfolio, TPortWindows& windows,
+                         TPortServices services)
+    : gen_(gen), portfolio_(portfolio), windows_(windows), services_(services) {}
+
+bool TPortSwitch::IsOpen(int tag) const {
+  return IsPortfolioTag(tag) && gen_.Windows.IsWindowOpen(refs_[tag - 100], tag);
+}
+
+TPortEntryWindow* TPortSwitch::Entry(int tag) {
+  return IsOpen(tag) ? windows_.EntryWindow(refs_[tag - 100]) : nullptr;
+}
+
+TPortReport* TPortSwitch::Report(int tag) {
+  return IsOpen(tag) ? windows_.Report(refs_[tag - 100]) : nullptr;
+}
+
+void TPortSwitch::ReleaseWindow(int tag) {
+  if (IsOpen(tag)) gen_.MainForm->ReleaseWindow(refs_[tag - 100]);
+}
+
+// --- Opening and raising windows.
+
+bool TPortSwitch::RaiseOrCreate(int tag) {
+  if (!windows_.Offers(tag) || !gen_.Windows.CheckWindowLimit()) return false;
+  TWindowRef& ref = refs_[tag - 100];
+  if (IsOpen(tag)) {
+    if (TPortEntryWindow* window = Entry(tag); window && !windows_.IsMaximised(ref))
+      window->HideContents();
+    return true;
+  }
+  ref = windows_.Create(tag);
+  return IsOpen(tag);
+}
+
+void TPortSwitch::OpenEntryWindow(int tag) {
+  if (!RaiseOrCreate(tag)) return;
+  windows_.Maximise(refs_[tag - 100]);
+  if (TPortEntryWindow* window = Entry(tag)) window->ShowContents();
+}
+
+void TPortSwitch::OpenPriceUpdate(int view) {
+  if (!RaiseOrCreate(wtPortfolioUpdate)) return;
+  windows_.Maximise(refs_[wtPortfolioUpdate - 100]);
+  auto* window = dynamic_cast<TPortUpdateWindow*>(Entry(wtPortfolioUpdate));
+  if (!window) return;
+  // Switching again to the view it already shows fills it afresh.
+  if (window->View() != view) window->SwitchView(view);
+  window->SwitchView(view);
+  window->ShowContents();
+}
+
+void TPortSwitch::OpenPortfolioUpdate() { OpenPriceUpdate(0); }
+void TPortSwitch::OpenTransactions() { OpenEntryWindow(wtEnterTransactions); }
+void TPortSwitch::OpenDividends() { OpenEntryWindow(wtEnterDividends); }
+void TPortSwitch::OpenSecurities() { OpenEntryWindow(wtEnterSecurities); }
+void TPortSwitch::OpenSecurityTypes() { OpenEntryWindow(wtEnterSecurityTypes); }
+
+void TPortSwitch::OpenAssocFiles(bool bankFiles, bool keepShownList) {
+  auto assocWindow = [this] {
+    return dynamic_cast<TPortAssocFilesWindow*>(Entry(wtEnterAssociatedFiles));
+  };
+  if (keepShownList) {
+    const TPortAssocFilesWindow* shown = assocWindow();
+    bankFiles = shown && shown->ShowsBankList();
+  }
+  const bool wasOpen = IsOpen(wtEnterAssociatedFiles);
+  if (!RaiseOrCreate(wtEnterAssociatedFiles)) return;
+  if (TPortAssocFilesWindow* made = assocWindow(); made && !wasOpen) made->SelectList(bankFiles);
+  windows_.Maximise(refs_[wtEnterAssociatedFiles - 100]);
+  if (TPortAssocFilesWindow* window = assocWindow()) {
+    window->SelectList(bankFiles);
+    window->ShowContents();
+  }
+}
+
+void TPortSwitch::OpenAssocPortfolios() { OpenAssocFiles(false, false); }
+void TPortSwitch::OpenAssocBanks() { OpenAssocFiles(true, false); }
+void TPortSwitch::OpenAssocFilesAsShown() { OpenAssocFiles(false, true); }
+
+// --- Refreshing.
+
+void TPortSwitch::RefreshOrClose(bool closeTransactionReports) {
+  if (Current(fkPortfolio).Loaded) {
+    RefreshEntryWindows();
+    RefreshReports(closeTransactionReports);
+  } else {
+    gen_.Windows.ReleaseWindowsOfKind(fkPortfolio);
+  }
+  ReloadAll = false;
+}
+
+void TPortSwitch::Refresh() { RefreshOrClose(false); }
+void TPortSwitch::RefreshAfterLoad() { RefreshOrClose(true); }
+
+void TPortSwitch::RefreshEntryWindows() {
+  for (int tag : kEntryTags)
+    if (TPortEntryWindow* window = Entry(tag)) window->RefreshFromPortfolio();
+}
+
+void TPortSwitch::RefreshReports(bool closeTransactionReports) {
+  for (int tag : kReportTags) {
+    const bool transactionReport = tag == wtTransactionsReport || tag == wtDividendsReport;
+    if (closeTransactionReports && transactionReport)
+      ReleaseWindow(tag);
+    else if (TPortReport* report = Report(tag))
+      report->RebuildReport();
+  }
+}
+
+void TPortSwitch::RefreshCaptions() {
+  for (int tag : kEntryTags)
+    if (TPortEntryWindow* window = Entry(tag)) window->UpdateCaption();
+  for (int tag : kReportTags)
+    if (TPortReport* report = Report(tag)) report->UpdateCaption();
+}
+
+void TPortSwitch::SelectSecurityInWindow(const std::string& name, const std::string& code) {
+  if (auto* window = dynamic_cast<TPortSecuritiesWindow*>(Entry(wtEnterSecurities)))
+    window->SelectSecurity(name, code);
+}
+
+// --- Portfolio-wide commands.
+
+void TPortSwitch::SetPortfolioCurrency() {
+  if (!services_.Currency) return;
+  const std::optional<TCurrencyRec> edited =
+      services_.Currency->Execute(portfolio_.Currencies.Base());
+  if (!edited) return;
+  portfolio_.Currencies.Base() = *edited;
+  gen_.FileModified(fkPortfolio);
+  if (TPortEntryWindow* securities = Entry(wtEnterSecurities)) securities->RefreshFromPortfolio();
+  Refresh();
+}
+
+// A copy is a bulk change: the windows reload in full, and the refresh
+// clears the flag again so that later edits mark the file modified.
+void TPortSwitch::CopyFromFile() {
+  if (!services_.CopyFromFile || !services_.CopyFromFile->Execute()) return;
+  ReloadAll = true;
+  Refresh();
+  gen_.FileModified(fkPortfolio);
+}
+
+void TPortSwitch::CheckPortfolioNames(int check) {
+  if (services_.NameChecks) services_.NameChecks->Execute(check);
+}
+
+void TPortSwitch::CheckPricesCopied() {
+  if (!MiscOper.UpdateCompanies || !services_.PriceCopies ||
+      !services_.PriceCopies->PricesNotCopied())
+    return;
+  OpenPortfolioUpdate();
+  if (auto* window = dynamic_cast<TPortUpdateWindow*>(Entry(wtPortfolioUpdate)))
+    window->AskCopyPrices();
+}
+
+void TPortSwitch::RenameInPortfolioFiles(int kind, const std::string& oldName,
+                                         const std::string& newName) {
+  // An earlier run's Cancel must not stop this one before its first file.
+  CancelRequest = false;
+  TRenameCounts counts;
+  bool ran = false;
+  {
+    // The main window comes back and the progress box goes also when the
+    // run ends by an exception.
+    struct TRunScope {
+      TGenSwitch& gen;
+      TPortWindows& windows;
+      ~TRunScope() {
+        windows.EnableMainWindow(true);
+        gen.HideEnterNamesDlg();
+      }
+    } scope{gen_, windows_};
+    windows_.EnableMainWindow(false);
+    gen_.ShowEnterNamesDlg();
+    ran = RenameInPortfolioFolder(gen_, portfolio_, kind, oldName, newName, counts);
+    if (ran) Refresh();
+  }
+  if (ran)
+    TaskMsgDlg("Update Portfolio files", RenameCountsText(counts), false, MsgKind::Information,
+               mbOK);
+}
+
+bool TPortSwitch::Offers(TPortCall call) const {
+  using P = TPortCall;
+  switch (call) {
+    case P::OpenPriceUpdate:
+    case P::OpenPortfolioUpdate:
+      return windows_.Offers(wtPortfolioUpdate);
+    case P::OpenTransactions:
+      return windows_.Offers(wtEnterTransactions);
+    case P::OpenDividends:
+      return windows_.Offers(wtEnterDividends);
+    case P::OpenSecurities:
+    case P::ActiveNameSecurities:
+      return windows_.Offers(wtEnterSecurities);
+    case P::OpenSecurityTypes:
+      return windows_.Offers(wtEnterSecurityTypes);
+    case P::OpenAssocFilesAsShown:
+    case P::OpenAssocPortfolios:
+    case P::OpenAssocBanks:
+      return windows_.Offers(wtEnterAssociatedFiles);
+    case P::SetPortfolioCurrency:
+      return services_.Currency != nullptr;
+    case P::OpenCurrentSummary:
+      return windows_.Offers(wtCurrentSummary);
+    case P::OpenHistoricSummary:
+      return windows_.Offers(wtHistoricSummary);
+    case P::OpenTransactionsReport:
+    case P::ActiveNameTransactions:
+      return windows_.Offers(wtTransactionsReport);
+    case P::OpenDividendsReport:
+    case P::ActiveNameDividends:
+      return windows_.Offers(wtDividendsReport);
+    case P::OpenSecuritiesReport:
+      return windows_.Offers(wtSecuritiesReport);
+    case P::OpenSecurityTypesReport:
+      return windows_.Offers(wtSecurityTypesReport);
+    case P::OpenAssocFilesReport:
+      return windows_.Offers(wtAssociatedFilesReport);
+    case P::SpecifyActiveReport:
+      return services_.Specify != nullptr;
+    case P::CheckPortfolioNames:
+      return services_.NameChecks != nullptr;
+    case P::StartPracticePortfolio:
+      return services_.PracticeWizard != nullptr;
+  }
+  return false;
+}
+
+}  // namespace tw

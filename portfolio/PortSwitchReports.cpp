@@ -1,0 +1,144 @@
+// The report openers, the Specify dialogs and the output of the Portfolio
+// reports, and the active-name commands that open them.
+#include "core/MessageBox.h"
+#include "core/WindowTags.h"
+#include "portfolio/PortSwitch.h"
+
+namespace tw {
+
+namespace {
+
+TReportSender SenderOf(TClickSender sender) {
+  return sender == TClickSender::Button ? TReportSender::Button : TReportSender::Menu;
+}
+
+// Whether a call re-runs the Specify dialog of a report that is already
+// open and maximised. The current summary is also the window opened after
+// loading a file (no sender), and re-specifying it there is wanted.
+bool CountsAsButton(int tag, TReportSender sender) {
+  if (tag == wtCurrentSummary) return sender != TReportSender::Menu;
+  return sender == TReportSender::Button;
+}
+
+bool HasSpecifyDialog(int tag) {
+  switch (tag) {
+    case wtCurrentSummary:
+    case wtHistoricSummary:
+    case wtTransactionsReport:
+    case wtDividendsReport:
+    case wtSecuritiesReport:
+    case wtAssociatedFilesReport:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void TPortSwitch::OpenReport(int tag, TReportSender sender) {
+  if (!windows_.Offers(tag) || !gen_.Windows.CheckWindowLimit()) return;
+  TWindowRef& ref = refs_[tag - 100];
+  if (!IsOpen(tag)) {
+    ref = windows_.Create(tag);
+    return;
+  }
+  if (!windows_.IsMaximised(ref)) {
+    windows_.Maximise(ref);
+    return;
+  }
+  if (!HasSpecifyDialog(tag) || !CountsAsButton(tag, sender)) return;
+  if (SpecifyReport(tag))
+    if (TPortReport* report = Report(tag)) report->RebuildReport();
+}
+
+void TPortSwitch::OpenCurrentSummary(TClickSender sender) {
+  OpenReport(wtCurrentSummary, SenderOf(sender));
+}
+void TPortSwitch::OpenHistoricSummary(TClickSender sender) {
+  OpenReport(wtHistoricSummary, SenderOf(sender));
+}
+void TPortSwitch::OpenTransactionsReport(TClickSender sender) {
+  OpenReport(wtTransactionsReport, SenderOf(sender));
+}
+void TPortSwitch::OpenDividendsReport(TClickSender sender) {
+  OpenReport(wtDividendsReport, SenderOf(sender));
+}
+void TPortSwitch::OpenSecuritiesReport(TClickSender sender) {
+  OpenReport(wtSecuritiesReport, SenderOf(sender));
+}
+void TPortSwitch::OpenAssocFilesReport(TClickSender sender) {
+  OpenReport(wtAssociatedFilesReport, SenderOf(sender));
+}
+
+void TPortSwitch::OpenCurrentSummary() { OpenReport(wtCurrentSummary, TReportSender::None); }
+void TPortSwitch::OpenHistoricSummary() { OpenReport(wtHistoricSummary, TReportSender::None); }
+void TPortSwitch::OpenTransactionsReport() {
+  OpenReport(wtTransactionsReport, TReportSender::None);
+}
+void TPortSwitch::OpenDividendsReport() { OpenReport(wtDividendsReport, TReportSender::None); }
+void TPortSwitch::OpenSecurityTypesReport() {
+  OpenReport(wtSecurityTypesReport, TReportSender::None);
+}
+
+bool TPortSwitch::SpecifyReport(int tag) {
+  return HasSpecifyDialog(tag) && services_.Specify && services_.Specify->Offers(tag) &&
+         services_.Specify->Execute(tag);
+}
+
+void TPortSwitch::SpecifyActiveReport() {
+  if (gen_.Windows.ChildCount() == 0) return;
+  const int tag = gen_.Windows.ActiveTag();
+  if (!HasSpecifyDialog(tag) || !IsOpen(tag)) return;
+  if (SpecifyReport(tag))
+    if (TPortReport* report = Report(tag)) report->RebuildReport();
+}
+
+void TPortSwitch::SaveActiveReport(int mode, const std::string& fileName, int copies) {
+  if (!gen_.Windows.ActiveFormIsMDIChild()) return;
+  const TWindowRef active = gen_.MainForm->ActiveChild();
+  for (int tag : {wtCurrentSummary, wtHistoricSummary, wtTransactionsReport, wtDividendsReport,
+                  wtSecuritiesReport, wtSecurityTypesReport, wtAssociatedFilesReport}) {
+    if (refs_[tag - 100] != active) continue;
+    if (TPortReport* report = Report(tag)) report->PrintOrSave(mode, fileName, copies);
+    return;
+  }
+}
+
+// --- The active name.
+
+int TPortSwitch::FindActiveSecurity() {
+  if (!gen_.Files.EnsureFileLoaded(fkPortfolio)) return 0;
+  const std::string name = gen_.CurrentSecurityName;
+  const std::string code = gen_.CurrentSecurityCode;
+  int found = IndexOfSecurity(name, code);
+  while (found == 0) {
+    if (TaskMsgDlg("Security not in Current File",
+                   name + " is not in the current Portfolio file." + "\r\r" +
+                       "Do you want to open another file?",
+                   false, MsgKind::Warning, mbYesNo) != mrYes)
+      return 0;
+    gen_.Files.OpenFileDialogQuiet(fkPortfolio);
+    found = IndexOfSecurity(name, code);
+  }
+  return found;
+}
+
+void TPortSwitch::ShowActiveSecurityIn(int reportTag) {
+  const int found = FindActiveSecurity();
+  if (found == 0) return;
+  OpenReport(reportTag, TReportSender::None);
+  if (TPortReport* report = Report(reportTag))
+    report->ShowSecurity(found, portfolio_.Securities.Rec(found).Name);
+}
+
+void TPortSwitch::ActiveNameTransactions() { ShowActiveSecurityIn(wtTransactionsReport); }
+void TPortSwitch::ActiveNameDividends() { ShowActiveSecurityIn(wtDividendsReport); }
+
+void TPortSwitch::ActiveNameSecurities() {
+  if (FindActiveSecurity() == 0) return;
+  OpenSecurities();
+  SelectSecurityInWindow(gen_.CurrentSecurityName, gen_.CurrentSecurityCode);
+}
+
+}  // namespace tw

@@ -1,0 +1,131 @@
+#include "portfolio/RenameInPortfolioFiles.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "controls/OpenFileList.h"
+#include "core/CurrentFile.h"
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/TextCompare.h"
+#include "core/UiPort.h"
+#include "data/Portfolio.h"
+
+namespace tw {
+
+namespace {
+
+constexpr std::size_t kFileNameChars = 16;
+
+// Replaces name when it is the renamed file; true when it did.
+bool ReplaceName(std::string& name, std::string_view oldName, const std::string& newName) {
+  if (!SameText(name, oldName)) return false;
+  name = newName;
+  return true;
+}
+
+int ReplaceInList(TAssocFiles& list, std::string_view oldName, const std::string& newName) {
+  int replaced = 0;
+  for (int n = 1; n <= list.Count(); ++n)
+    replaced += ReplaceName(list.Rec(n).FileName, oldName, newName);
+  return replaced;
+}
+
+bool IsTransfer(const TTransactionRec& transaction) {
+  return transaction.TransType == 'T' || transaction.TransType == 't';
+}
+
+int ReplaceBankPostings(TPortfolio& p, std::string_view oldName, const std::string& newName) {
+  int replaced = 0;
+  for (int n = 1; n <= p.Transactions.Count(); ++n) {
+    TTransactionRec& transaction = p.Transactions.Rec(n);
+    if (!IsTransfer(transaction)) replaced += ReplaceName(transaction.LinkedFile, oldName, newName);
+  }
+  for (int n = 1; n <= p.Dividends.Count(); ++n)
+    replaced += ReplaceName(p.Dividends.Rec(n).BankFile, oldName, newName);
+  return replaced;
+}
+
+// Sets a flag for the life of the scope and puts its old value back.
+class TFlagScope {
+ public:
+  TFlagScope(bool& flag, bool value) : flag_(flag), old_(flag) { flag_ = value; }
+  ~TFlagScope() { flag_ = old_; }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+ private:
+  bool& flag_;
+  bool old_;
+};
+
+// One file of the run: loaded as the current Portfolio, mended and saved
+// when something was replaced.
+void RenameInFile(TGenSwitch& gen, TPortfolio& p, const std::string& path, int kind,
+                  const std::string& oldName, const std::string& newName, TRenameCounts& counts) {
+  if (!gen.Files.LoadFileOfKind(fkPortfolio, path, false)) {
+    ++counts.NotLoaded;
+    return;
+  }
+  ReloadAll = true;
+  if (Current(fkPortfolio).Locked || ReplaceRenamedFile(p, kind, oldName, newName) == 0) {
+    ++counts.Unchanged;
+    return;
+  }
+  gen.FileModified(fkPortfolio);
+  if (gen.Saver.SaveFileNoRecent(fkPortfolio))
+    ++counts.Updated;
+  else
+    ++counts.NotSaved;
+}
+
+std::string CountLine(const std::string& label, int count) {
+  return label + ": " + std::to_string(count);
+}
+
+}  // namespace
+
+int ReplaceRenamedFile(TPortfolio& p, int kind, std::string_view oldName,
+                       std::string_view newName) {
+  const std::string name(newName.substr(0, kFileNameChars));
+  switch (kind) {
+    case fkPortfolio:
+      return ReplaceInList(p.PortfolioFiles, oldName, name);
+    case fkCompanies:
+      return ReplaceName(p.TotalsFile, oldName, name);
+    case fkBank:
+      return ReplaceInList(p.BankFiles, oldName, name) + ReplaceBankPostings(p, oldName, name);
+    default:
+      return 0;
+  }
+}
+
+std::string RenameCountsText(const TRenameCounts& counts) {
+  std::string text = CountLine("Portfolio files updated", counts.Updated) + "\r" +
+                     CountLine("Left unchanged", counts.Unchanged) + "\r" +
+                     CountLine("Could not be loaded", counts.NotLoaded);
+  if (counts.NotSaved > 0) text += "\r" + CountLine("Could not be saved", counts.NotSaved);
+  if (counts.Cancelled) text += "\r\rThe update was cancelled.";
+  return text;
+}
+
+bool RenameInPortfolioFolder(TGenSwitch& gen, TPortfolio& p, int kind, const std::string& oldName,
+                             const std::string& newName, TRenameCounts& counts) {
+  // Asked once for the run, not again before each file.
+  if (!gen.Saver.AskSaveModified(fkPortfolio)) return false;
+  TFlagScope batch(BatchMode, true);
+  const std::filesystem::path folder = DataPaths[fkPortfolio];
+  const std::vector<std::string> files = FolderFiles(folder, "*" + DottedExtension(fkPortfolio));
+  for (const std::string& file : files) {
+    Ui().ProcessEvents();
+    if (CancelRequest) {
+      counts.Cancelled = true;
+      break;
+    }
+    RenameInFile(gen, p, (folder / file).string(), kind, oldName, newName, counts);
+  }
+  return true;
+}
+
+}  // namespace tw
