@@ -6,9 +6,12 @@
 #include "core/Globals.h"
 #include "core/ScriptedUiPort.h"
 #include "core/WindowTags.h"
+#include "data/PortfolioFileWriter.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/PortSwitchFakes.h"
+#include "shell/DataDocuments.h"
 #include "support/ProgramState.h"
+#include "support/TestFiles.h"
 
 namespace tw::test {
 namespace {
@@ -401,6 +404,43 @@ TEST_F(PortSwitchTest, ActiveNameNotFoundAsksAndNoEndsSilently) {
   EXPECT_EQ(ui.messages[0].text,
             "Gamma is not in the current Portfolio file.\r\rDo you want to open another file?");
   EXPECT_THAT(windows.log, IsEmpty());
+}
+
+TEST_F(PortSwitchTest, APracticePortfolioThatExistsIsOfferedForOpeningInstead) {
+  TempDir folder;
+  DataPaths[fkPortfolio] = folder.path().string();
+  FakeWizard wizard;
+  TPortSwitch practice(gen, portfolio, windows, {.PracticeWizard = &wizard});
+
+  practice.StartPracticePortfolio();
+  EXPECT_EQ(wizard.runs, 1) << "no practice Portfolio yet: no question";
+  EXPECT_EQ(ui.messages.size(), 0u);
+
+  TPortfolio virt;
+  virt.Clear();
+  WriteBytes(folder / "virt01.ac7", PortfolioFileBytes(virt, {}).Bytes);
+  TDataDocuments documents;
+  gen.Documents = &documents;
+
+  ui.QueueAnswer(mrNo);
+  ui.QueueAnswer(mrNo);
+  practice.StartPracticePortfolio();
+  EXPECT_EQ(wizard.runs, 1);
+  EXPECT_EQ(Current(fkPortfolio).Name, "Smith");
+
+  ui.QueueAnswer(mrNo);
+  ui.QueueAnswer(mrYes);
+  practice.StartPracticePortfolio();
+  EXPECT_EQ(wizard.runs, 1);
+  EXPECT_EQ(Current(fkPortfolio).Name, "virt01");
+  ASSERT_EQ(ui.messages.size(), 4u);
+  EXPECT_EQ(ui.messages[0].heading, "Virtual Portfolio Exists");
+  EXPECT_EQ(ui.messages[0].text,
+            "There is already at least one virtual Portfolio.\r\r    [One Portfolio is called "
+            "virt01.ac7]\r\rIf you continue you will create another virtual Portfolio.\r\r"
+            "Do you want to continue?");
+  EXPECT_EQ(ui.messages[1].text, "Do you want to open the virtual Portfolio [virt01.ac7] now?");
+  EXPECT_EQ(ui.unanswered, 0);
 }
 
 }  // namespace
