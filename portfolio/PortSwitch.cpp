@@ -23,7 +23,7 @@ constexpr bool IsPortfolioTag(int tag) { return tag >= 100 && tag <= 199; }
 
 TPortSwitch::TPortSwitch(TGenSwitch& gen, TPortfolio& portfolio, TPortWindows& windows,
                          TPortServices services)
-    : gen_(gen), portfolio_(portfolio), windows_(windows), services_(services) {}
+    : Services(services), gen_(gen), portfolio_(portfolio), windows_(windows) {}
 
 bool TPortSwitch::IsOpen(int tag) const {
   return IsPortfolioTag(tag) && gen_.Windows.IsWindowOpen(refs_[tag - 100], tag);
@@ -145,9 +145,9 @@ void TPortSwitch::SelectSecurityInWindow(const std::string& name, const std::str
 // --- Portfolio-wide commands.
 
 void TPortSwitch::SetPortfolioCurrency() {
-  if (!services_.Currency) return;
+  if (!Services.Currency) return;
   const std::optional<TCurrencyRec> edited =
-      services_.Currency->Execute(portfolio_.Currencies.Base());
+      Services.Currency->Execute(portfolio_.Currencies.Base());
   if (!edited) return;
   portfolio_.Currencies.Base() = *edited;
   gen_.FileModified(fkPortfolio);
@@ -158,19 +158,19 @@ void TPortSwitch::SetPortfolioCurrency() {
 // A copy is a bulk change: the windows reload in full, and the refresh
 // clears the flag again so that later edits mark the file modified.
 void TPortSwitch::CopyFromFile() {
-  if (!services_.CopyFromFile || !services_.CopyFromFile->Execute()) return;
+  if (!Services.CopyFromFile || !Services.CopyFromFile->Execute()) return;
   ReloadAll = true;
   Refresh();
   gen_.FileModified(fkPortfolio);
 }
 
 void TPortSwitch::CheckPortfolioNames(int check) {
-  if (services_.NameChecks) services_.NameChecks->Execute(check);
+  if (Services.NameChecks) Services.NameChecks->Execute(check);
 }
 
 void TPortSwitch::CheckPricesCopied() {
-  if (!MiscOper.UpdateCompanies || !services_.PriceCopies ||
-      !services_.PriceCopies->PricesNotCopied())
+  if (!MiscOper.UpdateCompanies || !Services.PriceCopies ||
+      !Services.PriceCopies->PricesNotCopied())
     return;
   OpenPortfolioUpdate();
   if (auto* window = dynamic_cast<TPortUpdateWindow*>(Entry(wtPortfolioUpdate)))
@@ -224,7 +224,7 @@ bool TPortSwitch::Offers(TPortCall call) const {
     case P::OpenAssocBanks:
       return windows_.Offers(wtEnterAssociatedFiles);
     case P::SetPortfolioCurrency:
-      return services_.Currency != nullptr;
+      return Services.Currency != nullptr;
     case P::OpenCurrentSummary:
       return windows_.Offers(wtCurrentSummary);
     case P::OpenHistoricSummary:
@@ -242,11 +242,11 @@ bool TPortSwitch::Offers(TPortCall call) const {
     case P::OpenAssocFilesReport:
       return windows_.Offers(wtAssociatedFilesReport);
     case P::SpecifyActiveReport:
-      return services_.Specify != nullptr;
+      return Services.Specify != nullptr;
     case P::CheckPortfolioNames:
-      return services_.NameChecks != nullptr;
+      return Services.NameChecks != nullptr;
     case P::StartPracticePortfolio:
-      return services_.PracticeWizard != nullptr;
+      return Services.PracticeWizard != nullptr;
   }
   return false;
 }

@@ -106,6 +106,9 @@ class TPortSwitch : public TPortController, public TPortCommands {
 
   bool Offers(TPortCall call) const override;
 
+  // The one-use dialogs, bound as the program gains them.
+  TPortServices Services;
+
   // --- Names.
   // "Total:  ".
   static std::string TotalPrefix();
@@ -140,7 +143,6 @@ class TPortSwitch : public TPortController, public TPortCommands {
   TGenSwitch& gen_;
   TPortfolio& portfolio_;
   TPortWindows& windows_;
-  TPortServices services_;
   // The window last made of each tag (index tag - 100).
   std::array<TWindowRef, 100> refs_{};
 };

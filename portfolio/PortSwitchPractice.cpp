@@ -35,8 +35,7 @@ bool TPortSwitch::ConfirmNewPracticePortfolio() {
 }
 
 void TPortSwitch::StartPracticePortfolio() {
-  if (services_.PracticeWizard && ConfirmNewPracticePortfolio())
-    services_.PracticeWizard->Execute();
+  if (Services.PracticeWizard && ConfirmNewPracticePortfolio()) Services.PracticeWizard->Execute();
 }
 
 }  // namespace tw

@@ -82,8 +82,8 @@ void TPortSwitch::OpenSecurityTypesReport() {
 }
 
 bool TPortSwitch::SpecifyReport(int tag) {
-  return HasSpecifyDialog(tag) && services_.Specify && services_.Specify->Offers(tag) &&
-         services_.Specify->Execute(tag);
+  return HasSpecifyDialog(tag) && Services.Specify && Services.Specify->Offers(tag) &&
+         Services.Specify->Execute(tag);
 }
 
 void TPortSwitch::SpecifyActiveReport() {

@@ -20,6 +20,8 @@ class QtMainFormPort : public TMainFormPort {
   // The tag a form carries (core/WindowTags.h); 0 when it has none.
   static void SetWindowTag(QWidget* form, int tag);
   static int WindowTag(const QWidget* form);
+  // The reference the model knows a sub-window by; 0 for none.
+  static TWindowRef RefOf(QMdiSubWindow* window);
 
   std::vector<TWindowRef> ChildWindows() const override;
   // The current sub-window, also while another application has the focus.
@@ -40,7 +42,6 @@ class QtMainFormPort : public TMainFormPort {
   bool MoveToTrash(const std::string& path) override;
 
  private:
-  static TWindowRef RefOf(QMdiSubWindow* window);
   QMdiSubWindow* Find(TWindowRef window) const;
 
   QMdiArea& area_;

@@ -62,7 +62,8 @@ void TellTheModelAboutTheDesktop() {
 
 }  // namespace
 
-TProgram::TProgram(std::vector<std::string> params) : params_(std::move(params)) {
+TProgram::TProgram(std::vector<std::string> params, TBindControllers bind)
+    : params_(std::move(params)), bind_(std::move(bind)) {
   unattended_ = !params_.empty() && SameText(params_[0], "/a");
 }
 
@@ -168,6 +169,7 @@ void TProgram::StartForms() {
   window->Commands().Targets.Gen =
       &forms_.Own("TGenCommander", std::make_unique<TGenCommander>(GenSwitch(), *window),
                   [window] { window->Commands().Targets.Gen = nullptr; });
+  if (bind_) bind_(forms_, *window);
   window->UpdateCommands();
   window->HandedFile().Probe =
       &forms_.Own("TImportLayoutProbe", std::make_unique<TImportLayoutProbe>());
@@ -206,9 +208,9 @@ std::vector<std::string> TProgram::HandedOverParams() const {
   return params;
 }
 
-int RunProgram(int argc, char** argv) {
+int RunProgram(int argc, char** argv, const TBindControllers& bind) {
   std::unique_ptr<QApplication> app = MakeApplicationOrExit(argc, argv);
-  TProgram program(std::vector<std::string>(argv + 1, argv + argc));
+  TProgram program(std::vector<std::string>(argv + 1, argv + argc), bind);
   if (!program.Start()) return kExitDone;
   const int status = program.Exec();
   program.Stop();

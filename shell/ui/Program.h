@@ -10,6 +10,7 @@
 //
 // An unattended run ("/a") shows no splash and no window, and its
 // messages go to standard error.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +21,15 @@ namespace tw {
 
 class MainWindow;
 
+// What the program entry binds once the main window exists: the
+// controllers of the windows that live above the shell. What it keeps in
+// forms is released before the main window.
+using TBindControllers = std::function<void(TStartupList& forms, MainWindow& window)>;
+
 class TProgram {
  public:
   // params: the command-line parameters, without the program's name.
-  explicit TProgram(std::vector<std::string> params);
+  explicit TProgram(std::vector<std::string> params, TBindControllers bind = {});
   ~TProgram();
   TProgram(const TProgram&) = delete;
   TProgram& operator=(const TProgram&) = delete;
@@ -47,6 +53,7 @@ class TProgram {
   std::vector<std::string> HandedOverParams() const;
 
   std::vector<std::string> params_;
+  TBindControllers bind_;
   bool unattended_ = false;
   TStartupList objects_;
   TStartupList forms_;
@@ -55,6 +62,6 @@ class TProgram {
 };
 
 // main(): the display check, the application, and the program's life.
-int RunProgram(int argc, char** argv);
+int RunProgram(int argc, char** argv, const TBindControllers& bind = {});
 
 }  // namespace tw

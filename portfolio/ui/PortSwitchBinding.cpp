@@ -1,0 +1,23 @@
+#include "portfolio/ui/PortSwitchBinding.h"
+
+#include "core/GenSwitch.h"
+#include "data/Portfolio.h"
+#include "shell/ui/MainWindow.h"
+
+namespace tw {
+
+TPortSwitchBinding::TPortSwitchBinding(MainWindow& window)
+    : window_(window),
+      windows_(*window.mdiArea(), window),
+      switch_(GenSwitch(), Portfolio(), windows_) {
+  GenSwitch().PortSwitch = &switch_;
+  window_.Commands().Targets.Port = &switch_;
+  window_.UpdateCommands();
+}
+
+TPortSwitchBinding::~TPortSwitchBinding() {
+  if (GenSwitch().PortSwitch == &switch_) GenSwitch().PortSwitch = nullptr;
+  if (window_.Commands().Targets.Port == &switch_) window_.Commands().Targets.Port = nullptr;
+}
+
+}  // namespace tw

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+#include "core/GenSwitch.h"
+#include "core/ScriptedUiPort.h"
+#include "core/WindowTags.h"
+#include "core/ui/QtMainFormPort.h"
+#include "data/Portfolio.h"
+#include "portfolio/PortSwitch.h"
+#include "portfolio/ui/PortSwitchBinding.h"
+#include "portfolio/ui/PortWindowHost.h"
+#include "shell/CommandTable.h"
+#include "shell/ui/MainWindow.h"
+#include "support/ProgramState.h"
+
+namespace tw {
+
+namespace {
+
+using Log = std::vector<std::string>;
+using test::EditCurrent;
+
+// A securities window that tells what it was asked.
+class SecuritiesForm : public QWidget, public TPortSecuritiesWindow {
+ public:
+  explicit SecuritiesForm(Log& log) : log_(log) {}
+  void HideContents() override { log_.push_back("HideContents"); }
+  void ShowContents() override { log_.push_back("ShowContents"); }
+  void RefreshFromPortfolio() override { log_.push_back("Reload"); }
+  void UpdateCaption() override { log_.push_back("Caption"); }
+  void SelectSecurity(const std::string& name, const std::string&) override {
+    log_.push_back("Select " + name);
+  }
+
+ private:
+  Log& log_;
+};
+
+void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class PortWindowHostTest : public testing::Test {
+ protected:
+  PortWindowHostTest() {
+    gen.MainForm = &port;
+    EditCurrent(fkPortfolio, [](TCurrentFile& file) { file.Loaded = true; });
+    host.Bind(wtEnterSecurities, [this] { return new SecuritiesForm(log); });
+  }
+
+  test::ProgramStateGuard state;
+  ScriptedUiPort ui;
+  QWidget main;
+  QMdiArea area{&main};
+  QtMainFormPort port{area};
+  TGenSwitch gen;
+  TPortfolio portfolio;
+  Log log;
+  TPortWindowHost host{area, main};
+  TPortSwitch control{gen, portfolio, host};
+};
+
+TEST_F(PortWindowHostTest, AnOpenedWindowIsATaggedMaximisedSubWindowMadeOnce) {
+  main.show();
+  control.OpenSecurities();
+  control.OpenSecurities();
+
+  ASSERT_EQ(area.subWindowList().size(), 1);
+  QMdiSubWindow* window = area.subWindowList()[0];
+  EXPECT_EQ(QtMainFormPort::WindowTag(window->widget()), wtEnterSecurities);
+  EXPECT_TRUE(window->isMaximized());
+  EXPECT_EQ(area.activeSubWindow(), window);
+  EXPECT_EQ(log, (Log{"ShowContents", "ShowContents"}));
+
+  window->showNormal();
+  log.clear();
+  control.OpenSecurities();
+  EXPECT_EQ(log, (Log{"HideContents", "ShowContents"}));
+  EXPECT_TRUE(window->isMaximized());
+
+  window->close();
+  FlushDeletes();
+  EXPECT_TRUE(area.subWindowList().isEmpty());
+  control.OpenSecurities();
+  EXPECT_EQ(area.subWindowList().size(), 1) << "made again after it was closed";
+}
+
+TEST_F(PortWindowHostTest, ATagWithNoWindowIsNotOfferedAndMakesNothing) {
+  EXPECT_TRUE(control.Offers(TPortCall::OpenSecurities));
+  EXPECT_FALSE(control.Offers(TPortCall::OpenTransactions));
+  EXPECT_FALSE(control.Offers(TPortCall::OpenCurrentSummary));
+  control.OpenTransactions();
+  control.OpenCurrentSummary(TClickSender::Button);
+  EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+TEST_F(PortWindowHostTest, ClosingThePortfolioReleasesItsWindowsOnly) {
+  control.OpenSecurities();
+  QWidget* companies = new QWidget;
+  QtMainFormPort::SetWindowTag(companies, wtEnterCompanyPrices);
+  area.addSubWindow(companies)->show();
+  EditCurrent(fkPortfolio, [](TCurrentFile& file) { file.Loaded = false; });
+
+  control.Refresh();
+  FlushDeletes();
+
+  ASSERT_EQ(area.subWindowList().size(), 1);
+  EXPECT_EQ(area.subWindowList()[0]->widget(), companies);
+}
+
+TEST_F(PortWindowHostTest, TheMainWindowTakesNoInputWhileARunOverFilesGoesOn) {
+  host.EnableMainWindow(false);
+  EXPECT_FALSE(main.isEnabled());
+  host.EnableMainWindow(true);
+  EXPECT_TRUE(main.isEnabled());
+}
+
+TEST(PortSwitchBindingTest, TheProgramsPortfolioCommandsReachTheControllerOnceBound) {
+  test::ProgramStateGuard state;
+  ScriptedUiPort ui;
+  MainWindow window;
+  EditCurrent(fkPortfolio, [](TCurrentFile& file) { file.Loaded = true; });
+  Log log;
+  {
+    TPortSwitchBinding binding(window);
+    EXPECT_EQ(GenSwitch().PortSwitch, &binding.Switch());
+    EXPECT_FALSE(window.Commands().Available(TCommandId::EntriesSecurities));
+
+    binding.Windows().Bind(wtEnterSecurities, [&log] { return new SecuritiesForm(log); });
+    window.UpdateCommands();
+    EXPECT_TRUE(window.Commands().Available(TCommandId::EntriesSecurities));
+    EXPECT_TRUE(window.Action(TCommandId::EntriesSecurities)->isEnabled());
+    EXPECT_FALSE(window.Action(TCommandId::EntriesTransactions)->isEnabled());
+
+    window.Commands().Execute(TCommandId::EntriesSecurities);
+    ASSERT_EQ(window.mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(log, (Log{"ShowContents"}));
+  }
+  EXPECT_EQ(GenSwitch().PortSwitch, nullptr);
+  EXPECT_FALSE(window.Commands().Available(TCommandId::EntriesSecurities));
+}
+
+}  // namespace
+}  // namespace tw
