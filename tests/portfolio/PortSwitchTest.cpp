@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/Globals.h"
+#include "core/OptOperation.h"
 #include "core/ScriptedUiPort.h"
 #include "core/WindowTags.h"
 #include "data/PortfolioFileWriter.h"
@@ -409,6 +410,7 @@ TEST_F(PortSwitchTest, ActiveNameNotFoundAsksAndNoEndsSilently) {
 TEST_F(PortSwitchTest, APracticePortfolioThatExistsIsOfferedForOpeningInstead) {
   TempDir folder;
   DataPaths[fkPortfolio] = folder.path().string();
+  MiscOper.MatchingFiles = false;
   FakeWizard wizard;
   TPortSwitch practice(gen, portfolio, windows, {.PracticeWizard = &wizard});
 
