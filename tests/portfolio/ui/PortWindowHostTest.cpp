@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -112,11 +113,17 @@ TEST_F(PortWindowHostTest, ClosingThePortfolioReleasesItsWindowsOnly) {
   EXPECT_EQ(area.subWindowList()[0]->widget(), companies);
 }
 
-TEST_F(PortWindowHostTest, TheMainWindowTakesNoInputWhileARunOverFilesGoesOn) {
+TEST_F(PortWindowHostTest, TheMainWindowTakesNoInputWhileARunOverFilesGoesOnButItsMessagesDo) {
+  QWidget* alreadyOff = new QWidget(&main);
+  alreadyOff->setEnabled(false);
   host.EnableMainWindow(false);
-  EXPECT_FALSE(main.isEnabled());
+  EXPECT_FALSE(area.isEnabled());
+  QDialog message(&main);
+  EXPECT_TRUE(message.isEnabled()) << "a question during the run can be answered";
+
   host.EnableMainWindow(true);
-  EXPECT_TRUE(main.isEnabled());
+  EXPECT_TRUE(area.isEnabled());
+  EXPECT_FALSE(alreadyOff->isEnabled()) << "what was off before stays off";
 }
 
 TEST(PortSwitchBindingTest, TheProgramsPortfolioCommandsReachTheControllerOnceBound) {
