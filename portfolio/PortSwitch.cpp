@@ -43,8 +43,13 @@ void TPortSwitch::ReleaseWindow(int tag) {
 
 // --- Opening and raising windows.
 
+// Commands that arrive while the program closes open nothing.
+bool TPortSwitch::MayOpen(int tag) {
+  return !gen_.Closing && windows_.Offers(tag) && gen_.Windows.CheckWindowLimit();
+}
+
 bool TPortSwitch::RaiseOrCreate(int tag) {
-  if (!windows_.Offers(tag) || !gen_.Windows.CheckWindowLimit()) return false;
+  if (!MayOpen(tag)) return false;
   TWindowRef& ref = refs_[tag - 100];
   if (IsOpen(tag)) {
     if (TPortEntryWindow* window = Entry(tag); window && !windows_.IsMaximised(ref))

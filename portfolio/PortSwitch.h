@@ -128,6 +128,10 @@ class TPortSwitch : public TPortController, public TPortCommands {
   bool IsOpen(int tag) const;
   TPortEntryWindow* Entry(int tag);
   TPortReport* Report(int tag);
+  // The window may be made or raised: the program is not closing, the
+  // window is offered and the user did not cancel the window-limit
+  // question.
+  bool MayOpen(int tag);
   // Steps shared by the entry-window openers, up to the window made or
   // found; false when nothing is to be shown.
   bool RaiseOrCreate(int tag);

@@ -37,7 +37,7 @@ bool HasSpecifyDialog(int tag) {
 }  // namespace
 
 void TPortSwitch::OpenReport(int tag, TReportSender sender) {
-  if (!windows_.Offers(tag) || !gen_.Windows.CheckWindowLimit()) return;
+  if (!MayOpen(tag)) return;
   TWindowRef& ref = refs_[tag - 100];
   if (!IsOpen(tag)) {
     ref = windows_.Create(tag);

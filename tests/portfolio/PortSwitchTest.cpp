@@ -268,6 +268,28 @@ TEST_F(PortSwitchTest, AClosedWindowIsMadeAgainEvenWithAStaleReference) {
   EXPECT_THAT(windows.log, ElementsAre("105 Create", "105 Maximise", "105 ShowContents"));
 }
 
+TEST_F(PortSwitchTest, NothingOpensWhileTheProgramCloses) {
+  gen.Closing = true;
+  port.OpenSecurities();
+  port.OpenCurrentSummary(TClickSender::Button);
+  port.OpenAssocBanks();
+  EXPECT_THAT(windows.windows, IsEmpty());
+}
+
+TEST_F(PortSwitchTest, CancellingTheOpenWindowsWarningNeitherMakesNorRaises) {
+  Have(wtEnterSecurities, false);
+  for (int tag : {201, 202, 301, 302}) windows.Open(tag, true);
+  gen.StartingUp = false;
+  ui.QueueAnswer(mrCancel);
+
+  port.OpenSecurities();
+
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].heading, "Open Windows");
+  EXPECT_THAT(windows.log, IsEmpty());
+  EXPECT_EQ(windows.windows.size(), 5u);
+}
+
 TEST_F(PortSwitchTest, PortfolioUpdateOpensInTheAskedView) {
   port.OpenPriceUpdate(1);
   EXPECT_THAT(windows.log, ElementsAre("101 Create", "101 Maximise", "101 View 1", "101 View 1",
