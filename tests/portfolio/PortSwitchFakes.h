@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Globals.h"
 #include "core/MainFormPort.h"
 #include "core/WindowTags.h"
 #include "portfolio/PortServices.h"
@@ -24,7 +25,8 @@ class FakeEntryOf : public Base {
   FakeEntryOf(int tag, Log& log) : tag_(tag), log_(log) {}
   void HideContents() override { Note("HideContents"); }
   void ShowContents() override { Note("ShowContents"); }
-  void RefreshFromPortfolio() override { Note("Reload"); }
+  // "Reload all" while the program asks for a full reload.
+  void RefreshFromPortfolio() override { Note(ReloadAll ? "Reload all" : "Reload"); }
   void UpdateCaption() override { Note("Caption"); }
 
  protected:
@@ -220,6 +222,12 @@ class FakeCurrencyDialog : public TPortCurrencyDialog {
  public:
   std::optional<TCurrencyRec> answer;
   std::optional<TCurrencyRec> Execute(const TCurrencyRec&) override { return answer; }
+};
+
+class FakeCopyDialog : public TPortCopyDialog {
+ public:
+  bool copied = false;
+  bool Execute() override { return copied; }
 };
 
 class FakeWizard : public TPracticePortfolioWizard {

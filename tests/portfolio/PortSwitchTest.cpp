@@ -208,19 +208,17 @@ TEST_F(PortSwitchTest, RefreshAfterLoadClosesTheTransactionReportsAndRebuildsThe
 
   port.RefreshAfterLoad();
 
-  EXPECT_THAT(windows.log,
-              ElementsAre("101 Reload", "102 Reload", "103 Reload", "104 Reload", "105 Reload",
-                          "107 Reload", "121 Rebuild", "122 Rebuild", "123 Release", "124 Release",
-                          "126 Rebuild", "127 Rebuild", "130 Rebuild"));
+  EXPECT_THAT(windows.log, ElementsAre("101 Reload all", "102 Reload all", "103 Reload all",
+                                       "104 Reload all", "105 Reload all", "107 Reload all",
+                                       "121 Rebuild", "122 Rebuild", "123 Release", "124 Release",
+                                       "126 Rebuild", "127 Rebuild", "130 Rebuild"));
   EXPECT_FALSE(ReloadAll);
 
   windows.log.clear();
-  ReloadAll = true;
   port.Refresh();
   EXPECT_THAT(windows.log, ElementsAre("101 Reload", "102 Reload", "103 Reload", "104 Reload",
                                        "105 Reload", "107 Reload", "121 Rebuild", "122 Rebuild",
                                        "126 Rebuild", "127 Rebuild", "130 Rebuild"));
-  EXPECT_FALSE(ReloadAll);
 }
 
 TEST_F(PortSwitchTest, RefreshWithNoPortfolioLeavesNoPortfolioWindowOpen) {
@@ -391,12 +389,28 @@ TEST_F(PortSwitchTest, CurrencyOkStoresTheBaseCurrencyMarksTheFileAndRefreshes) 
   dollars.Name = "US dollar";
   dollars.Symbol = "$";
   currency.answer = dollars;
-  ReloadAll = true;
   port.SetPortfolioCurrency();
   EXPECT_EQ(portfolio.Currencies.BaseSymbol(), "$");
   EXPECT_FALSE(Current(fkPortfolio).Saved);
-  EXPECT_FALSE(ReloadAll);
   EXPECT_THAT(windows.log, ElementsAre("104 Reload", "104 Reload", "121 Rebuild"));
+}
+
+TEST_F(PortSwitchTest, ACopyReloadsTheWindowsInFullAndLeavesReloadAllClear) {
+  FakeCopyDialog copy;
+  port.Services.CopyFromFile = &copy;
+  Have(wtEnterTransactions, true);
+  Have(wtDividendsReport, true);
+  EditCurrent(fkPortfolio, [](TCurrentFile& file) { file.Saved = true; });
+
+  port.CopyFromFile();
+  EXPECT_THAT(windows.log, IsEmpty()) << "nothing copied";
+  EXPECT_TRUE(Current(fkPortfolio).Saved);
+
+  copy.copied = true;
+  port.CopyFromFile();
+  EXPECT_THAT(windows.log, ElementsAre("102 Reload all", "124 Rebuild"));
+  EXPECT_FALSE(ReloadAll) << "later edits mark the file modified again";
+  EXPECT_FALSE(Current(fkPortfolio).Saved);
 }
 
 TEST_F(PortSwitchTest, ActiveNameOpensTheReportOnTheSecurityFound) {
