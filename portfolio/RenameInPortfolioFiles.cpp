@@ -32,6 +32,7 @@ int ReplaceInList(TAssocFiles& list, std::string_view oldName, const std::string
   return replaced;
 }
 
+// A transfer's linked file is the other Portfolio, never a Bank file.
 bool IsTransfer(const TTransactionRec& transaction) {
   return transaction.TransType == 'T' || transaction.TransType == 't';
 }
@@ -114,6 +115,7 @@ bool RenameInPortfolioFolder(TGenSwitch& gen, TPortfolio& p, int kind, const std
                              const std::string& newName, TRenameCounts& counts) {
   // Asked once for the run, not again before each file.
   if (!gen.Saver.AskSaveModified(fkPortfolio)) return false;
+  // A run over many files: the recent lists stay as the user left them.
   TFlagScope batch(BatchMode, true);
   const std::filesystem::path folder = DataPaths[fkPortfolio];
   const std::vector<std::string> files = FolderFiles(folder, "*" + DottedExtension(fkPortfolio));
