@@ -23,11 +23,6 @@
 
 namespace tw {
 
-// Who asked for a report: no one (the report chooser, the default window
-// after a load, the active-name commands), a classic menu item, or a
-// button (tool bars, tool-bar-style menus, popups, speed buttons).
-enum class TReportSender { None, Menu, Button };
-
 class TPortSwitch : public TPortController, public TPortCommands {
  public:
   TPortSwitch(TGenSwitch& gen, TPortfolio& portfolio, TPortWindows& windows,
@@ -52,7 +47,7 @@ class TPortSwitch : public TPortController, public TPortCommands {
   // maximised is only maximised; one open and maximised re-runs its
   // Specify dialog when the sender counts as a button, and is rebuilt on
   // OK. The current summary also counts a call without a sender.
-  void OpenReport(int tag, TReportSender sender);
+  void OpenReport(int tag, TClickSender sender);
   void OpenCurrentSummary(TClickSender sender) override;
   void OpenHistoricSummary(TClickSender sender) override;
   void OpenTransactionsReport(TClickSender sender) override;

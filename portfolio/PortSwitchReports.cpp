@@ -8,16 +8,12 @@ namespace tw {
 
 namespace {
 
-TReportSender SenderOf(TClickSender sender) {
-  return sender == TClickSender::Button ? TReportSender::Button : TReportSender::Menu;
-}
-
 // Whether a call re-runs the Specify dialog of a report that is already
 // open and maximised. The current summary is also the window opened after
 // loading a file (no sender), and re-specifying it there is wanted.
-bool CountsAsButton(int tag, TReportSender sender) {
-  if (tag == wtCurrentSummary) return sender != TReportSender::Menu;
-  return sender == TReportSender::Button;
+bool CountsAsButton(int tag, TClickSender sender) {
+  if (tag == wtCurrentSummary) return sender != TClickSender::Menu;
+  return sender == TClickSender::Button;
 }
 
 bool HasSpecifyDialog(int tag) {
@@ -36,7 +32,7 @@ bool HasSpecifyDialog(int tag) {
 
 }  // namespace
 
-void TPortSwitch::OpenReport(int tag, TReportSender sender) {
+void TPortSwitch::OpenReport(int tag, TClickSender sender) {
   if (!MayOpen(tag)) return;
   TWindowRef& ref = refs_[tag - 100];
   if (!IsOpen(tag)) {
@@ -53,32 +49,32 @@ void TPortSwitch::OpenReport(int tag, TReportSender sender) {
 }
 
 void TPortSwitch::OpenCurrentSummary(TClickSender sender) {
-  OpenReport(wtCurrentSummary, SenderOf(sender));
+  OpenReport(wtCurrentSummary, sender);
 }
 void TPortSwitch::OpenHistoricSummary(TClickSender sender) {
-  OpenReport(wtHistoricSummary, SenderOf(sender));
+  OpenReport(wtHistoricSummary, sender);
 }
 void TPortSwitch::OpenTransactionsReport(TClickSender sender) {
-  OpenReport(wtTransactionsReport, SenderOf(sender));
+  OpenReport(wtTransactionsReport, sender);
 }
 void TPortSwitch::OpenDividendsReport(TClickSender sender) {
-  OpenReport(wtDividendsReport, SenderOf(sender));
+  OpenReport(wtDividendsReport, sender);
 }
 void TPortSwitch::OpenSecuritiesReport(TClickSender sender) {
-  OpenReport(wtSecuritiesReport, SenderOf(sender));
+  OpenReport(wtSecuritiesReport, sender);
 }
 void TPortSwitch::OpenAssocFilesReport(TClickSender sender) {
-  OpenReport(wtAssociatedFilesReport, SenderOf(sender));
+  OpenReport(wtAssociatedFilesReport, sender);
 }
 
-void TPortSwitch::OpenCurrentSummary() { OpenReport(wtCurrentSummary, TReportSender::None); }
-void TPortSwitch::OpenHistoricSummary() { OpenReport(wtHistoricSummary, TReportSender::None); }
+void TPortSwitch::OpenCurrentSummary() { OpenReport(wtCurrentSummary, TClickSender::None); }
+void TPortSwitch::OpenHistoricSummary() { OpenReport(wtHistoricSummary, TClickSender::None); }
 void TPortSwitch::OpenTransactionsReport() {
-  OpenReport(wtTransactionsReport, TReportSender::None);
+  OpenReport(wtTransactionsReport, TClickSender::None);
 }
-void TPortSwitch::OpenDividendsReport() { OpenReport(wtDividendsReport, TReportSender::None); }
+void TPortSwitch::OpenDividendsReport() { OpenReport(wtDividendsReport, TClickSender::None); }
 void TPortSwitch::OpenSecurityTypesReport() {
-  OpenReport(wtSecurityTypesReport, TReportSender::None);
+  OpenReport(wtSecurityTypesReport, TClickSender::None);
 }
 
 bool TPortSwitch::SpecifyReport(int tag) {
@@ -127,7 +123,7 @@ int TPortSwitch::FindActiveSecurity() {
 void TPortSwitch::ShowActiveSecurityIn(int reportTag) {
   const int found = FindActiveSecurity();
   if (found == 0) return;
-  OpenReport(reportTag, TReportSender::None);
+  OpenReport(reportTag, TClickSender::None);
   if (TPortReport* report = Report(reportTag))
     report->ShowSecurity(found, portfolio_.Securities.Rec(found).Name);
 }

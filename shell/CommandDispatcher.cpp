@@ -26,10 +26,6 @@ struct Overloaded : Ts... {
   using Ts::operator()...;
 };
 
-TClickSender SenderOf(const TCommandRow& row) {
-  return row.Button ? TClickSender::Button : TClickSender::Menu;
-}
-
 // The report popup's codes that open a report in this edition.
 struct TReportCode {
   int code;
@@ -64,11 +60,11 @@ TOpenAndEdit OpenAndEditOf(TMainCall call) {
 }
 
 // A row made on the spot for a call that no row of the table makes.
-TCommandRow CallRow(TCall call, int arg = 0, bool button = false) {
+TCommandRow CallRow(TCall call, int arg = 0, TClickSender sender = TClickSender::Menu) {
   TCommandRow row;
   row.Call = call;
   row.Arg = arg;
-  row.Button = button;
+  row.Sender = sender;
   return row;
 }
 
@@ -250,7 +246,7 @@ void TCommandDispatcher::Forward(TGenCall call, const TCommandRow& row) {
 
 void TCommandDispatcher::Forward(TPortCall call, const TCommandRow& row) {
   TPortCommands& port = *Targets.Port;
-  const TClickSender sender = SenderOf(row);
+  const TClickSender sender = row.Sender;
   switch (call) {
     case P::OpenPriceUpdate:
       return port.OpenPriceUpdate(row.Arg);
@@ -311,7 +307,7 @@ void TCommandDispatcher::Forward(TCompCall call, const TCommandRow& row) {
     case C::ShowPriceAdjustments:
       return comp.ShowPriceAdjustments();
     case C::OpenCompPricesReport:
-      return comp.OpenCompPricesReport(SenderOf(row));
+      return comp.OpenCompPricesReport(row.Sender);
     case C::OpenCompNamesReport:
       return comp.OpenCompNamesReport();
     case C::ShowCompaniesList:
@@ -356,7 +352,7 @@ void TCommandDispatcher::Forward(TBankCall call, const TCommandRow& row) {
     case B::SetBankCurrency:
       return bank.SetBankCurrency();
     case B::OpenTransactionsReport:
-      return bank.OpenTransactionsReport(SenderOf(row));
+      return bank.OpenTransactionsReport(row.Sender);
     case B::OpenCategoriesReport:
       return bank.OpenCategoriesReport();
     case B::SpecifyActiveReport:
@@ -453,9 +449,9 @@ void TCommandDispatcher::PopupChosen(TAskPopupKind popup, int code) {
       if (code > 0 && OffersGen(G::SaveCurrentFile)) Targets.Gen->SaveCurrentFile(code);
       return;
     case TAskPopupKind::Report:
-      // The popup is not a menu item: a maximised report re-runs its
-      // Specify dialog as for a button.
-      return DispatchReport(code, TClickSender::Button);
+      // A choice of the report chooser is no button: only the current
+      // summary re-runs its Specify dialog when it is open and maximised.
+      return DispatchReport(code, TClickSender::None);
     case TAskPopupKind::PlotChart:
       return DispatchChart(code);
   }
@@ -464,7 +460,7 @@ void TCommandDispatcher::PopupChosen(TAskPopupKind popup, int code) {
 void TCommandDispatcher::DispatchReport(int code, TClickSender sender) {
   for (const TReportCode& report : kReportCodes) {
     if (report.code != code) continue;
-    const TCommandRow row = CallRow(report.call, 0, sender == TClickSender::Button);
+    const TCommandRow row = CallRow(report.call, 0, sender);
     if (!Offers(row) || !OffersGen(G::EnsureFileLoaded)) return;
     if (Targets.Gen->EnsureFileLoaded(code / 100)) Run(row);
     return;

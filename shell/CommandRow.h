@@ -73,8 +73,8 @@ struct TCommandRow {
   std::string_view Shortcut;
   std::string_view Hint;
   int HelpContext = 0;
-  // A tool-bar button rather than a menu item.
-  bool Button = false;
+  // A tool-bar button, a menu item, or the program itself.
+  TClickSender Sender = TClickSender::Menu;
   bool Checkable = false;
   // Its service is not part of the program yet: it stays disabled.
   bool Pending = false;

@@ -65,7 +65,7 @@ struct R {
   }
   // A tool-bar button, with its hint.
   R& OnBar(std::string_view hint) {
-    row.Button = true;
+    row.Sender = TClickSender::Button;
     return Tip(hint);
   }
   R& Ticked() {

@@ -37,7 +37,7 @@ class PortSwitchTest : public ::testing::Test {
     if (tag < 120) {
       OpenEntry(tag);
     } else {
-      port.OpenReport(tag, TReportSender::None);
+      port.OpenReport(tag, TClickSender::None);
     }
     FakePortWindows::Window* window = windows.OfTag(tag);
     window->maximised = maximised;
@@ -118,7 +118,7 @@ TEST_F(PortSwitchTest, ReportOpenersSpecifyOnlyAMaximisedReportAskedByAButton) {
       {"report chooser, no sender",
        130,
        Shown::Maximised,
-       [](TPortSwitch& p) { p.OpenReport(wtAssociatedFilesReport, TReportSender::None); },
+       [](TPortSwitch& p) { p.OpenReport(wtAssociatedFilesReport, TClickSender::None); },
        true,
        {}},
       {"historic summary without sender",

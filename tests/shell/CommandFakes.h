@@ -16,7 +16,14 @@ namespace tw::test {
 using TCallLog = std::vector<std::string>;
 
 inline std::string SenderText(TClickSender sender) {
-  return sender == TClickSender::Button ? "button" : "menu";
+  switch (sender) {
+    case TClickSender::Button:
+      return "button";
+    case TClickSender::Menu:
+      return "menu";
+    default:
+      return "none";
+  }
 }
 
 template <class Call>

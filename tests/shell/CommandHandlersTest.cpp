@@ -211,7 +211,8 @@ TEST_F(CommandHandlersTest, PopupsRunTheChosenItemAndNothingWhenClosedWithoutCho
       {Id::BarOpen, fkPortfolio, "gen.OpenFileDialog(1)"},
       {Id::BarSave, 0, ""},
       {Id::BarSave, fkPortfolio, "gen.SaveCurrentFile(1)"},
-      {Id::BarReports, 103, "gen.EnsureFileLoaded(1); port.OpenTransactionsReport(button)"},
+      // The report chooser is no button: a maximised report keeps its choices.
+      {Id::BarReports, 103, "gen.EnsureFileLoaded(1); port.OpenTransactionsReport(none)"},
       {Id::BarReports, 0, ""},
       {Id::BarCharts, 5, "comp.PlotAFixedScreen(5)"},
       {Id::BarCharts, 0, ""},
