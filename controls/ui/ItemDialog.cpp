@@ -1,0 +1,94 @@
+#include "controls/ui/ItemDialog.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "core/UiPort.h"
+#include "core/ui/FocusIfPossible.h"
+
+namespace tw {
+
+TItemDialog::TItemDialog(QWidget* parent) : TOkCancelDialog(parent) {}
+
+void TItemDialog::ShowMode(int mode, const QString& subject, const std::array<int, 3>& helpContexts,
+                           QWidget* firstField) {
+  setWindowTitle(QString::fromStdString(ItemModeWord(mode)) + subject);
+  if (mode >= imAdd && mode <= imDelete) HelpContext = helpContexts[mode];
+  OkButton()->setText(mode == imDelete ? QStringLiteral("Delete") : QStringLiteral("&OK"));
+  QWidget* focus = mode == imAdd ? firstField : mode == imEdit ? OkButton() : CancelButton();
+  FocusField(focus);
+}
+
+void TItemDialog::OnLeave(QWidget* field, std::function<bool()> leave) {
+  leaves_[field] = std::move(leave);
+  field->installEventFilter(this);
+}
+
+void TItemDialog::OnEnter(QWidget* field, std::function<void()> action) {
+  enters_[field] = std::move(action);
+  field->installEventFilter(this);
+}
+
+void TItemDialog::FocusField(QWidget* field) {
+  if (field == nullptr) return;
+  // A field that cannot take the focus yet (the dialog not shown) gets it
+  // when the dialog shows.
+  if (!FocusIfPossible(field) && field->isEnabled()) field->setFocus();
+}
+
+void TItemDialog::RunLeave(QObject* field) {
+  if (auto leave = leaves_.find(field); leave != leaves_.end())
+    lastLeaveRefused_ = !leave->second();
+}
+
+void TItemDialog::OkClicked() {
+  RunLeave(QApplication::focusWidget());
+  if (lastLeaveRefused_) {
+    lastLeaveRefused_ = false;
+    return;
+  }
+  const TItemCheck check = Check();
+  if (check.Passed()) {
+    done(mrOk);
+    return;
+  }
+  FocusField(FieldWidget(check.Field));
+  ShowItemCheck(check);
+}
+
+void TItemDialog::done(int result) {
+  closing_ = true;
+  TOkCancelDialog::done(result);
+}
+
+void TItemDialog::showEvent(QShowEvent* event) {
+  closing_ = false;
+  lastLeaveRefused_ = false;
+  TOkCancelDialog::showEvent(event);
+}
+
+bool TItemDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && !entering_ && !closing_) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    // Another window or a popup taking the focus is no leaving, and
+    // neither is Cancel, which throws the edits away.
+    const bool elsewhere = reason == Qt::ActiveWindowFocusReason ||
+                           reason == Qt::PopupFocusReason ||
+                           QApplication::focusWidget() == CancelButton();
+    if (!elsewhere) RunLeave(watched);
+  } else if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (auto enter = enters_.find(watched);
+        enter != enters_.end() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+      entering_ = true;
+      enter->second();
+      entering_ = false;
+      return true;
+    }
+  }
+  return TOkCancelDialog::eventFilter(watched, event);
+}
+
+}  // namespace tw
