@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/ShortenPath.h"
@@ -54,6 +55,7 @@ void TSelectPricesFileDialog::showEvent(QShowEvent* event) {
 }
 
 void TSelectPricesFileDialog::hideEvent(QHideEvent* event) {
+  const QSignalBlocker keepChoice(files_);
   files_->clear();
   TItemDialog::hideEvent(event);
 }
