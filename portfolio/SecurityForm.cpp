@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/TextCompare.h"
+
 namespace tw {
 
 namespace {
@@ -36,14 +38,21 @@ void TSecurityForm::NameLeft(std::string_view text) {
   if (!listed.empty()) Rec.Name = Cut(listed, TSecurityRec::kNameChars);
 }
 
+bool TSecurityForm::CodeUsedWithType(std::string_view code) const {
+  // The record's own code (however many securities share it) is no change.
+  if (code.empty() || SameText(code, Rec.Code)) return false;
+  for (int n = 1; n <= securities_.Count(); ++n) {
+    const TSecurityRec& other = securities_.Rec(n);
+    if (other.SecurityType == Rec.SecurityType && SameText(other.Code, code)) return true;
+  }
+  return false;
+}
+
 TItemCheck TSecurityForm::CodeLeft(std::string_view text) {
   const std::string code = Cut(UpperCase(text), TSecurityRec::kCodeChars);
-  if (!code.empty()) {
-    const int other = securities_.FindByCode(code, Rec.Code);
-    if (other > 0 && securities_.Rec(other).SecurityType == Rec.SecurityType) {
-      Rec.Code.clear();
-      return TItemCheck::Standard(sfCode, kDuplicateName);
-    }
+  if (CodeUsedWithType(code)) {
+    Rec.Code.clear();
+    return TItemCheck::Standard(sfCode, kDuplicateName);
   }
   Rec.Code = code;
   if (Rec.Name.empty() && !code.empty())

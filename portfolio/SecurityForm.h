@@ -35,9 +35,9 @@ class TSecurityForm {
   // the record has no code, the download list's code for the name fills
   // it, and a code found brings the list's spelling of the name.
   void NameLeft(std::string_view text);
-  // Leaving the code (upper case, 16 characters): refused with "Duplicate
-  // Name", the code emptied, when the first other security with this code
-  // has the selected type. Else it becomes the record's code, and a record
+  // Leaving the code (upper case, 16 characters): a changed code that a
+  // security of the selected type has already is refused with "Duplicate
+  // Name" and emptied. Else it becomes the record's code, and a record
   // without a name takes the download list's name for it.
   TItemCheck CodeLeft(std::string_view text);
   // A name picked from a list: name and code together (no code without a
@@ -56,6 +56,8 @@ class TSecurityForm {
   TItemCheck Validate() const;
 
  private:
+  bool CodeUsedWithType(std::string_view code) const;
+
   const TSecurities& securities_;
   const TInstruments& types_;
   TNameCodeLookup& lookup_;

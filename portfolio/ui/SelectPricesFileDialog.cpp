@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/ShortenPath.h"
+#include "core/UiPort.h"
 #include "core/ui/DialogPlacement.h"
 #include "core/ui/PathText.h"
 
@@ -62,6 +63,12 @@ void TSelectPricesFileDialog::hideEvent(QHideEvent* event) {
 
 QWidget* TSelectPricesFileDialog::FieldWidget(int field) const {
   return field == TSelectPricesFile::spFile ? files_ : nullptr;
+}
+
+std::optional<std::string> RunSelectPricesFileDialog(QWidget* owner) {
+  TSelectPricesFileDialog dialog(owner);
+  if (dialog.exec() != mrOk) return std::nullopt;
+  return dialog.Chosen();
 }
 
 }  // namespace tw

@@ -3,6 +3,8 @@
 // receives the name of a security new to the Portfolio and makes it the
 // loaded Companies file. mrOk means the chosen file is loaded and has room
 // for the name; adding it is the caller's.
+#include <optional>
+
 #include "controls/ui/ItemDialog.h"
 #include "portfolio/SelectPricesFile.h"
 
@@ -37,5 +39,10 @@ class TSelectPricesFileDialog : public TItemDialog {
   QLabel* path_;
   QListWidget* files_;
 };
+
+// Shows the dialog over owner for one use; on OK the chosen file's name
+// with its extension (the file is then the loaded Companies file and has
+// room for a name), nothing on Cancel.
+std::optional<std::string> RunSelectPricesFileDialog(QWidget* owner);
 
 }  // namespace tw

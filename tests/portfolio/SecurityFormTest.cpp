@@ -151,6 +151,13 @@ TEST_F(SecurityFormTest, ACodeOfAnotherSecurityOfTheSelectedTypeIsEmptied) {
 
   form.Load(portfolio.Securities.Rec(1), imEdit);
   EXPECT_TRUE(form.CodeLeft("ACM").Passed()) << "its own code";
+
+  Add("Acme Trust", "ACM2", kUnitTrust);
+  Add("Acme Two", "ACM2", kShare);
+  form.Load(Fresh(), imAdd);
+  form.TypeChosen(kShare);
+  EXPECT_EQ(form.CodeLeft("ACM2").StandardWarning, kDuplicateName)
+      << "found under the type though another type has the code first";
 }
 
 TEST_F(SecurityFormTest, ATypeBringsItsPriceUnitAndBuySellOverridesIt) {
