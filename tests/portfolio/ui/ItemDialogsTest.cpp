@@ -215,6 +215,24 @@ TEST_F(ItemDialogsTest, ACodeOfTheSameTypeIsEmptiedAndOkWaits) {
   EXPECT_EQ(QApplication::focusWidget(), empty->NameEdit());
 }
 
+TEST_F(ItemDialogsTest, EnterMovesOnOnlyFromAnAcceptedFieldAndCancelChecksNothing) {
+  lookup.codes = {{"GAMMA HOLDINGS", "GAM"}};
+  auto dialog = SecurityDlg(imAdd, Fresh());
+  QTest::keyClick(dialog->NameEdit(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), dialog->NameEdit()) << "an empty name stays";
+  QTest::keyClicks(dialog->NameEdit(), "gamma holdings");
+  QTest::keyClick(dialog->NameEdit(), Qt::Key_Return);
+  EXPECT_EQ(dialog->CodeEdit()->text(), "GAM");
+  EXPECT_EQ(QApplication::focusWidget(), dialog->TypeBox());
+  EXPECT_TRUE(dialog->isVisible()) << "Enter in a field does not press OK";
+
+  Type(dialog->CodeEdit(), "ACM", nullptr);
+  QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(dialog->result(), mrCancel);
+  EXPECT_TRUE(ui.messages.empty()) << "leaving for Cancel tests no code";
+}
+
 TEST_F(ItemDialogsTest, SelectTakesThePickedNameAndRemembersItsSource) {
   MasterFiles.ChosenSource = 1;
   auto dialog = SecurityDlg(imAdd, Fresh());
