@@ -275,6 +275,7 @@ TEST_F(ItemDialogsTest, ATypeCannotTakeAnotherTypesName) {
 
   Type(dialog.NameEdit(), "SHARE", dialog.ShowNumberBox());
   dialog.BuyInPenceBox()->setChecked(false);
+  Save(dialog, "type-edit.png");
   ASSERT_TRUE(PressOk(dialog));
   EXPECT_EQ(dialog.Record().Name, "SHARE");
   EXPECT_EQ(dialog.Record().PriceUnit, 1);
@@ -304,6 +305,7 @@ TEST_F(ItemDialogsTest, AssociatedFilesNeverOfferTheLoadedPortfolio) {
 
   Choose(dialog.NameBox(), "Family.ac7");
   EXPECT_EQ(dialog.DescriptionEdit()->text(), "Test portfolio");
+  Save(dialog, "associated-file-add.png");
   Choose(dialog.NameBox(), "Jones.ac7");
   EXPECT_EQ(ui.messages.back().heading, "Duplicate Name");
   EXPECT_EQ(dialog.NameBox()->currentText(), "Family.ac7") << "the previous choice comes back";
