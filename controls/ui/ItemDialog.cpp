@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <utility>
 
 #include "core/UiPort.h"
 #include "core/ui/FocusIfPossible.h"
@@ -38,17 +39,13 @@ void TItemDialog::FocusField(QWidget* field) {
   if (!FocusIfPossible(field) && field->isEnabled()) field->setFocus();
 }
 
-void TItemDialog::RunLeave(QObject* field) {
-  if (auto leave = leaves_.find(field); leave != leaves_.end())
-    lastLeaveRefused_ = !leave->second();
+bool TItemDialog::RunLeave(QObject* field) {
+  const auto leave = leaves_.find(field);
+  return leave == leaves_.end() || leave->second();
 }
 
 void TItemDialog::OkClicked() {
-  RunLeave(QApplication::focusWidget());
-  if (lastLeaveRefused_) {
-    lastLeaveRefused_ = false;
-    return;
-  }
+  if (!RunLeave(QApplication::focusWidget()) || std::exchange(okHeldBack_, false)) return;
   const TItemCheck check = Check();
   if (check.Passed()) {
     done(mrOk);
@@ -65,7 +62,7 @@ void TItemDialog::done(int result) {
 
 void TItemDialog::showEvent(QShowEvent* event) {
   closing_ = false;
-  lastLeaveRefused_ = false;
+  okHeldBack_ = false;
   TOkCancelDialog::showEvent(event);
 }
 
@@ -77,7 +74,9 @@ bool TItemDialog::eventFilter(QObject* watched, QEvent* event) {
     const bool elsewhere = reason == Qt::ActiveWindowFocusReason ||
                            reason == Qt::PopupFocusReason ||
                            QApplication::focusWidget() == CancelButton();
-    if (!elsewhere) RunLeave(watched);
+    // A field refused as the user clicked OK holds that OK back, so the
+    // user sees why before the dialog closes.
+    if (!elsewhere) okHeldBack_ = !RunLeave(watched) && QApplication::focusWidget() == OkButton();
   } else if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (auto enter = enters_.find(watched);

@@ -31,7 +31,7 @@ class TItemDialog : public TOkCancelDialog {
   // leave runs when the field loses the focus to another part of this
   // dialog (except Cancel), and when OK is pressed while it has the focus.
   // It returns false when it refused the field's text (and told the user):
-  // the OK that follows, or that ran it, then leaves the dialog open.
+  // the OK whose press left the field then leaves the dialog open.
   void OnLeave(QWidget* field, std::function<bool()> leave);
   // Enter or Return in the field runs action instead of pressing OK; a
   // leave that the action causes by moving the focus on is not run again.
@@ -51,12 +51,13 @@ class TItemDialog : public TOkCancelDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void RunLeave(QObject* field);
+  // Runs the field's leave; true when it accepted (or has none).
+  bool RunLeave(QObject* field);
 
   std::map<QObject*, std::function<bool()>> leaves_;
   std::map<QObject*, std::function<void()>> enters_;
   bool entering_ = false;
-  bool lastLeaveRefused_ = false;
+  bool okHeldBack_ = false;
   bool closing_ = false;  // fields are no longer left once the dialog closes
 };
 

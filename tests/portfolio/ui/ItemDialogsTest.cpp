@@ -208,6 +208,24 @@ TEST_F(ItemDialogsTest, ACodeOfTheSameTypeIsEmptiedAndOkWaits) {
   ASSERT_TRUE(PressOk(*dialog));
   EXPECT_EQ(dialog->Record().Code, "");
 
+  // With the mouse: the click on OK leaves the code, which holds that
+  // click back; a code refused earlier holds nothing back.
+  const auto click = [](TOkCancelDialog& d) {
+    QTest::mouseClick(d.OkButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    return !d.isVisible();
+  };
+  auto clicked = SecurityDlg(imAdd, Fresh());
+  Type(clicked->NameEdit(), "Acme Two", nullptr);
+  Type(clicked->CodeEdit(), "ACM", nullptr);
+  EXPECT_FALSE(click(*clicked));
+  EXPECT_TRUE(click(*clicked));
+  auto tabbed = SecurityDlg(imAdd, Fresh());
+  Type(tabbed->NameEdit(), "Acme Two", nullptr);
+  Type(tabbed->CodeEdit(), "ACM", tabbed->TypeBox());
+  EXPECT_TRUE(click(*tabbed));
+  EXPECT_EQ(ui.messages.size(), 3u);
+
   ui.messages.clear();
   auto empty = SecurityDlg(imAdd, Fresh());
   EXPECT_FALSE(PressOk(*empty));
