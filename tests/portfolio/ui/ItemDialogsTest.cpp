@@ -330,6 +330,15 @@ TEST_F(ItemDialogsTest, AssociatedFilesNeverOfferTheLoadedPortfolio) {
   ASSERT_TRUE(PressOk(dialog));
   EXPECT_EQ(dialog.Record().FileName, "Family");
   EXPECT_EQ(dialog.Record().Factor, 1.0);
+
+  TAssocFileDlg deleting(portfolio.PortfolioFiles, false);
+  deleting.LoadRecord(portfolio.PortfolioFiles.Rec(1), imDelete, folder.path(), "Smith");
+  Show(deleting);
+  EXPECT_EQ(deleting.windowTitle(), "Delete associated file");
+  EXPECT_EQ(deleting.OkButton()->text(), "Delete");
+  EXPECT_EQ(deleting.NameBox()->currentText(), "JONES.ac7");
+  EXPECT_FALSE(deleting.FileBox()->isEnabled());
+  EXPECT_TRUE(PressOk(deleting));
 }
 
 TEST_F(ItemDialogsTest, CurrencyFieldsCutSymbolsAndKeepTheirValues) {
