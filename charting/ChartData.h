@@ -202,6 +202,24 @@ class TChartData {
   // labelled the first time it is drawn.
   void DrawBuySell();
   void DrawTrigger();
+  // Name i's (1..5) settings of the item into the chart's plot item, as a
+  // changed setting takes effect before the next drawing; any other i
+  // does nothing. Point-and-figure and Kagi take the active name's.
+  void ApplyRateOfChangeSettings(int i);
+  void ApplyMomentumSettings(int i);
+  void ApplyRSISettings(int i);
+  void ApplyMACDSettings(int i);
+  void ApplyMeiselsSettings(int i);
+  void ApplyTrixSettings(int i);
+  void ApplyWilliamsSettings(int i);
+  void ApplyStochasticSettings(int i);
+  void ApplyMoneyFlowSettings(int i);
+  void ApplyAroonSettings(int i);
+  void ApplyAccumDistSettings(int i);
+  void ApplyForceIndexSettings(int i);
+  void ApplyChaikinMoneySettings(int i);
+  void ApplyPointFigureSettings();
+  void ApplyKagiSettings();
   // Removes every legend name i's items can have.
   void RemoveNameLegends(int i);
   // Whole-range and period trend lines follow the chart's dates; their
@@ -272,6 +290,8 @@ class TChartData {
   // The item of a code with the active name's settings copied in; its
   // record, or nullptr for an unknown code.
   TPlotItem* PrepareItem(std::string_view code, TItemRecord*& record);
+  template <class Item>
+  void ApplyItemSettings(int i, TItemField field, Item& item);
   std::string ActiveNameText() const;
   std::string ComparedNameText() const;
   // Loads the working series (and for a comparison the compared name)

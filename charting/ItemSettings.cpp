@@ -108,6 +108,25 @@ void CopySettings(const TItemRecord& record, TPlotVolume& item) {
   item.DownColour = record.Colours[2];
 }
 
+void CopySettings(const TItemRecord& record, TPlotMoneyFlow& item) {
+  CopyTriggers(record, item, 2);
+}
+
+void CopySettings(const TItemRecord& record, TPlotTrix& item) {
+  CopyLine(record, item);
+  CopySecondLine(record, item);
+}
+
+// Aroon's up and down lines share the first style.
+void CopySettings(const TItemRecord& record, TPlotAroon& item) {
+  CopyLine(record, item);
+  item.Colour2 = record.Colours[2];
+}
+
+void CopySettings(const TItemRecord& record, TPlotAccumDist& item) { CopyLine(record, item); }
+void CopySettings(const TItemRecord& record, TPlotForceIndex& item) { CopyLine(record, item); }
+void CopySettings(const TItemRecord& record, TPlotChaikinMoney& item) { CopyLine(record, item); }
+
 void CopySettings(const TItemRecord& record, TPlotVolatility& item) {
   item.Colour = record.Colours[kItemLine];
 }

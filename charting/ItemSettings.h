@@ -5,19 +5,25 @@
 // computes the same line whichever of them asks.
 #include "charting/AverageData.h"
 #include "charting/ItemRecord.h"
+#include "charting/PlotAccumDist.h"
+#include "charting/PlotAroon.h"
 #include "charting/PlotAverage.h"
+#include "charting/PlotChaikinMoney.h"
 #include "charting/PlotComparison.h"
+#include "charting/PlotForceIndex.h"
 #include "charting/PlotHighLow.h"
 #include "charting/PlotKagi.h"
 #include "charting/PlotMACD.h"
 #include "charting/PlotMeisels.h"
 #include "charting/PlotMomentum.h"
+#include "charting/PlotMoneyFlow.h"
 #include "charting/PlotPointFigure.h"
 #include "charting/PlotPrice.h"
 #include "charting/PlotRSI.h"
 #include "charting/PlotRateOfChange.h"
 #include "charting/PlotStochastic.h"
 #include "charting/PlotStopLoss.h"
+#include "charting/PlotTrix.h"
 #include "charting/PlotVolatility.h"
 #include "charting/PlotVolume.h"
 #include "charting/PlotWilliams.h"
@@ -41,6 +47,15 @@ void CopySettings(const TItemRecord& record, TPlotMomentum& item);
 void CopySettings(const TItemRecord& record, TPlotMACD& item);
 void CopySettings(const TItemRecord& record, TPlotStochastic& item);
 void CopySettings(const TItemRecord& record, TPlotVolume& item);
+// The items this edition does not compute keep no periods; they take what
+// they would draw with: money flow its trigger lines, Trix and Aroon their
+// two lines, the others their one line.
+void CopySettings(const TItemRecord& record, TPlotMoneyFlow& item);
+void CopySettings(const TItemRecord& record, TPlotTrix& item);
+void CopySettings(const TItemRecord& record, TPlotAroon& item);
+void CopySettings(const TItemRecord& record, TPlotAccumDist& item);
+void CopySettings(const TItemRecord& record, TPlotForceIndex& item);
+void CopySettings(const TItemRecord& record, TPlotChaikinMoney& item);
 void CopySettings(const TItemRecord& record, TPlotVolatility& item);
 void CopySettings(const TItemRecord& record, TPlotPointFigure& item);
 void CopySettings(const TItemRecord& record, TPlotKagi& item);
