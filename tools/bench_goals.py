@@ -127,6 +127,10 @@ GOALS = [
     Time("PNG of a 1000 x 700 chart picture", "PictureBench", ["BM_EncodePng"], 0.050),
     Reported("GIF of the same picture", "PictureBench", "BM_EncodeGif"),
     Reported("JPEG of the same picture", "PictureBench", "BM_EncodeJpeg"),
+    Reported("Screen file: every record of a full screen written", "ScreenRecordsBench",
+             "BM_WriteScreenRecords"),
+    Reported("Screen file: every record of a full screen read", "ScreenRecordsBench",
+             "BM_ReadScreenRecords"),
 ]
 
 
