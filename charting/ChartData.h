@@ -98,6 +98,11 @@ class TChartData {
   void SetStandardRange(uint8_t standard) { s_.StandardRange = standard; }
   void SetRebuildLegends(bool on) { s_.RebuildLegends = on; }
   void SetTooSmall(bool on) { s_.TooSmall = on; }
+  // One quarter of a screen laid out in quarters: no header buttons.
+  void SetInQuarters(bool on) {
+    s_.InQuarters = on;
+    Header.Quarters = on;
+  }
 
   // --- Behavioural setters ---
   // Loads name i's series (rebased by the price basis at DateFrom) into

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "charting/ScreenData.h"
+#include "charting/ScreenFakes.h"
+
+namespace tw {
+namespace {
+
+using test::TFakeSurface;
+
+class ScreenLayoutTest : public ::testing::Test {
+ protected:
+  // A screen on a panel of the given size with charts ending at the given
+  // percentages (the count is their number).
+  TScreenData& Screen(int width, int height, std::vector<double> bottoms = {100}) {
+    surface_ = std::make_unique<TFakeSurface>(width, height, 2000);
+    screen_ = std::make_unique<TScreenData>(surface_.get());
+    screen_->SetChartCount(static_cast<int>(bottoms.size()));
+    for (std::size_t i = 0; i < bottoms.size(); ++i)
+      screen_->SetChartBottomPercent(static_cast<int>(i) + 1, bottoms[i]);
+    screen_->LayoutCharts();
+    return *screen_;
+  }
+  std::vector<double> Bottoms() const {
+    std::vector<double> bottoms;
+    for (int i = 1; i <= screen_->SafeCount(); ++i)
+      bottoms.push_back(screen_->GetChartBottomPercent(i));
+    return bottoms;
+  }
+  std::vector<int> BottomRows() const {
+    return {screen_->BottomPx.begin() + 1, screen_->BottomPx.begin() + 1 + screen_->SafeCount()};
+  }
+
+  test::TScopedChartPresets presets_;
+  std::unique_ptr<TFakeSurface> surface_;
+  std::unique_ptr<TScreenData> screen_;
+};
+
+TEST_F(ScreenLayoutTest, APanelBelowTheSmallestSizeIsLaidOutAtIt) {
+  TScreenData& screen = Screen(100, 50);
+  EXPECT_EQ(screen.LaidOutWidth, 150);
+  EXPECT_EQ(screen.LaidOutHeight, 80);
+  EXPECT_EQ(surface_->BitmapWidth, 150);
+  EXPECT_EQ(surface_->BitmapHeight, 80);
+}
+
+TEST_F(ScreenLayoutTest, StackedChartsEndAtTheirPercentagesAndTheLastAtTheBottom) {
+  struct Case {
+    std::vector<double> bottoms;
+    std::vector<int> rows;
+  };
+  const Case cases[] = {
+      {{70, 85, 100}, {280, 340, 400}},
+      {{70, 85, 90}, {280, 340, 400}},
+      // Ends that go backwards or leave 0..100 are put in order first.
+      {{85, 70, 100}, {340, 340, 400}},
+      {{-20, 150, 100}, {0, 400, 400}},
+  };
+  for (const Case& c : cases) {
+    Screen(300, 400, c.bottoms);
+    EXPECT_EQ(BottomRows(), c.rows);
+    EXPECT_EQ(screen_->Chart(3).Header.Top, c.rows[1]);
+    EXPECT_EQ(screen_->Chart(3).Header.BoxHeight, 400 - c.rows[1]);
+  }
+}
+
+TEST_F(ScreenLayoutTest, QuartersSplitAtThePercentagesAndLeaveChartFiveAlone) {
+  TScreenData& screen = Screen(500, 400, {20, 40, 60, 80, 100});
+  const TPlotHeader before = screen.Chart(5).Header;
+  screen.MutableSettings().XPercent = 30;
+  screen.MutableSettings().YPercent = 250;  // clamped to 100
+  screen.SetQuartersFlag(true);
+  screen.LayoutCharts();
+  EXPECT_EQ(screen.SplitX, 150);
+  EXPECT_EQ(screen.SplitY, 400);
+  const TPlotHeader& second = screen.Chart(2).Header;
+  EXPECT_EQ((std::vector<int>{second.Left, second.Top, second.Width, second.BoxHeight}),
+            (std::vector<int>{150, 0, 350, 400}));
+  EXPECT_EQ(screen.Chart(4).Header.Left, 150);
+  EXPECT_EQ(screen.Chart(5).Header.Top, before.Top);
+  EXPECT_EQ(screen.Chart(5).Header.BoxHeight, before.BoxHeight);
+  EXPECT_TRUE(screen.Chart(3).Settings().InQuarters);
+  EXPECT_FALSE(screen.Chart(5).Settings().InQuarters);
+}
+
+// With the recording canvas a screen 400 wide has font size 8, text 12
+// high, headers 16 high and scales 37 wide.
+TEST_F(ScreenLayoutTest, PlotRectanglesLeaveRoomForScalesHeadersAndDateLabels) {
+  TScreenData& screen = Screen(400, 300, {50, 100});
+  screen.SetScalePosition(kScaleBoth);
+  const TChartSettings& first = screen.Chart(1).Settings();
+  EXPECT_EQ((std::vector<int>{first.PlotLeft, first.PlotTop, first.PlotRight, first.PlotBottom}),
+            (std::vector<int>{40, 23, 360, 150 - 31}));
+  // The second chart has no header of its own and shows no date scale, so
+  // its plot runs nearly from its top to its bottom.
+  const TChartSettings& second = screen.Chart(2).Settings();
+  EXPECT_EQ(second.PlotTop, 150 + 7);
+  EXPECT_EQ(second.PlotBottom, 300 - 7);
+  screen.SetScalePosition(kScaleRight);
+  screen.SetDateStyle(1);
+  EXPECT_EQ(first.PlotLeft, 3 + 5);
+  EXPECT_EQ(first.PlotBottom, 150 - 15 - 6);
+  EXPECT_FALSE(first.TooSmall);
+  screen.SetChartBottomPercent(1, 5);
+  screen.LayoutCharts();
+  EXPECT_TRUE(first.TooSmall);
+  EXPECT_EQ(first.PlotBottom, first.PlotTop);
+}
+
+TEST_F(ScreenLayoutTest, StandardHeightsGiveTheSecondaryChartsTheirSteps) {
+  struct Case {
+    int count;
+    std::vector<double> bottoms;
+  };
+  const Case cases[] = {
+      {1, {100}},
+      {2, {80, 100}},
+      {3, {70, 85, 100}},
+      {5, {40, 55, 70, 85, 100}},
+  };
+  for (const Case& c : cases) {
+    Screen(400, 400, std::vector<double>(c.count, 100.0));
+    screen_->StandardHeights();
+    EXPECT_EQ(Bottoms(), c.bottoms) << c.count;
+  }
+}
+
+TEST_F(ScreenLayoutTest, MinimiseLeavesTheHeaderAndMaximiseTogglesTheLargeShare) {
+  // Headers 16 high in 400 rows: 4 percent.
+  Screen(400, 400, {70, 85, 100}).SetFullHeader(true);
+  screen_->MinimiseChart(2);
+  EXPECT_EQ(Bottoms(), (std::vector<double>{81, 85, 100}));
+  screen_->MinimiseChart(1);
+  EXPECT_EQ(Bottoms(), (std::vector<double>{4, 85, 100}));
+  // Chart 2 already has the large share.
+  screen_->MaximiseChart(2);
+  EXPECT_EQ(Bottoms(), (std::vector<double>{70, 85, 100}));
+  screen_->MaximiseChart(2);
+  EXPECT_EQ(Bottoms(), (std::vector<double>{15, 85, 100}));
+  screen_->MaximiseChart(2);
+  EXPECT_EQ(Bottoms(), (std::vector<double>{70, 85, 100}));
+
+  Screen(400, 400, {100});
+  screen_->MinimiseChart(1);
+  screen_->MaximiseChart(1);
+  EXPECT_EQ(Bottoms(), (std::vector<double>{100}));
+}
+
+TEST_F(ScreenLayoutTest, CompactingMovesLaterChartsUpIntoAnEmptyOne) {
+  TScreenData& screen = Screen(400, 400, {40, 70, 100});
+  screen.Chart(1).SetDrawable(true);
+  screen.Chart(3).SetDrawable(true);
+  screen.Chart(3).SetChartKind(kChartIndicator);
+  screen.SetActiveChart(3);
+  screen.CompactCharts();
+  EXPECT_EQ(screen.Settings().ChartCount, 2);
+  EXPECT_EQ(screen.Chart(2).Settings().ChartKind, kChartIndicator);
+  EXPECT_TRUE(screen.Chart(2).Settings().Drawable);
+  EXPECT_FALSE(screen.Chart(3).Settings().Drawable);
+  EXPECT_EQ(screen.Settings().SelectedChart, 1);
+  EXPECT_TRUE(screen.Chart(1).Settings().Selected);
+  EXPECT_EQ(Bottoms(), (std::vector<double>{80, 100}));
+}
+
+TEST_F(ScreenLayoutTest, FitPercentagesKeepsSmallSharesAndCapsLargeOnes) {
+  Screen(400, 400, {20, 90, 95, 99, 60});
+  screen_->FitPercentages();
+  EXPECT_EQ(Bottoms(), (std::vector<double>{20, 55, 70, 85, 100}));
+  Screen(400, 400, {50, 60});
+  screen_->FitPercentages();
+  EXPECT_EQ(Bottoms(), (std::vector<double>{80, 100}));
+}
+
+TEST_F(ScreenLayoutTest, FontSizeAndPenWidthFollowTheWindowWidth) {
+  struct Case {
+    int width, thickness, penWidth, fontSize;
+  };
+  // The display is 2000 wide: below 800 lines are thin.
+  const Case cases[] = {
+      {700, 2, 1, 11}, {900, 2, 2, 13}, {900, 1, 1, 8}, {1500, 2, 2, 14}, {100, 2, 1, 5},
+  };
+  for (const Case& c : cases) {
+    TScreenData& screen = Screen(c.width, 300);
+    screen.SetLineThickness(c.thickness);
+    screen.LayoutCharts();
+    EXPECT_EQ(screen.Chart(1).Frame().LineThickness, c.penWidth) << c.width;
+    EXPECT_EQ(screen.FontSize, c.fontSize) << c.width;
+  }
+}
+
+TEST_F(ScreenLayoutTest, LineThicknessOtherThanTwoIsThin) {
+  TScreenData& screen = Screen(1500, 300);
+  screen.SetLineThickness(2);
+  EXPECT_EQ(screen.Settings().LineThickness, 2);
+  screen.SetLineThickness(3);
+  EXPECT_EQ(screen.Settings().LineThickness, 1);
+}
+
+TEST_F(ScreenLayoutTest, ChartCountsAndSelectionsOutsideTheScreenFallBack) {
+  TScreenData& screen = Screen(400, 400, {50, 100});
+  screen.SetActiveChart(4);
+  EXPECT_EQ(screen.Settings().SelectedChart, 1);
+  screen.SetChartCount(3);
+  screen.SetActiveChart(3);
+  screen.SetChartCount(1);
+  EXPECT_EQ(screen.Settings().SelectedChart, 1);
+  EXPECT_TRUE(screen.Chart(1).Settings().Selected);
+  EXPECT_FALSE(screen.Chart(3).Settings().Selected);
+
+  // A count or selection set straight into the block is made safe where
+  // it is used.
+  screen.MutableSettings().ChartCount = 9;
+  screen.MutableSettings().SelectedChart = 7;
+  screen.LayoutCharts();
+  EXPECT_EQ(screen.SafeCount(), 5);
+  EXPECT_EQ(screen.SafeSelected(), 1);
+  EXPECT_EQ(screen.BottomPx[5], 400);
+  screen.MutableSettings().ChartCount = -3;
+  EXPECT_EQ(screen.SafeCount(), 1);
+}
+
+TEST_F(ScreenLayoutTest, LockedDateScalesMoveEveryOtherShownChart) {
+  TScreenData& screen = Screen(400, 400, {40, 70, 100});
+  screen.SetLockDateScales(false);
+  screen.SyncLockedDateScales(45100, 45000);
+  EXPECT_EQ(screen.Chart(2).Settings().DateTo, 0);
+
+  screen.SetLockDateScales(true);
+  screen.Chart(3).AddText("note");
+  screen.SyncLockedDateScales(45100, 45000);
+  for (int i : {2, 3}) {
+    EXPECT_EQ(screen.Chart(i).Settings().DateTo, 45100) << i;
+    EXPECT_EQ(screen.Chart(i).Settings().DateFrom, 45000) << i;
+    EXPECT_EQ(screen.Chart(i).Settings().DateMode, kDatesChosen) << i;
+  }
+  EXPECT_EQ(screen.Chart(1).Settings().DateTo, 0);
+  EXPECT_EQ(screen.Chart(4).Settings().DateTo, 0);
+}
+
+}  // namespace
+}  // namespace tw
