@@ -302,7 +302,15 @@ void TScreenData::PaintScreen() {
     ClearScreen();
   }
   canvas_->SetFontSize(FontSize);
-  for (int i = 1; i <= SafeCount(); ++i) Chart(i).PaintChart();
+  for (int i = 1; i <= SafeCount(); ++i) {
+    TChartData& chart = Chart(i);
+    // A chart too small for its plot still shows its header, so it can be
+    // selected, dragged and restored.
+    if (chart.Settings().TooSmall)
+      chart.UpdateHeader();
+    else
+      chart.PaintChart();
+  }
   surface_->DisplayBitmap();
 }
 

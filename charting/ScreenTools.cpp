@@ -403,9 +403,11 @@ void TScreenTools::PlaceCrossHairs(int column) {
     s_.CrossX[i] =
         &c == &selected ? column : KeepInside(c.XOfDate(s_.FoundDate), cs.PlotLeft, cs.PlotRight);
     if (s_.CrossY[i] == 0) s_.CrossY[i] = (cs.PlotTop + cs.PlotBottom) / 2;
+    // A chart whose scale is not the series' own (an indicator's) keeps
+    // its row: the series value would lie off its plot.
     if (s_.SnapToSeries) {
       const int row = c.YOfValue(c.Working.ValueAt(s_.FoundDate));
-      if (row != 0) s_.CrossY[i] = row;
+      if (row > cs.PlotTop && row < cs.PlotBottom) s_.CrossY[i] = row;
     }
   }
 }
