@@ -1,6 +1,8 @@
 #include "charting/ScreenOverlay.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "charting/PixelPaths.h"
 #include "charting/ToolGeometry.h"
@@ -19,11 +21,16 @@ void DottedLine(ICanvas& canvas, int x1, int y1, int x2, int y2) {
   }
 }
 
+// The sides share no pixel, since a pixel inverted twice would vanish.
 void DottedRect(ICanvas& canvas, const TOverlayItem& item) {
   const int left = std::min(item.X1, item.X2), right = std::max(item.X1, item.X2);
   const int top = std::min(item.Y1, item.Y2), bottom = std::max(item.Y1, item.Y2);
-  for (int y : {top, bottom}) DottedLine(canvas, left, y, right, y);
-  for (int x : {left, right}) DottedLine(canvas, x, top, x, bottom);
+  std::set<std::pair<int, int>> pixels;
+  const auto [fromX, toX] = DottedSpan(left, right);
+  const auto [fromY, toY] = DottedSpan(top, bottom);
+  for (int x = fromX; x <= toX; x += 2) pixels.insert({x, top}), pixels.insert({x, bottom});
+  for (int y = fromY; y <= toY; y += 2) pixels.insert({left, y}), pixels.insert({right, y});
+  for (const auto& [x, y] : pixels) canvas.InvertPixel(x, y);
 }
 
 void Segment(ICanvas& canvas, const TOverlayItem& item) {

@@ -257,5 +257,79 @@ TEST_F(ScreenToolsTest, AClickSelectsTheChartUnderTheMouse) {
   EXPECT_EQ(events_, (std::vector<std::string>{"selected after kind 0"}));
 }
 
+TEST_F(ScreenToolsTest, ACtrlDoubleClickOnATextOpensItForEditing) {
+  TChartData& chart = screen_.Chart(1);
+  chart.AddTextAt("Top", 200, 100, 0);
+  const int x = chart.XOfDate(chart.Texts[1].AnchorDate) + 2;
+  const int y = chart.YOfValue(chart.Texts[1].AnchorValue) + 2;
+  int starts = 0;
+  screen_.OnTextEditStart = [&] { ++starts; };
+  struct Case {
+    std::string typed;
+    std::string caption;  // empty: the text is gone
+  };
+  const Case cases[] = {{"  Top of range  ", "Top of range"}, {"", ""}};
+  for (const Case& c : cases) {
+    Drag(kCtrl, x, y, x, y);
+    tools_.DoubleClick();
+    const TTextEditRequest& edit = tools_.TextEdit();
+    ASSERT_TRUE(edit.Shown);
+    EXPECT_EQ(edit.Text, chart.Texts[1].Caption);
+    EXPECT_GE(edit.Width, 120);
+    EXPECT_LE(edit.X + edit.Width, First().PlotRight);
+    EXPECT_FALSE(chart.Texts[1].Shown);
+    tools_.FinishText(c.typed);
+    EXPECT_FALSE(tools_.TextEdit().Shown);
+    EXPECT_EQ(chart.Texts[1].Caption, c.caption);
+  }
+  EXPECT_EQ(starts, 2);
+}
+
+TEST_F(ScreenToolsTest, TheTrendToolFitsBetweenItsEndsAndFinishesAsATrendLine) {
+  TChartData& chart = screen_.Chart(1);
+  tools_.SetTrendLineMode(true);
+  const TToolPoints p = tools_.State().Points;
+  const TCanvasRect plot{First().PlotLeft, First().PlotTop, First().PlotRight, First().PlotBottom};
+  EXPECT_EQ(p.X1, plot.Left + (plot.Right - plot.Left) / 10);
+  // Prices rise a penny a day: the fitted line runs along them.
+  EXPECT_NEAR(chart.ValueAtY(p.Y1), chart.Working.ValueAt(chart.DateAtX(p.X1)), 1.5);
+  EXPECT_NE(status_.find("% pa"), std::string::npos);
+  const TTrendData& trend = chart.NameItems[1].Trends[1];
+  EXPECT_EQ(trend.Mode, 1);
+  EXPECT_FALSE(trend.Shown);
+
+  Drag(kNoKeys, p.X2, p.Y2, p.X2 - 50, p.Y2);
+  EXPECT_EQ(tools_.State().Points.X2, p.X2 - 50);
+  EXPECT_NEAR(trend.Date2, chart.DateAtX(p.X2 - 50), 1e-9);
+  tools_.FinishTrend();
+  EXPECT_TRUE(trend.Shown);
+}
+
+TEST_F(ScreenToolsTest, UnplacedObjectsAreRemovedAndTheCurrentIndexesFollow) {
+  TChartData& chart = screen_.Chart(1);
+  auto line = [](double date1, double date2) {
+    TLineData data;
+    data.Date1 = date1;
+    data.Date2 = date2;
+    data.Value1 = data.Value2 = 150;
+    data.Shown = true;
+    return data;
+  };
+  chart.Lines[1] = line(45010, 45010);  // a point
+  chart.Lines[2] = line(45010, 45050);
+  chart.SetCurrentLine(2);
+  chart.AddText("kept");
+  chart.Texts[1].Shown = true;
+  chart.Texts[2].Caption = "hidden";
+  chart.NameItems[1].Trends[1].Shown = true;  // no dates
+  tools_.RemoveUnplacedObjects();
+  EXPECT_EQ(chart.Lines[1].Date2, 45050);
+  EXPECT_EQ(chart.Lines[2], TLineData{});
+  EXPECT_EQ(chart.Settings().CurrentLine, 1);
+  EXPECT_EQ(chart.Texts[1].Caption, "kept");
+  EXPECT_EQ(chart.Texts[2].Caption, "");
+  EXPECT_FALSE(chart.NameItems[1].Trends[1].Shown);
+}
+
 }  // namespace
 }  // namespace tw
