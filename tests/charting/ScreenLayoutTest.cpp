@@ -241,5 +241,15 @@ TEST_F(ScreenLayoutTest, LockedDateScalesMoveEveryOtherShownChart) {
   EXPECT_EQ(screen.Chart(4).Settings().DateTo, 0);
 }
 
+TEST_F(ScreenLayoutTest, ChartOneTakesTheCaptionRoleExceptOnScreenKind27) {
+  TScreenData& screen = Screen(400, 400, {50, 100});
+  screen.SwapCharts(1, 2);
+  EXPECT_TRUE(screen.Chart(1).Header.HasCaption);
+  EXPECT_FALSE(screen.Chart(2).Header.HasCaption);
+  screen.ScreenKind = 27;
+  screen.SetFirstChart();
+  EXPECT_FALSE(screen.Chart(1).Header.HasCaption);
+}
+
 }  // namespace
 }  // namespace tw
