@@ -49,6 +49,7 @@ TScreenPanel::TScreenPanel(QWidget* parent)
       canvas_(bitmap_, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()),
       screen_(std::make_unique<TScreenData>(this)),
       tools_(std::make_unique<TScreenTools>(*screen_)) {
+  bitmap_.fill(Qt::white);
   setMinimumSize(TScreenData::kMinimumWidth, TScreenData::kMinimumHeight);
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
@@ -77,13 +78,14 @@ ICanvas& TScreenPanel::ResizeBitmap(int width, int height) {
 }
 
 void TScreenPanel::DisplayBitmap() {
+  painted_ = true;
   if (!painting_) update();
 }
 
 void TScreenPanel::PaintIfStale() {
   const int w = std::max(width(), TScreenData::kMinimumWidth);
   const int h = std::max(height(), TScreenData::kMinimumHeight);
-  if (w == screen_->LaidOutWidth && h == screen_->LaidOutHeight) return;
+  if (painted_ && w == screen_->LaidOutWidth && h == screen_->LaidOutHeight) return;
   painting_ = true;
   screen_->Paint();
   painting_ = false;

@@ -57,6 +57,7 @@ class TScreenPanel : public QWidget, public IScreenSurface {
   std::unique_ptr<TScreenTools> tools_;
   QLineEdit* edit_ = nullptr;
   bool painting_ = false;
+  bool painted_ = false;  // the screen has drawn into the picture since it was made
 };
 
 }  // namespace tw

@@ -96,5 +96,21 @@ TEST_F(ScreenPanelTest, ATypedChartTextIsAddedWithEnterAndDroppedWithEsc) {
   }
 }
 
+TEST(ScreenPanelShowTest, APanelShowsItsScreenOnceItMayPaint) {
+  test::TScopedChartPresets presets;
+  TScreenPanel panel;
+  panel.resize(300, 200);
+  TScreenData& screen = panel.Screen();
+  screen.SetBackStrength(100);
+  screen.SetBackColour(4);
+  const QRgb back = TImageCanvas::ToRgb(screen.BackgroundColour());
+  ASSERT_NE(back, qRgb(255, 255, 255));
+  EXPECT_NE(panel.ShownPicture().pixel(150, 150), back);
+  screen.PaintingEnabled = true;
+  const QImage shown = panel.ShownPicture();
+  EXPECT_EQ(shown.size(), QSize(300, 200));
+  EXPECT_EQ(shown.pixel(150, 150), back);
+}
+
 }  // namespace
 }  // namespace tw
