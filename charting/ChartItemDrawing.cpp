@@ -261,12 +261,12 @@ void TChartData::EraseLine() {
 }
 void TChartData::DrawFibonacci() {
   if (!Fibonacci.Holds(s_.CurrentFibonacci)) return;
-  Plots.Fibonacci.FibKind = Fibonacci[s_.CurrentFibonacci].Param1;
+  Plots.Fibonacci.FibKind = Fibonacci[s_.CurrentFibonacci].Param2;
   DrawSet(Plots.Fibonacci, Fibonacci[s_.CurrentFibonacci], 0);
 }
 void TChartData::EraseFibonacci() {
   if (!Fibonacci.Holds(s_.CurrentFibonacci)) return;
-  Plots.Fibonacci.FibKind = Fibonacci[s_.CurrentFibonacci].Param1;
+  Plots.Fibonacci.FibKind = Fibonacci[s_.CurrentFibonacci].Param2;
   EraseSet(Plots.Fibonacci, Fibonacci[s_.CurrentFibonacci], 0);
 }
 void TChartData::DrawGannAngles() {

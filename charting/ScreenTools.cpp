@@ -138,7 +138,7 @@ void TScreenTools::SwitchObject(TObject kind, bool on, bool& flag, int across1, 
   SetObjectPoints(kind);
   TLineData* object = CurrentObject(kind);
   object->Shown = false;
-  if (kind == TObject::Fibonacci) object->Param1 = s_.FibKind;
+  if (kind == TObject::Fibonacci) object->Param2 = s_.FibKind;
   ObjectStatus(kind);
 }
 
@@ -161,7 +161,7 @@ void TScreenTools::SetFibonacciKind(int kind) {
   const int free = c.FreeFibonacci();
   if (free == 0) return;
   c.SetCurrentFibonacci(free);
-  c.Fibonacci[free].Param1 = kind;
+  c.Fibonacci[free].Param2 = kind;
 }
 
 namespace {

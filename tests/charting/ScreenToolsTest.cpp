@@ -112,6 +112,20 @@ TEST_F(ScreenToolsTest, ACtrlClickPicksTheLineUnderItAndNothingElsewhere) {
   EXPECT_EQ(events_.front(), "line picked");
 }
 
+// Screen files keep a Fibonacci set's kind in its second parameter, so
+// placing, storing and drawing must all use that one.
+TEST_F(ScreenToolsTest, AFibonacciSetKeepsItsKindInTheSecondParameter) {
+  TChartData& chart = screen_.Chart(1);
+  tools_.SetFibonacciKind(2);
+  tools_.SetFibonacciMode(true);
+  tools_.FinishFibonacci();
+  const TFibData& set = chart.Fibonacci[chart.Settings().CurrentFibonacci];
+  EXPECT_EQ(set.Param2, 2);
+  EXPECT_EQ(set.Param1, 0);
+  chart.DrawFibonacci();
+  EXPECT_EQ(chart.Plots.Fibonacci.FibKind, 2);
+}
+
 TEST_F(ScreenToolsTest, ABorderDraggedPastTheNextStopsOneHeaderShort) {
   tools_.MouseMove(300, 281);
   EXPECT_EQ(tools_.Cursor(), TScreenCursor::VSplit);
