@@ -25,6 +25,8 @@ class TEntryRows {
   virtual int CurrentRecord() const = 0;
   // Clamped to 1..RecordCount(); scrolls as little as needed.
   virtual void GoToRecord(int record) = 0;
+  // Scrolls so that top records lie above the window.
+  virtual void SetTopRecord(int top) = 0;
 
   virtual void SetCellText(int col, int row, const std::string& text) = 0;
   // The column whose title shows the sort arrow; -1 for none.

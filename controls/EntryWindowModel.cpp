@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GenSwitch.h"
 #include "core/Globals.h"
 #include "core/MessageBox.h"
 
@@ -92,6 +93,11 @@ TEntryStates TEntryWindowModel::States() const {
   return states;
 }
 
+void TEntryWindowModel::ShowStatus() const {
+  GenSwitch().ShowGridPosition(CurrentPos(), Count(), Capacity());
+  GenSwitch().SetCurrentSecurity(std::string(), std::string(), 0);
+}
+
 void TEntryWindowModel::SetSortMode(bool on) {
   if (sortMode_ == on) return;
   sortMode_ = on;
@@ -121,6 +127,7 @@ void TEntryWindowModel::Add() {
   FillVisibleRows();
   if (pos == Count() && Count() < Capacity()) Rows().GoToRecord(GridRecordCount());
   MarkChanged();
+  AfterChange();
   Notify(Hooks.UpdateCommands);
   Notify(Hooks.ShowStatus);
 }
@@ -131,6 +138,7 @@ void TEntryWindowModel::Edit() {
   if (EditRecordAt(CurrentPos())) {
     FillVisibleRows();
     MarkChanged();
+    AfterChange();
   }
   Notify(Hooks.UpdateCommands);
   Notify(Hooks.ShowStatus);
@@ -147,6 +155,7 @@ void TEntryWindowModel::Delete() {
   LayOut(false);
   FillVisibleRows();
   MarkChanged();
+  AfterChange();
   Notify(Hooks.UpdateCommands);
   Notify(Hooks.ShowStatus);
 }

@@ -96,6 +96,10 @@ class TEntryWindowModel {
   // Shows the item dialog in delete mode; true on OK.
   virtual bool ConfirmDeleteAt(int pos) = 0;
   virtual void DeleteRecordAt(int pos) = 0;
+  // After an add, edit or delete has been marked: changes that reach other
+  // files go here, so that loading one of those (a bulk change) cannot
+  // keep this file from being marked modified.
+  virtual void AfterChange() {}
   // Whether the record may go; a window that refuses tells the user why.
   virtual bool MayDelete(int pos) { return true; }
   // The window edits records (some only add and delete).
@@ -132,6 +136,9 @@ class TEntryWindowModel {
   void Close() { Deactivate(); }
 
   TEntryStates States() const;
+  // The status bar while the window is active: the position among the
+  // records and the name the row makes the active name (none by default).
+  virtual void ShowStatus() const;
   int CurrentPos() const { return Rows().CurrentRecord(); }
   bool OnBlankRow() const { return CurrentPos() > Count(); }
 

@@ -6,10 +6,10 @@
 #include <deque>
 #include <numeric>
 
-#include "FakeEntryRows.h"
 #include "controls/EntryWindowModel.h"
 #include "core/Globals.h"
 #include "core/ScriptedUiPort.h"
+#include "support/FakeEntryRows.h"
 
 namespace tw {
 namespace {

@@ -27,6 +27,7 @@ class FakeEntryRows : public TEntryRows {
   int HeaderRows() const override { return window.HeaderRows; }
   int CurrentRecord() const override { return window.CurrentRecord(); }
   void GoToRecord(int record) override { window.GoToRecord(record); }
+  void SetTopRecord(int top) override { window.SetTopRecord(top); }
   void SetCellText(int col, int row, const std::string& text) override { cells[{col, row}] = text; }
   void SetSortColumn(int col) override { sortColumn = col; }
   void ShowSortButtons(bool on) override { sortButtons = on; }

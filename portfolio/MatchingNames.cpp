@@ -1,0 +1,35 @@
+#include "portfolio/MatchingNames.h"
+
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "data/Companies.h"
+
+namespace tw {
+namespace {
+
+// The Companies file in memory changed: it counts as modified so the user
+// is asked to save it like any other change.
+template <class Change>
+void ChangeMatchingFile(Change change) {
+  if (!TCurrentFiles::UseMatchingFiles()) return;
+  if (!GenSwitch().Files.OpenMatchingFile(fkPortfolio)) return;
+  change(Companies());
+  GenSwitch().FileModified(fkCompanies);
+}
+
+}  // namespace
+
+void AddMatchingName(const std::string& name, const std::string& code) {
+  ChangeMatchingFile([&](TCompanies& companies) { companies.AddName(name, code, 0); });
+}
+
+void RenameMatchingName(const std::string& oldName, const std::string& newName) {
+  if (oldName == newName) return;
+  ChangeMatchingFile([&](TCompanies& companies) { companies.RenameName(oldName, newName); });
+}
+
+void DeleteMatchingName(const std::string& name) {
+  ChangeMatchingFile([&](TCompanies& companies) { companies.DeleteName(name); });
+}
+
+}  // namespace tw
