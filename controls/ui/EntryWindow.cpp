@@ -1,0 +1,460 @@
+#include "controls/ui/EntryWindow.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+
+#include "controls/ui/DataGrid.h"
+#include "controls/ui/DataGridRows.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/OptPresentation.h"
+#include "core/WindowCaption.h"
+#include "core/ui/Cp1252.h"
+#include "core/ui/DialogFonts.h"
+#include "core/ui/QtMainFormPort.h"
+#include "core/ui/ScrollBarSetup.h"
+#include "core/ui/SortCursor.h"
+
+namespace tw {
+namespace {
+
+struct TButtonText {
+  const char* caption;
+  const char* hint;
+};
+
+constexpr TButtonText kButtons[] = {
+    {"Add", "Add new entry"},
+    {"Edit", "Edit existing entry"},
+    {"Delete", "Delete existing entry"},
+    {"Copy", "Copy from another file"},
+    {"Sort", "Sort entries [click here, then column heading]"},
+    {"Up", "Move highlighted entry up one"},
+    {"Down", "Move highlighted entry down one"},
+    {"Report", "Report of all entries"},
+    {"Chart", "Plot chart for highlighted security"},
+};
+
+// The program's title font; the window's own font, bold and larger, until
+// the user chose one.
+QFont TitleFontFor(const QWidget* widget) {
+  QFont font = widget->font();
+  if (!TitleFont.Name.empty()) font.setFamily(QString::fromStdString(TitleFont.Name));
+  font.setPointSize(std::max(TitleFont.Size, 10) + 2);
+  font.setBold(true);
+  font.setItalic(TitleFont.Italic);
+  font.setUnderline(TitleFont.Underline);
+  return font;
+}
+
+QString KindWord(int kind) {
+  switch (kind) {
+    case 1:
+      return QStringLiteral("Portfolio");
+    case 2:
+      return QStringLiteral("Companies");
+    default:
+      return QStringLiteral("Bank");
+  }
+}
+
+}  // namespace
+
+TEntryWindow::TEntryWindow(std::unique_ptr<TEntryWindowModel> model, int tag, int helpContext,
+                           const std::string& title, std::vector<TButton> buttons, QWidget* parent)
+    : QWidget(parent),
+      owned_(std::move(model)),
+      model_(*owned_),
+      tag_(tag),
+      helpContext_(helpContext),
+      title_(title),
+      label_(new QLabel(this)),
+      buttonPanel_(new QWidget(this)),
+      toolBar_(new QToolBar(buttonPanel_)),
+      grid_(new TDataGrid(this)),
+      scrollBar_(new QScrollBar(Qt::Vertical, this)),
+      cover_(new QWidget(this)),
+      popup_(new QMenu(this)),
+      rows_(std::make_unique<TDataGridRows>(*grid_)) {
+  QtMainFormPort::SetWindowTag(this, tag);
+  SetSystemDialogFont(this);
+  label_->move(8, 2);
+  cover_->setAutoFillBackground(true);
+  cover_->hide();
+  grid_->SetCellEditing(false);
+  grid_->installEventFilter(this);
+
+  model_.SetRows(rows_.get());
+  model_.Hooks.FileModified = [](int kind) { GenSwitch().FileModified(kind); };
+  model_.Hooks.UpdateCaption = [this] { UpdateCaption(); };
+  model_.Hooks.UpdateCommands = [this] { UpdateCommands(); };
+  model_.Hooks.ShowStatus = [this] {
+    if (active_) model_.ShowStatus();
+  };
+  // The controller that owns the window refreshes every window of the
+  // kind; until one is bound the window refreshes itself.
+  model_.Hooks.RefreshKind = [this] { RefreshFromDocument(); };
+
+  grid_->OnLoadCells = [this] {
+    model_.FillVisibleRows();
+    SyncScrollBar();
+  };
+  grid_->OnNewlySelectedCell = [this] { RowChanged(); };
+  grid_->OnDblClick = [this] { model_.OpenRow(); };
+  grid_->OnSortTable = [this](int col) { model_.HeaderSort(col); };
+  connect(scrollBar_, &QScrollBar::valueChanged, this, &TEntryWindow::ScrollBarMoved);
+
+  BuildToolBar(buttons);
+  BuildPopup();
+  DefineColumns();
+  SetLabel(title_);
+}
+
+TEntryWindow::~TEntryWindow() {
+  if (active_) GenSwitch().ClearStatusBar();
+}
+
+QMdiSubWindow* TEntryWindow::ShowIn(QMdiArea* area) {
+  QMdiSubWindow* sub = area->addSubWindow(this);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  connect(area, &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* now) {
+    if (now == sub)
+      Activated();
+    else if (active_)
+      Deactivated();
+  });
+  UpdateCaption();
+  sub->showMaximized();
+  return sub;
+}
+
+void TEntryWindow::SetLabel(const std::string& text) {
+  label_->setFont(TitleFontFor(this));
+  label_->setText(FromCp1252(text));
+  label_->adjustSize();
+}
+
+QToolButton* TEntryWindow::Button(TButton button) const {
+  for (QToolButton* b : buttons_)
+    if (b->property("twButton").toInt() == button) return b;
+  return nullptr;
+}
+
+void TEntryWindow::BuildToolBar(const std::vector<TButton>& buttons) {
+  toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  const int minWidth = 57 * logicalDpiX() / 96;
+  for (TButton button : buttons) {
+    auto* b = new QToolButton(toolBar_);
+    b->setText(QString::fromLatin1(kButtons[button].caption));
+    b->setToolTip(QString::fromLatin1(kButtons[button].hint));
+    b->setMinimumWidth(minWidth);
+    b->setProperty("twButton", button);
+    toolBar_->addWidget(b);
+    buttons_.push_back(b);
+    switch (button) {
+      case btAdd:
+        connect(b, &QToolButton::clicked, this, [this] { model_.Add(); });
+        break;
+      case btEdit:
+        connect(b, &QToolButton::clicked, this, [this] { model_.Edit(); });
+        break;
+      case btDelete:
+        connect(b, &QToolButton::clicked, this, [this] { model_.Delete(); });
+        break;
+      case btCopy:
+        connect(b, &QToolButton::clicked, this, [this] {
+          if (OnCopy) OnCopy();
+        });
+        break;
+      case btSort:
+        b->setCheckable(true);
+        connect(b, &QToolButton::toggled, this, &TEntryWindow::SetSortModeFromButton);
+        break;
+      case btUp:
+        connect(b, &QToolButton::clicked, this, [this] { model_.Raise(); });
+        break;
+      case btDown:
+        connect(b, &QToolButton::clicked, this, [this] { model_.Lower(); });
+        break;
+      case btReport:
+        connect(b, &QToolButton::clicked, this, [this] {
+          if (OnReport) OnReport();
+        });
+        break;
+      case btChart:
+        connect(b, &QToolButton::clicked, this, [this] {
+          if (OnChart) OnChart();
+        });
+        break;
+    }
+  }
+  FitButtonPanel();
+}
+
+void TEntryWindow::FitButtonPanel() {
+  toolBar_->adjustSize();
+  buttonPanel_->resize(toolBar_->sizeHint() + QSize(2, 2));
+  toolBar_->resize(toolBar_->sizeHint());
+}
+
+QToolButton* TEntryWindow::AddToolButton(const QString& text, const QString& hint,
+                                         std::function<void()> run) {
+  auto* b = new QToolButton(toolBar_);
+  b->setText(text);
+  b->setToolTip(hint);
+  b->setMinimumWidth(57 * logicalDpiX() / 96);
+  connect(b, &QToolButton::clicked, this, [run = std::move(run)] { run(); });
+  toolBar_->addWidget(b);
+  FitButtonPanel();
+  return b;
+}
+
+QAction* TEntryWindow::AddPopupItem(const QString& text, const QString& shortcut,
+                                    std::function<void()> run) {
+  QAction* item = new QAction(text, popup_);
+  // The keys belong to the main window's Edit menu; the popup only shows them.
+  if (!shortcut.isEmpty()) {
+    item->setShortcut(QKeySequence(shortcut));
+    item->setShortcutContext(Qt::WidgetShortcut);
+  }
+  connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
+  popup_->insertAction(kindMenusBefore_, item);
+  return item;
+}
+
+void TEntryWindow::AddPopupSeparator() { popup_->insertSeparator(kindMenusBefore_); }
+
+void TEntryWindow::BuildPopup() {
+  kindMenusBefore_ = popup_->addSeparator();
+  AddPopupItem("&Add...", "Ctrl+Ins", [this] { model_.Add(); });
+  if (model_.Edits()) AddPopupItem("&Edit...", "F3", [this] { model_.Edit(); });
+  AddPopupItem("&Delete...", "Ctrl+Del", [this] { model_.Delete(); });
+  confirmItem_ = AddPopupItem("Con&firm before deleting", "", [this] {
+    model_.ConfirmDelete = !model_.ConfirmDelete;
+    UpdateCommands();
+  });
+  confirmItem_->setCheckable(true);
+  AddPopupSeparator();
+  for (const TEntryColumn& column : model_.Columns()) {
+    if (!column.SortLetter) continue;
+    const std::string name = column.Title.empty() ? column.Title2 : column.Title;
+    QAction* item = AddPopupItem("Sort by &" + FromCp1252(name).toLower(), "",
+                                 [this, letter = column.SortLetter] { model_.SortBy(letter); });
+    item->setCheckable(true);
+    sortItems_.emplace_back(item, column.SortLetter);
+  }
+  QAction* manual = AddPopupItem("Sort &manually", "", [this] { model_.SortBy('M'); });
+  manual->setCheckable(true);
+  sortItems_.emplace_back(manual, 'M');
+  AddPopupItem("&Raise entry", "Alt+F7", [this] { model_.Raise(); });
+  AddPopupItem("&Lower entry", "Alt+F8", [this] { model_.Lower(); });
+  const int kind = model_.Kind;
+  popup_->addSeparator();
+  popup_->addAction("Open " + KindWord(kind) + " &file", this,
+                    [kind] { GenSwitch().Files.OpenFileDialog(kind); });
+  popup_->addAction("&Save " + KindWord(kind) + " file", this,
+                    [kind] { GenSwitch().Saver.SaveCurrentFile(kind); });
+  popup_->addAction("&Close window", this, [this] {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+      sub->close();
+    else
+      close();
+  });
+}
+
+void TEntryWindow::SetKindMenus(QMenu* entries, QMenu* reports) {
+  popup_->insertMenu(kindMenusBefore_, entries);
+  popup_->insertMenu(kindMenusBefore_, reports);
+  popup_->insertSeparator(entries->menuAction());
+}
+
+void TEntryWindow::DefineColumns() {
+  const std::vector<TEntryColumn> columns = model_.Columns();
+  const bool twoLines = std::any_of(columns.begin(), columns.end(),
+                                    [](const TEntryColumn& c) { return !c.Title2.empty(); });
+  grid_->SetHeaderRows(twoLines ? 2 : 1);
+  grid_->SetColCount(static_cast<int>(columns.size()));
+  for (int col = 0; col < static_cast<int>(columns.size()); ++col) {
+    const TEntryColumn& c = columns[col];
+    const std::string title = twoLines ? c.Title + '\b' + c.Title2 : c.Title;
+    grid_->AddStringColumn(col, c.Chars, c.Align, title);
+    if (c.SortLetter)
+      grid_->SetColumnSortable(col);
+    else
+      grid_->SetColumnUnsortable(col);
+  }
+}
+
+void TEntryWindow::LayOut(bool toBlankRow) {
+  UpdateCaption();
+  const int rowHeight = QFontMetrics(grid_->font()).height() + 4;
+  const int headerHeight = rowHeight + 2;
+  const int headerRows = grid_->HeaderRows();
+  const int gridTop = label_->y() + label_->height() + buttonPanel_->height() + 12;
+  const int rows = TEntryWindowModel::GridRowsFor(
+      height() - gridTop, rowHeight, headerRows * (headerHeight + 1) - 1, grid_->GridLineWidth(),
+      headerRows, model_.Capacity());
+  grid_->SetDefaultRowHeight(rowHeight);
+  grid_->SetRowCount(rows);
+  for (int row = 0; row < headerRows; ++row) grid_->SetRowHeight(row, headerHeight);
+  model_.LayOut(toBlankRow);
+  model_.FillVisibleRows();
+
+  const QSize gridSize = grid_->sizeHint();
+  grid_->resize(gridSize);
+  SyncScrollBar();
+  const int barWidth = scrollBar_->isVisible() ? rowHeight : 0;
+  const int left = std::max((width() - gridSize.width() - barWidth) / 2, 0);
+  grid_->move(left, gridTop);
+  scrollBar_->setGeometry(left + gridSize.width(), gridTop, rowHeight, gridSize.height());
+  const int panelLeft = std::max(left + (gridSize.width() - buttonPanel_->width()) / 2, 0);
+  buttonPanel_->move(panelLeft, label_->y() + label_->height() + 6);
+  setMinimumWidth(gridSize.width() + rowHeight);
+  cover_->setGeometry(rect());
+  cover_->raise();
+  laidOut_ = true;
+}
+
+void TEntryWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (closing_ || GenSwitch().Closing) return;
+  LayOut(!laidOut_);
+}
+
+void TEntryWindow::SyncScrollBar() {
+  const int visible = grid_->RowCount() - grid_->HeaderRows();
+  syncingBar_ = true;
+  SetupScrollBar(scrollBar_, visible, grid_->RecordCount(), true);
+  scrollBar_->setValue(grid_->TopOffset());
+  syncingBar_ = false;
+}
+
+void TEntryWindow::ScrollBarMoved(int value) {
+  if (syncingBar_) return;
+  grid_->SetTopRecord(ClampScrollTop(scrollBar_, value));
+}
+
+void TEntryWindow::HideContents() {
+  cover_->setGeometry(rect());
+  cover_->raise();
+  cover_->show();
+}
+
+void TEntryWindow::ShowContents() {
+  cover_->hide();
+  UpdateCommands();
+  grid_->setFocus();
+}
+
+void TEntryWindow::RefreshFromDocument() {
+  label_->setFont(TitleFontFor(this));
+  model_.RefreshFromDocument(ReloadAll);
+  SyncScrollBar();
+  if (active_) grid_->setFocus();
+}
+
+void TEntryWindow::UpdateCaption() {
+  setWindowTitle(FromCp1252(WindowCaption(model_.Kind, title_)));
+}
+
+void TEntryWindow::UpdateCommands() {
+  const TEntryStates states = model_.States();
+  const bool bound[] = {true, true, true,           bool(OnCopy), true,
+                        true, true, bool(OnReport), bool(OnChart)};
+  for (QToolButton* b : buttons_) {
+    const int button = b->property("twButton").toInt();
+    bool enabled = bound[button];
+    switch (button) {
+      case btEdit:
+      case btDelete:
+      case btChart:
+        enabled = enabled && states.Edit;
+        break;
+      case btSort:
+        enabled = states.Sort;
+        break;
+      case btUp:
+        enabled = states.Up;
+        break;
+      case btDown:
+        enabled = states.Down;
+        break;
+      default:
+        break;
+    }
+    b->setEnabled(enabled);
+  }
+  if (QToolButton* sort = Button(btSort)) {
+    const QSignalBlocker quiet(sort);
+    sort->setChecked(model_.SortMode());
+  }
+  confirmItem_->setChecked(model_.ConfirmDelete);
+  for (auto& [item, letter] : sortItems_) item->setChecked(model_.SortLetter() == letter);
+  grid_->setCursor(model_.SortMode() ? SortCursor() : QCursor());
+  SyncScrollBar();
+}
+
+void TEntryWindow::SetSortModeFromButton(bool on) {
+  model_.SetSortMode(on);
+  UpdateCommands();
+}
+
+void TEntryWindow::RowChanged() {
+  UpdateCommands();
+  if (active_) model_.ShowStatus();
+}
+
+void TEntryWindow::Activated() {
+  active_ = true;
+  GenSwitch().SetReportHelpKind(model_.Kind);
+  GenSwitch().ClearStatusBar();
+  model_.ShowStatus();
+  grid_->SetSortColumn(model_.SortColumn());
+  UpdateCommands();
+}
+
+void TEntryWindow::Deactivated() {
+  active_ = false;
+  if (closing_) return;
+  model_.Deactivate();
+  UpdateCommands();
+}
+
+void TEntryWindow::closeEvent(QCloseEvent* event) {
+  closing_ = true;
+  model_.Close();
+  event->accept();
+}
+
+void TEntryWindow::contextMenuEvent(QContextMenuEvent* event) {
+  model_.SetSortMode(false);
+  UpdateCommands();
+  popup_->exec(event->globalPos());
+}
+
+bool TEntryWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_ && event->type() == QEvent::MouseButtonPress) {
+    model_.SetSortMode(false);
+    GridPressed();
+    UpdateCommands();
+  }
+  if (watched == grid_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+      model_.OpenRow();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace tw

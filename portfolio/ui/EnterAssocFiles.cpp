@@ -1,0 +1,34 @@
+#include "portfolio/ui/EnterAssocFiles.h"
+
+#include <QToolButton>
+
+#include "core/WindowTags.h"
+
+namespace tw {
+
+TEnterAssocFiles::TEnterAssocFiles(TPortfolio& portfolio, QWidget* parent)
+    : TMenuEntryWindow(std::make_unique<TAssocFilesModel>(portfolio), wtEnterAssociatedFiles, 3180,
+                       "Enter Associated Files", {btAdd, btDelete, btSort, btUp, btDown, btReport},
+                       parent) {
+  SetLabel(Files().Label());
+  portfolioButton_ = AddToolButton("Portfolio", "Show the associated Portfolio files",
+                                   [this] { SelectList(false); });
+  bankButton_ =
+      AddToolButton("Bank", "Show the associated Bank files", [this] { SelectList(true); });
+  portfolioButton_->setCheckable(true);
+  bankButton_->setCheckable(true);
+}
+
+void TEnterAssocFiles::SelectList(bool bank) {
+  Files().SelectList(bank);
+  SetLabel(Files().Label());
+  UpdateCommands();
+}
+
+void TEnterAssocFiles::UpdateCommands() {
+  TMenuEntryWindow::UpdateCommands();
+  portfolioButton_->setChecked(!ShowsBankFiles());
+  bankButton_->setChecked(ShowsBankFiles());
+}
+
+}  // namespace tw

@@ -1,0 +1,17 @@
+#pragma once
+// TEnterInstruments: the "Enter Types of Security" window (tag 105) over
+// the types of security of the current Portfolio (InstrumentsModel.h).
+#include "portfolio/InstrumentsModel.h"
+#include "shell/ui/MenuEntryWindow.h"
+
+namespace tw {
+
+class TEnterInstruments : public TMenuEntryWindow {
+  Q_OBJECT
+ public:
+  explicit TEnterInstruments(TPortfolio& portfolio, QWidget* parent = nullptr);
+
+  TInstrumentsModel& Types() const { return static_cast<TInstrumentsModel&>(Model()); }
+};
+
+}  // namespace tw

@@ -1,0 +1,18 @@
+#include "portfolio/ui/PortEntryPopup.h"
+
+#include "controls/ui/EntryWindow.h"
+#include "shell/ui/GeneralPopupMenu.h"
+
+namespace tw {
+
+void AttachPortPopup(TEntryWindow& window, TCommandDispatcher& dispatcher, int reportItem) {
+  // Owned by the window: freed with it.
+  auto* popup = new TPortPopupMenu(&window, dispatcher);
+  popup->SetReportShortCut(reportItem, QStringLiteral("Ctrl+R"));
+  popup->SetReportClick(reportItem, [&window] {
+    if (window.OnReport) window.OnReport();
+  });
+  window.SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
+}
+
+}  // namespace tw

@@ -1,0 +1,190 @@
+// The securities, types and associated-files windows on the offscreen
+// platform: what the user sees of their rules, the Edit menu they carry,
+// and the layout of grid, tool bar and scroll bar.
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "controls/ui/DataGrid.h"
+#include "core/GenSwitch.h"
+#include "data/PortfolioTestSupport.h"
+#include "portfolio/ui/EnterAssocFiles.h"
+#include "portfolio/ui/EnterInstruments.h"
+#include "portfolio/ui/EnterSecurities.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+class EntryWindowsTest : public test::PortfolioTestBase {
+ protected:
+  EntryWindowsTest() {
+    MiscOper.MatchingFiles = false;
+    p.Clear();
+    DataPaths[fkPortfolio] = folder.path().string();
+    DataPaths[fkBank] = folder.path().string();
+  }
+  // Shows the window at a fixed size, as the main window's area would.
+  template <class Window>
+  Window* Show(Window* window) {
+    window->resize(900, 600);
+    window->show();
+    window->RefreshFromDocument();
+    windows.emplace_back(window);
+    return window;
+  }
+  void AddSecurities(int count) {
+    for (int n = 1; n <= count; ++n) test::AddSecurity(p, "Security " + std::to_string(n));
+  }
+  std::string Cell(TEntryWindow& window, int col, int record) {
+    TDataGrid& grid = window.Grid();
+    grid.GoToRecord(record);
+    return grid.GetStringCell(col, record - grid.TopOffset() + grid.HeaderRows() - 1);
+  }
+
+  test::TempDir folder;
+  TPortfolio p;
+  std::vector<std::unique_ptr<QWidget>> windows;
+};
+
+TEST_F(EntryWindowsTest, AFullSecuritiesListShowsItsBlankRowAndRefusesAdd) {
+  AddSecurities(TSecurities::kCapacity);
+  auto* window = Show(new TEnterSecurities(p));
+  int dialogs = 0;
+  window->Securities().Dialog = [&](TDialogMode, const TSecurityRec&) {
+    ++dialogs;
+    return std::optional<TSecurityRec>();
+  };
+  EXPECT_EQ(window->Grid().RecordCount(), 501);
+  EXPECT_EQ(window->Grid().CurrentRecord(), 501) << "the cursor starts on the blank row";
+  EXPECT_EQ(Cell(*window, 0, 501), "");
+  EXPECT_EQ(Cell(*window, 0, 500), "Security 500");
+  EXPECT_TRUE(window->ScrollBar().isVisible());
+
+  window->Button(TEntryWindow::btAdd)->click();
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "Portfolio File Full");
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_EQ(p.Securities.Count(), TSecurities::kCapacity);
+}
+
+TEST_F(EntryWindowsTest, TheToolBarStandsCentredAboveTheGridAndTheScrollBarOnlyWhenNeeded) {
+  AddSecurities(3);
+  auto* window = Show(new TEnterSecurities(p));
+  const QRect grid = window->Grid().geometry();
+  const QWidget* panel = window->ToolBar()->parentWidget();
+  EXPECT_FALSE(window->ScrollBar().isVisible()) << "three securities fit";
+  EXPECT_LE(panel->geometry().bottom(), grid.top());
+  EXPECT_NEAR(panel->geometry().center().x(), grid.center().x(), 2);
+  EXPECT_NEAR(grid.center().x(), window->width() / 2, 2);
+  EXPECT_EQ(window->windowTitle().toStdString(), "Enter Securities");
+}
+
+TEST_F(EntryWindowsTest, TheEditMenuFollowsTheHighlightedRow) {
+  AddSecurities(2);
+  auto* window = Show(new TEnterSecurities(p));
+  struct Case {
+    int record;
+    bool edit, raise, lower;
+  };
+  for (const Case& c :
+       {Case{1, true, false, true}, Case{2, true, true, false}, Case{3, false, false, false}}) {
+    window->Grid().GoToRecord(c.record);
+    window->Grid().grab();  // the grid tells of a new row as it paints it
+    EXPECT_TRUE(window->Offers(TEntryCall::Add)) << c.record;
+    EXPECT_EQ(window->Offers(TEntryCall::Edit), c.edit) << c.record;
+    EXPECT_EQ(window->Offers(TEntryCall::Delete), c.edit) << c.record;
+    EXPECT_EQ(window->Offers(TEntryCall::RaiseEntry), c.raise) << c.record;
+    EXPECT_EQ(window->Offers(TEntryCall::LowerEntry), c.lower) << c.record;
+    EXPECT_EQ(window->Button(TEntryWindow::btUp)->isEnabled(), c.raise) << c.record;
+  }
+  EXPECT_FALSE(window->Offers(TEntryCall::SortByDate)) << "no date column";
+  EXPECT_FALSE(window->Offers(TEntryCall::CopyFromFile)) << "no copy bound yet";
+  window->Run(TEntryCall::ConfirmDelete);
+  EXPECT_FALSE(window->ConfirmsDelete());
+}
+
+TEST_F(EntryWindowsTest, AddCodeNamesWithoutADownloadListChangesNothing) {
+  AddSecurities(2);
+  auto* window = Show(new TEnterSecurities(p));
+  int modified = 0;
+  window->Securities().Hooks.FileModified = [&](int) { ++modified; };
+  window->AddCodeNames();
+  EXPECT_EQ(modified, 0);
+  EXPECT_EQ(Cell(*window, 1, 1), "-");
+}
+
+TEST_F(EntryWindowsTest, ATypeInUseStaysAndDeletingTypeTwoRenumbers) {
+  const int later = test::AddSecurity(p, "Gilt 2030");
+  p.Securities.Rec(later).SecurityType = 4;
+  const int used = test::AddSecurity(p, "Tesco");
+  p.Securities.Rec(used).SecurityType = 1;
+  auto* window = Show(new TEnterInstruments(p));
+  EXPECT_EQ(window->Grid().HeaderRows(), 2);
+  window->Types().ConfirmDelete = false;
+  window->Grid().GoToRecord(1);
+  window->Run(TEntryCall::Delete);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "Securities Entered");
+  window->Grid().GoToRecord(2);
+  window->Run(TEntryCall::Delete);
+  EXPECT_EQ(p.Instruments.Count(), 4);
+  EXPECT_EQ(p.Securities.Rec(later).SecurityType, 3);
+  EXPECT_EQ(Cell(*window, 0, 3), "Gilt");
+}
+
+TEST_F(EntryWindowsTest, AssociatedFilesShowMissingFilesAndKeepEachListsPlace) {
+  for (const char* name : {"A", "B", "C"}) {
+    p.PortfolioFiles.InsertFile(p.PortfolioFiles.Count() + 1);
+    p.PortfolioFiles.Rec(p.PortfolioFiles.Count()).FileName = name;
+  }
+  auto* window = Show(new TEnterAssocFiles(p));
+  EXPECT_EQ(Cell(*window, 1, 1), "[File not found]");
+  window->Grid().GoToRecord(2);
+  window->SelectList(true);
+  EXPECT_TRUE(window->ShowsBankFiles());
+  EXPECT_EQ(window->HelpContextOfList(), 3190);
+  EXPECT_EQ(window->Grid().CurrentRecord(), 1) << "the empty Bank list's blank row";
+  window->SelectList(false);
+  EXPECT_EQ(window->Grid().CurrentRecord(), 2);
+}
+
+TEST_F(EntryWindowsTest, ClickingARowOfAListSortedByNameTurnsItToManualOrder) {
+  for (const char* name : {"A", "C"}) {
+    p.BankFiles.InsertFile(p.BankFiles.Count() + 1);
+    p.BankFiles.Rec(p.BankFiles.Count()).FileName = name;
+  }
+  p.BankFiles.Sort.Letter = 'A';
+  auto* window = Show(new TEnterAssocFiles(p));
+  window->SelectList(true);
+  TDataGrid& grid = window->Grid();
+  QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.CellRect(0, 2).center());
+  EXPECT_EQ(p.BankFiles.Sort.Letter, 'M');
+  EXPECT_EQ(grid.CurrentRecord(), 2);
+  window->Files().Dialog = [](TDialogMode, bool, const TAssocFile& record) {
+    TAssocFile added = record;
+    added.FileName = "B";
+    return std::optional<TAssocFile>(added);
+  };
+  window->Button(TEntryWindow::btAdd)->click();
+  EXPECT_EQ(p.BankFiles.Rec(2).FileName, "B") << "inserted at the highlighted row";
+}
+
+TEST_F(EntryWindowsTest, TwentyBankFilesFillTheBankList) {
+  for (int n = 1; n <= TAssocFiles::kCapacity; ++n) {
+    p.BankFiles.InsertFile(n);
+    p.BankFiles.Rec(n).FileName = "Bank" + std::to_string(n);
+  }
+  auto* window = Show(new TEnterAssocFiles(p));
+  window->SelectList(true);
+  window->Run(TEntryCall::Add);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "Portfolio File Full");
+  EXPECT_EQ(window->Grid().RecordCount(), 21);
+}
+
+}  // namespace
+}  // namespace tw
