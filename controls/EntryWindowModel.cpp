@@ -44,7 +44,9 @@ void TEntryWindowModel::FillVisibleRows() {
 void TEntryWindowModel::OpenGap() {
   const TEntryRows& rows = Rows();
   const int current = rows.CurrentRecord() - rows.TopOffset() + rows.HeaderRows() - 1;
-  for (int row = std::max(current, rows.HeaderRows()); row < rows.RowCount(); ++row)
+  if (current < rows.HeaderRows() || current >= rows.RowCount()) return;
+  ClearRow(current);
+  for (int row = current + 1; row < rows.RowCount(); ++row)
     FillRow(row, rows.TopOffset() + row - rows.HeaderRows());
 }
 

@@ -236,8 +236,8 @@ void TEntryWindow::AddPopupSeparator() { popup_->insertSeparator(kindMenusBefore
 void TEntryWindow::BuildPopup() {
   kindMenusBefore_ = popup_->addSeparator();
   AddPopupItem("&Add...", "Ctrl+Ins", [this] { model_.Add(); });
-  if (model_.Edits()) AddPopupItem("&Edit...", "F3", [this] { model_.Edit(); });
-  AddPopupItem("&Delete...", "Ctrl+Del", [this] { model_.Delete(); });
+  if (model_.Edits()) editItem_ = AddPopupItem("&Edit...", "F3", [this] { model_.Edit(); });
+  deleteItem_ = AddPopupItem("&Delete...", "Ctrl+Del", [this] { model_.Delete(); });
   confirmItem_ = AddPopupItem("Con&firm before deleting", "", [this] {
     model_.ConfirmDelete = !model_.ConfirmDelete;
     UpdateCommands();
@@ -255,8 +255,8 @@ void TEntryWindow::BuildPopup() {
   QAction* manual = AddPopupItem("Sort &manually", "", [this] { model_.SortBy('M'); });
   manual->setCheckable(true);
   sortItems_.emplace_back(manual, 'M');
-  AddPopupItem("&Raise entry", "Alt+F7", [this] { model_.Raise(); });
-  AddPopupItem("&Lower entry", "Alt+F8", [this] { model_.Lower(); });
+  raiseItem_ = AddPopupItem("&Raise entry", "Alt+F7", [this] { model_.Raise(); });
+  lowerItem_ = AddPopupItem("&Lower entry", "Alt+F8", [this] { model_.Lower(); });
   const int kind = model_.Kind;
   popup_->addSeparator();
   popup_->addAction("Open " + KindWord(kind) + " &file", this,
@@ -398,6 +398,13 @@ void TEntryWindow::UpdateCommands() {
     sort->setChecked(model_.SortMode());
   }
   confirmItem_->setChecked(model_.ConfirmDelete);
+  // Without the confirmation the item deletes at once, so it promises no
+  // dialog.
+  deleteItem_->setText(model_.ConfirmDelete ? "&Delete..." : "&Delete");
+  deleteItem_->setEnabled(states.Edit);
+  if (editItem_) editItem_->setEnabled(states.Edit);
+  raiseItem_->setEnabled(states.Up);
+  lowerItem_->setEnabled(states.Down);
   for (auto& [item, letter] : sortItems_) item->setChecked(model_.SortLetter() == letter);
   grid_->setCursor(model_.SortMode() ? SortCursor() : QCursor());
   SyncScrollBar();
@@ -448,6 +455,10 @@ bool TEntryWindow::eventFilter(QObject* watched, QEvent* event) {
     UpdateCommands();
   }
   if (watched == grid_ && event->type() == QEvent::KeyPress) {
+    if (model_.SortMode()) {
+      model_.SetSortMode(false);
+      UpdateCommands();
+    }
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
       model_.OpenRow();

@@ -127,6 +127,10 @@ class TEntryWindow : public QWidget {
   std::unique_ptr<TDataGridRows> rows_;
   std::vector<QToolButton*> buttons_;
   QAction* confirmItem_ = nullptr;
+  QAction* deleteItem_ = nullptr;
+  QAction* editItem_ = nullptr;
+  QAction* raiseItem_ = nullptr;
+  QAction* lowerItem_ = nullptr;
   std::vector<std::pair<QAction*, char>> sortItems_;
   QAction* kindMenusBefore_ = nullptr;
   bool laidOut_ = false;

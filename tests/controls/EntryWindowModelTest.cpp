@@ -52,6 +52,7 @@ class NameList : public TEntryWindowModel {
   bool ResortDue() const override { return resort; }
   TEntryWarning FullWarning() const override { return {"Portfolio File Full", "No room."}; }
   bool AddRecordAt(int pos) override {
+    if (onDialog) onDialog();
     if (answers.empty() || answers.front().empty()) return Pop(), false;
     names.push_back(answers.front());
     order.insert(order.begin() + pos - 1, static_cast<int>(names.size()) - 1);
@@ -90,6 +91,7 @@ class NameList : public TEntryWindowModel {
   std::deque<std::string> answers;
   bool confirmDelete = true;
   int confirmations = 0;
+  std::function<void()> onDialog;
 };
 
 class EntryWindowModelTest : public testing::Test {
@@ -271,8 +273,11 @@ TEST_F(EntryWindowModelTest, CommandsAreEnabledByTheHighlightedRow) {
 TEST_F(EntryWindowModelTest, AddInsertsAtTheHighlightedRowInManualOrderAndNeverPastCapacity) {
   Open({"a", "b", "c"}, 4);
   rows->GoToRecord(2);
+  Texts duringDialog;
+  list->onDialog = [&] { duringDialog = rows->Column(0); };
   list->answers = {""};
   list->Add();
+  EXPECT_EQ(duringDialog, (Texts{"a", "", "b", "c", ""})) << "a blank row opens at the cursor";
   EXPECT_EQ(list->Shown(), (Texts{"a", "b", "c"})) << "cancelled";
   EXPECT_EQ(rows->Column(0), (Texts{"a", "b", "c", "", ""})) << "the opened row closes again";
 

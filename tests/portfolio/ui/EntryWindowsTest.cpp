@@ -3,6 +3,7 @@
 // and the layout of grid, tool bar and scroll bar.
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
@@ -14,6 +15,8 @@
 #include "portfolio/ui/EnterAssocFiles.h"
 #include "portfolio/ui/EnterInstruments.h"
 #include "portfolio/ui/EnterSecurities.h"
+#include "portfolio/ui/PortEntryPopup.h"
+#include "shell/CommandDispatcher.h"
 #include "support/TestFiles.h"
 
 namespace tw {
@@ -105,6 +108,29 @@ TEST_F(EntryWindowsTest, TheEditMenuFollowsTheHighlightedRow) {
   EXPECT_FALSE(window->Offers(TEntryCall::CopyFromFile)) << "no copy bound yet";
   window->Run(TEntryCall::ConfirmDelete);
   EXPECT_FALSE(window->ConfirmsDelete());
+  QStringList items;
+  for (const QAction* item : window->Popup()->actions()) items << item->text();
+  EXPECT_TRUE(items.contains("&Delete")) << "no dialog promised without the confirmation";
+}
+
+TEST_F(EntryWindowsTest, ThePopupCarriesTheKindsMenusAndTheReportKey) {
+  auto* window = Show(new TEnterSecurities(p));
+  int reports = 0;
+  window->OnReport = [&] { ++reports; };
+  TCommandDispatcher dispatcher;
+  AttachPortPopup(*window, dispatcher, priSecurities);
+  QStringList menus;
+  QAction* report = nullptr;
+  for (const QAction* item : window->Popup()->actions()) {
+    if (!item->menu()) continue;
+    menus << item->text();
+    for (QAction* sub : item->menu()->actions())
+      if (sub->shortcut() == QKeySequence("Ctrl+R")) report = sub;
+  }
+  EXPECT_EQ(menus, (QStringList{"&Entries", "&Reports"}));
+  ASSERT_NE(report, nullptr);
+  report->trigger();
+  EXPECT_EQ(reports, 1) << "the window's own Report command";
 }
 
 TEST_F(EntryWindowsTest, AddCodeNamesWithoutADownloadListChangesNothing) {
