@@ -283,10 +283,12 @@ void TEntryWindow::DefineColumns() {
                                     [](const TEntryColumn& c) { return !c.Title2.empty(); });
   grid_->SetHeaderRows(twoLines ? 2 : 1);
   grid_->SetColCount(static_cast<int>(columns.size()));
+  rows_->Aligns.clear();
   for (int col = 0; col < static_cast<int>(columns.size()); ++col) {
     const TEntryColumn& c = columns[col];
     const std::string title = twoLines ? c.Title + '\b' + c.Title2 : c.Title;
     grid_->AddStringColumn(col, c.Chars, c.Align, title);
+    rows_->Aligns.push_back(c.Align);
     if (c.SortLetter)
       grid_->SetColumnSortable(col);
     else
@@ -426,7 +428,9 @@ void TEntryWindow::Activated() {
   GenSwitch().ClearStatusBar();
   model_.ShowStatus();
   grid_->SetSortColumn(model_.SortColumn());
-  UpdateCommands();
+  // The main window reads the menus' states itself as the active window
+  // changes.
+  TEntryWindow::UpdateCommands();
 }
 
 void TEntryWindow::Deactivated() {
