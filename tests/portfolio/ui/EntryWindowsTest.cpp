@@ -3,6 +3,8 @@
 // and the layout of grid, tool bar and scroll bar.
 #include <gtest/gtest.h>
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -11,6 +13,8 @@
 
 #include "controls/ui/DataGrid.h"
 #include "core/GenSwitch.h"
+#include "core/WindowTags.h"
+#include "core/ui/QtMainFormPort.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/ui/EnterAssocFiles.h"
 #include "portfolio/ui/EnterInstruments.h"
@@ -84,6 +88,38 @@ TEST_F(EntryWindowsTest, TheToolBarStandsCentredAboveTheGridAndTheScrollBarOnlyW
   EXPECT_NEAR(panel->geometry().center().x(), grid.center().x(), 2);
   EXPECT_NEAR(grid.center().x(), window->width() / 2, 2);
   EXPECT_EQ(window->windowTitle().toStdString(), "Enter Securities");
+}
+
+TEST_F(EntryWindowsTest, AChildWindowSortsWhatWasAddedWhenAnotherWindowBecomesActive) {
+  test::AddSecurity(p, "Beta", "B");
+  test::AddSecurity(p, "Delta", "D");
+  p.Securities.SortState(3).Letter = 'C';
+  QMdiArea area;
+  area.resize(1000, 700);
+  area.show();
+  auto* window = new TEnterSecurities(p);
+  QMdiSubWindow* sub = window->ShowIn(&area);
+  EXPECT_EQ(QtMainFormPort::WindowTag(window), wtEnterSecurities);
+  EXPECT_TRUE(sub->isMaximized());
+  area.setActiveSubWindow(sub);
+  window->Securities().Dialog = [](TDialogMode, const TSecurityRec& record) {
+    TSecurityRec added = record;
+    added.Name = "Charlie";
+    added.Code = "C";
+    return std::optional<TSecurityRec>(added);
+  };
+  window->Button(TEntryWindow::btAdd)->click();
+  EXPECT_EQ(Cell(*window, 0, 3), "Charlie") << "last while the window is active";
+  EXPECT_EQ(window->windowTitle().toStdString(), "Enter Securities");
+
+  QMdiSubWindow* other = area.addSubWindow(new QWidget);
+  other->show();
+  area.setActiveSubWindow(other);
+  EXPECT_EQ(Cell(*window, 0, 2), "Charlie") << "in code order once the window was left";
+  EXPECT_EQ(Cell(*window, 0, 3), "Delta");
+
+  sub->close();
+  EXPECT_EQ(area.subWindowList().size(), 1) << "closing frees the window";
 }
 
 TEST_F(EntryWindowsTest, TheEditMenuFollowsTheHighlightedRow) {
