@@ -14,6 +14,9 @@ class TEnterAssocFiles : public TMenuEntryWindow {
  public:
   explicit TEnterAssocFiles(TPortfolio& portfolio, QWidget* parent = nullptr);
 
+  // The Portfolio controller calls it after every change of the Portfolio.
+  void RefreshFromPortfolio() { RefreshFromDocument(); }
+
   TAssocFilesModel& Files() const { return static_cast<TAssocFilesModel&>(Model()); }
   bool ShowsBankFiles() const { return Files().ShowsBankFiles(); }
   // Shows the Bank list (true) or the Portfolio list.

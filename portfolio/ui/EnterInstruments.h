@@ -11,6 +11,9 @@ class TEnterInstruments : public TMenuEntryWindow {
  public:
   explicit TEnterInstruments(TPortfolio& portfolio, QWidget* parent = nullptr);
 
+  // The Portfolio controller calls it after every change of the Portfolio.
+  void RefreshFromPortfolio() { RefreshFromDocument(); }
+
   TInstrumentsModel& Types() const { return static_cast<TInstrumentsModel&>(Model()); }
 };
 

@@ -13,6 +13,9 @@ class TEnterSecurities : public TMenuEntryWindow {
  public:
   explicit TEnterSecurities(TPortfolio& portfolio, QWidget* parent = nullptr);
 
+  // The Portfolio controller calls it after every change of the Portfolio.
+  void RefreshFromPortfolio() { RefreshFromDocument(); }
+
   TSecuritiesModel& Securities() const { return static_cast<TSecuritiesModel&>(Model()); }
 
   // Moves the cursor to the security of that code, else of that name.
