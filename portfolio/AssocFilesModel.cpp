@@ -74,7 +74,7 @@ TEntryWarning TAssocFilesModel::FullWarning() const {
 bool TAssocFilesModel::AddRecordAt(int pos) {
   TAssocFile blank;
   ClearAssocFile(blank);
-  const std::optional<TAssocFile> added = Dialog ? Dialog(dmAdd, bank_, blank) : std::nullopt;
+  const std::optional<TAssocFile> added = Dialog ? Dialog(imAdd, bank_, blank) : std::nullopt;
   if (!added || added->FileName.empty()) return false;
   // The dialog refuses a name the list holds; a second look keeps the list
   // free of duplicates whatever dialog is bound.
@@ -89,7 +89,7 @@ bool TAssocFilesModel::AddRecordAt(int pos) {
 }
 
 bool TAssocFilesModel::ConfirmDeleteAt(int pos) {
-  return Dialog && Dialog(dmDelete, bank_, List().Rec(pos)).has_value();
+  return Dialog && Dialog(imDelete, bank_, List().Rec(pos)).has_value();
 }
 
 void TAssocFilesModel::DeleteRecordAt(int pos) { List().DeleteFile(pos); }

@@ -6,21 +6,20 @@
 #include <functional>
 #include <optional>
 
+#include "controls/ItemCheck.h"
 #include "data/AssocFiles.h"
 #include "data/Instruments.h"
 #include "data/Securities.h"
 
 namespace tw {
 
-enum TDialogMode : int { dmAdd = 0, dmEdit = 1, dmDelete = 2 };
-
 using TSecurityDialog =
-    std::function<std::optional<TSecurityRec>(TDialogMode mode, const TSecurityRec& record)>;
+    std::function<std::optional<TSecurityRec>(TItemMode mode, const TSecurityRec& record)>;
 using TInstrumentDialog =
-    std::function<std::optional<TInstrumentRec>(TDialogMode mode, const TInstrumentRec& record)>;
+    std::function<std::optional<TInstrumentRec>(TItemMode mode, const TInstrumentRec& record)>;
 // bankList: the entry belongs to the associated Bank files (else the
 // Portfolio files). There is no edit mode.
-using TAssocFileDialog = std::function<std::optional<TAssocFile>(TDialogMode mode, bool bankList,
+using TAssocFileDialog = std::function<std::optional<TAssocFile>(TItemMode mode, bool bankList,
                                                                  const TAssocFile& record)>;
 
 }  // namespace tw

@@ -57,7 +57,7 @@ TEntryWarning TInstrumentsModel::FullWarning() const {
 bool TInstrumentsModel::AddRecordAt(int pos) {
   TInstrumentRec blank;
   ClearTypeRecord(blank);
-  const std::optional<TInstrumentRec> added = Dialog ? Dialog(dmAdd, blank) : std::nullopt;
+  const std::optional<TInstrumentRec> added = Dialog ? Dialog(imAdd, blank) : std::nullopt;
   if (!added) return false;
   portfolio_.Instruments.InsertType(pos);
   portfolio_.Instruments.Rec(Count()) = *added;
@@ -67,7 +67,7 @@ bool TInstrumentsModel::AddRecordAt(int pos) {
 
 bool TInstrumentsModel::EditRecordAt(int pos) {
   TInstrumentRec& type = portfolio_.Instruments.Rec(RecordAt(pos));
-  const std::optional<TInstrumentRec> edited = Dialog ? Dialog(dmEdit, type) : std::nullopt;
+  const std::optional<TInstrumentRec> edited = Dialog ? Dialog(imEdit, type) : std::nullopt;
   if (!edited) return false;
   type = *edited;
   portfolio_.Instruments.Sort.ResortNeeded = true;
@@ -88,7 +88,7 @@ bool TInstrumentsModel::MayDelete(int pos) {
 }
 
 bool TInstrumentsModel::ConfirmDeleteAt(int pos) {
-  return Dialog && Dialog(dmDelete, portfolio_.Instruments.Rec(RecordAt(pos))).has_value();
+  return Dialog && Dialog(imDelete, portfolio_.Instruments.Rec(RecordAt(pos))).has_value();
 }
 
 void TInstrumentsModel::DeleteRecordAt(int pos) { portfolio_.DeleteType(RecordAt(pos)); }

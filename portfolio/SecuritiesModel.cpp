@@ -69,7 +69,7 @@ TEntryWarning TSecuritiesModel::FullWarning() const {
 bool TSecuritiesModel::AddRecordAt(int pos) {
   TSecurityRec blank;
   ClearSecurityRecord(blank);
-  const std::optional<TSecurityRec> added = Dialog ? Dialog(dmAdd, blank) : std::nullopt;
+  const std::optional<TSecurityRec> added = Dialog ? Dialog(imAdd, blank) : std::nullopt;
   if (!added) return false;
   portfolio_.Securities.InsertSecurity(pos);
   portfolio_.Securities.Rec(Count()) = *added;
@@ -80,7 +80,7 @@ bool TSecuritiesModel::AddRecordAt(int pos) {
 
 bool TSecuritiesModel::EditRecordAt(int pos) {
   TSecurityRec& security = portfolio_.Securities.Rec(RecordAt(pos));
-  const std::optional<TSecurityRec> edited = Dialog ? Dialog(dmEdit, security) : std::nullopt;
+  const std::optional<TSecurityRec> edited = Dialog ? Dialog(imEdit, security) : std::nullopt;
   if (!edited) return false;
   const std::string oldName = security.Name;
   security = *edited;
@@ -90,7 +90,7 @@ bool TSecuritiesModel::EditRecordAt(int pos) {
 }
 
 bool TSecuritiesModel::ConfirmDeleteAt(int pos) {
-  return Dialog && Dialog(dmDelete, portfolio_.Securities.Rec(RecordAt(pos))).has_value();
+  return Dialog && Dialog(imDelete, portfolio_.Securities.Rec(RecordAt(pos))).has_value();
 }
 
 void TSecuritiesModel::DeleteRecordAt(int pos) {

@@ -4,7 +4,6 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollBar>
@@ -123,18 +122,22 @@ TEntryWindow::~TEntryWindow() {
   if (active_) GenSwitch().ClearStatusBar();
 }
 
-QMdiSubWindow* TEntryWindow::ShowIn(QMdiArea* area) {
-  QMdiSubWindow* sub = area->addSubWindow(this);
-  sub->setAttribute(Qt::WA_DeleteOnClose);
-  connect(area, &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* now) {
-    if (now == sub)
-      Activated();
-    else if (active_)
-      Deactivated();
-  });
-  UpdateCaption();
-  sub->showMaximized();
-  return sub;
+bool TEntryWindow::event(QEvent* event) {
+  if (event->type() == QEvent::ParentChange) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+      connect(sub, &QMdiSubWindow::windowStateChanged, this, &TEntryWindow::SubWindowStateChanged,
+              Qt::UniqueConnection);
+  }
+  return QWidget::event(event);
+}
+
+void TEntryWindow::SubWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now) {
+  const bool active = now.testFlag(Qt::WindowActive);
+  if (active == before.testFlag(Qt::WindowActive)) return;
+  if (active)
+    Activated();
+  else
+    Deactivated();
 }
 
 void TEntryWindow::SetLabel(const std::string& text) {
@@ -187,7 +190,7 @@ void TEntryWindow::BuildToolBar(const std::vector<TButton>& buttons) {
         break;
       case btReport:
         connect(b, &QToolButton::clicked, this, [this] {
-          if (OnReport) OnReport();
+          if (OnReport) OnReport(true);
         });
         break;
       case btChart:

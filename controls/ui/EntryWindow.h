@@ -5,10 +5,10 @@
 // hides the contents while the window is being raised, and a popup menu
 // with the window's commands and its kind's Entries and Reports submenus.
 //
-// The window is the widget of a QMdiSubWindow (ShowIn) and carries its
-// window tag; the caption shows the file of its kind with its marks. It
-// forwards the user's commands to the model and tells the model when it
-// is activated, deactivated and closed.
+// The window is the widget of a QMdiSubWindow and carries its window tag;
+// the caption shows the file of its kind with its marks. It forwards the
+// user's commands to the model and tells the model when its sub-window is
+// activated, deactivated and closed.
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -18,8 +18,6 @@
 #include "controls/EntryWindowModel.h"
 
 class QLabel;
-class QMdiArea;
-class QMdiSubWindow;
 class QMenu;
 class QScrollBar;
 class QToolBar;
@@ -44,10 +42,6 @@ class TEntryWindow : public QWidget {
                const std::string& title, std::vector<TButton> buttons, QWidget* parent = nullptr);
   ~TEntryWindow() override;
 
-  // Puts the window into the area as a maximised child window that is
-  // freed when closed.
-  QMdiSubWindow* ShowIn(QMdiArea* area);
-
   TEntryWindowModel& Model() const { return model_; }
   TDataGrid& Grid() const { return *grid_; }
   QScrollBar& ScrollBar() const { return *scrollBar_; }
@@ -60,7 +54,8 @@ class TEntryWindow : public QWidget {
   // What the window's commands call outside it; a command whose call is
   // not bound is disabled.
   std::function<void()> OnCopy;
-  std::function<void()> OnReport;
+  // button: the tool-bar button asked (else a menu item).
+  std::function<void(bool button)> OnReport;
   std::function<void()> OnChart;
 
   // Adds the kind's "&Entries" and "&Reports" submenus (owned by the
@@ -88,6 +83,8 @@ class TEntryWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // Follows the activation of the sub-window the window is put in.
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // A popup item; enabled per UpdateCommands by the window's own rule.
@@ -107,6 +104,7 @@ class TEntryWindow : public QWidget {
   void BuildToolBar(const std::vector<TButton>& buttons);
   void FitButtonPanel();
   void BuildPopup();
+  void SubWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now);
   void SyncScrollBar();
   void ScrollBarMoved(int value);
   void RowChanged();

@@ -27,8 +27,9 @@ void TEnterAssocFiles::SelectList(bool bank) {
 
 void TEnterAssocFiles::UpdateCommands() {
   TMenuEntryWindow::UpdateCommands();
-  portfolioButton_->setChecked(!ShowsBankFiles());
-  bankButton_->setChecked(ShowsBankFiles());
+  if (!portfolioButton_) return;  // still being made
+  portfolioButton_->setChecked(!ShowsBankList());
+  bankButton_->setChecked(ShowsBankList());
 }
 
 }  // namespace tw

@@ -3,25 +3,29 @@
 // current Portfolio's associated Portfolio and Bank files
 // (AssocFilesModel.h), with its own buttons to switch between the lists.
 #include "portfolio/AssocFilesModel.h"
+#include "portfolio/PortWindows.h"
 #include "shell/ui/MenuEntryWindow.h"
 
 class QToolButton;
 
 namespace tw {
 
-class TEnterAssocFiles : public TMenuEntryWindow {
+class TEnterAssocFiles : public TMenuEntryWindow, public TPortAssocFilesWindow {
   Q_OBJECT
  public:
   explicit TEnterAssocFiles(TPortfolio& portfolio, QWidget* parent = nullptr);
 
-  // The Portfolio controller calls it after every change of the Portfolio.
-  void RefreshFromPortfolio() { RefreshFromDocument(); }
+  // What the Portfolio controller asks of its entry windows.
+  void HideContents() override { TEntryWindow::HideContents(); }
+  void ShowContents() override { TEntryWindow::ShowContents(); }
+  void RefreshFromPortfolio() override { RefreshFromDocument(); }
+  void UpdateCaption() override { TEntryWindow::UpdateCaption(); }
 
   TAssocFilesModel& Files() const { return static_cast<TAssocFilesModel&>(Model()); }
-  bool ShowsBankFiles() const { return Files().ShowsBankFiles(); }
+  bool ShowsBankList() const override { return Files().ShowsBankFiles(); }
   // Shows the Bank list (true) or the Portfolio list.
-  void SelectList(bool bank);
-  int HelpContextOfList() const { return ShowsBankFiles() ? 3190 : 3180; }
+  void SelectList(bool bank) override;
+  int HelpContextOfList() const { return ShowsBankList() ? 3190 : 3180; }
 
   void UpdateCommands() override;
 
@@ -29,8 +33,8 @@ class TEnterAssocFiles : public TMenuEntryWindow {
   void GridPressed() override { Files().GridClicked(); }
 
  private:
-  QToolButton* portfolioButton_;
-  QToolButton* bankButton_;
+  QToolButton* portfolioButton_ = nullptr;
+  QToolButton* bankButton_ = nullptr;
 };
 
 }  // namespace tw

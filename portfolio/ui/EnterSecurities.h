@@ -1,6 +1,7 @@
 #pragma once
 // TEnterSecurities: the "Enter Securities" window (tag 104) over the
 // securities of the current Portfolio (SecuritiesModel.h).
+#include "portfolio/PortWindows.h"
 #include "portfolio/SecuritiesModel.h"
 #include "shell/ui/MenuEntryWindow.h"
 
@@ -8,18 +9,21 @@ namespace tw {
 
 class TPortfolio;
 
-class TEnterSecurities : public TMenuEntryWindow {
+class TEnterSecurities : public TMenuEntryWindow, public TPortSecuritiesWindow {
   Q_OBJECT
  public:
   explicit TEnterSecurities(TPortfolio& portfolio, QWidget* parent = nullptr);
 
-  // The Portfolio controller calls it after every change of the Portfolio.
-  void RefreshFromPortfolio() { RefreshFromDocument(); }
+  // What the Portfolio controller asks of its entry windows.
+  void HideContents() override { TEntryWindow::HideContents(); }
+  void ShowContents() override { TEntryWindow::ShowContents(); }
+  void RefreshFromPortfolio() override { RefreshFromDocument(); }
+  void UpdateCaption() override { TEntryWindow::UpdateCaption(); }
 
   TSecuritiesModel& Securities() const { return static_cast<TSecuritiesModel&>(Model()); }
 
   // Moves the cursor to the security of that code, else of that name.
-  void SelectSecurity(const std::string& name, const std::string& code);
+  void SelectSecurity(const std::string& name, const std::string& code) override;
   void AddCodeNames();
 };
 

@@ -10,7 +10,7 @@ void AttachPortPopup(TEntryWindow& window, TCommandDispatcher& dispatcher, int r
   auto* popup = new TPortPopupMenu(&window, dispatcher);
   popup->SetReportShortCut(reportItem, QStringLiteral("Ctrl+R"));
   popup->SetReportClick(reportItem, [&window] {
-    if (window.OnReport) window.OnReport();
+    if (window.OnReport) window.OnReport(false);
   });
   window.SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
 }

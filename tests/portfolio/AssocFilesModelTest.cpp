@@ -20,7 +20,7 @@ class AssocFilesModelTest : public test::PortfolioTestBase {
     DataPaths[fkPortfolio] = folder.path().string();
     DataPaths[fkBank] = folder.path().string();
     model.SetRows(&rows);
-    model.Dialog = [this](TDialogMode mode, bool bank, const TAssocFile& record) {
+    model.Dialog = [this](TItemMode mode, bool bank, const TAssocFile& record) {
       asked.push_back(bank);
       TAssocFile answer = record;
       answer.FileName = next;

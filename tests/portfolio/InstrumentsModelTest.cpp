@@ -15,7 +15,7 @@ class InstrumentsModelTest : public test::PortfolioTestBase {
   InstrumentsModelTest() {
     p.Clear();
     model.SetRows(&rows);
-    model.Dialog = [this](TDialogMode mode, const TInstrumentRec& record) {
+    model.Dialog = [this](TItemMode mode, const TInstrumentRec& record) {
       ++dialogs;
       TInstrumentRec answer = record;
       answer.Name = "Added";

@@ -19,7 +19,7 @@ class SecuritiesModelTest : public test::PortfolioTestBase {
     MiscOper.MatchingFiles = false;  // no Companies file is made to match
     p.Clear();
     model.SetRows(&rows);
-    model.Dialog = [this](TDialogMode mode, const TSecurityRec& record) {
+    model.Dialog = [this](TItemMode mode, const TSecurityRec& record) {
       modes.push_back(mode);
       std::optional<TSecurityRec> answer;
       if (!answers.empty()) {
@@ -41,7 +41,7 @@ class SecuritiesModelTest : public test::PortfolioTestBase {
   test::FakeEntryRows rows{8};
   TSecuritiesModel model{p};
   std::deque<std::optional<std::string>> answers;
-  std::vector<TDialogMode> modes;
+  std::vector<TItemMode> modes;
   int modified = 0;
 };
 
@@ -139,7 +139,7 @@ TEST_F(SecuritiesModelTest, DeletingASecurityTakesItsTransactionsAlong) {
   model.Delete();
   EXPECT_EQ(ShownNames(), (Texts{"Keep"}));
   EXPECT_EQ(p.Transactions.Count(), 0);
-  EXPECT_EQ(modes, (std::vector<TDialogMode>{dmDelete, dmDelete}));
+  EXPECT_EQ(modes, (std::vector<TItemMode>{imDelete, imDelete}));
   EXPECT_TRUE(model.OnBlankRow()) << "the blank row now stands at the cursor";
 }
 

@@ -61,7 +61,7 @@ TEST_F(EntryWindowsTest, AFullSecuritiesListShowsItsBlankRowAndRefusesAdd) {
   AddSecurities(TSecurities::kCapacity);
   auto* window = Show(new TEnterSecurities(p));
   int dialogs = 0;
-  window->Securities().Dialog = [&](TDialogMode, const TSecurityRec&) {
+  window->Securities().Dialog = [&](TItemMode, const TSecurityRec&) {
     ++dialogs;
     return std::optional<TSecurityRec>();
   };
@@ -98,11 +98,12 @@ TEST_F(EntryWindowsTest, AChildWindowSortsWhatWasAddedWhenAnotherWindowBecomesAc
   area.resize(1000, 700);
   area.show();
   auto* window = new TEnterSecurities(p);
-  QMdiSubWindow* sub = window->ShowIn(&area);
+  QMdiSubWindow* sub = area.addSubWindow(window);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->showMaximized();
   EXPECT_EQ(QtMainFormPort::WindowTag(window), wtEnterSecurities);
-  EXPECT_TRUE(sub->isMaximized());
   area.setActiveSubWindow(sub);
-  window->Securities().Dialog = [](TDialogMode, const TSecurityRec& record) {
+  window->Securities().Dialog = [](TItemMode, const TSecurityRec& record) {
     TSecurityRec added = record;
     added.Name = "Charlie";
     added.Code = "C";
@@ -150,9 +151,10 @@ TEST_F(EntryWindowsTest, TheEditMenuFollowsTheHighlightedRow) {
 }
 
 TEST_F(EntryWindowsTest, ThePopupCarriesTheKindsMenusAndTheReportKey) {
-  auto* window = Show(new TEnterSecurities(p));
-  int reports = 0;
-  window->OnReport = [&] { ++reports; };
+  auto* window = new TEnterSecurities(p);
+  std::vector<bool> reports;
+  window->OnReport = [&](bool button) { reports.push_back(button); };
+  Show(window);
   TCommandDispatcher dispatcher;
   AttachPortPopup(*window, dispatcher, priSecurities);
   QStringList menus;
@@ -166,7 +168,8 @@ TEST_F(EntryWindowsTest, ThePopupCarriesTheKindsMenusAndTheReportKey) {
   EXPECT_EQ(menus, (QStringList{"&Entries", "&Reports"}));
   ASSERT_NE(report, nullptr);
   report->trigger();
-  EXPECT_EQ(reports, 1) << "the window's own Report command";
+  window->Button(TEntryWindow::btReport)->click();
+  EXPECT_EQ(reports, (std::vector<bool>{false, true})) << "the window's own Report command";
 }
 
 TEST_F(EntryWindowsTest, AddCodeNamesWithoutADownloadListChangesNothing) {
@@ -207,7 +210,7 @@ TEST_F(EntryWindowsTest, AssociatedFilesShowMissingFilesAndKeepEachListsPlace) {
   EXPECT_EQ(Cell(*window, 1, 1), "[File not found]");
   window->Grid().GoToRecord(2);
   window->SelectList(true);
-  EXPECT_TRUE(window->ShowsBankFiles());
+  EXPECT_TRUE(window->ShowsBankList());
   EXPECT_EQ(window->HelpContextOfList(), 3190);
   EXPECT_EQ(window->Grid().CurrentRecord(), 1) << "the empty Bank list's blank row";
   window->SelectList(false);
@@ -226,7 +229,7 @@ TEST_F(EntryWindowsTest, ClickingARowOfAListSortedByNameTurnsItToManualOrder) {
   QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.CellRect(0, 2).center());
   EXPECT_EQ(p.BankFiles.Sort.Letter, 'M');
   EXPECT_EQ(grid.CurrentRecord(), 2);
-  window->Files().Dialog = [](TDialogMode, bool, const TAssocFile& record) {
+  window->Files().Dialog = [](TItemMode, bool, const TAssocFile& record) {
     TAssocFile added = record;
     added.FileName = "B";
     return std::optional<TAssocFile>(added);

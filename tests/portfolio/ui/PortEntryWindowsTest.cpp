@@ -1,0 +1,92 @@
+// The securities, types and associated-files windows as the Portfolio
+// controller makes, raises and refreshes them through its window host.
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolButton>
+
+#include "controls/ui/DataGrid.h"
+#include "core/CurrentFile.h"
+#include "core/GenSwitch.h"
+#include "core/OptOperation.h"
+#include "core/ScriptedUiPort.h"
+#include "core/ui/QtMainFormPort.h"
+#include "data/Portfolio.h"
+#include "portfolio/PortSwitch.h"
+#include "portfolio/ui/EnterAssocFiles.h"
+#include "portfolio/ui/EnterSecurities.h"
+#include "portfolio/ui/PortEntryWindows.h"
+#include "portfolio/ui/PortWindowHost.h"
+#include "shell/CommandDispatcher.h"
+#include "support/ProgramState.h"
+
+namespace tw {
+namespace {
+
+class PortEntryWindowsTest : public testing::Test {
+ protected:
+  PortEntryWindowsTest() {
+    MiscOper.MatchingFiles = false;
+    GenSwitch().MainForm = &port;
+    test::EditCurrent(fkPortfolio, [](TCurrentFile& file) {
+      file.Loaded = true;
+      file.Name = "Mine";
+    });
+    Portfolio().Clear();
+    for (const char* name : {"Alpha", "Beta"}) Portfolio().AddSecurity(name, "");
+    BindPortEntryWindows(host, control, dispatcher, &main);
+    main.resize(1000, 700);
+    main.show();
+  }
+  ~PortEntryWindowsTest() override {
+    area.closeAllSubWindows();
+    GenSwitch().MainForm = nullptr;
+    Portfolio().Clear();
+  }
+  template <class Window>
+  Window* Shown() {
+    QMdiSubWindow* sub = area.activeSubWindow();
+    return sub ? dynamic_cast<Window*>(sub->widget()) : nullptr;
+  }
+
+  test::ProgramStateGuard state;
+  ScriptedUiPort ui;
+  QWidget main;
+  QMdiArea area{&main};
+  QtMainFormPort port{area};
+  TCommandDispatcher dispatcher;
+  TPortWindowHost host{area, main};
+  TPortSwitch control{GenSwitch(), Portfolio(), host};
+};
+
+TEST_F(PortEntryWindowsTest, TheControllerMakesTheWindowsAndAChangeRefreshesThemAll) {
+  EXPECT_TRUE(control.Offers(TPortCall::OpenSecurities));
+  EXPECT_TRUE(control.Offers(TPortCall::OpenSecurityTypes));
+  EXPECT_TRUE(control.Offers(TPortCall::OpenAssocBanks));
+  control.OpenAssocBanks();
+  auto* files = Shown<TEnterAssocFiles>();
+  ASSERT_NE(files, nullptr);
+  EXPECT_TRUE(files->ShowsBankList());
+  EXPECT_TRUE(area.activeSubWindow()->isMaximized());
+
+  control.OpenSecurities();
+  auto* securities = Shown<TEnterSecurities>();
+  ASSERT_NE(securities, nullptr);
+  EXPECT_EQ(securities->windowTitle().toStdString(), "Enter Securities: Mine");
+  control.SelectSecurityInWindow("Beta", "");
+  EXPECT_EQ(securities->Grid().CurrentRecord(), 2);
+
+  securities->Securities().Dialog = [](TItemMode, const TSecurityRec& record) {
+    TSecurityRec added = record;
+    added.Name = "Gamma";
+    return std::optional<TSecurityRec>(added);
+  };
+  securities->Button(TEntryWindow::btAdd)->click();
+  EXPECT_EQ(Portfolio().Securities.Count(), 3);
+  EXPECT_FALSE(Current(fkPortfolio).Saved) << "the file counts as modified";
+  EXPECT_EQ(securities->windowTitle().toStdString(), "Enter Securities: Mine (+)");
+}
+
+}  // namespace
+}  // namespace tw
