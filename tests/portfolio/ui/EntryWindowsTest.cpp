@@ -172,6 +172,34 @@ TEST_F(EntryWindowsTest, ThePopupCarriesTheKindsMenusAndTheReportKey) {
   EXPECT_EQ(reports, (std::vector<bool>{false, true})) << "the window's own Report command";
 }
 
+TEST_F(EntryWindowsTest, SortModeShowsTheTitlesButtonsUntilATitleSorts) {
+  test::AddSecurity(p, "Beta", "Z");
+  test::AddSecurity(p, "Alpha", "Y");
+  auto* window = Show(new TEnterSecurities(p));
+  QToolButton* sort = window->Button(TEntryWindow::btSort);
+  sort->click();
+  EXPECT_TRUE(window->Grid().SortMode());
+  EXPECT_EQ(window->Grid().cursor().shape(), Qt::BitmapCursor) << "the sort cursor";
+  window->Grid().OnSortTable(1);  // the Code title's button
+  EXPECT_EQ(p.Securities.SortState(3).Letter, 'C');
+  EXPECT_EQ(Cell(*window, 0, 1), "Alpha");
+  EXPECT_FALSE(window->Grid().SortMode());
+  EXPECT_FALSE(sort->isChecked());
+  EXPECT_EQ(window->Grid().SortColumn(), 1);
+  window->Grid().OnSortTable(2);  // the Type column does not sort
+  EXPECT_EQ(p.Securities.SortState(3).Letter, 'C');
+}
+
+TEST_F(EntryWindowsTest, TheContentsHideBehindTheCoverWhileTheWindowIsRaised) {
+  auto* window = Show(new TEnterSecurities(p));
+  const QPoint inGrid = window->Grid().geometry().center();
+  window->HideContents();
+  EXPECT_NE(window->childAt(inGrid), &window->Grid());
+  window->ShowContents();
+  const QWidget* shown = window->childAt(inGrid);
+  EXPECT_TRUE(shown == &window->Grid() || window->Grid().isAncestorOf(shown));
+}
+
 TEST_F(EntryWindowsTest, AddCodeNamesWithoutADownloadListChangesNothing) {
   AddSecurities(2);
   auto* window = Show(new TEnterSecurities(p));
