@@ -73,7 +73,6 @@ TEntryWindow::TEntryWindow(std::unique_ptr<TEntryWindowModel> model, int tag, in
     : QWidget(parent),
       owned_(std::move(model)),
       model_(*owned_),
-      tag_(tag),
       helpContext_(helpContext),
       title_(title),
       label_(new QLabel(this)),
@@ -152,55 +151,61 @@ QToolButton* TEntryWindow::Button(TButton button) const {
   return nullptr;
 }
 
+QToolButton* TEntryWindow::MakeButton(const QString& text, const QString& hint) {
+  auto* b = new QToolButton(toolBar_);
+  b->setText(text);
+  b->setToolTip(hint);
+  b->setMinimumWidth(57 * logicalDpiX() / 96);
+  toolBar_->addWidget(b);
+  return b;
+}
+
 void TEntryWindow::BuildToolBar(const std::vector<TButton>& buttons) {
   toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  const int minWidth = 57 * logicalDpiX() / 96;
   for (TButton button : buttons) {
-    auto* b = new QToolButton(toolBar_);
-    b->setText(QString::fromLatin1(kButtons[button].caption));
-    b->setToolTip(QString::fromLatin1(kButtons[button].hint));
-    b->setMinimumWidth(minWidth);
+    QToolButton* b = MakeButton(QString::fromLatin1(kButtons[button].caption),
+                                QString::fromLatin1(kButtons[button].hint));
     b->setProperty("twButton", button);
-    toolBar_->addWidget(b);
     buttons_.push_back(b);
-    switch (button) {
-      case btAdd:
-        connect(b, &QToolButton::clicked, this, [this] { model_.Add(); });
-        break;
-      case btEdit:
-        connect(b, &QToolButton::clicked, this, [this] { model_.Edit(); });
-        break;
-      case btDelete:
-        connect(b, &QToolButton::clicked, this, [this] { model_.Delete(); });
-        break;
-      case btCopy:
-        connect(b, &QToolButton::clicked, this, [this] {
-          if (OnCopy) OnCopy();
-        });
-        break;
-      case btSort:
-        b->setCheckable(true);
-        connect(b, &QToolButton::toggled, this, &TEntryWindow::SetSortModeFromButton);
-        break;
-      case btUp:
-        connect(b, &QToolButton::clicked, this, [this] { model_.Raise(); });
-        break;
-      case btDown:
-        connect(b, &QToolButton::clicked, this, [this] { model_.Lower(); });
-        break;
-      case btReport:
-        connect(b, &QToolButton::clicked, this, [this] {
-          if (OnReport) OnReport(true);
-        });
-        break;
-      case btChart:
-        connect(b, &QToolButton::clicked, this, [this] {
-          if (OnChart) OnChart();
-        });
-        break;
+    if (button == btSort) {
+      b->setCheckable(true);
+      connect(b, &QToolButton::toggled, this, &TEntryWindow::SetSortModeFromButton);
+    } else {
+      connect(b, &QToolButton::clicked, this, [this, button] { RunButton(button); });
     }
   }
   FitButtonPanel();
+}
+
+void TEntryWindow::RunButton(TButton button) {
+  switch (button) {
+    case btAdd:
+      model_.Add();
+      break;
+    case btEdit:
+      model_.Edit();
+      break;
+    case btDelete:
+      model_.Delete();
+      break;
+    case btCopy:
+      if (OnCopy) OnCopy();
+      break;
+    case btUp:
+      model_.Raise();
+      break;
+    case btDown:
+      model_.Lower();
+      break;
+    case btReport:
+      if (OnReport) OnReport(true);
+      break;
+    case btChart:
+      if (OnChart) OnChart();
+      break;
+    case btSort:
+      break;  // a switch, see SetSortModeFromButton
+  }
 }
 
 void TEntryWindow::FitButtonPanel() {
@@ -211,12 +216,8 @@ void TEntryWindow::FitButtonPanel() {
 
 QToolButton* TEntryWindow::AddToolButton(const QString& text, const QString& hint,
                                          std::function<void()> run) {
-  auto* b = new QToolButton(toolBar_);
-  b->setText(text);
-  b->setToolTip(hint);
-  b->setMinimumWidth(57 * logicalDpiX() / 96);
+  QToolButton* b = MakeButton(text, hint);
   connect(b, &QToolButton::clicked, this, [run = std::move(run)] { run(); });
-  toolBar_->addWidget(b);
   FitButtonPanel();
   return b;
 }
@@ -317,7 +318,7 @@ void TEntryWindow::LayOut(bool toBlankRow) {
   const QSize gridSize = grid_->sizeHint();
   grid_->resize(gridSize);
   SyncScrollBar();
-  const int barWidth = scrollBar_->isVisible() ? rowHeight : 0;
+  const int barWidth = scrollBar_->isVisibleTo(this) ? rowHeight : 0;
   const int left = std::max((width() - gridSize.width() - barWidth) / 2, 0);
   grid_->move(left, gridTop);
   scrollBar_->setGeometry(left + gridSize.width(), gridTop, rowHeight, gridSize.height());
@@ -371,33 +372,33 @@ void TEntryWindow::UpdateCaption() {
   setWindowTitle(FromCp1252(WindowCaption(model_.Kind, title_)));
 }
 
+bool TEntryWindow::ButtonEnabled(TButton button, const TEntryStates& states) const {
+  switch (button) {
+    case btAdd:
+      return true;
+    case btEdit:
+    case btDelete:
+      return states.Edit;
+    case btChart:
+      return OnChart && states.Edit;
+    case btCopy:
+      return bool(OnCopy);
+    case btSort:
+      return states.Sort;
+    case btUp:
+      return states.Up;
+    case btDown:
+      return states.Down;
+    case btReport:
+      return bool(OnReport);
+  }
+  return false;
+}
+
 void TEntryWindow::UpdateCommands() {
   const TEntryStates states = model_.States();
-  const bool bound[] = {true, true, true,           bool(OnCopy), true,
-                        true, true, bool(OnReport), bool(OnChart)};
-  for (QToolButton* b : buttons_) {
-    const int button = b->property("twButton").toInt();
-    bool enabled = bound[button];
-    switch (button) {
-      case btEdit:
-      case btDelete:
-      case btChart:
-        enabled = enabled && states.Edit;
-        break;
-      case btSort:
-        enabled = states.Sort;
-        break;
-      case btUp:
-        enabled = states.Up;
-        break;
-      case btDown:
-        enabled = states.Down;
-        break;
-      default:
-        break;
-    }
-    b->setEnabled(enabled);
-  }
+  for (QToolButton* b : buttons_)
+    b->setEnabled(ButtonEnabled(static_cast<TButton>(b->property("twButton").toInt()), states));
   if (QToolButton* sort = Button(btSort)) {
     const QSignalBlocker quiet(sort);
     sort->setChecked(model_.SortMode());

@@ -101,7 +101,10 @@ class TEntryWindow : public QWidget {
 
  private:
   void DefineColumns();
+  QToolButton* MakeButton(const QString& text, const QString& hint);
   void BuildToolBar(const std::vector<TButton>& buttons);
+  void RunButton(TButton button);
+  bool ButtonEnabled(TButton button, const TEntryStates& states) const;
   void FitButtonPanel();
   void BuildPopup();
   void SubWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now);
@@ -112,7 +115,6 @@ class TEntryWindow : public QWidget {
 
   std::unique_ptr<TEntryWindowModel> owned_;
   TEntryWindowModel& model_;
-  const int tag_;
   const int helpContext_;
   const std::string title_;
   QLabel* label_;
