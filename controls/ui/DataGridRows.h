@@ -1,11 +1,11 @@
 #pragma once
 // The data grid as an entry window's model sees it (EntryRows.h). Body
 // texts take their column's alignment ('L', 'C' or 'R') as leading spaces
-// measured in the grid font, as the titles do.
+// measured in the grid font.
 #include <QFontMetrics>
+#include <algorithm>
 #include <vector>
 
-#include "controls/DataGridTitle.h"
 #include "controls/EntryRows.h"
 #include "controls/ui/DataGrid.h"
 #include "core/ui/Cp1252.h"
@@ -30,12 +30,14 @@ class TDataGridRows : public TEntryRows {
       grid_.SetTextCell(col, row, text);
       return;
     }
+    // One measure per cell: the rows are filled each time they scroll.
     const QFontMetrics metrics(grid_.font());
-    const auto width = [&metrics](const std::string& t) {
-      return metrics.horizontalAdvance(FromCp1252(t));
-    };
-    grid_.SetTextCell(col, row, AlignmentPrefix(text, align, grid_.ColWidth(col), width) + text);
+    const int room = grid_.ColWidth(col) - 4 - metrics.horizontalAdvance(FromCp1252(text));
+    const int space = std::max(metrics.horizontalAdvance(QLatin1Char(' ')), 1);
+    const int spaces = std::max(room / (align == 'C' ? 2 : 1) / space, 0);
+    grid_.SetTextCell(col, row, std::string(spaces, ' ') + text);
   }
+
   void SetSortColumn(int col) override { grid_.SetSortColumn(col); }
   void ShowSortButtons(bool on) override { grid_.ShowSortButtons(on); }
 
