@@ -1,25 +1,12 @@
 #include "portfolio/AssocFilesModel.h"
 
 #include "core/FileKinds.h"
+#include "core/Globals.h"
 #include "core/MessageBox.h"
-#include "core/TextHelpers.h"
-#include "data/DataFileHeader.h"
-#include "data/NamedFiles.h"
 #include "data/Portfolio.h"
+#include "portfolio/AssocFileForm.h"
 
 namespace tw {
-namespace {
-
-// The description line of the named file of the kind; "[File not found]"
-// when it cannot be read.
-std::string DescriptionOf(int kind, const std::string& name) {
-  const std::filesystem::path path = NamedFilePath(kind, name);
-  TDataFileHeader header;
-  if (path.empty() || !ReadHeaderOfFile(path, kind, header).ok()) return "[File not found]";
-  return TrimLeadingSpaces(header.Description);
-}
-
-}  // namespace
 
 TAssocFiles& TAssocFilesModel::List() const {
   return bank_ ? portfolio_.BankFiles : portfolio_.PortfolioFiles;
@@ -56,7 +43,8 @@ std::vector<TEntryColumn> TAssocFilesModel::Columns() const {
 
 TEntryCells TAssocFilesModel::RowCells(int pos) const {
   const std::string& name = List().Rec(pos).FileName;
-  return {name, DescriptionOf(bank_ ? fkBank : fkPortfolio, name)};
+  const int kind = bank_ ? fkBank : fkPortfolio;
+  return {name, AssocFileDescription(DataPaths[kind], name, kind)};
 }
 
 char TAssocFilesModel::SortLetter() const { return List().Sort.Letter; }

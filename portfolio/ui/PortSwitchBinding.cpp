@@ -2,6 +2,7 @@
 
 #include "core/GenSwitch.h"
 #include "data/Portfolio.h"
+#include "portfolio/ui/PortEntryWindows.h"
 #include "shell/ui/MainWindow.h"
 
 namespace tw {
@@ -9,7 +10,10 @@ namespace tw {
 TPortSwitchBinding::TPortSwitchBinding(MainWindow& window)
     : window_(window),
       windows_(*window.mdiArea(), window),
-      switch_(GenSwitch(), Portfolio(), windows_) {
+      switch_(GenSwitch(), Portfolio(), windows_),
+      currency_(&window) {
+  switch_.Services.Currency = &currency_;
+  BindPortEntryWindows(windows_, switch_, window.Commands(), &window);
   GenSwitch().PortSwitch = &switch_;
   window_.Commands().Targets.Port = &switch_;
   window_.UpdateCommands();

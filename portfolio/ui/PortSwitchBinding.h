@@ -2,9 +2,10 @@
 // The running program's Portfolio controller: made once the main window
 // exists, bound as the service object's Portfolio controller and as the
 // target of the main window's Portfolio commands, and unbound from both
-// when it goes. The windows of each tag are bound into Windows() as the
+// when it goes. The windows of each tag and the dialogs are bound as the
 // program gains them; until then their commands stay disabled.
 #include "portfolio/PortSwitch.h"
+#include "portfolio/ui/PortCurrencyDialog.h"
 #include "portfolio/ui/PortWindowHost.h"
 
 namespace tw {
@@ -25,6 +26,7 @@ class TPortSwitchBinding {
   MainWindow& window_;
   TPortWindowHost windows_;
   TPortSwitch switch_;
+  TPortCurrencyDialogQt currency_;
 };
 
 }  // namespace tw

@@ -135,13 +135,14 @@ TEST(PortSwitchBindingTest, TheProgramsPortfolioCommandsReachTheControllerOnceBo
   {
     TPortSwitchBinding binding(window);
     EXPECT_EQ(GenSwitch().PortSwitch, &binding.Switch());
-    EXPECT_FALSE(window.Commands().Available(TCommandId::EntriesSecurities));
-
-    binding.Windows().Bind(wtEnterSecurities, [&log] { return new SecuritiesForm(log); });
+    // The entry windows the program has come bound; later ones do not.
     window.UpdateCommands();
     EXPECT_TRUE(window.Commands().Available(TCommandId::EntriesSecurities));
+    EXPECT_TRUE(window.Commands().Available(TCommandId::EntriesTypesOfSecurity));
     EXPECT_TRUE(window.Action(TCommandId::EntriesSecurities)->isEnabled());
     EXPECT_FALSE(window.Action(TCommandId::EntriesTransactions)->isEnabled());
+
+    binding.Windows().Bind(wtEnterSecurities, [&log] { return new SecuritiesForm(log); });
 
     window.Commands().Execute(TCommandId::EntriesSecurities);
     ASSERT_EQ(window.mdiArea()->subWindowList().size(), 1);
