@@ -1,16 +1,8 @@
 #include "shell/FileBarPlacement.h"
 
-#include <cmath>
+#include "shell/DpiScale.h"
 
 namespace tw {
-
-namespace {
-
-int Margin(int dpi, int designPixels) {
-  return static_cast<int>(std::nearbyint(dpi * designPixels / 96.0));
-}
-
-}  // namespace
 
 int FileBarPosition(int setting) { return setting >= 1 && setting <= 3 ? setting : 0; }
 
@@ -18,7 +10,7 @@ TFileBarPlacement PlaceFileBar(int position, int dpi, int boxHeight) {
   TFileBarPlacement placement;
   position = FileBarPosition(position);
   placement.Visible = position != 0;
-  placement.Height = Margin(dpi, 3) + boxHeight;
+  placement.Height = ScaleToDpi(3, dpi) + boxHeight;
   switch (position) {
     case 1:
       placement.Place = TFileBarPlacement::AboveToolbars;
@@ -27,7 +19,7 @@ TFileBarPlacement PlaceFileBar(int position, int dpi, int boxHeight) {
       break;
     case 2:
       placement.Place = TFileBarPlacement::BelowToolbars;
-      placement.Height = Margin(dpi, 4) + boxHeight;
+      placement.Height = ScaleToDpi(4, dpi) + boxHeight;
       placement.Line = TFileBarPlacement::LineAtTop;
       placement.PanelTop = 2;
       break;

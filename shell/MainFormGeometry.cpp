@@ -1,7 +1,8 @@
 #include "shell/MainFormGeometry.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "shell/DpiScale.h"
 
 namespace tw {
 
@@ -12,9 +13,7 @@ TMainFormPlace ArrangeMainWindow(int mode, const TRect& availableArea) {
   return {false, {left, availableArea.Top, width, availableArea.Height}};
 }
 
-int SpeedBarTabHeight(int dotsPerInch) {
-  return static_cast<int>(std::nearbyint(dotsPerInch * 32 / 96.0)) - 16;
-}
+int SpeedBarTabHeight(int dotsPerInch) { return ScaleToDpi(32, dotsPerInch) - 16; }
 
 int SnapClientHeight(int height) { return std::max(height, kMinClientHeight); }
 

@@ -1,17 +1,12 @@
 #include "shell/StatusBarLayout.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "shell/DpiScale.h"
 
 namespace tw {
 
 namespace {
-
-constexpr int kDesignDpi = 96;
-
-int Scaled(int dpi, double designPixels) {
-  return static_cast<int>(std::nearbyint(dpi * designPixels / kDesignDpi));
-}
 
 void FillPanel0(TStatusWidths& widths, int clientWidth) {
   int others = 0;
@@ -23,9 +18,9 @@ void FillPanel0(TStatusWidths& widths, int clientWidth) {
 
 TStatusWidths LayoutStatusBar(int dpi, int clientWidth, int panel5Width) {
   TStatusWidths widths{};
-  widths[1] = widths[2] = Scaled(dpi, 90);
+  widths[1] = widths[2] = ScaleToDpi(90, dpi);
   widths[3] = 0;
-  widths[4] = Scaled(dpi, 25);
+  widths[4] = ScaleToDpi(25, dpi);
   widths[5] = panel5Width;
   FillPanel0(widths, clientWidth);
   return widths;
@@ -34,7 +29,7 @@ TStatusWidths LayoutStatusBar(int dpi, int clientWidth, int panel5Width) {
 TStatusWidths ResizeStatusBar(const TStatusWidths& widths, int dpi, int clientWidth,
                               int windowWidth) {
   TStatusWidths resized = widths;
-  resized[5] = Scaled(dpi, windowWidth * 110.0 / 640);
+  resized[5] = ScaleToDpi(windowWidth * 110.0 / 640, dpi);
   FillPanel0(resized, clientWidth);
   return resized;
 }

@@ -2,7 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <cmath>
+
+#include "shell/DpiScale.h"
 
 namespace tw {
 
@@ -40,7 +41,7 @@ TFilePanel::TFilePanel(const QString& title, int nameWidth, QWidget* parent)
       titleLabel->fontMetrics().horizontalAdvance(QStringLiteral("P'folio")));
   row->addWidget(titleLabel);
   name_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  name_->setFixedWidth(static_cast<int>(std::nearbyint(nameWidth * logicalDpiX() / 96.0)));
+  name_->setFixedWidth(ScaleToDpi(nameWidth, logicalDpiX()));
   row->addWidget(name_);
   row->addWidget(modified_);
   row->addWidget(locked_);
