@@ -50,7 +50,7 @@ struct Program {
     GenSwitch().Documents = &documents;
     window.Commands().Targets.Gen = &commands;
     window.UpdateCommands();
-    window.ShowToolBarStyle(0);
+    GenSwitch().SetToolBarStyle(0);
     window.show();
     QCoreApplication::processEvents();
   }

@@ -161,11 +161,13 @@ void TMainFormPresenter::PlaceFileBar(int position) {
   view_.ShowFileBar(placement.Visible);
 }
 
+// The file bar stays where the user put it under either style: the
+// speed bar names the files too, but a bar chosen to show still shows.
 void TMainFormPresenter::SetToolbarStyle(int style) {
   const bool tabbed = style == 1;
   view_.ShowSpeedBar(tabbed);
   view_.ShowSingleBar(!tabbed);
-  view_.ShowFileBar(!tabbed && FileBarPosition(program_.FileBarSetting()) != 0);
+  view_.ShowFileBar(FileBarPosition(program_.FileBarSetting()) != 0);
   view_.SetCommandChecked(Id::ToolbarTabbed, tabbed);
   view_.SetCommandChecked(Id::ToolbarSingle, !tabbed);
 }
@@ -231,6 +233,7 @@ void TMainFormPresenter::SetKindHelpContexts(int kind) {
 void TMainFormPresenter::ActiveFormChange() {
   if (program_.Closing()) return;
   program_.NoteActiveWindow();
+  view_.FollowActiveForm();
   EnableWindowItems();
 }
 

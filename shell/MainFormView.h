@@ -54,6 +54,9 @@ class TMainFormView : public TStatusBarView {
   // The rows the program's state allows; the window enables those whose
   // service is bound as well.
   virtual void ApplyEnabled(const TCommandSet& allowed) = 0;
+  // The current child window's own menus join the menu bar and its Edit
+  // commands reach it.
+  virtual void FollowActiveForm() = 0;
   virtual void SetCommandVisible(TCommandId id, bool visible) = 0;
   virtual void SetCommandCaption(TCommandId id, const std::string& caption) = 0;
   virtual void SetCommandHint(TCommandId id, const std::string& hint) = 0;

@@ -84,15 +84,22 @@ void TStatusBarPresenter::ShowActiveName(const std::string& text, const std::str
 
 void TStatusBarPresenter::ApplicationHint(const std::string& hint, bool hintsAsTips) {
   view_.ShowHintTips(hintsAsTips);
-  view_.SetStatusText(0, hintsAsTips ? std::string() : DoubleAmpersands(hint));
+  if (hintsAsTips)
+    view_.SetStatusText(0, "");
+  else
+    view_.SetStatusText(0, hint.empty() ? panel0_ : DoubleAmpersands(hint));
 }
 
 void TStatusBarPresenter::MouseMove(int x, bool hintsAsTips) {
   if (hintsAsTips) return;
-  view_.SetStatusText(0, DoubleAmpersands(hints_[PanelAt(widths_, x)]));
+  panel0_ = DoubleAmpersands(hints_[PanelAt(widths_, x)]);
+  view_.SetStatusText(0, panel0_);
 }
 
-void TStatusBarPresenter::MouseLeave() { view_.SetStatusText(0, ""); }
+void TStatusBarPresenter::MouseLeave() {
+  panel0_.clear();
+  view_.SetStatusText(0, panel0_);
+}
 
 void TStatusBarPresenter::SetPanel(int panel, const std::string& text, const std::string& hint) {
   hints_[panel] = hint;

@@ -34,10 +34,11 @@ class TStatusBarPresenter {
   void ShowActiveName(const std::string& text, const std::string& hint);
 
   // The application's current hint: as pop-up tips, with panel 0 cleared,
-  // or in panel 0.
+  // or in panel 0. An empty hint (the pointer left the item) gives panel 0
+  // back the text it had before.
   void ApplicationHint(const std::string& hint, bool hintsAsTips);
   // With hints not shown as tips, panel 0 shows the hint of the panel
-  // under the mouse.
+  // under the mouse, until the mouse leaves the bar.
   void MouseMove(int x, bool hintsAsTips);
   void MouseLeave();
 
@@ -49,6 +50,7 @@ class TStatusBarPresenter {
   TStatusBarView& view_;
   TStatusWidths widths_{};
   std::array<std::string, kStatusPanels> hints_;
+  std::string panel0_;  // panel 0's text apart from the application's hints
 };
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QPainter>
 
 #include "core/FileKinds.h"
 #include "shell/ui/FilePanel.h"
@@ -35,6 +36,21 @@ TFileBar::TFileBar(QWidget* parent) : QWidget(parent) {
 TFilePanel* TFileBar::Panel(int kind) const {
   const auto panel = panels_.find(kind);
   return panel == panels_.end() ? nullptr : panel->second;
+}
+
+void TFileBar::Arrange(const TFileBarPlacement& placement) {
+  line_ = placement.Line;
+  layout()->setContentsMargins(4, placement.PanelTop, 4, 0);
+  setFixedHeight(placement.Height);
+  update();
+}
+
+void TFileBar::paintEvent(QPaintEvent*) {
+  if (line_ == TFileBarPlacement::NoLine) return;
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::Mid));
+  const int y = line_ == TFileBarPlacement::LineAtTop ? 0 : height() - 1;
+  painter.drawLine(0, y, width() - 1, y);
 }
 
 void TFileBar::contextMenuEvent(QContextMenuEvent* event) {

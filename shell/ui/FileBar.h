@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "shell/FileBarPlacement.h"
+
 namespace tw {
 
 class TFilePanel;
@@ -20,11 +22,18 @@ class TFileBar : public QWidget {
 
   std::function<void(const QPoint& screenPos)> OnPopup;
 
+  // The bar's height, the line that parts it from the tool bars and the
+  // top of the panels inside it, for its place.
+  void Arrange(const TFileBarPlacement& placement);
+  TFileBarPlacement::TLine Line() const { return line_; }
+
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   std::map<int, TFilePanel*> panels_;
+  TFileBarPlacement::TLine line_ = TFileBarPlacement::NoLine;
 };
 
 }  // namespace tw

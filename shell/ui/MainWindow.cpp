@@ -10,17 +10,17 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QScreen>
+#include <QStatusTipEvent>
 #include <QUrl>
 #include <filesystem>
 
 #include "controls/ui/NewOpenFileDlg.h"
+#include "core/ControllerNotices.h"
 #include "core/CurrentFile.h"
 #include "core/FileKinds.h"
 #include "core/GenSwitch.h"
 #include "core/Globals.h"
 #include "core/MainFormBounds.h"
-#include "core/MasterFiles.h"
-#include "core/OptPresentation.h"
 #include "core/SetupFile.h"
 #include "core/WindowCaption.h"
 #include "core/ui/AskFilePopups.h"
@@ -28,7 +28,6 @@
 #include "core/ui/AskReport.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/QtMainFormPort.h"
-#include "data/PortfolioLookups.h"
 #include "shell/CloseQuery.h"
 #include "shell/EntryWindowCommands.h"
 #include "shell/ui/CommandActions.h"
@@ -91,6 +90,9 @@ MainWindow::MainWindow(QWidget* parent)
 // program (a test) is unbound here so that nothing is left pointing at it.
 MainWindow::~MainWindow() {
   if (GenSwitch().MainForm == port_.get()) UnbindProgramWide();
+  // The panels outlive the presenter by a moment and may still be left.
+  statusPanels_->OnMouseMove = nullptr;
+  statusPanels_->OnMouseLeave = nullptr;
 }
 
 void MainWindow::BindProgramWide() {
@@ -143,18 +145,54 @@ void MainWindow::BindProgramWide() {
   gen.OnUpdateMenus = [self] {
     if (self) self->presenter_->EnableMenusByFiles();
   };
+  gen.OnPrintEnabled = [self](bool on) {
+    if (self) self->presenter_->EnablePrintItems(on);
+  };
+  gen.OnSpecifyEnabled = [self](bool on, int helpContext) {
+    if (self) self->presenter_->EnableSpecifyItems(on, helpContext);
+  };
   gen.OnToolBarStyle = [self](int style) {
-    if (self) self->ShowToolBarStyle(style);
+    if (self) self->presenter_->SetToolbarStyle(style);
   };
   gen.OnFileBarStyle = [self](int position) {
-    if (self) self->PlaceFileBar(position);
+    if (self) self->presenter_->PlaceFileBar(position);
   };
+  BindControllerNotices();
   port_->OnRebuildRecentMenus = [this] { recentMenus_->Rebuild(); };
-  connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::ActiveFormChange);
+  connect(mdiArea_, &QMdiArea::subWindowActivated, this,
+          [this] { presenter_->ActiveFormChange(); });
   gen.StartingUp = true;
   gen.Splash.ShowSplash();
   for (int kind : {fkPortfolio, fkCompanies, fkBank}) gen.ShowCurrentFile(kind);
   gen.UpdateMenus();
+  presenter_->UpdateDownloadListItems();
+  presenter_->UpdateDownloadItems();
+  presenter_->EnableWindowItems();
+}
+
+void MainWindow::BindControllerNotices() {
+  const QPointer<MainWindow> self(this);
+  TCompNotices& comp = CompNotices();
+  comp.OnAutoPlotChanged = [self](bool on) {
+    if (self) self->presenter_->CheckAutoPlotItem(on);
+  };
+  comp.OnPauseChanged = [self](bool on) {
+    if (self) self->presenter_->CheckPauseItem(on);
+  };
+  comp.OnChartClosed = [] {};
+  comp.OnNavigationHints = [self](const std::array<std::string, 6>& hints) {
+    if (self) self->presenter_->SetChartNavHints(hints);
+  };
+  comp.OnShowChartBar = comp.OnShowChartBar2 = [self] {
+    if (self) self->presenter_->ShowChartBar();
+  };
+  TDownNotices& down = DownNotices();
+  down.OnSourcesChanged = [self] {
+    if (self) self->presenter_->UpdateDownloadItems();
+  };
+  down.OnSourceListChanged = [self] {
+    if (self) self->presenter_->UpdateDownloadListItems();
+  };
 }
 
 void MainWindow::UnbindProgramWide() {
@@ -175,16 +213,21 @@ void MainWindow::UnbindProgramWide() {
   gen.OnShowKindPage = nullptr;
   gen.OnReportHelpKind = nullptr;
   gen.OnUpdateMenus = nullptr;
+  gen.OnPrintEnabled = nullptr;
+  gen.OnSpecifyEnabled = nullptr;
   gen.OnToolBarStyle = nullptr;
   gen.OnFileBarStyle = nullptr;
+  CompNotices() = {};
+  DownNotices() = {};
   port_->OnRebuildRecentMenus = nullptr;
   if (gen.MainForm == port_.get()) gen.MainForm = nullptr;
 }
 
 void MainWindow::FormShow() {
+  // Each category's load restyles what it rules (the program's
+  // OnCategoryLoaded): the bars, the recent menus, the download items.
   SetupFile().LoadAll();
-  GenSwitch().SetToolBarStyle(MiscPres.ToolBar);
-  GenSwitch().SetFileBarStyle(MiscPres.FileBar);
+  presenter_->ApplicationHint("");
   const TMainFormPlacement place = RestoreMainFormBounds();
   if (place.Width > 0 && place.Height > 0)
     setGeometry(place.Left, place.Top, place.Width, place.Height);
@@ -197,21 +240,28 @@ QAction* MainWindow::Action(TCommandId id) const { return actions_->Action(id); 
 
 void MainWindow::UpdateCommands() {
   BindEntryWindow();
-  ruleInputs_ = ReadRuleInputs();
   actions_->Refresh();
+}
+
+void MainWindow::ApplyEnabled(const TCommandSet& allowed) {
+  allowed_ = allowed;
+  UpdateCommands();
+}
+
+void MainWindow::SetTicked(TCommandId id, bool ticked) {
+  ticked_[static_cast<int>(id)] = ticked;
+  Action(id)->setChecked(ticked);
 }
 
 void MainWindow::ShowFileInTitle(int kind) {
   setWindowTitle(FromCp1252(WindowCaption(kind, kTitle)));
 }
 
-void MainWindow::ActiveFormChange() {
-  if (GenSwitch().Closing) return;
-  GenSwitch().Windows.NoteActiveWindow();
+void MainWindow::FollowActiveForm() {
   QMdiSubWindow* current = mdiArea_->currentSubWindow();
   activeForm_ = current ? current->widget() : nullptr;
   merger_->Merge(activeForm_);
-  UpdateCommands();
+  BindEntryWindow();
 }
 
 // The pointer is taken afresh each time, so a freed window is never asked.
@@ -219,32 +269,14 @@ void MainWindow::BindEntryWindow() {
   dispatcher_.Targets.EntryWindow = dynamic_cast<TEntryWindowCommands*>(activeForm_.data());
 }
 
-// What the enabled rules read of the program's state as it is now.
-TRuleInputs MainWindow::ReadRuleInputs() const {
-  TRuleInputs inputs;
-  for (int kind : {fkPortfolio, fkCompanies, fkBank}) inputs.Loaded[kind] = Current(kind).Loaded;
-  inputs.PortfolioTotal = HasPortfolioTotal();
-  inputs.ChildWindows = !mdiArea_->subWindowList().isEmpty();
-  inputs.ActiveName = !GenSwitch().CurrentSecurityName.empty();
-  // Report windows switch printing and specifying on as they become
-  // current; none does yet.
-  inputs.SourceCount = MasterFiles.Count;
-  inputs.CurrentSource = MasterFiles.CurrentSource;
-  return inputs;
-}
-
 bool MainWindow::CommandTicked(TCommandId id) const {
   switch (id) {
-    case TCommandId::ToolbarSingle:
-      return MiscPres.ToolBar != 1;
-    case TCommandId::ToolbarTabbed:
-      return MiscPres.ToolBar == 1;
     case TCommandId::EditConfirmDelete:
       return dispatcher_.Targets.EntryWindow && dispatcher_.Targets.EntryWindow->ConfirmsDelete();
     case TCommandId::ChartPause:
       return dispatcher_.PauseTicked();
     default:
-      return false;
+      return ticked_[static_cast<int>(id)];
   }
 }
 
@@ -360,6 +392,12 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::mousePressEvent(QMouseEvent* event) {
   GenSwitch().Splash.HideSplash();
   QMainWindow::mousePressEvent(event);
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() != QEvent::StatusTip || !presenter_) return QMainWindow::event(event);
+  presenter_->ApplicationHint(ToCp1252(static_cast<QStatusTipEvent*>(event)->tip()));
+  return true;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

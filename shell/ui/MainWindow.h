@@ -78,7 +78,8 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   TCommandDispatcher& Commands() { return dispatcher_; }
   // The row's action, shared by every menu, bar and popup that shows it.
   QAction* Action(TCommandId id) const;
-  // Reads every command's enabled and ticked state again.
+  // Reads every command's enabled and ticked state again, from the rows
+  // the presenter last allowed and ticked and the services bound now.
   void UpdateCommands();
 
   // The bars and panels.
@@ -94,11 +95,15 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   TLastFilesPopupMenu* RecentMenus() const { return recentMenus_; }
   TMainFormPresenter& Presenter() { return *presenter_; }
 
-  // 1 the tabbed speed bar, anything else the single bar.
-  void ShowToolBarStyle(int style);
-  // 0 hidden, 1 above the tool bars, 2 below them, 3 at the bottom of the
-  // window; anything else as 0.
-  void PlaceFileBar(int position);
+  // What the presenter decides, applied (shell/ui/MainWindowState.h):
+  // the rows the program's state allows, the ticks of the rows it ticks,
+  // the current child window's menus merged into the menu bar.
+  void ApplyEnabled(const TCommandSet& allowed);
+  void SetTicked(TCommandId id, bool ticked);
+  void FollowActiveForm();
+  // The single bar, the speed bar and the document area, top to bottom,
+  // with the file bar where it is placed.
+  QVBoxLayout* FrameLayout() const { return frameLayout_; }
 
   // TMainFormHost.
   void EnableMainWindow(bool on) override;
@@ -127,6 +132,9 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   void dropEvent(QDropEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A menu item's or button's hint goes to the presenter, not over the
+  // status bar's panels.
+  bool event(QEvent* event) override;
 
  private:
   // MainWindowBars.cpp: the menus, bars, popups and status bar.
@@ -137,10 +145,9 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   void FillWindowList();
 
   void BindProgramWide();
+  void BindControllerNotices();
   void ShowFileInTitle(int kind);
-  void ActiveFormChange();
   void BindEntryWindow();
-  TRuleInputs ReadRuleInputs() const;
   bool CommandTicked(TCommandId id) const;
   void Tile(TTiling tiling);
 
@@ -158,8 +165,9 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   std::unique_ptr<TMainFormPresenter> presenter_;
   // The form of the current child window, which carries the Edit menu.
   QPointer<QWidget> activeForm_;
-  // What the enabled rules read, as of the last update.
-  TRuleInputs ruleInputs_;
+  // The rows the presenter last allowed and ticked.
+  TCommandSet allowed_;
+  TCommandSet ticked_;
 
   QVBoxLayout* frameLayout_ = nullptr;
   QToolBar* singleBar_ = nullptr;

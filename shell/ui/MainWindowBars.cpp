@@ -1,5 +1,5 @@
 // The main window's menus, bars, popups and status bar, all built from the
-// command table's lists, and where its bars go.
+// command table's lists.
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -9,11 +9,11 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "core/FileKinds.h"
 #include "core/ui/DialogFonts.h"
 #include "shell/CommandTable.h"
+#include "shell/DpiScale.h"
 #include "shell/MainMenus.h"
 #include "shell/ui/CommandActions.h"
 #include "shell/ui/FileBar.h"
@@ -24,14 +24,6 @@
 #include "shell/ui/StatusPanels.h"
 
 namespace tw {
-
-namespace {
-
-int Scaled(int pixels, int dotsPerInch) {
-  return static_cast<int>(std::nearbyint(pixels * dotsPerInch / 96.0));
-}
-
-}  // namespace
 
 void MainWindow::BuildMenusAndBars() {
   SetDialogFont(this);
@@ -46,9 +38,7 @@ void MainWindow::BuildMenusAndBars() {
         dispatcher_.Execute(id, button);
         UpdateCommands();
       },
-      [this](TCommandId id) {
-        return dispatcher_.Available(id) && RuleAllows(CommandRow(id), ruleInputs_);
-      },
+      [this](TCommandId id) { return dispatcher_.Available(id) && allowed_[static_cast<int>(id)]; },
       [this](TCommandId id) { return CommandTicked(id); });
   actions_->AddTo(menuBar(), MainMenuBar());
   QMenu* windowMenu = actions_->Submenu(TCommandId::MenuWindow);
@@ -56,7 +46,7 @@ void MainWindow::BuildMenusAndBars() {
   merger_ = std::make_unique<TMenuMerger>(menuBar(), windowMenu->menuAction());
   busyLamp_ = new QWidget;
   busyLamp_->setObjectName(QStringLiteral("StopGo"));
-  busyLamp_->setFixedSize(Scaled(12, logicalDpiX()), Scaled(12, logicalDpiY()));
+  busyLamp_->setFixedSize(ScaleToDpi(12, logicalDpiX()), ScaleToDpi(12, logicalDpiY()));
   menuBar()->setCornerWidget(busyLamp_);
 
   singleBar_ = new QToolBar;
@@ -126,6 +116,8 @@ void MainWindow::BuildStatusBar() {
   presenter_ = std::make_unique<TMainFormPresenter>(*state_, *state_);
   presenter_->Status.LayoutStatusBar();
   statusPanels_->installEventFilter(this);
+  statusPanels_->OnMouseMove = [this](int x) { presenter_->StatusBarMouseMove(x); };
+  statusPanels_->OnMouseLeave = [this] { presenter_->Status.MouseLeave(); };
 }
 
 QMenu* MainWindow::BuildPopup(const std::vector<TMenuEntry>& entries) {
@@ -175,31 +167,6 @@ void MainWindow::FillWindowList() {
     windowMenu->addAction(entry);
     windowList_.push_back(entry);
   }
-}
-
-void MainWindow::ShowToolBarStyle(int style) {
-  speedBar_->setVisible(style == 1);
-  singleBar_->setVisible(style != 1);
-}
-
-void MainWindow::PlaceFileBar(int position) {
-  frameLayout_->removeWidget(fileBar_);
-  // The layout holds the single bar, the speed bar and the document area.
-  switch (position) {
-    case 1:
-      frameLayout_->insertWidget(0, fileBar_);
-      break;
-    case 2:
-      frameLayout_->insertWidget(2, fileBar_);
-      break;
-    case 3:
-      frameLayout_->addWidget(fileBar_);
-      break;
-    default:
-      fileBar_->hide();
-      return;
-  }
-  fileBar_->show();
 }
 
 }  // namespace tw

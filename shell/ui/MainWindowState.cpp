@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include "core/CurrentFile.h"
 #include "core/GenSwitch.h"
@@ -74,21 +75,25 @@ void TMainWindowState::ShowFileMark(TFilePanels panels, int kind, TFileMark mark
     panel->ShowLocked(on);
 }
 
-// The window keeps its own layout of the bars; the presenter's placement
-// names the place, which the window knows by the position setting.
+// The frame holds the single bar, the speed bar and the document area;
+// the file bar goes above both bars, between them and the documents, or
+// below the documents. Either tool-bar style keeps it where it was put.
 void TMainWindowState::PlaceFileBar(const TFileBarPlacement& placement) {
-  if (!placement.Visible) return;
+  QVBoxLayout* frame = window_.FrameLayout();
+  TFileBar* bar = window_.FileBar();
+  frame->removeWidget(bar);
   switch (placement.Place) {
     case TFileBarPlacement::AboveToolbars:
-      window_.PlaceFileBar(1);
+      frame->insertWidget(0, bar);
       break;
     case TFileBarPlacement::BelowToolbars:
-      window_.PlaceFileBar(2);
+      frame->insertWidget(2, bar);
       break;
     case TFileBarPlacement::Bottom:
-      window_.PlaceFileBar(3);
+      frame->addWidget(bar);
       break;
   }
+  bar->Arrange(placement);
 }
 
 void TMainWindowState::ShowFileBar(bool visible) { window_.FileBar()->setVisible(visible); }
@@ -106,9 +111,9 @@ void TMainWindowState::SetBusyLamp(bool busy) {
                                          : QStringLiteral("background: #00a000;"));
 }
 
-// The window reads the same program state through the shared rules each
-// time it updates its items.
-void TMainWindowState::ApplyEnabled(const TCommandSet&) { window_.UpdateCommands(); }
+void TMainWindowState::ApplyEnabled(const TCommandSet& allowed) { window_.ApplyEnabled(allowed); }
+
+void TMainWindowState::FollowActiveForm() { window_.FollowActiveForm(); }
 
 void TMainWindowState::SetCommandVisible(TCommandId id, bool visible) {
   window_.Action(id)->setVisible(visible);
@@ -124,14 +129,22 @@ void TMainWindowState::SetCommandHint(TCommandId id, const std::string& hint) {
 }
 
 void TMainWindowState::SetCommandHelpContext(TCommandId id, int helpContext) {
-  window_.Action(id)->setWhatsThis(QString::number(helpContext));
+  window_.Action(id)->setProperty("helpContext", helpContext);
 }
 
+// Pause's tick also decides what the chart navigation does next, so the
+// dispatcher keeps it, with AutoPlot's.
 void TMainWindowState::SetCommandChecked(TCommandId id, bool checked) {
-  window_.Action(id)->setChecked(checked);
+  if (id == TCommandId::ChartPause)
+    window_.Commands().SetPauseTicked(checked);
+  else
+    window_.SetTicked(id, checked);
+  window_.UpdateCommands();
 }
 
-void TMainWindowState::SetAutoPlotTicked(bool) {}
+void TMainWindowState::SetAutoPlotTicked(bool ticked) {
+  window_.Commands().SetAutoPlotTicked(ticked);
+}
 
 TFileFacts TMainWindowState::File(int kind) const {
   const TCurrentFile& file = Current(kind);
@@ -150,6 +163,8 @@ TSourceFacts TMainWindowState::Sources() const {
   TSourceFacts facts;
   for (int n = 1; n <= MasterFiles.Count; ++n) facts.Names.push_back(MasterFiles.Sources[n].Name);
   facts.Current = MasterFiles.CurrentSource;
+  facts.CurrentUpdatesAutomatically = facts.Current >= 1 && facts.Current <= MasterFiles.Count &&
+                                      MasterFiles.Sources[facts.Current].Method == dmInternet;
   return facts;
 }
 

@@ -35,6 +35,7 @@ class TMainWindowState : public TMainFormView, public TMainFormProgram {
   void ShowSpeedBarPage(int page) override;
   void SetBusyLamp(bool busy) override;
   void ApplyEnabled(const TCommandSet& allowed) override;
+  void FollowActiveForm() override;
   void SetCommandVisible(TCommandId id, bool visible) override;
   void SetCommandCaption(TCommandId id, const std::string& caption) override;
   void SetCommandHint(TCommandId id, const std::string& hint) override;

@@ -8,11 +8,13 @@
 #include <filesystem>
 
 #include "core/CmdParams.h"
+#include "core/ControllerNotices.h"
 #include "core/Edition.h"
 #include "core/Folders.h"
 #include "core/GenSwitch.h"
 #include "core/GeneralSort.h"
 #include "core/Globals.h"
+#include "core/OptPresentation.h"
 #include "core/PathUtils.h"
 #include "core/SetupFile.h"
 #include "core/TextCompare.h"
@@ -121,7 +123,20 @@ void TProgram::StartObjects() {
       });
   SetupFile().SetCredentialStore(keyring);
   SetupFile().OnCategoryLoaded = [](int category) {
-    if (category == scOperation) GenSwitch().RebuildRecentMenus();
+    TGenSwitch& gen = GenSwitch();
+    switch (category) {
+      case scOperation:
+        gen.RebuildRecentMenus();
+        break;
+      case scPresentation:
+        gen.SetFileBarStyle(MiscPres.FileBar);
+        gen.SetToolBarStyle(MiscPres.ToolBar);
+        break;
+      case scDownload:
+        DownNotices().DoSourceListChanged();
+        DownNotices().DoSourcesChanged();
+        break;
+    }
   };
 
   objects_.Add("TRunThisOnlyOnce registered", [] {

@@ -105,6 +105,7 @@ class FakeMainFormView : public TMainFormView {
     Call("SetBusyLamp");
     busy = on;
   }
+  void FollowActiveForm() override { Call("FollowActiveForm"); }
   void ApplyEnabled(const TCommandSet& set) override {
     Call("ApplyEnabled");
     allowed = set;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "MainFormFakes.h"
@@ -249,6 +250,7 @@ TEST_F(MainFormPresenterTest, WindowItemsFollowTheChildWindows) {
   program.childWindows = 2;
   presenter.ActiveFormChange();
   EXPECT_EQ(FollowUps(), std::vector<std::string>{"NoteActiveWindow()"});
+  EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "FollowActiveForm"), 1);
   for (Id id : windowItems) EXPECT_TRUE(view.Allowed(id));
 
   program.childWindows = 0;
@@ -380,7 +382,8 @@ TEST_F(MainFormPresenterTest, ToolbarStyleShowsOneBarAndTicksIt) {
   presenter.SetToolbarStyle(1);
   EXPECT_TRUE(view.speedBar);
   EXPECT_FALSE(view.singleBar);
-  EXPECT_FALSE(view.fileBar);
+  // The file bar shows where it was put under the tabbed bars too.
+  EXPECT_TRUE(view.fileBar);
   EXPECT_TRUE(view.checked[Id::ToolbarTabbed]);
   EXPECT_FALSE(view.checked[Id::ToolbarSingle]);
 
@@ -391,13 +394,14 @@ TEST_F(MainFormPresenterTest, ToolbarStyleShowsOneBarAndTicksIt) {
   EXPECT_FALSE(view.checked[Id::ToolbarTabbed]);
   EXPECT_TRUE(view.checked[Id::ToolbarSingle]);
 
-  // A position the file bar does not have hides it, as placing it does.
-  for (int setting : {0, 7}) {
-    program.fileBarSetting = setting;
-    presenter.SetToolbarStyle(5);
-    EXPECT_TRUE(view.singleBar);
-    EXPECT_FALSE(view.fileBar) << setting;
-  }
+  // Hidden stays hidden under either style; a position the file bar
+  // does not have hides it, as placing it does.
+  for (int setting : {0, 7})
+    for (int style : {1, 5}) {
+      program.fileBarSetting = setting;
+      presenter.SetToolbarStyle(style);
+      EXPECT_FALSE(view.fileBar) << setting << " " << style;
+    }
 }
 
 TEST(SpeedBarPages, IndexesFollowTheBarsPages) {

@@ -153,5 +153,22 @@ TEST_F(StatusBarPresenterTest, HintsGoToPanel0OnlyWithoutTips) {
   EXPECT_EQ(view.texts[0], "");
 }
 
+TEST_F(StatusBarPresenterTest, AnItemsHintGivesPanel0BackWhenThePointerLeavesIt) {
+  status.LayoutStatusBar();
+  status.ShowRowPosition(3, 12, 500);
+  status.MouseMove(600, false);
+  const std::string panelHint = "Current row is 3; No. of entries is 12; Max entries is 500";
+  ASSERT_EQ(view.texts[0], panelHint);
+  status.ApplicationHint("Save the current Portfolio, Bank or Companies file", false);
+  EXPECT_EQ(view.texts[0], "Save the current Portfolio, Bank or Companies file");
+  status.ApplicationHint("", false);
+  EXPECT_EQ(view.texts[0], panelHint);
+  // Once the mouse has left the bar, nothing is given back.
+  status.MouseLeave();
+  status.ApplicationHint("Show Help", false);
+  status.ApplicationHint("", false);
+  EXPECT_EQ(view.texts[0], "");
+}
+
 }  // namespace
 }  // namespace tw

@@ -66,7 +66,7 @@ class FileCommandsTest : public testing::Test {
     GenSwitch().Documents = &documents;
     window.Commands().Targets.Gen = &commands;
     window.UpdateCommands();
-    window.ShowToolBarStyle(MiscPres.ToolBar);
+    GenSwitch().SetToolBarStyle(MiscPres.ToolBar);
     window.show();
   }
   ~FileCommandsTest() override {

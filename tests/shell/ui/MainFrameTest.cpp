@@ -11,15 +11,21 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "../CommandFakes.h"
+#include "core/ControllerNotices.h"
 #include "core/CurrentFile.h"
 #include "core/GenSwitch.h"
 #include "core/Globals.h"
+#include "core/MasterFiles.h"
 #include "core/OptPresentation.h"
 #include "core/ScriptedUiPort.h"
 #include "core/ui/AskPopup.h"
@@ -45,7 +51,7 @@ class MainFrameTest : public testing::Test {
   MainFrameTest() {
     window.Commands().Targets.Gen = &commands;
     window.UpdateCommands();
-    window.ShowToolBarStyle(MiscPres.ToolBar);  // as the settings' load does
+    GenSwitch().SetToolBarStyle(MiscPres.ToolBar);  // as the settings' load does
     window.show();
   }
   ~MainFrameTest() override {
@@ -116,6 +122,112 @@ TEST_F(MainFrameTest, TheChosenBarsShowAndTheFileBarGoesWhereItIsPlaced) {
   Trigger(Id::FileBarNoShow);
   EXPECT_FALSE(fileBar->isVisible());
   EXPECT_EQ(MiscPres.FileBar, 0);
+
+  // Under the tabbed bars the file bar still shows where it was put, with
+  // its line towards the bars; hidden stays hidden under either style.
+  Trigger(Id::FileBarBelow);
+  Trigger(Id::ToolbarTabbed);
+  QApplication::processEvents();
+  ASSERT_TRUE(fileBar->isVisible());
+  EXPECT_GT(TopOf(fileBar), TopOf(window.SpeedBar()));
+  EXPECT_LT(TopOf(fileBar), TopOf(area));
+  EXPECT_EQ(window.FileBar()->Line(), TFileBarPlacement::LineAtTop);
+  Trigger(Id::FileBarAbove);
+  QApplication::processEvents();
+  EXPECT_LT(TopOf(fileBar), TopOf(window.SpeedBar()));
+  EXPECT_EQ(window.FileBar()->Line(), TFileBarPlacement::LineAtBottom);
+  Trigger(Id::FileBarNoShow);
+  for (Id style : {Id::ToolbarSingle, Id::ToolbarTabbed}) {
+    Trigger(style);
+    EXPECT_FALSE(fileBar->isVisible());
+  }
+}
+
+// The window keeps no rules of its own: every notification reaches the
+// items through the presenter, and the state of the program counts as
+// the last notification told it.
+TEST_F(MainFrameTest, NotificationsReachTheItemsThroughThePresenter) {
+  test::TCallLog log;
+  test::FakePort portfolios(log);
+  test::FakeComp companies(log);
+  test::FakeDown downloads(log);
+  window.Commands().Targets.Port = &portfolios;
+  window.Commands().Targets.Comp = &companies;
+  window.Commands().Targets.Down = &downloads;
+  window.UpdateCommands();
+
+  test::MakeOpen(fkPortfolio, "/home/ann/Portfolios/Smith.ac7");
+  window.UpdateCommands();
+  EXPECT_FALSE(window.Action(Id::EntriesTransactions)->isEnabled());
+  GenSwitch().UpdateMenus();
+  EXPECT_TRUE(window.Action(Id::EntriesTransactions)->isEnabled());
+
+  GenSwitch().SetSpecifyEnabled(true, 9810);
+  for (Id id : {Id::ReportsSpecify, Id::BarSpecify}) {
+    EXPECT_TRUE(window.Action(id)->isEnabled());
+    EXPECT_EQ(window.Action(id)->property("helpContext").toInt(), 9810);
+  }
+  GenSwitch().SetSpecifyEnabled(false, 0);
+  EXPECT_FALSE(window.Action(Id::BarSpecify)->isEnabled());
+
+  MasterFiles.Count = 2;
+  MasterFiles.Sources[1].Name = "Prices & Co";
+  MasterFiles.Sources[2].Name = "Evening";
+  MasterFiles.Sources[2].Method = dmInternet;
+  MasterFiles.CurrentSource = 2;
+  DownNotices().DoSourceListChanged();
+  EXPECT_EQ(window.Action(Id::EntriesDownloadList1)->text(), "Prices && Co");
+  EXPECT_TRUE(window.Action(Id::EntriesDownloadList2)->isEnabled());
+  EXPECT_FALSE(window.Action(Id::EntriesDownloadList3)->isVisible());
+  EXPECT_EQ(window.Action(Id::PageDownList2)->toolTip(),
+            "Update: Evening to download list to Portfolio/Companies files");
+  DownNotices().DoSourcesChanged();
+  EXPECT_EQ(window.Action(Id::BarDownload)->toolTip(),
+            "Automatically download prices; update Portfolio/Companies files");
+
+  CompNotices().DoPauseChanged(1);
+  EXPECT_TRUE(window.Action(Id::ChartPause)->isChecked());
+  CompNotices().DoPauseChanged(0);
+  EXPECT_FALSE(window.Action(Id::ChartPause)->isChecked());
+  CompNotices().DoNavigationHints(
+      {"Previous file", "Previous name", "Next name", "Next file", "Pause", "AutoPlot"});
+  EXPECT_EQ(window.Action(Id::ChartNextName)->toolTip(), "Next name");
+  ASSERT_FALSE(window.ChartNavBar()->isVisible());
+  CompNotices().DoShowChartBar();
+  EXPECT_TRUE(window.ChartNavBar()->isVisible());
+  window.Commands().Targets = {&commands};
+}
+
+// With hints in the status bar, a button's or menu item's hint shows in
+// panel 0 while the pointer is over it; then panel 0 has its own back.
+TEST_F(MainFrameTest, AnItemsHintShowsInPanel0WhileThePointerIsOverIt) {
+  MiscPres.Hint = false;
+  TStatusPanels* panels = window.StatusPanels();
+  const int x = panels->PanelRect(0).center().x();
+  QMouseEvent move(QEvent::MouseMove, QPointF(x, 3), panels->mapToGlobal(QPointF(x, 3)),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(panels, &move);
+  const QString before = panels->PanelText(0);
+  ASSERT_EQ(before, "Point at a button or box and a hint will appear here");
+
+  QWidget* save = window.SingleBar()->widgetForAction(window.Action(Id::BarSave));
+  QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), save->mapToGlobal(QPointF(2, 2)));
+  QApplication::sendEvent(save, &enter);
+  EXPECT_EQ(panels->PanelText(0), "Save the current Portfolio, Bank or Companies file");
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(save, &leave);
+  EXPECT_EQ(panels->PanelText(0), before);
+
+  // A menu item hovered in the menu bar's File menu, as the menu tells it.
+  window.Action(Id::FilePrinterSetup)->setStatusTip(QStringLiteral("Set up the printer"));
+  window.Action(Id::FilePrinterSetup)->showStatusText(window.menuBar());
+  EXPECT_EQ(panels->PanelText(0), "Set up the printer");
+  QStatusTipEvent gone{QString()};
+  QApplication::sendEvent(window.menuBar(), &gone);
+  EXPECT_EQ(panels->PanelText(0), before);
+  // The panels are never covered by a message of the status bar's own.
+  EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+  EXPECT_TRUE(panels->isVisible());
 }
 
 TEST_F(MainFrameTest, ARightClickOnABarOrTheFileBarShowsItsPopup) {
