@@ -1,16 +1,21 @@
 // The main window as a user drives it, offscreen: every item's enabled and
 // ticked state read again after a notification (well under a
-// millisecond), and a full Portfolio (500 securities, 2,500 transactions,
-// 2,500 dividends) opened through File -> Open with a scripted answer,
-// timed in turn with the bare load of the same file into a document of its
-// own (at most 1.2 times).
+// millisecond); a grid's cursor move shown in the status bar, presenter
+// and the panel's repaint (well under a millisecond); the recent-file
+// menus rebuilt from three full lists (under 5 ms); and a full Portfolio
+// (500 securities, 2,500 transactions, 2,500 dividends) opened through
+// File -> Open with a scripted answer, timed in turn with the bare load of
+// the same file into a document of its own (at most 1.2 times).
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QWindow>
 #include <chrono>
 
 #include "BenchFolder.h"
+#include "BenchWidgets.h"
 #include "core/CurrentFile.h"
 #include "core/FileKinds.h"
 #include "core/GenSwitch.h"
@@ -24,7 +29,10 @@
 #include "data/ShareTotals.h"
 #include "shell/DataDocuments.h"
 #include "shell/GenCommander.h"
+#include "shell/RecentMenus.h"
+#include "shell/ui/LastFilesPopupMenu.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/StatusPanels.h"
 #include "support/PortfolioGenerator.h"
 
 namespace tw::bench {
@@ -52,6 +60,8 @@ struct Program {
     window.UpdateCommands();
     GenSwitch().SetToolBarStyle(0);
     window.show();
+    // Until the window is exposed a repaint draws nothing.
+    while (!window.windowHandle()->isExposed()) QCoreApplication::processEvents();
     QCoreApplication::processEvents();
   }
   ~Program() {
@@ -66,9 +76,10 @@ struct Program {
   TGenCommander commands{GenSwitch(), window};
 };
 
-// Argument 1: a Portfolio comes and goes at each update, so the items of
-// its kind change state, the worst case; 0: nothing changes, as after most
-// notifications.
+// The menu update that every file command ends with, through the
+// presenter. Argument 1: a Portfolio comes and goes at each update, so the
+// items of its kind change state, the worst case; 0: nothing changes, as
+// after most notifications.
 void UpdateCommands(benchmark::State& state) {
   Program program;
   const bool changing = state.range(0) != 0;
@@ -79,11 +90,45 @@ void UpdateCommands(benchmark::State& state) {
       else
         MakeCurrent(fkPortfolio, TCurrentFile{});
     }
-    program.window.UpdateCommands();
+    GenSwitch().UpdateMenus();
   }
   ForgetCurrent(fkPortfolio);
 }
 BENCHMARK(UpdateCommands)->ArgName("changing")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// What a grid sends on every cursor move.
+void ShowGridPosition(benchmark::State& state) {
+  Program program;
+  TPaintCounter paints(program.window.StatusPanels());
+  int row = 0;
+  for (auto _ : state) GenSwitch().ShowGridPosition(++row % 5000, 5000, 9999);
+  if (paints.Paints < state.iterations()) state.SkipWithError("the panel was not repainted");
+}
+BENCHMARK(ShowGridPosition)->Unit(benchmark::kMicrosecond);
+
+// Six entries of each kind, every other one outside the kind's folder.
+void FillRecentLists() {
+  for (int kind : kRecentKinds)
+    for (int i = 0; i < kRecentFiles; ++i)
+      LastFiles.OfKind(kind)[i] = {(i % 2 ? "/media/usb/Archive/" : DataPaths[kind] + "/") +
+                                       "File" + std::to_string(i) + "." +
+                                       std::string(FileExtension(kind)),
+                                   i == 0};
+}
+
+void RebuildRecentMenus(benchmark::State& state) {
+  Program program;
+  FillRecentLists();
+  for (auto _ : state) {
+    GenSwitch().RebuildRecentMenus();
+    // The entries replaced go at the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  if (program.window.RecentMenus()->Combined()->actions().size() != 3 * (kRecentFiles + 1))
+    state.SkipWithError("the lists are not all shown");
+  LastFiles = {};
+}
+BENCHMARK(RebuildRecentMenus)->Unit(benchmark::kMicrosecond);
 
 std::filesystem::path FullFile() {
   const std::filesystem::path path = Folder() / "Portfolios" / "Full.ac7";
