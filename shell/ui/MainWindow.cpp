@@ -253,6 +253,18 @@ void MainWindow::SetTicked(TCommandId id, bool ticked) {
   Action(id)->setChecked(ticked);
 }
 
+// While tips are off the window watches every object of the program for
+// the tip requests it then refuses.
+void MainWindow::ShowHintTips(bool on) {
+  statusPanels_->ShowHintTips(on);
+  if (on == hintTips_) return;
+  hintTips_ = on;
+  if (on)
+    qApp->removeEventFilter(this);
+  else
+    qApp->installEventFilter(this);
+}
+
 void MainWindow::ShowFileInTitle(int kind) {
   setWindowTitle(FromCp1252(WindowCaption(kind, kTitle)));
 }
@@ -401,6 +413,7 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip && !hintTips_) return true;
   if (watched == mdiArea_->viewport() && event->type() == QEvent::MouseButtonPress)
     GenSwitch().Splash.HideSplash();
   // The panels follow the window's width once the status bar has taken it.

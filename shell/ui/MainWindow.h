@@ -101,6 +101,9 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   void ApplyEnabled(const TCommandSet& allowed);
   void SetTicked(TCommandId id, bool ticked);
   void FollowActiveForm();
+  // Hints as pop-up tips anywhere in the program, or none (the status bar
+  // shows them).
+  void ShowHintTips(bool on);
   // The single bar, the speed bar and the document area, top to bottom,
   // with the file bar where it is placed.
   QVBoxLayout* FrameLayout() const { return frameLayout_; }
@@ -168,6 +171,7 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   // The rows the presenter last allowed and ticked.
   TCommandSet allowed_;
   TCommandSet ticked_;
+  bool hintTips_ = true;
 
   QVBoxLayout* frameLayout_ = nullptr;
   QToolBar* singleBar_ = nullptr;

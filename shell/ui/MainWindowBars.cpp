@@ -110,6 +110,8 @@ void MainWindow::BuildStatusBar() {
   activeNameButton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
   activeNameButton_->setArrowType(Qt::UpArrow);
   activeNameButton_->setAutoRaise(true);
+  // The up arrow is the button's only mark.
+  activeNameButton_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
   statusPanels_->SetPanelWidget(4, activeNameButton_);
 
   state_ = std::make_unique<TMainWindowState>(*this);

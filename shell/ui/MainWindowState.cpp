@@ -52,7 +52,7 @@ void TMainWindowState::ShowChartNavBar(bool visible) {
   window_.StatusPanels()->ShowChartNavBar(visible);
 }
 
-void TMainWindowState::ShowHintTips(bool on) { window_.StatusPanels()->ShowHintTips(on); }
+void TMainWindowState::ShowHintTips(bool on) { window_.ShowHintTips(on); }
 
 int TMainWindowState::FileBoxHeight() const {
   return window_.FileBar()->Panel(fkPortfolio)->NameBox()->sizeHint().height();

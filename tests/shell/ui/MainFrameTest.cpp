@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "../CommandFakes.h"
 #include "core/ControllerNotices.h"
@@ -228,6 +229,20 @@ TEST_F(MainFrameTest, AnItemsHintShowsInPanel0WhileThePointerIsOverIt) {
   // The panels are never covered by a message of the status bar's own.
   EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
   EXPECT_TRUE(panels->isVisible());
+
+  // No pop-up tips meanwhile; they come back with the option.
+  const auto tipShown = [save] {
+    QHelpEvent ask(QEvent::ToolTip, QPoint(2, 2), save->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(save, &ask);
+    const bool shown = QToolTip::isVisible();
+    QToolTip::hideText();
+    return shown;
+  };
+  EXPECT_FALSE(tipShown());
+  MiscPres.Hint = true;
+  QApplication::sendEvent(save, &enter);
+  EXPECT_EQ(panels->PanelText(0), "");
+  EXPECT_TRUE(tipShown());
 }
 
 TEST_F(MainFrameTest, ARightClickOnABarOrTheFileBarShowsItsPopup) {
