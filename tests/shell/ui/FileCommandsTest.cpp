@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 
 #include "../CommandFakes.h"
@@ -105,7 +106,7 @@ class FileCommandsTest : public testing::Test {
   void Forget(int kind) {
     documents.Clear(kind);
     ForgetCurrent(kind);
-    window.UpdateCommands();
+    GenSwitch().UpdateMenus();
   }
   fs::path Normal(int kind, const std::string& file) const {
     return fs::path(DataPaths[kind]) / file;
@@ -247,15 +248,26 @@ TEST_F(FileCommandsTest, TheOpenPortfolioAndItsModifiedMarkShowInTheFilePanelsAn
   for (const TFilePanel* panel : panels)
     EXPECT_EQ(StateOf(panel), (PanelState{" Smith", "Smith: Made by the test", false}));
 
+  // The Portfolio windows carry the mark in their captions too; their
+  // controller renews them.
+  test::FakeControllers controllers;
+  GenSwitch().PortSwitch = &controllers.port;
+  const auto captionsRenewed = [&controllers] {
+    const std::vector<std::string> calls = std::exchange(controllers.calls, {});
+    return std::count(calls.begin(), calls.end(), "Port.RefreshCaptions") > 0;
+  };
   port.QueueFileName({"", "Pension"});
   Trigger(Id::FileDescPort);
   for (const TFilePanel* panel : panels)
     EXPECT_EQ(StateOf(panel), (PanelState{" Smith", "Smith: Pension", true}));
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6: Smith (+)"));
+  EXPECT_TRUE(captionsRenewed());
 
   Trigger(Id::FileSavePort);
   for (const TFilePanel* panel : panels) EXPECT_FALSE(StateOf(panel).Modified);
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6: Smith"));
+  EXPECT_TRUE(captionsRenewed());
+  GenSwitch().PortSwitch = nullptr;
 }
 
 TEST_F(FileCommandsTest, DeletingThePortfolioReleasesItsWindowsAtTheNextMenuUpdate) {
