@@ -168,6 +168,7 @@ void MainWindow::BindProgramWide() {
   presenter_->UpdateDownloadListItems();
   presenter_->UpdateDownloadItems();
   presenter_->EnableWindowItems();
+  presenter_->SetBusyLamp(false);
 }
 
 void MainWindow::BindControllerNotices() {

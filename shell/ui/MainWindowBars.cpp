@@ -1,5 +1,6 @@
 // The main window's menus, bars, popups and status bar, all built from the
 // command table's lists.
+#include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -47,7 +48,13 @@ void MainWindow::BuildMenusAndBars() {
   busyLamp_ = new QWidget;
   busyLamp_->setObjectName(QStringLiteral("StopGo"));
   busyLamp_->setFixedSize(ScaleToDpi(12, logicalDpiX()), ScaleToDpi(12, logicalDpiY()));
-  menuBar()->setCornerWidget(busyLamp_);
+  // The menu bar places its corner by the size hint, which only a laid-out
+  // widget gives.
+  auto* corner = new QWidget;
+  auto* cornerLayout = new QHBoxLayout(corner);
+  cornerLayout->setContentsMargins(4, 2, 4, 2);
+  cornerLayout->addWidget(busyLamp_);
+  menuBar()->setCornerWidget(corner);
 
   singleBar_ = new QToolBar;
   singleBar_->setObjectName(QStringLiteral("GeneralToolbar"));
@@ -120,6 +127,9 @@ void MainWindow::BuildStatusBar() {
   statusPanels_->installEventFilter(this);
   statusPanels_->OnMouseMove = [this](int x) { presenter_->StatusBarMouseMove(x); };
   statusPanels_->OnMouseLeave = [this] { presenter_->Status.MouseLeave(); };
+  connect(speedBar_->Pages(), &QTabWidget::currentChanged, this,
+          [this](int page) { presenter_->SpeedBarPageChanged(page); });
+  presenter_->SetPageHelpContext(speedBar_->Pages()->currentIndex());
 }
 
 QMenu* MainWindow::BuildPopup(const std::vector<TMenuEntry>& entries) {

@@ -1,6 +1,7 @@
 #include "shell/ui/MainWindowState.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QTabWidget>
@@ -106,9 +107,16 @@ void TMainWindowState::ShowSpeedBarPage(int page) {
   pages->setCurrentIndex(page);
 }
 
+// Lime while busy, the colour of a button's face otherwise; at once, as
+// the program may not return to the event loop for a while.
 void TMainWindowState::SetBusyLamp(bool busy) {
-  window_.BusyLamp()->setStyleSheet(busy ? QStringLiteral("background: #c00000;")
-                                         : QStringLiteral("background: #00a000;"));
+  QWidget* lamp = window_.BusyLamp();
+  QPalette colours = QApplication::palette(lamp);
+  colours.setColor(lamp->backgroundRole(),
+                   busy ? QColor(0, 255, 0) : colours.color(QPalette::Button));
+  lamp->setAutoFillBackground(true);
+  lamp->setPalette(colours);
+  lamp->repaint();
 }
 
 void TMainWindowState::ApplyEnabled(const TCommandSet& allowed) { window_.ApplyEnabled(allowed); }

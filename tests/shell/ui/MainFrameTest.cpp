@@ -196,6 +196,15 @@ TEST_F(MainFrameTest, NotificationsReachTheItemsThroughThePresenter) {
   ASSERT_FALSE(window.ChartNavBar()->isVisible());
   CompNotices().DoShowChartBar();
   EXPECT_TRUE(window.ChartNavBar()->isVisible());
+
+  QWidget* lamp = window.BusyLamp();
+  EXPECT_TRUE(window.menuBar()->rect().contains(
+      QRect(lamp->mapTo(window.menuBar(), QPoint(0, 0)), lamp->size())));
+  const auto lampColour = [lamp] { return lamp->grab().toImage().pixelColor(5, 5); };
+  GenSwitch().SetBusy(true);
+  EXPECT_EQ(lampColour(), QColor(0, 255, 0));
+  GenSwitch().SetBusy(false);
+  EXPECT_EQ(lampColour(), QApplication::palette(lamp).color(QPalette::Button));
   window.Commands().Targets = {&commands};
 }
 
@@ -291,6 +300,17 @@ TEST_F(MainFrameTest, TheSpeedBarHoldsItsPagesItsLeftButtonsAndTheFileNames) {
     EXPECT_NE(speed->FileNames(kind), nullptr);
     EXPECT_NE(window.FileBar()->Panel(kind), nullptr);
   }
+
+  // The left Help button helps with the page shown, whoever turned it.
+  const auto leftHelp = [this] {
+    return window.Action(Id::LeftHelp)->property("helpContext").toInt();
+  };
+  EXPECT_EQ(leftHelp(), 9380);
+  speed->Pages()->setCurrentIndex(spBank);
+  EXPECT_EQ(leftHelp(), 9950);
+  GenSwitch().ShowKindPage(fkCompanies);
+  EXPECT_EQ(speed->Pages()->currentIndex(), spCompanies);
+  EXPECT_EQ(leftHelp(), 9760);
 }
 
 TEST_F(MainFrameTest, AClientAreaLowerThanTheLeastSnapsBack) {
