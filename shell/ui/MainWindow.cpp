@@ -180,7 +180,6 @@ void MainWindow::BindControllerNotices() {
   comp.OnPauseChanged = [self](bool on) {
     if (self) self->presenter_->CheckPauseItem(on);
   };
-  comp.OnChartClosed = [] {};
   comp.OnNavigationHints = [self](const std::array<std::string, 6>& hints) {
     if (self) self->presenter_->SetChartNavHints(hints);
   };
