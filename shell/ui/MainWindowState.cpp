@@ -143,11 +143,8 @@ void TMainWindowState::SetCommandHelpContext(TCommandId id, int helpContext) {
 // Pause's tick also decides what the chart navigation does next, so the
 // dispatcher keeps it, with AutoPlot's.
 void TMainWindowState::SetCommandChecked(TCommandId id, bool checked) {
-  if (id == TCommandId::ChartPause)
-    window_.Commands().SetPauseTicked(checked);
-  else
-    window_.SetTicked(id, checked);
-  window_.UpdateCommands();
+  if (id == TCommandId::ChartPause) window_.Commands().SetPauseTicked(checked);
+  window_.SetTicked(id, checked);
 }
 
 void TMainWindowState::SetAutoPlotTicked(bool ticked) {
