@@ -131,6 +131,7 @@ TEST(PortSwitchBindingTest, TheProgramsPortfolioCommandsReachTheControllerOnceBo
   ScriptedUiPort ui;
   MainWindow window;
   EditCurrent(fkPortfolio, [](TCurrentFile& file) { file.Loaded = true; });
+  GenSwitch().UpdateMenus();  // as loading the file does
   Log log;
   {
     TPortSwitchBinding binding(window);
