@@ -38,15 +38,6 @@
 namespace tw::bench {
 namespace {
 
-QApplication& Application() {
-  static int argc = 1;
-  static char name[] = "bench_MainWindowBench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
-  return application;
-}
-
 // The program's main window over its own documents, the general commands
 // bound, its questions answered from a script.
 struct Program {
@@ -69,7 +60,7 @@ struct Program {
     GenSwitch().Documents = nullptr;
   }
 
-  int started = (Folder(), Application(), 0);
+  int started = (Folder(), 0);
   ScriptedUiPort port;
   TDataDocuments documents;
   MainWindow window;
@@ -166,3 +157,5 @@ BENCHMARK(OpenBesideBareLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tw::bench
+
+int main(int argc, char** argv) { return tw::bench::RunWithApplication(argc, argv); }
