@@ -3,6 +3,10 @@
 // Companies, Bank and download-list windows. The controllers live above
 // this library and register themselves in TGenSwitch; a missing controller
 // is simply not told, and nothing is asked on its behalf.
+//
+// The report services (printing, saving, fonts) and the dialogs opened for
+// the main window do nothing until a controller offers them, so a
+// controller grows them as its windows come.
 #include <string>
 
 namespace tw {
@@ -27,6 +31,15 @@ class TPortController {
   virtual void OpenHistoricSummary() = 0;
   virtual void OpenTransactionsReport() = 0;
   virtual void OpenDividendsReport() = 0;
+
+  // Only when the active window is one of the Portfolio reports: prints it
+  // (mode 0, no path) or saves it to path in the export mode (see
+  // controls/ReportExport.h). Failures are shown by the report itself.
+  virtual void SaveActiveReport(int mode, const std::string& path, int copies) {}
+  // The open Portfolio reports take the smart-scrolling option, or their
+  // fonts and layout, again.
+  virtual void ApplySmartScroll() {}
+  virtual void ApplyReportFonts() {}
 };
 
 class TCompController {
@@ -39,6 +52,18 @@ class TCompController {
   virtual void RefreshWindows() = 0;
   virtual void OpenCompPricesWindow() = 0;
   virtual void OpenCompNamesWindow() = 0;
+
+  // Only when the active window is a Companies report or a chart window:
+  // prints it or saves it to path (a chart as a picture).
+  virtual void PrintOrSaveActive(int mode, const std::string& path, int copies) {}
+  // The name code shown by the active chart window; empty when none.
+  virtual std::string ActiveChartNameCode() const { return {}; }
+  virtual void ApplySmartScroll() {}
+  virtual void ApplyReportFonts() {}
+  // The modal "Name Check" dialog, at page 1 (Portfolio files) or 2
+  // (Companies files) when page > 0.
+  virtual void ShowNameCheck(int page) {}
+  virtual bool OffersNameCheck() const { return false; }
 };
 
 class TBankController {
@@ -49,6 +74,11 @@ class TBankController {
   virtual void RefreshCaptions() = 0;
   virtual void OpenTransactions() = 0;
   virtual void OpenTransactionsReport() = 0;
+
+  // As TPortController's, for the Bank reports.
+  virtual void SaveActiveReport(int mode, const std::string& path, int copies) {}
+  virtual void ApplySmartScroll() {}
+  virtual void ApplyReportFonts() {}
 };
 
 // The commands of a download-list window that start-up runs.
@@ -92,6 +122,14 @@ class TDownController {
   virtual bool AskConnectionSettings() = 0;
   // The "Options: Download" dialog at a page.
   virtual void ShowDownloadOptions(int page) = 0;
+  // The last download options dialog switched on updating files by code
+  // names.
+  virtual bool SwitchedToCodeNames() const { return false; }
+  // The modal add-codes dialog in its "Add codes to names" or its "Edit
+  // names to match codes" mode.
+  virtual void ShowAddCodes() {}
+  virtual void ShowEditNamesToCodes() {}
+  virtual bool OffersAddCodes() const { return false; }
 };
 
 }  // namespace tw

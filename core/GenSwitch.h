@@ -3,7 +3,9 @@
 // window and controller calls for program-wide services. It holds the run's
 // flags, tells the main window what to show through 18 notification slots,
 // and carries the services built on it: the window registry (Windows), the
-// current files (Files), the safe save (Saver) and the splash (Splash).
+// current files (Files), the safe save (Saver), the splash (Splash),
+// printing and saving reports (Reports), the outside programs (Launchers)
+// and the help (Help).
 //
 // Windows never call the main window: they call a firing operation here,
 // which calls the slot the main window filled. A slot runs only while it is
@@ -16,7 +18,10 @@
 #include "core/CurrentFiles.h"
 #include "core/Documents.h"
 #include "core/FileSaver.h"
+#include "core/HelpViewer.h"
+#include "core/Launchers.h"
 #include "core/MainFormPort.h"
+#include "core/ReportOutput.h"
 #include "core/Splash.h"
 #include "core/WindowRegistry.h"
 
@@ -96,6 +101,9 @@ class TGenSwitch {
   TCurrentFiles Files;
   TFileSaver Saver;
   TSplashService Splash;
+  TReportOutput Reports{*this};
+  TLaunchers Launchers{*this};
+  THelpViewer Help;
 
   // Firing operations.
   // Also forgets the current security, even with no slot assigned.

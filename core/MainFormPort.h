@@ -24,6 +24,8 @@ class TMainFormPort {
   virtual TWindowRef ActiveChild() const = 0;
   // The window's tag (core/WindowTags.h); 0 for a window that is not open.
   virtual int TagOf(TWindowRef window) const = 0;
+  // The help context the window shows; 0 when it has none.
+  virtual int HelpContextOf(TWindowRef window) const { return 0; }
   // The component name of the active child window; empty when none.
   virtual std::string ActiveFormName() const = 0;
   // Asks the window to close; it may refuse.

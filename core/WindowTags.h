@@ -35,4 +35,10 @@ enum WindowTag : int {
 // file has.
 constexpr int KindOfTag(int tag) { return tag / 100; }
 
+// The chart windows, wtChartBase + 1 .. wtChartBase + kChartWindowCount.
+constexpr int kChartWindowCount = 26;
+constexpr bool IsChartTag(int tag) {
+  return tag > wtChartBase && tag <= wtChartBase + kChartWindowCount;
+}
+
 }  // namespace tw

@@ -114,11 +114,8 @@ std::vector<R> FileRows() {
       R(Id::FileDescBank, "&Bank...", M::EditDescriptionOfKind, fkBank).Needs(fkBank),
       R(Id::FileDescComp, "&Companies...", M::EditDescriptionOfKind, fkCompanies)
           .Needs(fkCompanies),
-      R(Id::FilePrint, "&Print...", G::PrintActiveWindow)
-          .Keys("Ctrl+P")
-          .When(Rule::PrintEnabled)
-          .Later(),
-      R(Id::FilePrinterSetup, "P&rinter setup...", G::PrinterSetup).Later(),
+      R(Id::FilePrint, "&Print...", G::PrintActiveWindow).Keys("Ctrl+P").When(Rule::PrintEnabled),
+      R(Id::FilePrinterSetup, "P&rinter setup...", G::PrinterSetup),
       R(Id::FileExit, "E&xit", G::ExitProgram),
   };
 }
@@ -203,8 +200,7 @@ std::vector<R> ReportsRows() {
           .When(Rule::SpecifyEnabled),
       R(Id::ReportsSave, "Sa&ve report to file...", G::SaveReportToFile)
           .Keys("Ctrl+F")
-          .When(Rule::PrintEnabled)
-          .Later(),
+          .When(Rule::PrintEnabled),
   };
 }
 
@@ -238,9 +234,9 @@ std::vector<R> OptionsRows() {
       R(Id::OptPresChartDesign, "Chart d&esign...", G::ShowPresentationOptions, 6).Later(),
       R(Id::OptPresMisc, "&Miscellaneous...", G::ShowPresentationOptions, 7).Later(),
       R(Id::OptDownload, "&Download"),
-      R(Id::OptDownSources, "&Data sources...", G::ShowDownloadOptions, 0).Later(),
-      R(Id::OptDownInternet, "&Internet connection...", G::ShowDownloadOptions, 1).Later(),
-      R(Id::OptDownMisc, "&Miscellaneous...", G::ShowDownloadOptions, 4).Later(),
+      R(Id::OptDownSources, "&Data sources...", G::ShowDownloadOptions, 0),
+      R(Id::OptDownInternet, "&Internet connection...", G::ShowDownloadOptions, 1),
+      R(Id::OptDownMisc, "&Miscellaneous...", G::ShowDownloadOptions, 4),
       R(Id::OptCosts, "&Tax / costs"),
       R(Id::OptCostTaxRates, "&Tax rates...", G::ShowCostOptions, 0).Later(),
       R(Id::OptCostDealingCosts, "&Dealing cost rates...", G::ShowCostOptions, 1).Later(),
@@ -256,8 +252,8 @@ std::vector<R> ToolsRows() {
       R(Id::ToolsWizardsCloseService, "Set up &Closing prices ...", D::RunServiceWizard, 1),
       R(Id::ToolsWizardsVirtual, "Start a &Virtual Portfolio...", P::StartPracticePortfolio),
       R(Id::ToolsNameChecks, "&Name checks"),
-      R(Id::ToolsPortCheck, "&Portfolio files...", G::ShowNameCheck, 1).Later(),
-      R(Id::ToolsCompCheck, "&Companies files...", G::ShowNameCheck, 2).Later(),
+      R(Id::ToolsPortCheck, "&Portfolio files...", G::ShowNameCheck, 1),
+      R(Id::ToolsCompCheck, "&Companies files...", G::ShowNameCheck, 2),
       R(Id::ToolsPortNoCode, "Portfolio: no c&ode entered...", P::CheckPortfolioNames, 1),
       R(Id::ToolsPortNameNoComp, "Portfolio: not in a Co&mpanies file...", P::CheckPortfolioNames,
         2),
@@ -269,7 +265,7 @@ std::vector<R> ToolsRows() {
       R(Id::ToolsCompDupCodes, "Companies: duplicate code&s...", C::ShowNameCheck, 3),
       R(Id::ToolsCompNameNoDown, "Companies: not in the download &list...", C::ShowNameCheck, 4),
       R(Id::ToolsCompNameNoPrice, "Companies: no pr&ice entered...", C::ShowNameCheck, 5),
-      R(Id::ToolsCalculator, "&Calculator...", G::ShowCalculator).Later(),
+      R(Id::ToolsCalculator, "&Calculator...", G::ShowCalculator),
   };
 }
 
@@ -295,13 +291,13 @@ std::vector<R> WindowRows() {
 std::vector<R> HelpRows() {
   return {
       R(Id::MenuHelp, "&Help"),
-      R(Id::HelpContents, "&Contents", G::ShowHelpContents).Keys("F1").Later(),
-      R(Id::HelpIndex, "&Index", G::ShowHelpIndex).Later(),
+      R(Id::HelpContents, "&Contents", G::ShowHelpContents).Keys("F1"),
+      R(Id::HelpIndex, "&Index", G::ShowHelpIndex),
       R(Id::HelpWelcome, "&Welcome...", G::ShowWelcomeWizard).Later(),
       R(Id::HelpManuals, "&Manuals"),
-      R(Id::HelpManualStart, "&Getting Started", G::OpenManual, kManualGettingStarted).Later(),
-      R(Id::HelpManualUser, "&User Manual", G::OpenManual, kManualUser).Keys("Ctrl+F1").Later(),
-      R(Id::HelpWebSite, "Orvanite Works we&b site", G::OpenWebPage).Later(),
+      R(Id::HelpManualStart, "&Getting Started", G::OpenManual, kManualGettingStarted),
+      R(Id::HelpManualUser, "&User Manual", G::OpenManual, kManualUser).Keys("Ctrl+F1"),
+      R(Id::HelpWebSite, "Orvanite Works we&b site", G::OpenWebPage),
       R(Id::HelpAboutProgram, "&About " + Edition().FullName + "...", G::ShowAboutProgram).Later(),
       R(Id::HelpAboutComputer, "About your com&puter...", G::ShowAboutComputer).Later(),
   };
@@ -317,8 +313,7 @@ std::vector<R> SingleBarRows() {
           .When(Rule::AnyKindLoaded),
       R(Id::BarPrint, "Print", G::PrintActiveWindow)
           .OnBar("Print the current report / chart")
-          .When(Rule::PrintEnabled)
-          .Later(),
+          .When(Rule::PrintEnabled),
       R(Id::BarDownload, "Download", G::AskDownloadPrices)
           .OnBar("Update Portfolio/Companies files")
           .When(Rule::CurrentSource)
@@ -335,23 +330,22 @@ std::vector<R> SingleBarRows() {
           .When(Rule::SpecifyEnabled),
       R(Id::BarCharts, "Charts", M::PopupChart, kChartsButton)
           .OnBar("Draw charts of share prices, averages, etc"),
-      R(Id::BarCalculator, "Calculator", G::ShowCalculator).OnBar(kCalcHint).Later(),
-      R(Id::BarHelp, "Help", G::ShowHelpContents).OnBar(kHelpHint).Later(),
+      R(Id::BarCalculator, "Calculator", G::ShowCalculator).OnBar(kCalcHint),
+      R(Id::BarHelp, "Help", G::ShowHelpContents).OnBar(kHelpHint),
   };
 }
 
 std::vector<R> LeftToolbarRows() {
   return {
-      R(Id::LeftHelp, "Help", G::ShowContextHelp).OnBar(kHelpHint).Later(),
+      R(Id::LeftHelp, "Help", G::ShowContextHelp).OnBar(kHelpHint),
       R(Id::LeftPrint, "Print", G::PrintActiveWindow)
           .OnBar("Print current report")
-          .When(Rule::PrintEnabled)
-          .Later(),
+          .When(Rule::PrintEnabled),
       R(Id::LeftClose, "Close", G::CloseActiveWindow)
           .OnBar("Close active window")
           .When(Rule::ChildWindows),
       R(Id::LeftNew, "New", M::PopupNewFile, kLeftToolbar).OnBar(kNewHint),
-      R(Id::LeftCalc, "Calc", G::ShowCalculator).OnBar(kCalcHint).Later(),
+      R(Id::LeftCalc, "Calc", G::ShowCalculator).OnBar(kCalcHint),
       R(Id::LeftCloseAll, "CloseAll", G::CloseAllWindows)
           .OnBar("Close all windows")
           .When(Rule::ChildWindows),

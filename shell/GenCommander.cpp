@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/DialogOpeners.h"
 #include "core/DownloadPrompts.h"
 #include "core/EditFileDescription.h"
 #include "core/GenSwitch.h"
@@ -15,26 +16,18 @@ bool TGenCommander::Offers(TGenCall call) const {
   switch (call) {
     case TGenCall::ShowBackup:
     case TGenCall::ShowRestore:
-    case TGenCall::PrintActiveWindow:
-    case TGenCall::PrinterSetup:
-    case TGenCall::SaveReportToFile:
     case TGenCall::ShowOperationOptions:
     case TGenCall::ShowPresentationOptions:
-    case TGenCall::ShowDownloadOptions:
     case TGenCall::ShowCostOptions:
-    case TGenCall::ShowNameCheck:
-    case TGenCall::ShowCalculator:
     case TGenCall::ShowWelcomeWizard:
-    case TGenCall::ShowHelpContents:
-    case TGenCall::ShowHelpIndex:
-    case TGenCall::ShowContextHelp:
-    case TGenCall::OpenManual:
-    case TGenCall::OpenWebPage:
     case TGenCall::ShowAboutProgram:
     case TGenCall::ShowAboutComputer:
       return false;
     case TGenCall::AskDownloadPrices:
+    case TGenCall::ShowDownloadOptions:
       return gen_.DownSwitch != nullptr;
+    case TGenCall::ShowNameCheck:
+      return gen_.CompSwitch != nullptr && gen_.CompSwitch->OffersNameCheck();
     default:
       return true;
   }
@@ -59,10 +52,44 @@ void TGenCommander::ShowCurrentFile(int kind) { gen_.ShowCurrentFile(kind); }
 void TGenCommander::RefreshWindowsOfKind(int kind) { gen_.Files.RefreshWindowsOfKind(kind); }
 void TGenCommander::UpdateMenus() { gen_.UpdateMenus(); }
 
+void TGenCommander::PrintActiveWindow() { gen_.Reports.PrintActiveWindow(); }
+void TGenCommander::PrinterSetup() { gen_.Reports.PrinterSetup(); }
+void TGenCommander::SaveReportToFile() { gen_.Reports.SaveReportToFile(); }
+
 void TGenCommander::ExitProgram() { frame_.CloseMainWindow(); }
 
 void TGenCommander::AskDownloadPrices() {
   tw::AskDownloadPrices(gen_.DownSwitch, MiscDown.PromptOnDownload, false);
+}
+
+void TGenCommander::ShowDownloadOptions(int page) { tw::ShowDownloadOptions(gen_, page); }
+void TGenCommander::ShowNameCheck(int page) { tw::ShowNameCheck(gen_, page); }
+void TGenCommander::ShowCalculator() { gen_.Launchers.ShowCalculator(); }
+
+void TGenCommander::ShowHelpContents() {
+  const int context = ActiveWindowHelpContext();
+  if (context != 0)
+    gen_.Help.ShowContext(context);
+  else
+    gen_.Help.ShowContents();
+}
+
+void TGenCommander::ShowHelpIndex() { gen_.Help.ShowIndex(); }
+
+void TGenCommander::ShowContextHelp() {
+  int context = ActiveWindowHelpContext();
+  if (context == 0 && PageHelpContext) context = PageHelpContext();
+  gen_.Help.ShowContext(context);
+}
+
+void TGenCommander::OpenManual(const std::string& fileName) { gen_.Launchers.OpenManual(fileName); }
+
+void TGenCommander::OpenWebPage(const std::string& address) { gen_.Launchers.OpenWebPage(address); }
+
+int TGenCommander::ActiveWindowHelpContext() const {
+  const TMainFormPort* form = gen_.MainForm;
+  if (!form || form->ChildWindows().empty()) return 0;
+  return form->HelpContextOf(form->ActiveChild());
 }
 
 void TGenCommander::CascadeWindows() { frame_.CascadeWindows(); }

@@ -5,10 +5,15 @@
 // tool-bar style and file-bar place through the Presentation settings, and
 // the arrangement, popups and close through the main window itself.
 //
-// The services of later parts of the program (options, printing, backup,
-// the About boxes, the welcome wizard, help, manuals, web pages, the name
-// check, the calculator) are not offered: their commands stay disabled.
-// The download prompt is offered once a download controller is bound.
+// Printing and saving the active report, the printer set-up, help,
+// manuals, web pages and the calculator go to the service object's
+// reports, help and launchers. The name check and the download options are
+// offered once the controller that shows them is bound, and so is the
+// download prompt. The services of later parts of the program (the other
+// options, backup, the About boxes, the welcome wizard) are not offered:
+// their commands stay disabled.
+#include <functional>
+
 #include "shell/GenCommands.h"
 #include "shell/MainFrame.h"
 
@@ -19,6 +24,10 @@ class TGenSwitch;
 class TGenCommander : public TGenCommands {
  public:
   TGenCommander(TGenSwitch& gen, TMainFrame& frame) : gen_(gen), frame_(frame) {}
+
+  // The help context of the speed-bar page shown; the left Help button
+  // shows it when no child window brings a context of its own.
+  std::function<int()> PageHelpContext;
 
   bool Offers(TGenCall call) const override;
 
@@ -38,8 +47,23 @@ class TGenCommander : public TGenCommands {
   void RefreshWindowsOfKind(int kind) override;
   void UpdateMenus() override;
 
+  void PrintActiveWindow() override;
+  void PrinterSetup() override;
+  void SaveReportToFile() override;
   void ExitProgram() override;
   void AskDownloadPrices() override;
+  void ShowDownloadOptions(int page) override;
+  void ShowNameCheck(int page) override;
+  void ShowCalculator() override;
+
+  // Contents: the active window's topic when it has one, else the contents
+  // page. Index: the index page. Context: the active window's topic, else
+  // the speed-bar page's.
+  void ShowHelpContents() override;
+  void ShowHelpIndex() override;
+  void ShowContextHelp() override;
+  void OpenManual(const std::string& fileName) override;
+  void OpenWebPage(const std::string& address) override;
 
   void CascadeWindows() override;
   void TileHorizontally() override;
@@ -56,25 +80,16 @@ class TGenCommander : public TGenCommands {
   // Not offered (see above); they do nothing.
   void ShowBackup() override {}
   void ShowRestore() override {}
-  void PrintActiveWindow() override {}
-  void PrinterSetup() override {}
-  void SaveReportToFile() override {}
   void ShowOperationOptions(int) override {}
   void ShowPresentationOptions(int) override {}
-  void ShowDownloadOptions(int) override {}
   void ShowCostOptions(int) override {}
-  void ShowNameCheck(int) override {}
-  void ShowCalculator() override {}
   void ShowWelcomeWizard() override {}
-  void ShowHelpContents() override {}
-  void ShowHelpIndex() override {}
-  void ShowContextHelp() override {}
-  void OpenManual(const std::string&) override {}
-  void OpenWebPage(const std::string&) override {}
   void ShowAboutProgram() override {}
   void ShowAboutComputer() override {}
 
  private:
+  int ActiveWindowHelpContext() const;
+
   TGenSwitch& gen_;
   TMainFrame& frame_;
 };

@@ -16,6 +16,7 @@ namespace {
 
 constexpr char kTagProperty[] = "twWindowTag";
 constexpr char kRefProperty[] = "twWindowRef";
+constexpr char kHelpProperty[] = "twHelpContext";
 
 }  // namespace
 
@@ -23,6 +24,10 @@ void QtMainFormPort::SetWindowTag(QWidget* form, int tag) { form->setProperty(kT
 
 int QtMainFormPort::WindowTag(const QWidget* form) {
   return form ? form->property(kTagProperty).toInt() : 0;
+}
+
+void QtMainFormPort::SetWindowHelpContext(QWidget* form, int context) {
+  form->setProperty(kHelpProperty, context);
 }
 
 // Numbers are handed out on first sight and never reused, so a reference
@@ -55,6 +60,11 @@ TWindowRef QtMainFormPort::ActiveChild() const { return RefOf(area_.currentSubWi
 int QtMainFormPort::TagOf(TWindowRef window) const {
   QMdiSubWindow* sub = Find(window);
   return sub ? WindowTag(sub->widget()) : 0;
+}
+
+int QtMainFormPort::HelpContextOf(TWindowRef window) const {
+  QMdiSubWindow* sub = Find(window);
+  return sub && sub->widget() ? sub->widget()->property(kHelpProperty).toInt() : 0;
 }
 
 std::string QtMainFormPort::ActiveFormName() const {

@@ -22,11 +22,14 @@ class QtMainFormPort : public TMainFormPort {
   static int WindowTag(const QWidget* form);
   // The reference the model knows a sub-window by; 0 for none.
   static TWindowRef RefOf(QMdiSubWindow* window);
+  // The help context a form shows (core/HelpTopics.h); 0 when it has none.
+  static void SetWindowHelpContext(QWidget* form, int context);
 
   std::vector<TWindowRef> ChildWindows() const override;
   // The current sub-window, also while another application has the focus.
   TWindowRef ActiveChild() const override;
   int TagOf(TWindowRef window) const override;
+  int HelpContextOf(TWindowRef window) const override;
   std::string ActiveFormName() const override;
   void CloseWindow(TWindowRef window) override;
   // Takes the sub-window out of the area at once and deletes it when

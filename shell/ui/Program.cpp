@@ -19,8 +19,10 @@
 #include "core/SetupFile.h"
 #include "core/TextCompare.h"
 #include "core/UiPort.h"
+#include "core/ui/DialogHelp.h"
 #include "core/ui/KeychainCredentialStore.h"
 #include "core/ui/PathText.h"
+#include "core/ui/QtDesktop.h"
 #include "data/BankAccount.h"
 #include "data/BankConversionAsk.h"
 #include "data/Companies.h"
@@ -36,6 +38,7 @@
 #include "shell/ui/DisplayCheck.h"
 #include "shell/ui/LogoWindow.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/PrinterDialogs.h"
 #include "shell/ui/ProgramUiPort.h"
 #include "shell/ui/RunOnlyOnce.h"
 
@@ -172,6 +175,20 @@ void TProgram::StartObjects() {
   gen.Windows.WindowLimitWarned = false;
   if (!unattended_) gen.Splash.MakeSplash = [] { return std::make_unique<TLogoWindow>(); };
 
+  // Released before the service object: a calculator the program started
+  // is closed as the program ends.
+  TQtDesktop& desktop = objects_.Own("TQtDesktop", std::make_unique<TQtDesktop>(), [] {
+    TGenSwitch& gen = GenSwitch();
+    gen.Launchers.CloseCalculator();
+    gen.Launchers.CloseNotepad();
+    gen.Launchers.Desktop = nullptr;
+    gen.Help.Desktop = nullptr;
+    SetHelpHandler(nullptr);
+  });
+  gen.Launchers.Desktop = &desktop;
+  gen.Help.Desktop = &desktop;
+  SetHelpHandler([](int context) { GenSwitch().Help.ShowContext(context); });
+
   objects_.Add("TBankAccount", [] { BankAccount(); });
 }
 
@@ -181,9 +198,14 @@ void TProgram::StartForms() {
   MainWindow* window = window_;
   // The controllers are bound as they come; until then their commands stay
   // disabled.
-  window->Commands().Targets.Gen =
-      &forms_.Own("TGenCommander", std::make_unique<TGenCommander>(GenSwitch(), *window),
-                  [window] { window->Commands().Targets.Gen = nullptr; });
+  TGenCommander& commander =
+      forms_.Own("TGenCommander", std::make_unique<TGenCommander>(GenSwitch(), *window),
+                 [window] { window->Commands().Targets.Gen = nullptr; });
+  commander.PageHelpContext = [window] { return window->Presenter().PageHelpContext(); };
+  window->Commands().Targets.Gen = &commander;
+  GenSwitch().Reports.Dialogs =
+      &forms_.Own("TPrinterDialogs", std::make_unique<TQtPrinterDialogs>(window),
+                  [] { GenSwitch().Reports.Dialogs = nullptr; });
   if (bind_) bind_(forms_, *window);
   window->UpdateCommands();
   window->HandedFile().Probe =

@@ -331,10 +331,10 @@ TEST_F(CommandDispatcherTest, CommandsWhoseServiceIsPendingStayDisabled) {
     fakes_.dispatcher.Execute(row.Id);
   }
   EXPECT_TRUE(fakes_.Take().empty());
-  for (Id id : {Id::FilePrint, Id::OptOperMisc, Id::HelpContents, Id::HelpAboutProgram,
-                Id::ToolsCalculator, Id::FileBackup})
+  for (Id id : {Id::OptOperMisc, Id::HelpAboutProgram, Id::FileBackup})
     EXPECT_TRUE(CommandRow(id).Pending) << CommandRow(id).Caption;
-  for (Id id : {Id::FileNewPort, Id::FileDeletePort, Id::WindowCascade, Id::FileExit})
+  for (Id id : {Id::FileNewPort, Id::FileDeletePort, Id::WindowCascade, Id::FileExit, Id::FilePrint,
+                Id::HelpContents, Id::ToolsCalculator})
     EXPECT_TRUE(fakes_.dispatcher.Available(id)) << CommandRow(id).Caption;
 }
 

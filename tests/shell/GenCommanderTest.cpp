@@ -6,6 +6,8 @@
 
 #include "ShellTestEnv.h"
 #include "core/CurrentFile.h"
+#include "core/DesktopPort.h"
+#include "core/HelpTopics.h"
 #include "core/OptPresentation.h"
 #include "core/WindowTags.h"
 #include "shell/CommandDispatcher.h"
@@ -38,6 +40,30 @@ class FakeFrame : public TMainFrame {
   }
 };
 
+// Records the file names the help opened.
+class HelpDesktop : public TDesktopPort {
+ public:
+  std::vector<std::string> pages;
+  bool OpenUrl(const std::string&) override { return false; }
+  bool OpenFile(const std::string& path) override {
+    pages.push_back(std::filesystem::path(path).filename().string());
+    return true;
+  }
+  bool StartOwnProcess(const std::string&, std::string&) override { return false; }
+  bool OwnProcessRunning() const override { return false; }
+  void CloseOwnProcess() override {}
+};
+
+// Child windows that show a help context of their own.
+class HelpMainForm : public test::FakeMainForm {
+ public:
+  std::map<TWindowRef, int> contexts;
+  int HelpContextOf(TWindowRef window) const override {
+    const auto found = contexts.find(window);
+    return found == contexts.end() ? 0 : found->second;
+  }
+};
+
 class GenCommanderTest : public testing::Test {
  protected:
   GenCommanderTest() { dispatcher.Targets.Gen = &commands; }
@@ -49,19 +75,55 @@ class GenCommanderTest : public testing::Test {
   TCommandDispatcher dispatcher;
 };
 
-TEST_F(GenCommanderTest, TheServicesOfLaterPartsOfTheProgramStayDisabled) {
+TEST_F(GenCommanderTest, TheServicesOfLaterPartsOfTheProgramStayDisabledAndTheBoundOnesAreOffered) {
   for (Id id : {Id::FileNewPort, Id::FileOpenBank, Id::FileSaveComp, Id::FileDeletePort,
                 Id::FileDescBank, Id::FileExit, Id::WindowCascade, Id::WindowScreenLeft,
                 Id::ToolbarTabbed, Id::FileBarBelow, Id::BarNew, Id::BarReports})
     EXPECT_TRUE(dispatcher.Available(id)) << static_cast<int>(id);
-  for (TGenCall call :
-       {TGenCall::ShowBackup, TGenCall::PrintActiveWindow, TGenCall::ShowOperationOptions,
-        TGenCall::ShowCalculator, TGenCall::ShowHelpContents, TGenCall::ShowAboutProgram,
-        TGenCall::ShowWelcomeWizard, TGenCall::OpenWebPage})
+  for (TGenCall call : {TGenCall::ShowBackup, TGenCall::ShowOperationOptions,
+                        TGenCall::ShowAboutProgram, TGenCall::ShowWelcomeWizard})
     EXPECT_FALSE(commands.Offers(call)) << static_cast<int>(call);
+  for (TGenCall call :
+       {TGenCall::PrintActiveWindow, TGenCall::PrinterSetup, TGenCall::SaveReportToFile,
+        TGenCall::ShowCalculator, TGenCall::ShowHelpContents, TGenCall::ShowContextHelp,
+        TGenCall::OpenManual, TGenCall::OpenWebPage})
+    EXPECT_TRUE(commands.Offers(call)) << static_cast<int>(call);
   EXPECT_FALSE(commands.Offers(TGenCall::AskDownloadPrices));
+  EXPECT_FALSE(commands.Offers(TGenCall::ShowDownloadOptions));
+  EXPECT_FALSE(commands.Offers(TGenCall::ShowNameCheck));
   env.gen.DownSwitch = &env.down;
   EXPECT_TRUE(commands.Offers(TGenCall::AskDownloadPrices));
+  EXPECT_TRUE(commands.Offers(TGenCall::ShowDownloadOptions));
+}
+
+TEST_F(GenCommanderTest, HelpShowsTheActiveWindowsTopicElseTheSpeedBarPages) {
+  const std::string program = ProgPath();
+  SetProgPath(env.root.path() / "program");
+  for (std::string_view page :
+       {kHelpContentsPage, kHelpIndexPage, HelpPageOf(9380), HelpPageOf(1060)})
+    test::WriteBytes(std::filesystem::path(HelpPath()) / std::string(page), "<html/>");
+  HelpDesktop desktop;
+  HelpMainForm form;
+  env.gen.Help.Desktop = &desktop;
+  env.gen.MainForm = &form;
+  commands.PageHelpContext = [] { return 9380; };
+
+  dispatcher.Execute(Id::LeftHelp);
+  dispatcher.Execute(Id::HelpContents);
+  form.contexts[form.Open(wtCurrentSummary)] = 1060;
+  dispatcher.Execute(Id::LeftHelp);
+  dispatcher.Execute(Id::BarHelp);
+  dispatcher.Execute(Id::HelpIndex);
+  form.Open(wtTransactionsReport);  // a window without a context of its own
+  dispatcher.Execute(Id::LeftHelp);
+  dispatcher.Execute(Id::HelpContents);
+
+  const std::string page(HelpPageOf(9380)), print(HelpPageOf(1060));
+  EXPECT_EQ(desktop.pages, (std::vector<std::string>{page, "contents.htm", print, print,
+                                                     "index.htm", page, "contents.htm"}));
+  env.gen.Help.Desktop = nullptr;
+  env.gen.MainForm = &env.mainForm;
+  SetProgPath(program);
 }
 
 TEST_F(GenCommanderTest, ScreenPositionsAreHalvesOfTheScreenTheWindowIsOn) {

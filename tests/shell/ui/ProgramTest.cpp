@@ -25,8 +25,10 @@ const Log kObjects = {"TCmdParams and program globals",
                       "TCompanies and the all-companies TPriceDataList",
                       "TPortfolio and TDealCosts",
                       "TGenSwitch",
+                      "TQtDesktop",
                       "TBankAccount"};
-const Log kForms = {"TMainForm", "TGenCommander", "TImportLayoutProbe", "TBankConversionDlg"};
+const Log kForms = {"TMainForm", "TGenCommander", "TPrinterDialogs", "TImportLayoutProbe",
+                    "TBankConversionDlg"};
 
 // "+name" for each, then "-name" for each in reverse.
 Log UpAndDown(const Log& names) {
