@@ -57,6 +57,17 @@ TEST(QtMainFormPort, ChildWindowsAreKnownByTagAndNameAndReleasedAtOnce) {
   EXPECT_NE(a.Current(), pricesRef);  // a released window's number is never reused
 }
 
+TEST(QtMainFormPort, AWindowShowsTheHelpContextItsFormCarries) {
+  Area a;
+  QMdiSubWindow* report = a.Add(wtCurrentSummary);
+  QtMainFormPort::SetWindowHelpContext(report->widget(), 9721);
+  const TWindowRef reportRef = a.Current();
+  a.Add(wtEnterTransactions);
+  EXPECT_EQ(a.port.HelpContextOf(reportRef), 9721);
+  EXPECT_EQ(a.port.HelpContextOf(a.Current()), 0);
+  EXPECT_EQ(a.port.HelpContextOf(0), 0);
+}
+
 TEST(QtMainFormPort, TheWindowLimitReleasesTheLeastRecentlyActivatedSubWindow) {
   test::ProgramStateGuard state;
   Area a;
