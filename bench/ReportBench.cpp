@@ -1,15 +1,24 @@
 // Speed of the report control on reports of 500 and 5,000 body lines of ten
 // cells: building the coded lines and the page breaks (both must grow
-// linearly), each file format, and one repaint of a screen of the report
-// control, shown on the offscreen platform.
+// linearly), each file format, one repaint of a screen of the report
+// control, shown on the offscreen platform, and saving the active report
+// window through the service object beside the control's own export.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <chrono>
 
+#include "BenchFolder.h"
 #include "BenchWidgets.h"
 #include "controls/ReportExport.h"
 #include "controls/ReportPagination.h"
 #include "controls/ui/MyReport.h"
+#include "core/Controllers.h"
+#include "core/GenSwitch.h"
+#include "core/WindowTags.h"
+#include "core/ui/QtMainFormPort.h"
 
 namespace tw {
 namespace {
@@ -95,6 +104,82 @@ void BM_Repaint(benchmark::State& state) {
   if (counter.Paints < state.iterations()) state.SkipWithError("the report was not painted");
 }
 BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond);
+
+// The Portfolio controller of one transactions-report window.
+class ReportOwner : public TPortController {
+ public:
+  explicit ReportOwner(TMyReport& report) : report_(report) {}
+  void SaveActiveReport(int mode, const std::string& path, int copies) override {
+    if (report_.PrintOrSave(mode, path, copies) != 0) std::abort();
+  }
+  void CheckPricesCopied() override {}
+  void RefreshAfterLoad() override {}
+  void RefreshCaptions() override {}
+  void RenameInPortfolioFiles(int, const std::string&, const std::string&) override {}
+  void OpenPortfolioUpdate() override {}
+  void OpenTransactions() override {}
+  void OpenDividends() override {}
+  void OpenCurrentSummary() override {}
+  void OpenHistoricSummary() override {}
+  void OpenTransactionsReport() override {}
+  void OpenDividendsReport() override {}
+
+ private:
+  TMyReport& report_;
+};
+
+// Save report to file (to a name given, as after the save dialog) and the
+// report control's own export of the same report to the same format, timed
+// in turn.
+void SaveBesideControlExport(benchmark::State& state) {
+  QMdiArea area;
+  QtMainFormPort form(area);
+  auto* report = new TMyReport;
+  BuildReport(report->Content(), kLines);
+  QtMainFormPort::SetWindowTag(report, wtTransactionsReport);
+  area.addSubWindow(report)->show();
+  area.resize(1000, 700);
+  area.show();
+  ReportOwner owner(*report);
+  TGenSwitch& gen = GenSwitch();
+  gen.MainForm = &form;
+  gen.PortSwitch = &owner;
+  const std::string saved = (bench::Folder() / "saved.rtf").string();
+  const std::string exported = (bench::Folder() / "exported.rtf").string();
+  using Clock = std::chrono::steady_clock;
+  std::chrono::duration<double> saving{}, exporting{};
+  const auto save = [&] {
+    const Clock::time_point start = Clock::now();
+    if (gen.Reports.SaveReportToFile(saved) != saved) state.SkipWithError("not saved");
+    saving += Clock::now() - start;
+  };
+  const auto exportOwn = [&] {
+    const Clock::time_point start = Clock::now();
+    if (report->PrintOrSave(0, exported, 1) != 0) state.SkipWithError("not exported");
+    exporting += Clock::now() - start;
+  };
+  // Whichever writes first pays more (the file cache), so both are written
+  // once before the timing and then take turns at going first.
+  if (gen.Reports.SaveReportToFile(saved) != saved || report->PrintOrSave(0, exported, 1) != 0)
+    state.SkipWithError("cannot write");
+  bool saveFirst = true;
+  for (auto _ : state) {
+    if (saveFirst) {
+      save();
+      exportOwn();
+    } else {
+      exportOwn();
+      save();
+    }
+    saveFirst = !saveFirst;
+  }
+  gen.PortSwitch = nullptr;
+  gen.MainForm = nullptr;
+  state.counters["save"] = benchmark::Counter(saving.count(), benchmark::Counter::kAvgIterations);
+  state.counters["export"] =
+      benchmark::Counter(exporting.count(), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(SaveBesideControlExport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tw

@@ -127,6 +127,8 @@ GOALS = [
     Ratio("Chart screen full repaint, 780 vs 78 dates", "ChartScreenBench",
           "PaintScreen/dates:780", "PaintScreen/dates:78", 12),
     Time("Report one-screen repaint", "ReportBench", ["BM_Repaint"], 0.016),
+    PairedRatio("Save report to file (5,000 lines) vs the report control's export, in turn",
+                "ReportBench", "SaveBesideControlExport", "save", "export", 1.1),
     Time("Main window: every item's state read again (slowest of unchanged, changing)",
          "MainWindowBench", ["UpdateCommands/changing:0", "UpdateCommands/changing:1"], 0.0005),
     Time("Main window: a grid's cursor move shown in the status bar, with its repaint",
