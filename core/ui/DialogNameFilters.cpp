@@ -1,5 +1,7 @@
 #include "core/ui/DialogNameFilters.h"
 
+#include <QRegularExpression>
+
 #include "core/ui/Cp1252.h"
 
 namespace tw {
@@ -30,6 +32,20 @@ QStringList DialogNameFilters(const std::string& filter) {
     filters << TextWithoutPattern(parts[i]) + QStringLiteral(" (") + QtPatterns(parts[i + 1]) +
                    QLatin1Char(')');
   return filters;
+}
+
+QString FilterExtension(const QString& nameFilter) {
+  static const QRegularExpression oneExtension(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+  const QRegularExpressionMatch match = oneExtension.match(nameFilter);
+  return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString FilterOfExtension(const QStringList& nameFilters, const QString& extension) {
+  for (const QString& filter : nameFilters)
+    if (!extension.isEmpty() &&
+        FilterExtension(filter).compare(extension, Qt::CaseInsensitive) == 0)
+      return filter;
+  return {};
 }
 
 }  // namespace tw

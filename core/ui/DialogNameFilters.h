@@ -10,4 +10,10 @@ namespace tw {
 
 QStringList DialogNameFilters(const std::string& filter);
 
+// The extension (without the dot) of a filter of one extension, as in
+// "Rich text file (*.rtf)"; empty for any other filter.
+QString FilterExtension(const QString& nameFilter);
+// The first filter of that one extension; empty when there is none.
+QString FilterOfExtension(const QStringList& nameFilters, const QString& extension);
+
 }  // namespace tw

@@ -65,8 +65,17 @@ bool AskPath(const FileNameRequest& request, FileNameAnswer& answer) {
   dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   // The overwrite question is the model's own.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setNameFilters(DialogNameFilters(request.filter));
+  const QStringList filters = DialogNameFilters(request.filter);
+  dialog.setNameFilters(filters);
   dialog.setDefaultSuffix(FromCp1252(request.defaultExtension));
+  // The type shown is the one a bare name gets, and choosing another type
+  // gives a bare name that type's extension.
+  const QString shown = FilterOfExtension(filters, dialog.defaultSuffix());
+  if (!shown.isEmpty()) dialog.selectNameFilter(shown);
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+    const QString extension = FilterExtension(f);
+    if (!extension.isEmpty()) dialog.setDefaultSuffix(extension);
+  });
   if (!request.fileName.empty()) dialog.selectFile(PathText(request.fileName));
   while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     FileNameAnswer given{PathBytes(dialog.selectedFiles().first()), {}};

@@ -28,6 +28,18 @@ TEST(DialogLooks, FiltersBecomeQtNameFiltersThatAlsoListFilesWithoutExtension) {
   EXPECT_EQ(DialogNameFilters("Text files|*.txt;*.csv"), QStringList{"Text files (*.txt *.csv)"});
 }
 
+TEST(DialogLooks, AFilterOfOneExtensionIsFoundByIt) {
+  const QStringList filters = DialogNameFilters(
+      "JPEG file  (*.jpg)|*.jpg|Graphics Interchange Format file  (*.gif)|*.gif|"
+      "Text files|*.txt;*.csv|Any file  (*.*)|*.*");
+  EXPECT_EQ(FilterOfExtension(filters, "gif"), "Graphics Interchange Format file (*.gif)");
+  EXPECT_EQ(FilterOfExtension(filters, "JPG"), "JPEG file (*.jpg)");
+  EXPECT_EQ(FilterOfExtension(filters, "txt"), "");  // a filter of two extensions
+  EXPECT_EQ(FilterOfExtension(filters, ""), "");
+  EXPECT_EQ(FilterExtension(filters[0]), "jpg");
+  EXPECT_EQ(FilterExtension(filters[3]), "");  // any file
+}
+
 TEST(DialogLooks, TheSortCursorIsTheProgramsOwnPictureWithItsHotSpotAtTheTip) {
   const QCursor& cursor = SortCursor();
   EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
