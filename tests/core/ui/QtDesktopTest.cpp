@@ -13,6 +13,7 @@
 #include "core/GenSwitchTestSupport.h"
 #include "core/HelpTopics.h"
 #include "core/ui/QtDesktop.h"
+#include "support/RunningCopies.h"
 
 namespace tw {
 namespace {
@@ -112,20 +113,6 @@ TEST_F(QtDesktopTest, EveryHelpContextOpensItsPageAndOthersTheContents) {
   EXPECT_THAT(env.port.messages[0].text, ::testing::HasSubstr(help.string()));
 }
 
-// The processes running the program at path, from /proc.
-std::vector<qint64> RunningCopies(const fs::path& program) {
-  const fs::path wanted = fs::canonical(program);
-  std::vector<qint64> pids;
-  for (const auto& entry : fs::directory_iterator("/proc")) {
-    const std::string name = entry.path().filename().string();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::error_code error;
-    const fs::path exe = fs::read_symlink(entry.path() / "exe", error);
-    if (!error && exe == wanted) pids.push_back(std::stoll(name));
-  }
-  return pids;
-}
-
 TEST_F(QtDesktopTest, TheCalculatorStartsOnceAndOnlyItIsClosed) {
   const fs::path standIn = TW_CALCULATOR_STAND_IN;
   test::EnvVariable configured("TW6_CALCULATOR", standIn.string());
@@ -137,10 +124,10 @@ TEST_F(QtDesktopTest, TheCalculatorStartsOnceAndOnlyItIsClosed) {
   env.gen.Launchers.ShowCalculator();
   EXPECT_THAT(env.port.messages, IsEmpty());
   EXPECT_TRUE(env.gen.CalculatorStarted);
-  EXPECT_EQ(RunningCopies(standIn).size(), 2u);
+  EXPECT_EQ(test::RunningCopies(standIn).size(), 2u);
 
   env.gen.Launchers.CloseCalculator();
-  EXPECT_THAT(RunningCopies(standIn), ElementsAre(someoneElses.processId()));
+  EXPECT_THAT(test::RunningCopies(standIn), ElementsAre(someoneElses.processId()));
   EXPECT_EQ(someoneElses.state(), QProcess::Running);
   someoneElses.kill();
   someoneElses.waitForFinished();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QMdiArea>
+#include <QProcess>
 
 #include "ProgramTestEnv.h"
 #include "core/GenSwitch.h"
@@ -9,6 +10,7 @@
 #include "core/SetupFile.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/Program.h"
+#include "support/RunningCopies.h"
 
 namespace tw {
 namespace {
@@ -63,6 +65,27 @@ TEST(Program, ObjectsComeUpInOrderGoInReverseAndTheMainWindowGoesLastUnbound) {
   EXPECT_EQ(program.Forms().Log(), UpAndDown(kForms));
   EXPECT_FALSE(boundAtDestruction);
   EXPECT_EQ(program.Window(), nullptr);
+}
+
+TEST(Program, AtExitOnlyTheCalculatorTheProgramStartedIsClosed) {
+  test::ProgramEnv env;
+  const std::filesystem::path standIn = TW_CALCULATOR_STAND_IN;
+  test::EnvVariable configured("TW6_CALCULATOR", standIn.string());
+  QProcess someoneElses;
+  someoneElses.start(QString::fromStdString(standIn.string()), {});
+  ASSERT_TRUE(someoneElses.waitForStarted());
+  {
+    TProgram program({});
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(test::RunUntil(StartUpDone));
+    GenSwitch().Launchers.ShowCalculator();
+    EXPECT_EQ(test::RunningCopies(standIn).size(), 2u);
+    ASSERT_TRUE(program.Window()->close());
+    program.Stop();
+  }
+  EXPECT_EQ(test::RunningCopies(standIn), std::vector<long long>{someoneElses.processId()});
+  someoneElses.kill();
+  someoneElses.waitForFinished();
 }
 
 TEST(Program, OnceClosingNoNotificationReachesTheMainWindow) {
