@@ -1,6 +1,7 @@
 #include "core/ui/QtUiPort.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -9,6 +10,7 @@
 
 #include "core/ui/ConfirmDownloadDlg.h"
 #include "core/ui/Cp1252.h"
+#include "core/ui/DialogHelp.h"
 #include "core/ui/DialogNameFilters.h"
 #include "core/ui/FileDescriptionDlg.h"
 #include "core/ui/NewFileDlg.h"
@@ -76,6 +78,11 @@ bool AskPath(const FileNameRequest& request, FileNameAnswer& answer) {
     const QString extension = FilterExtension(f);
     if (!extension.isEmpty()) dialog.setDefaultSuffix(extension);
   });
+  // Qt's own dialog has a button row to take the Help button; the desktop's
+  // native dialog has none, and goes without.
+  if (request.helpContext != 0)
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+      AddHelpButton(buttons, &request.helpContext);
   if (!request.fileName.empty()) dialog.selectFile(PathText(request.fileName));
   while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     FileNameAnswer given{PathBytes(dialog.selectedFiles().first()), {}};

@@ -1,13 +1,21 @@
 #include "shell/ui/PrinterDialogs.h"
 
+#include <QDialogButtonBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
 
 #include "controls/ui/ReportPrinter.h"
+#include "core/ui/DialogHelp.h"
 
 namespace tw {
+
+namespace {
+
+constexpr int kPrintHelpContext = 1060;
+
+}  // namespace
 
 bool TQtPrinterDialogs::AskPrint(int& copies) {
   QPrinter& printer = CurrentPrinter();
@@ -19,6 +27,8 @@ bool TQtPrinterDialogs::AskPrint(int& copies) {
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+    AddHelpButton(buttons, &kPrintHelpContext);
   const bool confirmed = dialog.exec() == QDialog::Accepted;
   copies = std::max(1, printer.copyCount());
   printer.setCopyCount(1);
