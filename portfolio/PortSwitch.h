@@ -82,7 +82,7 @@ class TPortSwitch : public TPortController, public TPortCommands {
   // Runs the report's Specify dialog; true on OK.
   bool SpecifyReport(int tag);
   // Prints or saves the active window when it is a Portfolio report.
-  void SaveActiveReport(int mode, const std::string& fileName, int copies);
+  void SaveActiveReport(int mode, const std::string& fileName, int copies) override;
 
   // --- Portfolio-wide commands.
   void SetPortfolioCurrency() override;
