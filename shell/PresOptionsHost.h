@@ -1,0 +1,78 @@
+#pragma once
+// The model of the "Options: Presentation" dialog: its two change flags,
+// the snapshot of the records its pages can change, and what OK, Cancel
+// and the title-bar close do. Cancel puts the snapshot back and re-applies
+// the effects the pages had at once (the bars, the Portfolio Update
+// display, smart scrolling), so nothing else is touched and no settings
+// file is read again.
+#include "core/ChartDefaults.h"
+#include "core/OptPresentation.h"
+#include "shell/OperOptionsHost.h"
+#include "shell/OptionsServices.h"
+
+namespace tw {
+
+struct TPresFlags {
+  bool Settings = false;  // any setting of any page, or a page reset
+  bool Redraw = false;    // hint placement or window-title font: windows redrawn
+
+  bool Any() const { return Settings || Redraw; }
+  bool operator==(const TPresFlags&) const = default;
+};
+
+struct TPresSnapshot {
+  TFontSpec Font;
+  TOptReportFonts Fonts;
+  TOptReportMargins Margins;
+  TOptMiscPres Misc;
+  TFontSpec Title;
+  TOptChartDefaults Chart;
+  TOptChartDesign Design;
+
+  static TPresSnapshot Take();
+  void Restore() const;
+  bool operator==(const TPresSnapshot&) const = default;
+};
+
+class TPresOptionsHost {
+ public:
+  explicit TPresOptionsHost(TOptionsServices& services) : services_(services) {}
+
+  TOptionsServices& Services() { return services_; }
+
+  void Shown();
+
+  TPresFlags Flags;
+  const TPresSnapshot& Snapshot() const { return snapshot_; }
+
+  void Ok();
+  void Cancel();
+  // The bars, the Portfolio Update display and smart scrolling as the
+  // records now say (also what the Miscell page's Reset re-applies).
+  void ReapplyLiveSettings();
+
+  template <class Ask>
+  bool CloseQuery(Ask ask) {
+    if (!Flags.Settings) {
+      if (Flags.Any()) Cancel();
+      return true;
+    }
+    switch (ask()) {
+      case TCloseAnswer::Save:
+        Ok();
+        return true;
+      case TCloseAnswer::Discard:
+        Cancel();
+        return true;
+      case TCloseAnswer::Stay:
+        return false;
+    }
+    return false;
+  }
+
+ private:
+  TOptionsServices& services_;
+  TPresSnapshot snapshot_;
+};
+
+}  // namespace tw
