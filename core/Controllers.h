@@ -20,6 +20,9 @@ class TPortController {
   // After a Portfolio was loaded or created.
   virtual void RefreshAfterLoad() = 0;
   virtual void RefreshCaptions() = 0;
+  // After an options change: the entry windows, and the reports rebuilt.
+  virtual void RefreshEntryWindows() {}
+  virtual void RefreshReports(bool closeTransactionReports) {}
   // After a Portfolio or Bank file was renamed: mends the references to it
   // in every Portfolio file.
   virtual void RenameInPortfolioFiles(int kind, const std::string& oldName,

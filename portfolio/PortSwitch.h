@@ -69,8 +69,8 @@ class TPortSwitch : public TPortController, public TPortCommands {
   // clear ReloadAll.
   void Refresh();
   void RefreshAfterLoad() override;
-  void RefreshEntryWindows();
-  void RefreshReports(bool closeTransactionReports);
+  void RefreshEntryWindows() override;
+  void RefreshReports(bool closeTransactionReports) override;
   void RefreshCaptions() override;
   // When the securities window is open, its cursor moves to the security.
   void SelectSecurityInWindow(const std::string& name, const std::string& code);

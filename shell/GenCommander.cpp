@@ -16,13 +16,14 @@ bool TGenCommander::Offers(TGenCall call) const {
   switch (call) {
     case TGenCall::ShowBackup:
     case TGenCall::ShowRestore:
-    case TGenCall::ShowOperationOptions:
-    case TGenCall::ShowPresentationOptions:
     case TGenCall::ShowCostOptions:
     case TGenCall::ShowWelcomeWizard:
     case TGenCall::ShowAboutProgram:
     case TGenCall::ShowAboutComputer:
       return false;
+    case TGenCall::ShowOperationOptions:
+    case TGenCall::ShowPresentationOptions:
+      return Options != nullptr;
     case TGenCall::AskDownloadPrices:
     case TGenCall::ShowDownloadOptions:
       return gen_.DownSwitch != nullptr;
@@ -45,6 +46,14 @@ bool TGenCommander::AskSaveModified(int kind) { return gen_.Saver.AskSaveModifie
 
 bool TGenCommander::OpenFile(int kind, const std::string& path) {
   return gen_.Files.OpenFile(kind, path);
+}
+
+void TGenCommander::ShowOperationOptions(int page) {
+  if (Options) Options->ShowOperationOptions(page);
+}
+
+void TGenCommander::ShowPresentationOptions(int page) {
+  if (Options) Options->ShowPresentationOptions(page);
 }
 
 void TGenCommander::FileModified(int kind) { gen_.FileModified(kind); }

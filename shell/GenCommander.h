@@ -9,13 +9,15 @@
 // manuals, web pages and the calculator go to the service object's
 // reports, help and launchers. The name check and the download options are
 // offered once the controller that shows them is bound, and so is the
-// download prompt. The services of later parts of the program (the other
-// options, backup, the About boxes, the welcome wizard) are not offered:
-// their commands stay disabled.
+// download prompt; the Operation and Presentation options once their
+// opener is bound. The services of later parts of the program (the cost options,
+// backup, the About boxes, the welcome wizard) are not offered: their
+// commands stay disabled.
 #include <functional>
 
 #include "shell/GenCommands.h"
 #include "shell/MainFrame.h"
+#include "shell/OptionsOpener.h"
 
 namespace tw {
 
@@ -77,11 +79,14 @@ class TGenCommander : public TGenCommands {
   void ShowAskPopup(TAskPopupKind popup, TScreenPoint at,
                     std::function<void(int code)> chosen) override;
 
+  // The options dialogs' opener; nullptr until bound.
+  TOptionsOpener* Options = nullptr;
+  void ShowOperationOptions(int page) override;
+  void ShowPresentationOptions(int page) override;
+
   // Not offered (see above); they do nothing.
   void ShowBackup() override {}
   void ShowRestore() override {}
-  void ShowOperationOptions(int) override {}
-  void ShowPresentationOptions(int) override {}
   void ShowCostOptions(int) override {}
   void ShowWelcomeWizard() override {}
   void ShowAboutProgram() override {}

@@ -39,6 +39,7 @@
 #include "shell/ui/LogoWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/PrinterDialogs.h"
+#include "shell/ui/ProgramOptions.h"
 #include "shell/ui/ProgramUiPort.h"
 #include "shell/ui/RunOnlyOnce.h"
 
@@ -206,6 +207,8 @@ void TProgram::StartForms() {
   GenSwitch().Reports.Dialogs =
       &forms_.Own("TPrinterDialogs", std::make_unique<TQtPrinterDialogs>(window),
                   [] { GenSwitch().Reports.Dialogs = nullptr; });
+  commander.Options = &forms_.Own("TProgramOptions", std::make_unique<TProgramOptions>(window),
+                                  [&commander] { commander.Options = nullptr; });
   if (bind_) bind_(forms_, *window);
   window->UpdateCommands();
   window->HandedFile().Probe =

@@ -126,6 +126,26 @@ TEST_F(GenCommanderTest, HelpShowsTheActiveWindowsTopicElseTheSpeedBarPages) {
   SetProgPath(program);
 }
 
+TEST_F(GenCommanderTest, TheOptionsItemsOpenTheirDialogsAtTheirPagesOnceAnOpenerIsBound) {
+  struct FakeOpener : TOptionsOpener {
+    std::vector<std::string> calls;
+    void ShowOperationOptions(int page) override {
+      calls.push_back("Operation " + std::to_string(page));
+    }
+    void ShowPresentationOptions(int page) override {
+      calls.push_back("Presentation " + std::to_string(page));
+    }
+  } opener;
+  EXPECT_FALSE(dispatcher.Available(Id::OptOperDeletionDates));
+  commands.Options = &opener;
+  for (Id id : {Id::OptOperDeletionDates, Id::OptOperMisc, Id::OptPresReportLayout,
+                Id::OptPresBasicChart, Id::OptCostTaxRates})
+    dispatcher.Execute(id);
+  EXPECT_EQ(opener.calls,
+            (std::vector<std::string>{"Operation 3", "Operation 7", "Presentation 1"}));
+  EXPECT_FALSE(dispatcher.Available(Id::OptPresBasicChart)) << "its page is not there yet";
+}
+
 TEST_F(GenCommanderTest, ScreenPositionsAreHalvesOfTheScreenTheWindowIsOn) {
   dispatcher.Execute(Id::WindowScreenLeft);
   EXPECT_EQ(frame.place, (TMainFormPlace{false, {1920, 0, 800, 1160}}));

@@ -1,0 +1,132 @@
+#include "shell/ui/OptionsDialog.h"
+
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/MessageBox.h"
+#include "core/ui/DialogFonts.h"
+#include "core/ui/DialogHelp.h"
+#include "shell/ui/OptionsPage.h"
+
+namespace tw {
+
+TOptionsDialog::TOptionsDialog(const QString& caption, std::vector<TOptionsTab> tabs,
+                               QWidget* owner)
+    : QDialog(owner), tabs_(std::move(tabs)) {
+  setWindowTitle(caption);
+  SetDialogFont(this);
+  auto* layout = new QVBoxLayout(this);
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName("OptPages");
+  for (const auto& tab : tabs_) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(tab.sheetName);
+    const int index = pages_->addTab(sheet, tab.caption);
+    pages_->setTabVisible(index, static_cast<bool>(tab.makePage));
+  }
+  layout->addWidget(pages_, 1);
+
+  auto* buttons = new QDialogButtonBox(this);
+  QPushButton* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
+  ok->setObjectName("OKBtn");
+  ok->setToolTip("Save ALL pages as the normal setup for the future");
+  QPushButton* cancel = buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
+  cancel->setObjectName("CancelBtn");
+  cancel->setToolTip("Cancel changes to ALL pages and revert to previous setup");
+  AddHelpButton(buttons, &helpContext_);
+  layout->addWidget(buttons);
+  connect(ok, &QPushButton::clicked, this, &TOptionsDialog::OkClicked);
+  connect(cancel, &QPushButton::clicked, this, [this] {
+    cancelPressed_ = true;
+    if (OnCancel) OnCancel();
+    done(QDialog::Rejected);
+  });
+  connect(pages_, &QTabWidget::currentChanged, this, [this] {
+    if (isVisible()) ShowActivePage();
+  });
+  resize(560, 470);
+}
+
+void TOptionsDialog::SelectTab(int index) {
+  if (index < 0 || index >= pages_->count() || !pages_->isTabVisible(index)) return;
+  pages_->setCurrentIndex(index);
+}
+
+int TOptionsDialog::ActiveTab() const { return pages_->currentIndex(); }
+
+void TOptionsDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  okPressed_ = cancelPressed_ = false;
+  if (OnShown) OnShown();
+  ShowActivePage();
+}
+
+void TOptionsDialog::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (!event->spontaneous()) FreePage();
+}
+
+void TOptionsDialog::ShowActivePage() {
+  const int index = pages_->currentIndex();
+  ShowPage(index);
+  SetPageHelpContext(index);
+}
+
+void TOptionsDialog::ShowPage(int index) {
+  FreePage();
+  if (index < 0 || index >= static_cast<int>(tabs_.size()) || !tabs_[index].makePage) return;
+  QWidget* sheet = pages_->widget(index);
+  page_ = tabs_[index].makePage();
+  if (!page_) {
+    TaskMsgDlg("Error", "Cannot show page", false, MsgKind::Warning, mbOK);
+    return;
+  }
+  auto* layout = sheet->layout() ? sheet->layout() : new QVBoxLayout(sheet);
+  layout->setContentsMargins(0, 0, 0, 0);
+  page_->PlaceIn(sheet);
+  layout->addWidget(page_);
+  page_->FillPage();
+  page_->show();
+}
+
+void TOptionsDialog::FreePage() {
+  delete page_;
+  page_ = nullptr;
+}
+
+void TOptionsDialog::SetPageHelpContext(int index) {
+  if (index >= 0 && index < static_cast<int>(tabs_.size()) && tabs_[index].helpContext != 0)
+    helpContext_ = tabs_[index].helpContext;
+}
+
+void TOptionsDialog::OkClicked() {
+  okPressed_ = true;
+  // A value typed but not yet left is taken first.
+  if (QWidget* focus = focusWidget()) focus->clearFocus();
+  if (OnOk) OnOk();
+  done(QDialog::Accepted);
+}
+
+// Esc is Cancel.
+void TOptionsDialog::reject() {
+  if (okPressed_ || cancelPressed_) return QDialog::reject();
+  cancelPressed_ = true;
+  if (OnCancel) OnCancel();
+  QDialog::reject();
+}
+
+void TOptionsDialog::closeEvent(QCloseEvent* event) {
+  const bool pressed = okPressed_ || cancelPressed_;
+  okPressed_ = cancelPressed_ = false;
+  if (pressed) return event->accept();
+  if (OnCloseQuery && !OnCloseQuery()) return event->ignore();
+  okPressed_ = true;  // the host has done what the close needs
+  event->accept();
+  done(QDialog::Rejected);
+}
+
+}  // namespace tw

@@ -1,0 +1,133 @@
+#include "shell/ui/ProgramOptions.h"
+
+#include <QWidget>
+#include <filesystem>
+
+#include "core/CurrentFile.h"
+#include "core/DateSerial.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/SetupFile.h"
+#include "core/TextCompare.h"
+#include "core/ui/DialogPlacement.h"
+#include "data/BankAccount.h"
+#include "data/Companies.h"
+#include "data/CompaniesFileReading.h"
+#include "data/DatePrices.h"
+#include "data/Portfolio.h"
+#include "shell/ui/OptOperDlg.h"
+#include "shell/ui/OptPresDlg.h"
+
+namespace tw {
+
+namespace {
+
+template <class Dialog>
+void ShowModal(TOptionsServices& services, QWidget* owner, int page) {
+  Dialog dialog(services, owner);
+  dialog.SelectTab(page);
+  CentreOnMainForm(owner, &dialog);
+  dialog.exec();
+}
+
+}  // namespace
+
+void TProgramOptions::ShowOperationOptions(int page) {
+  ShowModal<TOptOperDlg>(*this, owner_, page);
+}
+
+void TProgramOptions::ShowPresentationOptions(int page) {
+  ShowModal<TOptPresDlg>(*this, owner_, page);
+}
+
+bool TProgramOptions::SaveCategory(int category) { return SetupFile().SaveCategory(category); }
+void TProgramOptions::FileModified(int kind) { GenSwitch().FileModified(kind); }
+void TProgramOptions::ShowCurrentFile(int kind) { GenSwitch().ShowCurrentFile(kind); }
+void TProgramOptions::RebuildRecentMenus() { GenSwitch().RebuildRecentMenus(); }
+void TProgramOptions::TrimWindowList(int maxWindows) {
+  GenSwitch().Windows.TrimWindowList(maxWindows);
+}
+void TProgramOptions::UpdateMenus() { GenSwitch().UpdateMenus(); }
+void TProgramOptions::SetToolBarStyle(int style) { GenSwitch().SetToolBarStyle(style); }
+void TProgramOptions::SetFileBarStyle(int style) { GenSwitch().SetFileBarStyle(style); }
+
+std::string TProgramOptions::PortfolioDeleteDate() {
+  return Portfolio().Dividends.DeleteBeforeDate;
+}
+
+std::string TProgramOptions::BankDeleteDate() {
+  return BankAccount().Transactions.DeleteBeforeDate();
+}
+
+void TProgramOptions::SetPortfolioDeleteDate(const std::string& date) {
+  TDividends& dividends = Portfolio().Dividends;
+  dividends.DeleteBeforeDate = date.substr(0, 7);
+  dividends.DeleteBeforeSerial = DateTextToSerial(dividends.DeleteBeforeDate);
+}
+
+void TProgramOptions::SetBankDeleteDate(const std::string& date) {
+  BankAccount().Transactions.SetDeleteBeforeDate(date.substr(0, 7));
+}
+
+void TProgramOptions::CountBeforeDeleteDates() {
+  if (Current(fkPortfolio).Loaded) {
+    TDividends& dividends = Portfolio().Dividends;
+    dividends.CountBeforeDelete = dividends.CountBeforeDeleteDate();
+  }
+  if (Current(fkBank).Loaded) BankAccount().Transactions.CountBeforeDeleteDate();
+}
+
+std::string TProgramOptions::PortfolioTotalFile() {
+  const std::string& name = Portfolio().TotalsFile;
+  return name == kNoFileName ? std::string() : name;
+}
+
+void TProgramOptions::SetPortfolioTotalFile(const std::string& name) {
+  Portfolio().TotalsFile = name.substr(0, TPortfolio::kNameChars);
+}
+
+// The loaded Companies file is counted as it is now; another is read as a
+// work copy, which changes nothing program-wide.
+bool TProgramOptions::CompaniesFileFull(const std::string& fileName) {
+  const std::filesystem::path path = std::filesystem::path(DataPaths[fkCompanies]) / fileName;
+  const TCurrentFile& loaded = Current(fkCompanies);
+  if (loaded.Loaded && Companies().Prices && SameText(loaded.Path, path.string()))
+    return Companies().Prices->NameCount >= kMaxNames;
+  auto image = std::make_unique<TDatePrices>();
+  if (!ReadCompaniesFileImage(path, *image).ok()) return false;
+  return image->NameCount >= kMaxNames;
+}
+
+void TProgramOptions::AddTotalNameToCompaniesFile(const std::string& name) {
+  if (Hooks.AddTotalNameToCompaniesFile) Hooks.AddTotalNameToCompaniesFile(name);
+}
+
+void TProgramOptions::BuildNameIndex() {
+  if (auto* comp = GenSwitch().CompSwitch) comp->BuildNameIndex();
+}
+
+void TProgramOptions::PortRefreshEntryWindows() {
+  if (auto* port = GenSwitch().PortSwitch) port->RefreshEntryWindows();
+}
+
+void TProgramOptions::PortRefreshReports() {
+  if (auto* port = GenSwitch().PortSwitch) port->RefreshReports(false);
+}
+
+void TProgramOptions::CompReloadEntryWindows() {
+  if (auto* comp = GenSwitch().CompSwitch) comp->RefreshWindows();
+}
+
+void TProgramOptions::CompRefreshReports() {
+  if (auto* comp = GenSwitch().CompSwitch) comp->RefreshWindows();
+}
+
+void TProgramOptions::BankRefreshEntryWindows() {
+  if (auto* bank = GenSwitch().BankSwitch) bank->Refresh();
+}
+
+void TProgramOptions::BankRefreshReports() {
+  if (auto* bank = GenSwitch().BankSwitch) bank->Refresh();
+}
+
+}  // namespace tw
