@@ -144,6 +144,13 @@ GOALS = [
           "EntryWindowBench", "FillScreen/records:2500", "FillScreen/records:25", 2),
     Time("Entry window of 500 securities: sort + refill + paint", "EntryWindowBench",
          ["SortAndRefillSecurities"], 0.016),
+    Time("Options dialog opened until its first page is shown (slowest of Operation, "
+         "Presentation)", "OptionsDialogsBench",
+         ["OpenDialog/presentation:0", "OpenDialog/presentation:1"], 0.150),
+    Time("Options tab change: old page freed, new one made and filled (slowest)",
+         "OptionsDialogsBench", ["TabChange/presentation:0", "TabChange/presentation:1"], 0.030),
+    Time("Font list of 400 families filled and sorted", "OptionsDialogsBench",
+         ["FontListOf400"], 0.030),
     Time("PNG of a 1000 x 700 chart picture", "PictureBench", ["BM_EncodePng"], 0.050),
     Reported("GIF of the same picture", "PictureBench", "BM_EncodeGif"),
     Reported("JPEG of the same picture", "PictureBench", "BM_EncodeJpeg"),
