@@ -44,10 +44,24 @@ TOptionsDialog::TOptionsDialog(const QString& caption, std::vector<TOptionsTab> 
     if (OnCancel) OnCancel();
     done(QDialog::Rejected);
   });
-  connect(pages_, &QTabWidget::currentChanged, this, [this] {
-    if (isVisible()) ShowActivePage();
-  });
-  resize(560, 470);
+  connect(pages_, &QTabWidget::currentChanged, this, &TOptionsDialog::TabChanged);
+  resize(600, 640);
+}
+
+// The keyboard's next and previous tab can land on a hidden tab; the tab
+// beyond it in the same direction is taken instead.
+void TOptionsDialog::TabChanged(int index) {
+  if (index >= 0 && !pages_->isTabVisible(index)) {
+    const int count = pages_->count();
+    const int step = (index == (lastTab_ + count - 1) % count) ? -1 : 1;
+    int next = index;
+    do next = (next + step + count) % count;
+    while (!pages_->isTabVisible(next) && next != index);
+    pages_->setCurrentIndex(next);
+    return;
+  }
+  lastTab_ = index;
+  if (isVisible()) ShowActivePage();
 }
 
 void TOptionsDialog::SelectTab(int index) {

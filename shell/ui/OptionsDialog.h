@@ -52,6 +52,7 @@ class TOptionsDialog : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void TabChanged(int index);
   void ShowActivePage();
   void ShowPage(int index);
   void FreePage();
@@ -62,6 +63,7 @@ class TOptionsDialog : public QDialog {
   QTabWidget* pages_;
   TOptionsPage* page_ = nullptr;
   int helpContext_ = 0;
+  int lastTab_ = 0;
   bool okPressed_ = false;
   bool cancelPressed_ = false;
 };

@@ -44,9 +44,11 @@ TOptionsFonts::TOptionsFonts(TPresOptionsHost& host)
   titleSize_->OnExit = [this] {
     if (Filling()) return;
     rules_.SetTitleSize(titleSize_->IntAmount());
+    mainSize_->SetIntAmount(ReportFont.Size);
     Changed();
     Redraw();
   };
+  titleSize_->OnSpinClick = [this](TUpDownEdit2*) { titleSize_->OnExit(); };
 
   auto* mainForm = new QFormLayout(AddGroup(" Main report "));
   mainSize_ = SizeEdit();
@@ -57,9 +59,11 @@ TOptionsFonts::TOptionsFonts(TPresOptionsHost& host)
   mainSize_->OnExit = [this] {
     if (Filling()) return;
     rules_.SetMainSize(mainSize_->IntAmount());
+    titleSize_->SetIntAmount(ReportFonts.TitleSize);
     Changed();
     Redraw();
   };
+  mainSize_->OnSpinClick = [this](TUpDownEdit2*) { mainSize_->OnExit(); };
 
   auto* zoomRow = new QHBoxLayout(AddGroup(" Screen size "));
   zoom_ = new QComboBox;

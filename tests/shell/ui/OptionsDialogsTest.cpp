@@ -72,6 +72,21 @@ TEST(OptionsDialogs, EachOpensAtTheTabAskedForWithTheAbsentTabsHidden) {
   }
 }
 
+TEST(OptionsDialogs, TheKeyboardStepsOverTheHiddenTabs) {
+  DialogEnv e;
+  TOptOperDlg dialog(e.services, nullptr);
+  dialog.SelectTab(3);
+  dialog.show();
+  QTabWidget* tabs = Tabs(dialog);
+  QTest::keyClick(tabs, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(dialog.ActiveTab(), 7);
+  EXPECT_NE(dialog.CurrentPage(), nullptr);
+  QTest::keyClick(tabs, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(dialog.ActiveTab(), 3);
+  EXPECT_NE(dialog.CurrentPage(), nullptr);
+  dialog.reject();
+}
+
 TEST(OptionsDialogs, ATabChangeMakesThePageAfreshWithTheValuesChangedSoFar) {
   DialogEnv e;
   TOptPresDlg dialog(e.services, nullptr);
