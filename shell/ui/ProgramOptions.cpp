@@ -130,4 +130,7 @@ void TProgramOptions::BankRefreshReports() {
   if (auto* bank = GenSwitch().BankSwitch) bank->Refresh();
 }
 
+void TProgramOptions::ApplyReportFonts() { GenSwitch().Reports.ApplyReportFonts(); }
+void TProgramOptions::ApplySmartScroll() { GenSwitch().Reports.ApplySmartScroll(); }
+
 }  // namespace tw

@@ -21,8 +21,6 @@ class TProgramOptions : public TOptionsServices, public TOptionsOpener {
   explicit TProgramOptions(QWidget* owner) : owner_(owner) {}
 
   struct THooks {
-    std::function<void()> ApplyReportFonts;
-    std::function<void()> ApplySmartScroll;
     std::function<void()> ApplyShowAllSecurities;
     std::function<void()> RefreshPortfolioUpdate;
     std::function<void()> ClearStopLossMarks;
@@ -67,8 +65,8 @@ class TProgramOptions : public TOptionsServices, public TOptionsOpener {
   void DownRefreshListWindows() override { Run(Hooks.DownRefreshListWindows); }
   void RedrawChartWindows() override { Run(Hooks.RedrawChartWindows); }
 
-  void ApplyReportFonts() override { Run(Hooks.ApplyReportFonts); }
-  void ApplySmartScroll() override { Run(Hooks.ApplySmartScroll); }
+  void ApplyReportFonts() override;
+  void ApplySmartScroll() override;
   void ApplyShowAllSecurities() override { Run(Hooks.ApplyShowAllSecurities); }
   void RefreshPortfolioUpdate() override { Run(Hooks.RefreshPortfolioUpdate); }
   void ClearStopLossMarks() override { Run(Hooks.ClearStopLossMarks); }
