@@ -7,6 +7,7 @@
 // The report services (printing, saving, fonts) and the dialogs opened for
 // the main window do nothing until a controller offers them, so a
 // controller grows them as its windows come.
+#include <optional>
 #include <string>
 
 namespace tw {
@@ -52,6 +53,20 @@ class TCompController {
   virtual void CompaniesFileOpened() = 0;
   // Rebuilds the index of all names from the Companies files on disc.
   virtual void BuildNameIndex() = 0;
+  // The same with each name's price at the file's latest date not after
+  // the date text (the latest price when none is given).
+  virtual void BuildNameIndexAt(std::optional<std::string> dateText) = 0;
+  // The loaded Companies file's closing price of the name (by code when
+  // prices go by code) at exactly that date: -1 when the file does not
+  // hold the name, 0 when it has no such date.
+  virtual double GetPriceAtDate(const std::string& name, const std::string& code,
+                                const std::string& dateText) = 0;
+  // One name of a Companies file joins the index, unless the file belongs
+  // to another data source; the index is unsorted until ResortNameIndex.
+  virtual void AddNameToIndex(const std::string& file, const std::string& name,
+                              const std::string& code, const std::string& dateText,
+                              double price) = 0;
+  virtual void ResortNameIndex() = 0;
   virtual void RefreshWindows() = 0;
   virtual void OpenCompPricesWindow() = 0;
   virtual void OpenCompNamesWindow() = 0;

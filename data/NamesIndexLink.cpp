@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/FileKinds.h"
+#include "core/GenSwitch.h"
 #include "core/MasterFiles.h"
 #include "data/ForeignSourceFile.h"
 #include "data/PriceDataList.h"
@@ -11,6 +12,9 @@ namespace tw {
 
 void AddNameToIndex(std::string_view file, std::string_view name, std::string_view code,
                     std::string_view date) {
+  if (TCompController* controller = GenSwitch().CompSwitch)
+    return controller->AddNameToIndex(std::string(file), std::string(name), std::string(code),
+                                      std::string(date), 0);
   const std::string fileName = std::string(file) + "." + std::string(FileExtension(fkCompanies));
   if (IsForeignSourceFile(MasterFiles, fileName)) return;
   TPriceDataRec record;
@@ -21,7 +25,10 @@ void AddNameToIndex(std::string_view file, std::string_view name, std::string_vi
   NamesIndex().AddRecord(record);
 }
 
-void ResortNameIndex() { NamesIndex().Resort(); }
+void ResortNameIndex() {
+  if (TCompController* controller = GenSwitch().CompSwitch) return controller->ResortNameIndex();
+  NamesIndex().Resort();
+}
 
 bool RemoveNameFromIndex(std::string_view file, std::string_view name) {
   const int i = NamesIndex().IndexOfFileAndName(file, name);

@@ -176,6 +176,17 @@ struct FakeControllers {
     explicit Comp(std::vector<std::string>& log) : log_(log) {}
     void CompaniesFileOpened() override { Note("CompaniesFileOpened"); }
     void BuildNameIndex() override { Note("BuildNameIndex"); }
+    void BuildNameIndexAt(std::optional<std::string> date) override {
+      Note("BuildNameIndex " + date.value_or("-"));
+    }
+    double GetPriceAtDate(const std::string&, const std::string&, const std::string&) override {
+      return -1;
+    }
+    void AddNameToIndex(const std::string&, const std::string& name, const std::string&,
+                        const std::string&, double) override {
+      Note("AddNameToIndex " + name);
+    }
+    void ResortNameIndex() override { Note("ResortNameIndex"); }
     void RefreshWindows() override { Note("RefreshWindows"); }
     void OpenCompPricesWindow() override { Note("OpenCompPricesWindow"); }
     void OpenCompNamesWindow() override { Note("OpenCompNamesWindow"); }

@@ -1,0 +1,31 @@
+#pragma once
+// What the Companies controller is bound to besides its windows: the
+// modal dialogs and the chart subsystem. Each is bound as the program gains
+// it; until then the commands that need it are not offered.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "companies/ChartPorts.h"
+#include "companies/CompWindows.h"
+
+namespace tw {
+
+struct TCompServices {
+  TCompDialogs* Dialogs = nullptr;
+  TChartWindows* Charts = nullptr;
+  TChartNameDialog* ChartName = nullptr;
+};
+
+// The notifications by which the main window follows the chart windows; an
+// empty one is skipped.
+struct TCompNotifications {
+  std::function<void(int state)> OnAutoPlotChanged;
+  std::function<void(int state)> OnPauseChanged;
+  std::function<void()> OnChartClosed;
+  std::function<void(const std::vector<std::string>& hints)> OnNavigationHints;
+  std::function<void()> OnShowChartBar;
+  std::function<void()> OnShowChartBar2;
+};
+
+}  // namespace tw

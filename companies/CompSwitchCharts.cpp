@@ -1,0 +1,270 @@
+// The chart commands of the Companies controller.
+#include <filesystem>
+#include <fstream>
+
+#include "companies/CompSwitch.h"
+#include "core/ChartDefaults.h"
+#include "core/MessageBox.h"
+#include "core/WindowTags.h"
+#include "data/Portfolio.h"
+#include "data/PriceDataList.h"
+#include "portfolio/PortSwitch.h"
+
+namespace tw {
+
+namespace {
+
+constexpr std::array<std::string_view, 24> kSlotCaptions = {
+    "",
+    "Plot Price",
+    "Plot OCHL",
+    "Plot Candlesticks",
+    "Plot Average 1",
+    "Plot Average",
+    "Plot Average 3",
+    "Plot Bollinger Bands",
+    "Plot Ichimoku",
+    "Plot Comparison",
+    "Plot ROC Oscillator",
+    "Plot Momentum Oscillator",
+    "Plot MACD Oscillator",
+    "Plot RSI Oscillator",
+    "Plot Meisels Indicator",
+    "Plot Trix Indicator",
+    "Plot Williams Indicator",
+    "Plot Stochastic Indicator",
+    "Plot Money Flow Index",
+    "Plot Force Index",
+    "Plot Chaikin Money Flow",
+    "Plot Volume",
+    "Plot Point+Figure Diagram",
+    "Plot Kagi Diagram",
+};
+
+constexpr int kPriceSlot = 1;
+constexpr int kComparisonSlot = 9;
+constexpr int kMoneyFlowIndicator = 9;
+constexpr std::size_t kTitleLimit = 256;
+
+}  // namespace
+
+int SlotOfScreenCode(int code) {
+  if (code >= 1 && code <= 9) return code;
+  if (code >= 101 && code <= 112) return code - 91;
+  if (code >= 201 && code <= 202) return code - 179;
+  return 0;
+}
+
+std::string SlotCaption(int slot) {
+  if (slot >= 1 && slot <= 23) return std::string(kSlotCaptions[slot]);
+  if (slot >= 24 && slot <= TCompSwitch::kChartSlots) return "Custom Screen";
+  return {};
+}
+
+bool TCompSwitch::CanPlotCharts() const {
+  return Services.Charts != nullptr && Services.ChartName != nullptr;
+}
+
+bool TCompSwitch::ChartOpen(int slot) const {
+  return slot >= 1 && slot <= kChartSlots &&
+         gen_.Windows.IsWindowOpen(charts_[slot], wtChartBase + slot);
+}
+
+TChartWindow* TCompSwitch::Chart(int slot) {
+  return ChartOpen(slot) && Services.Charts ? Services.Charts->Chart(charts_[slot]) : nullptr;
+}
+
+int TCompSwitch::ActiveChartSlot() const {
+  if (gen_.Closing || gen_.MainForm == nullptr || gen_.Windows.ChildCount() == 0) return 0;
+  const TWindowRef active = gen_.MainForm->ActiveChild();
+  for (int slot = 1; slot <= kChartSlots; ++slot)
+    if (ChartOpen(slot) && charts_[slot] == active) return slot;
+  return 0;
+}
+
+void TCompSwitch::PlotIntoSlot(int code, int slot, const std::string& comparator) {
+  TChartWindow* chart = Chart(slot);
+  if (chart == nullptr) return;
+  chart->SetScreenName(Services.ChartName->ChosenName());
+  if (code == 9) chart->SetComparatorName(comparator);
+  if (code == 2) {
+    // The OCHL screen carries the money flow index beneath its bars.
+    chart->PlotIndicatorChart(TUpperChart::Ochl, kMoneyFlowIndicator);
+  } else if (code >= 101) {
+    if (code <= 112) {
+      chart->PlotIndicatorChart(TUpperChart::Price, code - 100);
+    } else {
+      chart->PlotDiagramChart(code - 200);
+    }
+  } else {
+    chart->PlotBasicChart(code);
+  }
+}
+
+bool TCompSwitch::ChooseComparator(std::string& comparator) {
+  TChartNameDialog& dialog = *Services.ChartName;
+  const bool known =
+      !NamesIndex().FileOfCodeOrName(ChartDesign.CompareName, ChartDesign.CompareCode).empty();
+  if (known && TaskMsgDlg("Compare With",
+                          "Compare with " + ChartDesign.CompareName +
+                              "\r\r[Set in Options | Presentation | Chart: Design...]",
+                          true, MsgKind::Confirmation, mbYesNo) == mrYes) {
+    TCurrentSecurityID security;
+    security.Name = ChartDesign.CompareName.substr(0, 24);
+    security.Code = ChartDesign.CompareCode.substr(0, 16);
+    SelectNameInChartDialog(security);
+    comparator = dialog.ChosenName();
+    dialog.SetNameAndCode({}, {});
+    return true;
+  }
+  dialog.SetCaptionOverride("Select Comparator");
+  const bool ok = dialog.Execute();
+  dialog.SetCaptionOverride({});
+  comparator = dialog.ChosenName();
+  return ok;
+}
+
+void TCompSwitch::PlotAFixedScreen(int code) {
+  const int slot = SlotOfScreenCode(code);
+  if (slot == 0 || !CanPlotCharts()) return;
+  TChartWindows& charts = *Services.Charts;
+  TChartNameDialog& dialog = *Services.ChartName;
+  std::string comparator;
+  if (TChartWindow* chart = Chart(slot)) {
+    if (!charts.IsMaximised(charts_[slot])) {
+      chart->HideGrids();
+      charts.Maximise(charts_[slot]);
+    } else if (dialog.NoAsk || dialog.Execute()) {
+      if (slot == kComparisonSlot) comparator = chart->ComparatorName();
+      PlotIntoSlot(code, slot, comparator);
+    }
+    if (TChartWindow* shown = Chart(slot)) shown->ShowGrids();
+    return;
+  }
+  if (slot == kComparisonSlot && !ChooseComparator(comparator)) return;
+  if (!dialog.NoAsk && !dialog.Execute()) return;
+  if (!gen_.Windows.CheckWindowLimit()) return;
+  charts.ClearMiniChart();
+  charts_[slot] = charts.Create(slot, SlotCaption(slot));
+  TChartWindow* chart = Chart(slot);
+  if (chart == nullptr) return;
+  chart->SetScreenKind(slot);
+  PlotIntoSlot(code, slot, comparator);
+  chart->ShowGrids();
+}
+
+void TCompSwitch::PlotScreen(int code) { PlotCustomScreen(code, {}); }
+
+void TCompSwitch::PlotScreenFile(const std::string& path) { PlotCustomScreen(98, path); }
+
+void TCompSwitch::PlotCustomScreen(int code, const std::string& path) {
+  // The screen menu has no entries, so only a given file (98) or a chosen
+  // one (99) is ever plotted.
+  if (code == 0 || !CanPlotCharts() || !gen_.Windows.CheckWindowLimit()) return;
+  TChartWindows& charts = *Services.Charts;
+  TChartNameDialog& dialog = *Services.ChartName;
+  std::string file;
+  if (code == 98) file = path;
+  if (code == 99) file = charts.ChooseSavedScreen();
+  std::error_code error;
+  if (file.empty() || !std::filesystem::is_regular_file(file, error)) return;
+  if (TChartWindow* chart = Chart(kCustomSlot)) {
+    if (!charts.IsMaximised(charts_[kCustomSlot])) {
+      chart->HideGrids();
+      charts.Maximise(charts_[kCustomSlot]);
+    }
+    chart->ShowGrids();
+    return;
+  }
+  std::string fixedName = charts.ReadScreenFileName(file);
+  if (fixedName.empty() && !dialog.Execute()) return;
+  charts.ClearMiniChart();
+  charts_[kCustomSlot] = charts.Create(kCustomSlot, SlotCaption(kCustomSlot));
+  TChartWindow* chart = Chart(kCustomSlot);
+  if (chart == nullptr) return;
+  chart->SetScreenKind(kCustomSlot);
+  chart->SetScreenFile(std::filesystem::path(file).filename().string(), ReadScreenFileTitle(file),
+                       fixedName.empty() ? dialog.ChosenName() : fixedName);
+  chart->LoadScreenFile(file);
+  chart->ShowGrids();
+}
+
+void TCompSwitch::SelectNameInChartDialog(const TCurrentSecurityID& security) {
+  if (!CanPlotCharts()) return;
+  TChartNameDialog& dialog = *Services.ChartName;
+  if (!security.PortfolioFile.empty()) {
+    dialog.UsePortfolioSource(security.PortfolioFile);
+  } else if (!security.CompaniesFile.empty()) {
+    dialog.UseCompaniesSource(security.CompaniesFile);
+  }
+  const std::string file = security.CompaniesFile.empty()
+                               ? NamesIndex().FileOfCodeOrName(security.Name, security.Code)
+                               : security.CompaniesFile;
+  dialog.SelectCompaniesName(file, security.Name, security.Code);
+  dialog.SetNameAndCode(security.Name.substr(0, 24), security.Code.substr(0, 16));
+}
+
+void TCompSwitch::PlotActiveNameChart() {
+  if (!CanPlotCharts()) return;
+  const TCurrentSecurityID& security = CurrentSecurity;
+  if (!NamesIndex().FileOfCodeOrName(security.Name, security.Code).empty())
+    return PlotCurrentSecurity();
+  TaskMsgDlg(
+      "Cannot Plot Chart",
+      "Cannot plot chart for " + security.Name + ".\r\rPrice data not found in any Companies file.",
+      true, MsgKind::Warning, mbOK);
+  PlotAFixedScreen(1);
+}
+
+void TCompSwitch::PlotCurrentSecurity() {
+  if (!CanPlotCharts() || ActiveChartSlot() == kPriceSlot) return;
+  if (ChartOpen(kPriceSlot)) gen_.MainForm->ReleaseWindow(charts_[kPriceSlot]);
+  SelectNameInChartDialog(CurrentSecurity);
+  Services.ChartName->NoAsk = true;
+  PlotAFixedScreen(1);
+  Services.ChartName->NoAsk = false;
+}
+
+void TCompSwitch::PlotPortfolioTotal() {
+  if (!CanPlotCharts()) return;
+  if (ChartOpen(kPriceSlot)) {
+    // The command may come from this very window: it goes once the event
+    // loop runs again, and its successor takes the slot now.
+    Services.Charts->CloseLater(charts_[kPriceSlot]);
+    charts_[kPriceSlot] = 0;
+  }
+  TCurrentSecurityID total;
+  total.Name = TPortSwitch::PortfolioTotalName();
+  total.CompaniesFile = Portfolio().TotalsFile;
+  SelectNameInChartDialog(total);
+  Services.ChartName->NoAsk = true;
+  PlotAFixedScreen(1);
+  Services.ChartName->NoAsk = false;
+}
+
+void TCompSwitch::ScrollActiveChart(int position) {
+  if (TChartWindow* chart = Chart(ActiveChartSlot())) chart->ScrollDates(position);
+}
+
+void TCompSwitch::StepActiveChart(void (TChartNameDialog::*step)()) {
+  const int slot = ActiveChartSlot();
+  if (slot == 0 || !CanPlotCharts()) return;
+  (Services.ChartName->*step)();
+  if (TChartWindow* chart = Chart(slot)) chart->ReplotNames();
+}
+
+void TCompSwitch::PlotPrevFile() { StepActiveChart(&TChartNameDialog::SelectPrevFile); }
+void TCompSwitch::PlotPrevName() { StepActiveChart(&TChartNameDialog::SelectPrevName); }
+void TCompSwitch::PlotNextName() { StepActiveChart(&TChartNameDialog::SelectNextName); }
+void TCompSwitch::PlotNextFile() { StepActiveChart(&TChartNameDialog::SelectNextFile); }
+
+std::string TCompSwitch::ReadScreenFileTitle(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::string head(kTitleLimit, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  return head.substr(0, head.find_first_of("\r\n"));
+}
+
+}  // namespace tw

@@ -1,0 +1,132 @@
+// The index of every name of every Companies file.
+#include <algorithm>
+#include <filesystem>
+
+#include "companies/CompSwitch.h"
+#include "core/DateSerial.h"
+#include "core/FileKinds.h"
+#include "core/Globals.h"
+#include "core/OptDownload.h"
+#include "core/PathUtils.h"
+#include "core/TextCompare.h"
+#include "data/ForeignSourceFile.h"
+#include "data/PriceDataList.h"
+#include "portfolio/PortSwitch.h"
+
+namespace tw {
+
+namespace {
+
+// A date limit beyond every date: the latest price of each file.
+constexpr double kNoDateLimit = 99999;
+
+// The Companies files of the folder, the extension matched without regard
+// to case, in name order.
+std::vector<std::filesystem::path> CompaniesFilesIn(const std::string& folder) {
+  const std::string extension = "." + std::string(FileExtension(fkCompanies));
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    std::error_code typeError;
+    if (!entry.is_regular_file(typeError)) continue;
+    if (SameText(entry.path().extension().string(), extension)) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+    const int order = CompareText(a.filename().string(), b.filename().string());
+    return order != 0 ? order < 0 : a.filename() < b.filename();
+  });
+  return files;
+}
+
+// The kind an index entry gives a file of that period kind.
+int IndexKindOf(int periodKind) {
+  switch (periodKind) {
+    case 0:
+      return 1;
+    case 1:
+      return 2;
+    case 2:
+      return 5;
+    default:
+      return 9;
+  }
+}
+
+// Busy while it lives.
+class TBusyScope {
+ public:
+  explicit TBusyScope(TGenSwitch& gen) : gen_(gen) { gen_.SetBusy(true); }
+  ~TBusyScope() { gen_.SetBusy(false); }
+  TBusyScope(const TBusyScope&) = delete;
+  TBusyScope& operator=(const TBusyScope&) = delete;
+
+ private:
+  TGenSwitch& gen_;
+};
+
+}  // namespace
+
+void TCompSwitch::BuildNameIndexAt(std::optional<std::string> dateText) {
+  TPriceDataList& index = NamesIndex();
+  index.Clear();
+  const std::string& folder = DataPaths[fkCompanies];
+  if (folder.empty() || !FolderExists(folder)) return;
+  TBusyScope busy(gen_);
+  const std::vector<std::filesystem::path> files = CompaniesFilesIn(folder);
+  gen_.Splash.SetSplashMax(static_cast<int>(files.size()));
+  const double limit = dateText ? DateTextToSerial(*dateText) : kNoDateLimit;
+  for (const std::filesystem::path& path : files) {
+    if (!IsForeignSourceFile(path.filename().string())) {
+      const TLatestPrices prices =
+          companies_.ReadLatestPrices(path, kNoDateLimit, kMaxNames, limit);
+      const double serial = DateTextToSerial(prices.DateText);
+      if (!dateText && serial > latestIndexSerial_) latestIndexSerial_ = serial;
+      TPriceDataRec record;
+      record.File = NormalisePathCase(FileNameNoExt(path.filename().string()));
+      record.Date = prices.DateText;
+      record.Kind = IndexKindOf(prices.PeriodKind);
+      for (const TLatestPriceEntry& entry : prices.Entries) {
+        if (TPortSwitch::IsSpecialName(entry.Name)) continue;
+        record.Name = entry.Name;
+        record.Code = entry.Code;
+        record.Price = entry.Price;
+        index.AddRecord(record);
+      }
+    }
+    gen_.Splash.StepSplash();
+  }
+  if (MiscDown.UpdateByCode) {
+    index.SortByCode();
+  } else {
+    index.SortByName();
+  }
+}
+
+void TCompSwitch::AddNameToIndex(const std::string& file, const std::string& name,
+                                 const std::string& code, const std::string& dateText,
+                                 double price) {
+  if (IsForeignSourceFile(file + "." + std::string(FileExtension(fkCompanies)))) return;
+  TPriceDataRec record;
+  record.File = file;
+  record.Name = name;
+  record.Code = code;
+  record.Date = dateText;
+  record.Price = price;
+  NamesIndex().AddRecord(record);
+}
+
+void TCompSwitch::ResortNameIndex() { NamesIndex().Resort(); }
+
+std::vector<std::string> TCompSwitch::BuildForeignPrefixList() const {
+  return ForeignPrefixList(MasterFiles);
+}
+
+bool TCompSwitch::IsForeignSourceFile(const std::string& fileName) const {
+  return tw::IsForeignSourceFile(MasterFiles, fileName);
+}
+
+std::string TCompSwitch::LatestIndexDate() const {
+  return latestIndexSerial_ > 0 ? SerialToDateText(latestIndexSerial_) : std::string();
+}
+
+}  // namespace tw

@@ -1,0 +1,73 @@
+// Adding a name to a Companies file and reading a price of the loaded one.
+#include <algorithm>
+#include <cmath>
+
+#include "companies/CompSwitch.h"
+#include "core/CurrentFile.h"
+#include "core/Globals.h"
+#include "core/MessageBox.h"
+#include "core/OptDownload.h"
+#include "core/TextCompare.h"
+#include "data/NamedFiles.h"
+
+namespace tw {
+
+namespace {
+
+// Stored prices of a new name keep at least one decimal place; a small
+// typical value gets as many more as its digits leave room for.
+int32_t NewNameExponent(double typicalValue) {
+  const int32_t exponent =
+      typicalValue > 0 ? 3 - static_cast<int32_t>(std::trunc(std::log10(typicalValue))) : 1;
+  return std::clamp(exponent, 1, kHighestExponent);
+}
+
+bool NameMatches(const TDatePricesName& record, const std::string& name, const std::string& code) {
+  if (MiscDown.UpdateByCode && !code.empty()) return SameText(record.Code, code);
+  return SameText(record.Name, name);
+}
+
+}  // namespace
+
+bool TCompSwitch::AddNameToCompaniesFile(const std::string& file, const std::string& name,
+                                         double typicalValue) {
+  if (name.empty()) return false;
+  if (!IsOpenFile(fkCompanies, file)) {
+    if (!gen_.Saver.AskSaveModified(fkCompanies)) return false;
+    if (!LoadCompaniesFile(file)) {
+      const std::filesystem::path path = NamedFilePath(fkCompanies, file);
+      TaskMsgDlg("Cannot Open File", "Cannot open file " + (path.empty() ? file : path.string()),
+                 true, MsgKind::Warning, mbOK);
+      return false;
+    }
+    ReloadAll = true;
+    CompaniesFileChanged();
+    gen_.ShowCurrentFile(fkCompanies);
+    gen_.UpdateMenus();
+  }
+  if (Current(fkCompanies).Locked || companies_.HasName(name, {})) return false;
+  TDatePrices& table = *companies_.Prices;
+  if (table.NameCount >= kMaxNames) {
+    TaskMsgDlg("Companies File Full", "File is full.", true, MsgKind::Warning, mbOK);
+    return false;
+  }
+  companies_.AddName(name, {}, typicalValue);
+  TDatePricesName& record = table.Names[table.NameCount];
+  record.PriceExponent = NewNameExponent(typicalValue);
+  record.PriceScale = ScaleOfExponent(record.PriceExponent);
+  return gen_.Saver.SaveFile(fkCompanies);
+}
+
+double TCompSwitch::GetPriceAtDate(const std::string& name, const std::string& code,
+                                   const std::string& dateText) {
+  const TDatePrices* table = companies_.Prices.get();
+  if (!Current(fkCompanies).Loaded || table == nullptr) return -1;
+  for (int n = 1; n <= table->NameCount; ++n) {
+    if (!NameMatches(table->Names[n], name, code)) continue;
+    const int slot = table->SlotOfDate(dateText);
+    return slot > 0 ? table->ValueAt(kSeriesClose, n, slot) : 0;
+  }
+  return -1;
+}
+
+}  // namespace tw
