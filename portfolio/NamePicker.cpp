@@ -13,6 +13,13 @@
 
 namespace tw {
 
+namespace {
+TNamePicker* sharedPicker = nullptr;
+}  // namespace
+
+TNamePicker* SharedNamePicker() { return sharedPicker; }
+void SetSharedNamePicker(TNamePicker* picker) { sharedPicker = picker; }
+
 std::vector<TPickerEntry> PickerEntries() {
   std::vector<TPickerEntry> entries;
   std::set<std::string, TextLess> listed;

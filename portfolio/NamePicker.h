@@ -17,6 +17,12 @@ class TNamePicker {
   virtual bool PickName(int& source, std::string& name, std::string& code) = 0;
 };
 
+// The program-wide picker the item dialogs use when they are given none;
+// nullptr until the program binds one (the dialogs then fall back on the
+// plain list of PickerEntries).
+TNamePicker* SharedNamePicker();
+void SetSharedNamePicker(TNamePicker* picker);
+
 struct TPickerEntry {
   std::string Name;
   std::string Code;

@@ -35,7 +35,7 @@ TSecurityDlg::TSecurityDlg(const TSecurities& securities, const TInstruments& ty
       types_(types),
       currency_(currency),
       form_(securities, types, lookup),
-      picker_(picker) {
+      picker_(picker != nullptr ? picker : SharedNamePicker()) {
   if (picker_ == nullptr) {
     ownPicker_ = std::make_unique<TNameListPicker>(this);
     picker_ = ownPicker_.get();

@@ -23,7 +23,8 @@ class TSecurityDlg : public TItemDialog {
  public:
   // The securities, types and currency of the Portfolio (not owned), the
   // list that fills codes and names and the picker of "&Select..." (the
-  // stand-in list of known names when none is given).
+  // program's shared picker when none is given, else a plain list of the
+  // known names).
   TSecurityDlg(const TSecurities& securities, const TInstruments& types,
                const TCurrencyRec& currency, TNameCodeLookup& lookup, TNamePicker* picker = nullptr,
                QWidget* parent = nullptr);

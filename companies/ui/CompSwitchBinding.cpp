@@ -1,0 +1,48 @@
+#include "companies/ui/CompSwitchBinding.h"
+
+#include "controls/ui/NewOpenFileDlg.h"
+#include "core/GenSwitch.h"
+#include "core/MasterFiles.h"
+#include "data/Companies.h"
+#include "data/PriceDataList.h"
+#include "portfolio/NamePicker.h"
+#include "shell/ui/MainWindow.h"
+
+namespace tw {
+
+namespace {
+
+// "Select name..." of the Open File dialog: a picker of its own over the
+// names of all Companies files; the file that holds the picked name.
+std::optional<std::string> PickCompaniesFile(QWidget* owner) {
+  TGetNameDlg picker(owner);
+  int source = TGetNameModel::kCompaniesSource;
+  std::string name, code;
+  if (!picker.PickName(source, name, code)) return std::nullopt;
+  std::string file = NamesIndex().FileOfCodeOrName(name, code);
+  if (file.empty()) return std::nullopt;
+  return file;
+}
+
+}  // namespace
+
+TCompSwitchBinding::TCompSwitchBinding(MainWindow& window)
+    : window_(window),
+      windows_(*window.mdiArea()),
+      switch_(GenSwitch(), Companies(), windows_),
+      picker_(new TGetNameDlg(&window)) {
+  GenSwitch().CompSwitch = &switch_;
+  window_.Commands().Targets.Comp = &switch_;
+  SetSharedNamePicker(picker_.data());
+  TNewOpenFileDlg::SetNamePicker([owner = &window] { return PickCompaniesFile(owner); });
+  window_.UpdateCommands();
+}
+
+TCompSwitchBinding::~TCompSwitchBinding() {
+  if (GenSwitch().CompSwitch == &switch_) GenSwitch().CompSwitch = nullptr;
+  if (window_.Commands().Targets.Comp == &switch_) window_.Commands().Targets.Comp = nullptr;
+  if (SharedNamePicker() == picker_.data()) SetSharedNamePicker(nullptr);
+  TNewOpenFileDlg::SetNamePicker({});
+}
+
+}  // namespace tw

@@ -1,0 +1,39 @@
+#pragma once
+// The running program's Companies controller: made once the main window
+// exists, bound as the service object's Companies controller and as the
+// target of the main window's Companies commands, with the shared name
+// picker of the item dialogs and the Open File dialog's "Select name...";
+// unbound from all of them when it goes. The windows of each tag are bound
+// into Windows() as the program gains them, the dialogs and the chart
+// subsystem into Switch().Services; until then their commands stay
+// disabled.
+#include <QPointer>
+
+#include "companies/CompSwitch.h"
+#include "companies/ui/CompWindowHost.h"
+#include "companies/ui/GetNameDlg.h"
+
+namespace tw {
+
+class MainWindow;
+
+class TCompSwitchBinding {
+ public:
+  explicit TCompSwitchBinding(MainWindow& window);
+  ~TCompSwitchBinding();
+  TCompSwitchBinding(const TCompSwitchBinding&) = delete;
+  TCompSwitchBinding& operator=(const TCompSwitchBinding&) = delete;
+
+  TCompWindowHost& Windows() { return windows_; }
+  TCompSwitch& Switch() { return switch_; }
+
+ private:
+  MainWindow& window_;
+  TCompWindowHost windows_;
+  TCompSwitch switch_;
+  // The one picker the Security and Transaction dialogs share; the main
+  // window owns it.
+  QPointer<TGetNameDlg> picker_;
+};
+
+}  // namespace tw
