@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "companies/CompSwitch.h"
+#include "companies/LatestPricesReader.h"
 #include "core/DateSerial.h"
 #include "core/FileKinds.h"
 #include "core/Globals.h"
@@ -65,6 +66,12 @@ class TBusyScope {
 };
 
 }  // namespace
+
+TLatestPrices TCompSwitch::ReadPricesOf(const std::filesystem::path& path, double dateLimit) {
+  if (companies_.LoadedTableOf(path) == nullptr && companies_.WorkImage)
+    if (auto quick = ReadLatestPricesQuickly(path, dateLimit, *companies_.WorkImage)) return *quick;
+  return companies_.ReadLatestPrices(path, kNoDateLimit, kMaxNames, dateLimit);
+}
 
 void TCompSwitch::BuildNameIndexAt(std::optional<std::string> dateText) {
   TPriceDataList& index = NamesIndex();

@@ -41,6 +41,11 @@ struct TLatestPrices {
   std::vector<TLatestPriceEntry> Entries;
 };
 
+// The slot of the table's latest date not after dateLimit and not older
+// than dateLimit - maximumAge (the last date for a limit above 99,998); 0
+// when there is none.
+int SlotForDateLimit(const TDatePrices& table, double maximumAge, double dateLimit);
+
 // Reads the whole Companies file at path (binary or text) into image, a
 // work copy: nothing program-wide changes. On failure the image is empty
 // and the status tells why (WrongKind for a text file of another kind or of

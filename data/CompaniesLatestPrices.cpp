@@ -14,9 +14,9 @@ namespace {
 // A limit above this takes the last date whatever it is.
 constexpr double kNoDateLimit = 99998;
 
-// The slot of the latest date not after the limit and not older than the
-// limit less the maximum age; 0 when there is none.
-int SlotForLimit(const TDatePrices& table, double maximumAge, double dateLimit) {
+}  // namespace
+
+int SlotForDateLimit(const TDatePrices& table, double maximumAge, double dateLimit) {
   int slot = table.DateCount;
   if (slot <= 0 || dateLimit > kNoDateLimit) return std::max(slot, 0);
   auto dateOf = [&](int s) { return TDatePrices::DateOfSlotInRow(table.DateRow, s); };
@@ -25,8 +25,6 @@ int SlotForLimit(const TDatePrices& table, double maximumAge, double dateLimit) 
   const bool kept = date == dateLimit || (date < dateLimit && date >= dateLimit - maximumAge);
   return kept ? slot : 0;
 }
-
-}  // namespace
 
 const TDatePrices* TCompanies::LoadedTableOf(const std::filesystem::path& path) const {
   return IsOpenFilePath(fkCompanies, path) ? Prices.get() : nullptr;
@@ -41,7 +39,7 @@ TLatestPrices TCompanies::ReadLatestPrices(const std::filesystem::path& path, do
     if (!ReadCompaniesFileImage(path, *WorkImage).ok()) return result;
     table = WorkImage.get();
   }
-  const int slot = SlotForLimit(*table, maximumAge, dateLimit);
+  const int slot = SlotForDateLimit(*table, maximumAge, dateLimit);
   if (slot > 0)
     result.DateText = SerialToDateText(TDatePrices::DateOfSlotInRow(table->DateRow, slot));
   const int count = std::min({table->NameCount, maximumCount, kMaxNames});

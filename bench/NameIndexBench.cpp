@@ -1,0 +1,183 @@
+// The index of all names built from 200 Companies files (180 of 50 names,
+// 20 of 500, all of 780 dates), without a date and at a date in the
+// middle, beside a plain loop that reads each file up to the end of its
+// date rows; and the name picker filled from 6,000 entries and filtered by
+// a letter, offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "BenchFolder.h"
+#include "BenchWidgets.h"
+#include "companies/CompSwitch.h"
+#include "companies/ui/GetNameDlg.h"
+#include "core/DateArithmetic.h"
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/SafeFile.h"
+#include "core/TextReader.h"
+#include "data/Companies.h"
+#include "data/CompaniesLines.h"
+#include "data/CompaniesTextFile.h"
+#include "data/DataFileHeader.h"
+#include "data/PriceDataList.h"
+
+namespace tw::bench {
+namespace {
+
+constexpr int kDates = 780;
+
+class TNoWindows : public TCompWindows {
+ public:
+  bool Offers(int) const override { return false; }
+  TWindowRef Create(int) override { return 0; }
+  bool IsMaximised(TWindowRef) const override { return false; }
+  void Maximise(TWindowRef) override {}
+  TCompEntryWindow* EntryWindow(TWindowRef) override { return nullptr; }
+  TCompReport* Report(TWindowRef) override { return nullptr; }
+};
+
+std::string CompaniesBytes(int names, int seed) {
+  auto table = std::make_unique<TDatePrices>();
+  std::mt19937_64 random(seed);
+  std::uniform_int_distribution<int> letter('a', 'z');
+  std::uniform_real_distribution<double> start(50, 3000), move(0.97, 1.03);
+  for (int n = 1; n <= names; ++n) {
+    table->InsertNameRecord(n);
+    std::string name(1, static_cast<char>(letter(random) - 'a' + 'A'));
+    for (int c = 0; c < 9; ++c) name += static_cast<char>(letter(random));
+    table->Names[n].Name = name + " " + std::to_string(n);
+    table->Names[n].Code = "C" + std::to_string(seed) + "_" + std::to_string(n);
+  }
+  int slot = 0;
+  for (int d = 0; d < kDates; ++d) table->DateFindOrAdd(AddDaysText("01Jan10", d), slot);
+  for (int n = 1; n <= names; ++n) {
+    double price = start(random);
+    for (int s = 1; s <= kDates; ++s) {
+      price *= move(random);
+      double value = price;
+      table->SetValue(kSeriesClose, n, value, s);
+    }
+  }
+  return CompaniesTextBytes({}, false, *table).Bytes;
+}
+
+// The folder of 200 files, written once for the run.
+const std::vector<std::filesystem::path>& Files() {
+  static const std::vector<std::filesystem::path> files = [] {
+    const std::filesystem::path folder = Folder() / "Companies";
+    std::filesystem::create_directories(folder);
+    std::vector<std::filesystem::path> paths;
+    const std::string small = CompaniesBytes(50, 1), large = CompaniesBytes(kMaxNames, 2);
+    for (int k = 0; k < 200; ++k) {
+      const auto path = folder / ("file" + std::to_string(1000 + k) + ".pr7");
+      if (!WriteFileSafely(path, k < 180 ? small : large).ok()) std::abort();
+      paths.push_back(path);
+    }
+    DataPaths[fkCompanies] = folder.string();
+    return paths;
+  }();
+  return files;
+}
+
+// What any reader of a file must do: its bytes, the name headers, both
+// order tables and the date rows.
+int ReadUpToDates(const std::filesystem::path& path) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes).ok()) return 0;
+  TTextReader f(std::move(bytes));
+  const TDataFileHeader header = ReadDataFileHeader(f, fkCompanies);
+  SkipLines(1, f);
+  ReadBoolLine(f);
+  SkipLines(1, f);
+  const long long names = f.ReadInteger();
+  f.ReadInteger();
+  SkipLines(3, f);
+  TDatePricesName record;
+  for (long long i = 0; i < names; ++i) ReadNameHeader(f, header.Version, record);
+  long long sum = 0;
+  for (long long i = 0; i < 2 * names; ++i) sum += f.ReadInteger();
+  f.ReadLine();
+  TDatePricesRows row;
+  ReadDateRow(f, CompaniesRowsOfVersion(header.Version), row);
+  return static_cast<int>(names + (sum & 1));
+}
+
+void BM_PlainReadUpToDates(benchmark::State& state) {
+  const auto& files = Files();
+  for (auto _ : state) {
+    int names = 0;
+    for (const auto& path : files) names += ReadUpToDates(path);
+    benchmark::DoNotOptimize(names);
+  }
+}
+BENCHMARK(BM_PlainReadUpToDates)->Unit(benchmark::kMillisecond);
+
+void BM_BuildNameIndex(benchmark::State& state) {
+  Files();
+  TGenSwitch gen;
+  TNoWindows windows;
+  TCompanies companies;
+  TCompSwitch comp(gen, companies, windows);
+  const std::optional<std::string> date =
+      state.range(0) ? std::optional<std::string>(AddDaysText("01Jan10", kDates / 2))
+                     : std::nullopt;
+  for (auto _ : state) {
+    comp.BuildNameIndexAt(date);
+    benchmark::DoNotOptimize(NamesIndex().Count());
+  }
+  if (NamesIndex().Count() != 180 * 50 + 20 * kMaxNames) state.SkipWithError("names missing");
+}
+BENCHMARK(BM_BuildNameIndex)->ArgName("dated")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The picker over 6,000 download-list entries.
+void FillSixThousand() {
+  TPriceDataList& list = NamesIndex();
+  list.Clear();
+  std::mt19937_64 random(6);
+  std::uniform_int_distribution<int> letter('A', 'Z');
+  for (int k = 0; k < 6000; ++k) {
+    TPriceDataRec record;
+    record.File = "file" + std::to_string(k % 200);
+    for (int c = 0; c < 12; ++c) record.Name += static_cast<char>(letter(random));
+    record.Code = record.Name.substr(0, 4) + std::to_string(k);
+    list.AddRecord(record);
+  }
+}
+
+void BM_PickerFill(benchmark::State& state) {
+  FillSixThousand();
+  TGetNameDlg dialog(nullptr);
+  dialog.show();
+  dialog.Prepare(TGetNameModel::kCompaniesSource, "", "");
+  // Each swap of the order sorts the whole list again and refills it.
+  for (auto _ : state) {
+    emit dialog.Heading()->sectionClicked(1);
+    dialog.repaint();
+  }
+}
+BENCHMARK(BM_PickerFill)->Unit(benchmark::kMillisecond);
+
+void BM_PickerLetter(benchmark::State& state) {
+  FillSixThousand();
+  TGetNameDlg dialog(nullptr);
+  dialog.Prepare(TGetNameModel::kCompaniesSource, "", "");
+  dialog.show();
+  int k = 0;
+  for (auto _ : state) {
+    dialog.LetterButton(k++ % 2 ? QStringLiteral("All") : QStringLiteral("M"))->click();
+    dialog.repaint();
+  }
+}
+BENCHMARK(BM_PickerLetter)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tw::bench
+
+int main(int argc, char** argv) { return tw::bench::RunWithApplication(argc, argv); }

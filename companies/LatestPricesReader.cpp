@@ -1,0 +1,84 @@
+#include "companies/LatestPricesReader.h"
+
+#include "core/DateSerial.h"
+#include "core/FileKinds.h"
+#include "core/PackedValue.h"
+#include "core/SafeFile.h"
+#include "core/TextReader.h"
+#include "data/BinaryPriceFile.h"
+#include "data/CompaniesLines.h"
+#include "data/DataFileHeader.h"
+
+namespace tw {
+
+namespace {
+
+constexpr double kAnyAge = 99999;
+
+bool IsAbsurdCount(long long count, int capacity) { return count < 0 || count > 5LL * capacity; }
+
+// The closing price at slot of one name's rows, the other rows skipped;
+// false when the file ended before its last row.
+bool ReadPriceAtSlot(TTextReader& f, int rows, int slot, const TDatePricesName& name,
+                     TDatePricesRows& row, double& price) {
+  const int wanted = slot > 0 ? (slot - 1) / kSlotsPerRow + 1 : 0;
+  bool present = true;
+  for (int r = 1; r <= rows; ++r) {
+    present = present && !f.Eof();
+    const std::string_view text = f.ReadLineView();
+    if (r == wanted) row.SetRow(r, text);
+  }
+  price = wanted > 0 ? DecodeTwoCharValue(row.CodeAt(slot)) / name.PriceScale : 0;
+  return present;
+}
+
+}  // namespace
+
+std::optional<TLatestPrices> ReadLatestPricesQuickly(const std::filesystem::path& path,
+                                                     double dateLimit, TDatePrices& scratch) {
+  if (IsBinaryPriceFile(path)) return std::nullopt;
+  TLatestPrices unreadable;
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes).ok()) return unreadable;
+  TTextReader f(std::move(bytes));
+  const TDataFileHeader header = ReadDataFileHeader(f, fkCompanies);
+  if (!IsCompaniesTag(header.Tag)) return unreadable;
+  if (header.Version != kCompaniesVersion) return std::nullopt;
+  if (header.Locked) return unreadable;
+  SkipLines(1, f);
+  ReadBoolLine(f);
+  SkipLines(1, f);
+  const long long names = f.ReadInteger();
+  const long long dates = f.ReadInteger();
+  SkipLines(3, f);
+  if (f.Failed() || IsAbsurdCount(names, kMaxNames) || IsAbsurdCount(dates, kMaxDates))
+    return unreadable;
+  if (names > kMaxNames) return std::nullopt;
+
+  const int rows = CompaniesRowsOfVersion(header.Version);
+  scratch.ClearForReader(static_cast<int>(names));
+  scratch.DateCount = std::min(static_cast<int>(dates), rows * kSlotsPerRow);
+  for (int n = 1; n <= names; ++n) ReadNameHeader(f, header.Version, scratch.Names[n]);
+  for (long long i = 0; i < 2 * names; ++i) f.ReadInteger();
+  f.ReadLine();
+  if (f.Failed() || !ReadDateRow(f, rows, scratch.DateRow)) return unreadable;
+  scratch.TrimDateCount();
+
+  TLatestPrices result;
+  const int slot = SlotForDateLimit(scratch, kAnyAge, dateLimit);
+  if (slot > 0)
+    result.DateText = SerialToDateText(TDatePrices::DateOfSlotInRow(scratch.DateRow, slot));
+  TDatePricesRows row;
+  for (int n = 1; n <= names; ++n) {
+    const TDatePricesName& name = scratch.Names[n];
+    double price = 0;
+    if (!ReadPriceAtSlot(f, rows, slot, name, row, price) || f.Eof()) return unreadable;
+    result.Entries.push_back({name.Name, name.Code, price, name.PriceExponent, name.PriceScale});
+  }
+  // The file's last two lines follow the rows: a file that ends with them
+  // was cut short.
+  if (f.Eof()) return unreadable;
+  return result;
+}
+
+}  // namespace tw

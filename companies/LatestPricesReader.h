@@ -1,0 +1,22 @@
+#pragma once
+// The prices of every name of a Companies file at one date, as
+// TCompanies::ReadLatestPrices reads them, taking from each name only the
+// price row that holds the chosen date slot. Files whose layout does not
+// allow that (a binary price file, a version other than the current one, a
+// file with more names than a table holds) are left to the full reader.
+#include <filesystem>
+#include <optional>
+
+#include "data/CompaniesFileReading.h"
+#include "data/DatePrices.h"
+
+namespace tw {
+
+// Nothing when the file is to be read in full; otherwise what the full
+// reader would give for a file on disc (not the loaded one) with this date
+// limit and a maximum age of 99,999 days. scratch holds the name headers
+// and the date rows meanwhile.
+std::optional<TLatestPrices> ReadLatestPricesQuickly(const std::filesystem::path& path,
+                                                     double dateLimit, TDatePrices& scratch);
+
+}  // namespace tw
