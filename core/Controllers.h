@@ -78,10 +78,10 @@ class TCompController {
   virtual std::string ActiveChartNameCode() const { return {}; }
   virtual void ApplySmartScroll() {}
   virtual void ApplyReportFonts() {}
-  // The modal "Name Check" dialog, at page 1 (Portfolio files) or 2
-  // (Companies files) when page > 0.
-  virtual void ShowNameCheck(int page) {}
-  virtual bool OffersNameCheck() const { return false; }
+  // The modal "Name Check" dialog over all checks, at page 1 (Portfolio
+  // files) or 2 (Companies files) when page > 0; not one Companies check.
+  virtual void ShowNameCheckDialog(int page) {}
+  virtual bool OffersNameCheckDialog() const { return false; }
 };
 
 class TBankController {

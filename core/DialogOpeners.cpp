@@ -7,7 +7,7 @@
 namespace tw {
 
 void ShowNameCheck(TGenSwitch& gen, int page) {
-  if (gen.CompSwitch) gen.CompSwitch->ShowNameCheck(page);
+  if (gen.CompSwitch) gen.CompSwitch->ShowNameCheckDialog(page);
 }
 
 void ShowAddCodes(TGenSwitch& gen) {

@@ -28,7 +28,7 @@ bool TGenCommander::Offers(TGenCall call) const {
     case TGenCall::ShowDownloadOptions:
       return gen_.DownSwitch != nullptr;
     case TGenCall::ShowNameCheck:
-      return gen_.CompSwitch != nullptr && gen_.CompSwitch->OffersNameCheck();
+      return gen_.CompSwitch != nullptr && gen_.CompSwitch->OffersNameCheckDialog();
     default:
       return true;
   }

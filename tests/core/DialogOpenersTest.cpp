@@ -23,7 +23,7 @@ class Comp : public test::FakeControllers::Comp {
  public:
   using test::FakeControllers::Comp::Comp;
   std::vector<int> pages;
-  void ShowNameCheck(int page) override { pages.push_back(page); }
+  void ShowNameCheckDialog(int page) override { pages.push_back(page); }
 };
 
 struct DialogOpenersTest : ::testing::Test {
