@@ -1,5 +1,7 @@
 #include "core/DateSerial.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -31,13 +33,33 @@ std::string_view MonthAbbreviation(int month) {
   return kMonths.substr((month - 1) * 3, 3);
 }
 
-int MonthOfAbbreviation(std::string_view letters) {
-  if (letters.size() != 3) return 0;
+namespace {
+
+// Each abbreviation's letters summed this way fall in a slot of their own.
+constexpr int MonthSlot(char a, char b, char c) {
+  const auto byte = [](char x) { return static_cast<int>(static_cast<unsigned char>(x)); };
+  return (4 * byte(a) + byte(b) + byte(c)) & 31;
+}
+
+constexpr std::array<int, 32> kMonthOfSlot = [] {
+  std::array<int, 32> months{};
   for (int m = 0; m < 12; ++m) {
     const char* name = kMonths.data() + 3 * m;
-    if (letters[0] == name[0] && letters[1] == name[1] && letters[2] == name[2]) return m + 1;
+    months[MonthSlot(name[0], name[1], name[2])] = m + 1;
   }
-  return 0;
+  return months;
+}();
+static_assert(std::count(kMonthOfSlot.begin(), kMonthOfSlot.end(), 0) == 32 - 12,
+              "two abbreviations share a slot");
+
+}  // namespace
+
+int MonthOfAbbreviation(std::string_view letters) {
+  if (letters.size() != 3) return 0;
+  const int month = kMonthOfSlot[MonthSlot(letters[0], letters[1], letters[2])];
+  if (month == 0) return 0;
+  const char* name = kMonths.data() + 3 * (month - 1);
+  return letters[0] == name[0] && letters[1] == name[1] && letters[2] == name[2] ? month : 0;
 }
 
 int MonthOfLetters(std::string_view letters) {
@@ -47,16 +69,27 @@ int MonthOfLetters(std::string_view letters) {
   return 0;
 }
 
-// Whole numbers throughout: every product stays far below 2^53, so this is
-// exactly the sum of truncated quotients the day count is defined by.
-double DMYToJulian(int day, int month, int year) {
-  long long y = year;
-  if (y < YearPivot) y += 100;
-  y += 300;
+namespace {
+
+// The day count of day 0 of a month, of a year already moved by the pivot
+// (so 0..199 for the two-digit years): the day count of any day of that
+// month is its day more. Whole numbers throughout: every product stays far
+// below 2^53, so this is exactly the sum of truncated quotients the day
+// count is defined by.
+long long JulianOfDayZero(long long pivotedYear, int month) {
+  const long long y = pivotedYear + 300;
   const long long m = month;
   const long long e = (m - 14) / 12;
-  return static_cast<double>((day - 32075LL) + (y + 4800 + e) * 1461 / 4 +
-                             (m - 2 - 12 * e) * 367 / 12 - (y + 4900 + e) / 100 * 3 / 4);
+  return -32075LL + (y + 4800 + e) * 1461 / 4 + (m - 2 - 12 * e) * 367 / 12 -
+         (y + 4900 + e) / 100 * 3 / 4;
+}
+
+long long PivotedYear(int year) { return year < YearPivot ? year + 100LL : year; }
+
+}  // namespace
+
+double DMYToJulian(int day, int month, int year) {
+  return static_cast<double>(day + JulianOfDayZero(PivotedYear(year), month));
 }
 
 void JulianToDMY(double julian, int& day, int& month, int& year) {
@@ -82,13 +115,22 @@ void SerialToDMY(double serial, int& day, int& month, int& year) {
 }
 
 double DateTextToSerial(std::string_view text) {
+  // The two-digit years of every month, worked out once: dates are read by
+  // the thousand when a file loads.
+  static const std::array<std::array<long long, 12>, 200> kDayZero = [] {
+    std::array<std::array<long long, 12>, 200> days{};
+    for (int y = 0; y < 200; ++y)
+      for (int m = 1; m <= 12; ++m) days[y][m - 1] = JulianOfDayZero(y, m);
+    return days;
+  }();
   if (text.size() != 7) return 0;
   const std::string_view dayText = text.substr(0, 2), yearText = text.substr(5, 2);
   if (!IsDigitPair(dayText) || !IsDigitPair(yearText)) return 0;
   const int day = DigitPair(dayText);
   const int month = MonthOfAbbreviation(text.substr(2, 3));
   if (day == 0 || month == 0) return 0;
-  return DMYToSerial(day, month, DigitPair(yearText));
+  const long long year = PivotedYear(DigitPair(yearText));
+  return static_cast<double>(day + kDayZero[year][month - 1]) - DaySerialOffset;
 }
 
 std::string SerialToDateText(double serial) {

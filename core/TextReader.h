@@ -4,6 +4,7 @@
 // because packed price rows may hold byte 10. Past the end every read gives
 // an empty line, 0 or false, as a missing line always has. A number that
 // does not read marks the reader failed (the file is damaged) and gives 0.
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -37,6 +38,10 @@ class TTextReader {
     pos_ = end + 1;
     if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
     return line;
+  }
+  // The bytes after the lines read so far.
+  std::string_view Rest() const {
+    return std::string_view(bytes_).substr(std::min(pos_, bytes_.size()));
   }
   // A line holding a whole number (spaces around it allowed). An empty or
   // missing line is 0; anything else that is not a number fails the reader.

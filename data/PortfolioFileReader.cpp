@@ -343,7 +343,8 @@ class PortfolioParser {
 bool ReplaceUnsafeFileNames(TPortfolio& p, TDataFileHeader& header) {
   bool replaced = false;
   const auto check = [&replaced](std::string& name) {
-    if (IsPlainBaseName(name)) return;
+    // "-" (no file) is most of them.
+    if (name == "-" || IsPlainBaseName(name)) return;
     name = "-";
     replaced = true;
   };

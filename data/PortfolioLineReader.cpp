@@ -1,9 +1,6 @@
 #include "data/PortfolioLineReader.h"
 
 #include <algorithm>
-#include <limits>
-
-#include "core/Numbers.h"
 
 namespace tw {
 
@@ -19,29 +16,19 @@ void TPortfolioLineReader::MarkValueMissing() {
 }
 
 void TPortfolioLineReader::MarkNumberUnread() {
-  if (!File_.Failed() && File_.Eof()) EndedEarly_ = true;
+  if (!File_.Failed() && Eof()) EndedEarly_ = true;
   File_.MarkFailed();
 }
 
-void TPortfolioLineReader::Text(std::string& into, size_t capacity) {
-  const std::string_view line = ValueLine().substr(0, capacity);
-  // A cleared field that stays empty is the common case: no copy at all.
-  if (line.empty() && into.empty()) return;
-  into.assign(line);
+int TPortfolioLineReader::OutOfIntRange() {
+  File_.MarkFailed();
+  return 0;
+}
+
+void TPortfolioLineReader::Assign(std::string& into, std::string_view text, bool lineFeed) {
+  into.assign(text);
   // A bare LF is the only line-end byte a line can hold.
-  std::replace(into.begin(), into.end(), '\n', ' ');
-}
-
-std::string TPortfolioLineReader::Line() {
-  std::string line;
-  Text(line, std::string::npos);
-  return line;
-}
-
-char TPortfolioLineReader::Char() {
-  const std::string_view line = ValueLine();
-  if (line.empty()) return '\0';
-  return line[0] == '\n' ? ' ' : line[0];
+  if (lineFeed) std::replace(into.begin(), into.end(), '\n', ' ');
 }
 
 long long TPortfolioLineReader::CountOf(std::string_view line) {
@@ -49,15 +36,6 @@ long long TPortfolioLineReader::CountOf(std::string_view line) {
   long long value = 0;
   if (!text.empty() && !ParseInteger(text, value)) MarkNumberUnread();
   return value;
-}
-
-int TPortfolioLineReader::Integer() {
-  const long long value = Count();
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-    File_.MarkFailed();
-    return 0;
-  }
-  return static_cast<int>(value);
 }
 
 double TPortfolioLineReader::RealOf(std::string_view line, int decimals) {

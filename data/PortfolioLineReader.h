@@ -1,12 +1,25 @@
 #pragma once
-// The lines of a Portfolio file as its readers take them: a value line
-// that is missing (the file ended early) or a number that does not read
-// marks the file damaged, while lines that are only skipped may be missing
-// at the end of the file. Numbers are read from the file's bytes where they
-// lie; only text becomes a string.
+// The lines of a Portfolio file as its readers take them, one field after
+// another: a value line that is missing (the file ended early) or a number
+// that does not read marks the file damaged, while lines that are only
+// skipped may be missing at the end of the file. Numbers are read from the
+// file's bytes where they lie, in the same step that finds their line's
+// end; only text becomes a string.
+//
+// Every line is read in one forward pass over the bytes. The amounts a file
+// is made of (a sign, digits, a point, more digits, CR) take a short path
+// that never looks past the buffer's end; any other line takes the plain
+// readers' way (TTextReader, ParseReal, ParseInteger), so each value and
+// each failure is theirs to the bit.
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "core/LineWords.h"
+#include "core/Numbers.h"
 #include "core/Status.h"
 #include "core/TextReader.h"
 
@@ -14,39 +27,80 @@ namespace tw {
 
 class TPortfolioLineReader {
  public:
-  explicit TPortfolioLineReader(TTextReader& file) : File_(file) {}
+  // Reads the lines of `file` after those it has read. The file's bytes
+  // must outlive the reader; the file itself is left where it stood, and
+  // takes the failures of this reader (Failed, FailReason).
+  explicit TPortfolioLineReader(TTextReader& file)
+      : File_(file), Pos_(file.Rest().data()), End_(file.Rest().data() + file.Rest().size()) {}
 
   // A text line cut to `capacity` characters, into a field.
-  void Text(std::string& into, size_t capacity);
+  void Text(std::string& into, size_t capacity) {
+    if (Written(kEmptyLine)) return into.clear();
+    if (Pos_ >= End_) MarkValueMissing();
+    const char* start = Pos_;
+    bool lineFeed = false;
+    const char* cr = FindCr(lineFeed);
+    const std::string_view line(start, static_cast<size_t>(cr - start));
+    // A cleared field that stays empty is the common case: no copy at all.
+    if (!line.empty() || !into.empty()) Assign(into, line.substr(0, capacity), lineFeed);
+  }
   std::string Text(size_t capacity) {
     std::string text;
     Text(text, capacity);
     return text;
   }
   // A text line of any length.
-  std::string Line();
+  std::string Line() { return Text(std::string::npos); }
   // The first character of a line; 0 for an empty line.
-  char Char();
+  char Char() {
+    const std::string_view line = ValueLine();
+    if (line.empty()) return '\0';
+    return line[0] == '\n' ? ' ' : line[0];
+  }
   // A whole number within the range of an int.
-  int Integer();
+  int Integer() {
+    const long long value = Count();
+    if (value < INT_MIN || value > INT_MAX) return OutOfIntRange();
+    return static_cast<int>(value);
+  }
   // A whole number of any size (counts, which their readers bound).
   long long Count() {
-    const std::string_view line = ValueLine();
-    if (line.size() == 1 && line[0] >= '0' && line[0] <= '9') return line[0] - '0';
-    return CountOf(line);
+    if (Written(kZeros[0])) return 0;
+    long long value = 0;
+    if (WrittenWhole(value)) return value;
+    return CountOf(ValueLine());
   }
   // A real written with `decimals` places: a value that rounds to zero
   // there is 0, and one beyond the files' limit (IsFileNumber) marks the
   // file damaged.
   double Real(int decimals) {
-    const std::string_view line = ValueLine();
-    return IsPlainZero(line) ? 0 : RealOf(line, decimals);
+    if (decimals >= 0 && decimals <= kMostPlaces && Written(kZeros[decimals])) return 0;
+    double value = 0;
+    if (WrittenDecimal(decimals, value))
+      return value == 0 || std::fabs(value) < HalfUnit(decimals) ? 0 : value;
+    return RealOf(ValueLine(), decimals);
+  }
+  // True when the next lines are exactly `lines`, each with its CR LF:
+  // they are then read, else nothing is. A stretch of fields that hold
+  // their cleared values is the same bytes in every record, so it is taken
+  // in one compare.
+  bool Lines(std::string_view lines) {
+    if (static_cast<size_t>(End_ - Pos_) < lines.size() ||
+        std::memcmp(Pos_, lines.data(), lines.size()) != 0)
+      return false;
+    Pos_ += lines.size();
+    return true;
   }
   // True only for "TRUE".
   bool Bool() { return ValueLine() == "TRUE"; }
-  void Skip(int n) { SkipLines(n, File_); }
+  void Skip(int n) {
+    bool lineFeed = false;
+    for (int i = 0; i < n && Pos_ < End_; ++i) FindCr(lineFeed);
+  }
 
   bool Failed() const { return File_.Failed(); }
+  // Marks the file damaged, for a reason its reader found.
+  void MarkFailed() { File_.MarkFailed(); }
   // The first failure was a value line missing at the end of the file, or
   // the file's last line holding a number cut short.
   bool EndedEarly() const { return EndedEarly_; }
@@ -54,31 +108,129 @@ class TPortfolioLineReader {
   // a value that does not read.
   TStatus FailureStatus() const;
   // The file has no more lines.
-  bool Eof() const { return File_.Eof(); }
+  bool Eof() const { return Pos_ >= End_; }
 
  private:
+  // Moves past the line at Pos_ and its CR LF, giving where the line ends;
+  // lineFeed tells whether it holds a bare LF.
+  const char* FindCr(bool& lineFeed) {
+    const char* p = Pos_;
+    while (p < End_ && *p != '\r') {
+      lineFeed |= *p == '\n';
+      ++p;
+    }
+    Pos_ = p < End_ ? p + 1 : End_;
+    if (Pos_ < End_ && *Pos_ == '\n') ++Pos_;
+    return p;
+  }
+
   // The next line, where a value is due: the file must not have ended.
   std::string_view ValueLine() {
-    if (File_.Eof()) MarkValueMissing();
-    return File_.ReadLineView();
+    if (Pos_ >= End_) {
+      MarkValueMissing();
+      return {};
+    }
+    const char* start = Pos_;
+    bool lineFeed = false;
+    return std::string_view(start, static_cast<size_t>(FindCr(lineFeed) - start));
   }
+
+  // Room the word paths need from Pos_: the line's first bytes and the
+  // word after them.
+  static constexpr std::ptrdiff_t kWordRoom = 24;
+
+  // The most places of a real that the word paths read.
+  static constexpr int kMostPlaces = 8;
+  static constexpr linewords::TWordLine kEmptyLine{"\r\n"};
+  // Zero as a file writes it with 0 to 8 places: "0", "0.0", "0.00" ...
+  static constexpr linewords::TWordLine kZeros[kMostPlaces + 1] = {
+      linewords::TWordLine{"0\r\n"},         linewords::TWordLine{"0.0\r\n"},
+      linewords::TWordLine{"0.00\r\n"},      linewords::TWordLine{"0.000\r\n"},
+      linewords::TWordLine{"0.0000\r\n"},    linewords::TWordLine{"0.00000\r\n"},
+      linewords::TWordLine{"0.000000\r\n"},  linewords::TWordLine{"0.0000000\r\n"},
+      linewords::TWordLine{"0.00000000\r\n"}};
+
+  // True when the line at Pos_ is `line`, which is then taken.
+  bool Written(const linewords::TWordLine& line) {
+    if (!linewords::HasLineWords || End_ - Pos_ < kWordRoom || !line.StartsAt(Pos_)) return false;
+    Pos_ += line.Length;
+    return true;
+  }
+
+  // Reads at Pos_ a whole number as a file writes it, an optional "-" and
+  // one to seven digits before CR LF, and takes it; false (nothing taken)
+  // for any other line.
+  bool WrittenWhole(long long& value) {
+    using namespace linewords;
+    if (!HasLineWords || End_ - Pos_ < kWordRoom) return false;
+    const bool negative = *Pos_ == '-';
+    const char* s = Pos_ + negative;
+    const std::uint64_t word = Load(s);
+    const int length = FirstMarked(BytesOf(word, '\r'));
+    if (length < 1 || length > 7 || (NonDigits(word) & FirstBytes(length)) != 0 ||
+        s[length + 1] != '\n')
+      return false;
+    const auto magnitude = static_cast<long long>(DigitsValue(word, length));
+    value = negative ? -magnitude : magnitude;
+    Pos_ = s + length + 2;
+    return true;
+  }
+
+  // Reads at Pos_ a real as a file writes it with `decimals` places (1 to
+  // 8): an optional "-", one to eight digits, ".", the places, CR LF; and
+  // takes it; false (nothing taken) for any other line. Its digits make a
+  // whole number below 2^53, so that number and its power of ten are exact
+  // doubles and one division gives the correctly rounded value, the one
+  // ParseReal gives.
+  bool WrittenDecimal(int decimals, double& value) {
+    using namespace linewords;
+    if (!HasLineWords || End_ - Pos_ < kWordRoom || decimals < 1 || decimals > kMostPlaces)
+      return false;
+    const bool negative = *Pos_ == '-';
+    const char* s = Pos_ + negative;
+    const std::uint64_t low = Load(s);
+    const std::uint64_t lowCrs = BytesOf(low, '\r');
+    const int length =
+        lowCrs != 0 ? FirstMarked(lowCrs) : 8 + FirstMarked(BytesOf(Load(s + 8), '\r'));
+    const int wholeDigits = length - decimals - 1;
+    if (wholeDigits < 1 || wholeDigits > 8 || wholeDigits + decimals > 15 ||
+        s[wholeDigits] != '.' || s[length] != '\r' || s[length + 1] != '\n' ||
+        (NonDigits(low) & FirstBytes(wholeDigits)) != 0)
+      return false;
+    const std::uint64_t places = Load(s + wholeDigits + 1);
+    if ((NonDigits(places) & FirstBytes(decimals)) != 0) return false;
+    const std::uint64_t whole =
+        DigitsValue(low, wholeDigits) * kWholePowersOfTen[decimals] + DigitsValue(places, decimals);
+    // Most amounts of a file are zeros, which need no division.
+    const double magnitude = whole == 0 ? 0 : static_cast<double>(whole) / kPowersOfTen[decimals];
+    value = negative ? -magnitude : magnitude;
+    Pos_ = s + length + 2;
+    return true;
+  }
+
+  // Half a unit in the last of `decimals` places: a value below it is
+  // written as zero.
+  static double HalfUnit(int decimals) {
+    return 0.5 / kPowersOfTen[decimals < 0 ? 0 : decimals > 22 ? 22 : decimals];
+  }
+  static constexpr std::uint64_t kWholePowersOfTen[] = {1,      10,      100,      1000,     10000,
+                                                        100000, 1000000, 10000000, 100000000};
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+  int OutOfIntRange();
+  static void Assign(std::string& into, std::string_view text, bool lineFeed);
   void MarkValueMissing();
   // A number line that does not read: damage, or the file cut inside its
   // last line.
   void MarkNumberUnread();
-  // Nothing, "0", "0.00", "0.00000000": most amounts of a file are such
-  // zeros, and they need no conversion.
-  static bool IsPlainZero(std::string_view line) {
-    if (line.size() < 2) return line.empty() || line[0] == '0';
-    if (line[0] != '0' || line[1] != '.') return false;
-    for (size_t i = 2; i < line.size(); ++i)
-      if (line[i] != '0') return false;
-    return true;
-  }
   long long CountOf(std::string_view line);
   double RealOf(std::string_view line, int decimals);
 
   TTextReader& File_;
+  const char* Pos_;  // the start of the next line
+  const char* End_;
   bool EndedEarly_ = false;
 };
 

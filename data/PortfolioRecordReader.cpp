@@ -29,7 +29,17 @@ void DeriveStopKind(TSecurityRec& s) {
   }
 }
 
+// The exchange fields of every transaction that is no exchange, as they
+// are written.
+constexpr std::string_view kNoExchange =
+    "0\r\n0\r\n0\r\n0\r\n"
+    "0.000\r\n0.000\r\n0.000\r\n0.000\r\n0.000\r\n"
+    "0.00\r\n0.000\r\n0.000\r\n0.000\r\n0.000\r\n"
+    "0.00000000\r\n0.00000000\r\n0.00000000\r\n0.00000000\r\n0.00000000\r\n0.00000000\r\n";
+
+// Into a cleared record, whose exchange fields are zeros.
 void ReadExchangeFields(TPortfolioLineReader& f, TTransactionRec& t) {
+  if (f.Lines(kNoExchange)) return;
   for (int& other : t.OtherSecurity) other = f.Integer();
   for (double& quantity : t.ExchangeQuantity) quantity = f.Real(3);
   t.ExchangeAmount[0] = f.Real(2);

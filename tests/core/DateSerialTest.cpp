@@ -96,6 +96,31 @@ TEST(DateSerial, YearsAndWindow) {
   YearPivot = saved;
 }
 
+// Months are told by their exact letters, whatever other three letters
+// share a month's slot; date texts follow the window wherever it is moved.
+TEST(DateSerial, MonthLettersAndMovedWindow) {
+  int months = 0;
+  for (int a = 0; a < 256; ++a) {
+    for (char b : std::string_view("aAbceEgJlnNoOprtuUvy")) {
+      for (char c : std::string_view("bBcglnNprtvyYx")) {
+        const std::string letters = {static_cast<char>(a), b, c};
+        const int month = MonthOfAbbreviation(letters);
+        if (month == 0) continue;
+        ASSERT_EQ(MonthAbbreviation(month), letters);
+        ++months;
+      }
+    }
+  }
+  EXPECT_EQ(months, 12);
+  const int saved = YearPivot;
+  for (int pivot : {0, 13, 14, 100}) {
+    YearPivot = pivot;
+    EXPECT_EQ(DateTextToSerial("05Apr13"), DMYToSerial(5, 4, 13)) << pivot;
+    EXPECT_EQ(DateTextToSerial("31Dec99"), DMYToSerial(31, 12, 99)) << pivot;
+  }
+  YearPivot = saved;
+}
+
 TEST(DateSerial, SmallTexts) {
   EXPECT_EQ(TwoDigits(0), "00");
   EXPECT_EQ(TwoDigits(7), "07");

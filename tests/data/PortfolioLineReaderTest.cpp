@@ -90,6 +90,86 @@ TEST(PortfolioLineReader, ValuesReadInPlaceAreThePlainReadersToTheBit) {
   }
 }
 
+// The same with the line inside a file, lines after it, so that the reader
+// can take it a word at a time; the line after it must come next.
+void ExpectSameInsideAFile(const std::string& line) {
+  const std::string bytes = line + "\r\nnext line\r\n" + std::string(40, '9');
+  for (int decimals = 0; decimals <= 9; ++decimals) {
+    TTextReader inPlace(bytes), plain(bytes);
+    TPortfolioLineReader lines(inPlace);
+    const double value = lines.Real(decimals);
+    ASSERT_EQ(Bits(value), Bits(plain.ReadReal(decimals))) << '"' << line << '"' << decimals;
+    ASSERT_EQ(inPlace.Failed(), plain.Failed()) << '"' << line << '"' << decimals;
+    ASSERT_EQ(inPlace.FailReason(), plain.FailReason()) << '"' << line << '"';
+    ASSERT_EQ(lines.Line(), plain.ReadLine()) << '"' << line << '"';
+  }
+  TTextReader inPlace(bytes), plain(bytes);
+  TPortfolioLineReader lines(inPlace);
+  ASSERT_EQ(lines.Count(), plain.ReadInteger()) << '"' << line << '"';
+  ASSERT_EQ(inPlace.Failed(), plain.Failed()) << '"' << line << '"';
+  ASSERT_EQ(lines.Line(), plain.ReadLine()) << '"' << line << '"';
+  TTextReader text(bytes), plainText(bytes);
+  TPortfolioLineReader textLines(text);
+  std::string field = "old";
+  textLines.Text(field, 12);
+  ASSERT_EQ(field, plainText.ReadLine().substr(0, 12));
+  ASSERT_EQ(textLines.Line(), plainText.ReadLine()) << '"' << line << '"';
+}
+
+TEST(PortfolioLineReader, ValuesReadAWordAtATimeAreThePlainReadersToTheBit) {
+  // Amounts as a file writes them, at every length a word path takes or
+  // gives up, and their near misses: a line not ended by CR LF, a sign or
+  // digit out of place, too many digits for an exact double.
+  for (const char* line : {"0",
+                           "0.0",
+                           "0.00",
+                           "0.000",
+                           "0.00000000",
+                           "0.000000000",
+                           "-0.00",
+                           "",
+                           "7",
+                           "-7",
+                           "1234567",
+                           "12345678",
+                           "-1234567",
+                           "0.5",
+                           "12.50",
+                           "-2742.78",
+                           "2931.150",
+                           "40762646.53",
+                           "12345678.1234567",
+                           "1234567.12345678",
+                           "99999999.99999999",
+                           "9007199254740993",
+                           "0.00\r",
+                           "0.00\n",
+                           "12.3\n4",
+                           "1-2.00",
+                           "1.2.3",
+                           "--1.00",
+                           "+1.00",
+                           "1.00 ",
+                           " 1.00",
+                           ".50",
+                           "5.",
+                           "1e5",
+                           "0.0x",
+                           "00000000.00000000"})
+    ExpectSameInsideAFile(line);
+  std::mt19937_64 random(16);
+  const char bytes[] = "0000123456789..-\n\r ";
+  for (int i = 0; i < 20000; ++i) {
+    std::string amount = std::to_string(random() % 100000000000ULL);
+    const size_t places = random() % 10;
+    if (places < amount.size()) amount.insert(amount.size() - places, ".");
+    ExpectSameInsideAFile(random() % 2 ? amount : "-" + amount);
+    std::string line(random() % 12, ' ');
+    for (char& c : line) c = bytes[random() % (sizeof bytes - 1)];
+    ExpectSameInsideAFile(line);
+  }
+}
+
 TEST(PortfolioLineReader, TextsAndLettersHoldNoLineEnd) {
   TTextReader f(std::string("ab\ncd\r\n\nB\r\nCut to five\r\nlast"));
   TPortfolioLineReader lines(f);

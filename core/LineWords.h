@@ -1,0 +1,84 @@
+#pragma once
+// The bytes of a short file line read eight at a time, as one 64-bit word
+// (byte i of the line is byte i of the word, the processor's own order on
+// a little-endian machine): where a byte stands, whether bytes are digits,
+// and the value of a run of up to eight digits, without a branch that
+// depends on the bytes. Callers make sure the eight bytes lie inside their
+// buffer, and use these only where HasLineWords is true.
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace tw::linewords {
+
+inline constexpr bool HasLineWords = std::endian::native == std::endian::little;
+
+inline std::uint64_t Load(const char* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+inline constexpr std::uint64_t kEachByte = 0x0101010101010101;
+inline constexpr std::uint64_t kLowSeven = 0x7F7F7F7F7F7F7F7F;
+
+// Bit 7 of each byte of w that is not zero; no carry crosses a byte.
+constexpr std::uint64_t NonZeroBytes(std::uint64_t w) {
+  return (((w & kLowSeven) + kLowSeven) | w) & ~kLowSeven;
+}
+
+// Bit 7 of each byte of w that is c.
+constexpr std::uint64_t BytesOf(std::uint64_t w, unsigned char c) {
+  return ~NonZeroBytes(w ^ (kEachByte * c)) & ~kLowSeven;
+}
+
+// Bit 7 of each byte of w that is not a digit '0'..'9'.
+constexpr std::uint64_t NonDigits(std::uint64_t w) {
+  const std::uint64_t highNibble = (w & 0xF0F0F0F0F0F0F0F0) ^ 0x3030303030303030;
+  const std::uint64_t lowAboveNine =
+      ((w & 0x0F0F0F0F0F0F0F0F) + 0x0606060606060606) & 0x1010101010101010;
+  return NonZeroBytes(highNibble | lowAboveNine);
+}
+
+// The index of the first byte marked in a mask of bit-7 marks; 8 when
+// none is.
+constexpr int FirstMarked(std::uint64_t marks) { return std::countr_zero(marks) >> 3; }
+
+// The marks of bytes 0..n-1 (n 0..8).
+constexpr std::uint64_t FirstBytes(int n) {
+  return n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
+}
+
+// The value of the digits in bytes 0..n-1 of w (n 1..8, each a digit):
+// the digits are moved to the top of the word behind leading zeros and
+// combined in pairs, fours and eights.
+constexpr std::uint64_t DigitsValue(std::uint64_t w, int n) {
+  std::uint64_t v = (w - kEachByte * '0') << (8 * (8 - n));
+  v = v * 10 + (v >> 8);
+  constexpr std::uint64_t kPairs = 0x000000FF000000FF;
+  v = ((v & kPairs) * (100 + (1000000ULL << 32)) + ((v >> 16) & kPairs) * (1 + (10000ULL << 32))) >>
+      32;
+  return v;
+}
+
+// A line of known bytes, up to 16 with its CR LF, as two words to compare
+// with and the marks of the bytes that count.
+struct TWordLine {
+  std::uint64_t Low = 0, LowBytes = 0, High = 0, HighBytes = 0;
+  int Length = 0;
+
+  constexpr explicit TWordLine(std::string_view line) : Length(static_cast<int>(line.size())) {
+    for (int i = 0; i < Length && i < 16; ++i) {
+      const std::uint64_t byte = static_cast<unsigned char>(line[static_cast<size_t>(i)]);
+      (i < 8 ? Low : High) |= byte << (8 * (i % 8));
+      (i < 8 ? LowBytes : HighBytes) |= std::uint64_t{0xFF} << (8 * (i % 8));
+    }
+  }
+  // True when the 16 bytes at p begin with the line.
+  bool StartsAt(const char* p) const {
+    return ((Load(p) & LowBytes) ^ Low) == 0 && ((Load(p + 8) & HighBytes) ^ High) == 0;
+  }
+};
+
+}  // namespace tw::linewords
