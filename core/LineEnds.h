@@ -34,6 +34,13 @@ class TLineEnds {
     return cr;
   }
 
+  // Forgets the CRs before pos: the next call gives the first CR from pos
+  // on, for a caller that found the line ends before it itself.
+  void SkipTo(std::size_t pos) {
+    next_ = pos;
+    crs_ = 0;
+  }
+
   // The CRs of a block of 64 bytes (bit i for byte i), as found by every
   // way this processor can run, the widest first; the first is the one
   // used. All give the same word.

@@ -5,6 +5,7 @@
 // an empty line, 0 or false, as a missing line always has. A number that
 // does not read marks the reader failed (the file is damaged) and gives 0.
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -42,6 +43,19 @@ class TTextReader {
   // The bytes after the lines read so far.
   std::string_view Rest() const {
     return std::string_view(bytes_).substr(std::min(pos_, bytes_.size()));
+  }
+  // ReadLineView for a line that is mostly `length` bytes long, such as a
+  // packed price row: when it is (no CR among them, CR LF after them) it is
+  // taken without the line-end search, else as ReadLineView takes it.
+  std::string_view ReadLineOfLength(std::size_t length) {
+    const std::size_t start = pos_;
+    if (start > bytes_.size() || bytes_.size() - start < length + 2) return ReadLineView();
+    const char* line = bytes_.data() + start;
+    if (line[length] != '\r' || line[length + 1] != '\n' || std::memchr(line, '\r', length))
+      return ReadLineView();
+    pos_ = start + length + 2;
+    ends_.SkipTo(pos_);
+    return {line, length};
   }
   // A line holding a whole number (spaces around it allowed). An empty or
   // missing line is 0; anything else that is not a number fails the reader.

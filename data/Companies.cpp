@@ -66,8 +66,7 @@ TCompaniesLoadResult TCompanies::Load(const std::filesystem::path& path) {
     table->Clear();
     result.Status = TStatus::Of(StatusCode::WrongKind, "this is not a Companies file");
   } else {
-    result =
-        IsBinaryPriceFile(path) ? LoadBinaryPriceFile(path, *table) : LoadTextFile(path, *table);
+    result = LoadFile(path, *table);
   }
   if (!result.Status.ok()) {
     Clear();
@@ -85,12 +84,14 @@ void TCompanies::TakeTable(std::unique_ptr<TDatePrices> table) {
   if (table) Prices = std::move(table);
 }
 
-TCompaniesLoadResult TCompanies::LoadTextFile(const std::filesystem::path& path,
-                                              TDatePrices& table) {
+TCompaniesLoadResult TCompanies::LoadFile(const std::filesystem::path& path, TDatePrices& table) {
   TCompaniesLoadResult result;
   std::string bytes;
   result.Status = ReadWholeFile(path, bytes);
   if (!result.Status.ok()) return result;
+  // A binary price file is told by its first bytes, so that a text file,
+  // the usual kind, is opened and read once.
+  if (StartsBinaryPriceFile(bytes)) return LoadBinaryPriceFile(path, table);
 
   TTextReader f(std::move(bytes));
   TCompaniesTextRead read = ReadCompaniesText(f, table);

@@ -148,7 +148,8 @@ class TCompanies {
   bool CopyToPortfolio = false;
 
  private:
-  TCompaniesLoadResult LoadTextFile(const std::filesystem::path& path, TDatePrices& table);
+  // A binary price file or a text file, told by its bytes.
+  TCompaniesLoadResult LoadFile(const std::filesystem::path& path, TDatePrices& table);
   TCompaniesLoadResult LoadBinaryPriceFile(const std::filesystem::path& path, TDatePrices& table);
   // Tells the user how many names and dates did not fit; true when any
   // did not.

@@ -26,7 +26,7 @@ bool ReadRows(TTextReader& f, int rows, TDatePricesRows& series) {
       continue;
     }
     present = present && !f.Eof();
-    series.SetRow(row, f.ReadLineView());
+    series.SetRow(row, f.ReadLineOfLength(kRowChars));
   }
   return present;
 }

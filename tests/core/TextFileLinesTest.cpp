@@ -70,6 +70,33 @@ TEST(TextFileLines, EveryLineEndsWhereTheRuleSaysWhateverItsLengthAndPlace) {
   EXPECT_TRUE(f.Eof());
 }
 
+// Lines mostly of one length, as packed price rows are, read by the
+// shortcut for that length in turn with the plain way: a CR inside such a
+// line still ends it, and one cut short or without its LF is read as ever.
+TEST(TextFileLines, LinesOfAKnownLengthEndWhereTheRuleSays) {
+  std::mt19937_64 random(16);
+  constexpr std::size_t kLength = 10;
+  for (int file = 0; file < 2000; ++file) {
+    std::string bytes;
+    for (int line = random() % 12; line > 0; --line) {
+      std::string text(kLength + random() % 3 - 1, 'p');
+      if (random() % 4 == 0) text[random() % text.size()] = "\r\n"[random() % 2];
+      bytes += text + (random() % 5 == 0 ? "\r" : "\r\n");
+    }
+    if (random() % 3 == 0) bytes += std::string(random() % (kLength + 3), 'q');
+    TTextReader f(bytes);
+    int line = 0;
+    for (const std::string& expected : LinesOneByOne(bytes)) {
+      ASSERT_FALSE(f.Eof());
+      const bool shortcut = ++line % 3 != 0;
+      ASSERT_EQ(shortcut ? f.ReadLineOfLength(kLength) : f.ReadLineView(), expected)
+          << "file " << file << " line " << line;
+    }
+    EXPECT_TRUE(f.Eof()) << "file " << file;
+    EXPECT_EQ(f.ReadLineOfLength(kLength), "");
+  }
+}
+
 TEST(TextFileLines, EveryWayOfMarkingLineEndsMarksTheSameBytes) {
   // Each compare this processor can run, held to the bytes themselves, on
   // blocks from no CR to all CRs and with bytes that differ from CR by one
