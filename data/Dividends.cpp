@@ -19,6 +19,12 @@ TDividends::TDividends() : Records_(kRoom + 1) { Clear(""); }
 
 void TDividends::Clear(const std::string& deleteBeforeDate) {
   SetCount(0);
+  ClearForReader(deleteBeforeDate);
+}
+
+void TDividends::ClearForReader(const std::string& deleteBeforeDate) {
+  Uncleared_ = std::max(Uncleared_, Count_);
+  Count_ = 0;
   ClearDividendRecord(Records_[0]);
   Sort = TPortfolioSortState{};
   Sort.Letter = 'A';
@@ -30,8 +36,10 @@ void TDividends::Clear(const std::string& deleteBeforeDate) {
 
 void TDividends::SetCount(int count) {
   count = std::clamp(count, 0, kRoom);
-  for (int n = count + 1; n <= Count_; ++n) ClearDividendRecord(Records_[n]);
+  const int used = std::max(Count_, Uncleared_);
+  for (int n = count + 1; n <= used; ++n) ClearDividendRecord(Records_[n]);
   Count_ = count;
+  Uncleared_ = 0;
 }
 
 void TDividends::InsertDividend(int pos) {

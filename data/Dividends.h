@@ -32,6 +32,8 @@ struct TDividendRec {
 
   // Gross amount: the tax and net parts together (not stored).
   double Gross() const { return ForeignTax + ForeignNet + TaxCredit + NetDividend; }
+
+  bool operator==(const TDividendRec&) const = default;
 };
 
 // Kind 'O', every other field empty or 0.
@@ -50,14 +52,19 @@ class TDividends {
 
   // No dividends, sort letter 'A', delete-before date as given, totals 0.
   void Clear(const std::string& deleteBeforeDate);
+  // Clear for a reader that fills every field of records 1..count after
+  // SetCount(count): the records keep what they hold until SetCount clears
+  // those beyond the count, so that no record is written twice.
+  void ClearForReader(const std::string& deleteBeforeDate);
 
   int Count() const { return Count_; }
   // Record n, 0..kRoom; record 0 is a scratch record and stands in for any
   // number outside that range.
   TDividendRec& Rec(int n) { return Records_[n >= 0 && n <= kRoom ? n : 0]; }
   const TDividendRec& Rec(int n) const { return Records_[n >= 0 && n <= kRoom ? n : 0]; }
-  // Sets how many records are in use; the records beyond are cleared. The
-  // file reader sets the count first and then fills the records.
+  // Sets how many records are in use; the records beyond are cleared,
+  // those left by ClearForReader too. The file reader sets the count first
+  // and then fills the records.
   void SetCount(int count);
 
   TPortfolioSortState Sort;
@@ -88,6 +95,7 @@ class TDividends {
  private:
   std::vector<TDividendRec> Records_;
   int Count_ = 0;
+  int Uncleared_ = 0;  // records 1..Uncleared_ may hold what ClearForReader left
 };
 
 }  // namespace tw

@@ -44,6 +44,12 @@ SecurityWorth WorthOf(const TSecurityRec& security, const TCurrencies& currencie
 TPortfolio::TPortfolio() { Clear(); }
 
 void TPortfolio::Clear() {
+  ClearForReader();
+  Transactions.SetCount(0);
+  Dividends.SetCount(0);
+}
+
+void TPortfolio::ClearForReader() {
   TotalCost = TotalValue = PreviousTotalValue = TotalDealingCosts = 0;
   PriceDate.clear();
   PreviousPriceDate.clear();
@@ -53,8 +59,8 @@ void TPortfolio::Clear() {
   List.clear();
   EmbeddedBank = TPortfolioEmbeddedBank{};
   Securities.Clear();
-  Transactions.Clear();
-  Dividends.Clear(DeletionDates.DiviDate);
+  Transactions.ClearForReader();
+  Dividends.ClearForReader(DeletionDates.DiviDate);
   Instruments.Clear();
   Instruments.InstallDefaultTypes();
   Currencies.Clear();

@@ -83,6 +83,10 @@ class TPortfolio {
   // A new, empty portfolio: default currency and types, presets of the
   // options for the stop-loss and the dividends' delete-before date.
   void Clear();
+  // Clear for the file reader, which fills every field of the transactions
+  // and dividends it keeps: their records are cleared only where it does
+  // not (TTransactions::ClearForReader).
+  void ClearForReader();
 
   // Runs every sort whose resort-needed flag is set.
   void RunPendingSorts();

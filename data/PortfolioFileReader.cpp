@@ -102,10 +102,10 @@ class PortfolioParser {
   }
 
   // Reads `stored` records: the first `capacity` into slot(n), which the
-  // cleared document holds cleared, the rest into a scratch record that is
-  // dropped, so that the lines after them stay in step. Returns how many of
-  // the kept records were read whole: a record the file ends in may have
-  // been cut inside its last line.
+  // document holds cleared or its record reader fills whole, the rest into
+  // a scratch record that is dropped, so that the lines after them stay in
+  // step. Returns how many of the kept records were read whole: a record
+  // the file ends in may have been cut inside its last line.
   template <typename Rec, typename Slot, typename ReadOne>
   int ReadRecords(int stored, int capacity, const char* what, Slot slot, ReadOne readOne) {
     const int kept = std::min(stored, capacity);
@@ -437,16 +437,20 @@ struct ParsedFile {
 
 ParsedFile Parse(TPortfolio& p, std::string bytes) {
   ParsedFile parsed;
-  p.Clear();
+  p.ClearForReader();
   TTextReader file(std::move(bytes));
   parsed.result.Header = ReadDataFileHeader(file, fkPortfolio);
   if (!IsPortfolioTag(parsed.result.Header.Tag)) {
+    p.Clear();
     parsed.result.Status = TStatus::Of(StatusCode::WrongKind, "this is not a Portfolio file");
     return parsed;
   }
   parsed.portfolio = true;
   PortfolioParser parser(file, p, parsed.result.Header);
   parsed.whole = parser.Parse();
+  // The records of sections that a damaged file never reached are cleared.
+  p.Transactions.SetCount(p.Transactions.Count());
+  p.Dividends.SetCount(p.Dividends.Count());
   parsed.result.Status = parser.Status();
   parsed.result.NamesReplaced = ReplaceUnsafeFileNames(p, parsed.result.Header);
   parsed.result.Dropped = parser.Dropped();

@@ -37,9 +37,14 @@ constexpr std::string_view kNoExchange =
     "0.00\r\n0.000\r\n0.000\r\n0.000\r\n0.000\r\n"
     "0.00000000\r\n0.00000000\r\n0.00000000\r\n0.00000000\r\n0.00000000\r\n0.00000000\r\n";
 
-// Into a cleared record, whose exchange fields are zeros.
 void ReadExchangeFields(TPortfolioLineReader& f, TTransactionRec& t) {
-  if (f.Lines(kNoExchange)) return;
+  if (f.Lines(kNoExchange)) {
+    t.OtherSecurity = {};
+    t.ExchangeQuantity = {};
+    t.ExchangeAmount = {};
+    t.ExchangeRatio = {};
+    return;
+  }
   for (int& other : t.OtherSecurity) other = f.Integer();
   for (double& quantity : t.ExchangeQuantity) quantity = f.Real(3);
   t.ExchangeAmount[0] = f.Real(2);
@@ -95,6 +100,10 @@ void ReadTransactionRecord(TPortfolioLineReader& f, const TPortfolioVersion& v,
                            TTransactionRec& t) {
   const int version = v.Number;
   const bool gatedByRevision = version == 6;
+  // Files of the current layout store every field; the working fields of
+  // the holding totals start at zero.
+  if (version < 7 || !v.RevisionAbove('B')) ClearTransactionRecord(t);
+  t.Gain = t.RemainingNumber = t.RemainingTotal = 0;
   t.Security = SecurityNumber(f);
   t.TransType = TTransactions::ValidType(f.Char());
   f.Text(t.DateText, kDateChars);
@@ -141,6 +150,8 @@ void ReadTransactionRecord(TPortfolioLineReader& f, const TPortfolioVersion& v,
 }
 
 void ReadDividendRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TDividendRec& d) {
+  // Files of the current layout store every field.
+  if (v.Number < 7) ClearDividendRecord(d);
   d.Security = SecurityNumber(f);
   f.Text(d.DateText, kDateChars);
   if (v.Number >= 7 || (v.Number == 6 && v.RevisionAbove('B')))

@@ -1,9 +1,10 @@
 #pragma once
 // Readers of the records of a Portfolio file, one per record kind, in the
-// layout of the version being read. Each fills a cleared record (the
-// records of a cleared collection are) and applies the rules that hold
-// whenever a record is read (derived fields, defaults for what an older
-// version lacks); what a version does not store stays as cleared.
+// layout of the version being read. The transaction and dividend readers
+// fill every field of their record, clearing it first where the version
+// stores less; the others fill a cleared record. Each applies the rules
+// that hold whenever a record is read (derived fields, defaults for what an
+// older version lacks).
 #include "data/AssocFiles.h"
 #include "data/Currencies.h"
 #include "data/Dividends.h"

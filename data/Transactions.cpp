@@ -31,6 +31,12 @@ TTransactions::TTransactions()
 
 void TTransactions::Clear() {
   SetCount(0);
+  ClearForReader();
+}
+
+void TTransactions::ClearForReader() {
+  Uncleared_ = std::max(Uncleared_, Count_);
+  Count_ = 0;
   ClearTransactionRecord(Records_[0]);
   for (TPortfolioOrderTable& order : Orders_) order.Reset();
   Sort = TPortfolioSortState{};
@@ -39,8 +45,10 @@ void TTransactions::Clear() {
 
 void TTransactions::SetCount(int count) {
   count = std::clamp(count, 0, kCapacity);
-  for (int n = count + 1; n <= Count_; ++n) ClearTransactionRecord(Records_[n]);
+  const int used = std::max(Count_, Uncleared_);
+  for (int n = count + 1; n <= used; ++n) ClearTransactionRecord(Records_[n]);
   Count_ = count;
+  Uncleared_ = 0;
 }
 
 void TTransactions::InsertTransaction(int pos) {

@@ -66,6 +66,8 @@ struct TTransactionRec {
   int TreatAsSale = 0;       // 0..2, for L and A
   std::string LinkedFile;    // Bank file posted to, or the other Portfolio of a transfer; "-" none
   std::string PostingMark;   // one character
+
+  bool operator==(const TTransactionRec&) const = default;
 };
 
 // Every text empty, every number 0.
@@ -84,14 +86,19 @@ class TTransactions {
   // No transactions, every record cleared, both tables in record order,
   // sort letter 'D'.
   void Clear();
+  // Clear for a reader that fills every field of records 1..count after
+  // SetCount(count): the records keep what they hold until SetCount clears
+  // those beyond the count, so that no record is written twice.
+  void ClearForReader();
 
   int Count() const { return Count_; }
   // Record n, 0..capacity; record 0 is a scratch record and stands in for
   // any number outside that range.
   TTransactionRec& Rec(int n) { return Records_[n >= 0 && n <= kCapacity ? n : 0]; }
   const TTransactionRec& Rec(int n) const { return Records_[n >= 0 && n <= kCapacity ? n : 0]; }
-  // Sets how many records are in use; the records beyond are cleared. The
-  // file reader sets the count first and then fills the records.
+  // Sets how many records are in use; the records beyond are cleared,
+  // those left by ClearForReader too. The file reader sets the count first
+  // and then fills the records.
   void SetCount(int count);
 
   TPortfolioOrderTable& Order(int t) { return Orders_[std::clamp(t, 1, kTables) - 1]; }
@@ -135,6 +142,7 @@ class TTransactions {
   std::vector<TTransactionRec> Records_;
   std::array<TPortfolioOrderTable, kTables> Orders_;
   int Count_ = 0;
+  int Uncleared_ = 0;  // records 1..Uncleared_ may hold what ClearForReader left
 };
 
 }  // namespace tw

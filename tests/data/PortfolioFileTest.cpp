@@ -12,6 +12,7 @@
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
+#include "support/PortfolioGenerator.h"
 #include "support/TestFiles.h"
 
 namespace tw {
@@ -340,6 +341,38 @@ TEST_F(PortfolioFileTest, EveryTruncationLoadsOrEndsEarlyKeepingWholeRecords) {
       ASSERT_LE(p_.Transactions.Count(), whole->Transactions.Count()) << where;
       for (int n = 1; n <= p_.Transactions.Count(); ++n)
         ASSERT_EQ(p_.Transactions.Rec(n).Total, whole->Transactions.Rec(n).Total) << where;
+    }
+  }
+}
+
+// A file read into a Portfolio that held another, whose transactions and
+// dividends the reader overwrites instead of clearing them first, gives the
+// very records of a read into a new one: every field, every record beyond
+// the count cleared, for every version, a full generated portfolio with its
+// holding totals worked out, and files cut short.
+TEST_F(PortfolioFileTest, AFileReadOverAnotherGivesTheRecordsOfAFreshRead) {
+  std::vector<std::string> files;
+  TPortfolio generated;
+  test::GeneratePortfolio(generated, {});
+  files.push_back(PortfolioFileBytes(generated, {}).Bytes);
+  for (const std::string& name : GoldenCases()) files.push_back(ReadBytes(InputOf(name)));
+  for (size_t n = 0, whole = files.size(); n < whole; ++n)
+    files.push_back(files[n].substr(0, files[n].size() * 2 / 3));
+  auto used = std::make_unique<TPortfolio>();
+  auto fresh = std::make_unique<TPortfolio>();
+  for (size_t before = 0; before < files.size(); ++before) {
+    for (size_t after = 0; after < files.size(); ++after) {
+      const std::string where = std::to_string(before) + " then " + std::to_string(after);
+      ReadPortfolio(*used, files[before]);
+      const TStatus overUsed = ParsePortfolio(*used, files[after]).Status;
+      fresh->Clear();
+      ASSERT_EQ(overUsed.code(), ParsePortfolio(*fresh, files[after]).Status.code()) << where;
+      ASSERT_EQ(used->Transactions.Count(), fresh->Transactions.Count()) << where;
+      for (int t = 0; t <= TTransactions::kCapacity; ++t)
+        ASSERT_TRUE(used->Transactions.Rec(t) == fresh->Transactions.Rec(t)) << where << " #" << t;
+      ASSERT_EQ(used->Dividends.Count(), fresh->Dividends.Count()) << where;
+      for (int d = 0; d <= TDividends::kRoom; ++d)
+        ASSERT_TRUE(used->Dividends.Rec(d) == fresh->Dividends.Rec(d)) << where << " #" << d;
     }
   }
 }
