@@ -53,6 +53,11 @@ class TPortfolioLineReader {
   std::string Line() { return Text(std::string::npos); }
   // The first character of a line; 0 for an empty line.
   char Char() {
+    if (linewords::HasLineWords && End_ - Pos_ >= kWordRoom && Pos_[0] != '\n' && Pos_[0] != '\r' &&
+        Pos_[1] == '\r' && Pos_[2] == '\n') {
+      Pos_ += 3;
+      return Pos_[-3];
+    }
     const std::string_view line = ValueLine();
     if (line.empty()) return '\0';
     return line[0] == '\n' ? ' ' : line[0];

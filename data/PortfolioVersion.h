@@ -13,7 +13,14 @@ struct TPortfolioVersion {
 
   // A field added in a later revision is there only when the file's letter
   // is greater than the letter before it.
-  bool RevisionAbove(char letter) const { return Revision > std::string_view(&letter, 1); }
+  // Compared as strings are, byte by byte without sign, without a call:
+  // records ask it field by field.
+  bool RevisionAbove(char letter) const {
+    if (Revision.empty()) return false;
+    const auto first = static_cast<unsigned char>(Revision[0]);
+    const auto other = static_cast<unsigned char>(letter);
+    return first != other ? first > other : Revision.size() > 1;
+  }
 };
 
 // True for the tags of Portfolio files ("acc", "ac2", "ac4" to "ac7"), in

@@ -108,6 +108,13 @@ void ExpectSameInsideAFile(const std::string& line) {
   ASSERT_EQ(lines.Count(), plain.ReadInteger()) << '"' << line << '"';
   ASSERT_EQ(inPlace.Failed(), plain.Failed()) << '"' << line << '"';
   ASSERT_EQ(lines.Line(), plain.ReadLine()) << '"' << line << '"';
+  TTextReader letter(bytes), plainLetter(bytes);
+  TPortfolioLineReader letterLines(letter);
+  const std::string plainLine(plainLetter.ReadLineView());
+  ASSERT_EQ(letterLines.Char(), plainLine.empty()      ? '\0'
+                                : plainLine[0] == '\n' ? ' '
+                                                       : plainLine[0]);
+  ASSERT_EQ(letterLines.Line(), plainLetter.ReadLine()) << '"' << line << '"';
   TTextReader text(bytes), plainText(bytes);
   TPortfolioLineReader textLines(text);
   std::string field = "old";
@@ -155,7 +162,12 @@ TEST(PortfolioLineReader, ValuesReadAWordAtATimeAreThePlainReadersToTheBit) {
                            "5.",
                            "1e5",
                            "0.0x",
-                           "00000000.00000000"})
+                           "00000000.00000000",
+                           "S",
+                           "\n",
+                           "\r",
+                           "O\n",
+                           "\nO"})
     ExpectSameInsideAFile(line);
   std::mt19937_64 random(16);
   const char bytes[] = "0000123456789..-\n\r ";
