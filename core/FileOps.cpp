@@ -47,6 +47,8 @@ void Describe(const struct stat& status, FileInfo& info) {
   info.owner = status.st_uid;
   info.group = status.st_gid;
   info.size = static_cast<std::uintmax_t>(status.st_size);
+  info.modifiedNs =
+      static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
 }
 
 }  // namespace
@@ -81,6 +83,10 @@ int FileOps::ReadAt(int fd, char* data, std::size_t size, std::uint64_t offset, 
   return Moving(done, [&] { return ::pread(fd, data, size, static_cast<off_t>(offset)); });
 }
 
+int FileOps::CopyRange(int in, int out, std::size_t size, std::size_t& done) {
+  return Moving(done, [&] { return ::copy_file_range(in, nullptr, out, nullptr, size, 0); });
+}
+
 int FileOps::Truncate(int fd, std::uint64_t size) {
   return Retrying([&] { return ::ftruncate(fd, static_cast<off_t>(size)); });
 }
@@ -110,6 +116,13 @@ int FileOps::Stat(const std::filesystem::path& path, FileInfo& info) {
 
 int FileOps::Chmod(int fd, unsigned permissions) {
   return Retrying([&] { return ::fchmod(fd, permissions); });
+}
+
+int FileOps::SetModified(int fd, std::int64_t modifiedNs) {
+  const timespec when{static_cast<time_t>(modifiedNs / 1'000'000'000),
+                      static_cast<long>(modifiedNs % 1'000'000'000)};
+  const timespec times[2] = {when, when};
+  return Retrying([&] { return ::futimens(fd, times); });
 }
 
 int FileOps::Chown(int fd, unsigned owner, unsigned group) {

@@ -18,6 +18,7 @@ struct FileInfo {
   unsigned owner = 0;
   unsigned group = 0;
   std::uintmax_t size = 0;
+  std::int64_t modifiedNs = 0;  // last change of the contents, ns since 1970
 };
 
 class FileOps {
@@ -38,6 +39,10 @@ class FileOps {
   virtual int WriteAt(int fd, const char* data, std::size_t size, std::uint64_t offset,
                       std::size_t& done);
   virtual int ReadAt(int fd, char* data, std::size_t size, std::uint64_t offset, std::size_t& done);
+  // Copies at most size bytes from in's offset to out's offset inside the
+  // kernel; done tells how many were moved. EXDEV, ENOSYS or EINVAL mean the
+  // two files cannot be copied this way, and Read and Write must do it.
+  virtual int CopyRange(int in, int out, std::size_t size, std::size_t& done);
   // Cuts the open file to size bytes (or lengthens it with zeros).
   virtual int Truncate(int fd, std::uint64_t size);
   // Forces the file's contents onto the disc.
@@ -50,6 +55,8 @@ class FileOps {
   // Sets the open file's permission bits, or its owner and group.
   virtual int Chmod(int fd, unsigned permissions);
   virtual int Chown(int fd, unsigned owner, unsigned group);
+  // Sets the open file's modification (and access) time.
+  virtual int SetModified(int fd, std::int64_t modifiedNs);
   // What a symbolic link names, as stored; EINVAL when path is no link.
   virtual int ReadLink(const std::filesystem::path& path, std::filesystem::path& target);
   // Gives an existing file a second name (a hard link); `name` must not

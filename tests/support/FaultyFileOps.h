@@ -54,6 +54,13 @@ class FaultyFileOps : public FileOps {
     return Fails("read-at") ? error
                             : FileOps::ReadAt(fd, data, std::min(size, readLimit), offset, done);
   }
+  int CopyRange(int in, int out, std::size_t size, std::size_t& done) override {
+    return Fails("copy-range") ? error
+                               : FileOps::CopyRange(in, out, std::min(size, writeLimit), done);
+  }
+  int SetModified(int fd, std::int64_t modifiedNs) override {
+    return Fails("set-modified") ? error : FileOps::SetModified(fd, modifiedNs);
+  }
   int Truncate(int fd, std::uint64_t size) override {
     return Fails("truncate") ? error : FileOps::Truncate(fd, size);
   }
