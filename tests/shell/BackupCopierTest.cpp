@@ -6,6 +6,7 @@
 #include "core/ScriptedUiPort.h"
 #include "shell/BackupCopier.h"
 #include "shell/BackupListing.h"
+#include "shell/BackupTypes.h"
 #include "shell/FileCopy.h"
 #include "support/FaultyFileOps.h"
 #include "support/TestFiles.h"
@@ -58,6 +59,17 @@ TEST(BackupListingTest, OldExtensionsArriveAsCurrentOnes) {
       {"plain", "plain"},
   };
   for (const auto& [name, target] : cases) EXPECT_EQ(BackupTargetName(name), target) << name;
+}
+
+TEST(BackupListingTest, RestoreFiltersOfferTheOpenDialogsCurrentAndOldFilesOnly) {
+  EXPECT_EQ(RestoreFilter(btPortfolio),
+            "Portfolio file  (*.ac7)|*.ac7|Old TW5 file  (*.ac6)|*.ac6|Old TW4 file  (*.ac5)|*.ac5|"
+            "Old TW3 file  (*.ac5)|*.ac5|Old TW2 file  (*.ac4)|*.ac4|");
+  EXPECT_EQ(RestoreFilter(btCompanies).substr(0, 56),
+            "Companies file  (*.pr7)|*.pr7|Price file  (*.oc1)|*.oc1|");
+  EXPECT_EQ(RestoreFilter(btDownload), "");
+  EXPECT_TRUE(MatchesMask("A.AC7", "*.ac7"));
+  EXPECT_FALSE(MatchesMask(".ac7x", "*.ac7"));
 }
 
 TEST(BackupListingTest, SizesCountEmptyFilesAsOneByteAndTurnToMegabytesAbove9999KB) {
