@@ -37,6 +37,8 @@ class TCommandDispatcher {
   // also for a row whose service is not part of the program yet or a row
   // made on the spot.
   void Run(const TCommandRow& row, const TRect& button = {});
+  // Whether the interfaces a row calls are bound and offer its call.
+  bool Offers(const TCommandRow& row) const;
 
   // The report popup's codes: 101..105 the Portfolio reports, 201 the
   // Company Prices report, 301 the Bank transactions report; a kind's file
@@ -54,7 +56,6 @@ class TCommandDispatcher {
   void SetAutoPlotTicked(bool on) { autoPlot_ = on; }
 
  private:
-  bool Offers(const TCommandRow& row) const;
   bool OffersMain(TMainCall call) const;
   bool OffersGen(TGenCall call) const;
   bool OffersPort(TPortCall call) const;
