@@ -16,10 +16,11 @@ bool TGenCommander::Offers(TGenCall call) const {
   switch (call) {
     case TGenCall::ShowBackup:
     case TGenCall::ShowRestore:
-    case TGenCall::ShowCostOptions:
     case TGenCall::ShowWelcomeWizard:
     case TGenCall::ShowAboutProgram:
     case TGenCall::ShowAboutComputer:
+      return Housekeeping != nullptr;
+    case TGenCall::ShowCostOptions:
       return false;
     case TGenCall::ShowOperationOptions:
     case TGenCall::ShowPresentationOptions:
@@ -64,6 +65,12 @@ void TGenCommander::UpdateMenus() { gen_.UpdateMenus(); }
 void TGenCommander::PrintActiveWindow() { gen_.Reports.PrintActiveWindow(); }
 void TGenCommander::PrinterSetup() { gen_.Reports.PrinterSetup(); }
 void TGenCommander::SaveReportToFile() { gen_.Reports.SaveReportToFile(); }
+
+void TGenCommander::ShowBackup() { Housekeeping->ShowBackup(); }
+void TGenCommander::ShowRestore() { Housekeeping->ShowRestore(); }
+void TGenCommander::ShowWelcomeWizard() { Housekeeping->ShowWelcomeWizard(); }
+void TGenCommander::ShowAboutProgram() { Housekeeping->ShowAboutProgram(); }
+void TGenCommander::ShowAboutComputer() { Housekeeping->ShowAboutComputer(); }
 
 void TGenCommander::ExitProgram() { frame_.CloseMainWindow(); }
 

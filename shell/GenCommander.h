@@ -10,12 +10,13 @@
 // reports, help and launchers. The name check and the download options are
 // offered once the controller that shows them is bound, and so is the
 // download prompt; the Operation and Presentation options once their
-// opener is bound. The services of later parts of the program (the cost options,
-// backup, the About boxes, the welcome wizard) are not offered: their
-// commands stay disabled.
+// opener is bound; backup, restore, the welcome wizard and the About boxes
+// once Housekeeping is bound. The cost options are not offered yet: their
+// command stays disabled.
 #include <functional>
 
 #include "shell/GenCommands.h"
+#include "shell/Housekeeping.h"
 #include "shell/MainFrame.h"
 #include "shell/OptionsOpener.h"
 
@@ -30,6 +31,9 @@ class TGenCommander : public TGenCommands {
   // The help context of the speed-bar page shown; the left Help button
   // shows it when no child window brings a context of its own.
   std::function<int()> PageHelpContext;
+
+  // The backup, welcome and About windows; nullptr until bound.
+  THousekeeping* Housekeeping = nullptr;
 
   bool Offers(TGenCall call) const override;
 
@@ -84,13 +88,14 @@ class TGenCommander : public TGenCommands {
   void ShowOperationOptions(int page) override;
   void ShowPresentationOptions(int page) override;
 
-  // Not offered (see above); they do nothing.
-  void ShowBackup() override {}
-  void ShowRestore() override {}
+  void ShowBackup() override;
+  void ShowRestore() override;
+  void ShowWelcomeWizard() override;
+  void ShowAboutProgram() override;
+  void ShowAboutComputer() override;
+
+  // Not offered (see above); it does nothing.
   void ShowCostOptions(int) override {}
-  void ShowWelcomeWizard() override {}
-  void ShowAboutProgram() override {}
-  void ShowAboutComputer() override {}
 
  private:
   int ActiveWindowHelpContext() const;

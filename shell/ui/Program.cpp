@@ -36,6 +36,7 @@
 #include "shell/ImportLayoutProbe.h"
 #include "shell/UnattendedSource.h"
 #include "shell/ui/DisplayCheck.h"
+#include "shell/ui/HousekeepingDialogs.h"
 #include "shell/ui/LogoWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/PrinterDialogs.h"
@@ -209,6 +210,15 @@ void TProgram::StartForms() {
                   [] { GenSwitch().Reports.Dialogs = nullptr; });
   commander.Options = &forms_.Own("TProgramOptions", std::make_unique<TProgramOptions>(window),
                                   [&commander] { commander.Options = nullptr; });
+  auto& housekeeping =
+      forms_.Own("THousekeepingDialogs",
+                 std::make_unique<THousekeepingDialogs>(GenSwitch(), window->Commands(), window),
+                 [&commander, window] {
+                   commander.Housekeeping = nullptr;
+                   window->IdleWork().ShowWelcomeWizard = nullptr;
+                 });
+  commander.Housekeeping = &housekeeping;
+  window->IdleWork().ShowWelcomeWizard = [&housekeeping] { housekeeping.ShowWelcomeWizard(); };
   if (bind_) bind_(forms_, *window);
   window->UpdateCommands();
   window->HandedFile().Probe =

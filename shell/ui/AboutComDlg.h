@@ -1,0 +1,28 @@
+#pragma once
+// "About Your Computer": the computer's and user's names, the processor,
+// its speed, the operating system, the program folder and the memory.
+#include <QDialog>
+
+#include "shell/ComputerFacts.h"
+
+class QGridLayout;
+class QLabel;
+
+namespace tw {
+
+class TAboutComDlg : public QDialog {
+  Q_OBJECT
+ public:
+  TAboutComDlg(const TComputerFacts& facts, QWidget* parent);
+
+  // A program folder wider than this goes on a line of its own.
+  static constexpr int kFolderOnLineWidth = 207;
+  bool FolderOnOwnLine() const { return folderOnOwnLine_; }
+
+ private:
+  void AddRow(QGridLayout* grid, const char* label, const std::string& value);
+
+  bool folderOnOwnLine_ = false;
+};
+
+}  // namespace tw

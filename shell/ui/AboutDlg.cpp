@@ -1,0 +1,66 @@
+#include "shell/ui/AboutDlg.h"
+
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Edition.h"
+#include "core/ui/DialogFonts.h"
+#include "core/ui/DialogPlacement.h"
+#include "shell/ui/LogoPicture.h"
+#include "shell/ui/TitleFont.h"
+
+namespace tw {
+
+namespace {
+constexpr char kReleaseCode[] = "5H18";
+}
+
+TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QString::fromStdString("About " + Edition().DisplayName));
+  SetDialogFont(this);
+  auto* layout = new QVBoxLayout(this);
+  auto* logo = new QLabel;
+  logo->setPixmap(QPixmap::fromImage(LogoPicture()));
+  layout->addWidget(logo, 0, Qt::AlignHCenter);
+  auto* program = new QLabel(QString::fromStdString(Edition().DisplayName));
+  program->setObjectName("LProgram");
+  program->setFont(TitleQFont(font()));
+  layout->addWidget(program, 0, Qt::AlignHCenter);
+  auto* codes = new QHBoxLayout;
+  build_ = new QLabel(QString::fromStdString(Edition().BuildCode));
+  build_->setObjectName("LSecurityNum");
+  release_ = new QLabel(kReleaseCode);
+  release_->setObjectName("LReleaseDate");
+  build_->hide();
+  release_->hide();
+  codes->addWidget(release_);
+  codes->addStretch();
+  codes->addWidget(build_);
+  layout->addLayout(codes);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+  CentreOnMainForm(parent, this);
+}
+
+void TAboutDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() & Qt::ControlModifier) {
+    if (event->key() == Qt::Key_R) release_->show();
+    if (event->key() == Qt::Key_V) build_->show();
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TAboutDlg::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Control) {
+    release_->hide();
+    build_->hide();
+  }
+  QDialog::keyReleaseEvent(event);
+}
+
+}  // namespace tw
