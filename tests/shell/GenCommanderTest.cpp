@@ -146,6 +146,23 @@ TEST_F(GenCommanderTest, TheOptionsItemsOpenTheirDialogsAtTheirPagesOnceAnOpener
   EXPECT_FALSE(dispatcher.Available(Id::OptPresBasicChart)) << "its page is not there yet";
 }
 
+TEST_F(GenCommanderTest, BackupWelcomeAndAboutRunOnceTheirWindowsAreBound) {
+  struct Windows : THousekeeping {
+    std::vector<std::string> shown;
+    void ShowBackup() override { shown.push_back("backup"); }
+    void ShowRestore() override { shown.push_back("restore"); }
+    void ShowWelcomeWizard() override { shown.push_back("welcome"); }
+    void ShowAboutProgram() override { shown.push_back("about"); }
+    void ShowAboutComputer() override { shown.push_back("computer"); }
+  } windows;
+  commands.Housekeeping = &windows;
+  for (Id id : {Id::FileBackup, Id::FileRestore, Id::ToolsWizardsWelcome, Id::HelpWelcome,
+                Id::HelpAboutProgram, Id::HelpAboutComputer})
+    dispatcher.Execute(id);
+  EXPECT_EQ(windows.shown, (std::vector<std::string>{"backup", "restore", "welcome", "welcome",
+                                                     "about", "computer"}));
+}
+
 TEST_F(GenCommanderTest, ScreenPositionsAreHalvesOfTheScreenTheWindowIsOn) {
   dispatcher.Execute(Id::WindowScreenLeft);
   EXPECT_EQ(frame.place, (TMainFormPlace{false, {1920, 0, 800, 1160}}));
