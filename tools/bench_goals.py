@@ -165,6 +165,10 @@ GOALS = [
              "BM_WriteScreenRecords"),
     Reported("Screen file: every record of a full screen read", "ScreenRecordsBench",
              "BM_ReadScreenRecords"),
+    PairedRatio("Backup of 200 x 1 MB + 100 MB, each file flushed, vs cp --preserve=timestamps",
+                "BackupBench", "BackupBesideCp/iterations:2", "backup", "cp", 1.25),
+    Time("Backup listing of a folder of 5,000 files with their sizes", "BackupBench",
+         ["ListFolderOf5000"], 0.200),
 ]
 
 
