@@ -48,6 +48,7 @@ TAboutComDlg::TAboutComDlg(const TComputerFacts& facts, QWidget* parent) : QDial
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+  adjustSize();
   CentreOnMainForm(parent, this);
 }
 

@@ -44,6 +44,7 @@ TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+  adjustSize();
   CentreOnMainForm(parent, this);
 }
 

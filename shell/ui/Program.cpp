@@ -213,12 +213,8 @@ void TProgram::StartForms() {
   auto& housekeeping =
       forms_.Own("THousekeepingDialogs",
                  std::make_unique<THousekeepingDialogs>(GenSwitch(), window->Commands(), window),
-                 [&commander, window] {
-                   commander.Housekeeping = nullptr;
-                   window->IdleWork().ShowWelcomeWizard = nullptr;
-                 });
+                 [&commander] { commander.Housekeeping = nullptr; });
   commander.Housekeeping = &housekeeping;
-  window->IdleWork().ShowWelcomeWizard = [&housekeeping] { housekeeping.ShowWelcomeWizard(); };
   if (bind_) bind_(forms_, *window);
   window->UpdateCommands();
   window->HandedFile().Probe =

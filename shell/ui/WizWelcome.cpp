@@ -67,6 +67,7 @@ TWizWelcome::TWizWelcome(const std::function<bool(int)>& available, QWidget* par
   connect(help, &QPushButton::clicked, this, [this] { ShowHelpContext(helpContext_); });
   connect(pages_, &QTabWidget::currentChanged, this, &TWizWelcome::TabShown);
   for (const auto& [code, button] : actions_) button->setEnabled(available_ && available_(code));
+  adjustSize();
   CentreOnMainForm(parent, this);
   TurnToPage(wpWelcome);
 }

@@ -29,8 +29,8 @@ const Log kObjects = {"TCmdParams and program globals",
                       "TGenSwitch",
                       "TQtDesktop",
                       "TBankAccount"};
-const Log kForms = {"TMainForm", "TGenCommander", "TPrinterDialogs", "TProgramOptions",
-                    "TImportLayoutProbe",
+const Log kForms = {"TMainForm",         "TGenCommander",        "TPrinterDialogs",
+                    "TProgramOptions",   "THousekeepingDialogs", "TImportLayoutProbe",
                     "TBankConversionDlg"};
 
 // "+name" for each, then "-name" for each in reverse.
