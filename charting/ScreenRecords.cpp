@@ -1,7 +1,8 @@
-// The name and chart settings records of a screen file.
+// The screen settings, name and chart settings records of a screen file.
 #include "charting/ScreenRecords.h"
 
 #include "charting/ScreenFileLines.h"
+#include "charting/ScreenSettings.h"
 #include "data/CompaniesLines.h"
 
 namespace tw {
@@ -33,7 +34,66 @@ void ReadRows(TTextReader& f, TDatePricesRows& rows) {
   if (!f.Failed() && !ReadDateRow(f, kTableRows, rows)) f.MarkFailed("The file ends early.");
 }
 
+// Reads a percent line brought into low..100.
+double ReadPercent(TTextReader& f, double low) {
+  const double percent = ReadFixed(f, 2);
+  return percent < low ? low : percent > kMostPercent ? kMostPercent : percent;
+}
+
 }  // namespace
+
+void ReadScreenSettings(TTextReader& f, TScreenSettings& s) {
+  namespace c = conversion;
+  const int32_t selected = ReadLong(f);
+  s.Reserved = ReadLong(f);
+  s.BackColour = ReadColourIndex(f);
+  s.BackStrength = ReadClamped(f, 0, kMostPercent);
+  s.ChartCount = ReadClamped(f, 1, TScreenSettings::kMostCharts);
+  s.SelectedChart = selected >= 1 && selected <= s.ChartCount ? selected : 1;
+  s.DateStyle = static_cast<uint8_t>(ReadSetting(f, c::kDateLabelStyle));
+  s.LockDateScales = ReadFlag(f);
+  s.ItemTextsInHeader = ReadFlag(f);
+  s.XPercent = ReadPercent(f, 0);
+  s.YPercent = ReadPercent(f, 0);
+  double previous = 0;
+  for (double& bottom : s.BottomPercent) previous = bottom = ReadPercent(f, previous);
+  s.Prepared = ReadFlag(f);
+  s.LineThickness = ReadLong(f) == kThickLines ? kThickLines : 1;
+  s.LineColour = ReadColourIndex(f);
+  s.LogoColour = ReadColourIndex(f);
+  s.LogoStrength = ReadClamped(f, 0, kMostPercent);
+  s.FullHeader = ReadFlag(f);
+  s.SavedFullHeader = ReadFlag(f);
+  s.Quarters = ReadFlag(f);
+  s.ScaleColour = ReadColourIndex(f);
+  s.ScalePosition = static_cast<uint8_t>(ReadSetting(f, c::kScalePosition));
+  s.SecondaryDateScales = ReadFlag(f);
+  s.SavedSecondaryDateScales = ReadFlag(f);
+  SkipLines(f, kBlankLines);
+}
+
+void WriteScreenSettings(TTextWriter& f, const TScreenSettings& s) {
+  namespace c = conversion;
+  for (int32_t value : {s.SelectedChart, s.Reserved, s.BackColour, s.BackStrength, s.ChartCount})
+    f.WriteInteger(value);
+  WriteSetting(f, c::kDateLabelStyle, s.DateStyle);
+  f.WriteBool(s.LockDateScales);
+  f.WriteBool(s.ItemTextsInHeader);
+  f.WriteReal(s.XPercent, 2);
+  f.WriteReal(s.YPercent, 2);
+  for (double bottom : s.BottomPercent) f.WriteReal(bottom, 2);
+  f.WriteBool(s.Prepared);
+  for (int32_t value : {s.LineThickness, s.LineColour, s.LogoColour, s.LogoStrength})
+    f.WriteInteger(value);
+  f.WriteBool(s.FullHeader);
+  f.WriteBool(s.SavedFullHeader);
+  f.WriteBool(s.Quarters);
+  f.WriteInteger(s.ScaleColour);
+  WriteSetting(f, c::kScalePosition, s.ScalePosition);
+  f.WriteBool(s.SecondaryDateScales);
+  f.WriteBool(s.SavedSecondaryDateScales);
+  WriteBlankLines(kBlankLines, f);
+}
 
 void ReadNameRecord(TTextReader& f, TNameRecord& record) {
   ClearNameRecord(record);

@@ -12,6 +12,7 @@
 #include "charting/LineData.h"
 #include "charting/NameData.h"
 #include "charting/NameItems.h"
+#include "charting/ScreenSettings.h"
 #include "charting/TextData.h"
 #include "charting/TrendData.h"
 #include "core/TextReader.h"
@@ -20,6 +21,7 @@
 namespace tw {
 
 // Lines of each record in the file, its blank lines included.
+inline constexpr int kScreenSettingsLines = 30;
 inline constexpr int kNameRecordLines = 48;
 inline constexpr int kChartSettingsLines = 49;
 inline constexpr int kItemRecordLines = 24;
@@ -28,6 +30,14 @@ inline constexpr int kAverageRecordLines = 15;
 inline constexpr int kTrendRecordLines = 11;
 inline constexpr int kLineRecordLines = 11;
 inline constexpr int kTextRecordLines = 10;
+
+// The screen settings: the chart count brought into 1..5, a selected chart
+// outside 1..count read as 1, colour indexes outside the table as 0,
+// strengths and percentages brought into 0..100 with each chart end at
+// least the one before it, a line thickness other than 2 as 1; the date
+// style and scale position pass through their conversions.
+void ReadScreenSettings(TTextReader& f, TScreenSettings& settings);
+void WriteScreenSettings(TTextWriter& f, const TScreenSettings& settings);
 
 // A name: cleared first, then its texts cut to their widths, a source
 // kind other than 0, 1, 2 or 4 read as 0, the date count brought into

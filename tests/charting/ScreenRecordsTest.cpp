@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <locale>
 #include <string>
@@ -53,6 +54,7 @@ struct RecordKind {
 
 const std::vector<RecordKind>& Kinds() {
   static const std::vector<RecordKind> kinds = {
+      {"screen-settings.txt", kScreenSettingsLines, Copy(ReadScreenSettings, WriteScreenSettings)},
       {"name-record.txt", kNameRecordLines, Copy(ReadNameRecord, WriteNameRecord)},
       {"chart-settings.txt", kChartSettingsLines, Copy(ReadSettings, WriteSettings)},
       {"item-block.txt", kNameItemsLines, Copy(ReadNameItems, WriteNameItems)},
@@ -115,6 +117,24 @@ TEST(ScreenRecords, NameRecordKeepsItsRowsByteForByte) {
   EXPECT_EQ(r.PriceRow.CodeAt(2), "\x03\n");
   EXPECT_EQ(r.PriceRow.CodeAt(3), "\xFF\x7F");
   EXPECT_EQ(r.PriceRow.CodeAt(4), kEmptyCode);
+}
+
+TEST(ScreenRecords, ScreenSettingsPassTheirKindsThroughTheConversions) {
+  const TScreenSettings r = Read(ReadScreenSettings, Fixture("screen-settings.txt"));
+  EXPECT_EQ(r.SelectedChart, 2);
+  EXPECT_EQ(r.Reserved, 7);
+  EXPECT_EQ(r.BackColour, 16);
+  EXPECT_EQ(r.ChartCount, 3);
+  EXPECT_EQ(r.DateStyle, 1);      // stored 2: one line
+  EXPECT_EQ(r.ScalePosition, 2);  // stored 3: both
+  EXPECT_EQ(r.XPercent, 62.5);
+  EXPECT_EQ(r.YPercent, 37.25);
+  EXPECT_EQ(r.BottomPercent, (std::array<double, 6>{0, 40, 70, 100, 100, 100}));
+  EXPECT_EQ(r.LineThickness, 2);
+  EXPECT_EQ(r.LogoStrength, 25);
+  EXPECT_TRUE(r.FullHeader);
+  EXPECT_FALSE(r.SavedFullHeader);
+  EXPECT_TRUE(r.SecondaryDateScales);
 }
 
 TEST(ScreenRecords, ChartSettingsPassTheirKindsThroughTheConversions) {
@@ -419,6 +439,8 @@ TEST(ScreenRecords, CorruptedFieldsReadIntoRangeOrFailTheRecord) {
   };
   using N = const TNameRecord&;
   using S = const TChartSettings&;
+  using W = const TScreenSettings&;
+  const char* screen = "screen-settings.txt";
   const char* name = "name-record.txt";
   const char* chart = "chart-settings.txt";
   const std::string notNumber = "stands where a number belongs";
@@ -445,6 +467,35 @@ TEST(ScreenRecords, CorruptedFieldsReadIntoRangeOrFailTheRecord) {
       {name, 9, "true", Reads(ReadNameRecord, [](N r) { EXPECT_FALSE(r.AllPrices); })},
       {name, 1, std::string(40, 'x'),
        Reads(ReadNameRecord, [](N r) { EXPECT_EQ(r.Name.size(), 24u); })},
+      {screen, 5, "99", Reads(ReadScreenSettings, [](W r) { EXPECT_EQ(r.ChartCount, 5); })},
+      {screen, 5, "0",
+       Reads(ReadScreenSettings,
+             [](W r) {
+               EXPECT_EQ(r.ChartCount, 1);
+               EXPECT_EQ(r.SelectedChart, 1);  // 2 is outside one chart
+             })},
+      {screen, 1, "0", Reads(ReadScreenSettings, [](W r) { EXPECT_EQ(r.SelectedChart, 1); })},
+      {screen, 1, "9999", Reads(ReadScreenSettings, [](W r) { EXPECT_EQ(r.SelectedChart, 1); })},
+      {screen, 1, "3", Reads(ReadScreenSettings, [](W r) { EXPECT_EQ(r.SelectedChart, 3); })},
+      {screen, 3, "99", Reads(ReadScreenSettings, [](W r) { EXPECT_EQ(r.BackColour, 0); })},
+      {screen, 4, "-5", Reads(ReadScreenSettings, [](W r) { EXPECT_EQ(r.BackStrength, 0); })},
+      {screen, 9, "150.00", Reads(ReadScreenSettings, [](W r) { EXPECT_EQ(r.XPercent, 100); })},
+      {screen, 10, "-1.00", Reads(ReadScreenSettings, [](W r) { EXPECT_EQ(r.YPercent, 0); })},
+      {screen, 13, "20.00",
+       Reads(ReadScreenSettings,
+             [](W r) {  // a chart end above the one before it moves down to it
+               EXPECT_EQ(r.BottomPercent, (std::array<double, 6>{0, 40, 40, 100, 100, 100}));
+             })},
+      {screen, 11, "500.00",
+       Reads(ReadScreenSettings,
+             [](W r) {
+               EXPECT_EQ(r.BottomPercent, (std::array<double, 6>{100, 100, 100, 100, 100, 100}));
+             })},
+      {screen, 18, "7", Reads(ReadScreenSettings, [](W r) { EXPECT_EQ(r.LineThickness, 1); })},
+      {screen, 21, "101", Reads(ReadScreenSettings, [](W r) { EXPECT_EQ(r.LogoStrength, 100); })},
+      {screen, 6, "5", Reads(ReadScreenSettings, [](W r) { EXPECT_EQ(r.DateStyle, 0); })},
+      {screen, 26, "0", Reads(ReadScreenSettings, [](W r) { EXPECT_EQ(r.ScalePosition, 0); })},
+      {screen, 9, "abc", Damaged(ReadScreenSettings, notNumber)},
       {chart, 1, "0", Reads(ReadSettings, [](S r) { EXPECT_EQ(r.ActiveName, 1); })},
       {chart, 1, "9999", Reads(ReadSettings, [](S r) { EXPECT_EQ(r.ActiveName, 1); })},
       {chart, 2, "211", Reads(ReadSettings, [](S r) { EXPECT_EQ(r.CurrentLine, 1); })},
