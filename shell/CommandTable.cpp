@@ -293,13 +293,13 @@ std::vector<R> HelpRows() {
       R(Id::MenuHelp, "&Help"),
       R(Id::HelpContents, "&Contents", G::ShowHelpContents).Keys("F1"),
       R(Id::HelpIndex, "&Index", G::ShowHelpIndex),
-      R(Id::HelpWelcome, "&Welcome...", G::ShowWelcomeWizard,
+      R(Id::HelpWelcome, "&Welcome...", G::ShowWelcomeWizard),
       R(Id::HelpManuals, "&Manuals"),
       R(Id::HelpManualStart, "&Getting Started", G::OpenManual, kManualGettingStarted),
       R(Id::HelpManualUser, "&User Manual", G::OpenManual, kManualUser).Keys("Ctrl+F1"),
       R(Id::HelpWebSite, "Orvanite Works we&b site", G::OpenWebPage),
-      R(Id::HelpAboutProgram, "&About " + Edition().FullName + "...", G::ShowAboutProgram,
-      R(Id::HelpAboutComputer, "About your com&puter...", G::ShowAboutComputer,
+      R(Id::HelpAboutProgram, "&About " + Edition().FullName + "...", G::ShowAboutProgram),
+      R(Id::HelpAboutComputer, "About your com&puter...", G::ShowAboutComputer),
   };
 }
 
