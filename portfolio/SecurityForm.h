@@ -28,8 +28,6 @@ class TSecurityForm {
 
   TSecurityRec Rec;
   int Mode = imAdd;
-  const std::string& OldName() const { return oldName_; }
-  int OldType() const { return oldType_; }
 
   // Leaving the name: it becomes the record's name (24 characters). While
   // the record has no code, the download list's code for the name fills
