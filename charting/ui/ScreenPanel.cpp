@@ -93,7 +93,8 @@ void TScreenPanel::PaintIfStale() {
 
 QImage TScreenPanel::ShownPicture() {
   PaintIfStale();
-  QImage shown = bitmap_.copy();
+  // Shares the bitmap's pixels until the overlay draws on them.
+  QImage shown = bitmap_;
   const TOverlay overlay = tools_->Overlay();
   if (!overlay.Empty()) {
     TImageCanvas canvas(shown);
