@@ -84,8 +84,7 @@ void TCompSwitch::BuildNameIndexAt(std::optional<std::string> dateText) {
   const double limit = dateText ? DateTextToSerial(*dateText) : kNoDateLimit;
   for (const std::filesystem::path& path : files) {
     if (!IsForeignSourceFile(path.filename().string())) {
-      const TLatestPrices prices =
-          companies_.ReadLatestPrices(path, kNoDateLimit, kMaxNames, limit);
+      const TLatestPrices prices = ReadPricesOf(path, limit);
       const double serial = DateTextToSerial(prices.DateText);
       if (!dateText && serial > latestIndexSerial_) latestIndexSerial_ = serial;
       TPriceDataRec record;
