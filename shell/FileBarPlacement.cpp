@@ -1,6 +1,6 @@
 #include "shell/FileBarPlacement.h"
 
-#include "shell/DpiScale.h"
+#include "core/DpiScale.h"
 
 namespace tw {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/DpiScale.h"
+#include "core/DpiScale.h"
 
 namespace tw {
 

@@ -2,7 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QStyledItemDelegate>
-#include <cmath>
+
+#include "core/DpiScale.h"
 
 namespace tw {
 
@@ -22,9 +23,7 @@ class FixedHeightDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-int ListItemHeight(int dotsPerInch) {
-  return static_cast<int>(std::nearbyint(15 * dotsPerInch / 96.0));
-}
+int ListItemHeight(int dotsPerInch) { return ScaleToDpi(15, dotsPerInch); }
 
 void SetListItemHeight(QAbstractItemView* list) {
   list->setItemDelegate(new FixedHeightDelegate(ListItemHeight(list->logicalDpiY()), list));

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "shell/DpiScale.h"
+#include "core/DpiScale.h"
 
 namespace tw {
 

@@ -11,10 +11,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/DpiScale.h"
 #include "core/FileKinds.h"
 #include "core/ui/DialogFonts.h"
 #include "shell/CommandTable.h"
-#include "shell/DpiScale.h"
 #include "shell/MainMenus.h"
 #include "shell/ui/CommandActions.h"
 #include "shell/ui/FileBar.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Lengths of the main window are designed in pixels at 96 dots per inch.
+// Lengths of the windows are designed in pixels at 96 dots per inch.
 
 namespace tw {
 

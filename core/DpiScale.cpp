@@ -1,4 +1,4 @@
-#include "shell/DpiScale.h"
+#include "core/DpiScale.h"
 
 #include <cmath>
 
