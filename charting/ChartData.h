@@ -108,6 +108,9 @@ class TChartData {
   // Loads name i's series (rebased by the price basis at DateFrom) into
   // the working series; nothing when i is already active.
   void SetActiveName(int i);
+  // Makes name i active and loads it even when it already is, since
+  // drawing other names has put their series in the working one.
+  void ActivateName(int i);
   void SetChartKind(uint8_t kind);
   // Recomputes the ranges and keeps every anchored text at the same
   // relative height.
@@ -279,9 +282,6 @@ class TChartData {
   void DeriveDateScaleShown();
   // Loads name i into the shared active series, rebased when asked.
   void LoadName(int i, bool rebase) const;
-  // Makes name i active and loads it even when it already is, since
-  // drawing other names has put their series in the working one.
-  void ActivateName(int i);
   void ScanValues();
   void ApplyMargin();
   void ValueRangeOfPrices();

@@ -12,6 +12,7 @@
 // 1..5, a selected chart outside the count, split percentages outside
 // 0..100 and chart ends that go backwards never reach the layout.
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "charting/NameData.h"
 #include "charting/OneBased.h"
 #include "charting/ScreenSettings.h"
+#include "core/Status.h"
 
 namespace tw {
 
@@ -121,6 +123,18 @@ class TScreenData {
                                std::string_view loadedFile);
   void SetFirstChart();
 
+  // --- Screen files (see ScreenFile.h) ---
+  // Writes the screen through the safe writer; the status's WriteResult is
+  // 2 when the disc is full, else 1 on any failure, also when the screen
+  // has no first name. With withoutName the file stores no first name. An
+  // AutoPlot screen first drops its name 1 legends. A failure leaves a
+  // file already there as it was.
+  TStatus SaveScreenFile(const std::filesystem::path& file, bool withoutName);
+  // False without a message for no name, a file that cannot be read or
+  // one of fewer than 100 bytes; a damaged file is reported as corrupt and
+  // leaves the screen as it was. True when read and applied.
+  bool LoadScreenFile(const std::filesystem::path& file, INameLoader& loader);
+
   // --- Screen-wide setters ---
   void SetBackColour(int index);
   void SetBackStrength(int percent);
@@ -159,6 +173,7 @@ class TScreenData {
 
   TOneBased<TNameData, kNames> Names;
   TNameRecord FixedName;
+  static constexpr int kAutoPlotScreen = 26;
   int ScreenKind = 0;
   bool PaintingEnabled = false;
   int FontSize = 8;

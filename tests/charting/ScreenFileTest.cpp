@@ -1,0 +1,407 @@
+// Chart screen files: whole screens saved, loaded and saved again, a file
+// put together by hand from the record fixtures, damaged and cut files,
+// and writes that fail.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "charting/ChartTestNames.h"
+#include "charting/ScreenData.h"
+#include "charting/ScreenFakes.h"
+#include "charting/ScreenFile.h"
+#include "charting/ScreenFixture.h"
+#include "core/CurrentFile.h"
+#include "core/FileKinds.h"
+#include "core/FileOps.h"
+#include "core/SafeFile.h"
+#include "core/UiPort.h"
+#include "support/FaultyFileOps.h"
+#include "support/ProgramState.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+int CrLfLines(const std::string& bytes) {
+  int lines = 0;
+  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
+       at = bytes.find("\r\n", at + 2))
+    ++lines;
+  return lines;
+}
+
+// Names not in a loaded Companies file are gone from the disc: they keep
+// the prices the screen file gave them.
+class NoFiles : public INameLoader {
+ public:
+  bool LoadName(TNameRecord&) override { return false; }
+};
+
+class MessageLog : public UiPort {
+ public:
+  MessageLog() { InstallUiPort(this); }
+  ~MessageLog() override { InstallUiPort(nullptr); }
+  int ShowMessage(const MessageRequest& request) override {
+    shown.push_back(request);
+    return mbOK;
+  }
+  void Beep() override {}
+  std::vector<MessageRequest> shown;
+};
+
+std::vector<std::string> FolderContents(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  return names;
+}
+
+const std::string kTitle = "Long-term \xA3 holdings 24";  // 24 cp1252 characters
+
+class ScreenFileTest : public ::testing::Test {
+ protected:
+  ScreenFileTest() : surface_(700, 500), screen_(&surface_), other_(&surface_) {
+    SetCurrentDescription(fkScreen, kTitle);
+    test::FillScreen(screen_, 2, 120);
+    // A price row with a line feed and bytes above 127 in it.
+    TNameData name = screen_.Names[1];
+    name.SetPriceRow(15, "\n\x80\xFF\xA3");
+    screen_.SetScreenName(1, name);
+    TLineData& line = screen_.Chart(1).Lines[3];
+    line.Style = psDash;
+    line.Date1 = 45010;
+    line.Date2 = 45090;
+    line.Value1 = 190.25;
+    line.Value2 = 230.5;
+    line.Shown = true;
+  }
+
+  std::string Save(TScreenData& screen, const std::string& name, bool withoutName = false) {
+    const fs::path file = dir_ / name;
+    const TStatus status = screen.SaveScreenFile(file, withoutName);
+    EXPECT_TRUE(status.ok()) << status.Describe();
+    return test::ReadBytes(file);
+  }
+
+  // The screen as a file would store it.
+  static TScreenFileRecord Image(const TScreenData& screen) {
+    TScreenFileRecord record;
+    TakeScreenFileRecord(screen, false, record);
+    return record;
+  }
+
+  test::ProgramStateGuard state_;
+  test::TScopedChartPresets presets_;
+  test::TempDir dir_;
+  test::TFakeSurface surface_;
+  TScreenData screen_;
+  TScreenData other_;
+  NoFiles noFiles_;
+};
+
+TEST_F(ScreenFileTest, AScreenSavesEveryChartAndSlotAndLoadsBackToTheSameBytes) {
+  screen_.SetChartCount(1);
+  screen_.LayoutCharts();
+  screen_.SetActiveChart(1);
+  const std::string first = Save(screen_, "first.sc1");
+  EXPECT_EQ(CrLfLines(first), kScreenFileLines);
+  EXPECT_EQ(first.substr(0, kTitle.size() + 2), kTitle + "\r\n");
+
+  SetCurrentDescription(fkScreen, "another");
+  ASSERT_TRUE(other_.LoadScreenFile(dir_ / "first.sc1", noFiles_));
+  EXPECT_EQ(Current(fkScreen).Description, kTitle);
+  EXPECT_EQ(other_.Names[1].Record(), screen_.Names[1].Record());
+  EXPECT_EQ(other_.Chart(1).Lines[3].Style, psDash);
+  EXPECT_EQ(other_.Settings().ChartCount, 1);
+  EXPECT_TRUE(other_.Chart(1).Settings().Drawable);
+  EXPECT_EQ(Save(other_, "second.sc1"), first);
+}
+
+TEST_F(ScreenFileTest, AFileMadeByHandFromTheRecordsReadsAndWritesBackIdentical) {
+  const auto part = [](const std::string& name) {
+    return test::ReadBytes(test::FixturePath("charting/screen-records/" + name));
+  };
+  std::string file = "Hand-made \xA3 screen\r\n" + part("screen-settings.txt") + "FALSE\r\n";
+  for (int n = 0; n < 6; ++n) file += part("name-record.txt");
+  for (int chart = 0; chart < 5; ++chart) {
+    file += part("chart-settings.txt");
+    for (int n = 0; n < 5; ++n) {
+      file += part("item-block.txt");
+      for (int a = 0; a < 5; ++a) file += part("average-record.txt");
+      for (int t = 0; t < 10; ++t) file += part("trend-record.txt");
+    }
+    for (int l = 0; l < 240; ++l) file += part("line-record.txt");
+    for (int t = 0; t < 210; ++t) file += part("text-record.txt");
+  }
+  ASSERT_EQ(CrLfLines(file), kScreenFileLines);
+
+  TScreenFileRecord record;
+  const TStatus status = ReadScreenFile(file, record);
+  ASSERT_TRUE(status.ok()) << status.Describe();
+  EXPECT_EQ(record.Title, "Hand-made \xA3 screen");
+  EXPECT_EQ(record.Settings.ChartCount, 3);
+  EXPECT_EQ(record.Names[5].Name, "Acme Holdings \xA3 plc");
+  EXPECT_EQ(record.Charts[4].Gann[9].Style, psDash);
+  EXPECT_EQ(record.Charts[4].Items[4].Trends[10].ChannelOffset, 3);
+  EXPECT_EQ(ScreenFileBytes(record), file);
+
+  const fs::path path = dir_ / "hand.sc1";
+  test::WriteBytes(path, file);
+  ASSERT_TRUE(other_.LoadScreenFile(path, noFiles_));
+  EXPECT_EQ(other_.Settings().ChartCount, 3);
+  EXPECT_EQ(other_.Settings().SelectedChart, 2);
+  EXPECT_EQ(other_.Chart(2).Texts[210].Caption, "Results due \xA3");
+}
+
+// Names a screen file gives for the files its names came from are looked
+// up in their folders: a name with a folder in it reads as none.
+TEST_F(ScreenFileTest, FileNamesWithAFolderReadAsNone) {
+  TScreenFileRecord record = Image(screen_);
+  record.Names[0].FileName = "../../etc/passwd";
+  record.Names[0].SourceFile = "/tmp/x";
+  record.Names[0].Extra1 = "a\\b";
+  record.Names[0].Extra2 = "Shares";
+  TScreenFileRecord back;
+  ASSERT_TRUE(ReadScreenFile(ScreenFileBytes(record), back).ok());
+  EXPECT_EQ(back.Names[0].FileName, "");
+  EXPECT_EQ(back.Names[0].SourceFile, "");
+  EXPECT_EQ(back.Names[0].Extra1, "");
+  EXPECT_EQ(back.Names[0].Extra2, "Shares");
+}
+
+TEST_F(ScreenFileTest, AScreenSavedWithoutItsNameShowsTheFixedNameWhenLoaded) {
+  const std::string bytes = Save(screen_, "plain.sc1", true);
+  TScreenFileRecord record;
+  ASSERT_TRUE(ReadScreenFile(bytes, record).ok());
+  EXPECT_TRUE(record.WithoutName);
+  EXPECT_EQ(record.Names[0].Name, "");
+  EXPECT_EQ(screen_.Names[1].Record().Name, "Bench Holdings");  // the screen keeps it
+
+  other_.FixedName = test::PriceName(test::ScreenPoints(50), 1, "Fixed plc", "FIX").Record();
+  ASSERT_TRUE(other_.LoadScreenFile(dir_ / "plain.sc1", noFiles_));
+  EXPECT_EQ(other_.Names[1].Record().Name, "Fixed plc");
+  EXPECT_EQ(other_.Chart(2).Names[1].Record().Name, "Fixed plc");
+}
+
+TEST_F(ScreenFileTest, AnAutoPlotScreenDropsItsFirstNamesLegendsBeforeWriting) {
+  const auto legends = [](const auto& texts) {
+    int shown = 0;
+    for (const TTextData& text : texts) shown += !text.Caption.empty();
+    return shown;
+  };
+  const int before = legends(screen_.Chart(1).Texts);
+  ASSERT_GT(before, 0);
+  screen_.ScreenKind = TScreenData::kAutoPlotScreen;
+  TScreenFileRecord record;
+  ASSERT_TRUE(ReadScreenFile(Save(screen_, "auto.sc1"), record).ok());
+  EXPECT_EQ(legends(record.Charts[0].Texts), 0);
+  EXPECT_EQ(legends(screen_.Chart(1).Texts), 0);
+}
+
+// A chart saved drawable over its own dates is drawable again only when
+// those dates and values make a range.
+TEST_F(ScreenFileTest, AChartOverChosenDatesLoadsDrawableOnlyWithAProperRange) {
+  struct Case {
+    double dateFrom, dateTo, valueBottom, valueTop;
+    bool drawable;
+  };
+  const Case cases[] = {
+      {45010, 45100, 150, 250, true},
+      {45099, 45100, 150, 250, false},
+      {45100, 45100, 150, 250, false},
+      {45010, 45100, 250, 250, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dateFrom);
+    TScreenFileRecord record = Image(screen_);
+    TChartSettings& s = record.Charts[0].Settings;
+    s.Drawable = true;
+    s.DateMode = kDatesChosen;
+    s.StandardRange = 0;
+    s.DateFrom = c.dateFrom;
+    s.DateTo = c.dateTo;
+    s.ValueBottom = c.valueBottom;
+    s.ValueTop = c.valueTop;
+    test::WriteBytes(dir_ / "chosen.sc1", ScreenFileBytes(record));
+    ASSERT_TRUE(other_.LoadScreenFile(dir_ / "chosen.sc1", noFiles_));
+    EXPECT_EQ(other_.Chart(1).Settings().Drawable, c.drawable);
+  }
+}
+
+// --- Damage ---
+
+// The screen's file with the value line `line` (from 1) replaced.
+std::string WithLine(std::string bytes, int line, const std::string& text) {
+  std::size_t start = 0;
+  for (int k = 1; k < line; ++k) start = bytes.find("\r\n", start) + 2;
+  bytes.replace(start, bytes.find("\r\n", start) - start, text);
+  return bytes;
+}
+
+TEST_F(ScreenFileTest, ADamagedFileIsReportedAndLeavesTheScreenAsItWas) {
+  const std::string good = Save(screen_, "good.sc1");
+  // Lines: 1 title, 2-31 screen settings, 32 the flag, 33-320 the names,
+  // then chart 1's settings from 321 and its first item block from 370.
+  struct Case {
+    int line;
+    std::string text;
+  };
+  const Case cases[] = {
+      {6, "abc"}, {10, "12,50"}, {43, "-"}, {356, "1e300"}, {372, "x"}, {kScreenFileLines - 5, ""},
+  };
+  MessageLog messages;
+  const TScreenFileRecord before = Image(screen_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    messages.shown.clear();
+    const fs::path path = dir_ / "bad.sc1";
+    test::WriteBytes(path, WithLine(good, c.line, c.text));
+    EXPECT_FALSE(screen_.LoadScreenFile(path, noFiles_));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].heading, "Corrupt Screen File");
+    EXPECT_EQ(messages.shown[0].text, "File name: " + path.string() +
+                                          "\r\rEither this is not a screen file or the data is "
+                                          "corrupt.\r\rThis screen cannot be loaded.");
+    EXPECT_EQ(Image(screen_), before);
+  }
+}
+
+TEST_F(ScreenFileTest, OutOfRangeValuesLoadBroughtIntoRange) {
+  const std::string good = Save(screen_, "good.sc1");
+  const fs::path path = dir_ / "odd.sc1";
+  // Chart count 99, selected chart 9999, back colour 99, the first name's
+  // date count huge and its price exponent -50.
+  std::string bytes = WithLine(good, 6, "99");
+  bytes = WithLine(bytes, 2, "9999");
+  bytes = WithLine(bytes, 4, "99");
+  bytes = WithLine(bytes, 42, "2147483647");
+  bytes = WithLine(bytes, 43, "-50");
+  test::WriteBytes(path, bytes);
+  ASSERT_TRUE(other_.LoadScreenFile(path, noFiles_));
+  EXPECT_EQ(other_.Settings().ChartCount, 5);
+  EXPECT_EQ(other_.Settings().SelectedChart, 1);
+  EXPECT_EQ(other_.Settings().BackColour, 0);
+  EXPECT_EQ(other_.Names[1].Record().DateCount, 780);
+  EXPECT_EQ(other_.Names[1].Record().PriceExponent, 1);
+}
+
+// A file cut anywhere fails to read: at every line of the title, screen
+// settings and names, and at the start of every record kind of a chart.
+TEST_F(ScreenFileTest, EveryCutFileIsDamaged) {
+  const std::string good = Save(screen_, "good.sc1");
+  std::vector<std::size_t> lineStarts{0};
+  for (std::size_t at = good.find("\r\n"); at != std::string::npos; at = good.find("\r\n", at + 2))
+    lineStarts.push_back(at + 2);
+  std::vector<std::size_t> cuts;
+  for (int line = 0; line < 330; ++line)
+    cuts.insert(cuts.end(), {lineStarts[line], lineStarts[line] + 1});
+  // Chart 5: its settings, an item block, an average, a trend line, a
+  // drawn line, a Fibonacci set, a text and the last line.
+  const int chart5 = kScreenFileLines - (49 + 5 * 765 + 240 * 11 + 210 * 10);
+  for (int line :
+       {chart5, chart5 + 49, chart5 + 49 + 580, chart5 + 49 + 655, chart5 + 49 + 5 * 765,
+        chart5 + 49 + 5 * 765 + 2310, chart5 + 49 + 5 * 765 + 2640, kScreenFileLines - 1})
+    cuts.push_back(lineStarts[line]);
+  cuts.push_back(good.size() - 2);
+  for (const std::size_t cut : cuts) {
+    SCOPED_TRACE(cut);
+    TScreenFileRecord record;
+    const TStatus status = ReadScreenFile(good.substr(0, cut), record);
+    EXPECT_FALSE(status.ok());
+    EXPECT_FALSE(status.Text().empty());
+  }
+}
+
+TEST_F(ScreenFileTest, ShortOrMissingFilesAreRefusedWithoutAMessage) {
+  MessageLog messages;
+  test::WriteBytes(dir_ / "short.sc1", std::string(99, 'x'));
+  EXPECT_FALSE(screen_.LoadScreenFile(dir_ / "short.sc1", noFiles_));
+  EXPECT_FALSE(screen_.LoadScreenFile(dir_ / "missing.sc1", noFiles_));
+  EXPECT_FALSE(screen_.LoadScreenFile({}, noFiles_));
+  EXPECT_TRUE(messages.shown.empty());
+  test::WriteBytes(dir_ / "hundred.sc1", std::string(100, 'x'));
+  EXPECT_FALSE(screen_.LoadScreenFile(dir_ / "hundred.sc1", noFiles_));
+  EXPECT_EQ(messages.shown.size(), 1u);  // long enough to be read: corrupt
+}
+
+// --- Writing ---
+
+TEST_F(ScreenFileTest, AScreenWithoutAFirstNameOrAFolderWritesNothing) {
+  const TStatus missing = screen_.SaveScreenFile(dir_ / "none" / "screen.sc1", false);
+  EXPECT_EQ(missing.WriteResult(), wrCannotWrite);
+  EXPECT_EQ(missing.code(), StatusCode::NotFound);
+
+  TScreenData empty(&surface_);
+  const TStatus unnamed = empty.SaveScreenFile(dir_ / "screen.sc1", false);
+  EXPECT_EQ(unnamed.WriteResult(), wrCannotWrite);
+  EXPECT_THAT(unnamed.Text(), HasSubstr("the screen has no name to save"));
+  EXPECT_TRUE(FolderContents(dir_.path()).empty());
+}
+
+// A write that fails leaves the old file as it was and no new file beside
+// it, with the reason and the code of a full disc or of any other failure.
+TEST_F(ScreenFileTest, AFailedWriteKeepsTheOldFile) {
+  const fs::path file = dir_ / "screen.sc1";
+  test::WriteBytes(file, "the old screen");
+  std::vector<std::string> steps;
+  {
+    test::FaultyFileOps probe;
+    ScopedFileOps use(probe);
+    ASSERT_TRUE(screen_.SaveScreenFile(dir_ / "probe.sc1", false).ok());
+    steps = probe.calls;
+    fs::remove(dir_ / "probe.sc1");
+  }
+  const auto callOf = [&](const std::string& name) {
+    for (std::size_t n = 0; n < steps.size(); ++n)
+      if (steps[n] == name) return static_cast<int>(n);
+    ADD_FAILURE() << "no " << name;
+    return 0;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(test::FaultyFileOps&)> set;
+    int result;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"1,500 bytes free", [](auto& ops) { ops.freeSpace = 1500; }, wrDiscFull, "disc"},
+      {"the disc fills while writing",
+       [&](auto& ops) {
+         ops.failFrom = callOf("write");
+         ops.error = ENOSPC;
+       },
+       wrDiscFull, "space"},
+      {"a write fails", [&](auto& ops) { ops.failFrom = callOf("write"); }, wrCannotWrite,
+       "output error"},
+      {"the folder is read-only",
+       [&](auto& ops) {
+         ops.failFrom = callOf("create");
+         ops.error = EACCES;
+       },
+       wrCannotWrite, "ermission denied"},
+      {"the rename fails", [&](auto& ops) { ops.failFrom = callOf("rename"); }, wrCannotWrite,
+       "output error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::FaultyFileOps ops;
+    c.set(ops);
+    ScopedFileOps use(ops);
+    const TStatus status = screen_.SaveScreenFile(file, false);
+    EXPECT_EQ(status.WriteResult(), c.result);
+    EXPECT_THAT(status.Describe(), HasSubstr(c.reason));
+    EXPECT_EQ(test::ReadBytes(file), "the old screen");
+    EXPECT_EQ(FolderContents(dir_.path()), std::vector<std::string>{"screen.sc1"});
+  }
+}
+
+}  // namespace
+}  // namespace tw
