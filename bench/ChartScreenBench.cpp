@@ -4,13 +4,18 @@
 // legends, at 780 and at 78 dates in the same run: a full repaint of the
 // screen, one step of a border drag (layout and full repaint, then the
 // picture shown) and one step of a line drag (the tools and the overlay
-// over the shown picture).
+// over the shown picture). The screen file of that screen, every screen
+// name holding its 780 dates, saved to the disc through the safe writer
+// and loaded back with every record applied.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <filesystem>
 #include <memory>
 
+#include "BenchFolder.h"
 #include "BenchWidgets.h"
+#include "charting/ScreenFile.h"
 #include "charting/ScreenFixture.h"
 #include "charting/ui/ScreenPanel.h"
 #include "core/ChartDefaults.h"
@@ -68,8 +73,39 @@ void LineDragStep(benchmark::State& state) {
   tools.MouseUp();
 }
 
+// Every screen name holds the first name's dates and prices.
+void FillNames(tw::TScreenData& screen) {
+  for (int n = 2; n <= tw::TScreenData::kNames; ++n) screen.SetScreenName(n, screen.Names[1]);
+}
+
+class NoFiles : public tw::INameLoader {
+ public:
+  bool LoadName(tw::TNameRecord&) override { return false; }
+};
+
+void SaveScreenFile(benchmark::State& state) {
+  auto panel = FiveCharts(state);
+  FillNames(panel->Screen());
+  for (auto _ : state)
+    if (!panel->Screen().SaveScreenFile(tw::bench::Folder() / "five.sc1", false).ok())
+      state.SkipWithError("the screen file should save");
+}
+
+void LoadScreenFile(benchmark::State& state) {
+  auto panel = FiveCharts(state);
+  FillNames(panel->Screen());
+  if (!panel->Screen().SaveScreenFile(tw::bench::Folder() / "five.sc1", false).ok())
+    state.SkipWithError("the screen file should save");
+  NoFiles loader;
+  for (auto _ : state)
+    if (!panel->Screen().LoadScreenFile(tw::bench::Folder() / "five.sc1", loader))
+      state.SkipWithError("the screen file should load");
+}
+
 }  // namespace
 
+BENCHMARK(SaveScreenFile)->ArgName("dates")->Arg(780)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadScreenFile)->ArgName("dates")->Arg(780)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintScreen)->ArgName("dates")->Arg(78)->Arg(780)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BorderDragStep)->ArgName("dates")->Arg(78)->Arg(780)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LineDragStep)->ArgName("dates")->Arg(78)->Arg(780)->Unit(benchmark::kMicrosecond);

@@ -169,6 +169,10 @@ GOALS = [
                 "BackupBench", "BackupBesideCp/iterations:2", "backup", "cp", 1.25),
     Time("Backup listing of a folder of 5,000 files with their sizes", "BackupBench",
          ["ListFolderOf5000"], 0.200),
+    Reported("Screen file of five charts, all names at 780 dates: saved to the disc",
+             "ChartScreenBench", "SaveScreenFile/dates:780"),
+    Time("Screen file of five charts, all names at 780 dates: loaded and applied",
+         "ChartScreenBench", ["LoadScreenFile/dates:780"], 0.100),
 ]
 
 
