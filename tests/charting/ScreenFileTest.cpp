@@ -57,6 +57,23 @@ class MessageLog : public UiPort {
   std::vector<MessageRequest> shown;
 };
 
+// Two files alike line for line; else the first line where they part, so
+// that a failure prints two lines and not two whole files.
+testing::AssertionResult SameLines(const std::string& actual, const std::string& expected) {
+  std::size_t at = 0;
+  for (int line = 1;; ++line) {
+    const std::size_t endA = actual.find("\r\n", at), endE = expected.find("\r\n", at);
+    const std::string a = actual.substr(at, endA == std::string::npos ? endA : endA - at);
+    const std::string e = expected.substr(at, endE == std::string::npos ? endE : endE - at);
+    if (a != e || (endA == std::string::npos) != (endE == std::string::npos))
+      return testing::AssertionFailure()
+             << "line " << line << ": " << testing::PrintToString(a) << " where "
+             << testing::PrintToString(e) << " was expected";
+    if (endA == std::string::npos) return testing::AssertionSuccess();
+    at = endA + 2;
+  }
+}
+
 std::vector<std::string> FolderContents(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder))
@@ -66,22 +83,32 @@ std::vector<std::string> FolderContents(const fs::path& folder) {
 
 const std::string kTitle = "Long-term \xA3 holdings 24";  // 24 cp1252 characters
 
+// A screen as a user leaves it: laid out and painted with `charts` charts,
+// the other charts' dates locked to the selected one's, a price row with a
+// line feed and bytes above 127 in it, and a dashed line on chart 1.
+void FillUserScreen(TScreenData& screen, int charts) {
+  screen.PaintingEnabled = true;
+  screen.LayoutCharts();
+  test::FillScreen(screen, charts, 120);
+  const TChartSettings& selected = screen.SelectedChart().Settings();
+  screen.SyncLockedDateScales(selected.DateTo, selected.DateFrom);
+  TNameData name = screen.Names[1];
+  name.SetPriceRow(15, "\n\x80\xFF\xA3");
+  screen.SetScreenName(1, name);
+  TLineData& line = screen.Chart(1).Lines[3];
+  line.Style = psDash;
+  line.Date1 = 45010;
+  line.Date2 = 45090;
+  line.Value1 = 190.25;
+  line.Value2 = 230.5;
+  line.Shown = true;
+}
+
 class ScreenFileTest : public ::testing::Test {
  protected:
   ScreenFileTest() : surface_(700, 500), screen_(&surface_), other_(&surface_) {
     SetCurrentDescription(fkScreen, kTitle);
-    test::FillScreen(screen_, 2, 120);
-    // A price row with a line feed and bytes above 127 in it.
-    TNameData name = screen_.Names[1];
-    name.SetPriceRow(15, "\n\x80\xFF\xA3");
-    screen_.SetScreenName(1, name);
-    TLineData& line = screen_.Chart(1).Lines[3];
-    line.Style = psDash;
-    line.Date1 = 45010;
-    line.Date2 = 45090;
-    line.Value1 = 190.25;
-    line.Value2 = 230.5;
-    line.Shown = true;
+    FillUserScreen(screen_, 2);
   }
 
   std::string Save(TScreenData& screen, const std::string& name, bool withoutName = false) {
@@ -108,21 +135,25 @@ class ScreenFileTest : public ::testing::Test {
 };
 
 TEST_F(ScreenFileTest, AScreenSavesEveryChartAndSlotAndLoadsBackToTheSameBytes) {
-  screen_.SetChartCount(1);
-  screen_.LayoutCharts();
-  screen_.SetActiveChart(1);
-  const std::string first = Save(screen_, "first.sc1");
-  EXPECT_EQ(CrLfLines(first), kScreenFileLines);
-  EXPECT_EQ(first.substr(0, kTitle.size() + 2), kTitle + "\r\n");
+  for (const int charts : {1, 2}) {
+    SCOPED_TRACE(charts);
+    TScreenData screen(&surface_);
+    FillUserScreen(screen, charts);
+    SetCurrentDescription(fkScreen, kTitle);
+    const std::string first = Save(screen, "first.sc1");
+    EXPECT_EQ(CrLfLines(first), kScreenFileLines);
+    EXPECT_EQ(first.substr(0, kTitle.size() + 2), kTitle + "\r\n");
 
-  SetCurrentDescription(fkScreen, "another");
-  ASSERT_TRUE(other_.LoadScreenFile(dir_ / "first.sc1", noFiles_));
-  EXPECT_EQ(Current(fkScreen).Description, kTitle);
-  EXPECT_EQ(other_.Names[1].Record(), screen_.Names[1].Record());
-  EXPECT_EQ(other_.Chart(1).Lines[3].Style, psDash);
-  EXPECT_EQ(other_.Settings().ChartCount, 1);
-  EXPECT_TRUE(other_.Chart(1).Settings().Drawable);
-  EXPECT_EQ(Save(other_, "second.sc1"), first);
+    SetCurrentDescription(fkScreen, "another");
+    TScreenData loaded(&surface_);
+    ASSERT_TRUE(loaded.LoadScreenFile(dir_ / "first.sc1", noFiles_));
+    EXPECT_EQ(Current(fkScreen).Description, kTitle);
+    EXPECT_EQ(loaded.Names[1].Record(), screen.Names[1].Record());
+    EXPECT_EQ(loaded.Chart(1).Lines[3].Style, psDash);
+    EXPECT_EQ(loaded.Settings().ChartCount, charts);
+    EXPECT_TRUE(loaded.Chart(charts).Settings().Drawable);
+    EXPECT_TRUE(SameLines(Save(loaded, "second.sc1"), first));
+  }
 }
 
 TEST_F(ScreenFileTest, AFileMadeByHandFromTheRecordsReadsAndWritesBackIdentical) {
@@ -151,7 +182,7 @@ TEST_F(ScreenFileTest, AFileMadeByHandFromTheRecordsReadsAndWritesBackIdentical)
   EXPECT_EQ(record.Names[5].Name, "Acme Holdings \xA3 plc");
   EXPECT_EQ(record.Charts[4].Gann[9].Style, psDash);
   EXPECT_EQ(record.Charts[4].Items[4].Trends[10].ChannelOffset, 3);
-  EXPECT_EQ(ScreenFileBytes(record), file);
+  EXPECT_TRUE(SameLines(ScreenFileBytes(record), file));
 
   const fs::path path = dir_ / "hand.sc1";
   test::WriteBytes(path, file);
@@ -351,14 +382,16 @@ TEST_F(ScreenFileTest, AScreenWithoutAFirstNameOrAFolderWritesNothing) {
 TEST_F(ScreenFileTest, AFailedWriteKeepsTheOldFile) {
   const fs::path file = dir_ / "screen.sc1";
   test::WriteBytes(file, "the old screen");
+  // The calls of a save that replaces a file, which are not those of a
+  // save that makes a new one.
   std::vector<std::string> steps;
   {
     test::FaultyFileOps probe;
     ScopedFileOps use(probe);
-    ASSERT_TRUE(screen_.SaveScreenFile(dir_ / "probe.sc1", false).ok());
+    ASSERT_TRUE(screen_.SaveScreenFile(file, false).ok());
     steps = probe.calls;
-    fs::remove(dir_ / "probe.sc1");
   }
+  test::WriteBytes(file, "the old screen");
   const auto callOf = [&](const std::string& name) {
     for (std::size_t n = 0; n < steps.size(); ++n)
       if (steps[n] == name) return static_cast<int>(n);
@@ -378,7 +411,7 @@ TEST_F(ScreenFileTest, AFailedWriteKeepsTheOldFile) {
          ops.failFrom = callOf("write");
          ops.error = ENOSPC;
        },
-       wrDiscFull, "space"},
+       wrDiscFull, "the disc is full"},
       {"a write fails", [&](auto& ops) { ops.failFrom = callOf("write"); }, wrCannotWrite,
        "output error"},
       {"the folder is read-only",
@@ -398,7 +431,7 @@ TEST_F(ScreenFileTest, AFailedWriteKeepsTheOldFile) {
     const TStatus status = screen_.SaveScreenFile(file, false);
     EXPECT_EQ(status.WriteResult(), c.result);
     EXPECT_THAT(status.Describe(), HasSubstr(c.reason));
-    EXPECT_EQ(test::ReadBytes(file), "the old screen");
+    EXPECT_TRUE(SameLines(test::ReadBytes(file), "the old screen"));
     EXPECT_EQ(FolderContents(dir_.path()), std::vector<std::string>{"screen.sc1"});
   }
 }
