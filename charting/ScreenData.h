@@ -24,6 +24,8 @@
 #include "charting/NameData.h"
 #include "charting/OneBased.h"
 #include "charting/ScreenSettings.h"
+#include "charting/pictures/Picture.h"
+#include "charting/pictures/ScreenPicture.h"
 #include "core/Status.h"
 
 namespace tw {
@@ -45,6 +47,8 @@ class IScreenSurface {
   virtual ICanvas& ResizeBitmap(int width, int height) = 0;
   // Shows the picture on the panel.
   virtual void DisplayBitmap() = 0;
+  // The picture's pixels as they stand.
+  virtual TPicture Picture() const = 0;
 };
 
 // Loads a screen name again from the file it came from, for names that are
@@ -135,6 +139,18 @@ class TScreenData {
   // leaves the screen as it was. True when read and applied.
   bool LoadScreenFile(const std::filesystem::path& file, INameLoader& loader);
 
+  // --- Printing and picture files (see ScreenPrint.cpp) ---
+  // The screen drawn in its print look (no chart marked as selected,
+  // headers filled with the background and closed by side lines, without
+  // buttons) and framed as FramedScreenPicture says; the screen is then
+  // drawn in its own look again. The picture is empty while painting is
+  // off or there is no panel.
+  TScreenPicture RenderPicture();
+  // Prints copies of the rendered picture, or saves it as the picture file
+  // (an empty file name prints), through OnPrintOrSavePicture; the status
+  // says why nothing, or not all, was done.
+  TStatus PrintOrSavePicture(const std::filesystem::path& file, int copies);
+
   // --- Screen-wide setters ---
   void SetBackColour(int index);
   void SetBackStrength(int percent);
@@ -204,6 +220,10 @@ class TScreenData {
   std::function<void()> OnShowChartBar;
   std::function<void()> OnShowChartBar2;
 
+  // Prints or saves the picture render makes (the panel's printer side).
+  std::function<TStatus(const std::filesystem::path& file, int copies, const TScreenRender& render)>
+      OnPrintOrSavePicture;
+
   void ShowStatus(const std::string& text);
   void ClearStatus();
 
@@ -216,6 +236,7 @@ class TScreenData {
   // standard range get new ranges and trend lines follow the dates.
   void RefitToNames();
   void LayoutChart(int i, int scaleWidth, int textHeight, int inner);
+  void SetPrintLook(bool on);
   template <class Apply>
   void ForEachChart(Apply apply) {
     for (auto& chart : charts_) apply(*chart);

@@ -2,6 +2,8 @@
 // The picture a chart screen prints or saves: the screen's own picture
 // within a margin of its background colour and a black frame, and the
 // monochrome form a printer without colour (or told not to use it) gets.
+#include <functional>
+
 #include "charting/pictures/Picture.h"
 
 namespace tw {
@@ -10,6 +12,10 @@ struct TScreenPicture {
   TPicture Picture;
   TRgb Background;
 };
+
+// The screen drawn in its print look and framed, told whether the print is
+// monochrome.
+using TScreenRender = std::function<TScreenPicture(bool monochrome)>;
 
 // The screen's picture (W × H) copied at (10, 10) onto a picture of
 // (W + 20) × (H + 30) filled with the background, so the margin is 10

@@ -1,16 +1,11 @@
 #pragma once
 // A chart screen printed, or saved as a picture file, in one operation.
 #include <filesystem>
-#include <functional>
 
 #include "charting/pictures/ScreenPicture.h"
 #include "core/Status.h"
 
 namespace tw {
-
-// The screen drawn in its print look (told whether the print is
-// monochrome) and framed.
-using TScreenRender = std::function<TScreenPicture(bool monochrome)>;
 
 // An empty file name prints copies on the current printer, in landscape
 // when the chart print setting Landscape is 1, with the printing-progress

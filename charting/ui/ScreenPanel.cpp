@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "charting/ScreenOverlay.h"
+#include "charting/ui/PrintOrSavePicture.h"
 #include "core/ui/Cp1252.h"
 
 namespace tw {
@@ -50,6 +51,7 @@ TScreenPanel::TScreenPanel(QWidget* parent)
       screen_(std::make_unique<TScreenData>(this)),
       tools_(std::make_unique<TScreenTools>(*screen_)) {
   bitmap_.fill(Qt::white);
+  screen_->OnPrintOrSavePicture = PrintOrSavePicture;
   setMinimumSize(TScreenData::kMinimumWidth, TScreenData::kMinimumHeight);
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
@@ -80,6 +82,20 @@ ICanvas& TScreenPanel::ResizeBitmap(int width, int height) {
 void TScreenPanel::DisplayBitmap() {
   painted_ = true;
   if (!painting_) update();
+}
+
+TPicture TScreenPanel::Picture() const {
+  TPicture picture(bitmap_.width(), bitmap_.height());
+  for (int y = 0; y < bitmap_.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(bitmap_.constScanLine(y));
+    std::uint8_t* out = picture.Row(y);
+    for (int x = 0; x < bitmap_.width(); ++x, out += 3) {
+      out[0] = static_cast<std::uint8_t>(qRed(row[x]));
+      out[1] = static_cast<std::uint8_t>(qGreen(row[x]));
+      out[2] = static_cast<std::uint8_t>(qBlue(row[x]));
+    }
+  }
+  return picture;
 }
 
 void TScreenPanel::PaintIfStale() {

@@ -36,6 +36,7 @@ class TScreenPanel : public QWidget, public IScreenSurface {
   int DisplayWidth() const override;
   ICanvas& ResizeBitmap(int width, int height) override;
   void DisplayBitmap() override;
+  TPicture Picture() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

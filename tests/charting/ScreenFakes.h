@@ -21,6 +21,9 @@ class TFakeSurface : public IScreenSurface {
     return Canvas;
   }
   void DisplayBitmap() override { ++Displays; }
+  // The recording canvas keeps no pixels: a picture of the bitmap's size
+  // in one colour.
+  TPicture Picture() const override { return TPicture(BitmapWidth, BitmapHeight, PictureColour); }
 
   void Resize(int width, int height) {
     width_ = width;
@@ -30,6 +33,7 @@ class TFakeSurface : public IScreenSurface {
   TRecordingCanvas Canvas;
   int BitmapWidth = 0, BitmapHeight = 0;
   int Displays = 0;
+  TRgb PictureColour{90, 90, 90};
 
  private:
   int width_, height_, display_;
