@@ -15,23 +15,13 @@
 
 #include "BenchFolder.h"
 #include "BenchWidgets.h"
+#include "FiveChartScreen.h"
 #include "charting/ScreenFile.h"
-#include "charting/ScreenFixture.h"
-#include "charting/ui/ScreenPanel.h"
-#include "core/ChartDefaults.h"
 
 namespace {
 
 std::unique_ptr<tw::TScreenPanel> FiveCharts(benchmark::State& state) {
-  tw::SetDefaultChartOptions(tw::ChartDefaults);
-  auto panel = std::make_unique<tw::TScreenPanel>();
-  panel->resize(1000, 700);
-  tw::TScreenData& screen = panel->Screen();
-  screen.PaintingEnabled = true;
-  screen.SetFullHeader(true);
-  screen.LayoutCharts();
-  tw::test::FillScreen(screen, 5, static_cast<int>(state.range(0)));
-  return panel;
+  return tw::bench::FiveChartPanel(1000, 700, static_cast<int>(state.range(0)));
 }
 
 void PaintScreen(benchmark::State& state) {

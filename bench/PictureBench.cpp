@@ -1,38 +1,50 @@
-// Speed of the picture writers on a saved chart screen's picture: 1000 × 700
-// pixels of five charts drawn without antialiasing in the chart colours
-// and their tints, with thousands of lines and text-like marks. Each
-// format's encoding is timed alone on the same picture; the PNG is also
-// saved whole through the safe writer beside that safe write of its bytes
-// alone, so the encoding's share of what the user waits for shows.
+// Speed of the picture writers on the picture a chart screen saves: the
+// benchmarks' five-chart screen at 780 dates on a panel of 980 × 670,
+// rendered in its print look and framed into 1000 × 700 pixels. The
+// render itself is timed; each format's encoding is timed alone on the
+// same picture; the PNG is also saved whole through the safe writer beside
+// that safe write of its bytes alone, so the encoding's share of what the
+// user waits for shows.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "BenchFolder.h"
+#include "BenchWidgets.h"
+#include "FiveChartScreen.h"
 #include "charting/pictures/BmpWriter.h"
 #include "charting/pictures/GifWriter.h"
 #include "charting/pictures/JpegWriter.h"
 #include "charting/pictures/PictureFile.h"
 #include "charting/pictures/PngWriter.h"
 #include "core/SafeFile.h"
-#include "support/ChartPicture.h"
 
 namespace tw {
 namespace {
 
 using bench::Folder;
 
-const TPicture& Chart() {
-  static const TPicture picture = test::ChartPicture(1000, 700);
-  return picture;
+constexpr int kDates = 780;
+
+// Made afresh for each benchmark, since a panel must be gone before the
+// application is.
+TPicture Chart() {
+  return bench::FiveChartPanel(980, 670, kDates)->Screen().RenderPicture().Picture;
 }
 
+void BM_RenderPicture(benchmark::State& state) {
+  const auto panel = bench::FiveChartPanel(980, 670, kDates);
+  for (auto _ : state) benchmark::DoNotOptimize(panel->Screen().RenderPicture());
+}
+BENCHMARK(BM_RenderPicture)->Unit(benchmark::kMillisecond);
+
 void Encode(benchmark::State& state, TStatus (*encoder)(const TPicture&, std::string&)) {
+  const TPicture chart = Chart();
   std::string bytes;
   for (auto _ : state)
-    if (!encoder(Chart(), bytes).ok()) state.SkipWithError("cannot encode");
+    if (!encoder(chart, bytes).ok()) state.SkipWithError("cannot encode");
   state.counters["file bytes"] = static_cast<double>(bytes.size());
-  state.SetBytesProcessed(state.iterations() * Chart().Width() * Chart().Height() * 3);
+  state.SetBytesProcessed(state.iterations() * chart.Width() * chart.Height() * 3);
 }
 
 void BM_EncodePng(benchmark::State& state) { Encode(state, EncodePng); }
@@ -45,9 +57,10 @@ BENCHMARK(BM_EncodeJpeg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeBmp)->Unit(benchmark::kMillisecond);
 
 void BM_SavePng(benchmark::State& state) {
+  const TPicture chart = Chart();
   const auto path = Folder() / "Chart.png";
   for (auto _ : state)
-    if (!SavePicture(path, Chart()).ok()) state.SkipWithError("cannot save");
+    if (!SavePicture(path, chart).ok()) state.SkipWithError("cannot save");
 }
 BENCHMARK(BM_SavePng)->Unit(benchmark::kMillisecond);
 
@@ -62,3 +75,5 @@ BENCHMARK(BM_SafeWriteOfThePngBytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tw
+
+int main(int argc, char** argv) { return tw::bench::RunWithApplication(argc, argv); }
