@@ -309,12 +309,13 @@ TEST_F(ScreenFileTest, OutOfRangeValuesLoadBroughtIntoRange) {
   const std::string good = Save(screen_, "good.sc1");
   const fs::path path = dir_ / "odd.sc1";
   // Chart count 99, selected chart 9999, back colour 99, the first name's
-  // date count huge and its price exponent -50.
+  // date count huge and its price exponent -50, chart 1's active name 0.
   std::string bytes = WithLine(good, 6, "99");
   bytes = WithLine(bytes, 2, "9999");
   bytes = WithLine(bytes, 4, "99");
   bytes = WithLine(bytes, 42, "2147483647");
   bytes = WithLine(bytes, 43, "-50");
+  bytes = WithLine(bytes, 321, "0");
   test::WriteBytes(path, bytes);
   ASSERT_TRUE(other_.LoadScreenFile(path, noFiles_));
   EXPECT_EQ(other_.Settings().ChartCount, 5);
@@ -322,6 +323,7 @@ TEST_F(ScreenFileTest, OutOfRangeValuesLoadBroughtIntoRange) {
   EXPECT_EQ(other_.Settings().BackColour, 0);
   EXPECT_EQ(other_.Names[1].Record().DateCount, 780);
   EXPECT_EQ(other_.Names[1].Record().PriceExponent, 1);
+  EXPECT_EQ(other_.Chart(1).Settings().ActiveName, 1);
 }
 
 // A file cut anywhere fails to read: at every line of the title, screen
