@@ -237,6 +237,31 @@ TEST_F(ScreenFileTest, AnAutoPlotScreenDropsItsFirstNamesLegendsBeforeWriting) {
   EXPECT_EQ(legends(screen_.Chart(1).Texts), 0);
 }
 
+// Names are loaded from their files once for the whole screen, when every
+// chart holds its records already.
+TEST_F(ScreenFileTest, NamesAreReloadedOnceAfterEveryChartTookItsRecords) {
+  class Loader : public INameLoader {
+   public:
+    explicit Loader(TScreenData& screen) : screen_(screen) {}
+    bool LoadName(TNameRecord& name) override {
+      asked.push_back(name.Name);
+      chartsReady.push_back(screen_.Chart(2).NameItems[1].Items.RelativeStrength.Shown);
+      return false;
+    }
+    std::vector<std::string> asked;
+    std::vector<bool> chartsReady;
+
+   private:
+    TScreenData& screen_;
+  };
+  screen_.SetScreenName(3, test::PriceName(test::ScreenPoints(40), 1, "Other plc", "OTH"));
+  Save(screen_, "names.sc1");
+  Loader loader(other_);
+  ASSERT_TRUE(other_.LoadScreenFile(dir_ / "names.sc1", loader));
+  EXPECT_EQ(loader.asked, (std::vector<std::string>{"Bench Holdings", "Other plc"}));
+  EXPECT_EQ(loader.chartsReady, (std::vector<bool>{true, true}));
+}
+
 // A chart saved drawable over its own dates is drawable again only when
 // those dates and values make a range.
 TEST_F(ScreenFileTest, AChartOverChosenDatesLoadsDrawableOnlyWithAProperRange) {
