@@ -1,0 +1,44 @@
+#include "controls/ReportWindowRules.h"
+
+#include "core/CurrentFile.h"
+#include "core/OptPresentation.h"
+#include "core/WindowCaption.h"
+
+namespace tw {
+
+std::string ReportWindowCaption(const TReportWindowSpec& spec) {
+  return WindowCaption(spec.Kind, spec.Title);
+}
+
+std::string ReportKindWord(int kind) {
+  switch (kind) {
+    case 1:
+      return "Portfolio";
+    case 2:
+      return "Companies";
+    default:
+      return "Bank";
+  }
+}
+
+std::string ReportIdentifier(int kind) {
+  const TCurrentFile& file = Current(kind);
+  return file.Name + ": " + file.Description;
+}
+
+void ApplyReportOptions(TReportContent& content) {
+  content.NormalFont = ReportFont.Name.empty() ? PresetReportFont() : ReportFont;
+  content.TitleColor = ReportFonts.TitleColor;
+  content.TitleSize = ReportFonts.TitleSize;
+  content.TitleUnderline = ReportFonts.Underline;
+  content.HeadingColor = ReportFonts.HeadingColor;
+  content.ShowCommas = ReportMargins.ShowCommas;
+}
+
+void StampForOutput(TReportContent& content, int kind) {
+  content.ShowDateToday = ReportMargins.DateHeader;
+  content.ShowIdentifier = ReportMargins.FileHeader;
+  content.Identifier = ReportIdentifier(kind);
+}
+
+}  // namespace tw

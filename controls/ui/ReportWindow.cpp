@@ -1,0 +1,155 @@
+#include "controls/ui/ReportWindow.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "controls/ui/MyReport.h"
+#include "core/GenSwitch.h"
+#include "core/OptPresentation.h"
+#include "core/ui/Cp1252.h"
+#include "core/ui/QtMainFormPort.h"
+
+namespace tw {
+
+TReportWindow::TReportWindow(TReportWindowSpec spec, TBuild build, QWidget* parent)
+    : QWidget(parent),
+      spec_(std::move(spec)),
+      build_(std::move(build)),
+      report_(new TMyReport(this)),
+      popup_(new QMenu(this)) {
+  QtMainFormPort::SetWindowTag(this, spec_.Tag);
+  setObjectName(QString::fromStdString(spec_.FormName));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(report_);
+  setFocusProxy(report_);
+  report_->Content().Title = spec_.Title;
+  ApplyOptions();
+  build_(report_->Content());
+  UpdateCaption();
+  report_->Redraw();
+  BuildPopup();
+}
+
+TReportWindow::~TReportWindow() { GenSwitch().DisablePrintIfActive(spec_.FormName); }
+
+void TReportWindow::BuildPopup() {
+  popup_->addAction("&Print...", this, [] { GenSwitch().Reports.PrintActiveWindow(); });
+  popup_->addAction("Sa&ve report to file...", this,
+                    [] { GenSwitch().Reports.SaveReportToFile(); });
+  popup_->addAction("Specif&y report...", this, [this] {
+    if (OnSpecify) OnSpecify();
+  });
+  QMenu* options = popup_->addMenu("&Options");
+  options->addAction("Report &font", this, [this] {
+    if (OnPresentationOptions) OnPresentationOptions(0);
+  });
+  options->addAction("Report &layout", this, [this] {
+    if (OnPresentationOptions) OnPresentationOptions(1);
+  });
+  kindMenusBefore_ = popup_->addSeparator();
+  const QString kind = QString::fromStdString(ReportKindWord(spec_.Kind));
+  const int kindNo = spec_.Kind;
+  popup_->addAction("Open " + kind + " &file", this,
+                    [kindNo] { GenSwitch().Files.OpenFileDialog(kindNo); });
+  popup_->addAction("&Save " + kind + " file", this,
+                    [kindNo] { GenSwitch().Saver.SaveCurrentFile(kindNo); });
+  popup_->addAction("&Close window", this, [this] {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+      sub->close();
+    else
+      close();
+  });
+}
+
+void TReportWindow::SetKindMenus(QMenu* entries, QMenu* reports) {
+  popup_->insertMenu(kindMenusBefore_, entries);
+  popup_->insertMenu(kindMenusBefore_, reports);
+}
+
+void TReportWindow::UpdateCaption() { setWindowTitle(FromCp1252(ReportWindowCaption(spec_))); }
+
+void TReportWindow::ApplyOptions() {
+  ApplyReportOptions(report_->Content());
+  report_->SetZoom(ReportFonts.Zoom);
+  ApplySmartScrolling();
+}
+
+void TReportWindow::ApplySmartScrolling() {
+  if (report_->SmartScroll() != MiscPres.Scroll) report_->SetSmartScroll(MiscPres.Scroll);
+}
+
+void TReportWindow::RefreshPresentation() {
+  ApplyOptions();
+  report_->Redraw();
+}
+
+int TReportWindow::PrintOrSave(int mode, const std::string& fileName, int copies) {
+  StampForOutput(report_->Content(), spec_.Kind);
+  return report_->PrintOrSave(mode, fileName, copies);
+}
+
+void TReportWindow::RebuildReport() {
+  report_->Content().Clear();
+  build_(report_->Content());
+  UpdateCaption();
+  report_->Redraw();
+}
+
+bool TReportWindow::event(QEvent* event) {
+  if (event->type() == QEvent::ParentChange) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+      sub->setMinimumSize(kReportWindowFloor, kReportWindowFloor);
+      connect(sub, &QMdiSubWindow::windowStateChanged, this, &TReportWindow::SubWindowStateChanged,
+              Qt::UniqueConnection);
+    }
+  }
+  return QWidget::event(event);
+}
+
+void TReportWindow::SubWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now) {
+  const bool active = now.testFlag(Qt::WindowActive);
+  if (active == before.testFlag(Qt::WindowActive)) return;
+  if (active)
+    Activated();
+  else
+    Deactivated();
+}
+
+void TReportWindow::Activated() {
+  active_ = true;
+  TGenSwitch& gen = GenSwitch();
+  if (OnActivated)
+    OnActivated();
+  else
+    gen.ClearStatusBar();
+  gen.SetReportHelpKind(spec_.Kind);
+  gen.SetPrintEnabled(true);
+  if (spec_.SpecifyHelp) gen.SetSpecifyEnabled(true, spec_.SpecifyHelp);
+}
+
+void TReportWindow::Deactivated() {
+  active_ = false;
+  TGenSwitch& gen = GenSwitch();
+  gen.SetPrintEnabled(false);
+  if (spec_.SpecifyHelp) gen.SetSpecifyEnabled(false, kReportsHelpContext);
+}
+
+void TReportWindow::keyPressEvent(QKeyEvent* event) { report_->KeyScroll(event->key()); }
+
+void TReportWindow::wheelEvent(QWheelEvent* event) {
+  if (event->angleDelta().y() < 0)
+    report_->WheelDown();
+  else if (event->angleDelta().y() > 0)
+    report_->WheelUp();
+}
+
+void TReportWindow::contextMenuEvent(QContextMenuEvent* event) {
+  popup_->popup(event->globalPos());
+}
+
+}  // namespace tw

@@ -1,0 +1,85 @@
+#pragma once
+// The window of every report (ReportWindowRules.h holds what needs no
+// window): it owns one report control filling it, builds the report
+// through the builder it is given, and carries the report popup: print,
+// save, Specify, report font and layout, the kind's "&Entries" and
+// "&Reports" submenus, open and save of the kind's file, close.
+//
+// The window is the widget of a QMdiSubWindow and carries its window tag
+// and form name. While its sub-window is active, printing (and Specify,
+// when the report has a Specify dialog) are enabled; keys and the wheel
+// scroll the report; the sub-window is never smaller than 100 by 100.
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "controls/ReportWindowRules.h"
+
+class QMenu;
+
+namespace tw {
+
+class TMyReport;
+
+class TReportWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Appends the report's lines to the cleared content.
+  using TBuild = std::function<void(TReportContent&)>;
+
+  // Applies the options and builds the report at once.
+  TReportWindow(TReportWindowSpec spec, TBuild build, QWidget* parent = nullptr);
+  ~TReportWindow() override;
+
+  const TReportWindowSpec& Spec() const { return spec_; }
+  TMyReport& Report() const { return *report_; }
+  QMenu* Popup() const { return popup_; }
+
+  // What the popup's items call outside the window; an unbound item does
+  // nothing. Specify goes to the kind's controller, which knows whether
+  // the report has a dialog; the options dialog opens at page 0 (font) or
+  // 1 (layout).
+  std::function<void()> OnSpecify;
+  std::function<void(int page)> OnPresentationOptions;
+  // Called on activation before printing is enabled; clears the status bar
+  // when unset.
+  std::function<void()> OnActivated;
+
+  // Adds the kind's submenus (owned by the caller's popup object).
+  void SetKindMenus(QMenu* entries, QMenu* reports);
+
+  void UpdateCaption();
+  // The presentation options into the report control, without a redraw.
+  void ApplyOptions();
+  // ApplyOptions and a redraw, after the options changed.
+  void RefreshPresentation();
+  void ApplySmartScrolling();
+  // Stamps the date and identifier lines as the options say and prints
+  // (empty file name) or saves the report; see TMyReport::PrintOrSave.
+  int PrintOrSave(int mode, const std::string& fileName, int copies);
+  // Clears, builds afresh from the document and the choices, redraws.
+  void RebuildReport();
+
+  void Activated();
+  void Deactivated();
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void BuildPopup();
+  void SubWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now);
+
+  const TReportWindowSpec spec_;
+  TBuild build_;
+  TMyReport* report_;
+  QMenu* popup_;
+  QAction* kindMenusBefore_ = nullptr;
+  bool active_ = false;
+};
+
+}  // namespace tw

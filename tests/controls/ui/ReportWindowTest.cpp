@@ -1,0 +1,181 @@
+// The report window every report uses, over a fake report of two lines:
+// its stamping of printed and saved reports, its caption and popup, the
+// activation states and the size floor.
+#include <gmock/gmock.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+
+#include "controls/ui/MyReport.h"
+#include "controls/ui/ReportPrinter.h"
+#include "controls/ui/ReportWindow.h"
+#include "core/Clock.h"
+#include "core/GenSwitch.h"
+#include "core/ScriptedUiPort.h"
+#include "support/ProgramState.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr int kBank = 3;
+
+TReportWindowSpec FakeSpec(int specifyHelp) {
+  return {kBank, 322, "TFakeReport", "List of Fakes", 4302, specifyHelp};
+}
+
+// Counts its builds, so a test can tell a rebuild from a redraw.
+struct FakeReport {
+  int builds = 0;
+  TReportWindow::TBuild Build() {
+    return [this](TReportContent& r) {
+      ++builds;
+      r.AddTitleLeft("Name");
+      r.EndTitleLine();
+      r.AddBodyText("Fake line " + std::to_string(builds), 0);
+      r.EndBodyLine();
+    };
+  }
+};
+
+class ReportWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetClock([] { return MakeLocalTime(2013, 4, 5, 14, 7); });
+    test::EditCurrent(kBank, [](TCurrentFile& f) {
+      f.Name = "Current";
+      f.Description = "Joint account";
+      f.Loaded = true;
+    });
+  }
+  void TearDown() override { SetClock({}); }
+
+  std::string SaveText(TReportWindow& window) {
+    const auto path = dir_ / "report.txt";
+    EXPECT_EQ(window.PrintOrSave(0, path.string(), 1), 0);
+    return test::ReadBytes(path);
+  }
+
+  test::ProgramStateGuard state_;
+  ScriptedUiPort ui_;
+  test::TempDir dir_;
+  FakeReport fake_;
+};
+
+TEST_F(ReportWindowTest, SavingStampsTheDateAndTheIdentifierAsTheLayoutOptionsSay) {
+  struct Case {
+    bool date, file;
+    std::string description;
+    std::vector<std::string> present, absent;
+  };
+  const Case cases[] = {
+      {true, true, "Joint account", {"05Apr13\r\n", "Current: Joint account\r\n"}, {}},
+      {true, true, "", {"Current: \r\n"}, {}},
+      {false, true, "Joint account", {"Current: Joint account"}, {"05Apr13"}},
+      {true, false, "Joint account", {"05Apr13"}, {"Current:"}},
+      {false, false, "Joint account", {"Fake line"}, {"05Apr13", "Current:"}},
+  };
+  TReportWindow window(FakeSpec(0), fake_.Build());
+  for (const Case& c : cases) {
+    ReportMargins.DateHeader = c.date;
+    ReportMargins.FileHeader = c.file;
+    test::EditCurrent(kBank, [&](TCurrentFile& f) { f.Description = c.description; });
+    const std::string text = SaveText(window);
+    for (const std::string& s : c.present) EXPECT_THAT(text, HasSubstr(s)) << c.date << c.file;
+    for (const std::string& s : c.absent) EXPECT_THAT(text, Not(HasSubstr(s))) << c.date << c.file;
+  }
+}
+
+QString PdfText(const QString& file) {
+  QProcess process;
+  process.start("pdftotext", {"-layout", file, "-"});
+  process.waitForFinished(60000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST_F(ReportWindowTest, PrintingStampsTheSameLinesOnThePage) {
+  const QString pdf = QString::fromStdString((dir_ / "report.pdf").string());
+  QPrinter& printer = CurrentPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  TReportWindow window(FakeSpec(0), fake_.Build());
+  for (const bool on : {true, false}) {
+    printer.setOutputFileName(pdf);
+    ReportMargins.DateHeader = ReportMargins.FileHeader = on;
+    ASSERT_EQ(window.PrintOrSave(0, "", 1), 0);
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains("Fake line 1"));
+    EXPECT_EQ(text.contains("Current: Joint account"), on);
+    EXPECT_EQ(text.contains("05Apr13"), on);
+  }
+}
+
+TEST_F(ReportWindowTest, BuildsOnceWhenMadeAndAgainOnlyWhenRebuilt) {
+  TReportWindow window(FakeSpec(0), fake_.Build());
+  EXPECT_EQ(fake_.builds, 1);
+  EXPECT_EQ(window.windowTitle(), "List of Fakes: Current");
+  EXPECT_EQ(window.Report().Content().Title, "List of Fakes");
+  window.RefreshPresentation();
+  EXPECT_EQ(fake_.builds, 1);
+  window.RebuildReport();
+  EXPECT_EQ(fake_.builds, 2);
+  ASSERT_EQ(window.Report().Content().BodyLines().size(), 1u);
+  EXPECT_THAT(window.Report().Content().BodyLines()[0], HasSubstr("Fake line 2"));
+}
+
+TEST_F(ReportWindowTest, PopupCarriesTheKindsFileItemsAndRoutesSpecifyAndOptions) {
+  TReportWindow window(FakeSpec(0), fake_.Build());
+  int specified = 0;
+  std::vector<int> pages;
+  window.OnSpecify = [&] { ++specified; };
+  window.OnPresentationOptions = [&](int page) { pages.push_back(page); };
+  QStringList texts;
+  for (QAction* item : window.Popup()->actions()) {
+    texts << item->text();
+    if (item->text() == "Specif&y report...") item->trigger();
+    if (item->menu())
+      for (QAction* sub : item->menu()->actions()) sub->trigger();
+  }
+  EXPECT_EQ(texts,
+            (QStringList{"&Print...", "Sa&ve report to file...", "Specif&y report...", "&Options",
+                         "", "Open Bank &file", "&Save Bank file", "&Close window"}));
+  EXPECT_EQ(specified, 1);
+  EXPECT_EQ(pages, (std::vector<int>{0, 1}));
+}
+
+TEST_F(ReportWindowTest, ActivationEnablesPrintingAndSpecifyOnlyForAReportWithADialog) {
+  std::vector<std::pair<bool, int>> specify;
+  std::vector<bool> print;
+  GenSwitch().OnSpecifyEnabled = [&](bool on, int help) { specify.emplace_back(on, help); };
+  GenSwitch().OnPrintEnabled = [&](bool on) { print.push_back(on); };
+  TReportWindow withDialog(FakeSpec(4621), fake_.Build());
+  withDialog.Activated();
+  withDialog.Deactivated();
+  TReportWindow without(FakeSpec(0), fake_.Build());
+  without.Activated();
+  without.Deactivated();
+  GenSwitch().OnSpecifyEnabled = {};
+  GenSwitch().OnPrintEnabled = {};
+  EXPECT_EQ(print, (std::vector<bool>{true, false, true, false}));
+  EXPECT_EQ(specify, (std::vector<std::pair<bool, int>>{{true, 4621}, {false, 4600}}));
+}
+
+TEST_F(ReportWindowTest, ASubWindowIsNeverSmallerThanAHundredPixels) {
+  QMdiArea area;
+  area.resize(800, 600);
+  QMdiSubWindow* sub = area.addSubWindow(new TReportWindow(FakeSpec(0), fake_.Build()));
+  area.show();
+  sub->showNormal();
+  sub->resize(40, 60);
+  EXPECT_EQ(sub->size(), QSize(100, 100));
+  sub->resize(300, 200);
+  EXPECT_EQ(sub->size(), QSize(300, 200));
+}
+
+}  // namespace
+}  // namespace tw
