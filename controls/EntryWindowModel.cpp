@@ -106,14 +106,17 @@ void TEntryWindowModel::SetSortMode(bool on) {
   Rows().ShowSortButtons(on);
 }
 
+bool TEntryWindowModel::FullForAdd() {
+  if (Count() < Capacity()) return false;
+  const TEntryWarning full = FullWarning();
+  TaskMsgDlg(full.Heading, full.Text, false, MsgKind::Warning, mbOK);
+  return true;
+}
+
 void TEntryWindowModel::Add() {
   SetSortMode(false);
   Notify(Hooks.UpdateCommands);
-  if (Count() >= Capacity()) {
-    const TEntryWarning full = FullWarning();
-    TaskMsgDlg(full.Heading, full.Text, false, MsgKind::Warning, mbOK);
-    return;
-  }
+  if (FullForAdd()) return;
   const bool manual = SortLetter() == 'M';
   if (manual)
     OpenGap();

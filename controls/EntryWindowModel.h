@@ -88,6 +88,9 @@ class TEntryWindowModel {
   virtual bool ResortDue() const = 0;
   // The message of Add when Count() reached Capacity().
   virtual TEntryWarning FullWarning() const = 0;
+  // Whether Add is refused for want of room, after telling the user; by
+  // default when Count() reached Capacity(), with FullWarning().
+  virtual bool FullForAdd();
   // Shows the item dialog for a new record and, on OK, inserts it at pos;
   // returns whether it did.
   virtual bool AddRecordAt(int pos) = 0;
