@@ -7,6 +7,7 @@
 #include "core/GenSwitch.h"
 #include "core/MessageBox.h"
 #include "core/NumberFormat.h"
+#include "core/TextCompare.h"
 #include "data/BankAccount.h"
 #include "data/BankPosting.h"
 #include "data/NamedFiles.h"
@@ -31,6 +32,11 @@ std::string PostFailureReason(TBankPostResult result) {
 }
 
 }  // namespace
+
+bool NamesOpenBankFile(std::string_view name) {
+  const TCurrentFile& open = Current(fkBank);
+  return open.Loaded && (SameText(name, open.Name) || IsOpenFile(fkBank, name));
+}
 
 std::string BalanceAfterText(const TBankTransactions& transactions, int pos) {
   double balance = transactions.Balance;
@@ -167,7 +173,7 @@ void TBankTransactionsModel::PostTransfer(const TBankTransactionRec& entry,
                            .substr(0, TBankTransactionRec::kDescriptionChars);
   contra.Date = entry.Date;
   contra.DateSerial = entry.DateSerial;
-  const TBankPostResult result = IsOpenFile(fkBank, file)
+  const TBankPostResult result = NamesOpenBankFile(file)
                                      ? TBankPostResult::OpenFile
                                      : PostToBankFile(bpAdd, file, contra, TBankTransactionRec{});
   if (result == TBankPostResult::Posted || result == TBankPostResult::FileFull) return;
@@ -182,6 +188,11 @@ void TBankTransactionsModel::PostTransfer(const TBankTransactionRec& entry,
 void TBankTransactionsModel::ShowStatus() const {
   GenSwitch().ShowGridPosition(CurrentPos(), Count(), Capacity());
   GenSwitch().ShowBalanceText(BalanceAfterText(account_.Transactions, CurrentPos()));
+}
+
+void TBankTransactionsModel::Deactivate() {
+  ConfirmDelete = true;
+  TEntryWindowModel::Deactivate();
 }
 
 void TBankTransactionsModel::Balances() {

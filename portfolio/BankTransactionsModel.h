@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "controls/EntryWindowModel.h"
 #include "controls/ItemCheck.h"
@@ -37,6 +38,11 @@ using TBalanceDialog = std::function<std::optional<double>(const TAccountBalance
 
 // The code of the reserved category of transfers between Bank files.
 inline constexpr char kTransferCode[] = "Trnf";
+
+// Whether the Bank file name (without extension) is the open Bank file, by
+// resolved path or by name without regard to case: a transfer never goes
+// there, not even into another file whose name differs only in case.
+bool NamesOpenBankFile(std::string_view name);
 
 // The balance after the entry at pos (after every entry on the blank row):
 // the account balance less every later entry, as "-" (when below 0), the
@@ -74,6 +80,8 @@ class TBankTransactionsModel : public TEntryWindowModel {
   void AfterChange() override;
   // The position and the balance after the highlighted entry.
   void ShowStatus() const override;
+  // Also switches the confirmation on again.
+  void Deactivate() override;
 
   // "Balance": sets the account balance from the Balances dialog.
   void Balances();

@@ -88,9 +88,9 @@ void TReportWindow::RefreshPresentation() {
   report_->Redraw();
 }
 
-int TReportWindow::PrintOrSave(int mode, const std::string& fileName, int copies) {
+void TReportWindow::PrintOrSave(int mode, const std::string& fileName, int copies) {
   StampForOutput(report_->Content(), spec_.Kind);
-  return report_->PrintOrSave(mode, fileName, copies);
+  report_->PrintOrSave(mode, fileName, copies);
 }
 
 void TReportWindow::RebuildReport() {

@@ -57,7 +57,8 @@ class TReportWindow : public QWidget {
   void ApplySmartScrolling();
   // Stamps the date and identifier lines as the options say and prints
   // (empty file name) or saves the report; see TMyReport::PrintOrSave.
-  int PrintOrSave(int mode, const std::string& fileName, int copies);
+  // Failures have been shown to the user.
+  void PrintOrSave(int mode, const std::string& fileName, int copies);
   // Clears, builds afresh from the document and the choices, redraws.
   void RebuildReport();
 

@@ -58,7 +58,7 @@ class ReportWindowTest : public ::testing::Test {
 
   std::string SaveText(TReportWindow& window) {
     const auto path = dir_ / "report.txt";
-    EXPECT_EQ(window.PrintOrSave(0, path.string(), 1), 0);
+    window.PrintOrSave(0, path.string(), 1);
     return test::ReadBytes(path);
   }
 
@@ -90,6 +90,7 @@ TEST_F(ReportWindowTest, SavingStampsTheDateAndTheIdentifierAsTheLayoutOptionsSa
     for (const std::string& s : c.present) EXPECT_THAT(text, HasSubstr(s)) << c.date << c.file;
     for (const std::string& s : c.absent) EXPECT_THAT(text, Not(HasSubstr(s))) << c.date << c.file;
   }
+  EXPECT_TRUE(ui_.messages.empty());
 }
 
 QString PdfText(const QString& file) {
@@ -107,7 +108,7 @@ TEST_F(ReportWindowTest, PrintingStampsTheSameLinesOnThePage) {
   for (const bool on : {true, false}) {
     printer.setOutputFileName(pdf);
     ReportMargins.DateHeader = ReportMargins.FileHeader = on;
-    ASSERT_EQ(window.PrintOrSave(0, "", 1), 0);
+    window.PrintOrSave(0, "", 1);
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains("Fake line 1"));
     EXPECT_EQ(text.contains("Current: Joint account"), on);
