@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "companies/ui/CompSwitchBinding.h"
+#include "portfolio/ui/BankSwitchBinding.h"
 #include "portfolio/ui/PortSwitchBinding.h"
 #include "shell/ui/Program.h"
 
@@ -13,6 +14,7 @@ namespace {
 void BindControllers(tw::TStartupList& forms, tw::MainWindow& window) {
   forms.Own("TPortSwitch", std::make_unique<tw::TPortSwitchBinding>(window));
   forms.Own("TCompSwitch", std::make_unique<tw::TCompSwitchBinding>(window));
+  forms.Own("TBankSwitch", std::make_unique<tw::TBankSwitchBinding>(window));
 }
 
 }  // namespace
