@@ -74,6 +74,8 @@ TBankTransactionDlg::TBankTransactionDlg(const TBankCategories& categories, QWid
     b->setToolTip(
         QStringLiteral("Click to enter today's date (if blank) or change date day by day"));
     b->setFixedSize(16, 11);
+    // Taking the focus makes the date edit read what was typed first.
+    b->setFocusPolicy(Qt::ClickFocus);
   }
   auto* spin = new QVBoxLayout;
   spin->setSpacing(0);
@@ -120,24 +122,17 @@ TBankTransactionDlg::TBankTransactionDlg(const TBankCategories& categories, QWid
     form_.ReferenceLeft(ToCp1252(reference_->text()));
     return true;
   });
-  OnLeave(date_, [this] {
-    form_.DateLeft(date_->DateNow());
-    return true;
-  });
+  // The edits read their entry as they lose the focus, after the dialog's
+  // own leave step, so their exits carry the values over.
+  date_->OnExit = [this] { form_.DateLeft(date_->DateNow()); };
   for (QToolButton* b : {dateUp_, dateDown_})
     connect(b, &QToolButton::clicked, this, [this, up = b == dateUp_] {
       form_.SpinDate(up);
       ShowDate();
       dateUp_->setToolTip(QStringLiteral("Click to change date by one day"));
     });
-  OnLeave(debit_->InnerEdit(), [this] {
-    AmountLeft(true);
-    return true;
-  });
-  OnLeave(credit_->InnerEdit(), [this] {
-    AmountLeft(false);
-    return true;
-  });
+  debit_->OnExit = [this] { AmountLeft(true); };
+  credit_->OnExit = [this] { AmountLeft(false); };
   debit_->InnerEdit()->installEventFilter(this);
   credit_->InnerEdit()->installEventFilter(this);
 }
