@@ -122,7 +122,14 @@ void TDataGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect)
   }
   if (selected && window_.NewlySelected) {
     window_.NewlySelected = false;
-    if (OnNewlySelectedCell) OnNewlySelectedCell();
+    // Told after the paint: a listener that repaints at once (the status
+    // bar) would otherwise paint the window inside this paint.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (OnNewlySelectedCell) OnNewlySelectedCell();
+        },
+        Qt::QueuedConnection);
   }
 }
 

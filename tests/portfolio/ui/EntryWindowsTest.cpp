@@ -3,6 +3,7 @@
 // and the layout of grid, tool bar and scroll bar.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -133,7 +134,8 @@ TEST_F(EntryWindowsTest, TheEditMenuFollowsTheHighlightedRow) {
   for (const Case& c :
        {Case{1, true, false, true}, Case{2, true, true, false}, Case{3, false, false, false}}) {
     window->Grid().GoToRecord(c.record);
-    window->Grid().grab();  // the grid tells of a new row as it paints it
+    window->Grid().grab();  // the grid tells of a new row once it has painted it
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(window->Offers(TEntryCall::Add)) << c.record;
     EXPECT_EQ(window->Offers(TEntryCall::Edit), c.edit) << c.record;
     EXPECT_EQ(window->Offers(TEntryCall::Delete), c.edit) << c.record;
