@@ -1,15 +1,18 @@
 #include "portfolio/BankBalanceForm.h"
 
+#include "core/Numbers.h"
+
 namespace tw {
 
 void SetOpeningBalance(TAccountBalances& balances, double opening) {
   balances.Opening = opening;
-  balances.Current = opening + balances.Receipts - balances.Payments;
+  // Adding 0 makes a rounded -0 the plain 0 a box shows without a sign.
+  balances.Current = RoundMoney(opening + balances.Receipts - balances.Payments) + 0.0;
 }
 
 void SetCurrentBalance(TAccountBalances& balances, double current) {
   balances.Current = current;
-  balances.Opening = current - balances.Receipts + balances.Payments;
+  balances.Opening = RoundMoney(current - balances.Receipts + balances.Payments) + 0.0;
 }
 
 }  // namespace tw

@@ -7,6 +7,7 @@
 #include "core/GenSwitch.h"
 #include "core/MessageBox.h"
 #include "core/NumberFormat.h"
+#include "core/Numbers.h"
 #include "core/TextCompare.h"
 #include "data/BankAccount.h"
 #include "data/BankPosting.h"
@@ -54,8 +55,11 @@ TAccountBalances AccountBalances(const TBankTransactions& transactions) {
     else
       b.Payments -= amount;
   }
+  // Sums of many amounts carry float dust that would show as "0.00-".
+  b.Receipts = RoundMoney(b.Receipts);
+  b.Payments = RoundMoney(b.Payments);
   b.Current = transactions.Balance;
-  b.Opening = b.Payments + b.Current - b.Receipts;
+  b.Opening = RoundMoney(b.Payments + b.Current - b.Receipts) + 0.0;  // no "-0.00"
   return b;
 }
 

@@ -3,6 +3,7 @@
 // of a private Banks folder.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <deque>
 
 #include "core/GenSwitch.h"
@@ -213,6 +214,14 @@ TEST_F(BankTransactionsModelTest, BalancesSetsTheAccountBalanceAndNothingElse) {
   EXPECT_DOUBLE_EQ(account.Transactions.Balance, 42.00);
   EXPECT_EQ(Descriptions(), (Texts{"In", "Out"}));
   EXPECT_EQ(modified, 1);
+
+  // Sums of many amounts leave no float dust in the opening balance.
+  Put({Entry(8, "In", "01Mar13", 0.1), Entry(8, "In", "02Mar13", 0.2),
+       Entry(7, "Out", "03Mar13", -0.3)},
+      0);
+  model.Balances();
+  EXPECT_EQ(shown.Opening, 0.0);
+  EXPECT_FALSE(std::signbit(shown.Opening));
 }
 
 class BankTransferTest : public BankTransactionsModelTest {
