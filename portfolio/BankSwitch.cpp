@@ -60,6 +60,7 @@ void TBankSwitch::OpenTransactionsReport(TClickSender sender) {
   if (!MayOpen(tag)) return;
   if (!IsOpen(tag)) {
     Ref(tag) = windows_.Create(tag);
+    windows_.Maximise(Ref(tag));
     return;
   }
   if (!windows_.IsMaximised(Ref(tag))) {
@@ -73,10 +74,8 @@ void TBankSwitch::OpenTransactionsReport(TClickSender sender) {
 void TBankSwitch::OpenCategoriesReport() {
   constexpr int tag = wtBankCategoriesReport;
   if (!MayOpen(tag)) return;
-  if (IsOpen(tag))
-    windows_.Maximise(Ref(tag));
-  else
-    Ref(tag) = windows_.Create(tag);
+  if (!IsOpen(tag)) Ref(tag) = windows_.Create(tag);
+  windows_.Maximise(Ref(tag));
 }
 
 // --- Refreshing.

@@ -69,6 +69,7 @@ void TReportWindow::BuildPopup() {
 void TReportWindow::SetKindMenus(QMenu* entries, QMenu* reports) {
   popup_->insertMenu(kindMenusBefore_, entries);
   popup_->insertMenu(kindMenusBefore_, reports);
+  popup_->insertSeparator(entries->menuAction());
 }
 
 void TReportWindow::UpdateCaption() { setWindowTitle(FromCp1252(ReportWindowCaption(spec_))); }

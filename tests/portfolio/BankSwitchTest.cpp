@@ -194,7 +194,7 @@ TEST_F(BankSwitchTest, TheTransactionsReportIsRespecifiedOnlyWhenMaximisedAndAsk
     Log expected;
   };
   const Case cases[] = {
-      {"not open", false, false, S::Button, true, {"321 Create"}},
+      {"not open", false, false, S::Button, true, {"321 Create", "321 Maximise"}},
       {"restored", true, false, S::Button, true, {"321 Maximise"}},
       {"button, OK", true, true, S::Button, true, {"Specify", "321 Rebuild"}},
       {"button, Cancel", true, true, S::Button, false, {"Specify"}},
