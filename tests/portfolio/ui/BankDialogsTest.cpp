@@ -9,20 +9,27 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
 #include "controls/ui/DateEdit.h"
+#include "controls/ui/MyReport.h"
 #include "controls/ui/NumberEdit.h"
 #include "core/Clock.h"
 #include "core/ScriptedUiPort.h"
+#include "core/WindowTags.h"
 #include "data/BankAccount.h"
+#include "portfolio/BankSwitch.h"
 #include "portfolio/ui/BankBalanceDlg.h"
 #include "portfolio/ui/BankReportDlg.h"
+#include "portfolio/ui/BankReportWindow.h"
 #include "portfolio/ui/BankTransactionDlg.h"
+#include "portfolio/ui/BankWindowHost.h"
 #include "portfolio/ui/EnterBankCategories.h"
+#include "shell/CommandDispatcher.h"
 #include "support/ProgramState.h"
 
 namespace tw {
@@ -127,6 +134,31 @@ TEST_F(BankDialogsTest, LeavingTheCategoriesWindowTicksTheConfirmationAgain) {
   window.Model().ConfirmDelete = false;
   window.Deactivated();
   EXPECT_TRUE(window.Model().ConfirmDelete);
+}
+
+TEST_F(BankDialogsTest, ANewTransactionsReportShowsAllCategoriesWithTheLastPeriod) {
+  TBankAccount account;
+  account.Categories.AppendCategory("Food", "Groceries");
+  TBankTransactionsChoices& choices = BankTransactionsChoices();
+  choices.BankCategoryNo = 11;
+  choices.ChoiceNames[0] = "Groceries";
+  choices.Period.DateMode = 2;
+  choices.Period.DateFromText = "01Mar13";
+  choices.Period.DateToText = "31Mar13";
+  ComputePeriodSerials(choices.Period);
+  QMdiArea area;
+  TBankWindowHost host(area);
+  TGenSwitch gen;
+  TBankSwitch bank(gen, account, host);
+  TCommandDispatcher dispatcher;
+  std::unique_ptr<TBankReportWindow> report(
+      MakeBankReport(wtBankTransactionsReport, account, bank, dispatcher));
+  const std::vector<std::string>& heading = report->Report().Content().UpperLines();
+  ASSERT_EQ(heading.size(), 3u);
+  EXPECT_NE(heading[0].find("All Entries"), std::string::npos) << heading[0];
+  EXPECT_NE(heading[1].find("01Mar13 - 31Mar13"), std::string::npos) << heading[1];
+  EXPECT_EQ(choices.BankCategoryNo, 0);
+  choices = TBankTransactionsChoices();
 }
 
 }  // namespace
