@@ -1,5 +1,8 @@
 #include "portfolio/ui/EnterBankCategories.h"
 
+#include <QAction>
+#include <QMenu>
+
 #include "core/WindowTags.h"
 
 namespace tw {
@@ -9,6 +12,15 @@ TEnterBankCategories::TEnterBankCategories(TBankAccount& account, QWidget* paren
                        "Enter Bank Categories",
                        {btAdd, btEdit, btDelete, btCopy, btSort, btUp, btDown, btReport}, parent) {
   SetLabel("Bank Categories:");
+  // Listed like the other entry windows' date sort, though categories have
+  // no dates to sort by.
+  for (QAction* item : Popup()->actions()) {
+    if (item->text() != "Sort &manually") continue;
+    auto* byDate = new QAction(QStringLiteral("Sort by &date"), Popup());
+    byDate->setEnabled(false);
+    Popup()->insertAction(item, byDate);
+    break;
+  }
 }
 
 }  // namespace tw

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -134,6 +135,12 @@ TEST_F(BankDialogsTest, LeavingTheCategoriesWindowTicksTheConfirmationAgain) {
   window.Model().ConfirmDelete = false;
   window.Deactivated();
   EXPECT_TRUE(window.Model().ConfirmDelete);
+
+  QStringList sorts;
+  for (const QAction* item : window.Popup()->actions())
+    if (item->text().startsWith("Sort"))
+      sorts << item->text() + (item->isEnabled() ? "" : " (off)");
+  EXPECT_EQ(sorts, (QStringList{"Sort by &name", "Sort by &date (off)", "Sort &manually"}));
 }
 
 TEST_F(BankDialogsTest, ANewTransactionsReportShowsAllCategoriesWithTheLastPeriod) {
