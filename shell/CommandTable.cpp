@@ -229,17 +229,17 @@ std::vector<R> OptionsRows() {
       R(Id::OptPresentation, "&Presentation"),
       R(Id::OptPresReportFonts, "Report &fonts...", G::ShowPresentationOptions, 0),
       R(Id::OptPresReportLayout, "Report &layout...", G::ShowPresentationOptions, 1),
-      R(Id::OptPresBasicChart, "&Basic charts...", G::ShowPresentationOptions, 2).Later(),
-      R(Id::OptPresChartScales, "Chart &scales/lines...", G::ShowPresentationOptions, 5).Later(),
-      R(Id::OptPresChartDesign, "Chart d&esign...", G::ShowPresentationOptions, 6).Later(),
+      R(Id::OptPresBasicChart, "&Basic charts...", G::ShowPresentationOptions, 2),
+      R(Id::OptPresChartScales, "Chart &scales/lines...", G::ShowPresentationOptions, 5),
+      R(Id::OptPresChartDesign, "Chart d&esign...", G::ShowPresentationOptions, 6),
       R(Id::OptPresMisc, "&Miscellaneous...", G::ShowPresentationOptions, 7),
       R(Id::OptDownload, "&Download"),
       R(Id::OptDownSources, "&Data sources...", G::ShowDownloadOptions, 0),
       R(Id::OptDownInternet, "&Internet connection...", G::ShowDownloadOptions, 1),
       R(Id::OptDownMisc, "&Miscellaneous...", G::ShowDownloadOptions, 4),
       R(Id::OptCosts, "&Tax / costs"),
-      R(Id::OptCostTaxRates, "&Tax rates...", G::ShowCostOptions, 0).Later(),
-      R(Id::OptCostDealingCosts, "&Dealing cost rates...", G::ShowCostOptions, 1).Later(),
+      R(Id::OptCostTaxRates, "&Tax rates...", G::ShowCostOptions, 0),
+      R(Id::OptCostDealingCosts, "&Dealing cost rates...", G::ShowCostOptions, 1),
   };
 }
 

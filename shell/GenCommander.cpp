@@ -21,7 +21,6 @@ bool TGenCommander::Offers(TGenCall call) const {
     case TGenCall::ShowAboutComputer:
       return Housekeeping != nullptr;
     case TGenCall::ShowCostOptions:
-      return false;
     case TGenCall::ShowOperationOptions:
     case TGenCall::ShowPresentationOptions:
       return Options != nullptr;
@@ -55,6 +54,10 @@ void TGenCommander::ShowOperationOptions(int page) {
 
 void TGenCommander::ShowPresentationOptions(int page) {
   if (Options) Options->ShowPresentationOptions(page);
+}
+
+void TGenCommander::ShowCostOptions(int page) {
+  if (Options) Options->ShowCostOptions(page);
 }
 
 void TGenCommander::FileModified(int kind) { gen_.FileModified(kind); }

@@ -95,7 +95,7 @@ class TGenCommander : public TGenCommands {
   void ShowAboutComputer() override;
 
   // Not offered (see above); it does nothing.
-  void ShowCostOptions(int) override {}
+  void ShowCostOptions(int page) override;
 
  private:
   int ActiveWindowHelpContext() const;

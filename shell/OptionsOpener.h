@@ -9,6 +9,7 @@ class TOptionsOpener {
   virtual ~TOptionsOpener() = default;
   virtual void ShowOperationOptions(int page) = 0;
   virtual void ShowPresentationOptions(int page) = 0;
+  virtual void ShowCostOptions(int page) = 0;
 };
 
 }  // namespace tw

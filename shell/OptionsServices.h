@@ -42,6 +42,8 @@ class TOptionsServices {
   // Adds the Portfolio's total name to the Companies file (without
   // extension), with 100000 as its typical price.
   virtual void AddTotalNameToCompaniesFile(const std::string& name) = 0;
+  // The loaded Portfolio's base currency takes the program's tax rates.
+  virtual void CopyTaxRatesToPortfolio() = 0;
 
   // --- The controllers' windows.
   virtual void BuildNameIndex() = 0;
@@ -55,6 +57,10 @@ class TOptionsServices {
   virtual void DownRefreshListWindows() = 0;
   // Every open chart window draws again with the chart defaults.
   virtual void RedrawChartWindows() = 0;
+  // The comparison of every broker's dealing costs on 5000, with only a
+  // Close button; offered once the Portfolio windows provide it.
+  virtual bool OffersCompareDealingCosts() = 0;
+  virtual void CompareDealingCosts() = 0;
 
   // --- Live presentation effects.
   // Fonts and layout re-applied to every open report.

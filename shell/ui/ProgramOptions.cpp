@@ -15,6 +15,7 @@
 #include "data/CompaniesFileReading.h"
 #include "data/DatePrices.h"
 #include "data/Portfolio.h"
+#include "shell/ui/OptCostDlg.h"
 #include "shell/ui/OptOperDlg.h"
 #include "shell/ui/OptPresDlg.h"
 
@@ -39,6 +40,8 @@ void TProgramOptions::ShowOperationOptions(int page) {
 void TProgramOptions::ShowPresentationOptions(int page) {
   ShowModal<TOptPresDlg>(*this, owner_, page);
 }
+
+void TProgramOptions::ShowCostOptions(int page) { ShowModal<TOptCostDlg>(*this, owner_, page); }
 
 bool TProgramOptions::SaveCategory(int category) { return SetupFile().SaveCategory(category); }
 void TProgramOptions::FileModified(int kind) { GenSwitch().FileModified(kind); }
@@ -100,6 +103,10 @@ bool TProgramOptions::CompaniesFileFull(const std::string& fileName) {
 
 void TProgramOptions::AddTotalNameToCompaniesFile(const std::string& name) {
   if (Hooks.AddTotalNameToCompaniesFile) Hooks.AddTotalNameToCompaniesFile(name);
+}
+
+void TProgramOptions::CopyTaxRatesToPortfolio() {
+  if (Current(fkPortfolio).Loaded) Portfolio().TaxRatesToPortfolio();
 }
 
 void TProgramOptions::BuildNameIndex() {

@@ -29,10 +29,12 @@ class TProgramOptions : public TOptionsServices, public TOptionsOpener {
     std::function<void()> UpdatePortTotalItems;
     std::function<void()> RunHintHandler;
     std::function<void(const std::string& companiesFile)> AddTotalNameToCompaniesFile;
+    std::function<void()> CompareDealingCosts;
   } Hooks;
 
   void ShowOperationOptions(int page) override;
   void ShowPresentationOptions(int page) override;
+  void ShowCostOptions(int page) override;
 
   bool SaveCategory(int category) override;
   void FileModified(int kind) override;
@@ -53,6 +55,7 @@ class TProgramOptions : public TOptionsServices, public TOptionsOpener {
   void SetPortfolioTotalFile(const std::string& name) override;
   bool CompaniesFileFull(const std::string& fileName) override;
   void AddTotalNameToCompaniesFile(const std::string& name) override;
+  void CopyTaxRatesToPortfolio() override;
 
   void BuildNameIndex() override;
   void PortRefreshEntryWindows() override;
@@ -64,6 +67,8 @@ class TProgramOptions : public TOptionsServices, public TOptionsOpener {
   void BankRefreshReports() override;
   void DownRefreshListWindows() override { Run(Hooks.DownRefreshListWindows); }
   void RedrawChartWindows() override { Run(Hooks.RedrawChartWindows); }
+  bool OffersCompareDealingCosts() override { return bool(Hooks.CompareDealingCosts); }
+  void CompareDealingCosts() override { Run(Hooks.CompareDealingCosts); }
 
   void ApplyReportFonts() override;
   void ApplySmartScroll() override;

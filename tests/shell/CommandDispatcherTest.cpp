@@ -331,10 +331,9 @@ TEST_F(CommandDispatcherTest, CommandsWhoseServiceIsPendingStayDisabled) {
     fakes_.dispatcher.Execute(row.Id);
   }
   EXPECT_TRUE(fakes_.Take().empty());
-  for (Id id : {Id::OptCostTaxRates, Id::OptCostDealingCosts})
-    EXPECT_TRUE(CommandRow(id).Pending) << CommandRow(id).Caption;
   for (Id id : {Id::FileNewPort, Id::FileDeletePort, Id::WindowCascade, Id::FileExit, Id::FilePrint,
                 Id::HelpContents, Id::ToolsCalculator, Id::OptOperMisc, Id::OptPresReportFonts,
+                Id::OptPresBasicChart, Id::OptCostTaxRates, Id::OptCostDealingCosts,
                 Id::HelpAboutProgram, Id::FileBackup})
     EXPECT_TRUE(fakes_.dispatcher.Available(id)) << CommandRow(id).Caption;
 }

@@ -135,15 +135,15 @@ TEST_F(GenCommanderTest, TheOptionsItemsOpenTheirDialogsAtTheirPagesOnceAnOpener
     void ShowPresentationOptions(int page) override {
       calls.push_back("Presentation " + std::to_string(page));
     }
+    void ShowCostOptions(int page) override { calls.push_back("Costs " + std::to_string(page)); }
   } opener;
   EXPECT_FALSE(dispatcher.Available(Id::OptOperDeletionDates));
   commands.Options = &opener;
   for (Id id : {Id::OptOperDeletionDates, Id::OptOperMisc, Id::OptPresReportLayout,
-                Id::OptPresBasicChart, Id::OptCostTaxRates})
+                Id::OptPresBasicChart, Id::OptCostTaxRates, Id::OptCostDealingCosts})
     dispatcher.Execute(id);
-  EXPECT_EQ(opener.calls,
-            (std::vector<std::string>{"Operation 3", "Operation 7", "Presentation 1"}));
-  EXPECT_FALSE(dispatcher.Available(Id::OptPresBasicChart)) << "its page is not there yet";
+  EXPECT_EQ(opener.calls, (std::vector<std::string>{"Operation 3", "Operation 7", "Presentation 1",
+                                                    "Presentation 2", "Costs 0", "Costs 1"}));
 }
 
 TEST_F(GenCommanderTest, BackupWelcomeAndAboutRunOnceTheirWindowsAreBound) {

@@ -19,6 +19,7 @@ class FakeOptionsServices : public TOptionsServices {
   std::string bankDate = "02Feb21";
   std::string totalFile = "totals";
   std::set<std::string> fullFiles;
+  bool offersCompare = false;
 
   bool SaveCategory(int category) override {
     Log("SaveCategory " + std::to_string(category));
@@ -52,6 +53,9 @@ class FakeOptionsServices : public TOptionsServices {
   void AddTotalNameToCompaniesFile(const std::string& name) override {
     Log("AddTotalName " + name);
   }
+  void CopyTaxRatesToPortfolio() override { Log("CopyTaxRatesToPortfolio"); }
+  bool OffersCompareDealingCosts() override { return offersCompare; }
+  void CompareDealingCosts() override { Log("CompareDealingCosts"); }
   void BuildNameIndex() override { Log("BuildNameIndex"); }
   void PortRefreshEntryWindows() override { Log("Port.RefreshEntryWindows"); }
   void PortRefreshReports() override { Log("Port.RefreshReports"); }
