@@ -3,6 +3,9 @@
 #include "shell/ui/OptionsFonts.h"
 #include "shell/ui/OptionsMargins.h"
 #include "shell/ui/OptionsMiscPres.h"
+#include "shell/ui/OptionsPlot4.h"
+#include "shell/ui/OptionsPlot5.h"
+#include "shell/ui/OptionsPlot8.h"
 
 namespace tw {
 
@@ -17,11 +20,11 @@ std::vector<TOptionsTab> Tabs(TPresOptionsHost& host) {
   return {
       {"ReportFonts", "Report fonts", 7031, Maker<TOptionsFonts>(host)},
       {"ReportLayout", "Report layout", 7032, Maker<TOptionsMargins>(host)},
-      {"BasicChart", "Basic charts", 7033, {}},
+      {"BasicChart", "Basic charts", 7033, Maker<TOptionsPlot5>(host)},
       {"IndicChart", "Indicators", 7034, {}},
       {"DiagsChart", "Diagrams", 7035, {}},
-      {"ChartScales", "Chart scales", 7036, {}},
-      {"Plot4", "Chart Design", 7037, {}},
+      {"ChartScales", "Chart scales", 7036, Maker<TOptionsPlot8>(host)},
+      {"Plot4", "Chart Design", 7037, Maker<TOptionsPlot4>(host)},
       {"MiscPres", "Miscell", 7038, Maker<TOptionsMiscPres>(host)},
   };
 }

@@ -1,7 +1,6 @@
 #pragma once
-// "Options: Presentation": report fonts, report layout and the
-// miscellaneous presentation options. The chart tabs are hidden until the
-// chart pages exist.
+// "Options: Presentation": report fonts, report layout, the chart pages
+// and the miscellaneous presentation options.
 #include "shell/PresOptionsHost.h"
 #include "shell/ui/OptionsDialog.h"
 

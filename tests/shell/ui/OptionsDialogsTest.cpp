@@ -49,7 +49,8 @@ TEST(OptionsDialogs, EachOpensAtTheTabAskedForWithTheAbsentTabsHidden) {
     bool operation;
     int asked;
     int shown;
-  } cases[] = {{true, 3, 3}, {true, 4, 0}, {true, 9, 0}, {false, 7, 7}, {false, 2, 0}};
+  } cases[] = {{true, 3, 3},  {true, 4, 0},  {true, 9, 0},
+               {false, 7, 7}, {false, 2, 2}, {false, 3, 0}};
   for (const auto& c : cases) {
     DialogEnv e;
     std::unique_ptr<TOptionsDialog> dialog;
@@ -64,7 +65,7 @@ TEST(OptionsDialogs, EachOpensAtTheTabAskedForWithTheAbsentTabsHidden) {
     EXPECT_TRUE(dialog->CurrentPage()->isVisible());
     QTabWidget* tabs = Tabs(*dialog);
     const std::vector<int> hidden =
-        c.operation ? std::vector<int>{4, 5, 6} : std::vector<int>{2, 3, 4, 5, 6};
+        c.operation ? std::vector<int>{4, 5, 6} : std::vector<int>{3, 4};
     for (int i = 0; i < tabs->count(); ++i)
       EXPECT_EQ(tabs->isTabVisible(i), std::find(hidden.begin(), hidden.end(), i) == hidden.end())
           << i;
