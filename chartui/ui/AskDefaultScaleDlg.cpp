@@ -97,7 +97,9 @@ QWidget* TAskDefaultScaleDlg::BackPage() {
   preview_->setMinimumSize(120, 60);
   preview_->setAutoFillBackground(true);
   form->addRow("&Colour", backColour_);
-  form->addRow("&Strength", strength);
+  auto* strengthLabel = new QLabel("&Strength");
+  strengthLabel->setBuddy(backPercent_);
+  form->addRow(strengthLabel, strength);
   form->addRow(preview_);
   loaders_.push_back([this] {
     if (!backPercent_->hasFocus()) backPercent_->SetIntAmount(Model.DefaultsCopy.BackStrength);

@@ -112,6 +112,7 @@ TNumberEdit* TDealCostRatesDlg::Number(int field, double* value, int digits) {
     inner->CommitText();
     *value = edit->Amount();
   };
+  stores_.push_back(store);
   OnLeave(inner, [store] {
     store();
     return true;
@@ -163,7 +164,11 @@ void TDealCostRatesDlg::showEvent(QShowEvent* event) {
   if (deleting) OkButton()->setText("&Delete");
 }
 
+// Every figure as its edit shows it, whether or not the edit was left in
+// a way that stored it.
 TItemCheck TDealCostRatesDlg::Check() {
+  NameLeft();
+  for (const auto& store : stores_) store();
   const TItemCheck check = Rates.Check();
   if (check.Passed()) Rates.Accept();
   return check;

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "controls/ui/ItemDialog.h"
 #include "controls/ui/NumberEdit.h"
@@ -58,6 +60,7 @@ class TDealCostRatesDlg : public TItemDialog {
   std::array<TNumberEdit*, 4> changes_{};
   std::array<QLabel*, 5> units_{};
   std::array<QLabel*, 2> moneyUnits_{};
+  std::vector<std::function<void()>> stores_;
 };
 
 }  // namespace tw

@@ -4,7 +4,9 @@
 
 #include "charting/ChartColours.h"
 #include "controls/ui/ColorComboBox.h"
+#include "core/DpiScale.h"
 #include "core/ui/Cp1252.h"
+#include "core/ui/ListItemHeight.h"
 #include "shell/OptionsPlotRows.h"
 
 namespace tw {
@@ -36,6 +38,11 @@ std::vector<std::pair<int, int>> SampleRuns(int style, int width) {
 
 TPlotRowDelegate::TPlotRowDelegate(std::function<int()> strip, bool scales, QObject* parent)
     : QStyledItemDelegate(parent), strip_(std::move(strip)), scales_(scales) {}
+
+QSize TPlotRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+  const int dpi = option.widget ? option.widget->logicalDpiY() : kDesignDpi;
+  return {kStripX + kStripWidth, ListItemHeight(dpi)};
+}
 
 void TPlotRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {

@@ -20,6 +20,8 @@ class TPlotRowDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+  // The program's list item height, as wide as the samples reach.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
   // The strip and sample places, in pixels from the row's left edge.
   static constexpr int kDescriptionX = 100;

@@ -19,6 +19,7 @@ TOptionsPlotList::TOptionsPlotList(TPresOptionsHost& host, const QString& title,
   auto* box = new QVBoxLayout(AddGroup(group));
   list_ = new QListWidget;
   list_->setObjectName("ItemListBox");
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (const auto& item : items_) list_->addItem(Text(item.Name));
   box->addWidget(list_);
   auto* buttons = new QHBoxLayout;
@@ -47,7 +48,6 @@ void TOptionsPlotList::showEvent(QShowEvent* event) {
 }
 
 void TOptionsPlotList::Fill() {
-  SetListItemHeight(list_);
   const int itemHeight = ListItemHeight(logicalDpiY());
   list_->setFixedHeight(kShownRows * itemHeight + 4);
   const std::vector<std::string> rows = Rows(ChartDefaults);

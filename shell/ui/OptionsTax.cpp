@@ -55,6 +55,7 @@ TNumberEdit* TOptionsTax::Rate(QFormLayout* form, TTaxField field, const QString
   edit->SetDecimals(decimals);
   edit->SetDigits(4);
   edit->SetMinusOK(false);
+  edit->SetShowZeroValue(true);
   edit->setToolTip(hint);
   auto* row = new QHBoxLayout;
   row->addWidget(edit);

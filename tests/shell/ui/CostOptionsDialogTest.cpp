@@ -154,9 +154,9 @@ TEST(CostOptionsDialog, TheRatesDialogFollowsTheBasisAndRefusesAFallingScale) {
   EXPECT_TRUE(dialog.ChangeEdit(2)->hasFocus() ||
               dialog.ChangeEdit(2)->isAncestorOf(QApplication::focusWidget()));
 
-  dialog.Rates.Broker.Limit[1] = 2000;
+  // The figure as the edit shows it counts, however the edit was left.
   dialog.ChangeEdit(2)->SetAmount(2000);
-  dialog.OkButton()->setFocus();
+  dialog.OkButton()->setFocus(Qt::ActiveWindowFocusReason);
   dialog.OkButton()->click();
   EXPECT_EQ(dialog.result(), int(mrOk));
   EXPECT_EQ(dialog.Rates.Broker.Basis, 'F');
