@@ -2,8 +2,12 @@
 
 #include "companies/ui/CompSwitchBinding.h"
 #include "portfolio/ui/BankSwitchBinding.h"
+#include "portfolio/ui/CompareCostsDlg.h"
 #include "portfolio/ui/PortSwitchBinding.h"
+#include "shell/GenCommander.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/ui/Program.h"
+#include "shell/ui/ProgramOptions.h"
 
 namespace {
 
@@ -15,6 +19,12 @@ void BindControllers(tw::TStartupList& forms, tw::MainWindow& window) {
   forms.Own("TPortSwitch", std::make_unique<tw::TPortSwitchBinding>(window));
   forms.Own("TCompSwitch", std::make_unique<tw::TCompSwitchBinding>(window));
   forms.Own("TBankSwitch", std::make_unique<tw::TBankSwitchBinding>(window));
+  // The Tax Rates options compare the brokers in the Portfolio windows' dialog.
+  if (auto* gen = dynamic_cast<tw::TGenCommander*>(window.Commands().Targets.Gen))
+    if (auto* options = dynamic_cast<tw::TProgramOptions*>(gen->Options))
+      options->Hooks.CompareDealingCosts = [&window] {
+        tw::ShowCostsComparisonFromOptions(&window);
+      };
 }
 
 }  // namespace

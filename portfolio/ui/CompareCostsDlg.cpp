@@ -11,10 +11,13 @@
 
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/NumberEdit.h"
+#include "core/CurrentFile.h"
+#include "core/OptTaxCosts.h"
 #include "core/UiPort.h"
 #include "core/ui/DialogFonts.h"
 #include "core/ui/DialogPlacement.h"
 #include "core/ui/ScrollBarSetup.h"
+#include "data/Portfolio.h"
 #include "portfolio/ui/MoneyField.h"
 
 namespace tw {
@@ -168,5 +171,23 @@ void TCompareCostsDlg::OkClicked() {
 }
 
 void TCompareCostsDlg::reject() { done(mrCancel); }
+
+void ShowCostsComparisonFromOptions(QWidget* owner) {
+  TCompareCostsDlg dialog(owner);
+  dialog.CloseMode = true;
+  dialog.Compare.NetValue = 5000.0;
+  dialog.Compare.Sign = 1;
+  if (Current(fkPortfolio).Loaded) {
+    dialog.Compare.Rates = Portfolio().Currencies.Base();
+  } else {
+    TCurrencyRec& rates = dialog.Compare.Rates;
+    rates.Symbol = "\xA3";
+    rates.VAT = TaxRates.VAT;
+    rates.StampDutyBuy = TaxRates.StampDutyBuy;
+    rates.StampDutySell = TaxRates.StampDutySell;
+    rates.StampDutyStep = TaxRates.StampDutyStep;
+  }
+  dialog.exec();
+}
 
 }  // namespace tw

@@ -56,4 +56,9 @@ class TCompareCostsDlg : public QDialog {
   QPushButton* cancel_;
 };
 
+// The comparison the Tax Rates options open: every broker's costs on a
+// purchase of 5000 with the loaded Portfolio's rates (the program's when
+// none is loaded), with only a Close button.
+void ShowCostsComparisonFromOptions(QWidget* owner);
+
 }  // namespace tw

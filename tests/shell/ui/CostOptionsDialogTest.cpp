@@ -73,6 +73,14 @@ TEST(CostOptionsDialog, TheDealingCostsGridShowsEachBrokerAndOneBlankRow) {
   EXPECT_TRUE(page->Button("DownBtn")->isEnabled());
   EXPECT_FALSE(page->Button("CompareBtn")->isEnabled()) << "no comparison bound";
   dialog.reject();
+
+  e.services.offersCompare = true;
+  TOptCostDlg bound(e.services, nullptr);
+  bound.SelectTab(1);
+  bound.show();
+  DealPage(bound)->Button("CompareBtn")->click();
+  EXPECT_EQ(e.services.calls, (std::vector<std::string>{"CompareDealingCosts"}));
+  bound.reject();
 }
 
 TEST(CostOptionsDialog, AddEditAndDeleteGoThroughTheRatesDialog) {
