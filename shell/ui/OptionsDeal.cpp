@@ -133,7 +133,12 @@ QPushButton* TOptionsDeal::AddButton(QLayout* bar, const QString& name, const QS
 QAction* TOptionsDeal::AddEntry(const QString& caption, const QString& shortcut,
                                 void (TOptionsDeal::*click)()) {
   QAction* action = popup_->addAction(caption);
-  if (!shortcut.isEmpty()) action->setShortcut(QKeySequence(shortcut));
+  if (!shortcut.isEmpty()) {
+    // The keys work on the page, not only while the popup is open.
+    action->setShortcut(QKeySequence(shortcut));
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(action);
+  }
   connect(action, &QAction::triggered, this, [this, click] { (this->*click)(); });
   return action;
 }

@@ -98,8 +98,10 @@ TEST(CostOptionsDialog, AddEditAndDeleteGoThroughTheRatesDialog) {
   page->Rules().SetCurrent(2);
   page->AddBtnClick();
   EXPECT_EQ(DealCosts.Broker(2).Name, "Added") << "in at the current row in manual order";
-  page->EditBtnClick();
-  page->DeleteBtnClick();
+  QApplication::setActiveWindow(&dialog);
+  page->MainGrid()->setFocus();
+  QTest::keyClick(page->MainGrid(), Qt::Key_F3);
+  QTest::keyClick(page->MainGrid(), Qt::Key_Delete, Qt::ControlModifier);
   EXPECT_EQ(modes, (std::vector<int>{imAdd, imEdit, imDelete}));
   EXPECT_EQ(DealCosts.Count(), 2);
 
@@ -193,6 +195,12 @@ TEST(CostOptionsDialog, TheTaxPageFollowsTheLoadedPortfolioAndItsResetReachesIt)
   auto* page = dynamic_cast<TOptionsTax*>(dialog.CurrentPage());
   EXPECT_TRUE(page->TransactionsGroup()->isEnabled());
   EXPECT_EQ(page->Edit(tfVAT)->Amount(), 17.5);
+  page->Edit(tfRateE)->SetAmount(100);
+  page->Edit(tfRateE)->OnExit();
+  EXPECT_EQ(page->Edit(tfRateE)->Amount(), 0) << "the stored rate comes back";
+  ASSERT_EQ(e.env.port.messages.size(), 1u);
+  EXPECT_EQ(e.env.port.messages[0].text,
+            "A dividend tax rate must be at least 0 % and below 100 %.");
   page->ResetBox()->click();
   EXPECT_TRUE(page->ResetBox()->isChecked());
   EXPECT_EQ(page->Edit(tfVAT)->Amount(), 0);
