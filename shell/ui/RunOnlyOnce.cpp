@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLocalServer>
@@ -21,6 +22,8 @@ namespace tw {
 namespace {
 
 constexpr int kConnectWaitMs = 1000;
+// How often waiting parameters look whether the modal window has gone.
+constexpr int kModalCheckMs = 50;
 
 TRunOnlyOnce::TFactory& GuardFactory() {
   static TRunOnlyOnce::TFactory factory;
@@ -79,7 +82,10 @@ void Send(QLocalSocket& socket, const std::string& bytes) {
 
 }  // namespace
 
-TRunOnlyOnce::TRunOnlyOnce() = default;
+TRunOnlyOnce::TRunOnlyOnce() : deliverTimer_(new QTimer(this)) {
+  deliverTimer_->setSingleShot(true);
+  connect(deliverTimer_, &QTimer::timeout, this, &TRunOnlyOnce::DeliverParams);
+}
 
 TRunOnlyOnce::~TRunOnlyOnce() {
   if (server_) server_->close();
@@ -198,10 +204,25 @@ void TRunOnlyOnce::Receive(QLocalSocket& socket, THandOverReader& reader) {
 
 std::uint32_t TRunOnlyOnce::CopyDataReceived(const THandOverMessage& message) {
   if (message.tag != GetCopyDataId()) return kRefused;
-  QTimer::singleShot(0, this, [this, params = DecodeTextArea(message.area)] {
-    if (OnParams) OnParams(params);
-  });
+  waitingParams_.push_back(DecodeTextArea(message.area));
+  if (!deliverTimer_->isActive()) deliverTimer_->start(0);
   return kAccepted;
+}
+
+// A file opened while a question shows would ask its own questions inside
+// that one and act on a state the first question is about to change.
+void TRunOnlyOnce::DeliverParams() {
+  if (waitingParams_.empty() || delivering_) return;
+  if (QApplication::activeModalWidget()) {
+    deliverTimer_->start(kModalCheckMs);
+    return;
+  }
+  const std::vector<std::string> params = std::move(waitingParams_.front());
+  waitingParams_.pop_front();
+  delivering_ = true;
+  if (OnParams) OnParams(params);
+  delivering_ = false;
+  if (!waitingParams_.empty()) deliverTimer_->start(0);
 }
 
 std::uint32_t TRunOnlyOnce::EnsureRestore() {
@@ -226,6 +247,10 @@ void RestoreMainWindow(QWidget* mainWindow) {
     mainWindow->show();
   mainWindow->raise();
   mainWindow->activateWindow();
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    modal->raise();
+    modal->activateWindow();
+  }
 }
 
 }  // namespace tw

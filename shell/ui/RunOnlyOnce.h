@@ -11,9 +11,12 @@
 // socket left behind by a program that crashed is removed. The messages
 // are those of shell/HandOverBlock.h. The receiver answers a block as soon
 // as it accepts it and acts on it afterwards, so a second start never
-// waits behind a question the first one asks.
+// waits behind a question the first one asks. Parameters handed over while
+// a modal window shows (a question, a dialog) wait until none shows, and
+// are then acted on one hand-over at a time, in the order they came.
 #include <QObject>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +24,7 @@
 
 class QLocalServer;
 class QLocalSocket;
+class QTimer;
 class QWidget;
 
 namespace tw {
@@ -64,7 +68,8 @@ class TRunOnlyOnce : public QObject {
   bool SetClassName();
 
   // What the receiving program does with what it is handed; both run from
-  // the message loop after the answer has gone.
+  // the message loop after the answer has gone, OnParams only while no
+  // modal window shows.
   std::function<void(const std::vector<std::string>& params)> OnParams;
   std::function<void()> OnRestore;
 
@@ -77,9 +82,13 @@ class TRunOnlyOnce : public QObject {
   // The restore request: OnRestore follows.
   std::uint32_t EnsureRestore();
   bool Answered(QLocalSocket& socket, std::uint32_t& answer);
+  // Acts on the oldest waiting parameters once no modal window shows.
+  void DeliverParams();
 
   std::unique_ptr<QLocalServer> server_;
-  bool previousAnswered_ = false;
+  std::deque<std::vector<std::string>> waitingParams_;
+  QTimer* deliverTimer_;
+  bool delivering_ = false;
 };
 
 // The program's guard: its class name is GuardClassNameText() and its tag
@@ -96,7 +105,9 @@ class TRunThisOnlyOnce : public TRunOnlyOnce {
 std::string& GuardClassNameText();
 
 // What the restore request does to the main window: restored when
-// minimised, shown when hidden, raised and made the active window.
+// minimised, shown when hidden, raised and made the active window; a modal
+// window that shows is then raised above it and made active, so that a
+// question is never hidden behind the window it blocks.
 void RestoreMainWindow(QWidget* mainWindow);
 
 }  // namespace tw
