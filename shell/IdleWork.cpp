@@ -77,7 +77,8 @@ void TIdleWork::RefreshDownloadWindows() {
 
 void TIdleWork::ReshowWelcomeWizard() {
   TGenSwitch& gen = GenSwitch();
-  if (!MiscOper.ShowWelcome || gen.Closing || !host_.MainWindowActive() ||
+  // An unattended run shows no dialog.
+  if (!MiscOper.ShowWelcome || BatchMode || gen.Closing || !host_.MainWindowActive() ||
       !gen.WelcomeChoseAction || !ShowWelcomeWizard)
     return;
   ShowWelcomeWizard();

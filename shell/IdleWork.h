@@ -23,7 +23,7 @@ class TIdleWork {
   // The folder relative file names are taken from (the program's working
   // directory).
   std::filesystem::path WorkingDirectory;
-  // Shows the welcome wizard; none until the wizard exists.
+  // Shows the welcome wizard; none while no wizard is bound.
   std::function<void()> ShowWelcomeWizard;
   // The unattended run is over: the program ends with its outcome.
   std::function<void(const TUnattendedResult& result)> OnUnattendedDone;

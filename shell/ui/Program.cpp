@@ -174,6 +174,8 @@ void TProgram::StartObjects() {
   gen.StartingUp = true;
   gen.InIdle = false;
   gen.FirstIdleRunning = false;
+  gen.WelcomeShowing = false;
+  gen.WelcomeChoseAction = true;  // so that the first idle moment shows the wizard
   gen.Windows.WindowLimitWarned = false;
   if (!unattended_) gen.Splash.MakeSplash = [] { return std::make_unique<TLogoWindow>(); };
 
@@ -213,8 +215,12 @@ void TProgram::StartForms() {
   auto& housekeeping =
       forms_.Own("THousekeepingDialogs",
                  std::make_unique<THousekeepingDialogs>(GenSwitch(), window->Commands(), window),
-                 [&commander] { commander.Housekeeping = nullptr; });
+                 [&commander, window] {
+                   commander.Housekeeping = nullptr;
+                   window->IdleWork().ShowWelcomeWizard = nullptr;
+                 });
   commander.Housekeeping = &housekeeping;
+  window->IdleWork().ShowWelcomeWizard = [&housekeeping] { housekeeping.ShowWelcomeWizard(); };
   if (bind_) bind_(forms_, *window);
   window->UpdateCommands();
   window->HandedFile().Probe =

@@ -125,12 +125,12 @@ TEST(IdleWork, LaterIdleMomentsRecordThePlaceAndKeepFillingDescriptions) {
 
 TEST(IdleWork, TheWelcomeWizardComesBackOnlyWhileItsRuleHolds) {
   struct Row {
-    bool option, closing, active, choseAction, shown;
+    bool option, closing, active, choseAction, batch, shown;
   };
   const Row rows[] = {
-      {true, false, true, true, true},   {false, false, true, true, false},
-      {true, true, true, true, false},   {true, false, false, true, false},
-      {true, false, true, false, false},
+      {true, false, true, true, false, true},   {false, false, true, true, false, false},
+      {true, true, true, true, false, false},   {true, false, false, true, false, false},
+      {true, false, true, false, false, false}, {true, false, true, true, true, false},
   };
   for (const Row& row : rows) {
     IdleEnv env;
@@ -140,7 +140,9 @@ TEST(IdleWork, TheWelcomeWizardComesBackOnlyWhileItsRuleHolds) {
     env.gen.Closing = row.closing;
     env.host.active = row.active;
     env.gen.WelcomeChoseAction = row.choseAction;
+    BatchMode = row.batch;
     env.idle.ReshowWelcomeWizard();
+    BatchMode = false;
     EXPECT_EQ(shown, row.shown ? 1 : 0);
   }
 }

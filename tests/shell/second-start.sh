@@ -20,6 +20,9 @@ cleanup() {
 }
 trap cleanup EXIT
 mkdir -m 700 "$root/run" "$root/shares"
+# The welcome wizard off, so that the first program does not wait for it.
+mkdir "$root/config"
+printf '[Operation Miscell]\r\nShow Welcome=0\r\n' >"$root/config/tw6_oper.ini"
 cp "$portfolio" "$root/shares/Smith.ac7"
 export TW6_CONFIG_DIR=$root/config TW6_DOCUMENTS_DIR=$root/data XDG_RUNTIME_DIR=$root/run
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/tw6-test-bus

@@ -1,17 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
-#include <QDialog>
 #include <QMessageBox>
-#include <QPointer>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTimer>
-#include <algorithm>
 
 #include "ProgramTestEnv.h"
+#include "UserScript.h"
 #include "core/CurrentFile.h"
 #include "core/FileKinds.h"
 #include "core/GenSwitch.h"
@@ -24,98 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using Button = QMessageBox::StandardButton;
+using test::Press;
+using test::UserScript;
 
-int ModalsShowing() {
-  int showing = 0;
-  for (const QWidget* widget : QApplication::topLevelWidgets())
-    if (widget->isVisible() && widget->isModal()) ++showing;
-  return showing;
-}
-
-// Plays the user while the program runs: each modal window, in the order
-// they show, is noted ("title: text", with "inside" when another modal
-// window was showing too) and answered once it is the topmost one, by the
-// next answer (a message box's button; any other dialog is closed). The
-// first modal window starts the second starts, one after the other, and
-// nothing is answered before they have all ended.
-class UserScript {
- public:
-  UserScript(std::vector<QStringList> secondStarts, std::vector<Button> answers)
-      : starts_(std::move(secondStarts)), answers_(std::move(answers)) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    second_.setProcessEnvironment(environment);
-    QObject::connect(&poll_, &QTimer::timeout, [this] { Step(); });
-    poll_.start(5);
-  }
-  ~UserScript() {
-    second_.kill();
-    second_.waitForFinished();
-  }
-
-  std::vector<std::string> Asked;
-  std::vector<int> SecondExits;
-  // For each answer: whether its window was the one in front at its
-  // middle, and the active window.
-  std::vector<bool> InFrontAtAnswer;
-
-  // All second starts have ended and `count` modal windows have shown and
-  // gone.
-  bool Done(std::size_t count) const {
-    return SecondExits.size() == starts_.size() && Asked.size() >= count &&
-           !QApplication::activeModalWidget();
-  }
-
- private:
-  void Step() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal->isVisible() && !Contains(seen_, modal)) Note(modal);
-    if (!SecondStartsDone()) return;
-    if (!modal || !modal->isVisible() || Contains(answered_, modal)) return;
-    const std::size_t index = std::find(seen_.begin(), seen_.end(), modal) - seen_.begin();
-    answered_.push_back(modal);
-    InFrontAtAnswer.push_back(
-        QApplication::topLevelAt(modal->mapToGlobal(modal->rect().center())) == modal &&
-        QApplication::activeWindow() == modal);
-    const Button answer = index < answers_.size() ? answers_[index] : Button::Cancel;
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    if (box && box->button(answer))
-      box->button(answer)->click();
-    else if (auto* dialog = qobject_cast<QDialog*>(modal))
-      dialog->reject();
-  }
-
-  void Note(QWidget* modal) {
-    seen_.push_back(modal);
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    std::string noted =
-        (modal->windowTitle() + (box ? ": " + box->text() : QString())).toStdString();
-    if (ModalsShowing() > 1) noted += " (inside)";
-    Asked.push_back(noted);
-  }
-
-  // Starts the next second start once a modal window shows; true when all
-  // have ended.
-  bool SecondStartsDone() {
-    if (second_.state() != QProcess::NotRunning) return false;
-    if (started_ > SecondExits.size())
-      SecondExits.push_back(second_.exitStatus() == QProcess::NormalExit ? second_.exitCode() : -1);
-    if (started_ == starts_.size()) return true;
-    if (!seen_.empty()) second_.start(QStringLiteral(TW_PROGRAM), starts_[started_++]);
-    return false;
-  }
-
-  static bool Contains(const std::vector<QPointer<QWidget>>& list, QWidget* widget) {
-    return std::find(list.begin(), list.end(), widget) != list.end();
-  }
-
-  std::vector<QStringList> starts_;
-  std::vector<Button> answers_;
-  std::vector<QPointer<QWidget>> seen_, answered_;
-  std::size_t started_ = 0;
-  QProcess second_;
-  QTimer poll_;
-};
+const QString kProgram = QStringLiteral(TW_PROGRAM);
 
 struct RunningProgram {
   test::ProgramEnv env;
@@ -150,7 +55,7 @@ struct HandOverCase {
   const char* what;
   TCommandId command;  // what shows the first modal window
   std::vector<std::vector<std::string>> secondStarts;
-  std::vector<Button> answers;
+  std::vector<test::TAnswer> answers;
   std::vector<std::string> asked;
   const char* current;  // the Portfolio open afterwards
 };
@@ -162,25 +67,25 @@ TEST(ProgramHandOver, FilesHandedOverDuringAModalWindowOpenAfterItAndClosingStil
       {"during the save question of a close, cancelled",
        TCommandId::FileExit,
        {{"Jones"}},
-       {Button::Cancel, Button::No},
+       {Press(Button::Cancel), Press(Button::No)},
        {kSaveSmith, kSaveSmith},
        "Jones"},
       {"during the About box",
        TCommandId::HelpAboutProgram,
        {{"Jones"}},
-       {Button::Cancel, Button::No},
+       {Press(Button::Cancel), Press(Button::No)},
        {"About Tradewarden 6", kSaveSmith},
        "Jones"},
       {"two in a row during the save question",
        TCommandId::FileExit,
        {{"Jones"}, {"Brown"}},
-       {Button::Cancel, Button::No},
+       {Press(Button::Cancel), Press(Button::No)},
        {kSaveSmith, kSaveSmith},
        "Brown"},
       {"the handed file's own question cancelled",
        TCommandId::FileExit,
        {{"Jones"}},
-       {Button::Cancel, Button::Cancel},
+       {Press(Button::Cancel), Press(Button::Cancel)},
        {kSaveSmith, kSaveSmith},
        "Smith"},
   };
@@ -190,7 +95,7 @@ TEST(ProgramHandOver, FilesHandedOverDuringAModalWindowOpenAfterItAndClosingStil
     std::vector<QStringList> starts;
     for (const auto& names : c.secondStarts) starts.push_back(running.Args(names));
     {
-      UserScript user(starts, c.answers);
+      UserScript user(c.answers, starts, kProgram);
       running.window->Action(c.command)->trigger();
       test::RunUntil([&] {
         return user.Done(c.asked.size()) && Current(fkPortfolio).Path == running.File(c.current);
@@ -201,7 +106,7 @@ TEST(ProgramHandOver, FilesHandedOverDuringAModalWindowOpenAfterItAndClosingStil
     EXPECT_EQ(Current(fkPortfolio).Path, running.File(c.current));
     EXPECT_TRUE(running.window->isVisible());
 
-    UserScript closing({}, {Button::No});
+    UserScript closing({Press(Button::No)});
     running.window->Action(TCommandId::FileExit)->trigger();
     EXPECT_FALSE(running.window->isVisible());
   }
@@ -212,7 +117,7 @@ TEST(ProgramHandOver, FilesHandedOverDuringAModalWindowOpenAfterItAndClosingStil
 TEST(ProgramHandOver, ASecondStartDuringAQuestionKeepsTheQuestionInFront) {
   RunningProgram running;
   {
-    UserScript user({QStringList()}, {Button::Cancel});
+    UserScript user({Press(Button::Cancel)}, {QStringList()}, kProgram);
     running.window->Action(TCommandId::FileExit)->trigger();
     ASSERT_TRUE(test::RunUntil([&] { return user.Done(1); }));
     EXPECT_EQ(user.SecondExits, std::vector<int>{0});
@@ -221,7 +126,7 @@ TEST(ProgramHandOver, ASecondStartDuringAQuestionKeepsTheQuestionInFront) {
   }
   EXPECT_TRUE(running.window->isVisible());
 
-  UserScript closing({}, {Button::No});
+  UserScript closing({Press(Button::No)});
   running.window->Action(TCommandId::FileExit)->trigger();
   EXPECT_FALSE(running.window->isVisible());
 }

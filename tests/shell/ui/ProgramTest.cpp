@@ -5,11 +5,13 @@
 #include <QProcess>
 
 #include "ProgramTestEnv.h"
+#include "UserScript.h"
 #include "core/GenSwitch.h"
 #include "core/Globals.h"
 #include "core/SetupFile.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/Program.h"
+#include "shell/ui/WizWelcome.h"
 #include "support/RunningCopies.h"
 
 namespace tw {
@@ -124,6 +126,52 @@ TEST(Program, AFileNamedOnTheCommandLineOpensFromTheFolderItWasTypedIn) {
   EXPECT_EQ(Current(fkPortfolio).Path, (folder / "Smith.ac7").string());
   EXPECT_EQ(program.Window()->windowTitle(), QStringLiteral("Tradewarden 6: Smith"));
   program.Stop();
+}
+
+// The wizard's button of an action code.
+test::TAnswer Choose(int code) {
+  return [code](QWidget* modal) {
+    auto* wizard = qobject_cast<TWizWelcome*>(modal);
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_TRUE(wizard->ActionButton(code)->isEnabled());
+    wizard->ActionButton(code)->click();
+  };
+}
+
+// "Show Welcome" shows the wizard once at start-up; closed, it stays away,
+// and an action chosen in it runs before it comes back once more.
+TEST(Program, TheWelcomeWizardShowsAtStartUpWhenOnAndRunsTheActionChosen) {
+  const test::TAnswer close = test::Press(QMessageBox::Close);
+  struct Case {
+    const char* what;
+    bool on;
+    std::vector<test::TAnswer> answers;
+    std::vector<std::string> shown;
+  };
+  const std::string welcome = "Welcome to Tradewarden 6";
+  const Case cases[] = {
+      {"off", false, {}, {}},
+      {"on, closed", true, {close}, {welcome}},
+      {"on, Open Portfolio chosen",
+       true,
+       {Choose(12), close, close},
+       {welcome, "Open Portfolio File", welcome}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ProgramEnv env;
+    if (c.on) env.WelcomeWizardOn();
+    test::UserScript user(c.answers);
+    TProgram program({});
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(test::RunUntil([&] { return StartUpDone() && user.Done(c.shown.size()); }))
+        << testing::PrintToString(user.Asked);
+    // Later idle moments bring nothing more.
+    program.Window()->IdleWork().ApplicationIdle();
+    program.Window()->IdleWork().ApplicationIdle();
+    EXPECT_EQ(user.Asked, c.shown);
+    program.Stop();
+  }
 }
 
 }  // namespace

@@ -2,13 +2,18 @@
 // A private tree for a whole program run inside a test: settings, data and
 // runtime folders of its own, no keyring to reach (the session bus is made
 // unreachable), a splash without its minimum time, and an application that
-// stays up when a test closes its main window.
+// stays up when a test closes its main window. The settings start with the
+// welcome wizard off, as a user leaves it once they know the program: it
+// is modal and would wait at every start for a user a test of the wizard
+// plays (WelcomeWizardOn).
 #include <sys/stat.h>
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include "core/GenSwitchTestSupport.h"
 #include "shell/ui/LogoWindow.h"
@@ -26,8 +31,19 @@ struct ProgramEnv {
   ProgramEnv() {
     std::filesystem::create_directories(root.path() / "run");
     chmod((root.path() / "run").c_str(), 0700);
+    WriteOperationSettings("Show Welcome=0");
     TLogoWindow::MinimumShowMs = 0;
     QApplication::setQuitOnLastWindowClosed(false);
+  }
+
+  void WelcomeWizardOn() { WriteOperationSettings("Show Welcome=1"); }
+
+ private:
+  void WriteOperationSettings(const std::string& line) {
+    std::filesystem::create_directories(root.path() / "config");
+    std::ofstream(root.path() / "config" / "tw6_oper.ini", std::ios::binary)
+        << "[Operation Miscell]\r\n"
+        << line << "\r\n";
   }
 };
 

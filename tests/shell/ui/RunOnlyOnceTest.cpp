@@ -78,7 +78,7 @@ TEST(RunOnlyOnce, TheBuiltProgramHandsItsTwoArgumentsOverAndEnds) {
   EXPECT_EQ(receiver.events,
             (std::vector<std::string>{"params [" + file + "] [caf\xc3\xa9 2]", "restore"}));
   // It ended before reading any settings.
-  EXPECT_FALSE(fs::exists(env.root.path() / "config" / "tw6_oper.ini"));
+  EXPECT_FALSE(fs::exists(env.root.path() / "config" / "tw6_pres.ini"));
 }
 
 TEST(RunOnlyOnce, RefusedTheBuiltProgramAsksNoRestoreAndRunsItself) {
@@ -94,7 +94,7 @@ TEST(RunOnlyOnce, RefusedTheBuiltProgramAsksNoRestoreAndRunsItself) {
   second.setProcessEnvironment(Offscreen());
   second.start(QStringLiteral(TW_PROGRAM), {(env.root.path() / "Smith.ac7").c_str()});
   // Running by itself, it loads its settings: a first run writes them.
-  const fs::path settings = env.root.path() / "config" / "tw6_oper.ini";
+  const fs::path settings = env.root.path() / "config" / "tw6_pres.ini";
   const bool ranItself = test::RunUntil([&] { return fs::exists(settings); });
   second.kill();
   second.waitForFinished();
