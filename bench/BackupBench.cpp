@@ -1,12 +1,14 @@
 // Backup of many small files and one large one against the system's cp
-// with the files' dates kept, timed in turn within each repetition; and the
-// listing of a large backup folder.
+// with the files' dates kept, and against that cp followed by a flush of
+// each copied file, timed in turn within each repetition; and the listing
+// of a large backup folder.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "BenchFolder.h"
@@ -53,39 +55,48 @@ double Backup(const std::vector<TBackupFile>& files, const fs::path& to) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double Cp(const fs::path& to) {
-  const std::string command =
-      "cp --preserve=timestamps '" + Sources().string() + "'/*.ac7 '" + to.string() + "'";
+double Run(const std::string& command) {
   const auto start = std::chrono::steady_clock::now();
   if (std::system(command.c_str()) != 0) std::abort();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The two copies take turns going first, so that neither always finds the
-// other's pages in the cache.
+std::string CpCommand(const fs::path& to) {
+  return "cp --preserve=timestamps '" + Sources().string() + "'/*.ac7 '" + to.string() + "'";
+}
+
+double Cp(const fs::path& to) { return Run(CpCommand(to)); }
+
+// The reference for what putting each file safely on the disc costs by
+// itself: the same copy, then each copied file flushed.
+double CpAndSync(const fs::path& to) {
+  return Run(CpCommand(to) + " && sync '" + to.string() + "'/*.ac7");
+}
+
+// The copies take turns going first, so that none always finds another's
+// pages in the cache.
 void BackupBesideCp(benchmark::State& state) {
   const std::vector<TBackupFile> files = ListBackupFiles(Sources().string(), "*.ac7");
-  const fs::path backupTo = Folder() / "backup", cpTo = Folder() / "cp";
-  double backup = 0, cp = 0;
-  bool backupFirst = true;
+  const fs::path backupTo = Folder() / "backup", cpTo = Folder() / "cp",
+                 cpSyncTo = Folder() / "cp-sync";
+  double backup = 0, cp = 0, cpSync = 0;
+  const std::function<void()> steps[] = {
+      [&] { backup += Backup(files, backupTo); },
+      [&] { cp += Cp(cpTo); },
+      [&] { cpSync += CpAndSync(cpSyncTo); },
+  };
+  static int first = 0;  // across repetitions
   for (auto _ : state) {
     state.PauseTiming();
-    Empty(backupTo);
-    Empty(cpTo);
+    for (const fs::path& folder : {backupTo, cpTo, cpSyncTo}) Empty(folder);
     state.ResumeTiming();
-    if (backupFirst) {
-      backup += Backup(files, backupTo);
-      cp += Cp(cpTo);
-    } else {
-      cp += Cp(cpTo);
-      backup += Backup(files, backupTo);
-    }
-    backupFirst = !backupFirst;
+    for (int step = 0; step < 3; ++step) steps[(first + step) % 3]();
+    first = (first + 1) % 3;
   }
-  fs::remove_all(backupTo);
-  fs::remove_all(cpTo);
+  for (const fs::path& folder : {backupTo, cpTo, cpSyncTo}) fs::remove_all(folder);
   state.counters["backup"] = benchmark::Counter(backup, benchmark::Counter::kAvgIterations);
   state.counters["cp"] = benchmark::Counter(cp, benchmark::Counter::kAvgIterations);
+  state.counters["cp_sync"] = benchmark::Counter(cpSync, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BackupBesideCp)->Unit(benchmark::kMillisecond)->Iterations(2);
 

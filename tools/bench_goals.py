@@ -34,7 +34,8 @@ class Ratio:
 class PairedRatio:
     """Two steps timed in turn within one benchmark, each in a counter of
     seconds per iteration: the first may take at most `limit` times the
-    second, in the repetition where the two together took least."""
+    second (only reported when `limit` is None), in the repetition where the
+    two together took least."""
 
     def __init__(self, text, program, name, slow, fast, limit):
         self.text, self.program, self.name = text, program, name
@@ -46,6 +47,8 @@ class PairedRatio:
             return None
         slow, fast = run[self.slow], run[self.fast]
         figure = f"{slow / fast:.2f}x ({duration(slow)} / {duration(fast)})"
+        if self.limit is None:
+            return True, figure, "reported"
         return slow / fast <= self.limit, figure, f"<= {self.limit}x"
 
 
@@ -173,6 +176,9 @@ GOALS = [
              "BM_ReadScreenRecords"),
     PairedRatio("Backup of 200 x 1 MB + 100 MB, each file flushed, vs cp --preserve=timestamps",
                 "BackupBench", "BackupBesideCp/iterations:2", "backup", "cp", 1.25),
+    PairedRatio("Backup as above vs cp --preserve=timestamps + sync of each file (reference: "
+                "the cost of the flush itself)",
+                "BackupBench", "BackupBesideCp/iterations:2", "backup", "cp_sync", None),
     Time("Backup listing of a folder of 5,000 files with their sizes", "BackupBench",
          ["ListFolderOf5000"], 0.200),
     Reported("Screen file of five charts, all names at 780 dates: saved to the disc",
