@@ -65,6 +65,7 @@ void TIdleWork::OpenCommandLineFile(bool closeAfter) {
 }
 
 void TIdleWork::ParamsReceived(const std::vector<std::string>& params) {
+  if (GenSwitch().Closing) return;
   for (std::size_t i = 0; i < params.size() && i < kHandedParams; ++i)
     CmdParams().Params[i + 1] = params[i];
   OpenCommandLineFile(true);

@@ -36,6 +36,7 @@ class TIdleWork {
   void OpenCommandLineFile(bool closeAfter);
   // A second start's parameters: the first four replace parameters 1..4
   // (the others keep theirs), then parameter 1 is opened, closing after.
+  // Nothing once the program is closing.
   void ParamsReceived(const std::vector<std::string>& params);
 
   // The per-idle steps.

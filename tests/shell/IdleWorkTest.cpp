@@ -98,6 +98,17 @@ TEST(IdleWork, ASecondStartsParametersReplaceTheFirstOnesTheyGiveAndOpenTheFile)
   EXPECT_EQ(Current(fkPortfolio).Name, "Smith");
 }
 
+// Parameters that waited behind the close's questions find the program
+// closing: nothing opens any more.
+TEST(IdleWork, AClosingProgramOpensNoFileItIsHanded) {
+  IdleEnv env;
+  env.idle.ApplicationIdle();
+  test::GenSwitchEnv::PutFile(fkPortfolio, env.root.path() / "Smith.ac7", "x");
+  env.gen.Closing = true;
+  env.idle.ParamsReceived({(env.root.path() / "Smith.ac7").string()});
+  EXPECT_FALSE(Current(fkPortfolio).Loaded);
+}
+
 TEST(IdleWork, LaterIdleMomentsRecordThePlaceAndKeepFillingDescriptions) {
   IdleEnv env;
   env.gen.DownSwitch = &env.down;
