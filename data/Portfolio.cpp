@@ -12,6 +12,10 @@ namespace {
 
 bool IsExchange(char code) { return code == 'E' || code == 'K' || code == 'e' || code == 'k'; }
 
+bool HasNoOwnPrice(char code) {
+  return IsExchange(code) || code == 'Q' || code == 'M' || code == 'T' || code == 't';
+}
+
 // Value, previous value and cost of one security in the base currency.
 struct SecurityWorth {
   double value = 0;
@@ -105,7 +109,9 @@ void TPortfolio::ComputePreviousValue() {
 double TPortfolio::DealingCostsOf(int n) const {
   if (n < 1 || n > Transactions.Count()) return 0;
   const TTransactionRec& t = Transactions.Rec(n);
-  if (IsExchange(t.TransType) || t.Security < 1 || t.Security > Securities.Count()) return 0;
+  // Records without a price of their own (exchanges, transfers, capital
+  // repayments, accumulations) would count their whole amount as costs.
+  if (HasNoOwnPrice(t.TransType) || t.Security < 1 || t.Security > Securities.Count()) return 0;
   const int priceUnit = Securities.Rec(t.Security).PriceUnit;
   if (priceUnit <= 0) return 0;
   return t.Total - RoundMoney(t.Number * t.Price / priceUnit);

@@ -98,8 +98,9 @@ class TPortfolio {
   void ComputePreviousValue();
 
   // Adds (subtracts) the dealing costs of transaction n to the total:
-  // its total less the bare amount number * price. Exchanges (E, K, e, k)
-  // have none.
+  // its total less the bare amount number * price. Records without a price
+  // of their own have none: exchanges (E, K, e, k), transfers (T, t),
+  // capital repayments (Q) and accumulations (M).
   void AddDealingCosts(int n);
   void SubtractDealingCosts(int n);
 

@@ -94,6 +94,9 @@ TEST_F(PortfolioOperationsTest, DealingCostsAreTheTotalLessTheBareAmount) {
   p_.AddDealingCosts(buy);
   p_.AddDealingCosts(takeover);
   p_.AddDealingCosts(orphan);
+  // Whole amounts without a price of their own are no dealing costs.
+  for (char code : {'Q', 'M', 'T', 't', 'e'})
+    p_.AddDealingCosts(AddTransaction(p_, {.code = code, .date = "03Jan13", .total = -40}));
   EXPECT_NEAR(p_.TotalDealingCosts, 11.50, 1e-9);
   p_.SubtractDealingCosts(buy);
   EXPECT_NEAR(p_.TotalDealingCosts, 0, 1e-9);

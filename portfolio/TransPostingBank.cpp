@@ -1,0 +1,178 @@
+#include "portfolio/TransPostingBank.h"
+
+#include "core/Controllers.h"
+#include "core/CurrentFile.h"
+#include "core/DiscNames.h"
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/MessageBox.h"
+#include "core/NumberFormat.h"
+#include "core/TextCompare.h"
+#include "data/BankFile.h"
+#include "data/BankPosting.h"
+#include "data/NamedFiles.h"
+#include "data/Transactions.h"
+
+namespace tw {
+namespace {
+
+std::string FileText(const std::string& file) {
+  return "the Bank file [" + file + DottedExtension(fkBank) + "]";
+}
+
+std::string EntryText(const TBankTransactionRec& entry) {
+  return entry.Date + "   " + entry.Description + "   " + FormatReal(0, 2, entry.Amount);
+}
+
+std::string ReasonOf(TBankPostResult result) {
+  switch (result) {
+    case TBankPostResult::FolderNotWritable:
+      return "The Banks folder cannot be written.";
+    case TBankPostResult::DiscFull:
+      return "The disc is full.";
+    case TBankPostResult::NotFound:
+      return "No entry of that file matches it; it may have been changed or removed there.";
+    default:
+      return "The file cannot be read, is not a Bank file, or cannot be written.";
+  }
+}
+
+void Warn(const std::string& heading, const std::string& text) {
+  TaskMsgDlg(heading, text, false, MsgKind::Warning, mbOK);
+}
+
+void TellNotPosted(const std::string& file, const TBankTransactionRec& entry,
+                   TBankPostResult result) {
+  Warn("Bank Entry Not Posted",
+       "This entry could not be posted to " + FileText(file) + ":\r\r" + EntryText(entry) + "\r\r" +
+           ReasonOf(result) +
+           "\r\rThe Portfolio change has been kept; enter the amount in the Bank file by hand"
+           " if it is needed.");
+}
+
+void TellNotRemoved(const std::string& file, const TBankTransactionRec& entry,
+                    TBankPostResult result) {
+  Warn("Bank Entry Not Removed",
+       "The earlier entry of this transaction could not be removed from " + FileText(file) +
+           ":\r\r" + EntryText(entry) + "\r\r" + ReasonOf(result) +
+           "\r\rThat Bank file keeps the old entry; please check it.");
+}
+
+void TellOldMayRemain(const std::string& file, const TBankTransactionRec& entry) {
+  Warn("Bank Entry Not Found",
+       "The earlier entry of this transaction was not found in " + FileText(file) + ":\r\r" +
+           EntryText(entry) +
+           "\r\rThe new entry has been added; the old one may remain. Please check the Bank"
+           " file, so that the amount is not counted twice.");
+}
+
+}  // namespace
+
+std::string TTransPostingBank::FileOnDisc(std::string_view linkedFile) {
+  std::string name(linkedFile);
+  const std::filesystem::path path = BankFilePath(linkedFile);
+  std::error_code error;
+  if (!path.empty() && std::filesystem::is_regular_file(path, error))
+    name = ModelNameOfPath(path.string());
+  name.resize(std::min<std::size_t>(name.size(), TTransactionRec::kFileChars));
+  return name.empty() ? "-" : name;
+}
+
+void TTransPostingBank::Remember(std::string_view linkedFile, const TBankTransactionRec& entry) {
+  file_ = FileOnDisc(linkedFile);
+  entry_ = entry;
+}
+
+void TTransPostingBank::Forget() {
+  file_ = "-";
+  ClearBankTransactionRecord(entry_);
+}
+
+bool TTransPostingBank::InOpenFile(std::string_view file) const {
+  return Current(fkBank).Loaded && IsOpenFile(fkBank, file);
+}
+
+void TTransPostingBank::Post(std::string_view linkedFile, const TBankTransactionRec& entry) {
+  const std::string target(linkedFile.empty() ? "-" : linkedFile);
+  const bool replacing = file_ != "-" && SameText(file_, target);
+  if (file_ != "-" && !replacing) RemoveFrom(file_);
+  if (target != "-") {
+    if (replacing)
+      Replace(target, entry);
+    else
+      Add(target, entry);
+  }
+  file_ = target;
+  entry_ = entry;
+}
+
+void TTransPostingBank::RemoveRemembered() {
+  if (file_ != "-") RemoveFrom(file_);
+  Forget();
+}
+
+bool TTransPostingBank::RemoveFrom(const std::string& file) {
+  if (InOpenFile(file)) {
+    const int n = account_.Transactions.IndexOfEqual(file, entry_);
+    if (n < 1) {
+      TellNotRemoved(file, entry_, TBankPostResult::NotFound);
+      return false;
+    }
+    account_.Transactions.DeleteTransaction(n);
+    Changed();
+    return true;
+  }
+  const TBankPostResult result = PostToBankFile(bpDelete, file, {}, entry_);
+  if (result == TBankPostResult::Posted) return true;
+  TellNotRemoved(file, entry_, result);
+  return false;
+}
+
+void TTransPostingBank::Replace(const std::string& file, const TBankTransactionRec& entry) {
+  if (InOpenFile(file)) {
+    const int n = account_.Transactions.IndexOfEqual(file, entry_);
+    if (n < 1) {
+      Add(file, entry);
+      TellOldMayRemain(file, entry_);
+      return;
+    }
+    account_.Transactions.SetTransaction(n, entry.Category, entry.Amount, entry.Date,
+                                         entry.Description);
+    Changed();
+    return;
+  }
+  if (account_.FindTransactionInFile(file, entry_) < 1) {
+    const TBankPostResult added = PostToBankFile(bpAdd, file, entry, {});
+    if (added == TBankPostResult::Posted)
+      TellOldMayRemain(file, entry_);
+    else if (added != TBankPostResult::FileFull)
+      TellNotPosted(file, entry, added);
+    return;
+  }
+  const TBankPostResult result = PostToBankFile(bpReplace, file, entry, entry_);
+  if (result != TBankPostResult::Posted) TellNotPosted(file, entry, result);
+}
+
+void TTransPostingBank::Add(const std::string& file, const TBankTransactionRec& entry) {
+  if (InOpenFile(file)) {
+    if (account_.Transactions.IsFull()) return;
+    account_.Transactions.AddTransaction(entry.Category, entry.Description, entry.Amount,
+                                         entry.Date);
+    Changed();
+    return;
+  }
+  const TBankPostResult result = PostToBankFile(bpAdd, file, entry, {});
+  if (result != TBankPostResult::Posted && result != TBankPostResult::FileFull)
+    TellNotPosted(file, entry, result);
+}
+
+void TTransPostingBank::Changed() const {
+  account_.Transactions.Sort.SortPending = true;
+  MarkCurrentModified(fkBank);
+  if (ReloadAll) return;
+  if (TBankController* bank = GenSwitch().BankSwitch) bank->Refresh();
+  GenSwitch().FileModified(fkBank);
+}
+
+}  // namespace tw
