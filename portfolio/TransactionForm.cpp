@@ -1,0 +1,410 @@
+#include "portfolio/TransactionForm.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/CurrentFiles.h"
+#include "core/DateSerial.h"
+#include "core/DiscNames.h"
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/MessageBox.h"
+#include "core/OptOperation.h"
+#include "core/TextCompare.h"
+#include "core/TextHelpers.h"
+#include "data/Companies.h"
+#include "portfolio/TransactionAccept.h"
+#include "portfolio/TransactionPrepare.h"
+
+namespace tw {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool OfferedType(char letter) {
+  return letter != 0 && kTypeCodes.find(letter) != std::string_view::npos;
+}
+
+std::string Cut(std::string_view text, std::size_t chars) {
+  return std::string(text.substr(0, chars));
+}
+
+// The Bank files of the folder, as named on the disc, without regard to
+// case in their order.
+std::vector<std::string> BankFilesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  const std::string extension = DottedExtension(fkBank);
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (!it->is_regular_file(error)) continue;
+    const std::string name = ShownDiscName(it->path().filename().string());
+    if (name.size() > extension.size() &&
+        SameText(std::string_view(name).substr(name.size() - extension.size()), extension))
+      names.push_back(name);
+  }
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
+  return names;
+}
+
+}  // namespace
+
+TTransactionLabels TransactionLabelsOf(char letter, bool showNumber) {
+  TTransactionLabels l;
+  switch (letter) {
+    case 'B':
+      l = {"&Price each",
+           "Nu&mber bought",
+           "Net c&ost",
+           "Tot&al cost",
+           "Debi&t",
+           "Price for each share",
+           "Number of shares bought",
+           "Net cost [ price each x number bought ]",
+           "Overall cost of transaction",
+           "Debit bank account with total cost"};
+      break;
+    case 'S':
+      l = {"&Price each",
+           "Nu&mber sold",
+           "Net pr&oceeds",
+           "Tot&al proceeds",
+           "Credi&t",
+           "Price for each share",
+           "Number of shares sold",
+           "Net proceeds [ price each x number sold ]",
+           "Overall proceeds of transaction",
+           "Credit bank account with total proceeds"};
+      break;
+    case 'C':
+    case 'F':
+      l = {"", "Nu&mber received", "", "", "", "", "Number of shares received", "", "", ""};
+      break;
+    case 'R':
+      l = {"Rights &price",
+           "Nu&mber received",
+           "",
+           "Tot&al cost",
+           "Debi&t",
+           "Rights price for each share",
+           "Number of shares received",
+           "",
+           "Overall cost of transaction",
+           "Debit bank account with total cost"};
+      break;
+    case 'L':
+      l = {"&Price each",
+           "Nu&mber sold",
+           "",
+           "Tot&al proceeds",
+           "Credi&t",
+           "Price for each right sold",
+           "Number of rights sold",
+           "",
+           "Overall proceeds of transaction",
+           "Credit bank account with total proceeds"};
+      break;
+    case 'P':
+      l = {"&Part payment",
+           "Nu&mber held",
+           "",
+           "Tot&al cost",
+           "Debi&t",
+           "Part payment for each share",
+           "Number of shares held",
+           "",
+           "Overall cost of transaction",
+           "Debit bank account with total cost"};
+      break;
+    case 'D':
+      l = {"Nominal &price",
+           "Nu&mber received",
+           "",
+           "Nomin&al cost",
+           "",
+           "Nominal price for each share",
+           "Number of shares received",
+           "",
+           "Nominal cost of transaction",
+           ""};
+      break;
+    case 'N':
+      l = {"Old number held",           "New nu&mber held",          "", "", "",
+           "Old number of shares held", "New number of shares held", "", "", ""};
+      break;
+    default:
+      break;
+  }
+  if (!showNumber && !l.Number.empty()) {
+    l.Number = "(Nominal amount)";
+    l.NumberHint = "Nominal amount held";
+  }
+  return l;
+}
+
+TTransactionForm::TTransactionForm(TPortfolio& portfolio) : portfolio_(portfolio) {
+  UseMatchingFiles = [] { return TCurrentFiles::UseMatchingFiles(); };
+  OpenMatchingFile = [] { return GenSwitch().Files.OpenMatchingFile(fkPortfolio); };
+}
+
+void TTransactionForm::Prepare(int mode, const TTransactionRec& record) {
+  Mode = mode;
+  Rec = record;
+  Prepared = record;
+  Typed = false;
+  NewSecurity = false;
+  PickedCode.clear();
+  ClearSecurityRecord(Security);
+  const bool known = Rec.Security >= 1 && Rec.Security <= portfolio_.Securities.Count();
+  if (known) Security = portfolio_.Securities.Rec(Rec.Security);
+  SecurityText = known ? Security.Name : std::string();
+  TypeChosen = OfferedType(Rec.TransType);
+  Amounts = TTransactionAmounts();
+  Amounts.TransType = Rec.TransType ? Rec.TransType : 'B';
+  Amounts.PriceUnit = Security.PriceUnit;
+  Amounts.Rates = portfolio_.Currencies.Base();
+  Amounts.Holding = Security.Holding;
+  Amounts.HoldingCost = Security.BookCost;
+  Amounts.ShowNumber = ShowNumber();
+  Basis = 0;
+  AssociatedBanksOnly = true;
+  if (Rec.TransType != 'T')
+    Rec.LinkedFile = ProposedBankFile(mode, Rec.LinkedFile, LoadedBank, portfolio_.BankFiles);
+  Amounts.Prepare(Rec);
+}
+
+bool TTransactionForm::IncludeCosts() const {
+  const int type = Security.SecurityType;
+  if (type < 1 || type > portfolio_.Instruments.Count()) return true;
+  return portfolio_.Instruments.Rec(type).IncludeCosts != 0;
+}
+
+bool TTransactionForm::ShowNumber() const {
+  const int type = Security.SecurityType;
+  if (type < 1 || type > portfolio_.Instruments.Count()) return true;
+  return portfolio_.Instruments.Rec(type).ShowNumber != 0;
+}
+
+TTransactionFields TTransactionForm::Shown() const {
+  TTransactionFields shown = Amounts.Fields(IncludeCosts());
+  shown.Bank = BankShown();
+  return shown;
+}
+
+bool TTransactionForm::BankShown() const {
+  if (!Rec.TransferDate.empty() || Rec.TransType == 't') return false;
+  return !Labels().Bank.empty();
+}
+
+void TTransactionForm::LayOutAmounts() {
+  Amounts.PriceUnit = Security.PriceUnit;
+  Amounts.ShowNumber = ShowNumber();
+  Amounts.Holding = Security.Holding;
+  Amounts.HoldingCost = Security.BookCost;
+}
+
+void TTransactionForm::DefaultNumber() {
+  if (Amounts.Number != 0) return;
+  const char type = Type();
+  if ((type == 'S' && Rec.Security > 0) || type == 'P')
+    Amounts.Number = std::max(Security.Holding, 0.0);
+}
+
+void TTransactionForm::ChooseType(char letter) {
+  TypeChosen = OfferedType(letter);
+  if (!TypeChosen) return;
+  Rec.TransType = letter;
+  Amounts.TransType = letter;
+  LayOutAmounts();
+  DefaultNumber();
+  Amounts.CalcAmounts();
+}
+
+void TTransactionForm::SecurityTextChanged(const std::string& text) {
+  SecurityText = text;
+  Rec.Security = portfolio_.Securities.FindByName(text, std::string_view());
+  if (Rec.Security == 0) return;
+  Security = portfolio_.Securities.Rec(Rec.Security);
+  LayOutAmounts();
+  DefaultNumber();
+  Amounts.CalcAmounts();
+}
+
+void TTransactionForm::SecurityLeft(const std::string& text) {
+  SecurityText = TrimLeadingSpaces(text);
+  NewSecurity = !SecurityText.empty() &&
+                portfolio_.Securities.FindByName(SecurityText, std::string_view()) == 0;
+  if (!NewSecurity) return;
+  ChooseType('B');
+  Rec.Security = 0;
+  ClearSecurityRecord(Security);
+  Security.Name = Cut(SecurityText, TSecurityRec::kNameChars);
+  Security.Code = Cut(PickedCode, TSecurityRec::kCodeChars);
+  LayOutAmounts();
+  Amounts.CalcAmounts();
+}
+
+void TTransactionForm::NameTyped() {
+  Typed = true;
+  PickedCode.clear();
+}
+
+void TTransactionForm::NamePicked(const std::string& name, const std::string& code) {
+  Typed = false;
+  SecurityTextChanged(name);
+  PickedCode = code;
+  SecurityLeft(name);
+}
+
+void TTransactionForm::SecurityEdited(const TSecurityRec& security) {
+  Security = security;
+  SecurityText = security.Name;
+  PickedCode = security.Code;
+  LayOutAmounts();
+  Amounts.CalcAmounts();
+}
+
+void TTransactionForm::DateLeft(const std::string& text) {
+  Rec.DateText = text;
+  Rec.DateSerial = DateTextToSerial(text);
+  // Every Bank file is entered without delay here.
+  Rec.BankDateText = Rec.DateText;
+  Rec.BankDateSerial = Rec.DateSerial;
+}
+
+void TTransactionForm::ChooseBasis(int basis) {
+  Basis = basis >= 1 && basis <= DealCosts.Count() ? basis : 0;
+  Amounts.CostBasisChosen = Basis > 0;
+  Amounts.CostBasis = Basis > 0 ? DealCosts.Broker(Basis) : TDealCostRec();
+  Amounts.CalcAmounts();
+}
+
+TBankChoice TTransactionForm::BankChoice() {
+  TBankChoice choice;
+  const fs::path folder = DataPaths[fkBank];
+  std::error_code error;
+  const bool folderThere = !folder.empty() && fs::is_directory(folder, error);
+  choice.Folder = (folderThere ? "" : "(?) ") + ShownDiscName(folder.string());
+  const std::string extension = DottedExtension(fkBank);
+  auto fill = [&] {
+    choice.Items = {kNone};
+    if (AssociatedBanksOnly) {
+      for (int n = 1; n <= portfolio_.BankFiles.Count(); ++n)
+        choice.Items.push_back(portfolio_.BankFiles.Rec(n).FileName + extension);
+    } else if (folderThere) {
+      for (std::string& name : BankFilesIn(folder)) choice.Items.push_back(std::move(name));
+    }
+    choice.Selected = 0;
+    for (int i = 1; i < static_cast<int>(choice.Items.size()); ++i)
+      if (SameText(choice.Items[i], Rec.LinkedFile + extension)) choice.Selected = i;
+  };
+  fill();
+  if (AssociatedBanksOnly &&
+      (portfolio_.BankFiles.Count() == 0 || (choice.Selected == 0 && Rec.LinkedFile != "-"))) {
+    AssociatedBanksOnly = false;
+    fill();
+  }
+  return choice;
+}
+
+void TTransactionForm::ChooseBank(const std::string& item) {
+  if (item.empty() || item == kNone) {
+    Rec.LinkedFile = "-";
+    return;
+  }
+  const std::string extension = DottedExtension(fkBank);
+  std::string name = item;
+  if (name.size() > extension.size() &&
+      SameText(std::string_view(name).substr(name.size() - extension.size()), extension))
+    name.resize(name.size() - extension.size());
+  Rec.LinkedFile = Cut(name, TTransactionRec::kFileChars);
+}
+
+void TTransactionForm::ToggleBankList() {
+  if (portfolio_.BankFiles.Count() == 0)
+    TaskMsgDlg("Show only Associated Bank Files",
+               "No Bank files are currently associated with this Portfolio.\r\r"
+               "Go to   Entries | Names | Associated files | Bank files\r"
+               "to associate a Bank file with this Portfolio.",
+               false, MsgKind::Warning, mbOK);
+  AssociatedBanksOnly = !AssociatedBanksOnly;
+}
+
+TItemCheck TTransactionForm::Validate() const {
+  if (Mode == imDelete) return {};
+  if (!TypeChosen) return TItemCheck::Standard(tfType, kIncompleteInformation);
+  if (TrimLeadingSpaces(SecurityText).empty())
+    return TItemCheck::Standard(tfSecurity, kIncompleteInformation);
+  if (Rec.DateText.empty()) return TItemCheck::Standard(tfDate, kIncompleteInformation);
+  return {};
+}
+
+void TTransactionForm::AddNameToCompanies() {
+  if (!Typed) return;
+  if (UseMatchingFiles && UseMatchingFiles()) {
+    if (!OpenMatchingFile || !OpenMatchingFile()) return;
+  } else {
+    const int answer = TaskMsgDlg("New Security Name",
+                                  "Name: " + Security.Name +
+                                      "\r\rThis is a new security name.\r\r"
+                                      "Do you want to add this name to a Companies file?",
+                                  false, MsgKind::Confirmation, mbYesNo);
+    if (answer != mrYes || !ChooseCompaniesFile || !ChooseCompaniesFile()) return;
+  }
+  Companies().AddName(SecurityText, PickedCode, Rec.Price);
+  GenSwitch().FileModified(fkCompanies);
+}
+
+void TTransactionForm::AskAssociateBank() {
+  TAssocFiles& files = portfolio_.BankFiles;
+  if (!BankShown() || Rec.LinkedFile == "-" || files.Count() >= TAssocFiles::kCapacity) return;
+  for (int n = 1; n <= files.Count(); ++n)
+    if (SameText(files.Rec(n).FileName, Rec.LinkedFile)) return;
+  const int answer =
+      TaskMsgDlg("Associated Bank Files",
+                 "This Bank file [" + Rec.LinkedFile + DottedExtension(fkBank) +
+                     "] is not on the list of associated files for this Portfolio.\r\r"
+                     "Do you want to add this name to the list?",
+                 false, MsgKind::Confirmation, mbYesNo);
+  if (answer != mrYes) return;
+  files.InsertFile(files.Count() + 1);
+  files.Rec(files.Count()).FileName = Rec.LinkedFile;
+}
+
+void TTransactionForm::Accept() {
+  const TTransactionFields shown = Shown();
+  const bool transferShown = !Rec.TransferDate.empty() || Rec.TransType == 'T';
+  AcceptTransaction(Rec, Amounts, shown, shown.Bank || transferShown, MiscOper.ShowBankDate);
+  if (Mode == imDelete) return;
+  TSecurities& securities = portfolio_.Securities;
+  if (NewSecurity && securities.Count() < TSecurities::kCapacity) {
+    securities.InsertSecurity(securities.Count() + 1);
+    Rec.Security = securities.Count();
+    AddNameToCompanies();
+  }
+  if (Mode == imEdit && Rec.TransType == 'B') {
+    TTransactions& transactions = portfolio_.Transactions;
+    for (int n = 1; n <= transactions.Count(); ++n) {
+      TTransactionRec& q = transactions.Rec(n);
+      if (q.TransType != 'Q' || q.Security != Rec.Security ||
+          q.PurchaseSerial != Prepared.DateSerial || q.PurchaseTime != Prepared.Time)
+        continue;
+      q.PurchaseDate = Rec.DateText;
+      q.PurchaseSerial = Rec.DateSerial;
+      q.PurchaseTime = Rec.Time;
+    }
+  }
+  if (Security.Price < kLowestPrice) Security.Price = Security.PreviousPrice = Rec.Price;
+  if (portfolio_.PriceDate.empty()) portfolio_.PriceDate = Rec.DateText;
+  if (Rec.Security >= 1 && Rec.Security <= securities.Count())
+    securities.Rec(Rec.Security) = Security;
+  if (Rec.LinkedFile.empty()) Rec.LinkedFile = "-";
+  AskAssociateBank();
+  if (NewSecurity) {
+    int pos = 1;
+    for (int t = 1; t <= TSecurities::kTables; ++t) securities.SortOrder(t, pos);
+  }
+}
+
+}  // namespace tw

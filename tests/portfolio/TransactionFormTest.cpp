@@ -1,0 +1,237 @@
+// The Transaction dialog's rules without the dialog: what its fields do to
+// the record and what OK changes in the Portfolio.
+#include <gtest/gtest.h>
+
+#include "data/Companies.h"
+#include "data/PortfolioTestSupport.h"
+#include "portfolio/TransactionForm.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+class TransactionFormTest : public test::PortfolioTestBase {
+ protected:
+  TransactionFormTest() {
+    p.Clear();
+    acme = test::AddSecurity(p, "Acme", "ACME", 250);
+    DataPaths[fkBank] = banks_.path().string();
+    for (const char* name : {"Current.ba3", "SixteenCharsName.ba3", "Other.ba3"})
+      test::WriteBytes(banks_ / name, "BA3\r\n");
+    form.UseMatchingFiles = [this] { return matching; };
+    form.OpenMatchingFile = [] { return LoadCompanies(); };
+    form.ChooseCompaniesFile = [this] {
+      ++companiesChosen;
+      return LoadCompanies();
+    };
+    DealCosts.Clear();
+    TDealCostRec broker;
+    broker.Name = "Cheap";
+    broker.Basis = 'F';
+    broker.Rate = {12.5};
+    DealCosts.AddBroker(broker);
+  }
+  ~TransactionFormTest() override { Companies().Clear(); }
+
+  static bool LoadCompanies() {
+    Companies().Clear();
+    test::EditCurrent(fkCompanies, [](TCurrentFile& file) {
+      file.Loaded = true;
+      file.Name = "Matching";
+    });
+    return true;
+  }
+
+  // Fills the fields of a new transaction as the user would.
+  void Enter(char type, const std::string& name, double price, double number,
+             const std::string& bank) {
+    TTransactionRec blank;
+    ClearTransactionRecord(blank);
+    form.Prepare(imAdd, blank);
+    form.ChooseType(type);
+    form.SecurityTextChanged(name);
+    form.SecurityLeft(name);
+    form.DateLeft("10Jan13");
+    form.Amounts.PriceTyped(price);
+    form.Amounts.NumberTyped(number);
+    form.BankChoice();
+    form.ChooseBank(bank);
+  }
+
+  TPortfolio p;
+  int acme = 0;
+  test::TempDir banks_;
+  TTransactionForm form{p};
+  bool matching = false;
+  int companiesChosen = 0;
+};
+
+TEST_F(TransactionFormTest, APurchaseAndASaleOf1000At250pAreStoredWithTheirSigns) {
+  struct Case {
+    char type;
+    double number, total;
+    const char* bank;
+  };
+  for (const Case c : {Case{'B', 1000, 2500, "Current"}, Case{'S', -1000, -2500, "Current"},
+                       Case{'C', 1000, 0, "-"}}) {
+    SCOPED_TRACE(c.type);
+    Enter(c.type, "Acme", 250, 1000, "Current.ba3");
+    EXPECT_DOUBLE_EQ(form.Amounts.Net, 2500);
+    EXPECT_TRUE(form.Validate().Passed());
+    form.Accept();
+    EXPECT_EQ(form.Rec.TransType, c.type);
+    EXPECT_DOUBLE_EQ(form.Rec.Number, c.number);
+    EXPECT_DOUBLE_EQ(form.Rec.Total, c.total);
+    EXPECT_EQ(form.Rec.LinkedFile, c.bank);
+    EXPECT_EQ(form.Rec.BankDateText, "10Jan13");
+    if (c.type == 'C') EXPECT_DOUBLE_EQ(form.Rec.Price, 0);
+  }
+  // Current is not associated: asked for each type that posts, answered No.
+  ASSERT_EQ(ui_.messages.size(), 2u);
+  EXPECT_EQ(ui_.messages[0].heading, "Associated Bank Files");
+  EXPECT_EQ(p.BankFiles.Count(), 0);
+}
+
+TEST_F(TransactionFormTest, ATypedTotalWorksOutTheLargestNumberItPays) {
+  Enter('B', "Acme", 250, 0, "- None -");
+  form.ChooseBasis(1);
+  EXPECT_EQ(form.Amounts.TotalTyped(2600), TTransactionAmounts::TTotalResult::NumberWorkedOut);
+  const double n = form.Amounts.Number;
+  EXPECT_EQ(n, 1035);  // 1,035 x 250p + 12.50 = 2,600.00
+  EXPECT_LE(form.Amounts.TotalOf(n), 2600);
+  EXPECT_GT(form.Amounts.TotalOf(n + 1), 2600);
+  form.Accept();
+  EXPECT_DOUBLE_EQ(form.Rec.Total, 2600);
+}
+
+TEST_F(TransactionFormTest, OKNamesTheFirstRequiredFieldLeftEmpty) {
+  TTransactionRec foreign;
+  ClearTransactionRecord(foreign);
+  foreign.TransType = 'A';
+  foreign.Security = acme;
+  foreign.DateText = "01Jan13";
+  form.Prepare(imEdit, foreign);
+  TItemCheck check = form.Validate();
+  EXPECT_EQ(check.Field, TTransactionForm::tfType);
+  EXPECT_EQ(check.StandardWarning, kIncompleteInformation);
+  form.ChooseType('S');
+  EXPECT_TRUE(form.Validate().Passed());
+  form.SecurityTextChanged("");
+  EXPECT_EQ(form.Validate().Field, TTransactionForm::tfSecurity);
+  form.Prepare(imDelete, foreign);
+  EXPECT_TRUE(form.Validate().Passed()) << "a delete asks for nothing";
+}
+
+TEST_F(TransactionFormTest, ANewTypedNameGoesToTheMatchingCompaniesFileAndAPickedOneNever) {
+  matching = true;
+  Enter('B', "", 100, 10, "- None -");
+  form.NameTyped();
+  form.SecurityTextChanged("Newco");
+  form.SecurityLeft("Newco");
+  EXPECT_TRUE(form.NewSecurity);
+  form.Accept();
+  EXPECT_TRUE(ui_.messages.empty());
+  EXPECT_EQ(Companies().IndexOfName("Newco"), 1);
+  EXPECT_EQ(p.Securities.Count(), 2);
+  EXPECT_EQ(p.Securities.Rec(form.Rec.Security).Name, "Newco");
+  EXPECT_DOUBLE_EQ(p.Securities.Rec(form.Rec.Security).Price, 100) << "the first price";
+
+  Companies().Clear();
+  Enter('B', "", 100, 10, "- None -");
+  form.NamePicked("Pickedco", "PCK");
+  form.Accept();
+  EXPECT_EQ(Companies().IndexOfName("Pickedco"), 0);
+  EXPECT_EQ(p.Securities.Rec(form.Rec.Security).Code, "PCK");
+
+  // Without matching files a typed name is offered; No adds it to the
+  // Portfolio only.
+  matching = false;
+  ui_.QueueAnswer(mrNo);
+  Enter('B', "", 100, 10, "- None -");
+  form.NameTyped();
+  form.SecurityLeft("Thirdco");
+  form.Accept();
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "New Security Name");
+  EXPECT_NE(ui_.messages[0].text.find("Name: Thirdco"), std::string::npos);
+  EXPECT_EQ(companiesChosen, 0);
+  EXPECT_EQ(p.Securities.Count(), 4);
+}
+
+TEST_F(TransactionFormTest, TheBankListProposesAndKeepsASixteenCharacterNameWhole) {
+  p.BankFiles.InsertFile(1);
+  p.BankFiles.Rec(1).FileName = "SixteenCharsName";
+  TTransactionRec record;
+  ClearTransactionRecord(record);
+  record.TransType = 'B';
+  record.Security = acme;
+  record.LinkedFile = "sixteencharsname";
+  form.Prepare(imEdit, record);
+  const TBankChoice choice = form.BankChoice();
+  EXPECT_TRUE(form.AssociatedBanksOnly);
+  EXPECT_EQ(choice.Items, (std::vector<std::string>{"- None -", "SixteenCharsName.ba3"}));
+  EXPECT_EQ(choice.Selected, 1);
+  form.ChooseBank(choice.Items[1]);
+  EXPECT_EQ(form.Rec.LinkedFile, "SixteenCharsName");
+  // Adding proposes the first associated file.
+  ClearTransactionRecord(record);
+  form.Prepare(imAdd, record);
+  EXPECT_EQ(form.Rec.LinkedFile, "SixteenCharsName");
+}
+
+TEST_F(TransactionFormTest, WithoutAssociatedFilesTheListShowsEveryBankFile) {
+  TTransactionRec record;
+  ClearTransactionRecord(record);
+  form.Prepare(imAdd, record);
+  TBankChoice choice = form.BankChoice();
+  EXPECT_FALSE(form.AssociatedBanksOnly);
+  EXPECT_EQ(choice.Items, (std::vector<std::string>{"- None -", "Current.ba3", "Other.ba3",
+                                                    "SixteenCharsName.ba3"}));
+  EXPECT_EQ(choice.Folder, banks_.path().string());
+  form.ToggleBankList();
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "Show only Associated Bank Files");
+  // The associated files stay listed when the folder is missing.
+  p.BankFiles.InsertFile(1);
+  p.BankFiles.Rec(1).FileName = "Current";
+  DataPaths[fkBank] = (banks_ / "gone").string();
+  form.Prepare(imAdd, record);
+  choice = form.BankChoice();
+  EXPECT_EQ(choice.Items, (std::vector<std::string>{"- None -", "Current.ba3"}));
+  EXPECT_EQ(choice.Folder, "(?) " + (banks_ / "gone").string());
+}
+
+TEST_F(TransactionFormTest, EditingAPurchaseDateTakesItsEqualisationAlong) {
+  TTransactionRec purchase;
+  ClearTransactionRecord(purchase);
+  purchase.Security = acme;
+  purchase.TransType = 'B';
+  purchase.DateText = "01Mar12";
+  purchase.DateSerial = DateTextToSerial("01Mar12");
+  purchase.Time = 930;
+  purchase.Number = 10;
+  purchase.Price = 100;
+  purchase.Total = 10;
+  TTransactionRec q;
+  ClearTransactionRecord(q);
+  q.Security = acme;
+  q.TransType = 'Q';
+  q.PurchaseDate = "01Mar12";
+  q.PurchaseSerial = purchase.DateSerial;
+  q.PurchaseTime = 930;
+  TTransactionRec otherQ = q;
+  otherQ.PurchaseTime = 1000;
+  for (const TTransactionRec& t : {purchase, q, otherQ}) {
+    p.Transactions.InsertTransaction(p.Transactions.Count() + 1);
+    p.Transactions.Rec(p.Transactions.Count()) = t;
+  }
+  form.Prepare(imEdit, purchase);
+  form.DateLeft("02Mar12");
+  form.Accept();
+  EXPECT_EQ(p.Transactions.Rec(2).PurchaseDate, "02Mar12");
+  EXPECT_EQ(p.Transactions.Rec(2).PurchaseSerial, DateTextToSerial("02Mar12"));
+  EXPECT_EQ(p.Transactions.Rec(3).PurchaseDate, "01Mar12") << "another purchase's";
+}
+
+}  // namespace
+}  // namespace tw
