@@ -301,6 +301,8 @@ void TEntryWindow::DefineColumns() {
 }
 
 void TEntryWindow::LayOut(bool toBlankRow) {
+  // A window may show a column only while it is wide enough.
+  if (grid_->ColCount() != static_cast<int>(model_.Columns().size())) DefineColumns();
   UpdateCaption();
   const int rowHeight = QFontMetrics(grid_->font()).height() + 4;
   const int headerHeight = rowHeight + 2;

@@ -10,6 +10,7 @@ class TEntryWindow;
 // Report items of the Portfolio popup's "&Reports" submenu.
 enum TPortReportItem : int {
   priAssocFiles = 2,
+  priTransactions = 4,
   priSecurities = 7,
   priSecurityTypes = 8,
 };

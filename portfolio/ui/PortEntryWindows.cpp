@@ -1,16 +1,19 @@
 #include "portfolio/ui/PortEntryWindows.h"
 
 #include "core/WindowTags.h"
+#include "data/BankAccount.h"
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/ui/AssocFileDlg.h"
 #include "portfolio/ui/EnterAssocFiles.h"
 #include "portfolio/ui/EnterInstruments.h"
 #include "portfolio/ui/EnterSecurities.h"
+#include "portfolio/ui/EnterTransactions.h"
 #include "portfolio/ui/InstrumentDlg.h"
 #include "portfolio/ui/PortEntryPopup.h"
 #include "portfolio/ui/PortWindowHost.h"
 #include "portfolio/ui/SecurityDlg.h"
+#include "portfolio/ui/TransactionDlg.h"
 
 namespace tw {
 namespace {
@@ -41,6 +44,20 @@ void BindPortEntryWindows(TPortWindowHost& host, TPortSwitch& portSwitch,
     };
     if (portSwitch.Services.CopyFromFile)
       window->OnCopy = [&portSwitch] { portSwitch.CopyFromFile(); };
+    return window;
+  });
+  host.Bind(wtEnterTransactions, [&portSwitch, &dispatcher, owner]() -> QWidget* {
+    TPortfolio& portfolio = Portfolio();
+    auto* window = new TEnterTransactions(portfolio, BankAccount());
+    window->Transactions().Dialog = [owner, &portfolio](TItemMode mode,
+                                                        const TTransactionRec& record) {
+      return RunTransactionDlg(owner, mode, record, portfolio);
+    };
+    Join(*window, portSwitch, dispatcher, priTransactions);
+    if (portSwitch.Offers(TPortCall::OpenTransactionsReport))
+      window->OnReport = [&portSwitch](bool button) {
+        portSwitch.OpenTransactionsReport(SenderOf(button));
+      };
     return window;
   });
   host.Bind(wtEnterSecurityTypes, [&portSwitch, &dispatcher, owner]() -> QWidget* {

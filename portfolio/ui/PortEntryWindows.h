@@ -1,8 +1,9 @@
 #pragma once
-// The securities (104), types of security (105) and associated-files (107)
-// windows as the Portfolio controller's window host makes them: each over
-// the current Portfolio with its item dialog, the Portfolio popup, the
-// controller's refresh after every change and its report opener.
+// The transactions (102), securities (104), types of security (105) and
+// associated-files (107) windows as the Portfolio controller's window host
+// makes them: each over the current Portfolio with its item dialog, the
+// Portfolio popup, the controller's refresh after every change and its
+// report opener.
 class QWidget;
 
 namespace tw {

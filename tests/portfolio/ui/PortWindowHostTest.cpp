@@ -140,8 +140,9 @@ TEST(PortSwitchBindingTest, TheProgramsPortfolioCommandsReachTheControllerOnceBo
     window.UpdateCommands();
     EXPECT_TRUE(window.Commands().Available(TCommandId::EntriesSecurities));
     EXPECT_TRUE(window.Commands().Available(TCommandId::EntriesTypesOfSecurity));
+    EXPECT_TRUE(window.Commands().Available(TCommandId::EntriesTransactions));
     EXPECT_TRUE(window.Action(TCommandId::EntriesSecurities)->isEnabled());
-    EXPECT_FALSE(window.Action(TCommandId::EntriesTransactions)->isEnabled());
+    EXPECT_FALSE(window.Action(TCommandId::EntriesDividends)->isEnabled());
 
     binding.Windows().Bind(wtEnterSecurities, [&log] { return new SecuritiesForm(log); });
 

@@ -1,0 +1,53 @@
+#include "portfolio/ui/EnterTransactions.h"
+
+#include <QAction>
+#include <QResizeEvent>
+#include <QToolButton>
+
+#include "core/WindowTags.h"
+#include "core/ui/Cp1252.h"
+#include "portfolio/ui/TotalDlg.h"
+
+namespace tw {
+
+TEnterTransactions::TEnterTransactions(TPortfolio& portfolio, TBankAccount& account,
+                                       QWidget* parent)
+    : TMenuEntryWindow(std::make_unique<TTransactionsModel>(portfolio, account),
+                       wtEnterTransactions, 3120, "Enter Transactions",
+                       {btAdd, btEdit, btDelete, btSort, btUp, btDown, btReport, btChart}, parent) {
+  SetLabel("Portfolio Transactions:");
+  costs_ = AddToolButton("Costs", QString(), [this] { EditTotalCosts(); });
+  AddPopupSeparator();
+  AddPopupItem("&Total costs...", "", [this] { EditTotalCosts(); });
+  costRates_ = AddPopupItem("Set &dealing cost rates...", "", [this] {
+    if (OnCostRates) OnCostRates();
+  });
+  UpdateCommands();
+}
+
+void TEnterTransactions::EditTotalCosts() {
+  Transactions().EditTotalCosts([this](const std::string& symbol, double total) {
+    TTotalDlg dialog(window());
+    dialog.Kind = TTotalDlg::kDealingCosts;
+    dialog.CurrencySymbol = symbol;
+    dialog.Amount = total;
+    return dialog.exec() == QDialog::Accepted ? std::optional<double>(dialog.Amount) : std::nullopt;
+  });
+  UpdateCommands();
+}
+
+void TEnterTransactions::UpdateCommands() {
+  TMenuEntryWindow::UpdateCommands();
+  if (!costs_) return;
+  costs_->setToolTip(FromCp1252(Transactions().CostsHint()));
+  costRates_->setEnabled(bool(OnCostRates));
+  if (QToolButton* report = Button(btReport))
+    report->setToolTip(FromCp1252(Transactions().ReportHint()));
+}
+
+void TEnterTransactions::resizeEvent(QResizeEvent* event) {
+  Transactions().ShowReference = event->size().width() > TTransactionsModel::kReferenceWidth;
+  TMenuEntryWindow::resizeEvent(event);
+}
+
+}  // namespace tw

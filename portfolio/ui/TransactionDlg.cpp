@@ -1,0 +1,411 @@
+#include "portfolio/ui/TransactionDlg.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include "controls/ui/DateEdit.h"
+#include "controls/ui/NumberEdit.h"
+#include "core/CurrentFile.h"
+#include "core/FileKinds.h"
+#include "core/MasterFiles.h"
+#include "core/UiPort.h"
+#include "core/ui/Cp1252.h"
+#include "core/ui/DialogPlacement.h"
+#include "data/Portfolio.h"
+#include "portfolio/ui/CompareCostsDlg.h"
+#include "portfolio/ui/MoneyField.h"
+#include "portfolio/ui/NameListPicker.h"
+#include "portfolio/ui/SecurityDlg.h"
+#include "portfolio/ui/SelectPricesFileDialog.h"
+#include "portfolio/ui/ShowDealCostsDlg.h"
+
+namespace tw {
+namespace {
+
+enum TAmountField { afPrice, afNumber, afNet, afCosts, afTotal };
+
+QLabel* Label(const QString& text, QWidget* buddy) {
+  auto* label = new QLabel(text);
+  label->setBuddy(buddy);
+  return label;
+}
+
+QPushButton* Button(const QString& text, const QString& hint) {
+  auto* button = new QPushButton(text);
+  button->setToolTip(hint);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+TTransactionDlg::TTransactionDlg(TPortfolio& portfolio, TNamePicker* picker, QWidget* parent)
+    : TItemDialog(parent),
+      Form(portfolio),
+      portfolio_(portfolio),
+      picker_(picker != nullptr ? picker : SharedNamePicker()) {
+  if (picker_ == nullptr) {
+    ownPicker_ = std::make_unique<TNameListPicker>(this);
+    picker_ = ownPicker_.get();
+  }
+  Form.ChooseCompaniesFile = [this] { return RunSelectPricesFileDialog(this).has_value(); };
+  BuildFields();
+}
+
+TTransactionDlg::~TTransactionDlg() = default;
+
+void TTransactionDlg::BuildFields() {
+  transGroup_ = new QGroupBox(QStringLiteral(" Transaction "));
+  type_ = new QComboBox;
+  for (std::string_view name : kTypeNames) type_->addItem(FromCp1252(std::string(name)));
+  type_->setMaxVisibleItems(9);
+  security_ = new QComboBox;
+  security_->setInsertPolicy(QComboBox::NoInsert);
+  security_->setMinimumWidth(security_->fontMetrics().averageCharWidth() * 28);
+  editSecurity_ =
+      Button(QStringLiteral("&Edit..."),
+             QStringLiteral("Edit security name details (ie. type, price in \u00a3/p)"));
+  select_ = Button(QStringLiteral("&Select..."),
+                   QStringLiteral("Select new name from download / Companies list"));
+  date_ = new TDateEdit;
+  reference_ = new QLineEdit;
+  reference_->setMaxLength(TTransactionRec::kReferenceChars);
+  transfer_ = new QLabel;
+  auto* trans = new QGridLayout(transGroup_);
+  trans->addWidget(Label(QStringLiteral("T&ype"), type_), 0, 0);
+  trans->addWidget(type_, 0, 1);
+  trans->addWidget(Label(QStringLiteral("Security &name"), security_), 1, 0);
+  trans->addWidget(security_, 1, 1);
+  trans->addWidget(editSecurity_, 1, 2);
+  trans->addWidget(select_, 1, 3);
+  trans->addWidget(Label(QStringLiteral("&Date made"), date_), 2, 0);
+  trans->addWidget(date_, 2, 1, Qt::AlignLeft);
+  trans->addWidget(transfer_, 2, 2, 1, 2);
+  trans->addWidget(Label(QStringLiteral("&Reference"), reference_), 3, 0);
+  trans->addWidget(reference_, 3, 1);
+
+  costsGroup_ = new QGroupBox(QStringLiteral(" Dealing costs "));
+  basis_ = new QComboBox;
+  itemisedBtn_ =
+      Button(QStringLiteral("&Itemised..."), QStringLiteral("View/edit itemised dealing costs"));
+  compare_ = Button(QStringLiteral("&Compare..."),
+                    QStringLiteral("Compare dealing costs for different brokers"));
+  auto* costs = new QHBoxLayout(costsGroup_);
+  costs->addWidget(Label(QStringLiteral("&Basis"), basis_));
+  costs->addWidget(basis_, 1);
+  costs->addWidget(itemisedBtn_);
+  costs->addWidget(compare_);
+
+  detailsGroup_ = new QGroupBox(QStringLiteral(" Details "));
+  auto* details = new QGridLayout(detailsGroup_);
+  const TMoneyField fields[] = {
+      AddMoneyField(details, afPrice, QStringLiteral("&Price each"), QString()),
+      AddMoneyField(details, afNumber, QStringLiteral("Nu&mber bought"), QString()),
+      AddMoneyField(details, afNet, QStringLiteral("Net c&ost"), QString()),
+      AddMoneyField(details, afCosts, QStringLiteral("Dea&ling costs"), QString()),
+      AddMoneyField(details, afTotal, QStringLiteral("Tot&al cost"), QString())};
+  for (int i = 0; i < 5; ++i) {
+    labels_[i] = fields[i].Label;
+    currencies_[i] = fields[i].Currency;
+  }
+  price_ = fields[afPrice].Edit;
+  number_ = fields[afNumber].Edit;
+  net_ = fields[afNet].Edit;
+  costs_ = fields[afCosts].Edit;
+  total_ = fields[afTotal].Edit;
+  price_->SetDecimals(6);
+  price_->SetFractOK(true);
+  number_->SetDecimals(3);
+
+  bankGroup_ = new QGroupBox(QStringLiteral(" Bank account "));
+  bank_ = new QComboBox;
+  bankSwitch_ = new QToolButton;
+  bankSwitch_->setText(QStringLiteral("Bank"));
+  folder_ = new QLabel;
+  bankLabel_ = Label(QStringLiteral("Debi&t"), bank_);
+  auto* bank = new QGridLayout(bankGroup_);
+  bank->addWidget(bankLabel_, 0, 0);
+  bank->addWidget(bank_, 0, 1);
+  bank->addWidget(bankSwitch_, 0, 2);
+  bank->addWidget(folder_, 1, 1, 1, 2);
+
+  Body()->addWidget(transGroup_);
+  Body()->addWidget(costsGroup_);
+  Body()->addWidget(detailsGroup_);
+  Body()->addWidget(bankGroup_);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(type_, &QComboBox::currentIndexChanged, this, [this] { TypeChosen(); });
+  connect(security_, &QComboBox::editTextChanged, this, [this](const QString& text) {
+    if (loading_) return;
+    Form.SecurityTextChanged(ToCp1252(text));
+    editSecurity_->setEnabled(!text.trimmed().isEmpty());
+    LayOutForType();
+    ShowAmounts();
+  });
+  connect(security_->lineEdit(), &QLineEdit::textEdited, this, [this] { Form.NameTyped(); });
+  connect(security_, &QComboBox::activated, this, [this] { Form.Typed = false; });
+  connect(select_, &QPushButton::clicked, this, [this] { SelectName(); });
+  connect(editSecurity_, &QPushButton::clicked, this, [this] { EditSecurity(); });
+  connect(basis_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (loading_) return;
+    Form.ChooseBasis(std::max(index, 0));
+    ShowAmounts();
+  });
+  connect(compare_, &QPushButton::clicked, this, [this] { Compare(); });
+  connect(itemisedBtn_, &QPushButton::clicked, this, [this] { ShowItemised(); });
+  connect(bank_, &QComboBox::currentIndexChanged, this, [this] {
+    if (!loading_) Form.ChooseBank(ToCp1252(bank_->currentText()));
+  });
+  connect(bankSwitch_, &QToolButton::clicked, this, [this] {
+    Form.ToggleBankList();
+    FillBankList();
+  });
+
+  OnLeave(security_, [this] {
+    Form.SecurityLeft(ToCp1252(security_->currentText()));
+    LayOutForType();
+    ShowAmounts();
+    return true;
+  });
+  OnLeave(date_, [this] {
+    Form.DateLeft(date_->DateNow());
+    return true;
+  });
+  OnLeave(reference_, [this] {
+    Form.Rec.Reference = ToCp1252(reference_->text());
+    return true;
+  });
+  OnLeave(price_, [this] {
+    if (Form.Amounts.PriceTyped(price_->Amount())) ShowAmounts();
+    return true;
+  });
+  OnLeave(number_, [this] {
+    if (Form.Amounts.NumberTyped(number_->Amount())) ShowAmounts();
+    return true;
+  });
+  OnLeave(net_, [this] {
+    if (Form.Amounts.NetTyped(net_->Amount())) ShowAmounts();
+    return true;
+  });
+  OnLeave(costs_, [this] {
+    if (Form.Amounts.DealingCostsTyped(costs_->Amount())) ShowAmounts();
+    return true;
+  });
+  OnLeave(total_, [this] {
+    const auto result = Form.Amounts.TotalTyped(total_->Amount());
+    ShowAmounts();
+    if (result == TTransactionAmounts::TTotalResult::NumberWorkedOut) FocusField(number_);
+    return true;
+  });
+}
+
+void TTransactionDlg::LoadRecord(const TTransactionRec& record, int mode) {
+  loading_ = true;
+  Form.Prepare(mode, record);
+  {
+    const QSignalBlocker blocker(type_);
+    const int index = Form.TypeChosen ? static_cast<int>(kTypeCodes.find(Form.Type())) : -1;
+    type_->setCurrentIndex(index);
+  }
+  security_->clear();
+  security_->setEditable(portfolio_.Securities.Count() < TSecurities::kCapacity);
+  for (int pos = 1; pos <= portfolio_.Securities.Count(); ++pos)
+    security_->addItem(
+        FromCp1252(portfolio_.Securities.Rec(portfolio_.Securities.Order(1).At(pos)).Name));
+  security_->setCurrentIndex(security_->findText(FromCp1252(Form.SecurityText)));
+  if (security_->isEditable()) security_->setEditText(FromCp1252(Form.SecurityText));
+  basis_->clear();
+  basis_->addItem(QString::fromLatin1(TTransactionForm::kNone));
+  for (int n = 1; n <= DealCosts.Count(); ++n)
+    basis_->addItem(FromCp1252(DealCosts.Broker(n).Name));
+  basis_->setCurrentIndex(-1);
+  date_->SetDateNow(Form.Rec.DateText);
+  reference_->setText(FromCp1252(Form.Rec.Reference));
+  transfer_->setText(FromCp1252("[Transferred: " + Form.Rec.TransferDate + "]"));
+  transfer_->setVisible(!Form.Rec.TransferDate.empty());
+  FillBankList();
+  loading_ = false;
+  LayOutForType();
+  ShowAmounts();
+}
+
+void TTransactionDlg::FillBankList() {
+  const TBankChoice choice = Form.BankChoice();
+  const bool saved = loading_;
+  loading_ = true;
+  bank_->clear();
+  for (const std::string& item : choice.Items) bank_->addItem(FromCp1252(item));
+  bank_->setCurrentIndex(choice.Selected);
+  loading_ = saved;
+  folder_->setText(FromCp1252(choice.Folder));
+  bankSwitch_->setToolTip(
+      Form.AssociatedBanksOnly
+          ? QStringLiteral("Show just associated Bank files or all Bank files (currently just "
+                           "associated files)")
+          : QStringLiteral("Show just associated Bank files or all Bank files (currently all "
+                           "files)"));
+}
+
+void TTransactionDlg::LayOutForType() {
+  const TTransactionLabels labels = Form.Labels();
+  const TTransactionFields shown = Form.Shown();
+  const std::string* captions[] = {&labels.Price, &labels.Number, &labels.Net, nullptr,
+                                   &labels.Total};
+  const std::string* hints[] = {&labels.PriceHint, &labels.NumberHint, &labels.NetHint, nullptr,
+                                &labels.TotalHint};
+  TNumberEdit* edits[] = {price_, number_, net_, costs_, total_};
+  const bool visible[] = {shown.Price || Form.Type() == 'N', shown.Number, shown.Net,
+                          shown.DealingCosts, shown.Total};
+  const std::string unit = portfolio_.Currencies.SymbolOf(Form.Security.PriceUnit);
+  const std::string base = portfolio_.Currencies.BaseSymbol();
+  for (int i = 0; i < 5; ++i) {
+    labels_[i]->setVisible(visible[i]);
+    edits[i]->setVisible(visible[i]);
+    currencies_[i]->setVisible(visible[i] && i != afNumber &&
+                               !(i == afPrice && Form.Type() == 'N'));
+    if (captions[i] != nullptr) {
+      labels_[i]->setText(FromCp1252(*captions[i]));
+      edits[i]->setToolTip(FromCp1252(*hints[i]));
+    }
+  }
+  currencies_[afPrice]->setText(SymbolText(unit));
+  for (int i : {afNet, afCosts, afTotal}) currencies_[i]->setText(SymbolText(base));
+  price_->setEnabled(Form.Type() != 'N');
+  costsGroup_->setVisible(shown.DealingCosts && Form.Mode != imDelete);
+  bankGroup_->setVisible(shown.Bank);
+  bankLabel_->setText(FromCp1252(labels.Bank));
+  bank_->setToolTip(FromCp1252(labels.BankHint));
+}
+
+void TTransactionDlg::ShowAmounts() {
+  const TTransactionAmounts& a = Form.Amounts;
+  price_->SetAmount(a.Price < kLowestPrice ? 0 : a.Price);
+  number_->SetAmount(a.Number);
+  net_->SetAmount(a.Net);
+  costs_->SetAmount(a.DealingCosts);
+  total_->SetAmount(a.Total);
+  itemisedBtn_->setEnabled(a.ItemisedAvailable());
+  if (itemised_) itemised_->SetCostsToUse(a.DealingCosts);
+}
+
+void TTransactionDlg::TypeChosen() {
+  const int index = type_->currentIndex();
+  Form.ChooseType(index >= 0 && index < 9 ? kTypeCodes[index] : 0);
+  LayOutForType();
+  ShowAmounts();
+  FillBankList();
+}
+
+void TTransactionDlg::SelectName() {
+  int source = MasterFiles.ChosenSource;
+  std::string name = ToCp1252(security_->currentText());
+  std::string code = Form.PickedCode;
+  if (!picker_->PickName(source, name, code)) return;
+  MasterFiles.ChosenSource = source;
+  Form.NamePicked(name, code);
+  loading_ = true;
+  security_->setEditText(FromCp1252(name));
+  loading_ = false;
+  type_->setCurrentIndex(static_cast<int>(kTypeCodes.find(Form.Type())));
+  LayOutForType();
+  ShowAmounts();
+}
+
+void TTransactionDlg::EditSecurity() {
+  const std::optional<TSecurityRec> edited =
+      RunSecurityDlg(this, Form.NewSecurity ? imAdd : imEdit, Form.Security, portfolio_);
+  if (!edited) return;
+  Form.SecurityEdited(*edited);
+  loading_ = true;
+  security_->setEditText(FromCp1252(Form.SecurityText));
+  loading_ = false;
+  LayOutForType();
+  ShowAmounts();
+}
+
+void TTransactionDlg::Compare() {
+  std::optional<int> chosen;
+  if (RunCompare) {
+    chosen = RunCompare(Form.Basis, Form.Amounts.Net);
+  } else {
+    TCompareCostsDlg dialog(window());
+    dialog.Compare.Rates = portfolio_.Currencies.Base();
+    dialog.Compare.Sign = Form.Amounts.Sign();
+    dialog.Compare.NetValue = Form.Amounts.Net;
+    dialog.Compare.ChosenBroker = Form.Basis;
+    if (dialog.exec() == mrOk) chosen = dialog.Compare.ChosenBroker;
+  }
+  if (!chosen) return;
+  basis_->setCurrentIndex(*chosen);
+}
+
+void TTransactionDlg::ShowItemised() {
+  if (!itemised_) itemised_ = std::make_unique<TShowDealCostsDlg>(window());
+  itemised_->OwnerWindow = this;
+  itemised_->Costs.Owner = this;
+  itemised_->Costs.Rates = portfolio_.Currencies.Base();
+  itemised_->Costs.CostBasis = Form.Amounts.CostBasis;
+  itemised_->show();
+  itemised_->Activate();
+}
+
+void TTransactionDlg::TakeDealingCosts(double costs) {
+  Form.Amounts.DealingCostsTyped(costs);
+  ShowAmounts();
+}
+
+void TTransactionDlg::showEvent(QShowEvent* event) {
+  TItemDialog::showEvent(event);
+  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
+  const bool deleting = Form.Mode == imDelete;
+  const bool full = portfolio_.Securities.Count() >= TSecurities::kCapacity;
+  security_->setToolTip(
+      full ? QStringLiteral("Security name; select from list (NB: file full; cannot add a "
+                            "name)")
+           : QStringLiteral("Security name; select from list or type in new name"));
+  select_->setEnabled(!full);
+  editSecurity_->setEnabled(Form.Mode == imEdit);
+  transGroup_->setEnabled(!deleting);
+  detailsGroup_->setEnabled(!deleting);
+  bankGroup_->setEnabled(!deleting);
+  ShowMode(Form.Mode, QStringLiteral(" transaction"), {3121, 3122, 3123}, type_);
+}
+
+QWidget* TTransactionDlg::FieldWidget(int field) const {
+  switch (field) {
+    case TTransactionForm::tfType:
+      return type_;
+    case TTransactionForm::tfSecurity:
+      return security_;
+    case TTransactionForm::tfDate:
+      return date_;
+    default:
+      return nullptr;
+  }
+}
+
+void TTransactionDlg::done(int result) {
+  if (result == mrOk) Form.Accept();
+  if (itemised_) itemised_->close();
+  TItemDialog::done(result);
+}
+
+std::optional<TTransactionRec> RunTransactionDlg(QWidget* owner, int mode,
+                                                 const TTransactionRec& record,
+                                                 TPortfolio& portfolio) {
+  TTransactionDlg dialog(portfolio, nullptr, owner);
+  dialog.Form.LoadedBank = Current(fkBank).Loaded ? Current(fkBank).Name : std::string();
+  dialog.LoadRecord(record, mode);
+  if (dialog.exec() != mrOk) return std::nullopt;
+  return dialog.Record();
+}
+
+}  // namespace tw

@@ -1,0 +1,122 @@
+#pragma once
+// "Add / Edit / Delete transaction": one transaction of the current
+// Portfolio with its type, security, date, reference, amounts, the
+// broker whose dealing costs it pays and the Bank file it debits or
+// credits. The rules live in TTransactionForm; the caller loads a copy of
+// the record with the mode, runs exec() and on mrOk takes Record() back,
+// with any new security already in the Portfolio.
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "controls/ui/ItemDialog.h"
+#include "portfolio/DealCostsOwner.h"
+#include "portfolio/NamePicker.h"
+#include "portfolio/TransactionForm.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace tw {
+
+class TDateEdit;
+class TNumberEdit;
+class TShowDealCostsDlg;
+
+class TTransactionDlg : public TItemDialog, public TDealCostsOwner {
+  Q_OBJECT
+ public:
+  // picker: the "&Select..." name picker; the program's shared one when
+  // none is given.
+  explicit TTransactionDlg(TPortfolio& portfolio, TNamePicker* picker = nullptr,
+                           QWidget* parent = nullptr);
+  ~TTransactionDlg() override;
+
+  TTransactionForm Form;
+  // Shows a copy of the record in the mode (TItemMode).
+  void LoadRecord(const TTransactionRec& record, int mode);
+  const TTransactionRec& Record() const { return Form.Rec; }
+
+  QComboBox* TypeBox() const { return type_; }
+  QComboBox* SecurityBox() const { return security_; }
+  TDateEdit* DateEdit() const { return date_; }
+  TNumberEdit* PriceEdit() const { return price_; }
+  TNumberEdit* NumberEdit() const { return number_; }
+  TNumberEdit* NetEdit() const { return net_; }
+  TNumberEdit* CostsEdit() const { return costs_; }
+  TNumberEdit* TotalEdit() const { return total_; }
+  QComboBox* BasisBox() const { return basis_; }
+  QPushButton* CompareButton() const { return compare_; }
+  QComboBox* BankBox() const { return bank_; }
+  QGroupBox* BankGroup() const { return bankGroup_; }
+  QGroupBox* CostsGroup() const { return costsGroup_; }
+
+  // The comparison dialog, for tests; the program's own when unset.
+  std::function<std::optional<int>(int basis, double net)> RunCompare;
+
+  // TDealCostsOwner
+  double NetAmount() const override { return Form.Amounts.Net; }
+  double DealingCosts() const override { return Form.Amounts.DealingCosts; }
+  int TransactionSign() const override { return Form.Amounts.Sign(); }
+  void TakeDealingCosts(double costs) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  TItemCheck Check() override { return Form.Validate(); }
+  QWidget* FieldWidget(int field) const override;
+  void done(int result) override;
+
+ private:
+  void BuildFields();
+  void LayOutForType();
+  void ShowAmounts();
+  void FillBankList();
+  void TypeChosen();
+  void SelectName();
+  void EditSecurity();
+  void Compare();
+  void ShowItemised();
+
+  TPortfolio& portfolio_;
+  TNamePicker* picker_;
+  std::unique_ptr<TNamePicker> ownPicker_;
+  std::unique_ptr<TShowDealCostsDlg> itemised_;
+  QGroupBox* transGroup_;
+  QGroupBox* detailsGroup_;
+  QGroupBox* costsGroup_;
+  QGroupBox* bankGroup_;
+  QComboBox* type_;
+  QComboBox* security_;
+  QPushButton* editSecurity_;
+  QPushButton* select_;
+  TDateEdit* date_;
+  QLineEdit* reference_;
+  QLabel* transfer_;
+  std::array<QLabel*, 5> labels_{};
+  std::array<QLabel*, 5> currencies_{};
+  TNumberEdit* price_;
+  TNumberEdit* number_;
+  TNumberEdit* net_;
+  TNumberEdit* costs_;
+  TNumberEdit* total_;
+  QComboBox* basis_;
+  QPushButton* itemisedBtn_;
+  QPushButton* compare_;
+  QComboBox* bank_;
+  QToolButton* bankSwitch_;
+  QLabel* bankLabel_;
+  QLabel* folder_;
+  bool loading_ = false;
+};
+
+// Shows the Transaction dialog over owner for one use; the record on OK
+// (any new security added to the Portfolio), nothing on Cancel.
+std::optional<TTransactionRec> RunTransactionDlg(QWidget* owner, int mode,
+                                                 const TTransactionRec& record,
+                                                 TPortfolio& portfolio);
+
+}  // namespace tw
