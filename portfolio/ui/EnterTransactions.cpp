@@ -48,6 +48,9 @@ void TEnterTransactions::UpdateCommands() {
 void TEnterTransactions::resizeEvent(QResizeEvent* event) {
   Transactions().ShowReference = event->size().width() > TTransactionsModel::kReferenceWidth;
   TMenuEntryWindow::resizeEvent(event);
+  // The grid with its Reference column must not keep the window from
+  // narrowing to the width that drops the column.
+  setMinimumWidth(std::min(minimumWidth(), TTransactionsModel::kReferenceWidth));
 }
 
 }  // namespace tw

@@ -12,6 +12,7 @@
 
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/NumberEdit.h"
+#include "controls/ui/NumberEditParts.h"
 #include "core/CurrentFile.h"
 #include "core/FileKinds.h"
 #include "core/MasterFiles.h"
@@ -42,6 +43,13 @@ QPushButton* Button(const QString& text, const QString& hint) {
   button->setToolTip(hint);
   button->setAutoDefault(false);
   return button;
+}
+
+// The amount of an edit being left: its text is read first, since the
+// dialog hears of the leave before the edit does.
+double Committed(TNumberEdit* edit) {
+  edit->InnerEdit()->CommitText();
+  return edit->Amount();
 }
 
 }  // namespace
@@ -183,24 +191,24 @@ void TTransactionDlg::BuildFields() {
     Form.Rec.Reference = ToCp1252(reference_->text());
     return true;
   });
-  OnLeave(price_, [this] {
-    if (Form.Amounts.PriceTyped(price_->Amount())) ShowAmounts();
+  OnLeave(price_->InnerEdit(), [this] {
+    if (Form.Amounts.PriceTyped(Committed(price_))) ShowAmounts();
     return true;
   });
-  OnLeave(number_, [this] {
-    if (Form.Amounts.NumberTyped(number_->Amount())) ShowAmounts();
+  OnLeave(number_->InnerEdit(), [this] {
+    if (Form.Amounts.NumberTyped(Committed(number_))) ShowAmounts();
     return true;
   });
-  OnLeave(net_, [this] {
-    if (Form.Amounts.NetTyped(net_->Amount())) ShowAmounts();
+  OnLeave(net_->InnerEdit(), [this] {
+    if (Form.Amounts.NetTyped(Committed(net_))) ShowAmounts();
     return true;
   });
-  OnLeave(costs_, [this] {
-    if (Form.Amounts.DealingCostsTyped(costs_->Amount())) ShowAmounts();
+  OnLeave(costs_->InnerEdit(), [this] {
+    if (Form.Amounts.DealingCostsTyped(Committed(costs_))) ShowAmounts();
     return true;
   });
-  OnLeave(total_, [this] {
-    const auto result = Form.Amounts.TotalTyped(total_->Amount());
+  OnLeave(total_->InnerEdit(), [this] {
+    const auto result = Form.Amounts.TotalTyped(Committed(total_));
     ShowAmounts();
     if (result == TTransactionAmounts::TTotalResult::NumberWorkedOut) FocusField(number_);
     return true;

@@ -1,0 +1,177 @@
+// The transactions window and the Transaction dialog on the offscreen
+// platform: the columns a width shows, the Costs button, the dialog's
+// layout per type and its OK.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "controls/ui/DataGrid.h"
+#include "controls/ui/NumberEdit.h"
+#include "core/UiPort.h"
+#include "data/PortfolioTestSupport.h"
+#include "portfolio/ui/EnterTransactions.h"
+#include "portfolio/ui/TotalDlg.h"
+#include "portfolio/ui/TransactionDlg.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+class TransactionWindowTest : public test::PortfolioTestBase {
+ protected:
+  TransactionWindowTest() {
+    MiscOper.MatchingFiles = false;
+    p.Clear();
+    DataPaths[fkBank] = folder.path().string();
+    acme = test::AddSecurity(p, "Acme", "ACME", 250);
+    BankAccount().Reset();
+    DealCosts.Clear();
+    TDealCostRec broker;
+    broker.Name = "Cheap";
+    broker.Basis = 'F';
+    broker.Rate = {12.5};
+    DealCosts.AddBroker(broker);
+  }
+  std::unique_ptr<TTransactionDlg> Dialog(int mode, const TTransactionRec& record) {
+    auto dialog = std::make_unique<TTransactionDlg>(p);
+    dialog->LoadRecord(record, mode);
+    dialog->show();
+    dialog->activateWindow();
+    QApplication::processEvents();
+    return dialog;
+  }
+  static TTransactionRec Blank() {
+    TTransactionRec record;
+    ClearTransactionRecord(record);
+    return record;
+  }
+  static void Choose(QComboBox* box, const QString& text) {
+    box->setFocus();
+    box->setCurrentIndex(box->findText(text));
+    QApplication::processEvents();
+  }
+  static void Type(TNumberEdit* edit, const char* text, QWidget* next) {
+    edit->window()->activateWindow();
+    QApplication::processEvents();
+    edit->setFocus();
+    QApplication::processEvents();
+    edit->InnerEdit()->selectAll();
+    QTest::keyClicks(edit->InnerEdit(), QString::fromUtf8(text));
+    next->setFocus();
+    QApplication::processEvents();
+  }
+  static bool LabelShown(QWidget* edit) { return edit->isVisibleTo(edit->window()); }
+
+  test::TempDir folder;
+  TPortfolio p;
+  int acme = 0;
+};
+
+TEST_F(TransactionWindowTest, TheReferenceColumnShowsOnlyInAWideWindow) {
+  TEnterTransactions window(p, BankAccount());
+  for (const auto& [width, columns] : {std::pair{1024, 7}, std::pair{700, 6}, std::pair{900, 7}}) {
+    window.resize(width, 600);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.Grid().ColCount(), columns) << width;
+  }
+}
+
+TEST_F(TransactionWindowTest, TheCostsButtonEditsTheTotalAndItsHintShowsTheNewOne) {
+  TEnterTransactions window(p, BankAccount());
+  int modified = 0;
+  window.Model().Hooks.FileModified = [&](int) { ++modified; };
+  window.resize(900, 600);
+  window.show();
+  window.RefreshFromDocument();
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<TTotalDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->AmountEdit()->SetAmount(42.5);
+    dialog->OkButton()->click();
+  });
+  window.EditTotalCosts();
+  EXPECT_DOUBLE_EQ(p.TotalDealingCosts, 42.5);
+  EXPECT_EQ(modified, 1);
+  EXPECT_NE(window.findChildren<QToolButton*>().size(), 0u);
+  bool hintFound = false;
+  for (QToolButton* button : window.findChildren<QToolButton*>())
+    hintFound |= button->toolTip().contains(QString::fromUtf8("[currently \u00a342.50]"));
+  EXPECT_TRUE(hintFound);
+}
+
+TEST_F(TransactionWindowTest, TheDialogLaysItselfOutForEachType) {
+  auto dialog = Dialog(imAdd, Blank());
+  struct Case {
+    const char* type;
+    bool price, net, total, bank;
+    const char* numberLabel;
+  };
+  for (const Case& c : {Case{"Buy", true, true, true, true, "Nu&mber bought"},
+                        Case{"Sell", true, true, true, true, "Nu&mber sold"},
+                        Case{"Consolidation", true, false, false, false, "New nu&mber held"},
+                        Case{"Scrip  issue", false, false, false, false, "Nu&mber received"}}) {
+    SCOPED_TRACE(c.type);
+    Choose(dialog->TypeBox(), QString::fromLatin1(c.type));
+    EXPECT_EQ(LabelShown(dialog->PriceEdit()), c.price);
+    EXPECT_EQ(LabelShown(dialog->NetEdit()), c.net);
+    EXPECT_EQ(LabelShown(dialog->TotalEdit()), c.total);
+    EXPECT_EQ(dialog->BankGroup()->isVisibleTo(dialog.get()), c.bank);
+    EXPECT_TRUE(LabelShown(dialog->NumberEdit()));
+    EXPECT_EQ(dialog->PriceEdit()->isEnabled(), std::string(c.type) != "Consolidation");
+  }
+}
+
+TEST_F(TransactionWindowTest, OkOnARecordOfAForeignTypeAsksForTheType) {
+  ScriptedUiPort& ui = ui_;
+  TTransactionRec foreign = Blank();
+  foreign.TransType = 'A';
+  foreign.Security = acme;
+  foreign.DateText = "01Jan13";
+  auto dialog = Dialog(imEdit, foreign);
+  QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog->isVisible());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].heading, "Incomplete Information");
+  EXPECT_EQ(QApplication::focusWidget(), dialog->TypeBox());
+}
+
+TEST_F(TransactionWindowTest, APurchaseTypedInIsStoredAndCancelledComparisonKeepsTheBroker) {
+  auto dialog = Dialog(imAdd, Blank());
+  Choose(dialog->TypeBox(), "Buy");
+  Choose(dialog->SecurityBox(), "Acme");
+  Choose(dialog->BasisBox(), "Cheap");
+  Type(dialog->PriceEdit(), "250", dialog->NumberEdit());
+  Type(dialog->NumberEdit(), "1000", dialog->TotalEdit());
+  EXPECT_DOUBLE_EQ(dialog->CostsEdit()->Amount(), 12.5);
+  int compared = 0;
+  dialog->RunCompare = [&](int basis, double net) {
+    ++compared;
+    EXPECT_EQ(basis, 1);
+    EXPECT_DOUBLE_EQ(net, 2500);
+    return std::optional<int>();
+  };
+  dialog->CompareButton()->click();
+  EXPECT_EQ(compared, 1);
+  EXPECT_EQ(dialog->BasisBox()->currentText(), "Cheap");
+  EXPECT_DOUBLE_EQ(dialog->TotalEdit()->Amount(), 2512.5);
+  dialog->Form.DateLeft("10Jan13");
+  QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_DOUBLE_EQ(dialog->Record().Number, 1000);
+  EXPECT_DOUBLE_EQ(dialog->Record().Total, 2512.5);
+  EXPECT_EQ(dialog->Record().Security, acme);
+}
+
+}  // namespace
+}  // namespace tw
