@@ -151,6 +151,12 @@ GOALS = [
           "EntryWindowBench", "FillScreen/records:2500", "FillScreen/records:25", 2),
     Time("Entry window of 500 securities: sort + refill + paint", "EntryWindowBench",
          ["SortAndRefillSecurities"], 0.016),
+    Time("Transactions window of 2,500: opened (layout, first fill, paint)", "TransactionsBench",
+         ["OpenWindow"], 0.016),
+    Time("Transactions window of 2,500: date sort + refill + paint", "TransactionsBench",
+         ["DateSortAndRefill"], 0.016),
+    Time("Transaction added through the posting service (date order, holdings, totals)",
+         "TransactionsBench", ["AddThroughPosting"], 0.016),
     Time("Options dialog opened until its first page is shown (slowest of Operation, "
          "Presentation)", "OptionsDialogsBench",
          ["OpenDialog/presentation:0", "OpenDialog/presentation:1"], 0.150),
