@@ -16,10 +16,12 @@
 #include "core/CurrentFile.h"
 #include "core/FileKinds.h"
 #include "core/MasterFiles.h"
+#include "core/OptOperation.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/DialogPlacement.h"
 #include "data/Portfolio.h"
+#include "portfolio/TransactionPrepare.h"
 #include "portfolio/ui/CompareCostsDlg.h"
 #include "portfolio/ui/MoneyField.h"
 #include "portfolio/ui/NameListPicker.h"
@@ -75,6 +77,7 @@ void TTransactionDlg::BuildFields() {
   for (std::string_view name : kTypeNames) type_->addItem(FromCp1252(std::string(name)));
   type_->setMaxVisibleItems(9);
   security_ = new QComboBox;
+  security_->setEditable(true);
   security_->setInsertPolicy(QComboBox::NoInsert);
   security_->setMinimumWidth(security_->fontMetrics().averageCharWidth() * 28);
   editSecurity_ =
@@ -128,7 +131,7 @@ void TTransactionDlg::BuildFields() {
   net_ = fields[afNet].Edit;
   costs_ = fields[afCosts].Edit;
   total_ = fields[afTotal].Edit;
-  price_->SetDecimals(6);
+  price_->SetDecimals(3);
   price_->SetFractOK(true);
   number_->SetDecimals(3);
 
@@ -224,12 +227,13 @@ void TTransactionDlg::LoadRecord(const TTransactionRec& record, int mode) {
     type_->setCurrentIndex(index);
   }
   security_->clear();
-  security_->setEditable(portfolio_.Securities.Count() < TSecurities::kCapacity);
+  // A full Portfolio takes no new name: the box only picks.
+  security_->lineEdit()->setReadOnly(portfolio_.Securities.Count() >= TSecurities::kCapacity);
   for (int pos = 1; pos <= portfolio_.Securities.Count(); ++pos)
     security_->addItem(
         FromCp1252(portfolio_.Securities.Rec(portfolio_.Securities.Order(1).At(pos)).Name));
   security_->setCurrentIndex(security_->findText(FromCp1252(Form.SecurityText)));
-  if (security_->isEditable()) security_->setEditText(FromCp1252(Form.SecurityText));
+  security_->setEditText(FromCp1252(Form.SecurityText));
   basis_->clear();
   basis_->addItem(QString::fromLatin1(TTransactionForm::kNone));
   for (int n = 1; n <= DealCosts.Count(); ++n)
@@ -270,8 +274,10 @@ void TTransactionDlg::LayOutForType() {
   const std::string* hints[] = {&labels.PriceHint, &labels.NumberHint, &labels.NetHint, nullptr,
                                 &labels.TotalHint};
   TNumberEdit* edits[] = {price_, number_, net_, costs_, total_};
-  const bool visible[] = {shown.Price || Form.Type() == 'N', shown.Number, shown.Net,
-                          shown.DealingCosts, shown.Total};
+  // With no type chosen yet there is nothing to enter.
+  const bool typed = Form.TypeChosen;
+  const bool visible[] = {typed && (shown.Price || Form.Type() == 'N'), typed && shown.Number,
+                          typed && shown.Net, typed && shown.DealingCosts, typed && shown.Total};
   const std::string unit = portfolio_.Currencies.SymbolOf(Form.Security.PriceUnit);
   const std::string base = portfolio_.Currencies.BaseSymbol();
   for (int i = 0; i < 5; ++i) {
@@ -287,7 +293,7 @@ void TTransactionDlg::LayOutForType() {
   currencies_[afPrice]->setText(SymbolText(unit));
   for (int i : {afNet, afCosts, afTotal}) currencies_[i]->setText(SymbolText(base));
   price_->setEnabled(Form.Type() != 'N');
-  costsGroup_->setVisible(shown.DealingCosts && Form.Mode != imDelete);
+  costsGroup_->setVisible(typed && shown.DealingCosts && Form.Mode != imDelete);
   bankGroup_->setVisible(shown.Bank);
   bankLabel_->setText(FromCp1252(labels.Bank));
   bank_->setToolTip(FromCp1252(labels.BankHint));
@@ -295,7 +301,11 @@ void TTransactionDlg::LayOutForType() {
 
 void TTransactionDlg::ShowAmounts() {
   const TTransactionAmounts& a = Form.Amounts;
-  price_->SetAmount(a.Price < kLowestPrice ? 0 : a.Price);
+  // A consolidation shows the holding it replaces in place of a price.
+  price_->SetAmount(Form.Type() == 'N'       ? ConsolidationOldHolding(portfolio_, Form.Prepared,
+                                                                       Form.Rec, MiscOper.ShowTime)
+                    : a.Price < kLowestPrice ? 0
+                                             : a.Price);
   number_->SetAmount(a.Number);
   net_->SetAmount(a.Net);
   costs_->SetAmount(a.DealingCosts);
