@@ -143,6 +143,43 @@ bool TDatePrices::RescalePrices(int n, int oldExponent, int newExponent) {
   return true;
 }
 
+namespace {
+
+// The code a re-encode gives one packed price; 0 when it is lost.
+double ReencodedCode(double code, double factor, bool& tooLarge, bool& tooSmall) {
+  const double scaled = code * factor;
+  tooLarge = scaled > kLargestValueCode;
+  tooSmall = code > 0 && scaled < 0.5;
+  return tooLarge || tooSmall ? 0 : std::floor(scaled + 0.5);
+}
+
+}  // namespace
+
+void TDatePrices::ReencodePrices(int n, int oldExponent, int newExponent) {
+  if (!IsRecord(n) || oldExponent == newExponent) return;
+  TDatePricesRows& prices = Names[n].Close;
+  const double factor = std::pow(10.0, newExponent - oldExponent);
+  bool tooLarge = false, tooSmall = false;
+  for (int s = 1; s <= DateCount; ++s) {
+    const double code = DecodeTwoCharValue(prices.CodeAt(s));
+    prices.PutCode(s, EncodeTwoCharValue(ReencodedCode(code, factor, tooLarge, tooSmall)));
+  }
+}
+
+TDatePrices::TReencodeLoss TDatePrices::ReencodeLoss(const TDatePricesRows& prices, int dateCount,
+                                                     int oldExponent, int newExponent) {
+  TReencodeLoss loss;
+  if (oldExponent == newExponent) return loss;
+  const double factor = std::pow(10.0, newExponent - oldExponent);
+  bool tooLarge = false, tooSmall = false;
+  for (int s = 1; s <= std::min(dateCount, kMaxDates); ++s) {
+    ReencodedCode(DecodeTwoCharValue(prices.CodeAt(s)), factor, tooLarge, tooSmall);
+    loss.TooLarge += tooLarge;
+    loss.TooSmall += tooSmall;
+  }
+  return loss;
+}
+
 int TDatePrices::FirstSlotNotBefore(std::string_view code) const {
   int p = 1;
   while (p <= DateCount && DateRow.CodeAt(p) < code) ++p;

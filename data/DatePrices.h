@@ -74,6 +74,19 @@ class TDatePrices {
   // past the packing is refused with false and changes nothing; a fall
   // keeps every non-zero price at code 1 or more.
   bool RescalePrices(int n, int oldExponent, int newExponent);
+  // A change of range the user asked for and was warned of: each packed
+  // price is scaled and rounded half up, and one the new range cannot hold
+  // (ReencodeLoss) becomes 0. Unlike RescalePrices it never refuses.
+  void ReencodePrices(int n, int oldExponent, int newExponent);
+  // The prices of the first dateCount slots that such a re-encode turns
+  // to 0: too large when the scaled code is above the largest code, too
+  // small when a non-zero code falls below half the smallest step.
+  struct TReencodeLoss {
+    int TooLarge = 0;
+    int TooSmall = 0;
+  };
+  static TReencodeLoss ReencodeLoss(const TDatePricesRows& prices, int dateCount, int oldExponent,
+                                    int newExponent);
 
   // --- Date columns.
   // The slot holding the date, 0 when absent or the text is no date.
