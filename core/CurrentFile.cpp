@@ -56,6 +56,12 @@ void SetCurrentLocked(int kind, bool locked) {
   if (IsFileKind(kind)) Table()[kind].Locked = locked;
 }
 
+void SetCurrentChain(int kind, std::string_view next, std::string_view previous) {
+  if (!IsFileKind(kind)) return;
+  Table()[kind].NextFile = next;
+  Table()[kind].PreviousFile = previous;
+}
+
 TCurrentFileTable CurrentFileTable() { return Table(); }
 
 void RestoreCurrentFileTable(const TCurrentFileTable& table) { Table() = table; }

@@ -60,6 +60,8 @@ void MarkCurrentWritten(int kind, const std::string& path);
 void MoveCurrent(int kind, const std::string& path);
 void SetCurrentDescription(int kind, std::string_view description);
 void SetCurrentLocked(int kind, bool locked);
+// The next and previous file to load, as the file's header keeps them.
+void SetCurrentChain(int kind, std::string_view next, std::string_view previous);
 
 // The whole table, as the program-state snapshot of the tests takes and
 // puts back.
