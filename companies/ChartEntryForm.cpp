@@ -4,6 +4,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/TextCompare.h"
+#include "data/PriceDataList.h"
 
 namespace tw {
 
@@ -27,7 +28,18 @@ MessageRequest LossWarning(int count, const std::string& heading, const std::str
   return request;
 }
 
+class TNamesIndexLookup : public TNameCodeLookup {
+ public:
+  std::string CodeOfName(std::string_view name) override { return NamesIndex().CodeOfName(name); }
+  std::string NameOfCode(std::string_view code) override { return NamesIndex().NameOfCode(code); }
+};
+
 }  // namespace
+
+TNameCodeLookup& NamesIndexLookup() {
+  static TNamesIndexLookup lookup;
+  return lookup;
+}
 
 std::vector<std::string> TChartEntryForm::RangeItems() {
   std::vector<std::string> items;

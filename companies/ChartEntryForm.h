@@ -15,6 +15,9 @@
 
 namespace tw {
 
+// Codes and names from the index of every name of the Companies files.
+TNameCodeLookup& NamesIndexLookup();
+
 class TChartEntryForm {
  public:
   // The fields OK may send the focus to.

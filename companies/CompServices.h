@@ -11,10 +11,20 @@
 
 namespace tw {
 
+// "Copy Company names": names of another Companies file, or the security
+// names of a Portfolio file, copied into the loaded Companies file.
+class TCopyNamesDialog {
+ public:
+  virtual ~TCopyNamesDialog() = default;
+  // True on OK, when names may have been copied.
+  virtual bool CopyCompanyNames() = 0;
+};
+
 struct TCompServices {
   TCompDialogs* Dialogs = nullptr;
   TChartWindows* Charts = nullptr;
   TChartNameDialog* ChartName = nullptr;
+  TCopyNamesDialog* CopyNames = nullptr;
 };
 
 // The notifications by which the main window follows the chart windows; an

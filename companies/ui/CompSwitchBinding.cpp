@@ -1,5 +1,6 @@
 #include "companies/ui/CompSwitchBinding.h"
 
+#include "companies/ui/EnterCompWindows.h"
 #include "controls/ui/NewOpenFileDlg.h"
 #include "core/GenSwitch.h"
 #include "core/MasterFiles.h"
@@ -31,6 +32,7 @@ TCompSwitchBinding::TCompSwitchBinding(MainWindow& window)
       windows_(*window.mdiArea()),
       switch_(GenSwitch(), Companies(), windows_),
       picker_(new TGetNameDlg(&window)) {
+  BindCompEntryWindows(windows_, switch_, window.Commands(), &window);
   GenSwitch().CompSwitch = &switch_;
   window_.Commands().Targets.Comp = &switch_;
   SetSharedNamePicker(picker_.data());

@@ -1,0 +1,36 @@
+#include "companies/ui/DateValuesDlg.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/UiPort.h"
+#include "core/ui/Cp1252.h"
+#include "core/ui/DialogFonts.h"
+#include "core/ui/DialogPlacement.h"
+
+namespace tw {
+
+TDateValuesDlg::TDateValuesDlg(QWidget* parent) : TOkCancelDialog(parent), date_(new QLineEdit) {
+  setWindowTitle(QStringLiteral("Delete Date and Prices"));
+  HelpContext = 3213;
+  OkButton()->setText(QStringLiteral("Delete"));
+  date_->setReadOnly(true);
+  auto* entry = new QGroupBox(QStringLiteral(" Entry "));
+  (new QFormLayout(entry))->addRow(QStringLiteral("&Date"), date_);
+  Body()->addWidget(entry);
+}
+
+void TDateValuesDlg::ShowDate(const std::string& date) { date_->setText(FromCp1252(date)); }
+
+void TDateValuesDlg::OkClicked() { done(mrOk); }
+
+void TDateValuesDlg::showEvent(QShowEvent* event) {
+  TOkCancelDialog::showEvent(event);
+  SetSystemDialogFont(this);
+  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
+  CancelButton()->setFocus();
+}
+
+}  // namespace tw

@@ -1,0 +1,32 @@
+#include "companies/ui/EnterCompNames.h"
+
+#include "controls/ui/DataGrid.h"
+#include "core/WindowTags.h"
+
+namespace tw {
+
+TEnterCompNames::TEnterCompNames(TCompanies& companies, QWidget* parent)
+    : TMenuEntryWindow(std::make_unique<TCompNamesModel>(companies), wtEnterCompanyNames, 0,
+                       "Enter Company Names",
+                       {btAdd, btEdit, btDelete, btCopy, btSort, btUp, btDown, btReport, btChart},
+                       parent) {
+  SetLabel("Company Names:");
+  AddPopupSeparator();
+  AddPopupItem("Add &code names", "", [this] { AddCodeNames(); });
+}
+
+void TEnterCompNames::ReloadFromFile() {
+  RefreshFromDocument();
+  Names().RememberFile();
+}
+
+void TEnterCompNames::SelectName(const std::string& name, const std::string& code) {
+  Grid().GoToRecord(Names().PositionOf(name, code));
+}
+
+void TEnterCompNames::AddCodeNames() {
+  Names().AddCodeNames();
+  UpdateCommands();
+}
+
+}  // namespace tw

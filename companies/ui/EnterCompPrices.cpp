@@ -1,0 +1,473 @@
+#include "companies/ui/EnterCompPrices.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+
+#include "companies/ui/DateValuesDlg.h"
+#include "companies/ui/EnterCompPricesGrid.h"
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/OptOperation.h"
+#include "core/OptPresentation.h"
+#include "core/UiPort.h"
+#include "core/WindowCaption.h"
+#include "core/WindowTags.h"
+#include "core/ui/Cp1252.h"
+#include "core/ui/DialogFonts.h"
+#include "core/ui/QtMainFormPort.h"
+#include "core/ui/ScrollBarSetup.h"
+#include "core/ui/SortCursor.h"
+#include "data/Companies.h"
+
+namespace tw {
+
+namespace {
+
+constexpr const char* kTitle = "Enter Company Prices";
+
+QFont TitleFontOf(const QWidget* widget) {
+  QFont font = widget->font();
+  if (!TitleFont.Name.empty()) font.setFamily(QString::fromStdString(TitleFont.Name));
+  font.setPointSize(std::max(TitleFont.Size, 10) + 2);
+  font.setBold(true);
+  font.setItalic(TitleFont.Italic);
+  font.setUnderline(TitleFont.Underline);
+  return font;
+}
+
+}  // namespace
+
+TEnterCompPrices::TEnterCompPrices(TCompanies& companies, QWidget* parent)
+    : QWidget(parent),
+      model_(std::make_unique<TCompPricesModel>(companies)),
+      label_(new QLabel(QStringLiteral("Company Prices:"), this)),
+      panel_(new QWidget(this)),
+      toolBar_(new QToolBar(panel_)),
+      grid_(new TCompPricesGrid(*model_, this)),
+      vertical_(new QScrollBar(Qt::Vertical, this)),
+      horizontal_(new QScrollBar(Qt::Horizontal, this)),
+      cover_(new QWidget(this)),
+      popup_(new QMenu(this)) {
+  QtMainFormPort::SetWindowTag(this, wtEnterCompanyPrices);
+  SetSystemDialogFont(this);
+  label_->setFont(TitleFontOf(this));
+  label_->adjustSize();
+  label_->move(8, 2);
+  cover_->setAutoFillBackground(true);
+  cover_->hide();
+
+  TCompPricesModel& model = *model_;
+  model.Hooks.FileModified = [](int kind) { GenSwitch().FileModified(kind); };
+  model.Hooks.UpdateCaption = [this] { UpdateCaption(); };
+  model.Hooks.RefreshKind = [this] { ReloadFromFile(); };
+  model.Hooks.LayOut = [this] { LayOut(); };
+  model.Hooks.ConfirmDeleteDate = [this](const std::string& date) {
+    TDateValuesDlg dialog(window());
+    dialog.ShowDate(date);
+    return dialog.exec() == mrOk;
+  };
+  model.Chain.Choose = [this](const std::string& preset, const std::string& date) {
+    return ChooseNextFile ? ChooseNextFile(preset, date) : std::nullopt;
+  };
+  model.Chain.Save = [] { return GenSwitch().Saver.SaveFile(fkCompanies); };
+  model.Chain.Load = [](const std::string& name) {
+    const std::string path =
+        (std::filesystem::path(DataPaths[fkCompanies]) / (name + ".pr7")).string();
+    return GenSwitch().Files.LoadFileQuiet(fkCompanies, path);
+  };
+
+  grid_->OnChanged = [this] { Changed(); };
+  grid_->OnChainDue = [this] { Chain(); };
+  grid_->OnHeaderSort = [this](char letter) { SortBy(letter); };
+  connect(vertical_, &QScrollBar::valueChanged, this, [this](int value) {
+    if (syncing_) return;
+    model_->ScrollNamesTo(value);
+    Changed();
+  });
+  connect(horizontal_, &QScrollBar::valueChanged, this, [this](int value) {
+    if (syncing_) return;
+    model_->ScrollDatesTo(value);
+    Changed();
+  });
+
+  BuildToolBar();
+  BuildPopup();
+  UpdateCaption();
+}
+
+TEnterCompPrices::~TEnterCompPrices() {
+  if (active_) GenSwitch().ClearStatusBar();
+}
+
+QToolButton* TEnterCompPrices::Button(const QString& text) const {
+  const auto found = buttons_.find(text);
+  return found == buttons_.end() ? nullptr : found->second;
+}
+
+void TEnterCompPrices::BuildToolBar() {
+  struct TButtonDef {
+    const char* text;
+    const char* hint;
+    std::function<void()> run;
+  };
+  const TButtonDef defs[] = {
+      {"Next", "Add next date", [this] { model_->NextDate(); }},
+      {"Insert", "Insert column for new date at current position",
+       [this] { model_->InsertDate(); }},
+      {"Delete", "", [this] { model_->DeleteDate(); }},
+      {"Copy", "Copy names / prices from another file", {}},
+      {"Sort", "Sort entries [click here, then column heading]",
+       [this] { SetSortMode(!grid_->SortMode); }},
+      {"Up", "Move highlighted entry up one", [this] { model_->Raise(); }},
+      {"Down", "Move highlighted entry down one", [this] { model_->Lower(); }},
+      {"Way", "Move down/along on pressing ENTER",
+       [this] { model_->MoveDown = !model_->MoveDown; }},
+      {"Upload", "Update these prices from data download list/Companies files", {}},
+      {"Download", "Update Portfolio files with these prices", {}},
+      {"Report", "",
+       [this] {
+         if (OnReport) OnReport(true);
+       }},
+      {"Chart", "Plot chart for highlighted name",
+       [this] {
+         if (OnChart) OnChart();
+       }},
+  };
+  const int minimum = 57 * logicalDpiX() / 96;
+  for (const TButtonDef& def : defs) {
+    auto* button = new QToolButton(toolBar_);
+    button->setText(QString::fromLatin1(def.text));
+    button->setToolTip(QString::fromLatin1(def.hint));
+    button->setMinimumWidth(minimum);
+    button->setFocusPolicy(Qt::NoFocus);
+    if (QString::fromLatin1(def.text) == QStringLiteral("Way")) button->setCheckable(true);
+    connect(button, &QToolButton::clicked, this, [this, run = def.run] {
+      grid_->EndEditing();
+      if (run) run();
+      Changed();
+    });
+    toolBar_->addWidget(button);
+    buttons_[button->text()] = button;
+  }
+  toolBar_->adjustSize();
+  panel_->resize(toolBar_->sizeHint());
+}
+
+QAction* TEnterCompPrices::Command(const QString& text, const QString& shortcut,
+                                   std::function<void()> run) {
+  QAction* item = popup_->addAction(text, this, [this, run] {
+    grid_->EndEditing();
+    if (run) run();
+    Changed();
+  });
+  if (!shortcut.isEmpty()) {
+    item->setShortcut(QKeySequence(shortcut));
+    item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(item);
+  }
+  items_[text] = item;
+  return item;
+}
+
+void TEnterCompPrices::BuildPopup() {
+  Command(QStringLiteral("&Next date"), QStringLiteral("Ctrl+N"), [this] { model_->NextDate(); });
+  Command(QStringLiteral("&Insert date"), QStringLiteral("Ctrl+Ins"),
+          [this] { model_->InsertDate(); });
+  Command(QStringLiteral("&Delete date..."), QStringLiteral("Ctrl+Del"),
+          [this] { model_->DeleteDate(); });
+  Command(QStringLiteral("Con&firm before deleting"), {}, [this] {
+    model_->ConfirmDelete = !model_->ConfirmDelete;
+  })->setCheckable(true);
+  popup_->addSeparator();
+  Command(QStringLiteral("Co&py from another file..."), {}, {});
+  Command(QStringLiteral("&Update these prices..."), QStringLiteral("F7"), {});
+  Command(QStringLiteral("Update P&ortfolio files..."), QStringLiteral("F9"), {});
+  Command(QStringLiteral("D&ownload prices..."), {}, {});
+  Command(QStringLiteral("Delete d&aily prices..."), {}, {});
+  Command(QStringLiteral("&Price adjustments..."), {}, {});
+  popup_->addSeparator();
+  Command(QStringLiteral("Sort by &security"), QStringLiteral("Alt+F2"), [this] {
+    SortBy('A');
+  })->setCheckable(true);
+  Command(QStringLiteral("Sort by &code"), QStringLiteral("Alt+F3"), [this] {
+    SortBy('C');
+  })->setCheckable(true);
+  Command(QStringLiteral("Sort &manually"), {}, [this] { SortBy('M'); })->setCheckable(true);
+  Command(QStringLiteral("&Raise entry"), QStringLiteral("Alt+F7"), [this] { model_->Raise(); });
+  Command(QStringLiteral("&Lower entry"), QStringLiteral("Alt+F8"), [this] { model_->Lower(); });
+  Command(QStringLiteral("Move do&wn"), {}, [this] {
+    model_->MoveDown = !model_->MoveDown;
+  })->setCheckable(true);
+  kindMenusBefore_ = popup_->addSeparator();
+  Command(QStringLiteral("&Lock file"), QStringLiteral("Ctrl+L"), [] {
+    GenSwitch().Files.SetFileLocked(fkCompanies, !Current(fkCompanies).Locked);
+  })->setCheckable(true);
+  Command(QStringLiteral("Open Companies &file"), QStringLiteral("Ctrl+O"),
+          [] { GenSwitch().Files.OpenFileDialog(fkCompanies); });
+  Command(QStringLiteral("&Save Companies file"), QStringLiteral("Ctrl+S"),
+          [] { GenSwitch().Saver.SaveCurrentFile(fkCompanies); });
+  Command(QStringLiteral("&Close window"), QStringLiteral("Ctrl+F4"), [this] {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+      sub->close();
+    else
+      close();
+  });
+}
+
+void TEnterCompPrices::SetKindMenus(QMenu* entries, QMenu* reports) {
+  popup_->insertMenu(kindMenusBefore_, entries);
+  popup_->insertMenu(kindMenusBefore_, reports);
+  popup_->insertSeparator(entries->menuAction());
+}
+
+void TEnterCompPrices::UpdateCommands() {
+  const TCompPricesStates states = model_->States();
+  const auto enable = [this](const QString& button, const QString& item, bool on) {
+    if (QToolButton* b = Button(button)) b->setEnabled(on);
+    if (!item.isEmpty() && items_.count(item)) items_[item]->setEnabled(on);
+  };
+  enable(QStringLiteral("Next"), QStringLiteral("&Next date"), states.Next);
+  enable(QStringLiteral("Insert"), QStringLiteral("&Insert date"), states.InsertDelete);
+  enable(QStringLiteral("Delete"), QStringLiteral("&Delete date..."), states.InsertDelete);
+  enable(QStringLiteral("Copy"), QStringLiteral("Co&py from another file..."), false);
+  enable(QStringLiteral("Upload"), QStringLiteral("&Update these prices..."), false);
+  enable(QStringLiteral("Download"), QStringLiteral("Update P&ortfolio files..."), false);
+  enable({}, QStringLiteral("D&ownload prices..."), false);
+  enable({}, QStringLiteral("Delete d&aily prices..."), false);
+  enable({}, QStringLiteral("&Price adjustments..."), false);
+  enable(QStringLiteral("Sort"), {}, states.Sort);
+  enable(QStringLiteral("Up"), QStringLiteral("&Raise entry"), states.Up);
+  enable(QStringLiteral("Down"), QStringLiteral("&Lower entry"), states.Down);
+  enable(QStringLiteral("Report"), {}, bool(OnReport));
+  enable(QStringLiteral("Chart"), {}, OnChart && model_->Row() >= 1);
+  enable({}, QStringLiteral("&Save Companies file"), states.NotIndex);
+  for (const QString& item :
+       {QStringLiteral("Sort by &security"), QStringLiteral("Sort by &code"),
+        QStringLiteral("Sort &manually"), QStringLiteral("Con&firm before deleting")})
+    items_[item]->setEnabled(states.NotIndex);
+  items_[QStringLiteral("&Delete date...")]->setText(
+      model_->ConfirmDelete ? QStringLiteral("&Delete...") : QStringLiteral("&Delete"));
+  items_[QStringLiteral("Con&firm before deleting")]->setChecked(model_->ConfirmDelete);
+  items_[QStringLiteral("Sort by &security")]->setChecked(model_->SortLetter() == 'A');
+  items_[QStringLiteral("Sort by &code")]->setChecked(model_->SortLetter() == 'C');
+  items_[QStringLiteral("Sort &manually")]->setChecked(model_->SortLetter() == 'M');
+  items_[QStringLiteral("Move do&wn")]->setChecked(model_->MoveDown);
+  items_[QStringLiteral("&Lock file")]->setChecked(Current(fkCompanies).Locked);
+  Button(QStringLiteral("Way"))->setChecked(model_->MoveDown);
+  QString nextHint = QStringLiteral("Add next date");
+  if (MiscOper.DateStep > 0 && model_->DateCount() > 0)
+    nextHint +=
+        QStringLiteral(" (") +
+        FromCp1252(model_->Table().ShiftedDateOfSlot(model_->DateCount(), MiscOper.DateStep)) +
+        QStringLiteral(")");
+  Button(QStringLiteral("Next"))->setToolTip(nextHint);
+  if (active_ && GenSwitch().MainForm) GenSwitch().UpdateMenus();
+}
+
+void TEnterCompPrices::LayOut() {
+  if (closing_) return;
+  const int rowHeight = grid_->RowHeight();
+  const int gridTop = label_->y() + label_->height() + panel_->height() + 12;
+  const QSize space(std::max(width() - rowHeight, 1), std::max(height() - gridTop - rowHeight, 1));
+  const QSize size = grid_->FitInto(space);
+  grid_->resize(size);
+  const int left = std::max((width() - size.width() - rowHeight) / 2, 0);
+  grid_->move(left, gridTop);
+  vertical_->setGeometry(left + size.width(), gridTop, rowHeight, size.height());
+  horizontal_->setGeometry(left, gridTop + size.height(), size.width(), rowHeight);
+  panel_->move(std::max(left + (size.width() - panel_->width()) / 2, 0),
+               label_->y() + label_->height() + 6);
+  cover_->setGeometry(rect());
+  cover_->raise();
+  SyncScrollBars();
+  grid_->update();
+}
+
+void TEnterCompPrices::SyncScrollBars() {
+  syncing_ = true;
+  SetupScrollBar(vertical_, model_->VisibleRows(), model_->NameCount(), true);
+  vertical_->setValue(model_->TopOffset());
+  SetupScrollBar(horizontal_, model_->VisibleColumns(), model_->ColumnCount(), true);
+  horizontal_->setValue(model_->ColumnOffset());
+  syncing_ = false;
+}
+
+void TEnterCompPrices::Changed() {
+  SyncScrollBars();
+  grid_->update();
+  UpdateCommands();
+  if (active_) model_->ShowStatus();
+}
+
+void TEnterCompPrices::SortBy(char letter) {
+  SetSortMode(false);
+  model_->SortBy(letter);
+}
+
+void TEnterCompPrices::SetSortMode(bool on) {
+  grid_->SortMode = on;
+  if (on)
+    grid_->setCursor(SortCursor());
+  else
+    grid_->unsetCursor();
+}
+
+void TEnterCompPrices::Chain() {
+  if (model_->ChainToNextFile()) {
+    LayOut();
+    Changed();
+  }
+}
+
+void TEnterCompPrices::HideContents() {
+  cover_->setGeometry(rect());
+  cover_->raise();
+  cover_->show();
+}
+
+void TEnterCompPrices::ShowContents() {
+  cover_->hide();
+  LayOut();
+  UpdateCommands();
+  grid_->setFocus();
+}
+
+void TEnterCompPrices::ReloadFromFile() {
+  label_->setFont(TitleFontOf(this));
+  model_->Reload(ReloadAll);
+  LayOut();
+  Changed();
+}
+
+void TEnterCompPrices::UpdateCaption() {
+  setWindowTitle(FromCp1252(WindowCaption(fkCompanies, kTitle)));
+}
+
+void TEnterCompPrices::SelectName(const std::string& name, const std::string& code) {
+  model_->SelectName(name, code);
+  Changed();
+}
+
+bool TEnterCompPrices::Offers(TEntryCall call) const {
+  const TCompPricesStates states = model_->States();
+  switch (call) {
+    case TEntryCall::Delete:
+      return states.InsertDelete;
+    case TEntryCall::ConfirmDelete:
+    case TEntryCall::SortByName:
+    case TEntryCall::SortManually:
+      return true;
+    case TEntryCall::RaiseEntry:
+      return states.Up;
+    case TEntryCall::LowerEntry:
+      return states.Down;
+    default:
+      return false;
+  }
+}
+
+void TEnterCompPrices::Run(TEntryCall call) {
+  if (!Offers(call)) return;
+  grid_->EndEditing();
+  switch (call) {
+    case TEntryCall::Delete:
+      model_->DeleteDate();
+      break;
+    case TEntryCall::ConfirmDelete:
+      model_->ConfirmDelete = !model_->ConfirmDelete;
+      break;
+    case TEntryCall::SortByName:
+      SortBy('A');
+      break;
+    case TEntryCall::SortManually:
+      SortBy('M');
+      break;
+    case TEntryCall::RaiseEntry:
+      model_->Raise();
+      break;
+    case TEntryCall::LowerEntry:
+      model_->Lower();
+      break;
+    default:
+      break;
+  }
+  Changed();
+}
+
+void TEnterCompPrices::GoToNewestDates() {
+  model_->GoToNewestDates();
+  Changed();
+}
+
+void TEnterCompPrices::EnterHeaderDate(const std::string& text) {
+  model_->EnterDate(text);
+  Changed();
+}
+
+void TEnterCompPrices::ShowNameRow(int row) {
+  model_->Select(row, model_->Column());
+  Changed();
+}
+
+void TEnterCompPrices::RefillCells() { grid_->update(); }
+
+void TEnterCompPrices::Activated() {
+  active_ = true;
+  GenSwitch().SetReportHelpKind(fkCompanies);
+  GenSwitch().ClearStatusBar();
+  model_->ShowStatus();
+  UpdateCommands();
+}
+
+void TEnterCompPrices::Deactivated() {
+  active_ = false;
+  if (closing_ || GenSwitch().Closing) return;
+  grid_->EndEditing();
+  SetSortMode(false);
+  model_->Deactivate();
+  Changed();
+}
+
+bool TEnterCompPrices::event(QEvent* event) {
+  if (event->type() == QEvent::ParentChange) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+      connect(sub, &QMdiSubWindow::windowStateChanged, this,
+              [this](Qt::WindowStates before, Qt::WindowStates now) {
+                const bool active = now.testFlag(Qt::WindowActive);
+                if (active == before.testFlag(Qt::WindowActive)) return;
+                if (active)
+                  Activated();
+                else
+                  Deactivated();
+              });
+  }
+  return QWidget::event(event);
+}
+
+void TEnterCompPrices::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (closing_ || GenSwitch().Closing) return;
+  LayOut();
+}
+
+void TEnterCompPrices::closeEvent(QCloseEvent* event) {
+  grid_->EndEditing();
+  closing_ = true;
+  event->accept();
+}
+
+void TEnterCompPrices::contextMenuEvent(QContextMenuEvent* event) {
+  SetSortMode(false);
+  UpdateCommands();
+  popup_->exec(event->globalPos());
+}
+
+}  // namespace tw

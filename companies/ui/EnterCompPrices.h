@@ -1,0 +1,128 @@
+#pragma once
+// TEnterCompPrices: the "Enter Company Prices" window (tag 201): the grid
+// of the loaded Companies file's closing prices by name and date
+// (CompPricesModel.h), its tool bar, scroll bars and popup menu. It also
+// carries the main window's Edit menu while it is the active child window.
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "companies/CompPricesModel.h"
+#include "companies/CompWindows.h"
+#include "shell/EntryWindowCommands.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollBar;
+class QToolBar;
+class QToolButton;
+
+namespace tw {
+
+class TCompanies;
+class TCompPricesGrid;
+
+// What the batch price updater asks of the prices window while it fills
+// the loaded file through it.
+class TCompPricesUpdaterPort {
+ public:
+  virtual ~TCompPricesUpdaterPort() = default;
+  virtual void ShowContents() = 0;
+  virtual void ReloadFromFile() = 0;
+  // The header of the new-date column, as the last visible column.
+  virtual void GoToNewestDates() = 0;
+  // The current header's text taken as a date.
+  virtual void EnterHeaderDate(const std::string& text) = 0;
+  // Scrolls the name row into view and selects it.
+  virtual void ShowNameRow(int row) = 0;
+  virtual void RefillCells() = 0;
+  virtual void RenewCommands() = 0;
+  virtual bool Interactive() const = 0;
+  virtual void SetInteractive(bool on) = 0;
+};
+
+class TEnterCompPrices : public QWidget,
+                         public TCompEntryWindow,
+                         public TEntryWindowCommands,
+                         public TCompPricesUpdaterPort {
+  Q_OBJECT
+ public:
+  explicit TEnterCompPrices(TCompanies& companies, QWidget* parent = nullptr);
+  ~TEnterCompPrices() override;
+
+  TCompPricesModel& Prices() const { return *model_; }
+  TCompPricesGrid& Grid() const { return *grid_; }
+  QToolButton* Button(const QString& text) const;
+  QMenu* Popup() const { return popup_; }
+
+  // What the window's commands call outside it; unbound ones are disabled.
+  std::function<void(bool button)> OnReport;
+  std::function<void()> OnChart;
+  // The "Select next file" chooser: preset name and date; the chosen file.
+  std::function<std::optional<std::string>(const std::string& preset, const std::string& date)>
+      ChooseNextFile;
+  void SetKindMenus(QMenu* entries, QMenu* reports);
+
+  // The Companies controller's calls.
+  void HideContents() override;
+  void ShowContents() override;
+  void ReloadFromFile() override;
+  void UpdateCaption() override;
+  void SelectName(const std::string& name, const std::string& code) override;
+
+  // The Edit menu.
+  bool Offers(TEntryCall call) const override;
+  void Run(TEntryCall call) override;
+  bool ConfirmsDelete() const override { return model_->ConfirmDelete; }
+
+  // The batch updater's calls.
+  void GoToNewestDates() override;
+  void EnterHeaderDate(const std::string& text) override;
+  void ShowNameRow(int row) override;
+  void RefillCells() override;
+  void RenewCommands() override { UpdateCommands(); }
+  bool Interactive() const override { return model_->Interactive; }
+  void SetInteractive(bool on) override { model_->Interactive = on; }
+
+  void UpdateCommands();
+  void Activated();
+  void Deactivated();
+  bool IsActive() const { return active_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void BuildToolBar();
+  void BuildPopup();
+  QAction* Command(const QString& text, const QString& shortcut, std::function<void()> run);
+  void LayOut();
+  void Changed();
+  void SyncScrollBars();
+  void Chain();
+  void SortBy(char letter);
+  void SetSortMode(bool on);
+
+  std::unique_ptr<TCompPricesModel> model_;
+  QLabel* label_;
+  QWidget* panel_;
+  QToolBar* toolBar_;
+  TCompPricesGrid* grid_;
+  QScrollBar* vertical_;
+  QScrollBar* horizontal_;
+  QWidget* cover_;
+  QMenu* popup_;
+  QAction* kindMenusBefore_ = nullptr;
+  std::map<QString, QToolButton*> buttons_;
+  std::map<QString, QAction*> items_;
+  bool active_ = false;
+  bool closing_ = false;
+  bool syncing_ = false;
+};
+
+}  // namespace tw

@@ -1,0 +1,250 @@
+#include "companies/ui/EnterCompPricesGrid.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "core/KeyFilters.h"
+#include "core/ui/Cp1252.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kLine = 1;
+const QColor kFixedColor(240, 240, 240);
+
+}  // namespace
+
+TCompPricesGrid::TCompPricesGrid(TCompPricesModel& model, QWidget* parent)
+    : QWidget(parent), model_(model), editor_(new QLineEdit(this)) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  editor_->hide();
+  editor_->setFrame(false);
+  editor_->installEventFilter(this);
+}
+
+int TCompPricesGrid::RowHeight() const { return fontMetrics().height() + 4; }
+int TCompPricesGrid::NameWidth() const {
+  return fontMetrics().horizontalAdvance(QStringLiteral("WaaaWaaa")) / 8 * 24 + 5;
+}
+int TCompPricesGrid::CodeWidth() const {
+  return fontMetrics().horizontalAdvance(QStringLiteral("ABCD1234"));
+}
+int TCompPricesGrid::DateWidth() const {
+  const double f = model_.BoldFont ? 8.0 / 7.0 : 1.0;
+  return static_cast<int>(std::lround(76 * f * model_.ScreenDpi / 96.0));
+}
+
+QSize TCompPricesGrid::FitInto(QSize space) {
+  model_.ScreenDpi = logicalDpiX();
+  const int fixed = NameWidth() + CodeWidth() + 2 * kLine;
+  const int columns = std::max((space.width() - fixed) / (DateWidth() + kLine), 1);
+  const int shownColumns = std::min(columns, model_.ColumnCount());
+  const int header = RowHeight() + 2;
+  const int rows = std::max((space.height() - header - kLine) / (RowHeight() + kLine), 2);
+  const int shownRows = std::min(rows, std::max(model_.NameCount(), 2));
+  model_.SetVisible(shownRows, shownColumns);
+  return {fixed + shownColumns * (DateWidth() + kLine) + kLine,
+          header + kLine + shownRows * (RowHeight() + kLine) + kLine};
+}
+
+QRect TCompPricesGrid::CellRect(int gridCol, int gridRow) const {
+  int x = kLine;
+  if (gridCol >= 1) x += NameWidth() + kLine;
+  if (gridCol >= 2) x += CodeWidth() + kLine + (gridCol - 2) * (DateWidth() + kLine);
+  const int width = gridCol == 0 ? NameWidth() : gridCol == 1 ? CodeWidth() : DateWidth();
+  const int header = RowHeight() + 2;
+  const int y =
+      gridRow == 0 ? kLine : kLine + header + kLine + (gridRow - 1) * (RowHeight() + kLine);
+  return {x, y, width, gridRow == 0 ? header : RowHeight()};
+}
+
+int TCompPricesGrid::GridColAt(int x) const {
+  for (int col = 0; col < 2 + model_.VisibleColumns(); ++col)
+    if (x < CellRect(col, 0).right() + kLine + 1) return col;
+  return -1;
+}
+
+void TCompPricesGrid::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Window));
+  const int lastCol =
+      2 + std::min(model_.VisibleColumns(), model_.ColumnCount() - model_.ColumnOffset());
+  const int lastRow =
+      std::min(model_.VisibleRows(), std::max(model_.NameCount() - model_.TopOffset(), 0));
+  for (int row = 0; row <= model_.VisibleRows(); ++row) {
+    for (int col = 0; col < 2 + model_.VisibleColumns(); ++col) {
+      const QRect cell = CellRect(col, row);
+      const bool fixed = row == 0 || col < 2;
+      const bool current = row == (model_.Row() == 0 ? 0 : model_.Row() - model_.TopOffset()) &&
+                           col == model_.Column() - model_.ColumnOffset() + 1 && col >= 2;
+      QColor fill = fixed ? kFixedColor : palette().color(QPalette::Base);
+      if (current) fill = palette().color(QPalette::Highlight);
+      if (col >= lastCol || row > lastRow) fill = palette().color(QPalette::Window);
+      painter.fillRect(cell, fill);
+      painter.setPen(palette().color(QPalette::Mid));
+      painter.drawRect(cell.adjusted(-1, -1, 0, 0));
+      if (col >= lastCol || row > lastRow) continue;
+      painter.setPen(current ? palette().color(QPalette::HighlightedText)
+                             : palette().color(QPalette::Text));
+      // Prices keep their right edge when the padding is wider than the font.
+      const Qt::Alignment align = row > 0 && col >= 2 ? Qt::AlignRight : Qt::AlignLeft;
+      painter.drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignVCenter | align,
+                       FromCp1252(model_.GridCell(col, row)));
+    }
+  }
+}
+
+bool TCompPricesGrid::Editing() const { return editor_->isVisible(); }
+
+void TCompPricesGrid::OpenEditor(const QString& start) {
+  const int gridRow = model_.Row() == 0 ? 0 : model_.Row() - model_.TopOffset();
+  const int gridCol = model_.Column() - model_.ColumnOffset() + 1;
+  enteredText_ = FromCp1252(model_.Row() == 0 ? model_.HeaderText(model_.Column())
+                                              : model_.PriceCell(model_.Row(), model_.Column()))
+                     .trimmed();
+  editor_->setGeometry(CellRect(gridCol, gridRow));
+  editor_->setText(start);
+  editor_->show();
+  editor_->setFocus();
+}
+
+bool TCompPricesGrid::EndEditing() {
+  if (!Editing()) return false;
+  const std::string text = ToCp1252(editor_->text());
+  editor_->hide();
+  setFocus();
+  model_.Commit(text);
+  Changed();
+  return true;
+}
+
+void TCompPricesGrid::CancelEditing() {
+  editor_->hide();
+  setFocus();
+  if (model_.NewDateMode()) model_.LeaveNewDateMode();
+  Changed();
+}
+
+void TCompPricesGrid::Refill() { update(); }
+
+void TCompPricesGrid::Changed() {
+  update();
+  if (OnChanged) OnChanged();
+}
+
+void TCompPricesGrid::Press(TCompPricesModel::TKey key, bool ctrl) {
+  EndEditing();
+  const bool chain = model_.Press(key, ctrl);
+  Changed();
+  if (chain && OnChainDue) OnChainDue();
+}
+
+bool TCompPricesGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != editor_ || event->type() != QEvent::KeyPress)
+    return QWidget::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  model_.Interactive = true;
+  switch (key->key()) {
+    case Qt::Key_Escape:
+      editor_->setText(enteredText_);
+      CancelEditing();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Tab:
+      keyPressEvent(key);
+      return true;
+    default:
+      break;
+  }
+  const QString typed = key->text();
+  if (model_.Row() > 0 && typed.size() == 1 && typed[0].isPrint() &&
+      !IsFractionKey(typed[0].toLatin1(), ToCp1252(editor_->text())))
+    return true;
+  return false;
+}
+
+void TCompPricesGrid::keyPressEvent(QKeyEvent* event) {
+  model_.Interactive = true;
+  const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+  switch (event->key()) {
+    case Qt::Key_Up:
+      return Press(TCompPricesModel::kUp, ctrl);
+    case Qt::Key_Down:
+      return Press(TCompPricesModel::kDown, ctrl);
+    case Qt::Key_PageUp:
+      return Press(TCompPricesModel::kPageUp, ctrl);
+    case Qt::Key_PageDown:
+      return Press(TCompPricesModel::kPageDown, ctrl);
+    case Qt::Key_Home:
+      return Press(TCompPricesModel::kHome, ctrl);
+    case Qt::Key_End:
+      return Press(TCompPricesModel::kEnd, ctrl);
+    case Qt::Key_Left:
+      return Press(TCompPricesModel::kLeft, false);
+    case Qt::Key_Right:
+    case Qt::Key_Tab:
+      return Press(TCompPricesModel::kRight, false);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return Press(TCompPricesModel::kEnter, false);
+    case Qt::Key_F2:
+      OpenEditor(FromCp1252(model_.Row() == 0 ? model_.HeaderText(model_.Column())
+                                              : model_.PriceCell(model_.Row(), model_.Column()))
+                     .trimmed());
+      return;
+    default:
+      break;
+  }
+  const QString typed = event->text();
+  if (Editing()) {
+    // A key that reached the grid while its editor is open belongs there.
+    QCoreApplication::sendEvent(editor_, event);
+    return;
+  }
+  if (typed.size() == 1 && typed[0].isPrint() && !ctrl) {
+    if (model_.Row() > 0 && !IsFractionKey(typed[0].toLatin1(), {})) return;
+    OpenEditor(typed);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TCompPricesGrid::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  const int col = GridColAt(at.x());
+  const int header = RowHeight() + 2 + kLine;
+  const int gridRow = at.y() < header ? 0 : (at.y() - header) / (RowHeight() + kLine) + 1;
+  EndEditing();
+  if (gridRow == 0 && col >= 0 && col < 2) {
+    if (SortMode && OnHeaderSort) OnHeaderSort(col == 0 ? 'A' : 'C');
+    model_.ScrollNamesTo(0);
+  } else if (col >= 2) {
+    model_.Select(gridRow == 0 ? 0 : model_.TopOffset() + gridRow, model_.ColumnOffset() + col - 1);
+  }
+  Changed();
+}
+
+void TCompPricesGrid::wheelEvent(QWheelEvent* event) {
+  const int notches = event->angleDelta().y() / 120;
+  if (notches == 0) return;
+  EndEditing();
+  if (event->modifiers().testFlag(Qt::ShiftModifier))
+    model_.ScrollNamesTo(model_.TopOffset() - notches);
+  else
+    for (int n = 0; n < std::abs(notches); ++n)
+      model_.Press(notches > 0 ? TCompPricesModel::kUp : TCompPricesModel::kDown, false);
+  Changed();
+}
+
+}  // namespace tw

@@ -1,0 +1,61 @@
+#pragma once
+// The cells of the prices window: the name and code columns and the
+// visible date columns of TCompPricesModel, painted from its cell texts,
+// with an editor over the current cell. Keys, clicks and the wheel go to
+// the model; a typed text is committed before the cursor moves.
+#include <QWidget>
+#include <functional>
+
+#include "companies/CompPricesModel.h"
+
+class QLineEdit;
+
+namespace tw {
+
+class TCompPricesGrid : public QWidget {
+  Q_OBJECT
+ public:
+  TCompPricesGrid(TCompPricesModel& model, QWidget* parent = nullptr);
+
+  // Fits the visible rows and date columns into the space and gives the
+  // size the grid then takes.
+  QSize FitInto(QSize space);
+  int RowHeight() const;
+  // Redraws every cell from the model.
+  void Refill();
+  // Commits and closes the editor; true when one was open.
+  bool EndEditing();
+  bool Editing() const;
+  // The next click on the Name or Code header sorts.
+  bool SortMode = false;
+
+  // After anything that may have moved the cursor or changed the table.
+  std::function<void()> OnChanged;
+  // The cursor is on the last name and was asked to go further down.
+  std::function<void()> OnChainDue;
+  std::function<void(char letter)> OnHeaderSort;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  int NameWidth() const;
+  int CodeWidth() const;
+  int DateWidth() const;
+  QRect CellRect(int gridCol, int gridRow) const;
+  int GridColAt(int x) const;
+  void OpenEditor(const QString& start);
+  void CancelEditing();
+  void Press(TCompPricesModel::TKey key, bool ctrl);
+  void Changed();
+
+  TCompPricesModel& model_;
+  QLineEdit* editor_;
+  QString enteredText_;
+};
+
+}  // namespace tw

@@ -1,0 +1,93 @@
+#include "companies/ui/EnterCompWindows.h"
+
+#include "companies/CompSwitch.h"
+#include "companies/ui/ChartEntryDlg.h"
+#include "companies/ui/CompWindowHost.h"
+#include "companies/ui/EnterCompNames.h"
+#include "companies/ui/EnterCompPrices.h"
+#include "controls/NextPrevFileChoice.h"
+#include "controls/ui/NextPrevFileDlg.h"
+#include "core/CurrentFile.h"
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "core/WindowTags.h"
+#include "data/Companies.h"
+#include "portfolio/PortSwitch.h"
+#include "shell/ui/GeneralPopupMenu.h"
+
+namespace tw {
+namespace {
+
+// Report items of the Companies popup's "&Reports" submenu.
+constexpr int kPricesReportItem = 0;
+constexpr int kNamesReportItem = 1;
+
+TClickSender SenderOf(bool button) { return button ? TClickSender::Button : TClickSender::Menu; }
+
+std::optional<std::string> ChooseNextFile(QWidget* owner, const std::string& preset) {
+  TNextPrevFileDlg chooser(owner);
+  chooser.SetFileKind(fkCompanies);
+  chooser.SetNext(true);
+  chooser.CurrentFileName = Current(fkCompanies).Name + ".pr7";
+  chooser.ChosenFileName = preset.empty() ? std::string() : preset + ".pr7";
+  if (chooser.exec() != QDialog::Accepted || chooser.ChosenFileName.empty()) return std::nullopt;
+  return chooser.ChosenFileName;
+}
+
+}  // namespace
+
+void BindCompEntryWindows(TCompWindowHost& host, TCompSwitch& compSwitch,
+                          TCommandDispatcher& dispatcher, QWidget* owner) {
+  host.Bind(wtEnterCompanyPrices, [&compSwitch, &dispatcher, owner]() -> QWidget* {
+    auto* window = new TEnterCompPrices(Companies());
+    window->Prices().Hooks.RefreshKind = [&compSwitch] { compSwitch.CompaniesFileChanged(); };
+    auto* popup = new TCompPopupMenu(window, dispatcher);
+    popup->SetReportShortCut(kPricesReportItem, QStringLiteral("Ctrl+R"));
+    popup->SetReportClick(kPricesReportItem, [window] {
+      if (window->OnReport) window->OnReport(false);
+    });
+    window->SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
+    if (compSwitch.Offers(TCompCall::OpenCompPricesReport))
+      window->OnReport = [&compSwitch](bool button) {
+        compSwitch.OpenCompPricesReport(SenderOf(button));
+      };
+    if (compSwitch.CanPlotCharts())
+      window->OnChart = [&compSwitch] { compSwitch.PlotCurrentSecurity(); };
+    window->ChooseNextFile = [owner](const std::string& preset, const std::string&) {
+      return ChooseNextFile(owner, preset);
+    };
+    return window;
+  });
+  host.Bind(wtEnterCompanyNames, [&compSwitch, &dispatcher, owner]() -> QWidget* {
+    auto* window = new TEnterCompNames(Companies());
+    TCompNamesModel& names = window->Names();
+    names.Dialog = [owner](TItemMode mode, const TDatePricesName& record, int n) {
+      return RunChartEntryDlg(owner, mode, record, n, *Companies().Prices);
+    };
+    names.Hooks.RefreshKind = [&compSwitch] { compSwitch.CompaniesFileChanged(); };
+    names.OpenSecurities = [] {
+      if (auto* port = dynamic_cast<TPortSwitch*>(GenSwitch().PortSwitch)) port->OpenSecurities();
+    };
+    auto* popup = new TCompPopupMenu(window, dispatcher);
+    popup->SetReportShortCut(kNamesReportItem, QStringLiteral("Ctrl+R"));
+    popup->SetReportClick(kNamesReportItem, [window] {
+      if (window->OnReport) window->OnReport(false);
+    });
+    window->SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
+    if (compSwitch.Offers(TCompCall::OpenCompNamesReport))
+      window->OnReport = [&compSwitch](bool) { compSwitch.OpenCompNamesReport(); };
+    if (compSwitch.CanPlotCharts())
+      window->OnChart = [&compSwitch] { compSwitch.PlotActiveNameChart(); };
+    if (TCopyNamesDialog* copy = compSwitch.Services.CopyNames)
+      window->OnCopy = [window, copy] {
+        if (!copy->CopyCompanyNames()) return;
+        window->Names().LayOut(true);
+        window->Names().FillVisibleRows();
+        window->Names().MarkChanged();
+        window->UpdateCommands();
+      };
+    return window;
+  });
+}
+
+}  // namespace tw

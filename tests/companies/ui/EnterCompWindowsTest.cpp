@@ -1,0 +1,181 @@
+// The Companies entry windows and the chart entry dialog as a user meets
+// them, offscreen: names added and sorted, a range change that would spoil
+// a price, and dates and prices typed into the prices grid. The dialog is
+// also drawn to PNG files for a look by eye (TW_CONTROLS_PICTURES names
+// the folder).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "companies/ui/ChartEntryDlg.h"
+#include "companies/ui/EnterCompNames.h"
+#include "companies/ui/EnterCompPrices.h"
+#include "companies/ui/EnterCompPricesGrid.h"
+#include "controls/ui/DataGrid.h"
+#include "core/Globals.h"
+#include "core/OptOperation.h"
+#include "core/ScriptedUiPort.h"
+#include "data/CompaniesTestTable.h"
+#include "support/ProgramState.h"
+#include "support/TestFiles.h"
+#include "tests/controls/ui/PictureFolder.h"
+
+namespace tw {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class NoIndex : public TNameCodeLookup {
+ public:
+  std::string CodeOfName(std::string_view) override { return {}; }
+  std::string NameOfCode(std::string_view) override { return {}; }
+};
+
+class NoPicker : public TNamePicker {
+ public:
+  bool PickName(int&, std::string&, std::string&) override { return false; }
+};
+
+class EnterCompWindowsTest : public testing::Test {
+ protected:
+  EnterCompWindowsTest() {
+    MiscOper.MatchingFiles = false;
+    MiscOper.DateStep = 7;
+    test::MakeOpen(fkCompanies, temp.path() / "mine.pr7");
+    test::FillTable(*Companies().Prices, {"02Jan20", "03Jan20"},
+                    {{"Delta", "D", {100, 101}}, {"Beta", "", {3, 4}}, {"Alpha", "A", {5, 6}}});
+  }
+  ~EnterCompWindowsTest() override { Companies().Clear(); }
+  static void Show(QWidget& widget) {
+    widget.show();
+    widget.activateWindow();
+    QApplication::processEvents();
+  }
+  static bool PressOk(TOkCancelDialog& dialog) {
+    dialog.OkButton()->click();
+    QApplication::processEvents();
+    return !dialog.isVisible() && dialog.result() == mrOk;
+  }
+  static Texts GridColumn(const TDataGrid& grid, int col, int rows) {
+    Texts texts;
+    for (int row = 1; row <= rows; ++row) texts.push_back(grid.Cell(col, row));
+    return texts;
+  }
+  std::unique_ptr<TChartEntryDlg> Dialog(int n, int mode) {
+    auto dialog = std::make_unique<TChartEntryDlg>(*Companies().Prices, index, &picker);
+    TDatePricesName blank;
+    TDatePrices::ClearName(blank);
+    dialog->LoadRecord(n > 0 ? Companies().Prices->Names[n] : blank, mode, n);
+    Show(*dialog);
+    return dialog;
+  }
+
+  test::ProgramStateGuard state;
+  test::TempDir temp;
+  ScriptedUiPort ui;
+  NoIndex index;
+  NoPicker picker;
+  test::PictureFolder pictures;
+};
+
+TEST_F(EnterCompWindowsTest, ANameAddedInCodeOrderIsLastUntilAnotherWindowIsActivated) {
+  TEnterCompNames window(Companies());
+  window.resize(900, 500);
+  window.Names().Dialog = [](TItemMode, const TDatePricesName& record, int) {
+    TDatePricesName added = record;
+    added.Name = "Gamma";
+    added.Code = "B";
+    return std::optional<TDatePricesName>(added);
+  };
+  Show(window);
+  ReloadAll = true;
+  window.ReloadFromFile();
+  ReloadAll = false;
+  window.Names().SortBy('C');
+  EXPECT_EQ(GridColumn(window.Grid(), 1, 3), (Texts{"-", "A", "D"}));
+  window.Button(TEntryWindow::btAdd)->click();
+  QApplication::processEvents();
+  EXPECT_EQ(GridColumn(window.Grid(), 0, 4), (Texts{"Beta", "Alpha", "Delta", "Gamma"}));
+  EXPECT_EQ(window.Grid().CurrentRecord(), 5) << "the cursor on the blank row";
+  window.Deactivated();
+  EXPECT_EQ(GridColumn(window.Grid(), 0, 4), (Texts{"Beta", "Alpha", "Gamma", "Delta"}));
+  EXPECT_EQ(NamesWindowFile, "mine");
+}
+
+TEST_F(EnterCompWindowsTest, TheDialogShowsItsModes) {
+  auto add = Dialog(0, imAdd);
+  EXPECT_EQ(add->windowTitle(), "Add company name");
+  EXPECT_EQ(add->PriceRange()->currentText(), "___,__6,400   __,__0.1  ");
+  EXPECT_FALSE(add->WarningBox()->isVisible());
+  pictures.Save(add->grab().toImage(), "chart-entry-add.png");
+  add->close();
+
+  auto remove = Dialog(2, imDelete);
+  EXPECT_EQ(remove->windowTitle(), "Delete company name");
+  EXPECT_EQ(remove->OkButton()->text(), "Delete");
+  EXPECT_TRUE(remove->WarningBox()->isVisible());
+  EXPECT_FALSE(remove->NameEdit()->isEnabled());
+  pictures.Save(remove->grab().toImage(), "chart-entry-delete.png");
+  EXPECT_TRUE(PressOk(*remove));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(EnterCompWindowsTest, ARangeChangeThatSpoilsAPriceAsksAndCancelPutsTheRangeBack) {
+  TDatePrices& table = *Companies().Prices;
+  table.Names[1].PriceExponent = 1;
+  table.Names[1].PriceScale = 10;
+  double x = 700;
+  table.SetValue(kSeriesClose, 1, x, 2);
+  auto dialog = Dialog(1, imEdit);
+  dialog->PriceRange()->setFocus();
+  dialog->PriceRange()->setCurrentIndex(6);
+  ui.QueueAnswer(mrCancel);
+  EXPECT_FALSE(PressOk(*dialog));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].heading, "Prices Too Large");
+  EXPECT_EQ(dialog->PriceRange()->currentIndex(), 5);
+  EXPECT_TRUE(dialog->isVisible());
+
+  dialog->PriceRange()->setCurrentIndex(6);
+  ui.QueueAnswer(mrOk);
+  EXPECT_TRUE(PressOk(*dialog));
+  EXPECT_EQ(dialog->Record().PriceExponent, 2);
+}
+
+TEST_F(EnterCompWindowsTest, DatesAndPricesAreTypedIntoTheGrid) {
+  TEnterCompPrices window(Companies());
+  window.resize(1000, 600);
+  Show(window);
+  ReloadAll = true;
+  window.ReloadFromFile();
+  ReloadAll = false;
+  window.ShowContents();
+  TCompPricesGrid& grid = window.Grid();
+  grid.setFocus();
+  ASSERT_EQ(window.Prices().Column(), 3) << "the new-date column";
+  QTest::keyClicks(&grid, "06Jan20");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  const TDatePrices& table = *Companies().Prices;
+  ASSERT_EQ(table.DateCount, 3);
+  EXPECT_EQ(table.ShiftedDateOfSlot(3, 0), "06Jan20");
+  EXPECT_EQ(window.Prices().Row(), 1) << "Enter moved down";
+
+  QTest::keyClicks(QApplication::focusWidget(), "99.3/8");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::keyClicks(QApplication::focusWidget(), "4x.5");  // the letter is refused
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(table.ValueAt(kSeriesClose, 1, 3), 99.38);
+  EXPECT_DOUBLE_EQ(table.ValueAt(kSeriesClose, 2, 3), 4.5);
+  EXPECT_EQ(window.Prices().Row(), 3);
+  EXPECT_FALSE(Current(fkCompanies).Saved);
+  pictures.Save(window.grab().toImage(), "company-prices.png");
+}
+
+}  // namespace
+}  // namespace tw
