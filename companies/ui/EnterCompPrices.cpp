@@ -278,6 +278,9 @@ void TEnterCompPrices::LayOut() {
   const int gridTop = label_->y() + label_->height() + panel_->height() + 12;
   const QSize space(std::max(width() - rowHeight, 1), std::max(height() - gridTop - rowHeight, 1));
   const QSize size = grid_->FitInto(space);
+  // A new window starts at the first name and the newest dates.
+  if (!laidOut_) model_->GoToNewestDates();
+  laidOut_ = isVisible();
   grid_->resize(size);
   const int left = std::max((width() - size.width() - rowHeight) / 2, 0);
   grid_->move(left, gridTop);

@@ -123,6 +123,7 @@ class TEnterCompPrices : public QWidget,
   bool active_ = false;
   bool closing_ = false;
   bool syncing_ = false;
+  bool laidOut_ = false;
 };
 
 }  // namespace tw

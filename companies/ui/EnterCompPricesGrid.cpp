@@ -92,8 +92,9 @@ void TCompPricesGrid::paintEvent(QPaintEvent*) {
       if (col >= lastCol || row > lastRow) continue;
       painter.setPen(current ? palette().color(QPalette::HighlightedText)
                              : palette().color(QPalette::Text));
-      // Prices keep their right edge when the padding is wider than the font.
-      const Qt::Alignment align = row > 0 && col >= 2 ? Qt::AlignRight : Qt::AlignLeft;
+      // Dates and prices keep their right edge when the padding is wider than
+      // the font.
+      const Qt::Alignment align = col >= 2 ? Qt::AlignRight : Qt::AlignLeft;
       painter.drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignVCenter | align,
                        FromCp1252(model_.GridCell(col, row)));
     }
