@@ -8,8 +8,9 @@
 
 namespace tw {
 
-// Capacity of the chosen and current file names (with extension).
-constexpr std::size_t kChosenFileNameLength = 16;
+// Capacity of the chosen and current file names with their extension: a
+// file name of the full 16 characters and its ".pr7" are kept whole.
+constexpr std::size_t kChosenFileNameLength = 16 + 4;
 
 // Kinds 1 to 4 are taken; any other gives Companies (2).
 int NextPrevKind(int kind);

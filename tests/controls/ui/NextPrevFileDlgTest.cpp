@@ -86,7 +86,7 @@ TEST_F(NextPrevFileDlgTest, KindsOutsideOneToFourGiveCompaniesAndTheTitleFollows
   EXPECT_EQ(dlg.FileMask(), "*.ac7");
 }
 
-TEST_F(NextPrevFileDlgTest, TypedNameIsTheChoiceCutToSixteenAndEmptyFolderMeansTheKindsFolder) {
+TEST_F(NextPrevFileDlgTest, TypedNameIsTheChoiceCutToTwentyAndEmptyFolderMeansTheKindsFolder) {
   test::ProgramStateGuard state;
   DataPaths[fkPortfolio] = dir.path().string();
   TNextPrevFileDlg dlg;
@@ -94,8 +94,8 @@ TEST_F(NextPrevFileDlgTest, TypedNameIsTheChoiceCutToSixteenAndEmptyFolderMeansT
   dlg.open();
   EXPECT_EQ(Items(dlg), QStringList{"Smith.ac7"});
   dlg.FileBox()->setEditText("");
-  QTest::keyClicks(dlg.FileBox()->lineEdit(), "A-rather-long-name.ac7");
-  EXPECT_EQ(dlg.ChosenFileName, "A-rather-long-na");
+  QTest::keyClicks(dlg.FileBox()->lineEdit(), "A-sixteen-char-n.ac7-and-more");
+  EXPECT_EQ(dlg.ChosenFileName, "A-sixteen-char-n.ac7") << "a full name keeps its extension";
   dlg.OkButton()->click();
   EXPECT_EQ(dlg.result(), mrOk);
 }
