@@ -53,6 +53,9 @@ class TQuietServices : public TOptionsServices {
   void ApplyShowAllSecurities() override {}
   void RefreshPortfolioUpdate() override {}
   void ClearStopLossMarks() override {}
+  void CopyTaxRatesToPortfolio() override {}
+  bool OffersCompareDealingCosts() override { return false; }
+  void CompareDealingCosts() override {}
 };
 
 std::unique_ptr<TOptionsDialog> MakeDialog(bool presentation, TOptionsServices& services) {
