@@ -43,6 +43,59 @@ __attribute__((target("avx512bw"))) std::uint64_t CrsAvx512(const char* block) {
 
 #endif
 
+bool CopyCrFreeByByte(const char* from, char* to, std::size_t n) {
+  bool crFree = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    to[i] = from[i];
+    crFree &= from[i] != '\r';
+  }
+  return crFree;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+
+// Whole blocks of 32 bytes, and the last 32 once more for the bytes after
+// them; fewer than 32 bytes byte by byte.
+__attribute__((target("avx2"))) bool CopyCrFreeAvx2(const char* from, char* to, std::size_t n) {
+  if (n < 32) return CopyCrFreeByByte(from, to, n);
+  const __m256i cr = _mm256_set1_epi8('\r');
+  __m256i found = _mm256_setzero_si256();
+  for (std::size_t block = 0; block < n; block += 32) {
+    const std::size_t at = block + 32 <= n ? block : n - 32;
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + at));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + at), bytes);
+    found = _mm256_or_si256(found, _mm256_cmpeq_epi8(bytes, cr));
+  }
+  return _mm256_testz_si256(found, found) != 0;
+}
+
+// Blocks of 64 bytes, the last one masked to the bytes that are left.
+__attribute__((target("avx512bw"))) bool CopyCrFreeAvx512(const char* from, char* to,
+                                                          std::size_t n) {
+  const __m512i cr = _mm512_set1_epi8('\r');
+  __mmask64 found = 0;
+  for (std::size_t at = 0; at < n; at += 64) {
+    const __mmask64 part = n - at >= 64 ? ~__mmask64{0} : (__mmask64{1} << (n - at)) - 1;
+    const __m512i bytes = _mm512_maskz_loadu_epi8(part, from + at);
+    _mm512_mask_storeu_epi8(to + at, part, bytes);
+    found |= _mm512_mask_cmpeq_epi8_mask(part, bytes, cr);
+  }
+  return found == 0;
+}
+
+#endif
+
+std::vector<TLineEnds::CopyCrFree> CopyWaysToRun() {
+  std::vector<TLineEnds::CopyCrFree> ways;
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512bw")) ways.push_back(CopyCrFreeAvx512);
+  if (__builtin_cpu_supports("avx2")) ways.push_back(CopyCrFreeAvx2);
+#endif
+  ways.push_back(CopyCrFreeByByte);
+  return ways;
+}
+
 // The ways this processor can run, the widest first.
 std::vector<std::uint64_t (*)(const char*)> WaysToRun() {
   std::vector<std::uint64_t (*)(const char*)> ways;
@@ -68,6 +121,13 @@ std::vector<std::uint64_t> TLineEnds::CrsOfBlockEveryWay(const char* block) {
   for (CrsOfBlock way : WaysToRun()) words.push_back(way(block));
   return words;
 }
+
+TLineEnds::CopyCrFree TLineEnds::WidestCopyCrFree() {
+  static const CopyCrFree widest = CopyWaysToRun().front();
+  return widest;
+}
+
+std::vector<TLineEnds::CopyCrFree> TLineEnds::CopyCrFreeEveryWay() { return CopyWaysToRun(); }
 
 void TLineEnds::MarkLastBlock(std::string_view bytes) {
   const std::size_t start = next_;

@@ -46,6 +46,15 @@ class TLineEnds {
   // used. All give the same word.
   static std::vector<std::uint64_t> CrsOfBlockEveryWay(const char* block);
 
+  // Copies n bytes from `from` to `to` (which do not overlap) and tells
+  // whether none of them is a CR, reading each byte once: a line of known
+  // length is checked and stored in one pass.
+  using CopyCrFree = bool (*)(const char* from, char* to, std::size_t n);
+  static CopyCrFree WidestCopyCrFree();
+  // Every way this processor can run it, the widest first; all copy the
+  // same bytes and give the same answer.
+  static std::vector<CopyCrFree> CopyCrFreeEveryWay();
+
  private:
   static constexpr std::size_t kBlock = 64;
   using CrsOfBlock = std::uint64_t (*)(const char* block);

@@ -22,19 +22,31 @@ std::string TTextReader::ReadLine() {
 }
 
 template <typename Number, typename Parse>
-Number TTextReader::ReadNumber(Parse parse) {
-  const std::string_view t = NumberText(ReadLineView());
+Number TTextReader::ReadNumber(std::string_view line, Parse parse) {
+  const std::string_view t = NumberText(line);
   Number value = 0;
   if (!t.empty() && !parse(t, value)) MarkFailed();
   return value;
 }
 
 long long TTextReader::ReadInteger() {
-  return ReadNumber<long long>([](std::string_view t, long long& v) { return ParseInteger(t, v); });
+  const std::string_view line = ReadLineView();
+  // Most number lines are a few plain digits, whose value needs no parser.
+  if (!line.empty() && line.size() <= 9) {
+    long long value = 0;
+    bool digits = true;
+    for (const char c : line) {
+      digits &= c >= '0' && c <= '9';
+      value = value * 10 + (c - '0');
+    }
+    if (digits) return value;
+  }
+  return ReadNumber<long long>(line,
+                               [](std::string_view t, long long& v) { return ParseInteger(t, v); });
 }
 
 double TTextReader::ReadReal(int decimals) {
-  const double value = ReadNumber<double>(ParseReal);
+  const double value = ReadNumber<double>(ReadLineView(), ParseReal);
   if (!IsFileNumber(value)) {
     MarkFailed(NumberTooLargeReason(value));
     return 0;

@@ -44,18 +44,19 @@ class TTextReader {
   std::string_view Rest() const {
     return std::string_view(bytes_).substr(std::min(pos_, bytes_.size()));
   }
-  // ReadLineView for a line that is mostly `length` bytes long, such as a
-  // packed price row: when it is (no CR among them, CR LF after them) it is
-  // taken without the line-end search, else as ReadLineView takes it.
-  std::string_view ReadLineOfLength(std::size_t length) {
+  // Copies the next line into `into` and takes it when it is `length`
+  // bytes long (no CR among them, CR LF after them), as a packed price row
+  // mostly is: one pass over its bytes checks and copies them. Else it
+  // takes nothing and gives false, `into` holding bytes of no meaning.
+  bool CopyLineOfLength(std::size_t length, char* into) {
     const std::size_t start = pos_;
-    if (start > bytes_.size() || bytes_.size() - start < length + 2) return ReadLineView();
+    if (start > bytes_.size() || bytes_.size() - start < length + 2) return false;
     const char* line = bytes_.data() + start;
-    if (line[length] != '\r' || line[length + 1] != '\n' || std::memchr(line, '\r', length))
-      return ReadLineView();
+    if (line[length] != '\r' || line[length + 1] != '\n' || !copyCrFree_(line, into, length))
+      return false;
     pos_ = start + length + 2;
     ends_.SkipTo(pos_);
-    return {line, length};
+    return true;
   }
   // A line holding a whole number (spaces around it allowed). An empty or
   // missing line is 0; anything else that is not a number fails the reader.
@@ -76,11 +77,12 @@ class TTextReader {
 
  private:
   template <typename Number, typename Parse>
-  Number ReadNumber(Parse parse);
+  Number ReadNumber(std::string_view line, Parse parse);
 
   std::string bytes_;
   size_t pos_ = 0;
   TLineEnds ends_;
+  TLineEnds::CopyCrFree copyCrFree_ = TLineEnds::WidestCopyCrFree();
   bool failed_ = false;
   std::string reason_;
 };

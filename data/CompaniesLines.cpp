@@ -26,7 +26,7 @@ bool ReadRows(TTextReader& f, int rows, TDatePricesRows& series) {
       continue;
     }
     present = present && !f.Eof();
-    series.SetRow(row, f.ReadLineOfLength(kRowChars));
+    if (!f.CopyLineOfLength(kRowChars, series.RowBytes(row))) series.SetRow(row, f.ReadLineView());
   }
   return present;
 }

@@ -28,6 +28,8 @@ class TDatePricesRows {
   std::string_view Row(int row) const;
   // Row 1..15 from text: its first 104 characters, empty codes after it.
   void SetRow(int row, std::string_view text);
+  // Row 1..15's 104 characters, to be written in place.
+  char* RowBytes(int row) { return bytes_.data() + kRowChars * (row - 1); }
   // Slots 1 onwards from codes laid end to end; slots not covered empty.
   void Assign(std::string_view codes);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/LineEnds.h"
+#include "core/Numbers.h"
 #include "core/TextReader.h"
 #include "core/TextWriter.h"
 #include "support/TestFiles.h"
@@ -70,30 +71,54 @@ TEST(TextFileLines, EveryLineEndsWhereTheRuleSaysWhateverItsLengthAndPlace) {
   EXPECT_TRUE(f.Eof());
 }
 
-// Lines mostly of one length, as packed price rows are, read by the
+// Lines mostly of one length, as packed price rows are, copied by the
 // shortcut for that length in turn with the plain way: a CR inside such a
 // line still ends it, and one cut short or without its LF is read as ever.
+// Lengths below, at and across the widest compare's block.
 TEST(TextFileLines, LinesOfAKnownLengthEndWhereTheRuleSays) {
   std::mt19937_64 random(16);
-  constexpr std::size_t kLength = 10;
-  for (int file = 0; file < 2000; ++file) {
-    std::string bytes;
-    for (int line = random() % 12; line > 0; --line) {
-      std::string text(kLength + random() % 3 - 1, 'p');
-      if (random() % 4 == 0) text[random() % text.size()] = "\r\n"[random() % 2];
-      bytes += text + (random() % 5 == 0 ? "\r" : "\r\n");
+  for (const std::size_t length : {10, 40, 104}) {
+    for (int file = 0; file < 2000; ++file) {
+      std::string bytes;
+      for (int line = random() % 12; line > 0; --line) {
+        std::string text(length + random() % 3 - 1, 'p');
+        if (random() % 4 == 0) text[random() % text.size()] = "\r\n"[random() % 2];
+        bytes += text + (random() % 5 == 0 ? "\r" : "\r\n");
+      }
+      if (random() % 3 == 0) bytes += std::string(random() % (length + 3), 'q');
+      TTextReader f(bytes);
+      int line = 0;
+      for (const std::string& expected : LinesOneByOne(bytes)) {
+        ASSERT_FALSE(f.Eof());
+        std::string copied(length, '?');
+        const bool shortcut = ++line % 3 != 0 && f.CopyLineOfLength(length, copied.data());
+        ASSERT_EQ(shortcut ? copied : std::string(f.ReadLineView()), expected)
+            << "file " << file << " line " << line << " length " << length;
+      }
+      EXPECT_TRUE(f.Eof()) << "file " << file;
+      std::string copied(length, '?');
+      EXPECT_FALSE(f.CopyLineOfLength(length, copied.data()));
     }
-    if (random() % 3 == 0) bytes += std::string(random() % (kLength + 3), 'q');
-    TTextReader f(bytes);
-    int line = 0;
-    for (const std::string& expected : LinesOneByOne(bytes)) {
-      ASSERT_FALSE(f.Eof());
-      const bool shortcut = ++line % 3 != 0;
-      ASSERT_EQ(shortcut ? f.ReadLineOfLength(kLength) : f.ReadLineView(), expected)
-          << "file " << file << " line " << line;
+  }
+}
+
+TEST(TextFileLines, EveryWayOfCopyingALineCopiesItAndFindsItsCrs) {
+  // Every length up to three blocks of the widest compare, a CR anywhere
+  // or nowhere, and bytes that differ from CR by one bit.
+  std::mt19937_64 random(17);
+  const char bytesToUse[] = {'\n', '\x8d', '\x0c', 'a', '\0'};
+  for (std::size_t n = 0; n <= 200; ++n) {
+    for (int pass = 0; pass < 20; ++pass) {
+      std::string from(n, ' ');
+      for (char& c : from) c = bytesToUse[random() % sizeof bytesToUse];
+      if (n > 0 && pass % 2 == 1) from[random() % n] = '\r';
+      const bool crFree = from.find('\r') == std::string::npos;
+      for (TLineEnds::CopyCrFree way : TLineEnds::CopyCrFreeEveryWay()) {
+        std::string to(n + 1, '#');
+        ASSERT_EQ(way(from.data(), to.data(), n), crFree) << n;
+        ASSERT_EQ(to, from + '#') << n;
+      }
     }
-    EXPECT_TRUE(f.Eof()) << "file " << file;
-    EXPECT_EQ(f.ReadLineOfLength(kLength), "");
   }
 }
 
@@ -110,6 +135,24 @@ TEST(TextFileLines, EveryWayOfMarkingLineEndsMarksTheSameBytes) {
     std::uint64_t expected = 0;
     for (int i = 0; i < 64; ++i) expected |= std::uint64_t{bytes[i] == '\r'} << i;
     for (std::uint64_t crs : TLineEnds::CrsOfBlockEveryWay(bytes)) ASSERT_EQ(crs, expected);
+  }
+}
+
+TEST(TextFileLines, WholeNumbersReadAsTheParserReadsThem) {
+  // Short lines of digits take a way of their own: lines of digits, signs,
+  // spaces and other bytes at every length around its limit.
+  std::mt19937_64 random(18);
+  const char bytesToUse[] = "0123456789012345678901234567890123456789 +-.x";
+  for (int i = 0; i < 20000; ++i) {
+    std::string line(random() % 13, ' ');
+    for (char& c : line) c = bytesToUse[random() % (sizeof bytesToUse - 1)];
+    TTextReader f(line + "\r\nnext\r\n");
+    const std::string_view text = NumberText(line);
+    long long expected = 0;
+    const bool reads = text.empty() || ParseInteger(text, expected);
+    ASSERT_EQ(f.ReadInteger(), reads ? expected : 0) << '"' << line << '"';
+    ASSERT_EQ(f.Failed(), !reads) << '"' << line << '"';
+    ASSERT_EQ(f.ReadLine(), "next");
   }
 }
 
