@@ -1,6 +1,9 @@
 #include "data/PriceDataList.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/OptDownload.h"
 #include "core/TextCompare.h"
@@ -15,7 +18,10 @@ constexpr std::size_t CodeLength = 16;
 constexpr std::size_t DateLength = 7;
 constexpr std::size_t ShortStringLength = 255;
 
-std::string Cut(const std::string& text, std::size_t length) { return text.substr(0, length); }
+// A text cut to the length of its field, where it stands.
+void Cut(std::string& text, std::size_t length) {
+  if (text.size() > length) text.resize(length);
+}
 
 bool IsLookupText(std::string_view text) { return !text.empty() && text != "-"; }
 
@@ -32,6 +38,31 @@ const std::string& KeyOf(const TPriceDataRec& record, TPriceDataSort key) {
     default:
       return record.SecondText;
   }
+}
+
+// The places of the records in the order of their keys without regard to
+// case; records of equal keys in the order they stand. Each key is folded
+// once, so that the sort compares plain bytes as CompareText compares
+// folded ones.
+std::vector<std::size_t> StableOrder(const std::vector<TPriceDataRec>& records,
+                                     TPriceDataSort key) {
+  std::string keysEndToEnd;
+  for (const TPriceDataRec& record : records) keysEndToEnd += KeyOf(record, key);
+  const std::string folded = FoldCaseText(keysEndToEnd);
+  std::vector<std::pair<std::string_view, std::size_t>> keys;
+  keys.reserve(records.size());
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const std::size_t size = KeyOf(records[i], key).size();
+    keys.emplace_back(std::string_view(folded).substr(at, size), i);
+    at += size;
+  }
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::size_t> order;
+  order.reserve(keys.size());
+  for (const auto& [text, i] : keys) order.push_back(i);
+  return order;
 }
 
 // Prices are matched by code before name when the download option
@@ -57,13 +88,12 @@ void TPriceDataList::AddRecord(const TPriceDataRec& record) {
   // Several additions in a row keep the sort of before the first one.
   if (sortedBy_ != pdsNone) remembered_ = sortedBy_;
   sortedBy_ = pdsNone;
-  TPriceDataRec packed = record;
-  packed.File = Cut(record.File, FileLength);
-  packed.Name = Cut(record.Name, NameLength);
-  packed.Code = Cut(record.Code, CodeLength);
-  packed.Date = Cut(record.Date, DateLength);
-  packed.SecondText = Cut(record.SecondText, ShortStringLength);
-  records_.push_back(std::move(packed));
+  TPriceDataRec& packed = records_.emplace_back(record);
+  Cut(packed.File, FileLength);
+  Cut(packed.Name, NameLength);
+  Cut(packed.Code, CodeLength);
+  Cut(packed.Date, DateLength);
+  Cut(packed.SecondText, ShortStringLength);
 }
 
 void TPriceDataList::Resort() {
@@ -79,11 +109,12 @@ void TPriceDataList::SortBySecondText() { SortBy(pdsSecondText); }
 
 void TPriceDataList::SortBy(TPriceDataSort key) {
   if (sortedBy_ == key || records_.size() < 2) return;
-  // Stable, so entries with equal keys keep the order they were added in.
-  std::stable_sort(records_.begin(), records_.end(),
-                   [key](const TPriceDataRec& a, const TPriceDataRec& b) {
-                     return CompareText(KeyOf(a, key), KeyOf(b, key)) < 0;
-                   });
+  // Each record is moved once, to its place, rather than at every step of
+  // the sort.
+  std::vector<TPriceDataRec> sorted;
+  sorted.reserve(records_.size());
+  for (const std::size_t i : StableOrder(records_, key)) sorted.push_back(std::move(records_[i]));
+  records_ = std::move(sorted);
   sortedBy_ = key;
 }
 

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "core/OptDownload.h"
+#include "core/TextCompare.h"
 #include "data/PriceDataList.h"
 #include "support/ProgramState.h"
 
@@ -43,6 +49,42 @@ TEST(PriceDataListTest, SortsIgnoringCaseAndFindsWhatItSorted) {
   EXPECT_EQ(list.NameAt(0), "Acme plc");
   EXPECT_EQ(list.IndexOfName("mid_co^"), 1);
   EXPECT_FALSE(list.IsSortedBy(pdsCode));
+}
+
+TEST(PriceDataListTest, SortsAsAStableSortOfTheRecordsWould) {
+  // Keys from a few letters in both cases, so that many compare equal: the
+  // records of equal keys keep the order they were added in, by every key.
+  std::mt19937_64 random(35);
+  const std::string letters = "aAbB_^";
+  const auto key = [&] {
+    std::string text(random() % 4, ' ');
+    for (char& c : text) c = letters[random() % letters.size()];
+    return text;
+  };
+  for (int list = 0; list < 200; ++list) {
+    std::vector<TPriceDataRec> records;
+    for (int n = static_cast<int>(random() % 60); n > 0; --n)
+      records.push_back(Entry(key(), key(), key(), static_cast<double>(records.size())));
+    const std::pair<TPriceDataSort, void (TPriceDataList::*)()> sorts[] = {
+        {pdsFile, &TPriceDataList::SortByFile},
+        {pdsName, &TPriceDataList::SortByName},
+        {pdsCode, &TPriceDataList::SortByCode}};
+    for (const auto& [sort, sortBy] : sorts) {
+      TPriceDataList sorted;
+      for (const TPriceDataRec& record : records) sorted.AddRecord(record);
+      (sorted.*sortBy)();
+      std::vector<TPriceDataRec> expected = records;
+      std::stable_sort(expected.begin(), expected.end(), [sort](const auto& a, const auto& b) {
+        const auto keyOf = [sort](const TPriceDataRec& r) {
+          return sort == pdsFile ? r.File : sort == pdsName ? r.Name : r.Code;
+        };
+        return CompareText(keyOf(a), keyOf(b)) < 0;
+      });
+      ASSERT_EQ(sorted.Count(), static_cast<int>(expected.size()));
+      for (int i = 0; i < sorted.Count(); ++i)
+        ASSERT_EQ(sorted.PriceAt(i), expected[static_cast<size_t>(i)].Price) << list << " " << i;
+    }
+  }
 }
 
 TEST(PriceDataListTest, BinarySearchGivesInsertionPlaceWhenAbsent) {
