@@ -240,6 +240,22 @@ class LotsBySecurity {
 
 }  // namespace
 
+namespace {
+
+// Asks for the fields of a security's lots that the totals read and write,
+// ahead of their walk: the lots lie scattered over the transactions, and
+// waiting for each in turn costs more than the work on it.
+void FetchAhead(const TTransactions& transactions, std::span<const int> lots) {
+  for (const int record : lots) {
+    const TTransactionRec& t = transactions.Rec(record);
+    __builtin_prefetch(&t.TransType);
+    __builtin_prefetch(&t.DateSerial, 1);
+    __builtin_prefetch(&t.RemainingTotal, 1);
+  }
+}
+
+}  // namespace
+
 TShareTotals::TShareTotals(TPortfolio& portfolio)
     : Portfolio_(portfolio), open_(portfolio.Transactions) {}
 
@@ -284,6 +300,7 @@ void TShareTotals::ComputeAll(double limit, double from) {
   flows.returns.reserve(lotsOf.Count());
   double value = 0;
   for (int n = 1; n <= count; ++n) {
+    if (n < count) FetchAhead(transactions, lotsOf.Of(n + 1));
     Walk(n, lotsOf.Of(n), THoldingDates{limit, from});
     ComputePerformance(n, lotsOf.Of(n), dividends, limit, flows);
     value += ValueOf(securities.Rec(n));
