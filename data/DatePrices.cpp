@@ -119,6 +119,22 @@ bool TDatePrices::CheckRange(int k, int n, bool allowLower, bool showMessage, do
   return inRange;
 }
 
+bool TDatePrices::LowerExponentToFit(int n, double x) {
+  if (!IsRecord(n)) return false;
+  TDatePricesName& record = Names[n];
+  const auto fits = [x](int32_t exponent) {
+    return x < kLargestValueCode / ScaleOfExponent(exponent) + 0.0001;
+  };
+  int32_t exponent = record.PriceExponent;
+  while (!fits(exponent) && exponent > kLowestExponent) --exponent;
+  if (exponent < record.PriceExponent) {
+    RescalePrices(n, record.PriceExponent, exponent);
+    record.PriceExponent = exponent;
+    record.PriceScale = ScaleOfExponent(exponent);
+  }
+  return fits(exponent);
+}
+
 void TDatePrices::MaximumText(int exponent, std::string& text) {
   if (exponent < kLowestExponent || exponent > kHighestExponent) return;
   text = kMaximumTexts[exponent - kLowestExponent];

@@ -64,6 +64,11 @@ class TDatePrices {
   // volumes) lowers the exponent by one, rescaling the stored prices.
   // showMessage warns about a value that still does not fit.
   bool CheckRange(int k, int n, bool allowLower, bool showMessage, double x);
+  // Lowers the price exponent of record n as many steps as closing price x
+  // needs (never below the lowest), rescaling the stored prices; true when
+  // x then fits. For a value the program works out itself, such as a
+  // Portfolio's total, which may outgrow its scale many times at once.
+  bool LowerExponentToFit(int n, double x);
   // The largest value of an exponent as shown to the user ("6,400" for 1);
   // other exponents leave text as it is.
   static void MaximumText(int exponent, std::string& text);

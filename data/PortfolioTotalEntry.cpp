@@ -85,6 +85,7 @@ void TPortfolio::UpdateTotalEntry(bool showMessages) {
   const int n = TotalEntryRecord(path, showMessages);
   if (n == 0) return;
   double value = TotalValue;
+  prices.LowerExponentToFit(n, value);
   prices.SetValue(kSeriesClose, n, value, slot);
   GenSwitch().FileModified(fkCompanies);
   GenSwitch().Saver.SaveFile(fkCompanies);

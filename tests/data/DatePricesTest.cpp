@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "core/Clock.h"
@@ -210,6 +212,32 @@ TEST(DatePrices, TheLowestExponentRefusesWhatItCannotHold) {
   EXPECT_TRUE(table->CheckRange(kSeriesClose, 1, true, false, 640000000));
   EXPECT_FALSE(table->CheckRange(kSeriesClose, 1, true, false, 640100000));
   EXPECT_EQ(table->Names[1].PriceExponent, kLowestExponent);
+}
+
+TEST(DatePrices, AWorkedOutValueLowersTheExponentAsFarAsItNeeds) {
+  // Prices 11 and 12 at exponent 1 (maximum 6,400); each step down is ten
+  // times the room, the lowest exponent holds up to 640,000,000.
+  struct Case {
+    double value;
+    int32_t exponent;
+    bool fits;
+  };
+  const Case cases[] = {{6400, 1, true},        {9700, 0, true},     {64000, 0, true},
+                        {64100, -1, true},      {1200000, -2, true}, {640000000, -4, true},
+                        {640100000, -4, false}, {-5, 1, true}};
+  for (const Case& c : cases) {
+    auto table = MakeTable(1, 2);
+    EXPECT_EQ(table->LowerExponentToFit(1, c.value), c.fits) << c.value;
+    EXPECT_EQ(table->Names[1].PriceExponent, c.exponent) << c.value;
+    EXPECT_DOUBLE_EQ(table->Names[1].PriceScale, ScaleOfExponent(c.exponent)) << c.value;
+    // The stored prices keep their values as far as the new scale holds
+    // them, and none becomes "no price".
+    const double scale = ScaleOfExponent(c.exponent);
+    EXPECT_DOUBLE_EQ(table->ValueAt(kSeriesClose, 1, 2),
+                     std::max(std::round(12 * scale), 1.0) / scale)
+        << c.value;
+  }
+  EXPECT_FALSE(MakeTable(1, 1)->LowerExponentToFit(2, 1)) << "no such record";
 }
 
 TEST(DatePrices, VolumesLowerOnlyTheirOwnExponent) {

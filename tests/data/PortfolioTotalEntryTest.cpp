@@ -79,6 +79,13 @@ TEST_F(PortfolioTotalEntry, QuietlyAddsTheEntryAndStoresTheTotal) {
   EXPECT_DOUBLE_EQ(StoredTotal(), 3100);
 }
 
+TEST_F(PortfolioTotalEntry, ATotalFarAboveTheNewEntrysScaleIsStoredTheFirstTime) {
+  WriteTotals(2);
+  portfolio_.Securities.Rec(1).Holding = 400000;  // worth 1,200,000 pounds
+  portfolio_.UpdateTotalEntry(false);
+  EXPECT_DOUBLE_EQ(StoredTotal(), 1200000);
+}
+
 TEST_F(PortfolioTotalEntry, AsksBeforeAddingTheEntry) {
   WriteTotals(2);
   ui_.QueueAnswer(mrNo);
