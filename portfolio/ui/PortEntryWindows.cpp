@@ -14,6 +14,7 @@
 #include "portfolio/ui/PortWindowHost.h"
 #include "portfolio/ui/SecurityDlg.h"
 #include "portfolio/ui/TransactionDlg.h"
+#include "shell/CommandDispatcher.h"
 
 namespace tw {
 namespace {
@@ -58,6 +59,8 @@ void BindPortEntryWindows(TPortWindowHost& host, TPortSwitch& portSwitch,
       window->OnReport = [&portSwitch](bool button) {
         portSwitch.OpenTransactionsReport(SenderOf(button));
       };
+    if (dispatcher.Available(TCommandId::OptCostDealingCosts))
+      window->OnCostRates = [&dispatcher] { dispatcher.Execute(TCommandId::OptCostDealingCosts); };
     return window;
   });
   host.Bind(wtEnterSecurityTypes, [&portSwitch, &dispatcher, owner]() -> QWidget* {

@@ -3,7 +3,8 @@
 // associated-files (107) windows as the Portfolio controller's window host
 // makes them: each over the current Portfolio with its item dialog, the
 // Portfolio popup, the controller's refresh after every change and its
-// report opener.
+// report opener; the transactions window also opens the Dealing Costs
+// options page through the command dispatcher.
 class QWidget;
 
 namespace tw {

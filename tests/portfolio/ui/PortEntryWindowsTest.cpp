@@ -2,8 +2,10 @@
 // controller makes, raises and refreshes them through its window host.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QToolButton>
 
 #include "controls/ui/DataGrid.h"
@@ -16,9 +18,11 @@
 #include "portfolio/PortSwitch.h"
 #include "portfolio/ui/EnterAssocFiles.h"
 #include "portfolio/ui/EnterSecurities.h"
+#include "portfolio/ui/EnterTransactions.h"
 #include "portfolio/ui/PortEntryWindows.h"
 #include "portfolio/ui/PortWindowHost.h"
 #include "shell/CommandDispatcher.h"
+#include "shell/CommandFakes.h"
 #include "support/ProgramState.h"
 
 namespace tw {
@@ -86,6 +90,36 @@ TEST_F(PortEntryWindowsTest, TheControllerMakesTheWindowsAndAChangeRefreshesThem
   EXPECT_EQ(Portfolio().Securities.Count(), 3);
   EXPECT_FALSE(Current(fkPortfolio).Saved) << "the file counts as modified";
   EXPECT_EQ(securities->windowTitle().toStdString(), "Enter Securities: Mine (+)");
+}
+
+QAction* PopupItem(const TEntryWindow& window, const QString& text) {
+  for (QAction* item : window.Popup()->actions())
+    if (item->text() == text) return item;
+  return nullptr;
+}
+
+TEST_F(PortEntryWindowsTest, TheTransactionsWindowSetsDealingCostRatesOnTheOptionsPage) {
+  struct Case {
+    bool optionsBound;
+    test::TCallLog expected;
+  };
+  for (const Case& c : {Case{true, {"gen.ShowCostOptions(1)"}}, Case{false, {}}}) {
+    SCOPED_TRACE(c.optionsBound);
+    test::TCallLog log;
+    test::FakeGen gen(log);
+    if (!c.optionsBound) gen.refused = {TGenCall::ShowCostOptions};
+    dispatcher.Targets.Gen = &gen;
+    control.OpenTransactions();
+    auto* window = Shown<TEnterTransactions>();
+    ASSERT_NE(window, nullptr);
+    QAction* rates = PopupItem(*window, "Set &dealing cost rates...");
+    ASSERT_NE(rates, nullptr);
+    EXPECT_EQ(rates->isEnabled(), c.optionsBound);
+    rates->trigger();
+    EXPECT_EQ(log, c.expected);
+    area.closeAllSubWindows();
+    dispatcher.Targets.Gen = nullptr;
+  }
 }
 
 }  // namespace
