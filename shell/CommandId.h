@@ -66,6 +66,7 @@ enum class TCommandId {
   EditSortManual,
   EditRaise,
   EditLower,
+  EditBalances,
 
   // Entries.
   EntriesPortUpdate,

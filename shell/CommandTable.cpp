@@ -135,6 +135,7 @@ std::vector<R> EditRows() {
       R(Id::EditSortManual, "&Manually", E::SortManually),
       R(Id::EditRaise, "&Raise entry", E::RaiseEntry).Keys("Alt+F7"),
       R(Id::EditLower, "&Lower entry", E::LowerEntry).Keys("Alt+F8"),
+      R(Id::EditBalances, "Account &balances...", E::Balances),
   };
 }
 

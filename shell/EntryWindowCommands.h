@@ -17,6 +17,8 @@ enum class TEntryCall {
   SortManually,
   RaiseEntry,
   LowerEntry,
+  // Only a window with an account balance carries it.
+  Balances,
 };
 
 class TEntryWindowCommands {

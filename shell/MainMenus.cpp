@@ -49,7 +49,7 @@ TMenuEntry EditMenu() {
       {Item(Id::EditAdd), Item(Id::EditEdit), Item(Id::EditDelete), Item(Id::EditConfirmDelete),
        Sep(), Item(Id::EditCopyFromFile), Item(Id::EditByItem), Sep(),
        Sub(Id::EditSort, Items({Id::EditSortName, Id::EditSortDate, Id::EditSortManual})),
-       Item(Id::EditRaise), Item(Id::EditLower)});
+       Item(Id::EditRaise), Item(Id::EditLower), Sep(), Item(Id::EditBalances)});
 }
 
 TMenuEntry EntriesMenu() {

@@ -9,14 +9,26 @@ TEnterBankTransactions::TEnterBankTransactions(TBankAccount& account, QWidget* p
                        3310, "Enter Bank Transactions",
                        {btAdd, btEdit, btDelete, btCopy, btSort, btUp, btDown, btReport}, parent) {
   SetLabel("Bank Transactions:");
-  const auto balances = [this] {
-    Transactions().SetSortMode(false);
-    Transactions().Balances();
-  };
+  const auto balances = [this] { EditBalances(); };
   AddToolButton(QStringLiteral("Balance"), QStringLiteral("Set opening or current balance"),
                 balances);
   AddPopupSeparator();
   AddPopupItem(QStringLiteral("&Balance..."), QString(), balances);
+}
+
+void TEnterBankTransactions::EditBalances() {
+  Transactions().SetSortMode(false);
+  Transactions().Balances();
+}
+
+bool TEnterBankTransactions::Offers(TEntryCall call) const {
+  return call == TEntryCall::Balances || TMenuEntryWindow::Offers(call);
+}
+
+void TEnterBankTransactions::Run(TEntryCall call) {
+  if (call != TEntryCall::Balances) return TMenuEntryWindow::Run(call);
+  EditBalances();
+  UpdateCommands();
 }
 
 }  // namespace tw

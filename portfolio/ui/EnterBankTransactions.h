@@ -23,6 +23,13 @@ class TEnterBankTransactions : public TMenuEntryWindow, public TBankEntryWindow 
   TBankTransactionsModel& Transactions() const {
     return static_cast<TBankTransactionsModel&>(Model());
   }
+
+  // The Edit menu's "Account balances..." as well as the base's commands.
+  bool Offers(TEntryCall call) const override;
+  void Run(TEntryCall call) override;
+
+  // Sets the account balance in the Balances dialog.
+  void EditBalances();
 };
 
 }  // namespace tw

@@ -33,6 +33,8 @@ bool TMenuEntryWindow::Offers(TEntryCall call) const {
       return states.Down;
     case TEntryCall::EditByItem:
       return false;  // rows change only through the item dialog
+    case TEntryCall::Balances:
+      return false;
   }
   return false;
 }
@@ -72,6 +74,7 @@ void TMenuEntryWindow::Run(TEntryCall call) {
       model.Lower();
       break;
     case TEntryCall::EditByItem:
+    case TEntryCall::Balances:
       break;
   }
   UpdateCommands();

@@ -72,6 +72,7 @@ const std::map<Id, std::string>& ExpectedCalls() {
       {Id::EditSortManual, "entry.Run(8)"},
       {Id::EditRaise, "entry.Run(9)"},
       {Id::EditLower, "entry.Run(10)"},
+      {Id::EditBalances, "entry.Run(11)"},
 
       {Id::EntriesPortPrices, "port.OpenPriceUpdate(0)"},
       {Id::EntriesPEYields, "port.OpenPriceUpdate(1)"},

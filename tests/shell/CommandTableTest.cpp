@@ -167,6 +167,8 @@ TEST(CommandTable, MenuBarHoldsWhatThisEditionOffersWithItsShortcuts) {
             "    &Manually\n"
             "  &Raise entry [Alt+F7]\n"
             "  &Lower entry [Alt+F8]\n"
+            "  -\n"
+            "  Account &balances...\n"
             "E&ntries\n"
             "  Portfolio &update\n"
             "    Current &prices\n"

@@ -30,6 +30,7 @@
 #include "portfolio/ui/BankTransactionDlg.h"
 #include "portfolio/ui/BankWindowHost.h"
 #include "portfolio/ui/EnterBankCategories.h"
+#include "portfolio/ui/EnterBankTransactions.h"
 #include "shell/CommandDispatcher.h"
 #include "support/ProgramState.h"
 
@@ -141,6 +142,31 @@ TEST_F(BankDialogsTest, LeavingTheCategoriesWindowTicksTheConfirmationAgain) {
     if (item->text().startsWith("Sort"))
       sorts << item->text() + (item->isEnabled() ? "" : " (off)");
   EXPECT_EQ(sorts, (QStringList{"Sort by &name", "Sort by &date (off)", "Sort &manually"}));
+}
+
+TEST_F(BankDialogsTest, TheEditMenuSetsTheBalancesOfTheActiveTransactionsWindowOnly) {
+  TBankAccount account;
+  account.Transactions.Balance = 20.00;
+  TEnterBankTransactions transactions(account);
+  std::optional<TAccountBalances> shown;
+  transactions.Transactions().BalanceDialog = [&shown](const TAccountBalances& balances) {
+    shown = balances;
+    return std::optional<double>(120.00);
+  };
+  TEnterBankCategories categories(account);
+  TCommandDispatcher dispatcher;
+
+  dispatcher.Targets.EntryWindow = &categories;
+  EXPECT_FALSE(dispatcher.Available(TCommandId::EditBalances));
+  dispatcher.Execute(TCommandId::EditBalances);
+  EXPECT_FALSE(shown);
+
+  dispatcher.Targets.EntryWindow = &transactions;
+  ASSERT_TRUE(dispatcher.Available(TCommandId::EditBalances));
+  dispatcher.Execute(TCommandId::EditBalances);
+  ASSERT_TRUE(shown);
+  EXPECT_DOUBLE_EQ(shown->Current, 20.00);
+  EXPECT_DOUBLE_EQ(account.Transactions.Balance, 120.00);
 }
 
 TEST_F(BankDialogsTest, ANewTransactionsReportShowsAllCategoriesWithTheLastPeriod) {
