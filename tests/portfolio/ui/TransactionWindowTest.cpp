@@ -92,20 +92,24 @@ TEST_F(TransactionWindowTest, TheCostsButtonEditsTheTotalAndItsHintShowsTheNewOn
   window.resize(900, 600);
   window.show();
   window.RefreshFromDocument();
-  QTimer::singleShot(0, [] {
+  QToolButton* costs = nullptr;
+  for (QToolButton* button : window.findChildren<QToolButton*>())
+    if (button->text() == "Costs") costs = button;
+  ASSERT_NE(costs, nullptr);
+  bool shown = false;
+  QTimer::singleShot(0, [&shown] {
     auto* dialog = qobject_cast<TTotalDlg*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
+    shown = dialog->isVisible();
     dialog->AmountEdit()->SetAmount(42.5);
     dialog->OkButton()->click();
   });
-  window.EditTotalCosts();
+  // A mouse click, as a user opens it, rather than a call.
+  QTest::mouseClick(costs, Qt::LeftButton);
+  EXPECT_TRUE(shown);
   EXPECT_DOUBLE_EQ(p.TotalDealingCosts, 42.5);
   EXPECT_EQ(modified, 1);
-  EXPECT_NE(window.findChildren<QToolButton*>().size(), 0u);
-  bool hintFound = false;
-  for (QToolButton* button : window.findChildren<QToolButton*>())
-    hintFound |= button->toolTip().contains(QString::fromUtf8("[currently \u00a342.50]"));
-  EXPECT_TRUE(hintFound);
+  EXPECT_TRUE(costs->toolTip().contains(QString::fromUtf8("[currently \u00a342.50]")));
 }
 
 TEST_F(TransactionWindowTest, TheDialogLaysItselfOutForEachType) {
