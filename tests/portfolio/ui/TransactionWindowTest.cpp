@@ -13,7 +13,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "controls/ui/Calendar.h"
 #include "controls/ui/DataGrid.h"
+#include "controls/ui/DateEdit.h"
 #include "controls/ui/NumberEdit.h"
 #include "core/UiPort.h"
 #include "data/PortfolioTestSupport.h"
@@ -175,6 +177,34 @@ TEST_F(TransactionWindowTest, APurchaseTypedInIsStoredAndCancelledComparisonKeep
   EXPECT_DOUBLE_EQ(dialog->Record().Number, 1000);
   EXPECT_DOUBLE_EQ(dialog->Record().Total, 2512.5);
   EXPECT_EQ(dialog->Record().Security, acme);
+}
+
+TEST_F(TransactionWindowTest, TheCalendarButtonPicksTheDateBesideIt) {
+  struct Case {
+    bool ok;
+    const char* date;
+  };
+  for (const Case& c : {Case{true, "01Mar13"}, Case{false, "28Feb13"}}) {
+    SCOPED_TRACE(c.ok);
+    TTransactionRec record = Blank();
+    record.DateText = record.BankDateText = "28Feb13";
+    auto dialog = Dialog(imAdd, record);
+    // Room on the screen above and beside the button.
+    dialog->move(100, 150);
+    QTest::mouseClick(dialog->CalendarButton(), Qt::LeftButton);
+    TCalendar* calendar = dialog->Calendar();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_TRUE(calendar->isVisible());
+    EXPECT_EQ(calendar->Page().ShownDate(), "28Feb13");
+    EXPECT_EQ(calendar->pos(), dialog->CalendarButton()->mapToGlobal(QPoint(40, -62)));
+
+    calendar->NextDay();
+    c.ok ? calendar->PressOk() : calendar->PressCancel();
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(dialog->DateEdit()->DateNow(), c.date);
+    EXPECT_EQ(dialog->Record().DateText, c.date);
+    EXPECT_EQ(dialog->Record().BankDateText, c.date);
+  }
 }
 
 }  // namespace
