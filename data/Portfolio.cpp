@@ -59,6 +59,7 @@ void TPortfolio::ClearForReader() {
   PreviousPriceDate.clear();
   TotalsFile = "totals";
   OwnYear = false;
+  PricesNotCopied = false;
   YearEndMonth = 3;
   List.clear();
   EmbeddedBank = TPortfolioEmbeddedBank{};

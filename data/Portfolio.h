@@ -74,6 +74,9 @@ class TPortfolio {
   // empty or "-" for none.
   std::string TotalsFile = "totals";
   bool OwnYear = false;  // always false in this edition
+  // Prices were typed since they were last copied into the Companies files
+  // (or the user declined to copy them); not kept in the file.
+  bool PricesNotCopied = false;
   int YearEndMonth = 3;
   // Filled by FillList for the windows' combo boxes.
   std::vector<std::string> List;
