@@ -127,7 +127,7 @@ class TCompSwitch : public TCompController, public TCompCommands {
   std::vector<std::string> BuildForeignPrefixList() const;
   bool IsForeignSourceFile(const std::string& fileName) const;
   // The latest date met by a build without a date; empty before one.
-  std::string LatestIndexDate() const;
+  std::string LatestIndexDate() const override;
 
   bool Offers(TCompCall call) const override;
 

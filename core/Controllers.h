@@ -67,6 +67,8 @@ class TCompController {
                               const std::string& code, const std::string& dateText,
                               double price) = 0;
   virtual void ResortNameIndex() = 0;
+  // The latest date met by a build without a date; empty before one.
+  virtual std::string LatestIndexDate() const { return {}; }
   virtual void RefreshWindows() = 0;
   virtual void OpenCompPricesWindow() = 0;
   virtual void OpenCompNamesWindow() = 0;

@@ -1,0 +1,376 @@
+#include "portfolio/UpdatePortPrices.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "controls/OpenFileList.h"
+#include "core/CurrentFile.h"
+#include "core/DateSerial.h"
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/MasterFiles.h"
+#include "core/MessageBox.h"
+#include "core/OptPresentation.h"
+#include "core/TextCompare.h"
+#include "core/UiPort.h"
+#include "data/DownloadList.h"
+#include "data/Portfolio.h"
+#include "data/PriceDataList.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kCompaniesIndex = 0;
+constexpr int kLoadedCompanies = -1;
+
+bool IsListSource(int source) { return source >= 1 && source <= TMasterFiles::kCapacity; }
+
+std::string SourceName(int source) {
+  return IsListSource(source) ? MasterFiles.Sources[source].Name : std::string();
+}
+
+// A is a later date than b (both date texts; a text that is no date is
+// never later).
+bool IsLater(const std::string& a, const std::string& b) {
+  return DateTextToSerial(a) > DateTextToSerial(b);
+}
+
+// Sets a flag for the life of the scope and puts its old value back.
+class TFlagScope {
+ public:
+  TFlagScope(bool& flag, bool value) : flag_(flag), old_(flag) { flag_ = value; }
+  ~TFlagScope() { flag_ = old_; }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+ private:
+  bool& flag_;
+  bool old_;
+};
+
+std::string JoinNames(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+}  // namespace
+
+std::string UpdateFilesSummary(const TUpdateFilesResult& result) {
+  if (!result.Stopped.empty()) return result.Stopped;
+  std::string text = "Portfolio files updated: " + std::to_string(result.Updated);
+  if (result.NotSaved > 0) text += "\rCould not be saved: " + std::to_string(result.NotSaved);
+  if (!result.Locked.empty()) text += "\rLocked, left unchanged: " + JoinNames(result.Locked);
+  if (!result.Skipped.empty()) text += "\rSkipped: " + JoinNames(result.Skipped);
+  if (result.Cancelled) text += "\r\rThe update was cancelled.";
+  return text;
+}
+
+TUpdatePortPrices::TUpdatePortPrices(TGenSwitch& gen, TPortfolio& portfolio)
+    : gen_(gen), portfolio_(portfolio), own_(portfolio) {}
+
+TPortPrices& TUpdatePortPrices::List() { return window_ ? *window_ : own_; }
+
+void TUpdatePortPrices::Warn(const std::string& heading, const std::string& text) const {
+  if (Asks()) TaskMsgDlg(heading, text, false, MsgKind::Warning, mbOK);
+}
+
+bool TUpdatePortPrices::LockedStops() const {
+  if (!window_ || !Current(fkPortfolio).Locked) return false;
+  if (Asks()) window_->WarnLocked();
+  return true;
+}
+
+bool TUpdatePortPrices::EarlierDateDeclined(const std::string& sourceDate,
+                                            const std::string& whereas,
+                                            const std::string& thus) const {
+  if (!window_ || !IsLater(portfolio_.PriceDate, sourceDate)) return false;
+  if (!window_->Interactive) return true;
+  return TaskMsgDlg("Earlier Date",
+                    "Current portfolio date is " + portfolio_.PriceDate + whereas + sourceDate +
+                        ".\r\r" + thus +
+                        "\r\rDo you still want to copy these prices to the Portfolio?",
+                    false, MsgKind::Confirmation, mbYesNo) != mrYes;
+}
+
+bool TUpdatePortPrices::ListDateDeclined(const std::string& listDate, int source) const {
+  return EarlierDateDeclined(listDate,
+                             " whereas date in " + SourceName(source) + " download list is ",
+                             " Thus the download list predates the portfolio.");
+}
+
+bool TUpdatePortPrices::CompaniesDateDeclined(const std::string& date) const {
+  return EarlierDateDeclined(date, " whereas date chosen from Companies file is ",
+                             "Thus the Companies files predate the portfolio.");
+}
+
+std::string TUpdatePortPrices::CheckedListDate() {
+  const int source = MasterFiles.ChosenSource;
+  DownloadList().SelectSource(source);
+  const std::string date = DownloadList().GetListDate();
+  if (DownloadList().Count() == 0 || DownloadPriceList().Count() == 0) {
+    Warn("Download List Empty", "No entries in " + SourceName(source) + " download list");
+  } else if (date == NoListDate || DateTextToSerial(date) <= 0) {
+    Warn("No Download List Date", "No date in " + SourceName(source) + " download list");
+  } else {
+    return date;
+  }
+  CancelRequest = true;
+  return {};
+}
+
+std::string TUpdatePortPrices::CompaniesDate(const std::string& date, int source) const {
+  if (!date.empty()) return date;
+  if (source == kLoadedCompanies) return portfolio_.PriceDate;
+  return gen_.CompSwitch ? gen_.CompSwitch->LatestIndexDate() : std::string();
+}
+
+std::vector<double> TUpdatePortPrices::LookUp(int source, const std::string& date) {
+  TPortPrices& list = List();
+  std::vector<double> prices(list.Count(), -1);
+  for (int pos = 1; pos <= list.Count(); ++pos) {
+    const TSecurityRec& s = list.SecurityAt(pos);
+    double price = -1;
+    if (IsListSource(source)) {
+      price = DownloadPriceList().PriceOfCodeOrName(s.Name, s.Code);
+      if (price <= -0.5) price = -1;
+    } else {
+      if (source == kCompaniesIndex)
+        price = NamesIndex().PriceOfCodeOrName(s.Name, s.Code);
+      else if (gen_.CompSwitch)
+        price = gen_.CompSwitch->GetPriceAtDate(s.Name, s.Code, date);
+      if (price <= 0) price = -1;
+    }
+    prices[pos - 1] = price;
+  }
+  return prices;
+}
+
+void TUpdatePortPrices::Apply(const std::vector<double>& prices) {
+  TPortPrices& list = List();
+  const int count = std::min(list.Count(), static_cast<int>(prices.size()));
+  for (int pos = 1; pos <= count && !CancelRequest; ++pos) {
+    Ui().ProcessEvents();
+    if (prices[pos - 1] >= 0) ApplyPriceChange(list.SecurityAt(pos), prices[pos - 1]);
+    if (!window_) continue;
+    window_->GoTo(pos);
+    if (window_->Hooks.RowChanged) window_->Hooks.RowChanged(pos);
+    if (pos % 10 == 0 || pos == count) gen_.ShowGridPosition(pos, count, TPortPrices::kMaxRows);
+  }
+  portfolio_.ComputeTotals();
+  if (window_ && window_->Hooks.TotalsChanged) window_->Hooks.TotalsChanged();
+}
+
+void TUpdatePortPrices::UpdateFromDownloadList() {
+  if (LockedStops()) return;
+  const std::string date = CheckedListDate();
+  if (date.empty()) return;
+  if (ListDateDeclined(date, MasterFiles.ChosenSource)) {
+    CancelRequest = true;
+    return;
+  }
+  portfolio_.PriceDate = date;
+  Apply(LookUp(MasterFiles.ChosenSource, date));
+}
+
+void TUpdatePortPrices::UpdateFromCompanies(const std::string& date, int source) {
+  if (LockedStops()) return;
+  const std::string d = CompaniesDate(date, source);
+  if (CompaniesDateDeclined(d)) return;
+  portfolio_.PriceDate = d;
+  Apply(LookUp(source, d));
+}
+
+void TUpdatePortPrices::UpdateFromWindow(TPortPrices& window, int source, const std::string& date) {
+  Attach(&window);
+  window.Interactive = true;
+  if (LockedStops()) return;
+  std::string d;
+  if (IsListSource(source)) {
+    MasterFiles.ChosenSource = source;
+    d = CheckedListDate();
+    if (d.empty()) return;
+    if (ListDateDeclined(d, source)) {
+      CancelRequest = true;
+      return;
+    }
+  } else {
+    d = CompaniesDate(date, source);
+    if (CompaniesDateDeclined(d)) return;
+  }
+  const std::vector<double> prices = LookUp(source, d);
+  if (std::all_of(prices.begin(), prices.end(), [](double p) { return p < 0; })) {
+    Warn("No Prices Found", "No prices for the securities of this Portfolio were found for " +
+                                (d.empty() ? std::string("the chosen date") : d) + ".");
+    return;
+  }
+  window.StartNewPriceDate();
+  portfolio_.PriceDate = d;
+  Apply(prices);
+  window.MarkChanged();
+}
+
+// --- Runs over files.
+
+void TUpdatePortPrices::ListFiles(const std::string& folder, const std::string& mask) {
+  files_ = FolderFiles(folder, mask);
+}
+
+bool TUpdatePortPrices::UpdateLoaded(int source, const std::string& date) {
+  if (Current(fkPortfolio).Locked) return false;
+  TPortPrices& list = List();
+  list.ShowAll = MiscPres.AllSecurities;
+  list.BuildDisplayList();
+  list.StartNewPriceDate();
+  portfolio_.PriceDate = date;
+  Apply(LookUp(source, date));
+  return true;
+}
+
+void TUpdatePortPrices::UpdateFolder(int source, const std::string& date, const std::string& folder,
+                                     TUpdateFilesResult& result) {
+  ListFiles(folder, "*" + DottedExtension(fkPortfolio));
+  const int n = static_cast<int>(files_.size());
+  std::vector<std::string> loaded;
+  // Cancel is seen between files and between securities.
+  auto due = [] {
+    Ui().ProcessEvents();
+    return !CancelRequest;
+  };
+  auto load = [&](int i) {
+    if (Hooks.Progress)
+      Hooks.Progress(std::to_string(i + 1) + " of " + std::to_string(n), files_[i]);
+    const std::string path = (std::filesystem::path(folder) / files_[i]).string();
+    return TPortfolio::ReadVersionOfFile(path) > 4 &&
+           gen_.Files.LoadFileOfKind(fkPortfolio, path, false);
+  };
+  for (int i = 0; i < n && due(); ++i) {
+    if (!load(i)) {
+      result.Skipped.push_back(files_[i]);
+      continue;
+    }
+    ReloadAll = true;
+    loaded.push_back(files_[i]);
+    if (!UpdateLoaded(source, date)) {
+      result.Locked.push_back(files_[i]);
+      continue;
+    }
+    gen_.FileModified(fkPortfolio);
+    if (gen_.Saver.SaveFileNoRecent(fkPortfolio))
+      ++result.Updated;
+    else
+      ++result.NotSaved;
+    gen_.UpdateMenus();
+  }
+  result.Cancelled = CancelRequest;
+  if (Hooks.ShowProgress) Hooks.ShowProgress("Copy Portfolio Totals");
+  for (int i = 0; i < n && due(); ++i) {
+    if (std::find(loaded.begin(), loaded.end(), files_[i]) == loaded.end() || !load(i)) continue;
+    ReloadAll = true;
+    if (!Current(fkPortfolio).Locked) portfolio_.UpdateTotalEntry(false);
+  }
+}
+
+void TUpdatePortPrices::UpdateOneFile(int source, const std::string& date,
+                                      const std::string& fileName, const std::string& folder,
+                                      TUpdateFilesResult& result) {
+  if (Hooks.Progress) Hooks.Progress("1 of 1", fileName);
+  const TCurrentFile& current = Current(fkPortfolio);
+  const bool isLoaded =
+      current.Loaded && SameText(current.Name + DottedExtension(fkPortfolio), fileName);
+  if (!isLoaded) {
+    const std::string path = (std::filesystem::path(folder) / fileName).string();
+    if (TPortfolio::ReadVersionOfFile(path) <= 4 ||
+        !gen_.Files.LoadFileOfKind(fkPortfolio, path, false)) {
+      result.Skipped.push_back(fileName);
+      return;
+    }
+    gen_.ShowCurrentFile(fkPortfolio);
+  }
+  ReloadAll = true;
+  if (!UpdateLoaded(source, date)) {
+    result.Locked.push_back(fileName);
+    return;
+  }
+  if (Hooks.Refresh) Hooks.Refresh();
+  gen_.FileModified(fkPortfolio);
+  if (isLoaded)
+    ++result.Updated;
+  else if (gen_.Saver.SaveFileNoRecent(fkPortfolio))
+    ++result.Updated;
+  else
+    ++result.NotSaved;
+  gen_.UpdateMenus();
+  portfolio_.UpdateTotalEntry(false);
+}
+
+TUpdateFilesResult TUpdatePortPrices::UpdatePortfolioFiles(int source, std::string date,
+                                                           bool allFiles,
+                                                           const std::string& fileName,
+                                                           const std::string& folder) {
+  TUpdateFilesResult result;
+  const bool userRun = !BatchMode;
+  const auto finish = [&] {
+    if (Hooks.Refresh) Hooks.Refresh();
+    if (userRun)
+      TaskMsgDlg("Update Portfolio files", UpdateFilesSummary(result), false,
+                 result.Stopped.empty() ? MsgKind::Information : MsgKind::Warning, mbOK);
+    return result;
+  };
+  if (window_) window_->Interactive = false;
+  if (IsListSource(source)) {
+    MasterFiles.ChosenSource = source;
+    date = CheckedListDate();
+    if (date.empty()) {
+      result.Stopped = "No prices to copy: the " + SourceName(source) +
+                       " download list is empty or has no date.";
+      return finish();
+    }
+  }
+  // A file that replaces the loaded Portfolio must not lose its changes.
+  const TCurrentFile& current = Current(fkPortfolio);
+  const bool replaces =
+      allFiles || !SameText(current.Name + DottedExtension(fkPortfolio), fileName);
+  if (replaces && current.Loaded && !current.Saved) {
+    if (BatchMode) {
+      result.Stopped = "The loaded Portfolio file " + current.Name + " has changes not saved.";
+      return finish();
+    }
+    if (!gen_.Saver.AskSaveModified(fkPortfolio)) {
+      result.Stopped = "The update was cancelled.";
+      if (Hooks.Refresh) Hooks.Refresh();
+      return result;
+    }
+  }
+  bool rebuilt = false;
+  if (source == kCompaniesIndex && gen_.CompSwitch && !date.empty() &&
+      date != gen_.CompSwitch->LatestIndexDate()) {
+    gen_.CompSwitch->BuildNameIndexAt(date);
+    rebuilt = true;
+  }
+  if (source <= 0) date = CompaniesDate(date, source);
+  if (DateTextToSerial(date) <= 0) {
+    result.Stopped = "No prices to copy: no date was given for the Companies prices.";
+    return finish();
+  }
+  {
+    TFlagScope batch(BatchMode, true);
+    if (Hooks.EnableWindows) Hooks.EnableWindows(false);
+    if (Hooks.ShowProgress) Hooks.ShowProgress("Update Portfolio files");
+    if (allFiles)
+      UpdateFolder(source, date, folder, result);
+    else
+      UpdateOneFile(source, date, fileName, folder, result);
+    if (Hooks.HideProgress) Hooks.HideProgress();
+    if (Hooks.EnableWindows) Hooks.EnableWindows(true);
+  }
+  if (source <= 0 && gen_.CompSwitch) gen_.CompSwitch->OpenCompPricesWindow();
+  if (IsListSource(source) && gen_.DownSwitch) gen_.DownSwitch->ShowDownloadList(source);
+  if (rebuilt) gen_.CompSwitch->BuildNameIndex();
+  result.Cancelled = result.Cancelled || CancelRequest;
+  return finish();
+}
+
+}  // namespace tw

@@ -1,0 +1,122 @@
+#pragma once
+// TUpdatePortPrices: copies prices into the loaded Portfolio or into the
+// Portfolio files of a folder, from one of three sources:
+//   1..5  the download list of that data source, at the list's date;
+//   0     the index of all names of the Companies files, at a date;
+//   -1    the loaded Companies file, at a date.
+// Securities are matched by code first when prices go by code, else by
+// name; a download list's price is taken above -0.5 (a listed 0 counts),
+// a Companies price only above 0. Each taken price goes through the
+// price-change rule (PortPrices.h).
+//
+// Attached to the open Portfolio Update window's model, a run shows its
+// rows as it goes and, while that window is interactive, asks and warns;
+// detached, it works on a display list of its own and says nothing.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "portfolio/PortPrices.h"
+
+namespace tw {
+
+class TGenSwitch;
+class TPortfolio;
+
+// What a run over files did.
+struct TUpdateFilesResult {
+  int Updated = 0;
+  int NotSaved = 0;
+  std::vector<std::string> Locked;   // loaded, left as they were
+  std::vector<std::string> Skipped;  // version 4 or older, or not loaded
+  bool Cancelled = false;
+  // Why the run changed nothing; empty when it ran.
+  std::string Stopped;
+};
+
+// The message that ends a run the user started.
+std::string UpdateFilesSummary(const TUpdateFilesResult& result);
+
+class TUpdatePortPrices {
+ public:
+  TUpdatePortPrices(TGenSwitch& gen, TPortfolio& portfolio);
+
+  // The run works through the window's model (nullptr: detached).
+  void Attach(TPortPrices* window) { window_ = window; }
+  bool Attached() const { return window_ != nullptr; }
+
+  // What a run over files shows and tells; unset slots are skipped.
+  struct THooks {
+    // The progress box with its Cancel (which sets CancelRequest).
+    std::function<void(const std::string& caption)> ShowProgress;
+    std::function<void(const std::string& counter, const std::string& file)> Progress;
+    std::function<void()> HideProgress;
+    // The other windows take no input during the run.
+    std::function<void(bool on)> EnableWindows;
+    // The Portfolio controller's refresh of every Portfolio window.
+    std::function<void()> Refresh;
+  } Hooks;
+
+  // "Update these prices" of the window: the source is checked first, and
+  // only when prices will be copied are the prices rolled to the new date
+  // and copied. Nothing changes when the Portfolio is locked, the list is
+  // empty or undated, the user declines an earlier date or the source has
+  // no price for the Portfolio. date: for sources 0 and -1 (empty: the
+  // index's latest date, the Portfolio's date).
+  void UpdateFromWindow(TPortPrices& window, int source, const std::string& date);
+
+  // Copy into the loaded Portfolio from the selected price source's
+  // download list (MasterFiles.ChosenSource); an empty or undated list or
+  // a declined earlier date sets CancelRequest.
+  void UpdateFromDownloadList();
+  // Copy from the Companies sources (source 0 or -1) at date.
+  void UpdateFromCompanies(const std::string& date, int source);
+
+  // One file (allFiles false: fileName with its extension, in folder; the
+  // loaded Portfolio when it is that file) or every Portfolio file of the
+  // folder in name order: each is rolled, dated and updated, then saved
+  // (the loaded one only marked modified); a second pass writes each
+  // file's total into its totals Companies file. A modified loaded
+  // Portfolio is offered for saving first (in BatchMode the run stops
+  // instead). Ends with Hooks.Refresh.
+  TUpdateFilesResult UpdatePortfolioFiles(int source, std::string date, bool allFiles,
+                                          const std::string& fileName, const std::string& folder);
+
+  // The folder's files that match mask, in name order.
+  void ListFiles(const std::string& folder, const std::string& mask);
+  const std::vector<std::string>& Files() const { return files_; }
+
+ private:
+  // The model whose display list a run walks.
+  TPortPrices& List();
+  bool Asks() const { return window_ && window_->Interactive; }
+  void Warn(const std::string& heading, const std::string& text) const;
+  bool LockedStops() const;
+  // The selected list's date when it has entries and a date; else empty,
+  // after the warning and with CancelRequest set.
+  std::string CheckedListDate();
+  // The price taken for each display entry; -1 where none is.
+  std::vector<double> LookUp(int source, const std::string& date);
+  void Apply(const std::vector<double>& prices);
+  // The "Earlier Date" question when the Portfolio's date is later than
+  // the source's; true when the update must not go ahead.
+  bool EarlierDateDeclined(const std::string& sourceDate, const std::string& whereas,
+                           const std::string& thus) const;
+  bool ListDateDeclined(const std::string& listDate, int source) const;
+  bool CompaniesDateDeclined(const std::string& date) const;
+  std::string CompaniesDate(const std::string& date, int source) const;
+  // Rolls, dates and updates the loaded Portfolio; false when locked.
+  bool UpdateLoaded(int source, const std::string& date);
+  void UpdateFolder(int source, const std::string& date, const std::string& folder,
+                    TUpdateFilesResult& result);
+  void UpdateOneFile(int source, const std::string& date, const std::string& fileName,
+                     const std::string& folder, TUpdateFilesResult& result);
+
+  TGenSwitch& gen_;
+  TPortfolio& portfolio_;
+  TPortPrices* window_ = nullptr;
+  TPortPrices own_;
+  std::vector<std::string> files_;
+};
+
+}  // namespace tw

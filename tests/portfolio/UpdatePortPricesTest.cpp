@@ -1,0 +1,358 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "core/Folders.h"
+#include "core/GenSwitch.h"
+#include "data/Companies.h"
+#include "data/CompaniesTestTable.h"
+#include "data/CompaniesTextFile.h"
+#include "data/DownloadList.h"
+#include "data/PortfolioFileReader.h"
+#include "data/PortfolioFileWriter.h"
+#include "data/PortfolioTestSupport.h"
+#include "portfolio/PortSwitchFakes.h"
+#include "portfolio/UpdatePortPrices.h"
+#include "shell/DataDocuments.h"
+#include "support/TestFiles.h"
+
+namespace tw::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+
+// A Portfolio priced on 05Jan07 (previous prices of 29Dec06):
+//   Acme  held 1000 at 100, listed at 110
+//   Bolt  held 500 at 200, listed at 0
+//   Cray  held nothing at 300, listed at 330 (not shown, so not copied)
+//   Dull  held 500 at 40, not listed
+TPortfolio Priced() {
+  TPortfolio p;
+  p.Clear();
+  const double prices[] = {100, 200, 300, 40};
+  const double holdings[] = {1000, 500, 0, 500};
+  const char* names[] = {"Acme", "Bolt", "Cray", "Dull"};
+  for (int k = 0; k < 4; ++k) {
+    const int n = AddSecurity(p, names[k], "", prices[k]);
+    // Holdings follow from the purchases when the file is read.
+    if (holdings[k] > 0)
+      AddTransaction(p, {n, 'B', "02Jan07", holdings[k], prices[k], holdings[k] * prices[k] / 100});
+    p.Securities.Rec(n).PreviousPrice = prices[k] - 1;
+    p.Securities.Rec(n).PERatio = 10;
+  }
+  p.PriceDate = "05Jan07";
+  p.PreviousPriceDate = "29Dec06";
+  return p;
+}
+
+// The loaded Companies file as the Companies controller looks prices up
+// in it: Acme at 120 and Dull at 45 on 10Jan07, no other date.
+class FakeCompPrices : public TCompController {
+ public:
+  void CompaniesFileOpened() override {}
+  void BuildNameIndex() override {}
+  void BuildNameIndexAt(std::optional<std::string>) override {}
+  double GetPriceAtDate(const std::string& name, const std::string&,
+                        const std::string& date) override {
+    const std::map<std::string, double> prices = {{"Acme", 120}, {"Dull", 45}};
+    const auto found = prices.find(name);
+    if (found == prices.end()) return -1;
+    return date == "10Jan07" ? found->second : 0;
+  }
+  void AddNameToIndex(const std::string&, const std::string&, const std::string&,
+                      const std::string&, double) override {}
+  void ResortNameIndex() override {}
+  void RefreshWindows() override {}
+  void OpenCompPricesWindow() override {}
+  void OpenCompNamesWindow() override {}
+};
+
+// Five Portfolio files in the Portfolio folder, a totals Companies file and
+// data source 1 whose download list is dated 12Jan07; the program's own
+// documents behind the current-file services.
+class UpdatePortPricesTest : public PortfolioTestBase {
+ protected:
+  UpdatePortPricesTest() {
+    for (int kind : {fkPortfolio, fkCompanies, fkBank}) {
+      DataPaths[kind] = (root / std::to_string(kind)).string();
+      fs::create_directories(DataPaths[kind]);
+    }
+    SetProgPath(root / "program");
+    GenSwitch().Documents = &documents;
+    GenSwitch().CompSwitch = &comp;
+    ForgetCurrent(fkCompanies);
+    Companies().Clear();
+    MasterFiles.Clear();
+    MasterFiles.Count = 1;
+    MasterFiles.Sources[1].Name = "Prices";
+    MasterFiles.Sources[1].Path = (root / "source").string();
+    MasterFiles.Sources[1].ListFile = "prices";
+    MiscDown.UpdateByCode = false;
+    MiscPres.AllSecurities = false;
+
+    Write("a-growth", Priced(), false);
+    Write("b-income", Priced(), false);
+    Write("c-locked", Priced(), true);
+    WriteBytes(PathOf("d-old"), ReadBytes(FixturePath("portfolio/convert-v4/input.ac4")));
+    WriteBytes(PathOf("e-damaged"), "this is no Portfolio file\r\n");
+    TDatePrices totals;
+    FillTable(totals, {"02Jan07"}, NumberedNames(1, 1));
+    WriteBytes(fs::path(DataPaths[fkCompanies]) / "totals.pr7",
+               CompaniesTextBytes({}, false, totals).Bytes);
+    before = Snapshot();
+    updater.Hooks.Refresh = [this] {
+      ++refreshes;
+      ReloadAll = false;
+    };
+  }
+  ~UpdatePortPricesTest() override {
+    DownloadList().Close();
+    GenSwitch().Documents = nullptr;
+    GenSwitch().CompSwitch = nullptr;
+    ForgetCurrent(fkPortfolio);
+    ForgetCurrent(fkCompanies);
+    Companies().Clear();
+    SetProgPath();
+  }
+
+  fs::path PathOf(const std::string& name) const {
+    return fs::path(DataPaths[fkPortfolio]) / (name + ".ac7");
+  }
+  void Write(const std::string& name, TPortfolio p, bool locked) {
+    TDataFileHeader header;
+    header.Description = name;
+    header.Locked = locked;
+    const TFileBytes file = PortfolioFileBytes(p, header);
+    ASSERT_TRUE(file.Status.ok());
+    WriteBytes(PathOf(name), file.Bytes);
+  }
+  std::map<std::string, std::string> Snapshot() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(DataPaths[fkPortfolio]))
+      files[entry.path().filename().string()] = ReadBytes(entry.path());
+    return files;
+  }
+  // The download list of source 1, with entries unless empty.
+  void MakeList(bool withEntries = true, const std::string& date = "12Jan07") {
+    TDownloadList& list = DownloadList();
+    list.SelectSource(1);
+    list.SetFileName(1);
+    auto append = [&list](const std::string& name, double price) {
+      TDownloadRec record;
+      record.Name = name;
+      record.Price = price;
+      list.AppendRecord();
+      list.PutRecord(list.LastRecord(), record);
+    };
+    if (withEntries) {
+      append("Acme", 110);
+      append("Bolt", 0);
+      append("Cray", 330);
+    }
+    list.SetListDate(date);
+    list.LoadPriceDataList();
+  }
+  // Prices and previous prices of a file on disc, in record order.
+  std::vector<std::pair<double, double>> PricesIn(const std::string& name, std::string* date) {
+    TPortfolio p;
+    EXPECT_TRUE(ReadPortfolioFile(p, PathOf(name)).Status.ok());
+    if (date) *date = p.PriceDate + "/" + p.PreviousPriceDate;
+    std::vector<std::pair<double, double>> prices;
+    for (int n = 1; n <= p.Securities.Count(); ++n)
+      prices.emplace_back(p.Securities.Rec(n).Price, p.Securities.Rec(n).PreviousPrice);
+    return prices;
+  }
+  // The totals kept at 12Jan07, by entry name.
+  std::map<std::string, double> StoredTotals() {
+    TCompanies reread;
+    EXPECT_TRUE(reread.Load(fs::path(DataPaths[fkCompanies]) / "totals.pr7").Status.ok());
+    std::map<std::string, double> totals;
+    const int slot = reread.Prices->SlotOfDate("12Jan07");
+    for (int n = 1; n <= reread.Prices->NameCount; ++n) {
+      const double value = reread.Prices->ValueAt(kSeriesClose, n, slot);
+      if (slot > 0 && value > 0) totals[reread.Prices->Names[n].Name] = value;
+    }
+    return totals;
+  }
+
+  TempDir root;
+  TDataDocuments documents;
+  FakeCompPrices comp;
+  TUpdatePortPrices updater{GenSwitch(), Portfolio()};
+  std::map<std::string, std::string> before;
+  int refreshes = 0;
+};
+
+const std::vector<std::pair<double, double>> kUpdated = {
+    {110, 100}, {0, 200}, {300, 300}, {40, 40}};
+
+TEST_F(UpdatePortPricesTest, AFolderRunUpdatesEveryFileItMayAndKeepsTheirTotals) {
+  MakeList();
+  const TUpdateFilesResult result =
+      updater.UpdatePortfolioFiles(1, "", true, "", DataPaths[fkPortfolio]);
+
+  std::string dates;
+  for (const char* name : {"a-growth", "b-income"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(PricesIn(name, &dates), kUpdated);
+    EXPECT_EQ(dates, "12Jan07/05Jan07");
+  }
+  for (const char* name : {"c-locked.ac7", "d-old.ac7", "e-damaged.ac7"})
+    EXPECT_TRUE(ReadBytes(fs::path(DataPaths[fkPortfolio]) / name) == before.at(name)) << name;
+  // 1000 x 110p + 500 x 0p + 500 x 40p.
+  EXPECT_THAT(StoredTotals(), (std::map<std::string, double>{{"Total:  a-growth", 1300},
+                                                             {"Total:  b-income", 1300}}));
+  EXPECT_THAT(updater.Files(), ElementsAre("a-growth.ac7", "b-income.ac7", "c-locked.ac7",
+                                           "d-old.ac7", "e-damaged.ac7"));
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text,
+            "Portfolio files updated: 2\rLocked, left unchanged: c-locked.ac7\r"
+            "Skipped: d-old.ac7, e-damaged.ac7");
+  EXPECT_EQ(result.Updated, 2);
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_FALSE(ReloadAll);
+  EXPECT_FALSE(BatchMode);
+}
+
+// A Cancel in the progress box, seen while the second file is due.
+class CancellingUi : public ScriptedUiPort {
+ public:
+  void ProcessEvents() override {
+    if (++calls_ == 5) CancelRequest = true;
+  }
+
+ private:
+  int calls_ = 0;
+};
+
+TEST_F(UpdatePortPricesTest, ACancelInTheFirstPassSkipsTheSecondAndStillRefreshes) {
+  MakeList();
+  CancellingUi ui;
+  updater.UpdatePortfolioFiles(1, "", true, "", DataPaths[fkPortfolio]);
+
+  EXPECT_EQ(PricesIn("a-growth", nullptr), kUpdated);
+  EXPECT_TRUE(ReadBytes(PathOf("b-income")) == before.at("b-income.ac7"));
+  EXPECT_TRUE(StoredTotals().empty()) << "no totals pass";
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_THAT(ui.messages[0].text, ::testing::EndsWith("The update was cancelled."));
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_FALSE(ReloadAll);
+  CancelRequest = false;
+}
+
+TEST_F(UpdatePortPricesTest, AModifiedLoadedPortfolioIsOfferedForSavingFirst) {
+  MakeList();
+  ASSERT_TRUE(GenSwitch().Files.LoadFileOfKind(fkPortfolio, PathOf("b-income").string(), false));
+  GenSwitch().FileModified(fkPortfolio);
+
+  ui_.QueueAnswer(mrCancel);
+  updater.UpdatePortfolioFiles(1, "", true, "", DataPaths[fkPortfolio]);
+  EXPECT_TRUE(Snapshot() == before);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "Save Current Portfolio File");
+  EXPECT_EQ(Current(fkPortfolio).Name, "b-income");
+
+  BatchMode = true;
+  const TUpdateFilesResult result =
+      updater.UpdatePortfolioFiles(1, "", true, "", DataPaths[fkPortfolio]);
+  BatchMode = false;
+  EXPECT_TRUE(Snapshot() == before) << "a batch run never discards the changes";
+  EXPECT_EQ(ui_.messages.size(), 1u) << "and asks nothing";
+  EXPECT_FALSE(result.Stopped.empty());
+}
+
+TEST_F(UpdatePortPricesTest, TheLoadedFileIsMarkedModifiedInsteadOfSaved) {
+  MakeList();
+  ASSERT_TRUE(GenSwitch().Files.LoadFileOfKind(fkPortfolio, PathOf("a-growth").string(), false));
+  updater.UpdatePortfolioFiles(1, "", false, "a-growth.ac7", DataPaths[fkPortfolio]);
+  EXPECT_TRUE(ReadBytes(PathOf("a-growth")) == before.at("a-growth.ac7"));
+  EXPECT_FALSE(Current(fkPortfolio).Saved);
+  EXPECT_DOUBLE_EQ(Portfolio().Securities.Rec(1).Price, 110);
+  EXPECT_EQ(Portfolio().PriceDate, "12Jan07");
+}
+
+// The window's "Update these prices" on the loaded Portfolio.
+class UpdateFromWindowTest : public UpdatePortPricesTest {
+ protected:
+  UpdateFromWindowTest() {
+    EXPECT_TRUE(GenSwitch().Files.LoadFileOfKind(fkPortfolio, PathOf("a-growth").string(), false));
+    ReloadAll = false;  // the controller's refresh after the load
+    window.BuildDisplayList();
+  }
+  std::vector<std::pair<double, double>> Loaded() const {
+    std::vector<std::pair<double, double>> prices;
+    for (int n = 1; n <= Portfolio().Securities.Count(); ++n)
+      prices.emplace_back(Portfolio().Securities.Rec(n).Price,
+                          Portfolio().Securities.Rec(n).PreviousPrice);
+    return prices;
+  }
+
+  TPortPrices window{Portfolio()};
+};
+
+TEST_F(UpdateFromWindowTest, ASourceWithoutPricesChangesNothing) {
+  const std::vector<std::pair<double, double>> start = Loaded();
+  struct Case {
+    const char* what;
+    bool entries;
+    std::string date;
+    int answer;
+    const char* heading;
+  };
+  const Case cases[] = {
+      {"an empty list", false, "12Jan07", mrNone, "Download List Empty"},
+      {"an undated list", true, "???????", mrNone, "No Download List Date"},
+      {"an earlier list declined", true, "01Jan07", mrNo, "Earlier Date"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DownloadList().Close();
+    fs::remove_all(root / "source");
+    MakeList(c.entries, c.date);
+    ui_.messages.clear();
+    if (c.answer != mrNone) ui_.QueueAnswer(c.answer);
+    updater.UpdateFromWindow(window, 1, "");
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].heading, c.heading);
+    EXPECT_EQ(Loaded(), start);
+    EXPECT_EQ(Portfolio().PriceDate + "/" + Portfolio().PreviousPriceDate, "05Jan07/29Dec06");
+    CancelRequest = false;
+  }
+  ui_.messages.clear();
+  updater.UpdateFromWindow(window, -1, "12Jan07");
+  EXPECT_EQ(Loaded(), start) << "the Companies file does not hold that date";
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "No Prices Found");
+}
+
+TEST_F(UpdateFromWindowTest, TheLoadedCompaniesFileGivesItsPricesAtTheDate) {
+  updater.UpdateFromWindow(window, -1, "10Jan07");
+  EXPECT_EQ(Loaded(),
+            (std::vector<std::pair<double, double>>{{120, 100}, {200, 200}, {300, 300}, {45, 40}}))
+      << "a security the file lacks keeps its price, rolled";
+  EXPECT_EQ(Portfolio().PriceDate, "10Jan07");
+  EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(UpdateFromWindowTest, AListRollsAndCopiesItsPrices) {
+  MakeList();
+  int modified = 0;
+  window.Hooks.FileModified = [&](int) { ++modified; };
+  updater.UpdateFromWindow(window, 1, "");
+  EXPECT_EQ(Loaded(), kUpdated);
+  EXPECT_EQ(Portfolio().PriceDate + "/" + Portfolio().PreviousPriceDate, "12Jan07/05Jan07");
+  EXPECT_DOUBLE_EQ(Portfolio().Securities.Rec(2).PERatio, 0) << "a listed 0 is copied";
+  EXPECT_EQ(modified, 1);
+  EXPECT_TRUE(ui_.messages.empty());
+
+  SetCurrentLocked(fkPortfolio, true);
+  updater.UpdateFromWindow(window, 1, "");
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "Portfolio File Locked");
+}
+
+}  // namespace
+}  // namespace tw::test
