@@ -12,13 +12,19 @@ namespace {
 
 using ::testing::ElementsAre;
 
+TCurrentFile FileNamed(const std::string& name) {
+  TCurrentFile file;
+  file.Name = name;
+  return file;
+}
+
 class PortPricesTest : public PortfolioTestBase {
  protected:
   PortPricesTest() {
     MiscOper.Bell = 10;
     MiscOper.DateStep = 7;
     p.Clear();
-    MakeCurrent(fkPortfolio, {.Name = "growth"});
+    MakeCurrent(fkPortfolio, FileNamed("growth"));
     model.SetRows(&rows);
     model.Hooks.FileModified = [this](int) { ++modified; };
   }
@@ -128,7 +134,7 @@ TEST_F(PortPricesTest, TheRollHappensOncePerFileAndAgainAfterATypedPrice) {
   model.EditPrice(1, 140);
   EXPECT_EQ(typeAndDate(140, "26Jan07"), 140) << "a typed price arms it again";
   EXPECT_EQ(p.PreviousPriceDate, "19Jan07");
-  MakeCurrent(fkPortfolio, {.Name = "income"});
+  MakeCurrent(fkPortfolio, FileNamed("income"));
   EXPECT_EQ(typeAndDate(150, "02Feb07"), 150) << "so does another file";
 
   ui_.beeps = 0;
