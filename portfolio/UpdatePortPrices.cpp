@@ -373,4 +373,9 @@ TUpdateFilesResult TUpdatePortPrices::UpdatePortfolioFiles(int source, std::stri
   return finish();
 }
 
+TUpdatePortPrices& PortPriceUpdater() {
+  static TUpdatePortPrices updater(GenSwitch(), Portfolio());
+  return updater;
+}
+
 }  // namespace tw

@@ -119,4 +119,7 @@ class TUpdatePortPrices {
   std::vector<std::string> files_;
 };
 
+// The program's one updater, over the current Portfolio.
+TUpdatePortPrices& PortPriceUpdater();
+
 }  // namespace tw

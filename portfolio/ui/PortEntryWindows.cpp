@@ -1,12 +1,17 @@
 #include "portfolio/ui/PortEntryWindows.h"
 
+#include <QProgressDialog>
+
+#include "core/Globals.h"
 #include "core/WindowTags.h"
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"
+#include "portfolio/UpdatePortPrices.h"
 #include "portfolio/ui/AssocFileDlg.h"
 #include "portfolio/ui/EnterAssocFiles.h"
 #include "portfolio/ui/EnterInstruments.h"
+#include "portfolio/ui/EnterPortPrices.h"
 #include "portfolio/ui/EnterSecurities.h"
 #include "portfolio/ui/EnterTransactions.h"
 #include "portfolio/ui/InstrumentDlg.h"
@@ -29,10 +34,50 @@ void Join(TEntryWindow& window, TPortSwitch& portSwitch, TCommandDispatcher& dis
   window.Model().Hooks.RefreshKind = [&portSwitch] { portSwitch.Refresh(); };
 }
 
+// Whether the current Portfolio's prices were copied, for the question
+// before it is saved or closed.
+class TCurrentPriceCopies : public TPortPriceCopies {
+ public:
+  bool PricesNotCopied() const override { return Portfolio().PricesNotCopied; }
+};
+
+// The progress box of a run over Portfolio files; its Cancel stops the run.
+void BindUpdaterProgress(TUpdatePortPrices& updater, TPortSwitch& portSwitch, TPortWindowHost& host,
+                         QWidget* owner) {
+  auto* progress = new QProgressDialog(owner);
+  progress->setWindowModality(Qt::NonModal);
+  progress->setMinimumDuration(0);
+  progress->setRange(0, 0);
+  progress->hide();
+  QObject::connect(progress, &QProgressDialog::canceled, [] { CancelRequest = true; });
+  updater.Hooks.ShowProgress = [progress](const std::string& caption) {
+    progress->setWindowTitle(QString::fromStdString(caption));
+    progress->show();
+  };
+  updater.Hooks.Progress = [progress](const std::string& counter, const std::string& file) {
+    progress->setLabelText(QString::fromStdString(counter + "\n" + file));
+  };
+  updater.Hooks.HideProgress = [progress] { progress->hide(); };
+  updater.Hooks.EnableWindows = [&host](bool on) { host.EnableMainWindow(on); };
+  updater.Hooks.Refresh = [&portSwitch] { portSwitch.Refresh(); };
+}
+
 }  // namespace
 
 void BindPortEntryWindows(TPortWindowHost& host, TPortSwitch& portSwitch,
                           TCommandDispatcher& dispatcher, QWidget* owner) {
+  static TCurrentPriceCopies priceCopies;
+  portSwitch.Services.PriceCopies = &priceCopies;
+  BindUpdaterProgress(PortPriceUpdater(), portSwitch, host, owner);
+  host.Bind(wtPortfolioUpdate, [&portSwitch]() -> QWidget* {
+    auto* window = new TEnterPortPrices(Portfolio(), PortPriceUpdater());
+    window->Model().Hooks.RefreshKind = [&portSwitch] { portSwitch.Refresh(); };
+    if (portSwitch.Offers(TPortCall::OpenCurrentSummary))
+      window->OnReport = [&portSwitch](bool button) {
+        portSwitch.OpenCurrentSummary(SenderOf(button));
+      };
+    return window;
+  });
   host.Bind(wtEnterSecurities, [&portSwitch, &dispatcher, owner]() -> QWidget* {
     TPortfolio& portfolio = Portfolio();
     auto* window = new TEnterSecurities(portfolio);

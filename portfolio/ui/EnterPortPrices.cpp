@@ -1,0 +1,702 @@
+#include "portfolio/ui/EnterPortPrices.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+
+#include "controls/ui/DataGrid.h"
+#include "controls/ui/DataGridRows.h"
+#include "core/CurrentFile.h"
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/MessageBox.h"
+#include "core/OptPresentation.h"
+#include "core/WindowCaption.h"
+#include "core/WindowTags.h"
+#include "core/ui/Cp1252.h"
+#include "core/ui/DialogFonts.h"
+#include "core/ui/QtMainFormPort.h"
+#include "core/ui/ScrollBarSetup.h"
+#include "data/Portfolio.h"
+#include "portfolio/UpdatePortPrices.h"
+
+namespace tw {
+namespace {
+
+constexpr int kPriceCol = 2;
+constexpr int kHelpPrices = 3020;
+constexpr int kHelpRatios = 3030;
+
+QFont TitleFontFor(const QWidget* widget) {
+  QFont font = widget->font();
+  if (!TitleFont.Name.empty()) font.setFamily(QString::fromStdString(TitleFont.Name));
+  font.setPointSize(std::max(TitleFont.Size, 10) + 2);
+  font.setBold(true);
+  return font;
+}
+
+// The change marks of the rows, painted beside the grid's rows, and the
+// total line's beside the total grid.
+class TMarkStrip : public QWidget {
+ public:
+  TMarkStrip(QWidget* parent, TPortPrices& model, TDataGrid& grid, TDataGrid& totals)
+      : QWidget(parent), model_(model), grid_(grid), totals_(totals) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (model_.View != 0) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int row = grid_.HeaderRows(); row < grid_.RowCount(); ++row) {
+      const int pos = grid_.RowToRecord(row);
+      if (pos < 1 || pos > model_.Count()) continue;
+      Draw(painter, model_.Row(pos).Mark, Rect(grid_, row));
+    }
+    if (totals_.isVisible()) Draw(painter, model_.Totals().Mark, Rect(totals_, 0));
+  }
+
+ private:
+  QRect Rect(const TDataGrid& grid, int row) const {
+    const QRect cell = grid.CellRect(0, row);
+    const QPoint top = mapFromGlobal(grid.mapToGlobal(cell.topLeft()));
+    return QRect(2, top.y(), width() - 4, cell.height());
+  }
+  static void Draw(QPainter& painter, TPriceMark mark, const QRect& rect) {
+    const int size = std::min(rect.width(), rect.height()) - 6;
+    if (size <= 0 || mark == TPriceMark::None) return;
+    const QRectF box(rect.center().x() - size / 2.0, rect.center().y() - size / 2.0, size, size);
+    if (mark == TPriceMark::Same) {
+      painter.fillRect(box.adjusted(0, size * 0.25, 0, -size * 0.6), QColor(0, 0, 160));
+      painter.fillRect(box.adjusted(0, size * 0.6, 0, -size * 0.25), QColor(0, 0, 160));
+      return;
+    }
+    QPainterPath path;
+    const bool up = mark == TPriceMark::Up;
+    path.moveTo(box.left(), up ? box.bottom() : box.top());
+    path.lineTo(box.right(), up ? box.bottom() : box.top());
+    path.lineTo(box.center().x(), up ? box.top() : box.bottom());
+    path.closeSubpath();
+    painter.fillPath(path, up ? QColor(0, 150, 0) : QColor(200, 0, 0));
+  }
+
+  TPortPrices& model_;
+  TDataGrid& grid_;
+  TDataGrid& totals_;
+};
+
+}  // namespace
+
+TEnterPortPrices::TEnterPortPrices(TPortfolio& portfolio, TUpdatePortPrices& updater,
+                                   QWidget* parent)
+    : QWidget(parent),
+      portfolio_(portfolio),
+      updater_(updater),
+      model_(portfolio),
+      label_(new QLabel(this)),
+      panel_(new QWidget(this)),
+      toolBar_(new QToolBar(panel_)),
+      viewBar_(new QToolBar(this)),
+      date_(new QLineEdit(this)),
+      grid_(new TDataGrid(this)),
+      totals_(new TDataGrid(this)),
+      scrollBar_(new QScrollBar(Qt::Vertical, this)),
+      cover_(new QWidget(this)),
+      popup_(new QMenu(this)),
+      rows_(std::make_unique<TDataGridRows>(*grid_)) {
+  QtMainFormPort::SetWindowTag(this, wtPortfolioUpdate);
+  SetSystemDialogFont(this);
+  marks_ = new TMarkStrip(this, model_, *grid_, *totals_);
+  label_->move(8, 2);
+  cover_->setAutoFillBackground(true);
+  cover_->hide();
+
+  model_.SetRows(rows_.get());
+  model_.ShowAll = MiscPres.AllSecurities;
+  model_.Hooks.FileModified = [](int kind) { GenSwitch().FileModified(kind); };
+  model_.Hooks.UpdateCaption = [this] { UpdateCaption(); };
+  model_.Hooks.RefreshKind = [this] { RefreshFromPortfolio(); };
+  model_.Hooks.RowChanged = [this](int) { Refill(); };
+  model_.Hooks.RowsChanged = [this] { Refill(); };
+  model_.Hooks.TotalsChanged = [this] { ShowTotals(); };
+  model_.Hooks.CommandsChanged = [this] { UpdateCommands(); };
+
+  grid_->FixedCols = 2;
+  grid_->installEventFilter(this);
+  // Enter reaches the cell editor while a price is typed.
+  for (QWidget* child : grid_->findChildren<QWidget*>()) child->installEventFilter(this);
+  grid_->OnLoadCells = [this] {
+    FillRows();
+    SyncScrollBar();
+  };
+  grid_->OnNewlySelectedCell = [this] { RowChanged(); };
+  grid_->OnEditOver = [this](int col, int row) { EditOver(col, row); };
+  grid_->OnSelectCell = [this](int col, int) {
+    return col == kPriceCol || (model_.View == 1 && col == kPriceCol + 1);
+  };
+  grid_->OnSortTable = [this](int col) {
+    if (col == 0 || col == 1) model_.SortBy(col == 0 ? 'A' : 'C');
+    grid_->ShowSortButtons(false);
+    UpdateCommands();
+  };
+  totals_->SetHeaderRows(0);
+  totals_->FixedCols = 5;
+  totals_->setFocusPolicy(Qt::NoFocus);
+  connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int value) {
+    if (!syncingBar_) grid_->SetTopRecord(ClampScrollTop(scrollBar_, value));
+  });
+
+  BuildToolBars();
+  BuildPopup();
+  model_.BuildDisplayList();
+  model_.GoTo(1);
+  ShowDate();
+  SetView(0);
+  PrepareRaise();
+}
+
+TEnterPortPrices::~TEnterPortPrices() {
+  if (active_) GenSwitch().ClearStatusBar();
+}
+
+// --- Commands and tool bars.
+
+QAction* TEnterPortPrices::AddCommand(const QString& text, const QString& shortcut,
+                                      std::function<void()> run) {
+  auto* action = new QAction(text, this);
+  if (!shortcut.isEmpty()) {
+    action->setShortcut(QKeySequence(shortcut));
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(action);
+  }
+  connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+  return action;
+}
+
+void TEnterPortPrices::BuildToolBars() {
+  toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  const int minWidth = 57 * logicalDpiX() / 96;
+  auto button = [&](const QString& text, const QString& hint, std::function<void()> run,
+                    std::function<bool()> rule) {
+    auto* b = new QToolButton(toolBar_);
+    b->setText(text);
+    b->setToolTip(hint);
+    b->setMinimumWidth(minWidth);
+    toolBar_->addWidget(b);
+    connect(b, &QToolButton::clicked, this, [run = std::move(run)] { run(); });
+    b->setProperty("twRule", static_cast<int>(rules_.size()));
+    rules_.emplace_back(nullptr, std::move(rule));
+    buttons_.push_back(b);
+    return b;
+  };
+  const auto pricesView = [this] { return model_.View == 0; };
+  const auto haveRows = [this] { return model_.View == 0 && model_.Count() > 0; };
+
+  auto* dateLabel = new QLabel(" Date:", toolBar_);
+  toolBar_->addWidget(dateLabel);
+  date_->setParent(toolBar_);
+  date_->setFixedWidth(64 * logicalDpiX() / 96);
+  date_->setToolTip("Enter date of prices");
+  toolBar_->addWidget(date_);
+  connect(date_, &QLineEdit::returnPressed, this, [this] { EnterTypedDate(); });
+  button(
+      "Enter", "Enter date of prices", [this] { EnterTypedDate(); }, pricesView);
+  button(
+      "Next", "", [this] { model_.NextDate(); }, pricesView);
+  QToolButton* sort = button(
+      "Sort", "Sort entries [click here, then column heading]", [] {},
+      [this] { return model_.Count() > 1; });
+  sort->setCheckable(true);
+  connect(sort, &QToolButton::toggled, this, [this](bool on) { grid_->ShowSortButtons(on); });
+  button(
+      "Up", "Move highlighted entry up one", [this] { model_.Raise(); },
+      [this] { return model_.CurrentPos() >= 2; });
+  button(
+      "Down", "Move highlighted entry down one", [this] { model_.Lower(); },
+      [this] { return model_.CurrentPos() >= 1 && model_.CurrentPos() < model_.Count(); });
+  button(
+      "Current", "Show all securities", [this] { ToggleShowAll(); }, [] { return true; });
+  button(
+      "Upload", "Update these prices from data download list/Companies files",
+      [this] { UpdatePrices(); }, haveRows);
+  button(
+      "Download", "Update Companies files with these prices", [this] { UpdateCompanies(); },
+      [this, haveRows] { return haveRows() && bool(OnUpdateCompanies); });
+  button(
+      "Total", "", [this] { OnPlotTotal(); },
+      [this] { return OnPlotTotal && portfolio_.HasTotalsFile(); });
+  button(
+      "Report", "Show Current Summary", [this] { OnReport(true); },
+      [this] { return bool(OnReport); });
+  button(
+      "Chart", "Plot chart for highlighted security", [this] { OnChart(); },
+      [this] { return OnChart && model_.CurrentPos() >= 1; });
+  toolBar_->adjustSize();
+  panel_->resize(toolBar_->sizeHint() + QSize(2, 2));
+  toolBar_->resize(toolBar_->sizeHint());
+
+  viewBar_->setOrientation(Qt::Vertical);
+  viewBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  pricesView_ = viewBar_->addAction("Prices         ", this, [this] { SetView(0); });
+  pricesView_->setToolTip("Current security prices");
+  ratiosView_ = viewBar_->addAction("PE/Yields    ", this, [this] { SetView(1); });
+  ratiosView_->setToolTip("Current PE ratios and Yields");
+  pricesView_->setCheckable(true);
+  ratiosView_->setCheckable(true);
+  viewBar_->adjustSize();
+}
+
+QToolButton* TEnterPortPrices::Button(const QString& caption) const {
+  for (QToolButton* b : buttons_)
+    if (b->text() == caption || (caption == "All names" && b->text() == "Current")) return b;
+  return nullptr;
+}
+
+void TEnterPortPrices::BuildPopup() {
+  const auto pricesView = [this] { return model_.View == 0; };
+  const auto haveRows = [this] { return model_.View == 0 && model_.Count() > 0; };
+  auto item = [&](const QString& text, const QString& keys, std::function<void()> run,
+                  std::function<bool()> rule) {
+    QAction* action = AddCommand(text, keys, std::move(run));
+    popup_->addAction(action);
+    rules_.emplace_back(action, std::move(rule));
+    return action;
+  };
+  item(
+      "&Next date", "Ctrl+N", [this] { model_.NextDate(); }, pricesView);
+  popup_->addSeparator();
+  for (auto [text, letter] : {std::pair{"Sort by &security", 'A'}, std::pair{"Sort by &code", 'C'},
+                              std::pair{"Sort &manually", 'M'}}) {
+    QAction* sort = item(
+        text,
+        letter == 'A'   ? "Alt+F2"
+        : letter == 'C' ? "Alt+F3"
+                        : "",
+        [this, letter] { model_.SortBy(letter); }, [] { return true; });
+    sort->setCheckable(true);
+    sortItems_.emplace_back(sort, letter);
+  }
+  item(
+      "&Raise entry", "Alt+F7", [this] { model_.Raise(); },
+      [this] { return model_.CurrentPos() >= 2; });
+  item(
+      "&Lower entry", "Alt+F8", [this] { model_.Lower(); },
+      [this] { return model_.CurrentPos() >= 1 && model_.CurrentPos() < model_.Count(); });
+  showAllItem_ = item(
+      "Sh&ow all securities", "Ctrl+A", [this] { ToggleShowAll(); }, [] { return true; });
+  showAllItem_->setCheckable(true);
+  popup_->addSeparator();
+  item(
+      "&Update these prices...", "F7", [this] { UpdatePrices(); }, haveRows);
+  item(
+      "Update C&ompanies files...", "F9", [this] { UpdateCompanies(); },
+      [this, haveRows] { return haveRows() && bool(OnUpdateCompanies); });
+  item(
+      "Update &Total Value file...", "", [this] { UpdateTotalValueFile(); }, [] { return true; });
+  popup_->addSeparator();
+  lockItem_ = item(
+      "&Lock file", "Ctrl+L",
+      [] { GenSwitch().Files.SetFileLocked(fkPortfolio, !Current(fkPortfolio).Locked); },
+      [] { return true; });
+  lockItem_->setCheckable(true);
+  popup_->addSeparator();
+  item(
+      "Open Portfolio &file", "Ctrl+O", [] { GenSwitch().Files.OpenFileDialog(fkPortfolio); },
+      [] { return true; });
+  item(
+      "&Save Portfolio file", "Ctrl+S", [] { GenSwitch().Saver.SaveCurrentFile(fkPortfolio); },
+      [] { return true; });
+  item(
+      "&Close window", "Ctrl+F4",
+      [this] {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+          sub->close();
+        else
+          close();
+      },
+      [] { return true; });
+}
+
+void TEnterPortPrices::UpdateCommands() {
+  for (auto& [action, rule] : rules_)
+    if (action) action->setEnabled(rule());
+  for (QToolButton* b : buttons_) b->setEnabled(rules_[b->property("twRule").toInt()].second());
+  const bool prices = model_.View == 0;
+  date_->setEnabled(prices);
+  if (QToolButton* showAll = Button("Current")) {
+    showAll->setText(model_.ShowAll ? "All names" : "Current");
+  }
+  for (QToolButton* b : buttons_)
+    if (b->text() == "All names" || b->text() == "Current")
+      b->setText(model_.ShowAll ? "All names" : "Current");
+  if (QToolButton* next = Button("Next")) next->setToolTip(FromCp1252(model_.NextHint()));
+  showAllItem_->setChecked(model_.ShowAll);
+  lockItem_->setChecked(Current(fkPortfolio).Locked);
+  for (auto& [action, letter] : sortItems_) action->setChecked(model_.SortLetter() == letter);
+  pricesView_->setChecked(prices);
+  ratiosView_->setChecked(!prices);
+  grid_->SetSortColumn(model_.SortColumn());
+}
+
+// --- Columns, rows and layout.
+
+QString TEnterPortPrices::Title() const { return label_->text(); }
+
+void TEnterPortPrices::DefineColumns() {
+  const bool prices = model_.View == 0;
+  grid_->SetHeaderRows(2);
+  grid_->SetColCount(prices ? 6 : 4);
+  grid_->AddStringColumn(0, 24, 'L', std::string("\bSecurity"));
+  grid_->AddStringColumn(1, 6, 'L', std::string("\bCode"));
+  grid_->SetColumnSortable(0);
+  grid_->SetColumnSortable(1);
+  rows_->Aligns = {'L', 'L'};
+  if (prices) {
+    grid_->AddRealColumn(2, 12, 'C', "      " + portfolio_.PriceDate + "\b       Current", 3);
+    grid_->AddStringColumn(3, 12, 'C',
+                           "      " + portfolio_.PreviousPriceDate + "\b      Previous");
+    grid_->AddStringColumn(4, 11, 'C', "\b     Change");
+    grid_->AddStringColumn(5, 8, 'C', "     (%)\b Change");
+  } else {
+    grid_->AddRealColumn(2, 12, 'C', "\bPE ratio", 3);
+    grid_->AddRealColumn(3, 12, 'C', "(%)\bYield", 3);
+  }
+  for (int col = 2; col < grid_->ColCount(); ++col) grid_->SetColumnUnsortable(col);
+  for (int col = 2; col < (prices ? 3 : 4); ++col) {
+    grid_->SetTrimDecimalZeros(col);
+    grid_->SetFractionsAllowed(col);
+  }
+  // The total line sits under the name and code, and under the prices.
+  totals_->SetColCount(5);
+  totals_->SetRowCount(1);
+  const int nameWidth = grid_->ColWidth(0) + grid_->ColWidth(1) + grid_->GridLineWidth();
+  totals_->AddStringColumn(0, 30, 'L', "");
+  totals_->SetColWidth(0, nameWidth);
+  for (int col = 1; col < 5 && prices; ++col) {
+    totals_->AddStringColumn(col, 10, 'L', "");
+    totals_->SetColWidth(col, grid_->ColWidth(col + 1));
+  }
+}
+
+void TEnterPortPrices::FillRow(int row) {
+  const int pos = grid_->RowToRecord(row);
+  if (pos < 1 || pos > model_.Count()) {
+    for (int col = 0; col < grid_->ColCount(); ++col) grid_->SetTextCell(col, row, "");
+    return;
+  }
+  const TPriceRow r = model_.Row(pos);
+  grid_->SetTextCell(0, row, r.Name);
+  grid_->SetCellMarks(0, row, r.TargetMark, r.StopMark);
+  grid_->SetTextCell(1, row, r.Code);
+  if (model_.View == 0) {
+    grid_->SetRealCell(2, row, r.Price);
+    grid_->SetTextCell(3, row, FormatNumber(r.Previous, 12, 3, false, false, false));
+    grid_->SetTextCell(4, row, FormatNumber(r.Change, 11, 3, false, false, false));
+    grid_->SetTextCell(5, row, FormatNumber(r.Percent, 6, 1, false, true, true));
+  } else {
+    grid_->SetRealCell(2, row, r.PERatio);
+    grid_->SetRealCell(3, row, r.Yield);
+  }
+}
+
+void TEnterPortPrices::FillRows() {
+  for (int row = grid_->HeaderRows(); row < grid_->RowCount(); ++row) FillRow(row);
+  marks_->update();
+}
+
+void TEnterPortPrices::Refill() {
+  FillRows();
+  grid_->update();
+  ShowTotals();
+  UpdateCommands();
+}
+
+void TEnterPortPrices::ShowTotals() {
+  const bool shown = model_.View == 0 && MiscPres.Total;
+  totals_->setVisible(shown);
+  if (!shown) return;
+  const TPriceTotals t = model_.Totals();
+  totals_->SetTextCell(0, 0, "Total portfolio value:");
+  totals_->SetTextCell(1, 0, FormatNumber(t.Value, 11, 2, false, true, true));
+  totals_->SetTextCell(2, 0, FormatNumber(t.Previous, 11, 2, false, true, true));
+  totals_->SetTextCell(3, 0, FormatNumber(t.Change, 10, 2, false, false, true));
+  totals_->SetTextCell(4, 0, FormatNumber(t.Percent, 6, 1, false, true, true));
+  totals_->update();
+  marks_->update();
+}
+
+void TEnterPortPrices::LayOut() {
+  DefineColumns();
+  label_->setFont(TitleFontFor(this));
+  label_->adjustSize();
+  const int rowHeight = QFontMetrics(grid_->font()).height() + 4;
+  const int headerHeight = 2 * rowHeight;
+  const bool total = model_.View == 0 && MiscPres.Total;
+  const int panelTop = label_->y() + label_->height() + 6;
+  const int gridTop = panelTop + panel_->height() + 8;
+  const int room = height() - gridTop - (total ? rowHeight + 8 : 0) - headerHeight;
+  const int bodyRows = std::clamp(room / (rowHeight + 1), 2, TPortPrices::kMaxRows);
+  grid_->SetDefaultRowHeight(rowHeight);
+  grid_->SetRowCount(bodyRows + 2 + (total ? 0 : 1));
+  for (int row = 0; row < 2; ++row) grid_->SetRowHeight(row, rowHeight);
+  grid_->SetRecordCount(model_.Count());
+  FillRows();
+  const QSize gridSize = grid_->sizeHint();
+  grid_->resize(gridSize);
+  totals_->SetDefaultRowHeight(rowHeight);
+  totals_->resize(totals_->sizeHint());
+  SyncScrollBar();
+
+  const int markWidth = rowHeight;
+  const int barWidth = rowHeight;
+  const int viewWidth = viewBar_->sizeHint().width() + 10;
+  const int blockWidth = markWidth + gridSize.width() + barWidth;
+  const int left = std::max((width() - viewWidth - blockWidth) / 2, 0);
+  marks_->setGeometry(left, gridTop, markWidth, gridSize.height() + rowHeight + 8);
+  grid_->move(left + markWidth, gridTop);
+  scrollBar_->setGeometry(left + markWidth + gridSize.width(), gridTop, barWidth,
+                          gridSize.height());
+  totals_->move(left + markWidth, gridTop + gridSize.height() + 4);
+  panel_->move(std::max(left + (blockWidth - panel_->width()) / 2, 0), panelTop);
+  viewBar_->move(left + blockWidth + 10, gridTop);
+  viewBar_->resize(viewBar_->sizeHint());
+  setMinimumWidth(blockWidth + viewWidth);
+  setMinimumHeight(gridTop + headerHeight + 2 * rowHeight + rowHeight + 12);
+  cover_->setGeometry(rect());
+  cover_->raise();
+  ShowTotals();
+  marks_->update();
+}
+
+void TEnterPortPrices::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (GenSwitch().Closing) return;
+  const int pos = model_.CurrentPos();
+  LayOut();
+  if (pos > 0) model_.GoTo(pos);
+}
+
+void TEnterPortPrices::SyncScrollBar() {
+  syncingBar_ = true;
+  SetupScrollBar(scrollBar_, grid_->RowCount() - grid_->HeaderRows(), grid_->RecordCount(), true);
+  scrollBar_->setValue(grid_->TopOffset());
+  syncingBar_ = false;
+}
+
+// --- Views and refreshing.
+
+void TEnterPortPrices::SetView(int view) {
+  view = view == 1 ? 1 : 0;
+  placeRecord_[model_.View] = model_.CurrentPos();
+  placeTop_[model_.View] = grid_->TopOffset();
+  if (model_.View == 1) ratioCol_ = grid_->Col();
+  grid_->EndCellEdit();
+  model_.View = view;
+  label_->setText(view == 0 ? "Portfolio Update: Current prices"
+                            : "Portfolio Update: PE ratios / Yields");
+  setProperty("twHelpContext", view == 0 ? kHelpPrices : kHelpRatios);
+  LayOut();
+  grid_->SetCellEditing(true);
+  grid_->SetTopRecord(placeTop_[view]);
+  model_.GoTo(std::max(placeRecord_[view], 1));
+  if (view == 1 && ratioCol_ == kPriceCol + 1) {
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid_, &right);
+  }
+  UpdateCaption();
+  UpdateCommands();
+}
+
+void TEnterPortPrices::PrepareRaise() {
+  cover_->setGeometry(rect());
+  cover_->raise();
+  cover_->show();
+}
+
+void TEnterPortPrices::FinishRaise() {
+  ShowTotals();
+  cover_->hide();
+  UpdateCommands();
+  RowChanged();
+  grid_->setFocus();
+}
+
+void TEnterPortPrices::RefreshFromPortfolio() {
+  label_->setFont(TitleFontFor(this));
+  if (ReloadAll) {
+    model_.GoTo(0);
+    model_.BuildDisplayList();
+    placeRecord_[0] = placeRecord_[1] = 0;
+    LayOut();
+    model_.GoTo(1);
+  } else {
+    model_.BuildDisplayList();
+    DefineColumns();
+  }
+  ShowDate();
+  Refill();
+  SyncScrollBar();
+}
+
+void TEnterPortPrices::ApplyShowAllSecurities() {
+  model_.ShowAll = MiscPres.AllSecurities;
+  model_.BuildDisplayList();
+  LayOut();
+  Refill();
+}
+
+void TEnterPortPrices::UpdateCaption() {
+  setWindowTitle(FromCp1252(WindowCaption(fkPortfolio, "Portfolio Update")));
+}
+
+void TEnterPortPrices::ShowDate() { date_->setText(FromCp1252("  " + portfolio_.PriceDate)); }
+
+// --- Editing.
+
+void TEnterPortPrices::EditOver(int col, int row) {
+  const int pos = grid_->RowToRecord(row);
+  const double value = grid_->GetRealCell(col, row);
+  if (model_.View == 0 && col == kPriceCol)
+    model_.EditPrice(pos, value);
+  else if (model_.View == 1 && col == kPriceCol)
+    model_.EditPERatio(pos, value);
+  else if (model_.View == 1 && col == kPriceCol + 1)
+    model_.EditYield(pos, value);
+  Refill();
+}
+
+void TEnterPortPrices::EnterTypedDate() {
+  const bool taken = model_.EnterDate(ToCp1252(date_->text()));
+  ShowDate();
+  if (taken) {
+    DefineColumns();
+    Refill();
+  }
+}
+
+void TEnterPortPrices::ToggleShowAll() {
+  model_.ShowAll = !model_.ShowAll;
+  model_.BuildDisplayList();
+  LayOut();
+  Refill();
+}
+
+void TEnterPortPrices::UpdatePrices() {
+  if (model_.WarnLocked()) return;
+  CancelRequest = false;
+  TCompController* comp = GenSwitch().CompSwitch;
+  const std::string latest = comp ? comp->LatestIndexDate() : std::string();
+  const std::optional<TUpdatePortChoice> choice = AskSource ? AskSource(latest) : std::nullopt;
+  if (!choice) return;
+  const std::string date = choice->Latest ? std::string() : choice->DateText;
+  const bool rebuild = choice->Source == 0 && !choice->Latest && comp;
+  if (rebuild) comp->BuildNameIndexAt(date);
+  updater_.UpdateFromWindow(model_, choice->Source, date);
+  updater_.Attach(nullptr);
+  if (rebuild) comp->BuildNameIndex();
+  ShowDate();
+  DefineColumns();
+  Refill();
+}
+
+void TEnterPortPrices::UpdateCompanies() {
+  if (!OnUpdateCompanies) return;
+  model_.Interactive = true;
+  CancelRequest = false;
+  OnUpdateCompanies();
+  // Also after Cancel: the user has seen the offer.
+  portfolio_.PricesNotCopied = false;
+}
+
+void TEnterPortPrices::AskCopyPrices() {
+  model_.AskCopyPrices(bool(OnUpdateCompanies), [this] { UpdateCompanies(); });
+}
+
+void TEnterPortPrices::UpdateTotalValueFile() {
+  if (!portfolio_.HasTotalsFile() &&
+      TaskMsgDlg("No Totals File",
+                 "Daily or weekly total Portfolio values can be stored in a Companies file"
+                 " (usually one called Totals" +
+                     DottedExtension(fkCompanies) +
+                     ").\r\rDo you want to select a Companies file to store the total "
+                     "Portfolio value now?",
+                 false, MsgKind::Confirmation, mbYesNo) == mrYes &&
+      OnFileOptions)
+    OnFileOptions();
+  if (portfolio_.HasTotalsFile()) portfolio_.UpdateTotalEntry(true);
+}
+
+// --- Events.
+
+void TEnterPortPrices::RowChanged() {
+  marks_->update();
+  UpdateCommands();
+  if (!active_) return;
+  const int pos = model_.CurrentPos();
+  if (pos >= 1) {
+    const TPriceRow row = model_.Row(pos);
+    GenSwitch().SetCurrentSecurity(row.Name, row.Code, fkPortfolio);
+    GenSwitch().ShowGridPosition(pos, model_.Count(), TPortPrices::kMaxRows);
+  } else {
+    GenSwitch().ClearStatusBar();
+    GenSwitch().ShowGridPosition(0, 0, TPortPrices::kMaxRows);
+  }
+}
+
+void TEnterPortPrices::SetActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  if (active) {
+    GenSwitch().SetReportHelpKind(fkPortfolio);
+    RowChanged();
+  } else if (!GenSwitch().Closing) {
+    grid_->ShowSortButtons(false);
+    grid_->EndCellEdit();
+  }
+}
+
+bool TEnterPortPrices::event(QEvent* event) {
+  if (event->type() == QEvent::ParentChange) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (sub && !sub->property("twPricesWatched").toBool()) {
+      sub->setProperty("twPricesWatched", true);
+      connect(sub, &QMdiSubWindow::windowStateChanged, this,
+              [this](Qt::WindowStates, Qt::WindowStates now) {
+                SetActive(now.testFlag(Qt::WindowActive));
+              });
+    }
+  }
+  return QWidget::event(event);
+}
+
+bool TEnterPortPrices::eventFilter(QObject* watched, QEvent* event) {
+  const bool inGrid = watched == grid_ || (watched && watched->parent() == grid_);
+  if (inGrid && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && model_.Count() > 0 && model_.CurrentPos() == model_.Count() &&
+        model_.EndOfListUpdatesCompanies()) {
+      // The grid stores the typed price first; the update follows it.
+      QMetaObject::invokeMethod(
+          this, [this] { UpdateCompanies(); }, Qt::QueuedConnection);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TEnterPortPrices::contextMenuEvent(QContextMenuEvent* event) {
+  UpdateCommands();
+  popup_->exec(event->globalPos());
+}
+
+}  // namespace tw

@@ -1,0 +1,137 @@
+#pragma once
+// TEnterPortPrices: the "Portfolio Update" window (tag 101) in which the
+// user types the current prices, PE ratios and yields of the loaded
+// Portfolio's securities and moves the price date on; its rules are
+// TPortPrices (PortPrices.h). Two views: 0 prices (with each row's mark,
+// previous price, change and per-cent change, and the total line), 1 PE
+// ratios and yields.
+//
+// What it needs from outside is bound by the program; a command whose call
+// is not bound stays disabled.
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "portfolio/PortPrices.h"
+#include "portfolio/PortWindows.h"
+#include "portfolio/ui/UpdatePortDlg.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QScrollBar;
+class QToolBar;
+class QToolButton;
+
+namespace tw {
+
+class TDataGrid;
+class TDataGridRows;
+class TPortfolio;
+class TUpdatePortPrices;
+
+class TEnterPortPrices : public QWidget, public TPortUpdateWindow {
+  Q_OBJECT
+ public:
+  TEnterPortPrices(TPortfolio& portfolio, TUpdatePortPrices& updater, QWidget* parent = nullptr);
+  ~TEnterPortPrices() override;
+
+  // --- What the Portfolio controller and the updater ask.
+  void HideContents() override { PrepareRaise(); }
+  void ShowContents() override { FinishRaise(); }
+  void RefreshFromPortfolio() override;
+  void UpdateCaption() override;
+  int View() const override { return model_.View; }
+  // Any view other than 1 shows the prices.
+  void SwitchView(int view) override { SetView(view); }
+  void AskCopyPrices() override;
+  void SetView(int view);
+  void PrepareRaise();
+  void FinishRaise();
+  void ApplyShowAllSecurities();
+
+  // --- Commands.
+  void UpdatePrices();
+  void UpdateCompanies();
+  void UpdateTotalValueFile();
+  void ToggleShowAll();
+  void EnterTypedDate();
+
+  // --- Calls bound by the program.
+  // The "Update portfolio" dialog with the preset date.
+  std::function<std::optional<TUpdatePortChoice>(const std::string& preset)> AskSource =
+      [this](const std::string& preset) { return RunUpdatePortDlg(this, preset); };
+  std::function<void()> OnUpdateCompanies;
+  std::function<void(bool button)> OnReport;
+  std::function<void()> OnChart;
+  std::function<void()> OnPlotTotal;
+  // The Operation options at their file-information page.
+  std::function<void()> OnFileOptions;
+
+  TPortPrices& Model() { return model_; }
+  TDataGrid& Grid() const { return *grid_; }
+  TDataGrid& TotalGrid() const { return *totals_; }
+  QLineEdit* DateBox() const { return date_; }
+  QToolButton* Button(const QString& caption) const;
+  QWidget* MarkStrip() const { return marks_; }
+  QMenu* Popup() const { return popup_; }
+  // The title above the tool bar.
+  QString Title() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildToolBars();
+  void BuildPopup();
+  QAction* AddCommand(const QString& text, const QString& shortcut, std::function<void()> run);
+  void DefineColumns();
+  void LayOut();
+  void FillRows();
+  void FillRow(int row);
+  void ShowTotals();
+  void UpdateCommands();
+  void SyncScrollBar();
+  void RowChanged();
+  void EditOver(int col, int row);
+  void ShowDate();
+  void Refill();
+  void SetActive(bool active);
+
+  TPortfolio& portfolio_;
+  TUpdatePortPrices& updater_;
+  TPortPrices model_;
+  QLabel* label_;
+  QWidget* panel_;
+  QToolBar* toolBar_;
+  QToolBar* viewBar_;
+  QLineEdit* date_;
+  TDataGrid* grid_;
+  TDataGrid* totals_;
+  QWidget* marks_;
+  QScrollBar* scrollBar_;
+  QWidget* cover_;
+  QMenu* popup_;
+  std::unique_ptr<TDataGridRows> rows_;
+  std::vector<QToolButton*> buttons_;
+  QAction* pricesView_ = nullptr;
+  QAction* ratiosView_ = nullptr;
+  QAction* showAllItem_ = nullptr;
+  QAction* lockItem_ = nullptr;
+  std::vector<std::pair<QAction*, char>> sortItems_;
+  std::vector<std::pair<QAction*, std::function<bool()>>> rules_;
+  // Per view, the record and top row to return to.
+  int placeRecord_[2] = {0, 0};
+  int placeTop_[2] = {0, 0};
+  int ratioCol_ = 2;  // the PE/yields view's column
+  bool active_ = false;
+  bool syncingBar_ = false;
+};
+
+}  // namespace tw

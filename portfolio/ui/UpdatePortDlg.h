@@ -1,0 +1,56 @@
+#pragma once
+// "Update portfolio": the source of the prices that "Update these prices"
+// copies (the Companies files, or one of the data sources' download lists)
+// and, for the Companies files, the date to use.
+#include <optional>
+#include <string>
+
+#include "core/ui/OkCancelDialog.h"
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace tw {
+
+// What the user chose.
+struct TUpdatePortChoice {
+  int Source = 0;      // 0 the Companies files, n data source n
+  bool Latest = true;  // the latest date (DateText is then the preset)
+  std::string DateText;
+};
+
+class TUpdatePortDlg : public TOkCancelDialog {
+  Q_OBJECT
+ public:
+  explicit TUpdatePortDlg(QWidget* parent = nullptr);
+
+  // The date offered for "Earlier date": the index's latest date.
+  void SetDate(const std::string& dateText);
+  TUpdatePortChoice Choice() const { return choice_; }
+
+  QComboBox* SourceList() const { return source_; }
+  QGroupBox* DateGroup() const { return dateGroup_; }
+  QRadioButton* LatestButton() const { return latest_; }
+  QRadioButton* EarlierButton() const { return earlier_; }
+  QLineEdit* DateBox() const { return date_; }
+
+ protected:
+  void OkClicked() override;
+
+ private:
+  void SourceChanged();
+
+  QComboBox* source_;
+  QGroupBox* dateGroup_;
+  QRadioButton* latest_;
+  QRadioButton* earlier_;
+  QLineEdit* date_;
+  TUpdatePortChoice choice_;
+};
+
+// Shows the dialog over owner with the preset date; the choice on OK.
+std::optional<TUpdatePortChoice> RunUpdatePortDlg(QWidget* owner, const std::string& presetDate);
+
+}  // namespace tw

@@ -1,0 +1,215 @@
+// The Portfolio Update window on the offscreen platform: typing prices and
+// dates, its two views, its commands' states and the questions it asks.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "controls/ui/DataGrid.h"
+#include "core/CurrentFile.h"
+#include "core/GenSwitch.h"
+#include "core/MasterFiles.h"
+#include "data/PortfolioTestSupport.h"
+#include "portfolio/UpdatePortPrices.h"
+#include "portfolio/ui/EnterPortPrices.h"
+
+namespace tw {
+namespace {
+
+class EnterPortPricesTest : public test::PortfolioTestBase {
+ protected:
+  EnterPortPricesTest() {
+    MiscOper.Bell = 10;
+    MiscOper.DateStep = 7;
+    MiscPres.AllSecurities = false;
+    p.Clear();
+    TCurrentFile file;
+    file.Name = "growth";
+    MakeCurrent(fkPortfolio, file);
+    p.PriceDate = "05Jan07";
+    p.PreviousPriceDate = "29Dec06";
+  }
+
+  int Held(const std::string& name, double price, double holding = 100) {
+    const int n = test::AddSecurity(p, name, "", price);
+    p.Securities.Rec(n).Holding = holding;
+    return n;
+  }
+  TEnterPortPrices& Show() {
+    window = std::make_unique<TEnterPortPrices>(p, updater);
+    window->resize(1000, 600);
+    window->show();
+    window->FinishRaise();
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+    return *window;
+  }
+  // Types text into the current cell of the grid and presses Enter.
+  void Type(const char* text) {
+    TDataGrid& grid = window->Grid();
+    grid.setFocus();
+    QApplication::processEvents();
+    for (const char* c = text; *c; ++c) QTest::keyClick(QApplication::focusWidget(), *c);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  std::string CellOf(int col, int pos) {
+    TDataGrid& grid = window->Grid();
+    return grid.GetStringCell(col, pos - grid.TopOffset() + grid.HeaderRows() - 1);
+  }
+
+  TPortfolio p;
+  TUpdatePortPrices updater{GenSwitch(), p};
+  std::unique_ptr<TEnterPortPrices> window;
+};
+
+TEST_F(EnterPortPricesTest, TypedPricesMoveDownSoundTheBellAndRollOnANewDate) {
+  Held("Acme", 100);
+  Held("Bolt", 200);
+  TEnterPortPrices& w = Show();
+  ASSERT_EQ(w.Grid().CurrentRecord(), 1);
+  ASSERT_EQ(w.Grid().Col(), 2);
+
+  Type("105");
+  EXPECT_EQ(ui_.beeps, 0) << "within the bell";
+  EXPECT_EQ(w.Grid().CurrentRecord(), 2) << "Enter moves down";
+  Type("150");
+  EXPECT_EQ(ui_.beeps, 1);
+  EXPECT_DOUBLE_EQ(p.Securities.Rec(1).Price, 105);
+  EXPECT_DOUBLE_EQ(p.Securities.Rec(2).Price, 150);
+  EXPECT_NE(CellOf(4, 2).find("-50"), std::string::npos) << "the change column follows";
+  EXPECT_FALSE(Current(fkPortfolio).Saved);
+
+  w.DateBox()->setText("12Jan07");
+  QTest::keyClick(w.DateBox(), Qt::Key_Return);
+  EXPECT_EQ(p.PriceDate, "12Jan07");
+  EXPECT_DOUBLE_EQ(p.Securities.Rec(2).PreviousPrice, 150) << "rolled";
+  EXPECT_EQ(w.DateBox()->text(), "  12Jan07");
+  w.DateBox()->setText("not a date");
+  QTest::keyClick(w.DateBox(), Qt::Key_Return);
+  EXPECT_EQ(w.DateBox()->text(), "  12Jan07") << "a bad date shows the old one again";
+}
+
+TEST_F(EnterPortPricesTest, SwitchingViewsReturnsToTheRememberedPlace) {
+  for (int n = 1; n <= 40; ++n) Held("Security " + std::to_string(100 + n), n);
+  TEnterPortPrices& w = Show();
+  w.Grid().GoToRecord(30);
+  w.SetView(1);
+  EXPECT_EQ(w.Title(), "Portfolio Update: PE ratios / Yields");
+  EXPECT_EQ(w.Grid().ColCount(), 4);
+  EXPECT_FALSE(w.TotalGrid().isVisible());
+  EXPECT_FALSE(w.Button("Upload")->isEnabled()) << "prices view only";
+  EXPECT_EQ(w.Grid().CurrentRecord(), 1) << "shown for the first time";
+  w.Grid().GoToRecord(7);
+  QTest::keyClick(&w.Grid(), Qt::Key_Right);
+  EXPECT_EQ(w.Grid().Col(), 3);
+
+  w.SetView(5);
+  EXPECT_EQ(w.View(), 0) << "any other view shows the prices";
+  EXPECT_EQ(w.Grid().CurrentRecord(), 30);
+  EXPECT_TRUE(w.TotalGrid().isVisible());
+  w.SetView(1);
+  EXPECT_EQ(w.Grid().CurrentRecord(), 7);
+  EXPECT_EQ(w.Grid().Col(), 3) << "the PE/yields view returns to its column";
+}
+
+TEST_F(EnterPortPricesTest, EmptyHoldingsShowNoRowsAndDisableTheUpdates) {
+  Held("Acme", 100, 0);
+  Held("Bolt", 200, 0);
+  TEnterPortPrices& w = Show();
+  EXPECT_EQ(w.Model().Count(), 0);
+  EXPECT_EQ(CellOf(0, 1), "");
+  EXPECT_FALSE(w.Button("Upload")->isEnabled());
+  EXPECT_FALSE(w.Button("Download")->isEnabled());
+
+  w.Button("Current")->click();
+  EXPECT_EQ(w.Model().Count(), 2);
+  EXPECT_EQ(CellOf(0, 2), "Bolt");
+  EXPECT_TRUE(w.Button("Upload")->isEnabled());
+  EXPECT_EQ(w.Button("All names")->text(), "All names");
+}
+
+TEST_F(EnterPortPricesTest, ALockedFileWarnsOnUpdateButStillTakesTypedPrices) {
+  Held("Acme", 100);
+  SetCurrentLocked(fkPortfolio, true);
+  TEnterPortPrices& w = Show();
+  int asked = 0;
+  w.AskSource = [&](const std::string&) {
+    ++asked;
+    return std::optional<TUpdatePortChoice>();
+  };
+  w.Button("Upload")->click();
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "Portfolio File Locked");
+  EXPECT_EQ(asked, 0);
+  Type("120");
+  EXPECT_DOUBLE_EQ(p.Securities.Rec(1).Price, 120);
+}
+
+TEST_F(EnterPortPricesTest, EnterInTheLastRowUpdatesCompaniesOnlyForManualPricesWithTheOption) {
+  Held("Acme", 100);
+  Held("Bolt", 200);
+  TEnterPortPrices& w = Show();
+  int updates = 0;
+  w.OnUpdateCompanies = [&] { ++updates; };
+  struct Case {
+    int source;
+    bool option;
+    int updates;
+  };
+  const Case cases[] = {{0, false, 0}, {1, true, 0}, {0, true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    MasterFiles.CurrentSource = c.source;
+    MiscOper.UpdateCompanies = c.option;
+    updates = 0;
+    w.Grid().GoToRecord(1);
+    Type("101");
+    EXPECT_EQ(updates, 0) << "not the last row";
+    Type("201");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(updates, c.updates);
+  }
+  MasterFiles.CurrentSource = 0;
+}
+
+TEST_F(EnterPortPricesTest, TheUpdateDialogAsksForADateOnlyForTheCompaniesFiles) {
+  MasterFiles.Count = 1;
+  MasterFiles.Sources[1].Name = "Prices";
+  MasterFiles.ChosenSource = 7;
+  TUpdatePortDlg dialog;
+  dialog.SetDate("12Jan07");
+  dialog.show();
+  EXPECT_EQ(dialog.SourceList()->count(), 2);
+  EXPECT_EQ(dialog.SourceList()->currentIndex(), 0) << "a source out of range becomes 0";
+  EXPECT_TRUE(dialog.DateGroup()->isVisible());
+  EXPECT_FALSE(dialog.DateBox()->isEnabled());
+
+  dialog.EarlierButton()->setChecked(true);
+  dialog.DateBox()->clear();
+  dialog.OkButton()->click();
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "Incomplete Information");
+  EXPECT_TRUE(dialog.isVisible());
+
+  dialog.DateBox()->setText("03Jan07");
+  dialog.OkButton()->click();
+  EXPECT_EQ(dialog.result(), mrOk);
+  EXPECT_FALSE(dialog.Choice().Latest);
+  EXPECT_EQ(dialog.Choice().DateText, "03Jan07");
+
+  TUpdatePortDlg list;
+  list.SourceList()->setCurrentIndex(1);
+  EXPECT_FALSE(list.DateGroup()->isVisibleTo(&list));
+  list.OkButton()->click();
+  EXPECT_EQ(list.Choice().Source, 1);
+  EXPECT_EQ(MasterFiles.ChosenSource, 1);
+}
+
+}  // namespace
+}  // namespace tw
