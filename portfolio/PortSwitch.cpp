@@ -67,6 +67,7 @@ void TPortSwitch::OpenEntryWindow(int tag) {
 }
 
 void TPortSwitch::OpenPriceUpdate(int view) {
+  if (view != 1) view = 0;
   if (!RaiseOrCreate(wtPortfolioUpdate)) return;
   windows_.Maximise(refs_[wtPortfolioUpdate - 100]);
   auto* window = dynamic_cast<TPortUpdateWindow*>(Entry(wtPortfolioUpdate));

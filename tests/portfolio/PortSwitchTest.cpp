@@ -296,6 +296,10 @@ TEST_F(PortSwitchTest, PortfolioUpdateOpensInTheAskedView) {
   port.OpenPortfolioUpdate();
   EXPECT_THAT(windows.log,
               ElementsAre("101 Maximise", "101 View 0", "101 View 0", "101 ShowContents"));
+  windows.log.clear();
+  port.OpenPriceUpdate(7);
+  EXPECT_THAT(windows.log, ElementsAre("101 Maximise", "101 View 0", "101 ShowContents"))
+      << "any view but 1 is the prices view";
 }
 
 TEST_F(PortSwitchTest, AssociatedFilesKeepTheListShownWhenAsked) {
