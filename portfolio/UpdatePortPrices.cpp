@@ -233,7 +233,6 @@ void TUpdatePortPrices::UpdateFolder(int source, const std::string& date, const 
                                      TUpdateFilesResult& result) {
   ListFiles(folder, "*" + DottedExtension(fkPortfolio));
   const int n = static_cast<int>(files_.size());
-  std::vector<std::string> loaded;
   // Cancel is seen between files and between securities.
   auto due = [] {
     Ui().ProcessEvents();
@@ -246,31 +245,40 @@ void TUpdatePortPrices::UpdateFolder(int source, const std::string& date, const 
     return TPortfolio::ReadVersionOfFile(path) > 4 &&
            gen_.Files.LoadFileOfKind(fkPortfolio, path, false);
   };
+  // The files whose total the second pass writes: updated, saved and
+  // naming a totals file. Only these are read again.
+  std::vector<bool> totals(n, false);
+  int last = -1;
   for (int i = 0; i < n && due(); ++i) {
     if (!load(i)) {
       result.Skipped.push_back(files_[i]);
       continue;
     }
     ReloadAll = true;
-    loaded.push_back(files_[i]);
+    last = i;
     if (!UpdateLoaded(source, date)) {
       result.Locked.push_back(files_[i]);
       continue;
     }
     gen_.FileModified(fkPortfolio);
-    if (gen_.Saver.SaveFileNoRecent(fkPortfolio))
-      ++result.Updated;
-    else
-      ++result.NotSaved;
+    const bool saved = gen_.Saver.SaveFileNoRecent(fkPortfolio);
+    ++(saved ? result.Updated : result.NotSaved);
+    totals[i] = saved && portfolio_.HasTotalsFile();
     gen_.UpdateMenus();
   }
   result.Cancelled = CancelRequest;
   if (Hooks.ShowProgress) Hooks.ShowProgress("Copy Portfolio Totals");
+  bool reloaded = false;
   for (int i = 0; i < n && due(); ++i) {
-    if (std::find(loaded.begin(), loaded.end(), files_[i]) == loaded.end() || !load(i)) continue;
+    if (!totals[i] || !load(i)) continue;
+    reloaded = true;
     ReloadAll = true;
-    if (!Current(fkPortfolio).Locked) portfolio_.UpdateTotalEntry(false);
+    portfolio_.UpdateTotalEntry(false);
   }
+  // The last file that loaded stays the loaded one.
+  if (reloaded && last >= 0 &&
+      Current(fkPortfolio).Name + DottedExtension(fkPortfolio) != files_[last])
+    load(last);
 }
 
 void TUpdatePortPrices::UpdateOneFile(int source, const std::string& date,

@@ -212,6 +212,7 @@ TEST_F(UpdatePortPricesTest, AFolderRunUpdatesEveryFileItMayAndKeepsTheirTotals)
             "Portfolio files updated: 2\rLocked, left unchanged: c-locked.ac7\r"
             "Skipped: d-old.ac7, e-damaged.ac7");
   EXPECT_EQ(result.Updated, 2);
+  EXPECT_EQ(Current(fkPortfolio).Name, "c-locked") << "the last file that loaded stays loaded";
   EXPECT_EQ(refreshes, 1);
   EXPECT_FALSE(ReloadAll);
   EXPECT_FALSE(BatchMode);
