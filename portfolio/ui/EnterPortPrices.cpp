@@ -139,7 +139,12 @@ TEnterPortPrices::TEnterPortPrices(TPortfolio& portfolio, TUpdatePortPrices& upd
     FillRows();
     SyncScrollBar();
   };
-  grid_->OnNewlySelectedCell = [this] { RowChanged(); };
+  // The grid tells of a new cell while it paints; the status bar repaints
+  // at once, so it is told after the paint.
+  grid_->OnNewlySelectedCell = [this] {
+    QMetaObject::invokeMethod(
+        this, [this] { RowChanged(); }, Qt::QueuedConnection);
+  };
   grid_->OnEditOver = [this](int col, int row) { EditOver(col, row); };
   grid_->OnSelectCell = [this](int col, int) {
     return col == kPriceCol || (model_.View == 1 && col == kPriceCol + 1);
@@ -345,7 +350,6 @@ void TEnterPortPrices::UpdateCommands() {
   for (auto& [action, letter] : sortItems_) action->setChecked(model_.SortLetter() == letter);
   pricesView_->setChecked(prices);
   ratiosView_->setChecked(!prices);
-  grid_->SetSortColumn(model_.SortColumn());
 }
 
 // --- Columns, rows and layout.
@@ -414,7 +418,9 @@ void TEnterPortPrices::FillRows() {
   marks_->update();
 }
 
+// Not while the grid paints: the arrow's cells are repainted at once.
 void TEnterPortPrices::Refill() {
+  grid_->SetSortColumn(model_.SortColumn());
   FillRows();
   grid_->update();
   ShowTotals();
@@ -474,6 +480,7 @@ void TEnterPortPrices::LayOut() {
   setMinimumHeight(gridTop + headerHeight + 2 * rowHeight + rowHeight + 12);
   cover_->setGeometry(rect());
   cover_->raise();
+  grid_->SetSortColumn(model_.SortColumn());
   ShowTotals();
   marks_->update();
 }

@@ -1,9 +1,12 @@
 #include "portfolio/ui/PortEntryWindows.h"
 
+#include <QPointer>
 #include <QProgressDialog>
+#include <memory>
 
 #include "core/Globals.h"
 #include "core/WindowTags.h"
+#include "core/ui/Cp1252.h"
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"
@@ -41,23 +44,26 @@ class TCurrentPriceCopies : public TPortPriceCopies {
   bool PricesNotCopied() const override { return Portfolio().PricesNotCopied; }
 };
 
-// The progress box of a run over Portfolio files; its Cancel stops the run.
+// The progress box of a run over Portfolio files, made when a run shows
+// it; its Cancel stops the run.
 void BindUpdaterProgress(TUpdatePortPrices& updater, TPortSwitch& portSwitch, TPortWindowHost& host,
                          QWidget* owner) {
-  auto* progress = new QProgressDialog(owner);
-  progress->setWindowModality(Qt::NonModal);
-  progress->setMinimumDuration(0);
-  progress->setRange(0, 0);
-  progress->hide();
-  QObject::connect(progress, &QProgressDialog::canceled, [] { CancelRequest = true; });
-  updater.Hooks.ShowProgress = [progress](const std::string& caption) {
-    progress->setWindowTitle(QString::fromStdString(caption));
-    progress->show();
+  auto progress = std::make_shared<QPointer<QProgressDialog>>();
+  updater.Hooks.ShowProgress = [progress, owner](const std::string& caption) {
+    if (!*progress) {
+      *progress = new QProgressDialog(owner);
+      (*progress)->setRange(0, 0);
+      QObject::connect(*progress, &QProgressDialog::canceled, [] { CancelRequest = true; });
+    }
+    (*progress)->setWindowTitle(QString::fromStdString(caption));
+    (*progress)->show();
   };
   updater.Hooks.Progress = [progress](const std::string& counter, const std::string& file) {
-    progress->setLabelText(QString::fromStdString(counter + "\n" + file));
+    if (*progress) (*progress)->setLabelText(FromCp1252(counter + "\n" + file));
   };
-  updater.Hooks.HideProgress = [progress] { progress->hide(); };
+  updater.Hooks.HideProgress = [progress] {
+    if (*progress) (*progress)->hide();
+  };
   updater.Hooks.EnableWindows = [&host](bool on) { host.EnableMainWindow(on); };
   updater.Hooks.Refresh = [&portSwitch] { portSwitch.Refresh(); };
 }
