@@ -165,6 +165,11 @@ GOALS = [
          ["SortPricesByCode"], 0.016),
     Time("Company names window of 500 names: sort + refill + paint", "CompEntryBench",
          ["SortAndRefillNames"], 0.016),
+    PairedRatio("Portfolio folder price update (50 files of 100 securities, list of 5,000) "
+                "vs plain load + save of the same files, in turn", "UpdatePortPricesBench",
+                "FolderBesidePlainLoop", "update", "plain", 1.5),
+    Time("Portfolio Update window of 500 securities: a typed price with its row, marks, "
+         "total line and paint", "UpdatePortPricesBench", ["TypePrice"], 0.016),
     Time("Options dialog opened until its first page is shown (slowest of Operation, "
          "Presentation)", "OptionsDialogsBench",
          ["OpenDialog/presentation:0", "OpenDialog/presentation:1"], 0.150),
