@@ -181,8 +181,11 @@ QAction* TEnterPortPrices::AddCommand(const QString& text, const QString& shortc
   auto* action = new QAction(text, this);
   if (!shortcut.isEmpty()) {
     action->setShortcut(QKeySequence(shortcut));
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(action);
+    // The keys of the main window's Edit menu reach the window through it
+    // (Run below); the popup only shows them.
+    const bool editMenuKey = shortcut.startsWith("Alt+F");
+    action->setShortcutContext(editMenuKey ? Qt::WidgetShortcut : Qt::WidgetWithChildrenShortcut);
+    if (!editMenuKey) addAction(action);
   }
   connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
   return action;
@@ -704,6 +707,44 @@ bool TEnterPortPrices::eventFilter(QObject* watched, QEvent* event) {
 void TEnterPortPrices::contextMenuEvent(QContextMenuEvent* event) {
   UpdateCommands();
   popup_->exec(event->globalPos());
+}
+
+// --- The main window's Edit menu.
+
+bool TEnterPortPrices::Offers(TEntryCall call) const {
+  switch (call) {
+    case TEntryCall::SortByName:
+    case TEntryCall::SortByDate:
+    case TEntryCall::SortManually:
+    case TEntryCall::RaiseEntry:
+    case TEntryCall::LowerEntry:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TEnterPortPrices::Run(TEntryCall call) {
+  switch (call) {
+    case TEntryCall::SortByName:
+      model_.SortBy('A');
+      break;
+    case TEntryCall::SortByDate:  // the second sort key: this window's codes
+      model_.SortBy('C');
+      break;
+    case TEntryCall::SortManually:
+      model_.SortBy('M');
+      break;
+    case TEntryCall::RaiseEntry:
+      model_.Raise();
+      break;
+    case TEntryCall::LowerEntry:
+      model_.Lower();
+      break;
+    default:
+      break;
+  }
+  UpdateCommands();
 }
 
 }  // namespace tw

@@ -17,6 +17,7 @@
 #include "portfolio/PortPrices.h"
 #include "portfolio/PortWindows.h"
 #include "portfolio/ui/UpdatePortDlg.h"
+#include "shell/EntryWindowCommands.h"
 
 class QAction;
 class QLabel;
@@ -33,7 +34,7 @@ class TDataGridRows;
 class TPortfolio;
 class TUpdatePortPrices;
 
-class TEnterPortPrices : public QWidget, public TPortUpdateWindow {
+class TEnterPortPrices : public QWidget, public TPortUpdateWindow, public TEntryWindowCommands {
   Q_OBJECT
  public:
   TEnterPortPrices(TPortfolio& portfolio, TUpdatePortPrices& updater, QWidget* parent = nullptr);
@@ -49,6 +50,12 @@ class TEnterPortPrices : public QWidget, public TPortUpdateWindow {
   void SwitchView(int view) override { SetView(view); }
   void AskCopyPrices() override;
   void SetView(int view);
+
+  // The main window's Edit menu: the sorts ("Date" sorts by code here),
+  // raise and lower.
+  bool Offers(TEntryCall call) const override;
+  void Run(TEntryCall call) override;
+  bool ConfirmsDelete() const override { return false; }
   void PrepareRaise();
   void FinishRaise();
   void ApplyShowAllSecurities();

@@ -178,6 +178,30 @@ TEST_F(EnterPortPricesTest, EnterInTheLastRowUpdatesCompaniesOnlyForManualPrices
   MasterFiles.CurrentSource = 0;
 }
 
+TEST_F(EnterPortPricesTest, TheEditMenuSortsAndMovesAndTheTotalsFileIsAskedFor) {
+  Held("Bolt", 100);
+  Held("Acme", 200);
+  TEnterPortPrices& w = Show();
+  TEntryWindowCommands& edit = w;
+  EXPECT_FALSE(edit.Offers(TEntryCall::Add));
+  ASSERT_TRUE(edit.Offers(TEntryCall::SortByName));
+  edit.Run(TEntryCall::SortByName);
+  EXPECT_EQ(CellOf(0, 1), "Acme");
+  w.Grid().GoToRecord(2);
+  edit.Run(TEntryCall::RaiseEntry);
+  EXPECT_EQ(CellOf(0, 1), "Bolt");
+  EXPECT_EQ(w.Model().SortLetter(), 'M');
+
+  p.TotalsFile = "";
+  int options = 0;
+  w.OnFileOptions = [&] { ++options; };
+  ui_.QueueAnswer(mrYes);
+  w.UpdateTotalValueFile();
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "No Totals File");
+  EXPECT_EQ(options, 1);
+}
+
 TEST_F(EnterPortPricesTest, TheUpdateDialogAsksForADateOnlyForTheCompaniesFiles) {
   MasterFiles.Count = 1;
   MasterFiles.Sources[1].Name = "Prices";
