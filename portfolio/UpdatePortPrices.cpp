@@ -200,7 +200,9 @@ void TUpdatePortPrices::UpdateFromWindow(TPortPrices& window, int source, const 
     d = CompaniesDate(date, source);
     if (CompaniesDateDeclined(d)) return;
   }
-  const std::vector<double> prices = LookUp(source, d);
+  // Without a date the prices could not be dated, so none are taken.
+  const std::vector<double> prices =
+      DateTextToSerial(d) > 0 ? LookUp(source, d) : std::vector<double>();
   if (std::all_of(prices.begin(), prices.end(), [](double p) { return p < 0; })) {
     Warn("No Prices Found", "No prices for the securities of this Portfolio were found for " +
                                 (d.empty() ? std::string("the chosen date") : d) + ".");

@@ -13,6 +13,7 @@
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
 #include "data/PortfolioTestSupport.h"
+#include "data/PriceDataList.h"
 #include "portfolio/PortSwitchFakes.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "shell/DataDocuments.h"
@@ -327,6 +328,14 @@ TEST_F(UpdateFromWindowTest, ASourceWithoutPricesChangesNothing) {
   EXPECT_EQ(Loaded(), start) << "the Companies file does not hold that date";
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "No Prices Found");
+
+  NamesIndex().Clear();
+  NamesIndex().AddRecord({"acme", "Acme", "", 150, "", 1, 0, ""});
+  updater.UpdateFromWindow(window, 0, "");
+  EXPECT_EQ(Loaded(), start) << "an index never built has no date to give the prices";
+  EXPECT_EQ(Portfolio().PriceDate, "05Jan07");
+  EXPECT_EQ(ui_.messages.size(), 2u);
+  NamesIndex().Clear();
 }
 
 TEST_F(UpdateFromWindowTest, TheLoadedCompaniesFileGivesItsPricesAtTheDate) {
