@@ -232,7 +232,7 @@ void TEnterPortPrices::BuildToolBars() {
   button(
       "Down", "Move highlighted entry down one", [this] { model_.Lower(); },
       [this] { return model_.CurrentPos() >= 1 && model_.CurrentPos() < model_.Count(); });
-  button(
+  showAllButton_ = button(
       "Current", "Show all securities", [this] { ToggleShowAll(); }, [] { return true; });
   button(
       "Upload", "Update these prices from data download list/Companies files",
@@ -266,7 +266,7 @@ void TEnterPortPrices::BuildToolBars() {
 
 QToolButton* TEnterPortPrices::Button(const QString& caption) const {
   for (QToolButton* b : buttons_)
-    if (b->text() == caption || (caption == "All names" && b->text() == "Current")) return b;
+    if (b->text() == caption) return b;
   return nullptr;
 }
 
@@ -341,12 +341,7 @@ void TEnterPortPrices::UpdateCommands() {
   for (QToolButton* b : buttons_) b->setEnabled(rules_[b->property("twRule").toInt()].second());
   const bool prices = model_.View == 0;
   date_->setEnabled(prices);
-  if (QToolButton* showAll = Button("Current")) {
-    showAll->setText(model_.ShowAll ? "All names" : "Current");
-  }
-  for (QToolButton* b : buttons_)
-    if (b->text() == "All names" || b->text() == "Current")
-      b->setText(model_.ShowAll ? "All names" : "Current");
+  showAllButton_->setText(model_.ShowAll ? "All names" : "Current");
   if (QToolButton* next = Button("Next")) next->setToolTip(FromCp1252(model_.NextHint()));
   showAllItem_->setChecked(model_.ShowAll);
   lockItem_->setChecked(Current(fkPortfolio).Locked);

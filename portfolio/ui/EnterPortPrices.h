@@ -82,6 +82,7 @@ class TEnterPortPrices : public QWidget, public TPortUpdateWindow, public TEntry
   TDataGrid& Grid() const { return *grid_; }
   TDataGrid& TotalGrid() const { return *totals_; }
   QLineEdit* DateBox() const { return date_; }
+  // The tool-bar button showing that caption.
   QToolButton* Button(const QString& caption) const;
   QWidget* MarkStrip() const { return marks_; }
   QMenu* Popup() const { return popup_; }
@@ -127,6 +128,7 @@ class TEnterPortPrices : public QWidget, public TPortUpdateWindow, public TEntry
   QMenu* popup_;
   std::unique_ptr<TDataGridRows> rows_;
   std::vector<QToolButton*> buttons_;
+  QToolButton* showAllButton_ = nullptr;  // "All names" or "Current"
   QAction* pricesView_ = nullptr;
   QAction* ratiosView_ = nullptr;
   QAction* showAllItem_ = nullptr;

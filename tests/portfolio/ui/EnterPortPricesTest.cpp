@@ -131,7 +131,8 @@ TEST_F(EnterPortPricesTest, EmptyHoldingsShowNoRowsAndDisableTheUpdates) {
   EXPECT_EQ(w.Model().Count(), 2);
   EXPECT_EQ(CellOf(0, 2), "Bolt");
   EXPECT_TRUE(w.Button("Upload")->isEnabled());
-  EXPECT_EQ(w.Button("All names")->text(), "All names");
+  EXPECT_NE(w.Button("All names"), nullptr) << "the button tells what it shows";
+  EXPECT_EQ(w.Button("Current"), nullptr);
 }
 
 TEST_F(EnterPortPricesTest, ALockedFileWarnsOnUpdateButStillTakesTypedPrices) {
