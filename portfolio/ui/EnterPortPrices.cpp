@@ -139,12 +139,7 @@ TEnterPortPrices::TEnterPortPrices(TPortfolio& portfolio, TUpdatePortPrices& upd
     FillRows();
     SyncScrollBar();
   };
-  // The grid tells of a new cell while it paints; the status bar repaints
-  // at once, so it is told after the paint.
-  grid_->OnNewlySelectedCell = [this] {
-    QMetaObject::invokeMethod(
-        this, [this] { RowChanged(); }, Qt::QueuedConnection);
-  };
+  grid_->OnNewlySelectedCell = [this] { RowChanged(); };
   grid_->OnEditOver = [this](int col, int row) { EditOver(col, row); };
   grid_->OnSelectCell = [this](int col, int) {
     return col == kPriceCol || (model_.View == 1 && col == kPriceCol + 1);
