@@ -122,7 +122,6 @@ void TReportWindow::SubWindowStateChanged(Qt::WindowStates before, Qt::WindowSta
 }
 
 void TReportWindow::Activated() {
-  active_ = true;
   TGenSwitch& gen = GenSwitch();
   if (OnActivated)
     OnActivated();
@@ -134,7 +133,6 @@ void TReportWindow::Activated() {
 }
 
 void TReportWindow::Deactivated() {
-  active_ = false;
   TGenSwitch& gen = GenSwitch();
   gen.SetPrintEnabled(false);
   if (spec_.SpecifyHelp) gen.SetSpecifyEnabled(false, kReportsHelpContext);

@@ -80,7 +80,6 @@ class TReportWindow : public QWidget {
   TMyReport* report_;
   QMenu* popup_;
   QAction* kindMenusBefore_ = nullptr;
-  bool active_ = false;
 };
 
 }  // namespace tw
