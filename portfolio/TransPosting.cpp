@@ -49,6 +49,11 @@ void TTransPosting::Recompute(int security) {
   portfolio_.ComputeTotals();
 }
 
+void TTransPosting::RecomputeAll() {
+  TShareTotals(portfolio_).ComputeAll(kNoDateLimit, 0);
+  portfolio_.ComputeTotals();
+}
+
 int TTransPosting::Add(int pos, TTransactionRec record) {
   TTransactions& transactions = portfolio_.Transactions;
   if (transactions.Count() >= TTransactions::kCapacity) return 0;
@@ -60,9 +65,8 @@ int TTransPosting::Add(int pos, TTransactionRec record) {
   portfolio_.AddDealingCosts(n);
   portfolio_.Securities.ResetAlertFlag1(record.Security);
   portfolio_.RebuildDateOrder();
-  Recompute(record.Security);
   // The returns and yields of the whole Portfolio follow too.
-  TShareTotals(portfolio_).ComputeAll(kNoDateLimit, 0);
+  RecomputeAll();
   return n;
 }
 
@@ -100,8 +104,7 @@ bool TTransPosting::Delete(int n) {
   portfolio_.RebuildDateOrder();
   if (securityWent) {
     // The record numbers of the later securities moved down: every holding.
-    TShareTotals(portfolio_).ComputeAll(kNoDateLimit, 0);
-    portfolio_.ComputeTotals();
+    RecomputeAll();
   } else {
     Recompute(record.Security);
   }

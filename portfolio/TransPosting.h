@@ -49,6 +49,8 @@ class TTransPosting {
   // LinkedFile "-" for a type that posts nothing; the Bank file on.
   void Post(TTransactionRec& record);
   void Recompute(int security);
+  // Every security's holding, returns and yields, then the value totals.
+  void RecomputeAll();
 
   TPortfolio& portfolio_;
 };
