@@ -164,25 +164,21 @@ void TPortPrices::EditPrice(int pos, double price) {
   if (changed) MarkChanged();
 }
 
-void TPortPrices::EditPERatio(int pos, double value) {
+void TPortPrices::EditRatio(int pos, double TSecurityRec::*ratio, double value) {
   if (RecordAt(pos) == 0) return;
   Interactive = true;
-  double& field = SecurityAt(pos).PERatio;
+  double& field = SecurityAt(pos).*ratio;
   if (field == value) return;
   field = value;
   RowDone(pos);
   MarkChanged();
 }
 
-void TPortPrices::EditYield(int pos, double value) {
-  if (RecordAt(pos) == 0) return;
-  Interactive = true;
-  double& field = SecurityAt(pos).Yield;
-  if (field == value) return;
-  field = value;
-  RowDone(pos);
-  MarkChanged();
+void TPortPrices::EditPERatio(int pos, double value) {
+  EditRatio(pos, &TSecurityRec::PERatio, value);
 }
+
+void TPortPrices::EditYield(int pos, double value) { EditRatio(pos, &TSecurityRec::Yield, value); }
 
 void TPortPrices::StartNewPriceDate() {
   portfolio_.PreviousPriceDate = portfolio_.PriceDate;

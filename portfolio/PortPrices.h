@@ -150,6 +150,7 @@ class TPortPrices {
     if (hook) hook();
   }
   void RowDone(int pos);
+  void EditRatio(int pos, double TSecurityRec::*ratio, double value);
   void ApplyDate(const std::string& date);
   void Move(int step);
   bool Shown(int record) const;
