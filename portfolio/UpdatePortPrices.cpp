@@ -163,14 +163,20 @@ void TUpdatePortPrices::Apply(const std::vector<double>& prices) {
   if (window_ && window_->Hooks.TotalsChanged) window_->Hooks.TotalsChanged();
 }
 
-void TUpdatePortPrices::UpdateFromDownloadList() {
-  if (LockedStops()) return;
+std::string TUpdatePortPrices::AcceptedListDate() {
   const std::string date = CheckedListDate();
-  if (date.empty()) return;
+  if (date.empty()) return {};
   if (ListDateDeclined(date, MasterFiles.ChosenSource)) {
     CancelRequest = true;
-    return;
+    return {};
   }
+  return date;
+}
+
+void TUpdatePortPrices::UpdateFromDownloadList() {
+  if (LockedStops()) return;
+  const std::string date = AcceptedListDate();
+  if (date.empty()) return;
   portfolio_.PriceDate = date;
   Apply(LookUp(MasterFiles.ChosenSource, date));
 }
@@ -190,12 +196,8 @@ void TUpdatePortPrices::UpdateFromWindow(TPortPrices& window, int source, const 
   std::string d;
   if (IsListSource(source)) {
     MasterFiles.ChosenSource = source;
-    d = CheckedListDate();
+    d = AcceptedListDate();
     if (d.empty()) return;
-    if (ListDateDeclined(d, source)) {
-      CancelRequest = true;
-      return;
-    }
   } else {
     d = CompaniesDate(date, source);
     if (CompaniesDateDeclined(d)) return;
@@ -218,6 +220,12 @@ void TUpdatePortPrices::UpdateFromWindow(TPortPrices& window, int source, const 
 
 void TUpdatePortPrices::ListFiles(const std::string& folder, const std::string& mask) {
   files_ = FolderFiles(folder, mask);
+}
+
+bool TUpdatePortPrices::LoadFile(const std::string& folder, const std::string& fileName) {
+  const std::string path = (std::filesystem::path(folder) / fileName).string();
+  return TPortfolio::ReadVersionOfFile(path) > 4 &&
+         gen_.Files.LoadFileOfKind(fkPortfolio, path, false);
 }
 
 bool TUpdatePortPrices::UpdateLoaded(int source, const std::string& date) {
@@ -243,9 +251,7 @@ void TUpdatePortPrices::UpdateFolder(int source, const std::string& date, const 
   auto load = [&](int i) {
     if (Hooks.Progress)
       Hooks.Progress(std::to_string(i + 1) + " of " + std::to_string(n), files_[i]);
-    const std::string path = (std::filesystem::path(folder) / files_[i]).string();
-    return TPortfolio::ReadVersionOfFile(path) > 4 &&
-           gen_.Files.LoadFileOfKind(fkPortfolio, path, false);
+    return LoadFile(folder, files_[i]);
   };
   // The files whose total the second pass writes: updated, saved and
   // naming a totals file. Only these are read again.
@@ -291,9 +297,7 @@ void TUpdatePortPrices::UpdateOneFile(int source, const std::string& date,
   const bool isLoaded =
       current.Loaded && SameText(current.Name + DottedExtension(fkPortfolio), fileName);
   if (!isLoaded) {
-    const std::string path = (std::filesystem::path(folder) / fileName).string();
-    if (TPortfolio::ReadVersionOfFile(path) <= 4 ||
-        !gen_.Files.LoadFileOfKind(fkPortfolio, path, false)) {
+    if (!LoadFile(folder, fileName)) {
       result.Skipped.push_back(fileName);
       return;
     }

@@ -95,6 +95,9 @@ class TUpdatePortPrices {
   // The selected list's date when it has entries and a date; else empty,
   // after the warning and with CancelRequest set.
   std::string CheckedListDate();
+  // CheckedListDate, unless the "Earlier Date" question declines it (then
+  // empty, with CancelRequest set).
+  std::string AcceptedListDate();
   // The price taken for each display entry; -1 where none is.
   std::vector<double> LookUp(int source, const std::string& date);
   void Apply(const std::vector<double>& prices);
@@ -105,6 +108,9 @@ class TUpdatePortPrices {
   bool ListDateDeclined(const std::string& listDate, int source) const;
   bool CompaniesDateDeclined(const std::string& date) const;
   std::string CompaniesDate(const std::string& date, int source) const;
+  // Loads a Portfolio file of the folder; false when it is older than
+  // version 5 or does not load.
+  bool LoadFile(const std::string& folder, const std::string& fileName);
   // Rolls, dates and updates the loaded Portfolio; false when locked.
   bool UpdateLoaded(int source, const std::string& date);
   void UpdateFolder(int source, const std::string& date, const std::string& folder,
