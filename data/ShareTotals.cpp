@@ -238,10 +238,6 @@ class LotsBySecurity {
   std::vector<int> records_;
 };
 
-}  // namespace
-
-namespace {
-
 // Asks for the fields of a security's lots that the totals read and write,
 // ahead of their walk: the lots lie scattered over the transactions, and
 // waiting for each in turn costs more than the work on it.
