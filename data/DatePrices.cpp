@@ -29,6 +29,9 @@ bool SplitDate(const std::string& dateText, int& day, int& month, int& year) {
   return true;
 }
 
+// Whether a value fits under the largest code at the given scale.
+bool FitsScale(double x, double scale) { return x < kLargestValueCode / scale + 0.0001; }
+
 }  // namespace
 
 void TDatePrices::Clear() {
@@ -97,14 +100,14 @@ bool TDatePrices::CheckRange(int k, int n, bool allowLower, bool showMessage, do
   int32_t& exponent = volume ? record.VolumeExponent : record.PriceExponent;
   double& scale = volume ? record.VolumeScale : record.PriceScale;
   const double maximum = kLargestValueCode / scale;
-  bool inRange = x < maximum + 0.0001;
+  bool inRange = FitsScale(x, scale);
   const double lowerLimit = maximum * (volume ? 10 : 1.5);
   if (!inRange && allowLower && x < lowerLimit && exponent > kLowestExponent) {
     // Volumes are not stored, so only prices need their codes rescaled.
     if (!volume) RescalePrices(n, exponent, exponent - 1);
     exponent -= 1;
     scale = ScaleOfExponent(exponent);
-    inRange = x < kLargestValueCode / scale + 0.0001;
+    inRange = FitsScale(x, scale);
   }
   if (showMessage && !inRange) {
     std::string maximumText;
@@ -122,9 +125,7 @@ bool TDatePrices::CheckRange(int k, int n, bool allowLower, bool showMessage, do
 bool TDatePrices::LowerExponentToFit(int n, double x) {
   if (!IsRecord(n)) return false;
   TDatePricesName& record = Names[n];
-  const auto fits = [x](int32_t exponent) {
-    return x < kLargestValueCode / ScaleOfExponent(exponent) + 0.0001;
-  };
+  const auto fits = [x](int32_t exponent) { return FitsScale(x, ScaleOfExponent(exponent)); };
   int32_t exponent = record.PriceExponent;
   while (!fits(exponent) && exponent > kLowestExponent) --exponent;
   if (exponent < record.PriceExponent) {
