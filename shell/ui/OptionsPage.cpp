@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 
+#include "controls/ui/ColorComboBox.h"
 #include "core/ShortenPath.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/DialogFonts.h"
@@ -16,11 +17,6 @@ QFont FontOf(const TFontSpec& spec, const QFont& base) {
   font.setItalic(spec.Italic);
   font.setUnderline(spec.Underline);
   return font;
-}
-
-// Colours are kept as 0x00BBGGRR.
-QColor ColourOf(int colour) {
-  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
 QString ShortFolder(const std::string& folder, const QWidget* label, int width) {
@@ -55,7 +51,7 @@ void TOptionsPage::FillPage() {
 void TOptionsPage::ShowTitleFont() {
   title_->setFont(FontOf(TitleFont, font()));
   QPalette palette = title_->palette();
-  palette.setColor(QPalette::WindowText, ColourOf(TitleFont.Color));
+  palette.setColor(QPalette::WindowText, ColorOfBgr(TitleFont.Color));
   title_->setPalette(palette);
 }
 

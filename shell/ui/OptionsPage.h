@@ -15,7 +15,6 @@
 namespace tw {
 
 QFont FontOf(const TFontSpec& spec, const QFont& base);
-QColor ColourOf(int colour);
 
 class TOptionsPage : public TChildForm {
   Q_OBJECT

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/ui/ColorComboBox.h"
 #include "core/OptPresentation.h"
 #include "shell/ui/OptionsPage.h"
 
@@ -38,26 +39,26 @@ void TReportFontSample::paintEvent(QPaintEvent*) {
 
   int y = 4 + QFontMetrics(title).ascent();
   painter.setFont(title);
-  painter.setPen(ColourOf(ReportFonts.TitleColor));
+  painter.setPen(ColorOfBgr(ReportFonts.TitleColor));
   painter.drawText(x1, y, "Sample Report");
   y += QFontMetrics(title).descent() + step + step / 2;
 
   painter.setFont(heading);
-  painter.setPen(ColourOf(ReportFonts.HeadingColor));
+  painter.setPen(ColorOfBgr(ReportFonts.HeadingColor));
   const QString label = "Security              :";
   painter.drawText(x1, y, label);
   painter.setFont(body);
-  painter.setPen(ColourOf(ReportFont.Color));
+  painter.setPen(ColorOfBgr(ReportFont.Color));
   painter.drawText(x1 + headingMetrics.horizontalAdvance(label + " "), y, "<All entries>");
   y += 2 * step;
 
   painter.setFont(heading);
-  painter.setPen(ColourOf(ReportFonts.HeadingColor));
+  painter.setPen(ColorOfBgr(ReportFonts.HeadingColor));
   painter.drawText(x1, y, "Security");
   painter.drawText(x2, y, "Date");
   painter.drawText(x3, y, "Price");
   painter.setFont(body);
-  painter.setPen(ColourOf(ReportFont.Color));
+  painter.setPen(ColorOfBgr(ReportFont.Color));
   const char* rows[][3] = {{"ABC Industrials", "23Feb09", "123.45"},
                            {"XYZ Corporation", "09Nov10", "321.55"}};
   for (const auto& row : rows) {
