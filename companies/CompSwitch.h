@@ -18,6 +18,7 @@
 #include "companies/CompServices.h"
 #include "core/Controllers.h"
 #include "core/GenSwitch.h"
+#include "core/WindowTags.h"
 #include "data/Companies.h"
 #include "shell/CompCommands.h"
 
@@ -32,7 +33,7 @@ std::string SlotCaption(int slot);
 
 class TCompSwitch : public TCompController, public TCompCommands {
  public:
-  static constexpr int kChartSlots = 26;
+  static constexpr int kChartSlots = kChartWindowCount;
   static constexpr int kCustomSlot = 25;
 
   TCompSwitch(TGenSwitch& gen, TCompanies& companies, TCompWindows& windows,
