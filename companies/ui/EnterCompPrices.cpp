@@ -79,8 +79,8 @@ TEnterCompPrices::TEnterCompPrices(TCompanies& companies, QWidget* parent)
   };
   model.Chain.Save = [] { return GenSwitch().Saver.SaveFile(fkCompanies); };
   model.Chain.Load = [](const std::string& name) {
-    const std::string path =
-        (std::filesystem::path(DataPaths[fkCompanies]) / (name + ".pr7")).string();
+    const std::string file = name + "." + std::string(FileExtension(fkCompanies));
+    const std::string path = (std::filesystem::path(DataPaths[fkCompanies]) / file).string();
     return GenSwitch().Files.LoadFileQuiet(fkCompanies, path);
   };
 

@@ -28,8 +28,9 @@ std::optional<std::string> ChooseNextFile(QWidget* owner, const std::string& pre
   TNextPrevFileDlg chooser(owner);
   chooser.SetFileKind(fkCompanies);
   chooser.SetNext(true);
-  chooser.CurrentFileName = Current(fkCompanies).Name + ".pr7";
-  chooser.ChosenFileName = preset.empty() ? std::string() : preset + ".pr7";
+  const std::string extension = "." + std::string(FileExtension(fkCompanies));
+  chooser.CurrentFileName = Current(fkCompanies).Name + extension;
+  chooser.ChosenFileName = preset.empty() ? std::string() : preset + extension;
   if (chooser.exec() != QDialog::Accepted || chooser.ChosenFileName.empty()) return std::nullopt;
   return chooser.ChosenFileName;
 }
