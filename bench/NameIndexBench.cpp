@@ -93,12 +93,7 @@ int ReadUpToDates(const std::filesystem::path& path) {
   if (!ReadWholeFile(path, bytes).ok()) return 0;
   TTextReader f(std::move(bytes));
   const TDataFileHeader header = ReadDataFileHeader(f, fkCompanies);
-  SkipLines(1, f);
-  ReadBoolLine(f);
-  SkipLines(1, f);
-  const long long names = f.ReadInteger();
-  f.ReadInteger();
-  SkipLines(3, f);
+  const long long names = ReadCompaniesCounts(f).names;
   TDatePricesName record;
   for (long long i = 0; i < names; ++i) ReadNameHeader(f, header.Version, record);
   long long sum = 0;

@@ -15,8 +15,6 @@ namespace {
 
 constexpr double kAnyAge = 99999;
 
-bool IsAbsurdCount(long long count, int capacity) { return count < 0 || count > 5LL * capacity; }
-
 // The closing price at slot of one name's rows, the other rows skipped;
 // false when the file ended before its last row.
 bool ReadPriceAtSlot(TTextReader& f, int rows, int slot, const TDatePricesName& name,
@@ -45,12 +43,9 @@ std::optional<TLatestPrices> ReadLatestPricesQuickly(const std::filesystem::path
   if (!IsCompaniesTag(header.Tag)) return unreadable;
   if (header.Version != kCompaniesVersion) return std::nullopt;
   if (header.Locked) return unreadable;
-  SkipLines(1, f);
-  ReadBoolLine(f);
-  SkipLines(1, f);
-  const long long names = f.ReadInteger();
-  const long long dates = f.ReadInteger();
-  SkipLines(3, f);
+  const TCompaniesCounts counts = ReadCompaniesCounts(f);
+  const long long names = counts.names;
+  const long long dates = counts.dates;
   if (f.Failed() || IsAbsurdCount(names, kMaxNames) || IsAbsurdCount(dates, kMaxDates))
     return unreadable;
   if (names > kMaxNames) return std::nullopt;

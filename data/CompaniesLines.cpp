@@ -55,6 +55,19 @@ int CompaniesRowsOfVersion(int version) {
   return version == 5 ? 10 : 5;
 }
 
+TCompaniesCounts ReadCompaniesCounts(TTextReader& f) {
+  TCompaniesCounts counts;
+  SkipLines(1, f);
+  counts.resortOnLoad = ReadBoolLine(f);
+  SkipLines(1, f);
+  counts.names = f.ReadInteger();
+  counts.dates = f.ReadInteger();
+  SkipLines(3, f);
+  return counts;
+}
+
+bool IsAbsurdCount(long long count, int capacity) { return count < 0 || count > 5LL * capacity; }
+
 int ReadIntLine(TTextReader& f, int defaultValue) {
   int value = 0;
   return ParseInteger(f.ReadLineView(), value) ? value : defaultValue;

@@ -22,6 +22,19 @@ bool IsCompaniesTag(std::string_view tag);
 // 10 in version 5, 5 before.
 int CompaniesRowsOfVersion(int version);
 
+// The lines between the common header and the name headers: a blank line,
+// the resort flag, a blank line, the stored name and date counts and three
+// blank lines. A count that does not read fails the reader.
+struct TCompaniesCounts {
+  bool resortOnLoad = false;
+  long long names = 0;
+  long long dates = 0;
+};
+TCompaniesCounts ReadCompaniesCounts(TTextReader& f);
+// A stored count this far above its capacity (five times) is garbage, not
+// a surplus to read past.
+bool IsAbsurdCount(long long count, int capacity);
+
 // A line holding a whole number; an empty line or one that does not read
 // gives defaultValue.
 int ReadIntLine(TTextReader& f, int defaultValue);

@@ -10,9 +10,6 @@ namespace tw {
 
 namespace {
 
-// A stored count this far above its capacity is garbage, not a surplus.
-bool IsAbsurdCount(long long count, int capacity) { return count < 0 || count > 5LL * capacity; }
-
 // The sort bytes: SortLetter, PrevSortLetter, LastSortLetter and "Y"/"N"
 // for the two reverse flags. Sorts never reverse, so both read false.
 void ReadFlagLine(const std::string& line, TDatePrices& image) {
@@ -85,12 +82,10 @@ TCompaniesTextRead ReadCompaniesText(TTextReader& f, TDatePrices& image) {
     return Damaged(result, image, 0,
                    TStatus::Of(StatusCode::WrongKind, "this is not a Companies file"));
   const int version = result.header.Version;
-  SkipLines(1, f);
-  result.resortOnLoad = ReadBoolLine(f);
-  SkipLines(1, f);
-  const long long names = f.ReadInteger();
-  const long long dates = f.ReadInteger();
-  SkipLines(3, f);
+  const TCompaniesCounts counts = ReadCompaniesCounts(f);
+  result.resortOnLoad = counts.resortOnLoad;
+  const long long names = counts.names;
+  const long long dates = counts.dates;
   if (f.Failed()) return Damaged(result, image, 0, ValueDoesNotRead(f));
   if (IsAbsurdCount(names, kMaxNames) || IsAbsurdCount(dates, kMaxDates))
     return Damaged(
