@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "controls/OpenFileList.h"
-#include "core/Clock.h"
 #include "core/DateSerial.h"
 #include "core/Globals.h"
 #include "core/NumberFormat.h"
@@ -84,13 +83,6 @@ void TBankTransactionForm::ReferenceLeft(std::string_view text) {
 void TBankTransactionForm::DateLeft(std::string_view date) {
   Rec.Date = std::string(date);
   Rec.DateSerial = DateTextToSerial(Rec.Date);
-}
-
-void TBankTransactionForm::SpinDate(bool up) {
-  if (Rec.DateSerial <= 0)
-    DateLeft(TodayText());
-  else
-    DateLeft(SerialToDateText(Rec.DateSerial + (up ? 1 : -1)));
 }
 
 std::string TBankTransactionForm::DebitText() const {

@@ -54,8 +54,6 @@ class TBankTransactionForm {
   void ReferenceLeft(std::string_view text);
   // A date text (empty for none).
   void DateLeft(std::string_view date);
-  // The spin: today when there is no date, else a day on (up) or back.
-  void SpinDate(bool up);
 
   // What the two amount boxes show: the debit holds minus a negative
   // amount and "0.00" for an amount of 0; the credit a positive amount;

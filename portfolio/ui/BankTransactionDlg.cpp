@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "controls/ui/DateButtons.h"
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/NumberEdit.h"
 #include "core/UiPort.h"
@@ -66,24 +67,11 @@ TBankTransactionDlg::TBankTransactionDlg(const TBankCategories& categories, QWid
   date_->SetLoDate("01Jan50");
   date_->SetHiDate("31Dec49");
   date_->setToolTip(QStringLiteral("Date of transaction"));
-  dateUp_ = new QToolButton;
-  dateUp_->setArrowType(Qt::UpArrow);
-  dateDown_ = new QToolButton;
-  dateDown_->setArrowType(Qt::DownArrow);
-  for (QToolButton* b : {dateUp_, dateDown_}) {
-    b->setToolTip(
-        QStringLiteral("Click to enter today's date (if blank) or change date day by day"));
-    b->setFixedSize(16, 11);
-    // Taking the focus makes the date edit read what was typed first.
-    b->setFocusPolicy(Qt::ClickFocus);
-  }
-  auto* spin = new QVBoxLayout;
-  spin->setSpacing(0);
-  spin->addWidget(dateUp_);
-  spin->addWidget(dateDown_);
+  dateButtons_ = new TDateButtons(date_);
+  dateButtons_->OnDateChosen = [this](const std::string& date) { form_.DateLeft(date); };
   auto* dateRow = new QHBoxLayout;
   dateRow->addWidget(date_);
-  dateRow->addLayout(spin);
+  dateRow->addWidget(dateButtons_);
   dateRow->addStretch();
   reference_ = new QLineEdit;
   reference_->setMaxLength(TBankTransactionRec::kReferenceChars);
@@ -125,12 +113,6 @@ TBankTransactionDlg::TBankTransactionDlg(const TBankCategories& categories, QWid
   // The edits read their entry as they lose the focus, after the dialog's
   // own leave step, so their exits carry the values over.
   date_->OnExit = [this] { form_.DateLeft(date_->DateNow()); };
-  for (QToolButton* b : {dateUp_, dateDown_})
-    connect(b, &QToolButton::clicked, this, [this, up = b == dateUp_] {
-      form_.SpinDate(up);
-      ShowDate();
-      dateUp_->setToolTip(QStringLiteral("Click to change date by one day"));
-    });
   debit_->OnExit = [this] { AmountLeft(true); };
   credit_->OnExit = [this] { AmountLeft(false); };
   debit_->InnerEdit()->installEventFilter(this);

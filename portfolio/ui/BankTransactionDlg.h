@@ -17,6 +17,7 @@ class QToolButton;
 
 namespace tw {
 
+class TDateButtons;
 class TDateEdit;
 class TNumberEdit;
 
@@ -35,7 +36,7 @@ class TBankTransactionDlg : public TItemDialog {
   QLabel* TransferLabel() const { return transferLabel_; }
   QLineEdit* DescriptionBox() const { return description_; }
   TDateEdit* DateEdit() const { return date_; }
-  QToolButton* DateUp() const { return dateUp_; }
+  TDateButtons* DateButtons() const { return dateButtons_; }
   QLineEdit* RefEdit() const { return reference_; }
   TNumberEdit* DebitEdit() const { return debit_; }
   TNumberEdit* CreditEdit() const { return credit_; }
@@ -60,8 +61,7 @@ class TBankTransactionDlg : public TItemDialog {
   QLabel* transferLabel_;
   QComboBox* transfer_;
   TDateEdit* date_;
-  QToolButton* dateUp_;
-  QToolButton* dateDown_;
+  TDateButtons* dateButtons_;
   QLineEdit* reference_;
   TNumberEdit* debit_;
   TNumberEdit* credit_;

@@ -10,7 +10,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-#include "controls/ui/Calendar.h"
+#include "controls/ui/DateButtons.h"
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/NumberEdit.h"
 #include "controls/ui/NumberEditParts.h"
@@ -87,12 +87,11 @@ void TTransactionDlg::BuildFields() {
   select_ = Button(QStringLiteral("&Select..."),
                    QStringLiteral("Select new name from download / Companies list"));
   date_ = new TDateEdit;
-  calendarBtn_ = new QToolButton;
-  calendarBtn_->setText(QStringLiteral("Calendar"));
-  calendarBtn_->setToolTip(QStringLiteral("Click to display calendar and select date"));
+  dateButtons_ = new TDateButtons(date_);
+  dateButtons_->OnDateChosen = [this](const std::string& date) { Form.DateLeft(date); };
   auto* dateRow = new QHBoxLayout;
   dateRow->addWidget(date_);
-  dateRow->addWidget(calendarBtn_);
+  dateRow->addWidget(dateButtons_);
   dateRow->addStretch();
   reference_ = new QLineEdit;
   reference_->setMaxLength(TTransactionRec::kReferenceChars);
@@ -194,7 +193,6 @@ void TTransactionDlg::BuildFields() {
     ShowAmounts();
     return true;
   });
-  connect(calendarBtn_, &QToolButton::clicked, this, [this] { ShowCalendar(); });
   OnLeave(date_, [this] {
     Form.DateLeft(date_->DateNow());
     return true;
@@ -389,26 +387,6 @@ void TTransactionDlg::TakeDealingCosts(double costs) {
   ShowAmounts();
 }
 
-void TTransactionDlg::ShowCalendar() {
-  if (calendar_ == nullptr) {
-    calendar_ = new TCalendar(this);
-    calendar_->OnClosed = [this] { CalendarClosed(); };
-  }
-  calendar_->Date = date_->DateNow();
-  calendar_->move(calendarBtn_->mapToGlobal(QPoint(40, -62)));
-  calendar_->Popup();
-  KeepOnScreen(calendar_);
-}
-
-void TTransactionDlg::CalendarClosed() {
-  if (calendar_->ModalResult == mrOk) {
-    date_->SetDateNow(calendar_->Date);
-    Form.DateLeft(date_->DateNow());
-  }
-  activateWindow();
-  date_->setFocus();
-}
-
 void TTransactionDlg::showEvent(QShowEvent* event) {
   TItemDialog::showEvent(event);
   if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
@@ -442,7 +420,6 @@ QWidget* TTransactionDlg::FieldWidget(int field) const {
 void TTransactionDlg::done(int result) {
   if (result == mrOk) Form.Accept();
   if (itemised_) itemised_->close();
-  if (calendar_) calendar_->hide();
   TItemDialog::done(result);
 }
 

@@ -23,7 +23,7 @@ class QToolButton;
 
 namespace tw {
 
-class TCalendar;
+class TDateButtons;
 class TDateEdit;
 class TNumberEdit;
 class TShowDealCostsDlg;
@@ -45,9 +45,7 @@ class TTransactionDlg : public TItemDialog, public TDealCostsOwner {
   QComboBox* TypeBox() const { return type_; }
   QComboBox* SecurityBox() const { return security_; }
   TDateEdit* DateEdit() const { return date_; }
-  QToolButton* CalendarButton() const { return calendarBtn_; }
-  // The pop-up calendar once the calendar button opened it.
-  TCalendar* Calendar() const { return calendar_; }
+  TDateButtons* DateButtons() const { return dateButtons_; }
   TNumberEdit* PriceEdit() const { return price_; }
   TNumberEdit* NumberEdit() const { return number_; }
   TNumberEdit* NetEdit() const { return net_; }
@@ -84,10 +82,6 @@ class TTransactionDlg : public TItemDialog, public TDealCostsOwner {
   void EditSecurity();
   void Compare();
   void ShowItemised();
-  // Beside the calendar button, on the date shown; a date chosen with OK
-  // counts as typed into the date field.
-  void ShowCalendar();
-  void CalendarClosed();
 
   TPortfolio& portfolio_;
   TNamePicker* picker_;
@@ -102,8 +96,7 @@ class TTransactionDlg : public TItemDialog, public TDealCostsOwner {
   QPushButton* editSecurity_;
   QPushButton* select_;
   TDateEdit* date_;
-  QToolButton* calendarBtn_;
-  TCalendar* calendar_ = nullptr;
+  TDateButtons* dateButtons_;
   QLineEdit* reference_;
   QLabel* transfer_;
   std::array<QLabel*, 5> labels_{};

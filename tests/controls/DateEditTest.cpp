@@ -2,6 +2,8 @@
 
 #include "controls/DateEditState.h"
 #include "controls/DateEditText.h"
+#include "controls/DateStep.h"
+#include "core/Clock.h"
 #include "core/ScriptedUiPort.h"
 
 namespace tw {
@@ -96,6 +98,15 @@ TEST(DateEditState, AssignmentsFromCodeBeepOnlyWhenAllowed) {
   // Limits do not apply to assignments from code.
   s.SetLoDate("01Jan13");
   EXPECT_TRUE(s.SetDateNow("01Jan12"));
+}
+
+TEST(DateStep, StartsFromTodayAndStepsOverMonthEnds) {
+  SetClock([] { return MakeLocalTime(2013, 6, 14, 10, 0); });
+  EXPECT_EQ(DateOneDayOn("", true), "14Jun13");
+  EXPECT_EQ(DateOneDayOn("", false), "14Jun13");
+  EXPECT_EQ(DateOneDayOn("28Feb13", true), "01Mar13");
+  EXPECT_EQ(DateOneDayOn("01Mar13", false), "28Feb13");
+  SetClock({});
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The rules of the Bank Transaction and Account Balances dialogs.
 #include <gtest/gtest.h>
 
-#include "core/Clock.h"
 #include "data/BankTestSupport.h"
 #include "portfolio/BankBalanceForm.h"
 #include "portfolio/BankTransactionForm.h"
@@ -70,21 +69,6 @@ TEST_F(BankTransactionFormTest, AMinusTurnsTheAmountToTheBoxItIsTypedIn) {
   EXPECT_DOUBLE_EQ(form.Rec.Amount, -12.34);
   form.DebitLeft(-3);  // the boxes take no sign; the side decides it
   EXPECT_DOUBLE_EQ(form.Rec.Amount, -3);
-}
-
-TEST_F(BankTransactionFormTest, TheDateSpinStartsFromTodayAndStepsOverMonthEnds) {
-  SetClock([] { return MakeLocalTime(2013, 6, 14, 10, 0); });
-  form.Load({}, imAdd, {});
-  form.SpinDate(true);
-  EXPECT_EQ(form.Rec.Date, "14Jun13");
-  form.DateLeft("28Feb13");
-  form.SpinDate(true);
-  EXPECT_EQ(form.Rec.Date, "01Mar13");
-  form.SpinDate(false);
-  form.SpinDate(false);
-  EXPECT_EQ(form.Rec.Date, "27Feb13");
-  EXPECT_GT(form.Rec.DateSerial, 0);
-  SetClock({});
 }
 
 TEST_F(BankTransactionFormTest, OkNeedsACategoryATransferFileAndADate) {

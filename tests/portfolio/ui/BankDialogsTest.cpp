@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "controls/ui/DateButtons.h"
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/MyReport.h"
 #include "controls/ui/NumberEdit.h"
@@ -81,7 +82,7 @@ TEST_F(BankDialogsTest, TheDateSpinStepsFromTheShownDate) {
   entry.DateSerial = DateTextToSerial(entry.Date);
   dialog.LoadEntry(entry, imEdit, {});
   dialog.show();
-  QTest::mouseClick(dialog.DateUp(), Qt::LeftButton);
+  QTest::mouseClick(dialog.DateButtons()->Up(), Qt::LeftButton);
   EXPECT_EQ(dialog.DateEdit()->DateNow(), "01Mar13");
   EXPECT_EQ(dialog.Form().Rec.Date, "01Mar13");
 }

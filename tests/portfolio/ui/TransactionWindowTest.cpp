@@ -15,6 +15,7 @@
 
 #include "controls/ui/Calendar.h"
 #include "controls/ui/DataGrid.h"
+#include "controls/ui/DateButtons.h"
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/NumberEdit.h"
 #include "core/UiPort.h"
@@ -191,12 +192,13 @@ TEST_F(TransactionWindowTest, TheCalendarButtonPicksTheDateBesideIt) {
     auto dialog = Dialog(imAdd, record);
     // Room on the screen above and beside the button.
     dialog->move(100, 150);
-    QTest::mouseClick(dialog->CalendarButton(), Qt::LeftButton);
-    TCalendar* calendar = dialog->Calendar();
+    QTest::mouseClick(dialog->DateButtons()->CalendarButton(), Qt::LeftButton);
+    TCalendar* calendar = dialog->DateButtons()->Calendar();
     ASSERT_NE(calendar, nullptr);
     EXPECT_TRUE(calendar->isVisible());
     EXPECT_EQ(calendar->Page().ShownDate(), "28Feb13");
-    EXPECT_EQ(calendar->pos(), dialog->CalendarButton()->mapToGlobal(QPoint(40, -62)));
+    EXPECT_EQ(calendar->pos(),
+              dialog->DateButtons()->CalendarButton()->mapToGlobal(QPoint(40, -62)));
 
     calendar->NextDay();
     c.ok ? calendar->PressOk() : calendar->PressCancel();
@@ -205,6 +207,16 @@ TEST_F(TransactionWindowTest, TheCalendarButtonPicksTheDateBesideIt) {
     EXPECT_EQ(dialog->Record().DateText, c.date);
     EXPECT_EQ(dialog->Record().BankDateText, c.date);
   }
+}
+
+TEST_F(TransactionWindowTest, TheDayButtonsMoveTheDateAndTheBankDate) {
+  TTransactionRec record = Blank();
+  record.DateText = record.BankDateText = "01Mar13";
+  auto dialog = Dialog(imAdd, record);
+  QTest::mouseClick(dialog->DateButtons()->Down(), Qt::LeftButton);
+  EXPECT_EQ(dialog->DateEdit()->DateNow(), "28Feb13");
+  EXPECT_EQ(dialog->Record().DateText, "28Feb13");
+  EXPECT_EQ(dialog->Record().BankDateText, "28Feb13");
 }
 
 }  // namespace
