@@ -29,6 +29,9 @@ class TEntryRows {
   virtual void SetTopRecord(int top) = 0;
 
   virtual void SetCellText(int col, int row, const std::string& text) = 0;
+  // The stop-loss and target glyphs (0 none, 1 or 2) of a cell whose text
+  // is already set.
+  virtual void SetCellMarks(int col, int row, int target, int stop) = 0;
   // The column whose title shows the sort arrow; -1 for none.
   virtual void SetSortColumn(int col) = 0;
   // The titles' sort buttons (sort mode).

@@ -33,6 +33,9 @@ void TEntryWindowModel::FillRow(int row, int pos) {
   const TEntryCells cells = RowCells(pos);
   for (int col = 0; col < static_cast<int>(cells.size()); ++col)
     Rows().SetCellText(col, row, cells[col]);
+  // Setting a text drops the cell's marks, so only a marked cell needs more.
+  const TEntryMarks marks = RowMarks(pos);
+  if (marks.Target != 0 || marks.Stop != 0) Rows().SetCellMarks(0, row, marks.Target, marks.Stop);
 }
 
 void TEntryWindowModel::FillVisibleRows() {

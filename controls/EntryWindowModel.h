@@ -38,6 +38,12 @@ struct TEntryStates {
   bool Down = false;
 };
 
+// The stop-loss and target glyphs of a record's first cell (0 none, 1 or 2).
+struct TEntryMarks {
+  int Target = 0;
+  int Stop = 0;
+};
+
 // A warning the window shows and stops on (the list is full, an entry in use).
 struct TEntryWarning {
   std::string Heading;
@@ -77,6 +83,9 @@ class TEntryWindowModel {
   virtual std::vector<TEntryColumn> Columns() const = 0;
   // The cells of the record at position pos (1..Count()).
   virtual TEntryCells RowCells(int pos) const = 0;
+  // The glyphs beside the first cell's text; none unless a window shows
+  // a security's alerts there.
+  virtual TEntryMarks RowMarks(int pos) const { return {}; }
   virtual char SortLetter() const = 0;
   virtual void SetSortLetter(char letter) = 0;
   // Sorts by the sort letter, which is not 'M'; pos follows its record.

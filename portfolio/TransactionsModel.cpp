@@ -63,6 +63,13 @@ TEntryCells TTransactionsModel::RowCells(int pos) const {
   return cells;
 }
 
+TEntryMarks TTransactionsModel::RowMarks(int pos) const {
+  const int security = portfolio_.Transactions.Rec(RecordAt(pos)).Security;
+  if (security < 1 || security > portfolio_.Securities.Count()) return {};
+  const TSecurityRec& s = portfolio_.Securities.Rec(security);
+  return {s.TargetMark, s.StopMark};
+}
+
 char TTransactionsModel::SortLetter() const { return portfolio_.Transactions.Sort.Letter; }
 
 void TTransactionsModel::SetSortLetter(char letter) {

@@ -39,6 +39,7 @@ class TTransactionsModel : public TEntryWindowModel {
   int Capacity() const override;
   std::vector<TEntryColumn> Columns() const override;
   TEntryCells RowCells(int pos) const override;
+  TEntryMarks RowMarks(int pos) const override;
   char SortLetter() const override;
   void SetSortLetter(char letter) override;
   void SortKeeping(int& pos) override;

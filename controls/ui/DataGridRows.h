@@ -38,6 +38,10 @@ class TDataGridRows : public TEntryRows {
     grid_.SetTextCell(col, row, std::string(spaces, ' ') + text);
   }
 
+  void SetCellMarks(int col, int row, int target, int stop) override {
+    grid_.SetCellMarks(col, row, target, stop);
+  }
+
   void SetSortColumn(int col) override { grid_.SetSortColumn(col); }
   void ShowSortButtons(bool on) override { grid_.ShowSortButtons(on); }
 

@@ -109,6 +109,18 @@ TEST_F(TransactionsModelTest, ARowShowsItsAmountsWithoutSignsAndDashesWhereTheTy
   EXPECT_EQ(model.Columns().size(), 6u);
 }
 
+TEST_F(TransactionsModelTest, TheSecurityCellCarriesItsSecuritysAlertMarksAndNothingElseDoes) {
+  p.Securities.Rec(brit).StopMark = 2;
+  p.Securities.Rec(brit).TargetMark = 1;
+  Put(Made(acme, 'B', "01Feb12", 1000, 250, 2511.5));
+  Put(Made(brit, 'B', "02Feb12", 100, 300, 301.5));
+  Open();
+  const int header = rows.HeaderRows();
+  EXPECT_EQ(rows.marks.count({0, header}), 0u);
+  EXPECT_EQ(rows.marks.at({0, header + 1}), std::make_pair(1, 2));
+  EXPECT_EQ(rows.marks.size(), 1u);
+}
+
 TEST_F(TransactionsModelTest, AFullPortfolioTakesItsLastTransactionThenRefusesKeepingTheBlankRow) {
   for (int n = 1; n < TTransactions::kCapacity; ++n) Put(Made(1, 'B', "01Jan12", 1, 100, 1));
   model.SortBy('M');

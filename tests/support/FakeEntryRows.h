@@ -29,6 +29,9 @@ class FakeEntryRows : public TEntryRows {
   void GoToRecord(int record) override { window.GoToRecord(record); }
   void SetTopRecord(int top) override { window.SetTopRecord(top); }
   void SetCellText(int col, int row, const std::string& text) override { cells[{col, row}] = text; }
+  void SetCellMarks(int col, int row, int target, int stop) override {
+    marks[{col, row}] = {target, stop};
+  }
   void SetSortColumn(int col) override { sortColumn = col; }
   void ShowSortButtons(bool on) override { sortButtons = on; }
 
@@ -45,6 +48,8 @@ class FakeEntryRows : public TEntryRows {
 
   TGridWindow window;
   std::map<std::pair<int, int>, std::string> cells;
+  // The target and stop marks of each cell given any.
+  std::map<std::pair<int, int>, std::pair<int, int>> marks;
   int sortColumn = -2;
   bool sortButtons = false;
 };
