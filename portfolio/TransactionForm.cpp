@@ -197,6 +197,35 @@ bool TTransactionForm::BankShown() const {
   return !Labels().Bank.empty();
 }
 
+bool TTransactionForm::Enterable(TEnterField field) const {
+  const TTransactionFields shown = Shown();
+  switch (field) {
+    case efBasis:
+      return TypeChosen && shown.DealingCosts && Mode != imDelete;
+    case efPrice:
+      return TypeChosen && shown.Price && Type() != 'N';
+    case efNumber:
+      return TypeChosen && shown.Number;
+    case efNet:
+      return TypeChosen && shown.Net;
+    case efTotal:
+      return TypeChosen && shown.Total;
+    case efBank:
+      return shown.Bank;
+    default:
+      return true;
+  }
+}
+
+TTransactionForm::TEnterField TTransactionForm::NextOnEnter(TEnterField from,
+                                                            bool numberIsZero) const {
+  int next = from + 1;
+  if (from == efPrice && !ShowNumber()) next = efNet;
+  if (from == efNumber && !numberIsZero) next = efTotal;
+  while (next < efOk && !Enterable(static_cast<TEnterField>(next))) ++next;
+  return static_cast<TEnterField>(std::min(next, static_cast<int>(efOk)));
+}
+
 void TTransactionForm::LayOutAmounts() {
   Amounts.PriceUnit = Security.PriceUnit;
   Amounts.ShowNumber = ShowNumber();

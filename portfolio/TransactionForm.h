@@ -34,6 +34,19 @@ struct TBankChoice {
 class TTransactionForm {
  public:
   enum TField : int { tfType = 1, tfSecurity = 2, tfDate = 3 };
+  // The fields that Enter moves through, in their order; efOk is the OK
+  // button.
+  enum TEnterField : int {
+    efDate,
+    efReference,
+    efBasis,
+    efPrice,
+    efNumber,
+    efNet,
+    efTotal,
+    efBank,
+    efOk
+  };
   static constexpr const char* kNone = "- None -";
 
   explicit TTransactionForm(TPortfolio& portfolio);
@@ -73,6 +86,13 @@ class TTransactionForm {
   TTransactionLabels Labels() const { return TransactionLabelsOf(Type(), ShowNumber()); }
   // The Bank account group is shown (a type that posts, not transferred).
   bool BankShown() const;
+  // The field is shown and takes entries (the price of a consolidation,
+  // which shows the old holding, takes none).
+  bool Enterable(TEnterField field) const;
+  // Where Enter in a field moves: the next enterable field, passing over
+  // the number when whole numbers are not shown, and from the number to
+  // the net amount only while numberIsZero (else the total).
+  TEnterField NextOnEnter(TEnterField from, bool numberIsZero) const;
 
   // The security box: while typing, the security of that name (without
   // regard to case) is chosen; leaving it, a name no security has makes a

@@ -197,10 +197,20 @@ void TTransactionDlg::BuildFields() {
     Form.DateLeft(date_->DateNow());
     return true;
   });
-  OnLeave(reference_, [this] {
+  const auto referenceLeft = [this] {
     Form.Rec.Reference = ToCp1252(reference_->text());
     return true;
+  };
+  OnLeave(reference_, referenceLeft);
+  // Moving on with Enter skips the leave, so the reference is read first.
+  using F = TTransactionForm::TEnterField;
+  OnEnter(reference_, [this, referenceLeft] {
+    referenceLeft();
+    FocusField(NextOnEnter(F::efReference));
   });
+  OnEnter(basis_, [this] { FocusField(NextOnEnter(F::efBasis)); });
+  OnEnter(bank_, [this] { FocusField(NextOnEnter(F::efBank)); });
+  number_->OnChange = [this](TNumEdit2*) { SetEnterOrder(); };
   OnLeave(price_->InnerEdit(), [this] {
     if (Form.Amounts.PriceTyped(Committed(price_))) ShowAmounts();
     return true;
@@ -304,6 +314,30 @@ void TTransactionDlg::LayOutForType() {
   bankGroup_->setVisible(shown.Bank);
   bankLabel_->setText(FromCp1252(labels.Bank));
   bank_->setToolTip(FromCp1252(labels.BankHint));
+  SetEnterOrder();
+}
+
+QWidget* TTransactionDlg::EnterField(TTransactionForm::TEnterField field) const {
+  QWidget* const fields[] = {date_, reference_, basis_, price_,    number_,
+                             net_,  total_,     bank_,  OkButton()};
+  return fields[field];
+}
+
+QWidget* TTransactionDlg::NextOnEnter(TTransactionForm::TEnterField from) const {
+  // Whether the net amount comes next hangs on the number being typed, not
+  // yet read into the record.
+  bool read = false;
+  const double number = number_->InnerEdit()->text().remove(',').trimmed().toDouble(&read);
+  return EnterField(Form.NextOnEnter(from, !read || number == 0));
+}
+
+void TTransactionDlg::SetEnterOrder() {
+  using F = TTransactionForm::TEnterField;
+  date_->FocusNext = NextOnEnter(F::efDate);
+  price_->SetFocusNext(NextOnEnter(F::efPrice));
+  number_->SetFocusNext(NextOnEnter(F::efNumber));
+  net_->SetFocusNext(NextOnEnter(F::efNet));
+  total_->SetFocusNext(NextOnEnter(F::efTotal));
 }
 
 void TTransactionDlg::ShowAmounts() {

@@ -45,6 +45,7 @@ class TTransactionDlg : public TItemDialog, public TDealCostsOwner {
   QComboBox* TypeBox() const { return type_; }
   QComboBox* SecurityBox() const { return security_; }
   TDateEdit* DateEdit() const { return date_; }
+  QLineEdit* ReferenceEdit() const { return reference_; }
   TDateButtons* DateButtons() const { return dateButtons_; }
   TNumberEdit* PriceEdit() const { return price_; }
   TNumberEdit* NumberEdit() const { return number_; }
@@ -75,6 +76,10 @@ class TTransactionDlg : public TItemDialog, public TDealCostsOwner {
  private:
   void BuildFields();
   void LayOutForType();
+  // Enter moves through the shown fields in the form's order.
+  void SetEnterOrder();
+  QWidget* EnterField(TTransactionForm::TEnterField field) const;
+  QWidget* NextOnEnter(TTransactionForm::TEnterField from) const;
   void ShowAmounts();
   void FillBankList();
   void TypeChosen();

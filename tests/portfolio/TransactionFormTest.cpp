@@ -92,6 +92,35 @@ TEST_F(TransactionFormTest, APurchaseAndASaleOf1000At250pAreStoredWithTheirSigns
   EXPECT_EQ(p.BankFiles.Count(), 0);
 }
 
+TEST_F(TransactionFormTest, EnterWalksTheShownFieldsOfTheTypeInOrder) {
+  using F = TTransactionForm::TEnterField;
+  // The fields from the date to OK, Enter after Enter.
+  const auto walk = [this](bool numberIsZero) {
+    std::string fields;
+    for (F f = F::efDate; f != F::efOk; f = form.NextOnEnter(f, numberIsZero))
+      fields += "DRBPMNTK"[f];
+    return fields;
+  };
+  struct Case {
+    char type;
+    bool numberIsZero;
+    const char* fields;  // Date, Reference, Basis, Price, nuMber, Net, Total, banK
+  };
+  const Case cases[] = {
+      {'B', true, "DRBPMNTK"}, {'B', false, "DRBPMTK"}, {'S', false, "DRBPMTK"},
+      {'C', false, "DRM"},     {'R', true, "DRPMTK"},   {'N', false, "DRM"},
+      {'D', false, "DRPMT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(1, c.type) + (c.numberIsZero ? " number 0" : ""));
+    Enter(c.type, "Acme", 250, 1000, "Current.ba3");
+    EXPECT_EQ(walk(c.numberIsZero), c.fields);
+  }
+  Enter('B', "Acme", 250, 1000, "Current.ba3");
+  form.Mode = imDelete;
+  EXPECT_EQ(walk(false), "DRPMTK");
+}
+
 TEST_F(TransactionFormTest, ATypedTotalWorksOutTheLargestNumberItPays) {
   Enter('B', "Acme", 250, 0, "- None -");
   form.ChooseBasis(1);

@@ -219,5 +219,32 @@ TEST_F(TransactionWindowTest, TheDayButtonsMoveTheDateAndTheBankDate) {
   EXPECT_EQ(dialog->Record().BankDateText, "28Feb13");
 }
 
+TEST_F(TransactionWindowTest, EnterMovesThroughTheShownFieldsToOk) {
+  auto dialog = Dialog(imAdd, Blank());
+  Choose(dialog->TypeBox(), "Buy");
+  Choose(dialog->SecurityBox(), "Acme");
+  const auto enter = [] {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    return QApplication::focusWidget();
+  };
+  dialog->DateEdit()->setFocus();
+  QTest::keyClicks(dialog->DateEdit(), "10Jan13");
+  EXPECT_EQ(enter(), dialog->ReferenceEdit());
+  EXPECT_EQ(enter(), dialog->BasisBox());
+  EXPECT_EQ(enter(), dialog->PriceEdit()->InnerEdit());
+  dialog->PriceEdit()->InnerEdit()->selectAll();
+  QTest::keyClicks(dialog->PriceEdit()->InnerEdit(), "250");
+  EXPECT_EQ(enter(), dialog->NumberEdit()->InnerEdit());
+  dialog->NumberEdit()->InnerEdit()->selectAll();
+  QTest::keyClicks(dialog->NumberEdit()->InnerEdit(), "1000");
+  // With a number the net amount follows from it, so the total comes next.
+  EXPECT_EQ(enter(), dialog->TotalEdit()->InnerEdit());
+  EXPECT_EQ(enter(), dialog->BankBox());
+  EXPECT_EQ(enter(), dialog->OkButton());
+  EXPECT_EQ(dialog->Record().DateText, "10Jan13");
+  EXPECT_DOUBLE_EQ(dialog->Form.Amounts.Number, 1000);
+}
+
 }  // namespace
 }  // namespace tw
