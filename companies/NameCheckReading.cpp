@@ -1,0 +1,147 @@
+#include "companies/NameCheckReading.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "companies/LatestPricesReader.h"
+#include "core/CurrentFile.h"
+#include "core/DateSerial.h"
+#include "core/FileKinds.h"
+#include "core/Globals.h"
+#include "core/MasterFiles.h"
+#include "core/MessageBox.h"
+#include "core/OptDownload.h"
+#include "core/PathUtils.h"
+#include "core/TextCompare.h"
+#include "data/Companies.h"
+#include "data/NamedFiles.h"
+#include "data/Portfolio.h"
+#include "data/PriceDataList.h"
+#include "portfolio/PortSwitch.h"
+
+namespace tw {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A date limit beyond every date: each file's latest price.
+constexpr double kNoDateLimit = 99999;
+
+// The kind's files of the folder, the extension matched without regard to
+// case, in name order.
+std::vector<fs::path> FilesOfKind(int kind) {
+  const std::string folder = DataPaths[kind];
+  const std::string extension = "." + std::string(FileExtension(kind));
+  std::vector<fs::path> files;
+  std::error_code error;
+  if (folder.empty()) return files;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    std::error_code typeError;
+    if (!entry.is_regular_file(typeError)) continue;
+    if (SameText(entry.path().extension().string(), extension)) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+    const int order = CompareText(a.filename().string(), b.filename().string());
+    return order != 0 ? order < 0 : a.filename() < b.filename();
+  });
+  return files;
+}
+
+std::string EntryFileName(const fs::path& path) {
+  return NormalisePathCase(FileNameNoExt(path.filename().string()));
+}
+
+TLatestPrices LatestPricesOf(TCompanies& companies, const fs::path& path) {
+  if (companies.LoadedTableOf(path) == nullptr && companies.WorkImage)
+    if (auto quick = ReadLatestPricesQuickly(path, kNoDateLimit, *companies.WorkImage))
+      return *quick;
+  return companies.ReadLatestPrices(path, kNoDateLimit, kMaxNames, kNoDateLimit);
+}
+
+void AddCompaniesFile(TCompanies& companies, const fs::path& path, TAllData& list) {
+  const TLatestPrices prices = LatestPricesOf(companies, path);
+  TAllDataRec record;
+  record.File = EntryFileName(path);
+  record.Date = prices.DateText;
+  record.Values[1] = prices.DateText == "-" ? 0 : DateTextToSerial(prices.DateText);
+  for (const TLatestPriceEntry& entry : prices.Entries) {
+    if (TPortSwitch::IsSpecialName(entry.Name)) continue;
+    record.Name = entry.Name;
+    record.Codes[0] = entry.Code;
+    record.Values[0] = entry.Price;
+    record.Values[2] = OnDownloadList(entry.Name, entry.Code) ? 1 : 0;
+    list.AddRecord(record);
+  }
+}
+
+void AddSecurity(const std::string& file, const TSecurityRec& security, TAllData& list) {
+  TAllDataRec record;
+  record.File = file;
+  record.Name = security.Name;
+  record.Codes[0] = security.Code;
+  record.Codes[1] = NamesIndex().FileOfCodeOrName(security.Name, security.Code);
+  record.Values[0] = security.Price;
+  record.Values[1] = security.Holding;
+  record.Values[2] = OnDownloadList(security.Name, security.Code) ? 1 : 0;
+  list.AddRecord(record);
+}
+
+void AddPortfolioFile(const fs::path& path, TAllData& list) {
+  const std::string file = EntryFileName(path);
+  if (IsOpenFilePath(fkPortfolio, path)) {
+    const TSecurities& securities = Portfolio().Securities;
+    for (int n = 1; n <= securities.Count(); ++n) AddSecurity(file, securities.Rec(n), list);
+    return;
+  }
+  TPortfolioSecurities read;
+  if (!TPortfolio::ReadSecuritiesOfFile(path, read).ok()) return;
+  for (const TSecurityRec& security : read.Records) AddSecurity(file, security, list);
+}
+
+void WarnIncomplete(const char* kindWords) {
+  TaskMsgDlg("Incomplete List",
+             std::string("You pressed Cancel while the files were being loaded.\r\r"
+                         "The list of ") +
+                 kindWords + " files will be incomplete.",
+             false, MsgKind::Warning, mbOK);
+}
+
+template <typename AddFile>
+bool ReadFiles(int kind, const char* kindWords, TCheckProgress& progress, AddFile addFile) {
+  const std::vector<fs::path> files = FilesOfKind(kind);
+  progress.SetMaximum(static_cast<int>(files.size()));
+  for (const fs::path& path : files) {
+    progress.SetFileName(path.filename().string());
+    progress.StepProgress();
+    addFile(path);
+    if (progress.Cancelled()) {
+      WarnIncomplete(kindWords);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool OnDownloadList(const std::string& name, const std::string& code) {
+  if (MasterFiles.CurrentSource < 1 || MasterFiles.CurrentSource > MasterFiles.Count) return false;
+  TPriceDataList& list = DownloadPriceList();
+  if (MiscDown.UpdateByCode) return !list.NameOfCode(code).empty();
+  return !list.CodeOfName(name).empty();
+}
+
+bool ReadCompaniesEntries(TCompanies& companies, TCheckProgress& progress, TAllData& list) {
+  list.Clear();
+  return ReadFiles(fkCompanies, "Companies", progress,
+                   [&](const fs::path& path) { AddCompaniesFile(companies, path, list); });
+}
+
+bool ReadPortfolioEntries(TCheckProgress& progress, TAllData& list) {
+  list.Clear();
+  return ReadFiles(fkPortfolio, "Portfolio", progress,
+                   [&](const fs::path& path) { AddPortfolioFile(path, list); });
+}
+
+}  // namespace tw
