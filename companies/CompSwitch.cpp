@@ -110,6 +110,10 @@ void TCompSwitch::ShowNameCheck(int check) {
   if (DialogOffered(TCompDialog::NameCheck)) Services.Dialogs->ShowNameCheck(check);
 }
 
+void TCompSwitch::ShowNameCheckDialog(int page) {
+  if (DialogOffered(TCompDialog::CheckNames)) Services.Dialogs->ShowCheckNames(page);
+}
+
 void TCompSwitch::ShowPriceAdjustments() {
   if (DialogOffered(TCompDialog::PriceAdjustments)) Services.Dialogs->ShowPriceAdjustments();
 }

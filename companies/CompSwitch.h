@@ -49,6 +49,8 @@ class TCompSwitch : public TCompController, public TCompCommands {
   void ShowCompaniesList() override;
   void ShowNameCheck(int check) override;
   void ShowPriceAdjustments() override;
+  void ShowNameCheckDialog(int page) override;
+  bool OffersNameCheckDialog() const override { return DialogOffered(TCompDialog::CheckNames); }
   // What the application object dispatches: report 201 opens the prices
   // report (202 and 203 nothing); chart codes 1..300 a fixed screen,
   // 301..400 a custom screen; anything else nothing.

@@ -56,7 +56,13 @@ class TCompWindows {
 };
 
 // The modal dialogs the controller runs for one use each.
-enum class TCompDialog { SpecifyPricesReport, CompaniesList, NameCheck, PriceAdjustments };
+enum class TCompDialog {
+  SpecifyPricesReport,
+  CompaniesList,
+  NameCheck,
+  PriceAdjustments,
+  CheckNames,
+};
 
 class TCompDialogs {
  public:
@@ -68,6 +74,9 @@ class TCompDialogs {
   // "Check Names" set to the check (1 no codes .. 5 no prices).
   virtual void ShowNameCheck(int check) = 0;
   virtual void ShowPriceAdjustments() = 0;
+  // "Name Check" over every check, at page 1 (Portfolio files) or 2
+  // (Companies files), or the page chosen last for 0.
+  virtual void ShowCheckNames(int page) {}
 };
 
 }  // namespace tw

@@ -7,6 +7,7 @@
 #include "data/Companies.h"
 #include "data/PriceDataList.h"
 #include "portfolio/NamePicker.h"
+#include "portfolio/PortSwitch.h"
 #include "shell/ui/MainWindow.h"
 
 namespace tw {
@@ -31,8 +32,12 @@ TCompSwitchBinding::TCompSwitchBinding(MainWindow& window)
     : window_(window),
       windows_(*window.mdiArea()),
       switch_(GenSwitch(), Companies(), windows_),
+      nameChecks_(&window, switch_),
       picker_(new TGetNameDlg(&window)) {
   BindCompEntryWindows(windows_, switch_, window.Commands(), &window);
+  switch_.Services.Dialogs = &nameChecks_;
+  if (auto* port = dynamic_cast<TPortSwitch*>(GenSwitch().PortSwitch))
+    port->Services.NameChecks = &nameChecks_;
   GenSwitch().CompSwitch = &switch_;
   window_.Commands().Targets.Comp = &switch_;
   SetSharedNamePicker(picker_.data());
@@ -41,6 +46,8 @@ TCompSwitchBinding::TCompSwitchBinding(MainWindow& window)
 }
 
 TCompSwitchBinding::~TCompSwitchBinding() {
+  if (auto* port = dynamic_cast<TPortSwitch*>(GenSwitch().PortSwitch))
+    if (port->Services.NameChecks == &nameChecks_) port->Services.NameChecks = nullptr;
   if (GenSwitch().CompSwitch == &switch_) GenSwitch().CompSwitch = nullptr;
   if (window_.Commands().Targets.Comp == &switch_) window_.Commands().Targets.Comp = nullptr;
   if (SharedNamePicker() == picker_.data()) SetSharedNamePicker(nullptr);

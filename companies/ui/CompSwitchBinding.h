@@ -12,6 +12,7 @@
 #include "companies/CompSwitch.h"
 #include "companies/ui/CompWindowHost.h"
 #include "companies/ui/GetNameDlg.h"
+#include "companies/ui/NameCheckDialogs.h"
 
 namespace tw {
 
@@ -31,6 +32,7 @@ class TCompSwitchBinding {
   MainWindow& window_;
   TCompWindowHost windows_;
   TCompSwitch switch_;
+  TNameCheckDialogs nameChecks_;
   // The one picker the Security and Transaction dialogs share; the main
   // window owns it.
   QPointer<TGetNameDlg> picker_;

@@ -1,0 +1,84 @@
+#include "companies/ui/NameCheckDialogs.h"
+
+#include "companies/CompSwitch.h"
+#include "companies/NameCheckActions.h"
+#include "companies/ui/CheckNamesDlg.h"
+#include "companies/ui/ListCompaniesDlg.h"
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "data/PriceDataList.h"
+#include "portfolio/PortSwitch.h"
+
+namespace tw {
+
+namespace {
+
+template <typename Dialog>
+std::optional<TNameCheckOpenRequest> Run(Dialog& dialog) {
+  dialog.exec();
+  return dialog.OpenRequest();
+}
+
+}  // namespace
+
+bool TNameCheckDialogs::Offers(TCompDialog dialog) const {
+  return dialog == TCompDialog::CompaniesList || dialog == TCompDialog::NameCheck ||
+         dialog == TCompDialog::CheckNames;
+}
+
+void TNameCheckDialogs::ShowCompaniesList() {
+  std::optional<TNameCheckOpenRequest> request;
+  {
+    TListCompaniesDlg dialog(NamesIndex(), comp_.LatestIndexDate(), owner_);
+    request = Run(dialog);
+  }
+  Open(request);
+}
+
+void TNameCheckDialogs::ShowNameCheck(int check) {
+  std::optional<TNameCheckOpenRequest> request;
+  {
+    TCompNameCheckDlg dialog(owner_);
+    dialog.SetCheckKind(check);
+    request = Run(dialog);
+  }
+  Open(request);
+}
+
+void TNameCheckDialogs::Execute(int check) {
+  std::optional<TNameCheckOpenRequest> request;
+  {
+    TPortNameCheckDlg dialog(owner_);
+    dialog.SetCheckKind(check);
+    request = Run(dialog);
+  }
+  Open(request);
+}
+
+void TNameCheckDialogs::ShowCheckNames(int page) {
+  std::optional<TNameCheckOpenRequest> request;
+  {
+    TCheckNamesDlg dialog(owner_);
+    dialog.SetStartPage(page);
+    request = Run(dialog);
+  }
+  Open(request);
+}
+
+void TNameCheckDialogs::Open(const std::optional<TNameCheckOpenRequest>& request) {
+  if (!request) return;
+  TNameCheckTargets targets;
+  targets.ShowCompaniesName = [this](const std::string& name, const std::string& code) {
+    comp_.OpenCompNamesWindow();
+    comp_.SelectNameInNamesWindow(name, code);
+  };
+  targets.ShowSecurity = [](const std::string& name, const std::string& code) {
+    if (auto* port = dynamic_cast<TPortSwitch*>(GenSwitch().PortSwitch)) {
+      port->OpenSecurities();
+      port->SelectSecurityInWindow(name, code);
+    }
+  };
+  OpenEntryFile(GenSwitch(), request->Kind, request->File, request->Name, request->Code, targets);
+}
+
+}  // namespace tw

@@ -1,0 +1,55 @@
+#pragma once
+// The "Check Names" dialogs: one name-check page showing one check, for
+// Companies files (TCompNameCheckDlg, checks 1..5) or Portfolio files
+// (TPortNameCheckDlg, checks 1..4). They always read the files afresh.
+// Open closes the dialog and leaves the entry for the caller to open.
+#include <QDialog>
+#include <optional>
+
+#include "companies/NameCheckPage.h"
+
+namespace tw {
+
+class TCheckNamesPage;
+
+// What Open asked for: the kind's file (1 Portfolio, 2 Companies) and the
+// name and code to show in it.
+struct TNameCheckOpenRequest {
+  int Kind = 0;
+  std::string File;
+  std::string Name;
+  std::string Code;
+};
+TNameCheckOpenRequest OpenRequestOf(TNameCheckKind kind, const TAllDataRec& entry);
+
+class TNameCheckDlg : public QDialog {
+  Q_OBJECT
+ public:
+  // Sets the page's filter from the check number; call before showing.
+  void SetCheckKind(int check);
+  TCheckNamesPage* Page() const { return page_; }
+  const std::optional<TNameCheckOpenRequest>& OpenRequest() const { return open_; }
+
+ protected:
+  TNameCheckDlg(TNameCheckKind kind, int helpContext, QWidget* owner);
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  TCheckNamesPage* page_;
+  std::optional<TNameCheckOpenRequest> open_;
+  int helpContext_;
+};
+
+class TCompNameCheckDlg : public TNameCheckDlg {
+  Q_OBJECT
+ public:
+  explicit TCompNameCheckDlg(QWidget* owner);
+};
+
+class TPortNameCheckDlg : public TNameCheckDlg {
+  Q_OBJECT
+ public:
+  explicit TPortNameCheckDlg(QWidget* owner);
+};
+
+}  // namespace tw

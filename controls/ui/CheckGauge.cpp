@@ -1,0 +1,63 @@
+#include "controls/ui/CheckGauge.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "core/ui/Cp1252.h"
+#include "core/ui/DialogPlacement.h"
+
+namespace tw {
+
+TCheckGauge::TCheckGauge(QWidget* owner)
+    : QDialog(owner),
+      file_(new QLabel(this)),
+      bar_(new QProgressBar(this)),
+      percent_(new QLabel(QStringLiteral("0%"), this)),
+      cancel_(new QPushButton(tr("Cancel"), this)) {
+  setWindowTitle(tr("Checking..."));
+  setModal(true);
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(new QLabel(tr("Checking:"), this), 0, 0);
+  layout->addWidget(file_, 0, 1, 1, 2);
+  bar_->setTextVisible(false);
+  bar_->setRange(0, maximum_);
+  layout->addWidget(bar_, 1, 0, 1, 2);
+  layout->addWidget(percent_, 1, 2);
+  layout->addWidget(cancel_, 2, 1, Qt::AlignCenter);
+  file_->setMinimumWidth(200);
+  connect(cancel_, &QPushButton::clicked, this, [this] { cancelled_ = true; });
+  connect(this, &QDialog::rejected, this, [this] { cancelled_ = true; });
+}
+
+void TCheckGauge::SetMaximum(int steps) {
+  maximum_ = steps;
+  bar_->setRange(0, std::max(steps, 1));
+  SetProgress(position_);
+  if (!isVisible()) {
+    CentreOnMainForm(parentWidget(), this);
+    show();
+  }
+}
+
+void TCheckGauge::SetFileName(const std::string& text) { file_->setText(FromCp1252(text)); }
+
+void TCheckGauge::StepProgress() { SetProgress(position_ + 1); }
+
+void TCheckGauge::SetProgress(int position) {
+  position_ = position;
+  bar_->setValue(std::clamp(position, 0, std::max(maximum_, 1)));
+  percent_->setText(QString::fromStdString(ProgressPercentText(position, maximum_)));
+}
+
+bool TCheckGauge::Cancelled() {
+  QApplication::processEvents();
+  return cancelled_;
+}
+
+QString TCheckGauge::PercentText() const { return percent_->text(); }
+QString TCheckGauge::FileNameText() const { return file_->text(); }
+
+}  // namespace tw

@@ -1,0 +1,41 @@
+#pragma once
+// "Checking...": the progress window of a loop over files, with the file
+// being read, a bar, the percentage and Cancel. It shows itself when the
+// loop sets its maximum; Cancel is seen by the loop at its next check.
+#include <QDialog>
+
+#include "controls/CheckProgress.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace tw {
+
+class TCheckGauge : public QDialog, public TCheckProgress {
+  Q_OBJECT
+ public:
+  // Centred over owner when shown.
+  explicit TCheckGauge(QWidget* owner);
+
+  void SetMaximum(int steps) override;
+  void SetFileName(const std::string& text) override;
+  void StepProgress() override;
+  void SetProgress(int position) override;
+  bool Cancelled() override;
+
+  QPushButton* CancelButton() const { return cancel_; }
+  QString PercentText() const;
+  QString FileNameText() const;
+
+ private:
+  QLabel* file_;
+  QProgressBar* bar_;
+  QLabel* percent_;
+  QPushButton* cancel_;
+  int maximum_ = 1;
+  int position_ = 0;
+  bool cancelled_ = false;
+};
+
+}  // namespace tw
