@@ -11,9 +11,9 @@
 
 #include "companies/NameCheckActions.h"
 #include "companies/NameCheckReading.h"
+#include "companies/ui/NameCheckGrid.h"
 #include "controls/ui/CheckGauge.h"
 #include "core/GenSwitch.h"
-#include "core/OptPresentation.h"
 #include "core/ui/Cp1252.h"
 #include "data/Companies.h"
 
@@ -51,13 +51,6 @@ class TNameCheckTable : public QAbstractTableModel {
   TNameCheckPage& page_;
 };
 
-namespace {
-
-// Widths in characters of the grid's columns.
-constexpr int kColumnChars[TNameCheckPage::kColumns] = {11, 24, 10, 11, 11, 4};
-
-}  // namespace
-
 TCheckNamesPage::TCheckNamesPage(TNameCheckKind kind, bool withReport, QWidget* parent)
     : QWidget(parent),
       model_(kind),
@@ -74,26 +67,14 @@ TCheckNamesPage::TCheckNamesPage(TNameCheckKind kind, bool withReport, QWidget* 
   bar->addStretch();
 
   grid_->setModel(table_);
-  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->verticalHeader()->hide();
-  grid_->setWordWrap(false);
+  SetUpCheckGrid(grid_, {11, 24, 10, 11, 11, 4});
   const int charWidth = grid_->fontMetrics().averageCharWidth();
-  const int rowHeight = grid_->fontMetrics().height() + 4;
-  grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
-  grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  grid_->horizontalHeader()->setSectionsClickable(false);
-  grid_->horizontalHeader()->setMinimumHeight(rowHeight + 2);
-  for (int c = 0; c < TNameCheckPage::kColumns; ++c)
-    grid_->setColumnWidth(c, kColumnChars[c] * charWidth + 8);
-  if (!MiscPres.SystemColors) grid_->setStyleSheet("QTableView { background: #FFFFDF; }");
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
           &TCheckNamesPage::SortByColumn);
   connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this] { UpdateStates(); });
   connect(grid_, &QTableView::doubleClicked, this, [this] { OpenHighlighted(); });
-  layout->addWidget(grid_, 1);
+  layout->addWidget(grid_, 1, Qt::AlignHCenter);
 
   auto* panels = new QHBoxLayout;
   for (QLabel* panel : {position_, method_, updateBy_}) {

@@ -11,8 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "companies/ui/NameCheckGrid.h"
 #include "core/FileKinds.h"
-#include "core/OptPresentation.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/DialogHelp.h"
 #include "core/ui/DialogPlacement.h"
@@ -51,8 +51,6 @@ class TListCompNamesTable : public QAbstractTableModel {
 };
 
 namespace {
-
-constexpr int kColumnChars[TListCompNames::kColumns] = {11, 10, 24, 10, 11};
 
 QLabel* Panel(QWidget* parent) {
   auto* panel = new QLabel(parent);
@@ -100,20 +98,9 @@ TListCompaniesDlg::TListCompaniesDlg(const TPriceDataList& index, const std::str
 
   const int highlighted = model_.Start(index);
   grid_->setModel(table_);
-  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setWordWrap(false);
-  grid_->verticalHeader()->hide();
-  const int rowHeight = grid_->fontMetrics().height() + 4;
-  grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
-  grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  grid_->horizontalHeader()->setSectionsClickable(false);
+  SetUpCheckGrid(grid_, {11, 10, 24, 10, 11});
   const int charWidth = grid_->fontMetrics().averageCharWidth();
-  for (int c = 0; c < TListCompNames::kColumns; ++c)
-    grid_->setColumnWidth(c, kColumnChars[c] * charWidth + 8);
-  if (!MiscPres.SystemColors) grid_->setStyleSheet("QTableView { background: #FFFFDF; }");
-  pageLayout->addWidget(grid_, 1);
+  pageLayout->addWidget(grid_, 1, Qt::AlignHCenter);
 
   auto* panels = new QHBoxLayout;
   panels->addWidget(position_);
