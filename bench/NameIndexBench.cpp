@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
+#include <QTableView>
+#include <QToolButton>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "BenchFolder.h"
 #include "BenchWidgets.h"
 #include "companies/CompSwitch.h"
+#include "companies/NameCheckReading.h"
+#include "companies/ui/CheckNamesPage.h"
 #include "companies/ui/GetNameDlg.h"
 #include "core/DateArithmetic.h"
 #include "core/FileKinds.h"
@@ -171,6 +175,66 @@ void BM_PickerLetter(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PickerLetter)->Unit(benchmark::kMillisecond);
+
+class TNoProgress : public TCheckProgress {
+ public:
+  void SetMaximum(int) override {}
+  void SetFileName(const std::string&) override {}
+  void StepProgress() override {}
+  void SetProgress(int) override {}
+  bool Cancelled() override { return false; }
+};
+
+void BM_ReadCompaniesPage(benchmark::State& state) {
+  Files();
+  TCompanies companies;
+  TNoProgress progress;
+  TAllData list;
+  for (auto _ : state) {
+    ReadCompaniesEntries(companies, progress, list);
+    benchmark::DoNotOptimize(list.Count());
+  }
+  if (list.Count() != 180 * 50 + 20 * kMaxNames) state.SkipWithError("names missing");
+}
+BENCHMARK(BM_ReadCompaniesPage)->Unit(benchmark::kMillisecond);
+
+// 20,000 entries, a third of them off the download list.
+TAllData TwentyThousandEntries() {
+  TAllData list;
+  std::mt19937_64 random(20);
+  std::uniform_int_distribution<int> letter('A', 'Z');
+  std::uniform_real_distribution<double> price(0, 3000);
+  for (int k = 0; k < 20000; ++k) {
+    TAllDataRec record;
+    record.File = "file" + std::to_string(k % 200);
+    for (int c = 0; c < 12; ++c) record.Name += static_cast<char>(letter(random));
+    record.Codes[0] = record.Name.substr(0, 4) + std::to_string(k);
+    record.Date = "06Jan20";
+    record.Values[0] = price(random);
+    record.Values[2] = k % 3 ? 1 : 0;
+    list.AddRecord(record);
+  }
+  return list;
+}
+
+// One click of a filter button with its refill, then a header click that
+// sorts what shows, each painted.
+void BM_NameCheckFilterAndSort(benchmark::State& state) {
+  const TAllData entries = TwentyThousandEntries();
+  TCheckCompNames page(false, nullptr);
+  page.KeptList = [&entries] { return &entries; };
+  page.resize(760, 480);
+  page.show();
+  page.LoadEntries();
+  page.Button("Sort")->click();
+  int k = 0;
+  for (auto _ : state) {
+    page.Button("Down")->click();
+    page.SortByColumn(k++ % 2 ? 1 : 3);
+    page.Grid()->viewport()->repaint();
+  }
+}
+BENCHMARK(BM_NameCheckFilterAndSort)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tw::bench

@@ -39,14 +39,16 @@ void TAllData::Assign(const TAllData& source) {
   if (this != &source) *this = source;
 }
 
-void TAllData::AddRecord(const TAllDataRec& record) {
+void TAllData::AddRecord(TAllDataRec record) {
   flags_ = SortFlags{};
-  TAllDataRec packed = record;
-  packed.File = record.File.substr(0, FileLength);
-  packed.Name = record.Name.substr(0, NameLength);
-  for (auto& code : packed.Codes) code = code.substr(0, CodeLength);
-  packed.Date = record.Date.substr(0, DateLength);
-  records_.push_back(std::move(packed));
+  auto cut = [](std::string& text, std::size_t length) {
+    if (text.size() > length) text.resize(length);
+  };
+  cut(record.File, FileLength);
+  cut(record.Name, NameLength);
+  for (auto& code : record.Codes) cut(code, CodeLength);
+  cut(record.Date, DateLength);
+  records_.push_back(std::move(record));
 }
 
 const TAllDataRec& TAllData::Select(int i) {

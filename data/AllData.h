@@ -32,7 +32,7 @@ class TAllData {
   void Assign(const TAllData& source);
 
   // Appends the record (texts cut to their fields); clears every sort flag.
-  void AddRecord(const TAllDataRec& record);
+  void AddRecord(TAllDataRec record);
 
   // Fields of entry i (from 0); out of range gives empty texts and 0.
   std::string FileAt(int i);
