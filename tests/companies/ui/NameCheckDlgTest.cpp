@@ -26,6 +26,7 @@
 #include "data/CompaniesTestTable.h"
 #include "data/PriceDataList.h"
 #include "shell/DataDocuments.h"
+#include "support/FaultyFileOps.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
@@ -187,6 +188,31 @@ TEST_F(NameCheckDlgTest, DeleteIsOfferedOnlyByCodeForNamesOffTheListAndRemovesTh
   // Gone from the file on disc too.
   EXPECT_THAT(ReadBytes(temp_ / "comp" / "alpha.pr7"), ::testing::Not(HasSubstr("Zero")));
   EXPECT_TRUE(Current(fkCompanies).Saved);
+}
+
+TEST_F(NameCheckDlgTest, ADeleteWhoseSaveFailsIsReportedAndTheEntryStays) {
+  CurrentSource(true);
+  const std::string before = ReadBytes(temp_ / "comp" / "alpha.pr7");
+  ASSERT_TRUE(
+      GenSwitch().Files.LoadFileQuiet(fkCompanies, (temp_ / "comp" / "alpha.pr7").string()));
+  TCompNameCheckDlg dialog(nullptr);
+  Read(*dialog.Page());
+  TCheckNamesPage& page = *dialog.Page();
+  page.SetHighlighted(RowOf(page, "Zero"));
+  FaultyFileOps refusing;
+  refusing.failFrom = 0;
+  refusing.failCount = -1;
+  refusing.error = EACCES;
+  {
+    ScopedFileOps scoped(refusing);
+    ui_.QueueAnswer(mrYes);
+    page.Button("Delete")->click();
+  }
+  ASSERT_EQ(ui_.messages.size(), 2u);
+  EXPECT_EQ(ui_.messages[0].heading, "Delete File");
+  EXPECT_THAT(ui_.messages[1].text, HasSubstr("ermission denied"));
+  EXPECT_GE(RowOf(page, "Zero"), 0);
+  EXPECT_EQ(ReadBytes(temp_ / "comp" / "alpha.pr7"), before);
 }
 
 TEST_F(NameCheckDlgTest, CancelWhileReadingShowsTheIncompleteList) {
