@@ -321,6 +321,12 @@ void TCompPricesModel::DeleteDate() {
   MarkChanged();
 }
 
+void TCompPricesModel::DatesDeleted() {
+  if (Hooks.LayOut) Hooks.LayOut();
+  GoToNewestDates();
+  MarkChanged();
+}
+
 char TCompPricesModel::SortLetter() const { return Table().SortLetter; }
 
 void TCompPricesModel::SortBy(char letter) {

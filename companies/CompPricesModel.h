@@ -118,6 +118,9 @@ class TCompPricesModel {
   void NextDate();
   void InsertDate();
   void DeleteDate();
+  // After dates went from the table by another way than DeleteDate: the
+  // grid is laid out again at the newest dates and the file marked modified.
+  void DatesDeleted();
   void SortBy(char letter);
   char SortLetter() const;
   void Raise();

@@ -1,7 +1,9 @@
 #include "companies/ui/CompSwitchBinding.h"
 
+#include "companies/ui/AdjustmentsDlg.h"
 #include "companies/ui/EnterCompWindows.h"
 #include "controls/ui/NewOpenFileDlg.h"
+#include "core/FileKinds.h"
 #include "core/GenSwitch.h"
 #include "core/MasterFiles.h"
 #include "data/Companies.h"
@@ -31,11 +33,19 @@ std::optional<std::string> PickCompaniesFile(QWidget* owner) {
 TCompSwitchBinding::TCompSwitchBinding(MainWindow& window)
     : window_(window),
       windows_(*window.mdiArea()),
-      switch_(GenSwitch(), Companies(), windows_),
+      switch_(GenSwitch(), Companies(), windows_, {.Dialogs = &dialogs_}),
       nameChecks_(&window, switch_),
       picker_(new TGetNameDlg(&window)) {
+  dialogs_.PriceAdjustmentsDialog = [this] {
+    ShowAdjustmentsDlg(&window_, [this] {
+      switch_.CompaniesFileChanged();
+      GenSwitch().FileModified(fkCompanies);
+    });
+  };
   BindCompEntryWindows(windows_, switch_, window.Commands(), &window);
-  switch_.Services.Dialogs = &nameChecks_;
+  dialogs_.CompaniesListDialog = [this] { nameChecks_.ShowCompaniesList(); };
+  dialogs_.NameCheckDialog = [this](int check) { nameChecks_.ShowNameCheck(check); };
+  dialogs_.CheckNamesDialog = [this](int page) { nameChecks_.ShowCheckNames(page); };
   if (auto* port = dynamic_cast<TPortSwitch*>(GenSwitch().PortSwitch))
     port->Services.NameChecks = &nameChecks_;
   GenSwitch().CompSwitch = &switch_;

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include "companies/CompSwitch.h"
+#include "companies/ui/CompDialogHost.h"
 #include "companies/ui/CompWindowHost.h"
 #include "companies/ui/GetNameDlg.h"
 #include "companies/ui/NameCheckDialogs.h"
@@ -31,6 +32,7 @@ class TCompSwitchBinding {
  private:
   MainWindow& window_;
   TCompWindowHost windows_;
+  TCompDialogHost dialogs_;
   TCompSwitch switch_;
   TNameCheckDialogs nameChecks_;
   // The one picker the Security and Transaction dialogs share; the main

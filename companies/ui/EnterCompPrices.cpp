@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "companies/ui/DateValuesDlg.h"
+#include "companies/ui/DeletePricesDlg.h"
 #include "companies/ui/EnterCompPricesGrid.h"
 #include "core/FileKinds.h"
 #include "core/GenSwitch.h"
@@ -191,8 +192,10 @@ void TEnterCompPrices::BuildPopup() {
   Command(QStringLiteral("&Update these prices..."), QStringLiteral("F7"), {});
   Command(QStringLiteral("Update P&ortfolio files..."), QStringLiteral("F9"), {});
   Command(QStringLiteral("D&ownload prices..."), {}, {});
-  Command(QStringLiteral("Delete d&aily prices..."), {}, {});
-  Command(QStringLiteral("&Price adjustments..."), {}, {});
+  Command(QStringLiteral("Delete d&aily prices..."), {}, [this] { DeleteDailyPrices(); });
+  Command(QStringLiteral("&Price adjustments..."), {}, [this] {
+    if (OnPriceAdjustments) OnPriceAdjustments();
+  });
   popup_->addSeparator();
   Command(QStringLiteral("Sort by &security"), QStringLiteral("Alt+F2"), [this] {
     SortBy('A');
@@ -241,8 +244,8 @@ void TEnterCompPrices::UpdateCommands() {
   enable(QStringLiteral("Upload"), QStringLiteral("&Update these prices..."), false);
   enable(QStringLiteral("Download"), QStringLiteral("Update P&ortfolio files..."), false);
   enable({}, QStringLiteral("D&ownload prices..."), false);
-  enable({}, QStringLiteral("Delete d&aily prices..."), false);
-  enable({}, QStringLiteral("&Price adjustments..."), false);
+  enable({}, QStringLiteral("Delete d&aily prices..."), states.NotIndex);
+  enable({}, QStringLiteral("&Price adjustments..."), bool(OnPriceAdjustments));
   enable(QStringLiteral("Sort"), {}, states.Sort);
   enable(QStringLiteral("Up"), QStringLiteral("&Raise entry"), states.Up);
   enable(QStringLiteral("Down"), QStringLiteral("&Lower entry"), states.Down);
@@ -348,6 +351,13 @@ void TEnterCompPrices::ReloadFromFile() {
   model_->Reload(ReloadAll);
   LayOut();
   Changed();
+}
+
+void TEnterCompPrices::DeleteDailyPrices() {
+  TDeletePricesDlg dialog(model_->Table(), window());
+  if (dialog.exec() != mrOk || dialog.Deleted() == 0) return;
+  model_->DatesDeleted();
+  TDeletePrices::WarnDeleted(dialog.Deleted());
 }
 
 void TEnterCompPrices::UpdateCaption() {

@@ -60,6 +60,7 @@ class TEnterCompPrices : public QWidget,
   // What the window's commands call outside it; unbound ones are disabled.
   std::function<void(bool button)> OnReport;
   std::function<void()> OnChart;
+  std::function<void()> OnPriceAdjustments;
   // The "Select next file" chooser: preset name and date; the chosen file.
   std::function<std::optional<std::string>(const std::string& preset, const std::string& date)>
       ChooseNextFile;
@@ -107,6 +108,7 @@ class TEnterCompPrices : public QWidget,
   void Chain();
   void SortBy(char letter);
   void SetSortMode(bool on);
+  void DeleteDailyPrices();
 
   std::unique_ptr<TCompPricesModel> model_;
   QLabel* label_;

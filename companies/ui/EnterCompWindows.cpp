@@ -54,6 +54,8 @@ void BindCompEntryWindows(TCompWindowHost& host, TCompSwitch& compSwitch,
       };
     if (compSwitch.CanPlotCharts())
       window->OnChart = [&compSwitch] { compSwitch.PlotCurrentSecurity(); };
+    if (compSwitch.Offers(TCompCall::ShowPriceAdjustments))
+      window->OnPriceAdjustments = [&compSwitch] { compSwitch.ShowPriceAdjustments(); };
     window->ChooseNextFile = [owner](const std::string& preset, const std::string&) {
       return ChooseNextFile(owner, preset);
     };

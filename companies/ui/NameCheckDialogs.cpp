@@ -21,11 +21,6 @@ std::optional<TNameCheckOpenRequest> Run(Dialog& dialog) {
 
 }  // namespace
 
-bool TNameCheckDialogs::Offers(TCompDialog dialog) const {
-  return dialog == TCompDialog::CompaniesList || dialog == TCompDialog::NameCheck ||
-         dialog == TCompDialog::CheckNames;
-}
-
 void TNameCheckDialogs::ShowCompaniesList() {
   std::optional<TNameCheckOpenRequest> request;
   {

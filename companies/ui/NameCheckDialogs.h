@@ -14,16 +14,14 @@ namespace tw {
 
 class TCompSwitch;
 
-class TNameCheckDialogs : public TCompDialogs, public TPortNameChecks {
+class TNameCheckDialogs : public TPortNameChecks {
  public:
   TNameCheckDialogs(QWidget* owner, TCompSwitch& comp) : owner_(owner), comp_(comp) {}
 
-  bool Offers(TCompDialog dialog) const override;
-  bool SpecifyPricesReport() override { return false; }
-  void ShowCompaniesList() override;
-  void ShowNameCheck(int check) override;
-  void ShowPriceAdjustments() override {}
-  void ShowCheckNames(int page) override;
+  // "List of Companies", "Name Check" on one check, "Check Names" on a page.
+  void ShowCompaniesList();
+  void ShowNameCheck(int check);
+  void ShowCheckNames(int page);
   // The Portfolio controller's checks.
   void Execute(int check) override;
 

@@ -6,18 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "companies/ui/ChartEntryDlg.h"
+#include "companies/ui/DeletePricesDlg.h"
 #include "companies/ui/EnterCompNames.h"
 #include "companies/ui/EnterCompPrices.h"
 #include "companies/ui/EnterCompPricesGrid.h"
 #include "controls/ui/DataGrid.h"
+#include "controls/ui/DateEdit.h"
 #include "core/Globals.h"
 #include "core/OptOperation.h"
 #include "core/ScriptedUiPort.h"
@@ -175,6 +180,41 @@ TEST_F(EnterCompWindowsTest, DatesAndPricesAreTypedIntoTheGrid) {
   EXPECT_EQ(window.Prices().Row(), 3);
   EXPECT_FALSE(Current(fkCompanies).Saved);
   pictures.Save(window.grab().toImage(), "company-prices.png");
+}
+
+TEST_F(EnterCompWindowsTest, DeletedDailyPricesAreCountedAndTheFileMarkedModified) {
+  TEnterCompPrices window(Companies());
+  window.resize(1000, 600);
+  Show(window);
+  window.ShowContents();
+  const auto item = [&window](const char* text) {
+    for (QAction* action : window.Popup()->actions())
+      if (action->text() == QString::fromLatin1(text)) return action;
+    return static_cast<QAction*>(nullptr);
+  };
+  window.UpdateCommands();
+  EXPECT_FALSE(item("&Price adjustments...")->isEnabled()) << "no controller to run it";
+  ASSERT_TRUE(item("Delete d&aily prices...")->isEnabled());
+
+  // The dialog is modal: it is worked from the event loop it runs.
+  QTimer::singleShot(0, [this] {
+    auto* dialog = qobject_cast<TDeletePricesDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->Box(TDeletePrices::kEveryDay)->click();
+    dialog->DateBox()->SetDateNow("03Jan20");
+    ui.QueueAnswer(mrYes);
+    dialog->OkButton()->click();
+  });
+  item("Delete d&aily prices...")->trigger();
+  QApplication::processEvents();
+
+  EXPECT_EQ(Companies().Prices->DateCount, 1);
+  EXPECT_EQ(Companies().Prices->ShiftedDateOfSlot(1, 0), "03Jan20");
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].heading, "Delete Dates");
+  EXPECT_EQ(ui.messages[1].text.substr(0, 25), "You have deleted 1 dates.");
+  EXPECT_FALSE(Current(fkCompanies).Saved);
+  EXPECT_EQ(window.Prices().Column(), 2) << "at the new-date column";
 }
 
 }  // namespace
