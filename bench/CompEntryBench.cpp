@@ -7,9 +7,9 @@
 
 #include <QApplication>
 #include <QImage>
-#include <random>
 
 #include "BenchWidgets.h"
+#include "FullCompaniesFile.h"
 #include "companies/ui/EnterCompNames.h"
 #include "companies/ui/EnterCompPrices.h"
 #include "controls/ui/DataGrid.h"
@@ -18,32 +18,6 @@
 
 namespace tw::bench {
 namespace {
-
-// 500 names in no order, each with a price on every one of 780 dates.
-void FillFullFile() {
-  static bool filled = false;
-  if (filled) return;
-  filled = true;
-  TDatePrices& table = *Companies().Prices;
-  table.Clear();
-  for (int s = 0; s < kMaxDates; ++s) {
-    int slot = 0;
-    table.DateFindOrAdd(TDatePrices::ShiftDate("04Jan10", s), slot);
-  }
-  std::mt19937 random(500);
-  for (int n = 1; n <= kMaxNames; ++n) {
-    table.InsertNameRecord(n);
-    TDatePricesName& record = table.Names[n];
-    record.Name = "Company " + std::to_string(random() % 100000) + " plc";
-    record.Code = std::to_string(random() % 100000) + ".L";
-    for (int s = 1; s <= kMaxDates; ++s) {
-      double price = 1 + random() % 60000 / 10.0;
-      table.SetValue(kSeriesClose, n, price, s);
-    }
-  }
-  int none = 0;
-  table.SortNameOrder(1, none);
-}
 
 template <class Window>
 void Paint(Window& window, QImage& image) {

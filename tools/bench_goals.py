@@ -165,6 +165,8 @@ GOALS = [
          ["SortPricesByCode"], 0.016),
     Time("Company names window of 500 names: sort + refill + paint", "CompEntryBench",
          ["SortAndRefillNames"], 0.016),
+    Time("Price adjustment over 780 dates of the full Companies file + prices window reload "
+         "+ paint", "AdjustmentsBench", ["AdjustAndReload"], 0.016),
     PairedRatio("Portfolio folder price update (50 files of 100 securities, list of 5,000) "
                 "vs plain load + save of the same files, in turn", "UpdatePortPricesBench",
                 "FolderBesidePlainLoop", "update", "plain", 1.5),
