@@ -67,6 +67,11 @@ class EnterCompWindowsTest : public testing::Test {
     QApplication::processEvents();
     return !dialog.isVisible() && dialog.result() == mrOk;
   }
+  static QAction* PopupItem(const TEnterCompPrices& window, const char* text) {
+    for (QAction* action : window.Popup()->actions())
+      if (action->text() == QString::fromLatin1(text)) return action;
+    return nullptr;
+  }
   static Texts GridColumn(const TDataGrid& grid, int col, int rows) {
     Texts texts;
     for (int row = 1; row <= rows; ++row) texts.push_back(grid.Cell(col, row));
@@ -187,11 +192,7 @@ TEST_F(EnterCompWindowsTest, DeletedDailyPricesAreCountedAndTheFileMarkedModifie
   window.resize(1000, 600);
   Show(window);
   window.ShowContents();
-  const auto item = [&window](const char* text) {
-    for (QAction* action : window.Popup()->actions())
-      if (action->text() == QString::fromLatin1(text)) return action;
-    return static_cast<QAction*>(nullptr);
-  };
+  const auto item = [&window](const char* text) { return PopupItem(window, text); };
   window.UpdateCommands();
   EXPECT_FALSE(item("&Price adjustments...")->isEnabled()) << "no controller to run it";
   ASSERT_TRUE(item("Delete d&aily prices...")->isEnabled());
@@ -215,6 +216,15 @@ TEST_F(EnterCompWindowsTest, DeletedDailyPricesAreCountedAndTheFileMarkedModifie
   EXPECT_EQ(ui.messages[1].text.substr(0, 25), "You have deleted 1 dates.");
   EXPECT_FALSE(Current(fkCompanies).Saved);
   EXPECT_EQ(window.Prices().Column(), 2) << "at the new-date column";
+}
+
+TEST_F(EnterCompWindowsTest, AnIndexFileKeepsItsDailyPrices) {
+  test::MakeOpen(fkCompanies, temp.path() / "RPI.pr7");
+  TEnterCompPrices window(Companies());
+  Show(window);
+  window.UpdateCommands();
+  ASSERT_NE(PopupItem(window, "Delete d&aily prices..."), nullptr);
+  EXPECT_FALSE(PopupItem(window, "Delete d&aily prices...")->isEnabled());
 }
 
 }  // namespace
