@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/ReportNumberText.h"
 #include "core/DateSerial.h"
 #include "core/MessageBox.h"
 #include "core/NumberFormat.h"
@@ -26,8 +27,10 @@ const TAdjustLayout kLayouts[] = {
 void WarnTooLarge(double largest) {
   std::string widest;
   TDatePrices::MaximumText(kLowestExponent, widest);
+  std::string price = TrimTrailingZeros(FormatReal(0, 4, largest));
+  InsertThousandsCommas(price);
   TaskMsgDlg("Number Too Large",
-             "The largest adjusted price would be " + TrimTrailingZeros(FormatReal(0, 4, largest)) +
+             "The largest adjusted price would be " + price +
                  ", which is more than the largest price that can be stored (" + widest + ")." +
                  "\r\r" + "No prices have been changed.",
              true, MsgKind::Warning, mbOK);

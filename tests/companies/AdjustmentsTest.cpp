@@ -169,7 +169,7 @@ TEST_F(AdjustmentsTest, AnAdjustmentNoRangeHoldsChangesNothingAndSaysSo) {
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "Number Too Large");
   EXPECT_EQ(ui_.messages[0].text,
-            "The largest adjusted price would be 10000000000, which is more than the largest "
+            "The largest adjusted price would be 10,000,000,000, which is more than the largest "
             "price that can be stored (640,000,000).\r\rNo prices have been changed.");
 }
 
