@@ -35,7 +35,9 @@ TCompSwitchBinding::TCompSwitchBinding(MainWindow& window)
       windows_(*window.mdiArea()),
       switch_(GenSwitch(), Companies(), windows_, {.Dialogs = &dialogs_}),
       nameChecks_(&window, switch_),
-      picker_(new TGetNameDlg(&window)) {
+      picker_(new TGetNameDlg(&window)),
+      copyNames_(&window) {
+  switch_.Services.CopyNames = &copyNames_;
   dialogs_.PriceAdjustmentsDialog = [this] {
     ShowAdjustmentsDlg(&window_, [this] {
       switch_.CompaniesFileChanged();

@@ -12,6 +12,7 @@
 #include "companies/CompSwitch.h"
 #include "companies/ui/CompDialogHost.h"
 #include "companies/ui/CompWindowHost.h"
+#include "companies/ui/CopyNamesDialogQt.h"
 #include "companies/ui/GetNameDlg.h"
 #include "companies/ui/NameCheckDialogs.h"
 
@@ -38,6 +39,7 @@ class TCompSwitchBinding {
   // The one picker the Security and Transaction dialogs share; the main
   // window owns it.
   QPointer<TGetNameDlg> picker_;
+  TCopyNamesDialogQt copyNames_;
 };
 
 }  // namespace tw

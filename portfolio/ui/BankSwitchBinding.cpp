@@ -8,6 +8,7 @@
 #include "portfolio/ui/BankCategoryDlg.h"
 #include "portfolio/ui/BankReportWindow.h"
 #include "portfolio/ui/BankTransactionDlg.h"
+#include "portfolio/ui/CopyNamesDlg.h"
 #include "portfolio/ui/EnterBankCategories.h"
 #include "portfolio/ui/EnterBankTransactions.h"
 #include "shell/ui/GeneralPopupMenu.h"
@@ -71,6 +72,7 @@ void TBankSwitchBinding::BindWindows() {
       if (TPortController* port = GenSwitch().PortSwitch) port->RefreshReports(false);
     };
     AttachBankPopup(*window, dispatcher, kTransactionsReportItem);
+    OfferCopyFromFile(*window, ckBankTransactions, owner);
     window->OnReport = [&bank](bool button) {
       bank.OpenTransactionsReport(button ? TClickSender::Button : TClickSender::Menu);
     };
@@ -88,6 +90,7 @@ void TBankSwitchBinding::BindWindows() {
     };
     model.Hooks.RefreshKind = [&bank] { bank.Refresh(); };
     AttachBankPopup(*window, dispatcher, kCategoriesReportItem);
+    OfferCopyFromFile(*window, ckBankCategories, owner);
     window->OnReport = [&bank](bool) { bank.OpenCategoriesReport(); };
     return window;
   });

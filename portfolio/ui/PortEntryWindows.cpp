@@ -12,6 +12,7 @@
 #include "portfolio/PortSwitch.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "portfolio/ui/AssocFileDlg.h"
+#include "portfolio/ui/CopyNamesDlg.h"
 #include "portfolio/ui/EnterAssocFiles.h"
 #include "portfolio/ui/EnterInstruments.h"
 #include "portfolio/ui/EnterPortPrices.h"
@@ -122,6 +123,7 @@ void BindPortEntryWindows(TPortWindowHost& host, TPortSwitch& portSwitch,
     };
     Join(*window, portSwitch, dispatcher, priSecurityTypes);
     window->OnReport = [&portSwitch](bool) { portSwitch.OpenSecurityTypesReport(); };
+    OfferCopyFromFile(*window, ckSecurityTypes, owner);
     return window;
   });
   host.Bind(wtEnterAssociatedFiles, [&portSwitch, &dispatcher, owner]() -> QWidget* {

@@ -11,8 +11,10 @@ TPortSwitchBinding::TPortSwitchBinding(MainWindow& window)
     : window_(window),
       windows_(*window.mdiArea(), window),
       switch_(GenSwitch(), Portfolio(), windows_),
-      currency_(&window) {
+      currency_(&window),
+      copy_(&window) {
   switch_.Services.Currency = &currency_;
+  switch_.Services.CopyFromFile = &copy_;
   BindPortEntryWindows(windows_, switch_, window.Commands(), &window);
   GenSwitch().PortSwitch = &switch_;
   window_.Commands().Targets.Port = &switch_;

@@ -5,6 +5,7 @@
 // when it goes. The windows of each tag and the dialogs are bound as the
 // program gains them; until then their commands stay disabled.
 #include "portfolio/PortSwitch.h"
+#include "portfolio/ui/CopyFromFileDialog.h"
 #include "portfolio/ui/PortCurrencyDialog.h"
 #include "portfolio/ui/PortWindowHost.h"
 
@@ -27,6 +28,7 @@ class TPortSwitchBinding {
   TPortWindowHost windows_;
   TPortSwitch switch_;
   TPortCurrencyDialogQt currency_;
+  TCopyFromFileDialogQt copy_;
 };
 
 }  // namespace tw
