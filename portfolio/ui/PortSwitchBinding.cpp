@@ -12,9 +12,11 @@ TPortSwitchBinding::TPortSwitchBinding(MainWindow& window)
       windows_(*window.mdiArea(), window),
       switch_(GenSwitch(), Portfolio(), windows_),
       currency_(&window),
-      copy_(&window) {
+      copy_(&window),
+      practice_(&window, switch_) {
   switch_.Services.Currency = &currency_;
   switch_.Services.CopyFromFile = &copy_;
+  switch_.Services.PracticeWizard = &practice_;
   BindPortEntryWindows(windows_, switch_, window.Commands(), &window);
   GenSwitch().PortSwitch = &switch_;
   window_.Commands().Targets.Port = &switch_;

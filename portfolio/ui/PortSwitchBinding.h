@@ -8,6 +8,7 @@
 #include "portfolio/ui/CopyFromFileDialog.h"
 #include "portfolio/ui/PortCurrencyDialog.h"
 #include "portfolio/ui/PortWindowHost.h"
+#include "portfolio/ui/PracticePortfolioWizard.h"
 
 namespace tw {
 
@@ -29,6 +30,7 @@ class TPortSwitchBinding {
   TPortSwitch switch_;
   TPortCurrencyDialogQt currency_;
   TCopyFromFileDialogQt copy_;
+  TPracticePortfolioWizardQt practice_;
 };
 
 }  // namespace tw
