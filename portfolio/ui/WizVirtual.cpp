@@ -81,6 +81,9 @@ TWizVirtual::TWizVirtual(QWidget* parent) : QDialog(parent) {
   buttons->addButton(cancel_, QDialogButtonBox::RejectRole);
   static const int helpContext = kHelpContext;
   AddHelpButton(buttons, &helpContext);
+  // Enter on a page means Next, never Cancel or Back.
+  back_->setAutoDefault(false);
+  cancel_->setAutoDefault(false);
   next_->setDefault(true);
   connect(back_, &QPushButton::clicked, this, [this] {
     model_.Back();
@@ -111,8 +114,8 @@ QWidget* TWizVirtual::IntroPage() {
                                 "new Bank file for your cash.")),
        Paragraph(QStringLiteral("It puts an opening balance into the Bank file and links the two "
                                 "files, so each purchase is paid from the account.")),
-       Paragraph(QStringLiteral("Your current files are not changed; you are asked to save them "
-                                "first.")),
+       Paragraph(QStringLiteral("Your current Portfolio and Bank files are closed first; you are "
+                                "asked whether to save any changes to them.")),
        Paragraph(QStringLiteral("Press Next to begin."))});
 }
 
