@@ -256,8 +256,9 @@ void TWizVirtual::showEvent(QShowEvent* event) {
 }
 
 bool TWizVirtual::eventFilter(QObject* watched, QEvent* event) {
+  // Leaving a name for Cancel checks nothing: the wizard is closing.
   if (event->type() == QEvent::FocusOut && (watched == portName_ || watched == bankName_) &&
-      !cancel_->underMouse())
+      cancel_ && !cancel_->underMouse())
     LeaveName(static_cast<QLineEdit*>(watched));
   return QDialog::eventFilter(watched, event);
 }

@@ -58,9 +58,9 @@ class TWizVirtual : public QDialog {
   QLineEdit* bankDesc_ = nullptr;
   TNumberEdit* balance_ = nullptr;
   std::array<QLabel*, 3> summary_{};
-  QPushButton* back_;
-  QPushButton* next_;
-  QPushButton* cancel_;
+  QPushButton* back_ = nullptr;
+  QPushButton* next_ = nullptr;
+  QPushButton* cancel_ = nullptr;
 };
 
 }  // namespace tw
