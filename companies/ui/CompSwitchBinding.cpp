@@ -1,6 +1,8 @@
 #include "companies/ui/CompSwitchBinding.h"
 
 #include "companies/ui/AdjustmentsDlg.h"
+#include "companies/ui/ChartPricesReportDlg.h"
+#include "companies/ui/CompReportWindow.h"
 #include "companies/ui/EnterCompWindows.h"
 #include "controls/ui/NewOpenFileDlg.h"
 #include "core/FileKinds.h"
@@ -44,6 +46,10 @@ TCompSwitchBinding::TCompSwitchBinding(MainWindow& window)
       GenSwitch().FileModified(fkCompanies);
     });
   };
+  dialogs_.SpecifyPricesReportDialog = [this] {
+    return RunChartPricesReportDlg(&window_, Companies());
+  };
+  BindCompReportWindows(windows_, switch_, window.Commands());
   BindCompEntryWindows(windows_, switch_, window.Commands(), &window);
   dialogs_.CompaniesListDialog = [this] { nameChecks_.ShowCompaniesList(); };
   dialogs_.NameCheckDialog = [this](int check) { nameChecks_.ShowNameCheck(check); };

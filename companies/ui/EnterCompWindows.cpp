@@ -1,6 +1,7 @@
 #include "companies/ui/EnterCompWindows.h"
 
 #include "companies/CompSwitch.h"
+#include "companies/CompanyPricesChoices.h"
 #include "companies/ui/ChartEntryDlg.h"
 #include "companies/ui/CompWindowHost.h"
 #include "companies/ui/EnterCompNames.h"
@@ -49,7 +50,10 @@ void BindCompEntryWindows(TCompWindowHost& host, TCompSwitch& compSwitch,
     });
     window->SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
     if (compSwitch.Offers(TCompCall::OpenCompPricesReport))
-      window->OnReport = [&compSwitch](bool button) {
+      window->OnReport = [&compSwitch, window](bool button) {
+        // The report starts from the highlighted name, none on a header row.
+        const TCompPricesModel& prices = window->Prices();
+        ChooseCompanyName(CompanyPricesChoices(), prices.Table(), prices.RecordAt(prices.Row()));
         compSwitch.OpenCompPricesReport(SenderOf(button));
       };
     if (compSwitch.CanPlotCharts())
