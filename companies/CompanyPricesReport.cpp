@@ -52,7 +52,11 @@ void AddTitles(TReportContent& content, bool datesOnly) {
 void AddMeasuringLine(TReportContent& content, const TPriceLayout& layout, bool datesOnly) {
   for (int column = 1; column <= kColumns; ++column) {
     content.AddBodyDate("", 0);
-    content.AddBodyText("", datesOnly ? kDatesOnlyGap : layout.width);
+    // A number, so that its column is as wide as thousands commas make it.
+    if (datesOnly)
+      content.AddBodyText("", kDatesOnlyGap);
+    else
+      content.AddBodyNumber(layout.width, layout.decimals, 0);
     if (!datesOnly && column < kColumns) content.AddBodyText("", kColumnGap);
   }
   content.EndBodyLineHidden();

@@ -3,7 +3,7 @@
 // file: a "dates=" line and "name=Name;Code;Exponent;price,price,..."
 // lines, an empty price for none), choices.txt ("key=value" lines: Report
 // prices or names, Choose, then Delete or Rename=old>new applied after the
-// choice, DatesOnly, NameChars) and the expected text and CSV exports.
+// choice, DatesOnly, NameChars, Commas) and the expected text and CSV exports.
 // Every folder is a case, so none can silently stop being checked.
 // TW_WRITE_GOLDEN=1 writes the expected files afresh, to be read before
 // they are committed.
@@ -140,6 +140,7 @@ TEST_P(CompanyReportsGolden, TextAndCsvExportsMatch) {
 
   TReportContent content;
   content.ShowDateToday = content.ShowIdentifier = false;
+  content.ShowCommas = Value(keys, "Commas", "0") == "1";
   if (Value(keys, "Report", "prices") == "names") {
     content.Title = kCompanyNamesTitle;
     BuildCompanyNamesReport(content, *table, nameChars);
