@@ -309,7 +309,8 @@ void TTransactionForm::ChooseBasis(int basis) {
   Amounts.CalcAmounts();
 }
 
-TBankChoice TTransactionForm::BankChoice() {
+TBankChoice MakeBankChoice(const TAssocFiles& associated, const std::string& file,
+                           bool& associatedOnly) {
   TBankChoice choice;
   const fs::path folder = DataPaths[fkBank];
   std::error_code error;
@@ -317,47 +318,55 @@ TBankChoice TTransactionForm::BankChoice() {
   choice.Folder = (folderThere ? "" : "(?) ") + ShownDiscName(folder.string());
   const std::string extension = DottedExtension(fkBank);
   auto fill = [&] {
-    choice.Items = {kNone};
-    if (AssociatedBanksOnly) {
-      for (int n = 1; n <= portfolio_.BankFiles.Count(); ++n)
-        choice.Items.push_back(portfolio_.BankFiles.Rec(n).FileName + extension);
+    choice.Items = {TTransactionForm::kNone};
+    if (associatedOnly) {
+      for (int n = 1; n <= associated.Count(); ++n)
+        choice.Items.push_back(associated.Rec(n).FileName + extension);
     } else if (folderThere) {
       for (std::string& name : BankFilesIn(folder)) choice.Items.push_back(std::move(name));
     }
     choice.Selected = 0;
     for (int i = 1; i < static_cast<int>(choice.Items.size()); ++i)
-      if (SameText(choice.Items[i], Rec.LinkedFile + extension)) choice.Selected = i;
+      if (SameText(choice.Items[i], file + extension)) choice.Selected = i;
   };
   fill();
-  if (AssociatedBanksOnly &&
-      (portfolio_.BankFiles.Count() == 0 || (choice.Selected == 0 && Rec.LinkedFile != "-"))) {
-    AssociatedBanksOnly = false;
+  if (associatedOnly && (associated.Count() == 0 || (choice.Selected == 0 && file != "-"))) {
+    associatedOnly = false;
     fill();
   }
   return choice;
 }
 
-void TTransactionForm::ChooseBank(const std::string& item) {
-  if (item.empty() || item == kNone) {
-    Rec.LinkedFile = "-";
-    return;
-  }
+std::string BankFileOfItem(const std::string& item) {
+  if (item.empty() || item == TTransactionForm::kNone) return "-";
   const std::string extension = DottedExtension(fkBank);
   std::string name = item;
   if (name.size() > extension.size() &&
       SameText(std::string_view(name).substr(name.size() - extension.size()), extension))
     name.resize(name.size() - extension.size());
-  Rec.LinkedFile = Cut(name, TTransactionRec::kFileChars);
+  return Cut(name, TTransactionRec::kFileChars);
 }
 
-void TTransactionForm::ToggleBankList() {
-  if (portfolio_.BankFiles.Count() == 0)
+void ToggleBankList(const TAssocFiles& associated, bool& associatedOnly) {
+  if (associated.Count() == 0)
     TaskMsgDlg("Show only Associated Bank Files",
                "No Bank files are currently associated with this Portfolio.\r\r"
                "Go to   Entries | Names | Associated files | Bank files\r"
                "to associate a Bank file with this Portfolio.",
                false, MsgKind::Warning, mbOK);
-  AssociatedBanksOnly = !AssociatedBanksOnly;
+  associatedOnly = !associatedOnly;
+}
+
+TBankChoice TTransactionForm::BankChoice() {
+  return MakeBankChoice(portfolio_.BankFiles, Rec.LinkedFile, AssociatedBanksOnly);
+}
+
+void TTransactionForm::ChooseBank(const std::string& item) {
+  Rec.LinkedFile = BankFileOfItem(item);
+}
+
+void TTransactionForm::ToggleBankList() {
+  tw::ToggleBankList(portfolio_.BankFiles, AssociatedBanksOnly);
 }
 
 TItemCheck TTransactionForm::Validate() const {

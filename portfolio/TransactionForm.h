@@ -31,6 +31,19 @@ struct TBankChoice {
   std::string Folder;  // the Banks folder, "(?) " before it when it is missing
 };
 
+// The Bank list of the transaction and dividend dialogs for a record's Bank
+// file ("-" none): the associated files while associatedOnly holds, which
+// turns false when there are none or the file is not among them; else every
+// Bank file of the Banks folder.
+TBankChoice MakeBankChoice(const TAssocFiles& associated, const std::string& file,
+                           bool& associatedOnly);
+// The Bank file an item of the list names, at most 16 characters; "-" for
+// "- None -".
+std::string BankFileOfItem(const std::string& item);
+// The list's switch between associated and all files; warns first when no
+// Bank file is associated.
+void ToggleBankList(const TAssocFiles& associated, bool& associatedOnly);
+
 class TTransactionForm {
  public:
   enum TField : int { tfType = 1, tfSecurity = 2, tfDate = 3 };

@@ -11,6 +11,7 @@ class TEntryWindow;
 enum TPortReportItem : int {
   priAssocFiles = 2,
   priTransactions = 4,
+  priDividends = 5,
   priSecurities = 7,
   priSecurityTypes = 8,
 };

@@ -13,7 +13,9 @@
 #include "portfolio/UpdatePortPrices.h"
 #include "portfolio/ui/AssocFileDlg.h"
 #include "portfolio/ui/CopyNamesDlg.h"
+#include "portfolio/ui/DividendDlg.h"
 #include "portfolio/ui/EnterAssocFiles.h"
+#include "portfolio/ui/EnterDividends.h"
 #include "portfolio/ui/EnterInstruments.h"
 #include "portfolio/ui/EnterPortPrices.h"
 #include "portfolio/ui/EnterSecurities.h"
@@ -113,6 +115,21 @@ void BindPortEntryWindows(TPortWindowHost& host, TPortSwitch& portSwitch,
       };
     if (dispatcher.Available(TCommandId::OptCostDealingCosts))
       window->OnCostRates = [&dispatcher] { dispatcher.Execute(TCommandId::OptCostDealingCosts); };
+    return window;
+  });
+  host.Bind(wtEnterDividends, [&portSwitch, &dispatcher, owner]() -> QWidget* {
+    TPortfolio& portfolio = Portfolio();
+    auto* window = new TEnterDividends(portfolio, BankAccount());
+    window->Dividends().Dialog = [owner, &portfolio](TItemMode mode, const TDividendEntry& entry) {
+      return RunDividendDlg(owner, mode, entry, portfolio);
+    };
+    Join(*window, portSwitch, dispatcher, priDividends);
+    if (portSwitch.Offers(TPortCall::OpenDividendsReport))
+      window->OnReport = [&portSwitch](bool button) {
+        portSwitch.OpenDividendsReport(SenderOf(button));
+      };
+    if (dispatcher.Available(TCommandId::OptCostTaxRates))
+      window->OnTaxRates = [&dispatcher] { dispatcher.Execute(TCommandId::OptCostTaxRates); };
     return window;
   });
   host.Bind(wtEnterSecurityTypes, [&portSwitch, &dispatcher, owner]() -> QWidget* {

@@ -1,5 +1,5 @@
 #pragma once
-// The transactions (102), securities (104), types of security (105) and
+// The transactions (102), dividends (103), securities (104), types of security (105) and
 // associated-files (107) windows as the Portfolio controller's window host
 // makes them: each over the current Portfolio with its item dialog, the
 // Portfolio popup, the controller's refresh after every change and its

@@ -141,8 +141,9 @@ TEST(PortSwitchBindingTest, TheProgramsPortfolioCommandsReachTheControllerOnceBo
     EXPECT_TRUE(window.Commands().Available(TCommandId::EntriesSecurities));
     EXPECT_TRUE(window.Commands().Available(TCommandId::EntriesTypesOfSecurity));
     EXPECT_TRUE(window.Commands().Available(TCommandId::EntriesTransactions));
+    EXPECT_TRUE(window.Commands().Available(TCommandId::EntriesDividends));
     EXPECT_TRUE(window.Action(TCommandId::EntriesSecurities)->isEnabled());
-    EXPECT_FALSE(window.Action(TCommandId::EntriesDividends)->isEnabled());
+    EXPECT_FALSE(window.Action(TCommandId::ReportsDividends)->isEnabled());
 
     binding.Windows().Bind(wtEnterSecurities, [&log] { return new SecuritiesForm(log); });
 

@@ -1,0 +1,375 @@
+#include "portfolio/ui/DividendDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include "controls/ui/Calendar.h"
+#include "controls/ui/DateEdit.h"
+#include "controls/ui/NumberEdit.h"
+#include "controls/ui/NumberEditParts.h"
+#include "core/CurrentFile.h"
+#include "core/UiPort.h"
+#include "core/FileKinds.h"
+#include "core/NumberFormat.h"
+#include "core/OptPresentation.h"
+#include "core/ui/Cp1252.h"
+#include "core/ui/DialogPlacement.h"
+#include "portfolio/ui/MoneyField.h"
+
+namespace tw {
+namespace {
+
+QLabel* Label(const QString& text, QWidget* buddy) {
+  auto* label = new QLabel(text);
+  label->setBuddy(buddy);
+  return label;
+}
+
+QToolButton* Arrow(Qt::ArrowType type, const QString& hint) {
+  auto* button = new QToolButton;
+  button->setArrowType(type);
+  button->setToolTip(hint);
+  return button;
+}
+
+// The amount of an edit being left: its text is read first, since the
+// dialog hears of the leave before the edit does.
+double Committed(TNumberEdit* edit) {
+  edit->InnerEdit()->CommitText();
+  return edit->Amount();
+}
+
+}  // namespace
+
+TDividendDlg::TDividendDlg(TPortfolio& portfolio, QWidget* parent)
+    : TItemDialog(parent), Form(portfolio), portfolio_(portfolio) {
+  BuildFields();
+}
+
+void TDividendDlg::BuildFields() {
+  dividend_ = new QGroupBox(QStringLiteral(" Dividend "));
+  type_ = new QComboBox;
+  type_->addItems({QStringLiteral("Ordinary"), QStringLiteral("Scrip")});
+  security_ = new QComboBox;
+  security_->setMinimumWidth(security_->fontMetrics().averageCharWidth() * 28);
+  date_ = new TDateEdit;
+  dateUp_ = Arrow(Qt::UpArrow, QStringLiteral("Click to change date by one day"));
+  dateDown_ = Arrow(Qt::DownArrow, QStringLiteral("Click to change date by one day"));
+  calendarBtn_ = new QToolButton;
+  calendarBtn_->setText(QStringLiteral("Calendar"));
+  calendarBtn_->setToolTip(QStringLiteral("Click to display calendar and select date"));
+  auto* dateRow = new QHBoxLayout;
+  dateRow->addWidget(date_);
+  dateRow->addWidget(dateUp_);
+  dateRow->addWidget(dateDown_);
+  dateRow->addWidget(calendarBtn_);
+  dateRow->addStretch();
+  reference_ = new QLineEdit;
+  reference_->setMaxLength(TDividendRec::kReferenceChars);
+  auto* dividend = new QGridLayout(dividend_);
+  dividend->addWidget(Label(QStringLiteral("T&ype"), type_), 0, 0);
+  dividend->addWidget(type_, 0, 1);
+  dividend->addWidget(Label(QStringLiteral("Security &name"), security_), 1, 0);
+  dividend->addWidget(security_, 1, 1);
+  dividend->addWidget(Label(QStringLiteral("&Date paid"), date_), 2, 0);
+  dividend->addLayout(dateRow, 2, 1);
+  dividend->addWidget(Label(QStringLiteral("&Reference"), reference_), 3, 0);
+  dividend->addWidget(reference_, 3, 1);
+
+  holding_ = new QGroupBox(QStringLiteral(" Current holding "));
+  numberHeld_ = new TNumberEdit;
+  numberHeld_->SetDecimals(3);
+  auto* holding = new QGridLayout(holding_);
+  holding->addWidget(Label(QStringLiteral("Nu&mber held"), numberHeld_), 0, 0);
+  holding->addWidget(numberHeld_, 1, 0);
+  holding->setRowStretch(2, 1);
+
+  newShares_ = new QGroupBox(QStringLiteral(" New shares "));
+  auto* shares = new QGridLayout(newShares_);
+  received_ = new TNumberEdit;
+  received_->SetDecimals(3);
+  shares->addWidget(Label(QStringLiteral("No &received"), received_), 0, 0);
+  shares->addWidget(received_, 0, 1);
+  const TMoneyField price = AddMoneyField(shares, 1, QStringLiteral("&Price each"), QString());
+  priceEach_ = price.Edit;
+  priceEach_->SetDecimals(3);
+  priceUnit_ = price.Currency;
+
+  details_ = new QGroupBox(QStringLiteral(" Details "));
+  auto* details = new QGridLayout(details_);
+  const TMoneyField fields[] = {
+      AddMoneyField(details, 0, QStringLiteral("&Gross dividend"), QString()),
+      AddMoneyField(details, 1, QStringLiteral("Ta&x credit"), QString()),
+      AddMoneyField(details, 2, QStringLiteral("N&et dividend"), QString())};
+  gross_ = fields[0].Edit;
+  tax_ = fields[1].Edit;
+  net_ = fields[2].Edit;
+  taxLabel_ = fields[1].Label;
+  netLabel_ = fields[2].Label;
+
+  foreign_ = new QGroupBox(QStringLiteral(" Foreign income "));
+  auto* foreign = new QGridLayout(foreign_);
+  const TMoneyField foreignFields[] = {
+      AddMoneyField(foreign, 0, QStringLiteral("G&ross dividend"), QString()),
+      AddMoneyField(foreign, 1, QStringLiteral("N&otional tax"), QString()),
+      AddMoneyField(foreign, 2, QStringLiteral("Net d&ividend"), QString())};
+  foreignGross_ = foreignFields[0].Edit;
+  foreignTax_ = foreignFields[1].Edit;
+  foreignNet_ = foreignFields[2].Edit;
+  for (const TMoneyField& field : fields) baseCurrencies_.push_back(field.Currency);
+  for (const TMoneyField& field : foreignFields) baseCurrencies_.push_back(field.Currency);
+  for (TNumberEdit* edit : {tax_, net_, foreignTax_, foreignNet_}) edit->SetMinusOK(true);
+
+  bankGroup_ = new QGroupBox(QStringLiteral(" Bank account "));
+  bank_ = new QComboBox;
+  bank_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  bank_->setMinimumWidth(bank_->fontMetrics().averageCharWidth() * 24);
+  bankSwitch_ = new QToolButton;
+  bankSwitch_->setText(QStringLiteral("Bank"));
+  folder_ = new QLabel;
+  auto* bank = new QGridLayout(bankGroup_);
+  bank->addWidget(Label(QStringLiteral("Credi&t"), bank_), 0, 0);
+  bank->addWidget(bank_, 0, 1);
+  bank->addWidget(bankSwitch_, 0, 2);
+  bank->addWidget(folder_, 1, 1, 1, 2);
+
+  equal_ = new QCheckBox(QStringLiteral("E&qualisation"));
+  equal_->setToolTip(QStringLiteral("Untick to remove the capital repayment from this dividend"));
+  equalText_ = new QLabel;
+  auto* equalRow = new QHBoxLayout;
+  equalRow->addWidget(equal_);
+  equalRow->addWidget(equalText_, 1);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(dividend_, 1);
+  top->addWidget(holding_);
+  Body()->addLayout(top);
+  Body()->addWidget(newShares_);
+  Body()->addWidget(details_);
+  Body()->addWidget(foreign_);
+  Body()->addWidget(bankGroup_);
+  Body()->addLayout(equalRow);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(type_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (loading_) return;
+    Form.ChooseKind(index == 1 ? 'C' : 'O');
+    LayOutForKind();
+    FillBankList();
+  });
+  connect(security_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (loading_) return;
+    Form.ChooseSecurity(index + 1);
+    numberHeld_->SetAmount(Form.Entry.Rec.NumberHeld);
+    ShowRate();
+    LayOutForKind();
+  });
+  connect(bank_, &QComboBox::currentIndexChanged, this, [this] {
+    if (!loading_) Form.ChooseBank(ToCp1252(bank_->currentText()));
+  });
+  connect(bankSwitch_, &QToolButton::clicked, this, [this] {
+    Form.ToggleBankList();
+    FillBankList();
+  });
+  connect(equal_, &QCheckBox::toggled, this, [this](bool on) { Form.EqualisationChecked = on; });
+  for (auto [button, step] : {std::pair{dateUp_, 1}, std::pair{dateDown_, -1}}) {
+    connect(button, &QToolButton::clicked, this, [this, step = step] {
+      Form.DateLeft(date_->DateNow());
+      Form.StepDate(step);
+      date_->SetDateNow(Form.Entry.Rec.DateText);
+    });
+  }
+  connect(calendarBtn_, &QToolButton::clicked, this, [this] { ShowCalendar(); });
+
+  OnLeave(date_, [this] {
+    Form.DateLeft(date_->DateNow());
+    return true;
+  });
+  OnLeave(reference_, [this] {
+    Form.ReferenceLeft(ToCp1252(reference_->text()));
+    return true;
+  });
+  OnLeave(numberHeld_->InnerEdit(), [this] {
+    Form.Entry.Rec.NumberHeld = Committed(numberHeld_);
+    return true;
+  });
+  // Each amount works out the other two of its part.
+  const std::pair<TNumberEdit*, std::function<bool(double)>> amounts[] = {
+      {gross_, [this](double v) { return Form.Uk.GrossTyped(v); }},
+      {tax_, [this](double v) { return Form.Uk.TaxTyped(v); }},
+      {net_, [this](double v) { return Form.Uk.NetTyped(v); }},
+      {foreignGross_, [this](double v) { return Form.Foreign.GrossTyped(v); }},
+      {foreignTax_, [this](double v) { return Form.Foreign.TaxTyped(v); }},
+      {foreignNet_, [this](double v) { return Form.Foreign.NetTyped(v); }},
+      {received_,
+       [this](double v) {
+         Form.NumberReceivedTyped(v);
+         return true;
+       }},
+      {priceEach_,
+       [this](double v) {
+         Form.PriceEachTyped(v);
+         return true;
+       }},
+  };
+  for (const auto& [edit, typed] : amounts) {
+    OnLeave(edit->InnerEdit(), [this, edit = edit, typed = typed] {
+      if (typed(Committed(edit))) ShowAmounts();
+      return true;
+    });
+  }
+}
+
+void TDividendDlg::LoadEntry(const TDividendEntry& entry, int mode) {
+  loading_ = true;
+  Form.ShowFid = MiscPres.ShowFID;
+  Form.LoadedBank = Current(fkBank).Loaded ? Current(fkBank).Name : std::string();
+  Form.Prepare(mode, entry);
+  type_->setCurrentIndex(Form.Kind() == 'C' ? 1 : 0);
+  security_->clear();
+  const TSecurities& securities = portfolio_.Securities;
+  for (int pos = 1; pos <= securities.Count(); ++pos)
+    security_->addItem(FromCp1252(securities.Rec(securities.Order(1).At(pos)).Name));
+  security_->setCurrentIndex(Form.SecurityPos() - 1);
+  date_->SetDateNow(Form.Entry.Rec.DateText);
+  reference_->setText(FromCp1252(Form.Entry.Rec.Reference));
+  numberHeld_->SetShowZeroValue(false);
+  numberHeld_->SetAmount(Form.Entry.Rec.NumberHeld);
+  {
+    const QSignalBlocker blocker(equal_);
+    equal_->setChecked(Form.EqualisationChecked);
+  }
+  const std::string base = portfolio_.Currencies.BaseSymbol();
+  for (QLabel* currency : baseCurrencies_) currency->setText(SymbolText(base));
+  equalText_->setText(FromCp1252(base + FormatReal(0, 2, Form.Entry.Rec.Equalisation) +
+                                 " repaid on the purchase of " + Form.Entry.Rec.PurchaseDate));
+  FillBankList();
+  loading_ = false;
+  ShowRate();
+  LayOutForKind();
+  ShowAmounts();
+}
+
+void TDividendDlg::ShowRate() {
+  tax_->setToolTip(FromCp1252(Form.TaxHint()));
+  taxLabel_->setToolTip(tax_->toolTip());
+  foreignTax_->setToolTip(FromCp1252(Form.ForeignTaxHint()));
+  priceUnit_->setText(SymbolText(portfolio_.Currencies.SymbolOf(Form.PriceUnit)));
+  const bool holding = Form.HoldingEnabled();
+  holding_->setEnabled(holding && Form.Mode != imDelete);
+}
+
+void TDividendDlg::LayOutForKind() {
+  const bool scrip = Form.Kind() == 'C';
+  newShares_->setVisible(scrip);
+  foreign_->setVisible(!scrip && Form.ShowFid);
+  bankGroup_->setVisible(!scrip);
+  taxLabel_->setText(scrip ? QStringLiteral("Notional ta&x") : QStringLiteral("Ta&x credit"));
+  netLabel_->setText(scrip ? QStringLiteral("Cash &equivalent") : QStringLiteral("N&et dividend"));
+  net_->setToolTip(FromCp1252(Form.NetHint()));
+  netLabel_->setToolTip(net_->toolTip());
+  const bool equalisation = Form.EqualisationShown();
+  equal_->setVisible(equalisation);
+  equalText_->setVisible(equalisation);
+  // Tab order as the user fills the dialog in.
+  QWidget::setTabOrder(numberHeld_->InnerEdit(),
+                       scrip ? received_->InnerEdit() : net_->InnerEdit());
+  if (scrip) QWidget::setTabOrder(received_->InnerEdit(), priceEach_->InnerEdit());
+}
+
+void TDividendDlg::ShowAmounts() {
+  gross_->SetAmount(Form.Uk.Gross);
+  tax_->SetAmount(Form.Uk.Tax);
+  net_->SetAmount(Form.Uk.Net);
+  foreignGross_->SetAmount(Form.Foreign.Gross);
+  foreignTax_->SetAmount(Form.Foreign.Tax);
+  foreignNet_->SetAmount(Form.Foreign.Net);
+  received_->SetAmount(Form.Entry.NumberReceived);
+  priceEach_->SetAmount(Form.Entry.PriceEach);
+}
+
+void TDividendDlg::FillBankList() {
+  const TBankChoice choice = Form.BankChoice();
+  const bool saved = loading_;
+  loading_ = true;
+  bank_->clear();
+  for (const std::string& item : choice.Items) bank_->addItem(FromCp1252(item));
+  bank_->setCurrentIndex(choice.Selected);
+  loading_ = saved;
+  folder_->setText(FromCp1252(choice.Folder));
+  bankSwitch_->setToolTip(
+      Form.AssociatedBanksOnly
+          ? QStringLiteral("Show just associated Bank files or all Bank files (currently just "
+                           "associated files)")
+          : QStringLiteral("Show just associated Bank files or all Bank files (currently all "
+                           "files)"));
+}
+
+void TDividendDlg::ShowCalendar() {
+  if (calendar_ == nullptr) {
+    calendar_ = new TCalendar(this);
+    calendar_->OnClosed = [this] { CalendarClosed(); };
+  }
+  calendar_->Date = date_->DateNow();
+  calendar_->move(calendarBtn_->mapToGlobal(QPoint(40, -62)));
+  calendar_->Popup();
+  KeepOnScreen(calendar_);
+}
+
+void TDividendDlg::CalendarClosed() {
+  if (calendar_->ModalResult == mrOk) {
+    date_->SetDateNow(calendar_->Date);
+    Form.DateLeft(date_->DateNow());
+  }
+  activateWindow();
+  date_->setFocus();
+}
+
+void TDividendDlg::showEvent(QShowEvent* event) {
+  TItemDialog::showEvent(event);
+  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
+  const bool deleting = Form.Mode == imDelete;
+  for (QGroupBox* group : {dividend_, details_, foreign_, newShares_, bankGroup_})
+    group->setEnabled(!deleting);
+  holding_->setEnabled(!deleting && Form.HoldingEnabled());
+  equal_->setEnabled(!deleting);
+  ShowMode(Form.Mode, QStringLiteral(" dividend"), {3131, 3132, 3133}, type_);
+  if (deleting) OkButton()->setText(QStringLiteral("&Delete"));
+}
+
+QWidget* TDividendDlg::FieldWidget(int field) const {
+  switch (field) {
+    case TDividendForm::dfKind:
+      return type_;
+    case TDividendForm::dfSecurity:
+      return security_;
+    case TDividendForm::dfDate:
+      return date_;
+    default:
+      return nullptr;
+  }
+}
+
+void TDividendDlg::done(int result) {
+  if (result == mrOk) Form.Accept();
+  if (calendar_) calendar_->hide();
+  TItemDialog::done(result);
+}
+
+std::optional<TDividendEntry> RunDividendDlg(QWidget* owner, int mode, const TDividendEntry& entry,
+                                             TPortfolio& portfolio) {
+  TDividendDlg dialog(portfolio, owner);
+  dialog.LoadEntry(entry, mode);
+  if (dialog.exec() != mrOk) return std::nullopt;
+  return dialog.Entry();
+}
+
+}  // namespace tw
