@@ -161,6 +161,8 @@ GOALS = [
          ["DateSortAndRefill"], 0.016),
     Time("Transaction added through the posting service (date order, holdings, totals)",
          "TransactionsBench", ["AddThroughPosting"], 0.016),
+    Time("Dividend added to a full file through the posting service (slowest of scrip, repaid)",
+         "DividendsBench", ["AddDividend/scrip", "AddDividend/repaid"], 0.016),
     Time("Company prices window over 500 names x 780 dates opened: layout, fill, paint",
          "CompEntryBench", ["OpenPricesWindow"], 0.016),
     Time("Company prices window: a page of names or dates scrolled + paint (slowest)",
