@@ -16,10 +16,10 @@
 #include "controls/ui/NumberEdit.h"
 #include "controls/ui/NumberEditParts.h"
 #include "core/CurrentFile.h"
-#include "core/UiPort.h"
 #include "core/FileKinds.h"
 #include "core/NumberFormat.h"
 #include "core/OptPresentation.h"
+#include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/DialogPlacement.h"
 #include "portfolio/ui/MoneyField.h"
@@ -189,10 +189,9 @@ void TDividendDlg::BuildFields() {
   }
   connect(calendarBtn_, &QToolButton::clicked, this, [this] { ShowCalendar(); });
 
-  OnLeave(date_, [this] {
-    Form.DateLeft(date_->DateNow());
-    return true;
-  });
+  // The edit reads its entry after the dialog hears it left: the date is
+  // taken once it has been read.
+  date_->OnExit = [this] { Form.DateLeft(date_->DateNow()); };
   OnLeave(reference_, [this] {
     Form.ReferenceLeft(ToCp1252(reference_->text()));
     return true;

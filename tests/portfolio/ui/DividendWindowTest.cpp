@@ -162,7 +162,16 @@ TEST_F(DividendWindowTest, NetAndTaxTypedWorkOutTheOtherAmountsAtTheTypesRate) {
 TEST_F(DividendWindowTest, AScripDividendsNewSharesGiveItsCashEquivalent) {
   TDividendEntry scrip = Ordinary("A");
   scrip.Rec.Kind = 'C';
+  scrip.Rec.DateText.clear();
+  scrip.Rec.DateSerial = 0;
   auto dialog = Dialog(imAdd, scrip);
+  // A date typed and left is taken, as the edit reads it.
+  dialog->DateEdit()->setFocus();
+  QApplication::processEvents();
+  QTest::keyClicks(dialog->DateEdit(), "15/3/13");
+  dialog->ReferenceEdit()->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(dialog->Form.Entry.Rec.DateText, "15Mar13");
   EXPECT_TRUE(dialog->NewSharesGroup()->isVisibleTo(dialog.get()));
   EXPECT_FALSE(dialog->BankGroup()->isVisibleTo(dialog.get()));
   Type(dialog->NumberReceivedEdit(), "200", dialog->ReferenceEdit());
