@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Clock.h"
 #include "core/DateSerial.h"
 #include "core/FileKinds.h"
 #include "core/MessageBox.h"
@@ -97,13 +96,6 @@ std::string TDividendForm::NetHint() const {
 void TDividendForm::DateLeft(const std::string& text) {
   Entry.Rec.DateText = text.substr(0, 7);
   Entry.Rec.DateSerial = DateTextToSerial(Entry.Rec.DateText);
-}
-
-void TDividendForm::StepDate(int step) {
-  if (Entry.Rec.DateSerial > 0)
-    DateLeft(SerialToDateText(Entry.Rec.DateSerial + step));
-  else
-    DateLeft(TodayText());
 }
 
 void TDividendForm::ReferenceLeft(const std::string& text) {

@@ -62,8 +62,6 @@ class TDividendForm {
   std::string NetHint() const;
 
   void DateLeft(const std::string& text);
-  // The up-down: a day later (+1) or earlier (-1); today without a date.
-  void StepDate(int step);
   void ReferenceLeft(const std::string& text);
   // The new shares of a scrip dividend: their cash equivalent becomes the
   // net, grossed up at the rate.

@@ -11,7 +11,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-#include "controls/ui/Calendar.h"
+#include "controls/ui/DateButtons.h"
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/NumberEdit.h"
 #include "controls/ui/NumberEditParts.h"
@@ -31,13 +31,6 @@ QLabel* Label(const QString& text, QWidget* buddy) {
   auto* label = new QLabel(text);
   label->setBuddy(buddy);
   return label;
-}
-
-QToolButton* Arrow(Qt::ArrowType type, const QString& hint) {
-  auto* button = new QToolButton;
-  button->setArrowType(type);
-  button->setToolTip(hint);
-  return button;
 }
 
 // The amount of an edit being left: its text is read first, since the
@@ -61,16 +54,11 @@ void TDividendDlg::BuildFields() {
   security_ = new QComboBox;
   security_->setMinimumWidth(security_->fontMetrics().averageCharWidth() * 28);
   date_ = new TDateEdit;
-  dateUp_ = Arrow(Qt::UpArrow, QStringLiteral("Click to change date by one day"));
-  dateDown_ = Arrow(Qt::DownArrow, QStringLiteral("Click to change date by one day"));
-  calendarBtn_ = new QToolButton;
-  calendarBtn_->setText(QStringLiteral("Calendar"));
-  calendarBtn_->setToolTip(QStringLiteral("Click to display calendar and select date"));
+  dateButtons_ = new TDateButtons(date_);
+  dateButtons_->OnDateChosen = [this](const std::string& date) { Form.DateLeft(date); };
   auto* dateRow = new QHBoxLayout;
   dateRow->addWidget(date_);
-  dateRow->addWidget(dateUp_);
-  dateRow->addWidget(dateDown_);
-  dateRow->addWidget(calendarBtn_);
+  dateRow->addWidget(dateButtons_);
   dateRow->addStretch();
   reference_ = new QLineEdit;
   reference_->setMaxLength(TDividendRec::kReferenceChars);
@@ -180,14 +168,6 @@ void TDividendDlg::BuildFields() {
     FillBankList();
   });
   connect(equal_, &QCheckBox::toggled, this, [this](bool on) { Form.EqualisationChecked = on; });
-  for (auto [button, step] : {std::pair{dateUp_, 1}, std::pair{dateDown_, -1}}) {
-    connect(button, &QToolButton::clicked, this, [this, step = step] {
-      Form.DateLeft(date_->DateNow());
-      Form.StepDate(step);
-      date_->SetDateNow(Form.Entry.Rec.DateText);
-    });
-  }
-  connect(calendarBtn_, &QToolButton::clicked, this, [this] { ShowCalendar(); });
 
   // The edit reads its entry after the dialog hears it left: the date is
   // taken once it has been read.
@@ -312,26 +292,6 @@ void TDividendDlg::FillBankList() {
                            "files)"));
 }
 
-void TDividendDlg::ShowCalendar() {
-  if (calendar_ == nullptr) {
-    calendar_ = new TCalendar(this);
-    calendar_->OnClosed = [this] { CalendarClosed(); };
-  }
-  calendar_->Date = date_->DateNow();
-  calendar_->move(calendarBtn_->mapToGlobal(QPoint(40, -62)));
-  calendar_->Popup();
-  KeepOnScreen(calendar_);
-}
-
-void TDividendDlg::CalendarClosed() {
-  if (calendar_->ModalResult == mrOk) {
-    date_->SetDateNow(calendar_->Date);
-    Form.DateLeft(date_->DateNow());
-  }
-  activateWindow();
-  date_->setFocus();
-}
-
 void TDividendDlg::showEvent(QShowEvent* event) {
   TItemDialog::showEvent(event);
   if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
@@ -359,7 +319,6 @@ QWidget* TDividendDlg::FieldWidget(int field) const {
 
 void TDividendDlg::done(int result) {
   if (result == mrOk) Form.Accept();
-  if (calendar_) calendar_->hide();
   TItemDialog::done(result);
 }
 

@@ -17,7 +17,7 @@ class QToolButton;
 
 namespace tw {
 
-class TCalendar;
+class TDateButtons;
 class TDateEdit;
 class TNumberEdit;
 
@@ -61,8 +61,6 @@ class TDividendDlg : public TItemDialog {
   void ShowRate();
   void ShowAmounts();
   void FillBankList();
-  void ShowCalendar();
-  void CalendarClosed();
 
   TPortfolio& portfolio_;
   QGroupBox* dividend_;
@@ -74,10 +72,7 @@ class TDividendDlg : public TItemDialog {
   QComboBox* type_;
   QComboBox* security_;
   TDateEdit* date_;
-  QToolButton* dateUp_;
-  QToolButton* dateDown_;
-  QToolButton* calendarBtn_;
-  TCalendar* calendar_ = nullptr;
+  TDateButtons* dateButtons_;
   QLineEdit* reference_;
   TNumberEdit* numberHeld_;
   TNumberEdit* gross_;
