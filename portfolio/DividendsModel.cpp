@@ -52,13 +52,8 @@ std::vector<TEntryColumn> TDividendsModel::Columns() const {
 
 TEntryCells TDividendsModel::RowCells(int pos) const {
   const TDividendRec& d = portfolio_.Dividends.Rec(pos >= 1 && pos <= Count() ? pos : 0);
-  std::string name;
-  if (d.Security >= 1 && d.Security <= portfolio_.Securities.Count()) {
-    const TSecurityRec& security = portfolio_.Securities.Rec(d.Security);
-    name = security.StopMark == 0 && security.TargetMark == 0
-               ? security.Name
-               : MarkedCellText(security.Name, security.TargetMark, security.StopMark);
-  }
+  const bool known = d.Security >= 1 && d.Security <= portfolio_.Securities.Count();
+  const std::string name = known ? portfolio_.Securities.Rec(d.Security).Name : std::string();
   TEntryCells cells = {name, d.DateText, KindText(d.Kind), Amount(d.TaxCredit),
                        Amount(d.NetDividend)};
   if (Wide) {
@@ -69,6 +64,13 @@ TEntryCells TDividendsModel::RowCells(int pos) const {
   if (ShowHolding) cells.push_back(GridNumberText(d.NumberHeld, 12, 3, false, false, false));
   cells.push_back(d.Reference);
   return cells;
+}
+
+TEntryMarks TDividendsModel::RowMarks(int pos) const {
+  const int security = portfolio_.Dividends.Rec(pos >= 1 && pos <= Count() ? pos : 0).Security;
+  if (security < 1 || security > portfolio_.Securities.Count()) return {};
+  const TSecurityRec& s = portfolio_.Securities.Rec(security);
+  return {s.TargetMark, s.StopMark};
 }
 
 char TDividendsModel::SortLetter() const { return portfolio_.Dividends.Sort.Letter; }

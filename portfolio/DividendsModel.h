@@ -44,6 +44,8 @@ class TDividendsModel : public TEntryWindowModel {
   int Capacity() const override;
   std::vector<TEntryColumn> Columns() const override;
   TEntryCells RowCells(int pos) const override;
+  // The security's stop-loss and target glyphs beside its name.
+  TEntryMarks RowMarks(int pos) const override;
   char SortLetter() const override;
   void SetSortLetter(char letter) override;
   void SortKeeping(int& pos) override;

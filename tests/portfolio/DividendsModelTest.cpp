@@ -5,7 +5,6 @@
 
 #include <deque>
 
-#include "controls/DataGridCell.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/DividendsModel.h"
 #include "support/FakeEntryRows.h"
@@ -110,10 +109,12 @@ TEST_F(DividendsModelTest, ARowShowsKindAmountsTheRepaymentMarkAndTheHolding) {
   EXPECT_EQ(model.RowCells(2)[7], "");
   EXPECT_EQ(model.RowCells(3)[2], "?");
   EXPECT_EQ(model.RowCells(3)[7], "");
-  // A security with a stop-loss mark carries it in front of its name.
+  // The security's alert glyphs stand beside its name, nowhere else.
   p.Securities.Rec(acme).StopMark = 1;
-  EXPECT_EQ(VisibleCellText(model.RowCells(1)[0]), "Acme");
-  EXPECT_EQ(CellMarks(model.RowCells(1)[0]).Stop, 1);
+  Open();
+  const int header = rows.HeaderRows();
+  EXPECT_EQ(rows.marks.at({0, header}), std::make_pair(0, 1));
+  EXPECT_EQ(rows.marks.size(), 1u);
 }
 
 TEST_F(DividendsModelTest, AFullFileWithNothingOldEnoughToDropRefusesAddBeforeTheDialog) {
