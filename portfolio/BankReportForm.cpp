@@ -1,7 +1,6 @@
 #include "portfolio/BankReportForm.h"
 
 #include "core/ReportChoices.h"
-#include "core/TaxYears.h"
 #include "data/BankAccount.h"
 
 namespace tw {
@@ -12,7 +11,7 @@ constexpr std::size_t kChoiceNameChars = 24;
 
 TBankReportForm::TBankReportForm(TBankTransactionsChoices& choices,
                                  const TBankCategories& categories)
-    : choices_(choices), categories_(categories) {
+    : choices_(choices), categories_(categories), dates_(choices.Period) {
   CheckBankCategoryChoice(choices_, categories_.Count());
   categoryList_.emplace_back(kAllEntries);
   for (int pos = 1; pos <= categories_.Count(); ++pos) {
@@ -20,32 +19,24 @@ TBankReportForm::TBankReportForm(TBankTransactionsChoices& choices,
     categoryList_.push_back(categories_.Rec(number).Name);
     if (number == choices_.BankCategoryNo) CategoryIndex = pos;
   }
-  FillTaxYearList(taxYears_);
-  Period = choices_.Period;
   ColumnTotals = choices_.ShowColumnTotals;
   Reference = choices_.ShowReference;
-  if (Period.DateMode == PeriodTaxYear) SelectTaxYear(Period.TaxYearIndex);
   Reset = ShowsPresets();
 }
 
 bool TBankReportForm::ShowsPresets() const {
-  return CategoryIndex == 0 && Period.DateMode == PeriodAll && ColumnTotals && Reference;
+  return CategoryIndex == 0 && Period().DateMode == PeriodAll && ColumnTotals && Reference;
 }
 
-void TBankReportForm::SelectAllDates() {
-  Period.DateMode = PeriodAll;
-  tw::SelectAllDates(Period);
-}
+void TBankReportForm::SelectAllDates() { dates_.SelectAllDates(); }
 
 void TBankReportForm::SelectRange() {
-  Period.DateMode = PeriodRange;
+  dates_.SelectRange();
   Reset = false;
 }
 
 void TBankReportForm::SelectTaxYear(int index) {
-  if (index < 0) index = Period.TaxYearIndex;
-  Period.DateMode = PeriodTaxYear;
-  if (index < static_cast<int>(taxYears_.size())) tw::SelectTaxYear(Period, index);
+  dates_.SelectTaxYear(index);
   Reset = false;
 }
 
@@ -64,8 +55,8 @@ void TBankReportForm::SetReference(bool on) {
   Reset = false;
 }
 
-bool TBankReportForm::LeaveFrom(std::string_view typed) { return TakeDateFrom(Period, typed); }
-bool TBankReportForm::LeaveTo(std::string_view typed) { return TakeDateTo(Period, typed); }
+bool TBankReportForm::LeaveFrom(std::string_view typed) { return dates_.LeaveFrom(typed); }
+bool TBankReportForm::LeaveTo(std::string_view typed) { return dates_.LeaveTo(typed); }
 
 void TBankReportForm::ResetClicked() {
   CategoryIndex = 0;
@@ -77,8 +68,7 @@ void TBankReportForm::ResetClicked() {
 void TBankReportForm::Ok() {
   choices_.BankCategoryNo = CategoryIndex > 0 ? categories_.OrderAt(CategoryIndex) : 0;
   choices_.ChoiceNames[0] = categoryList_[CategoryIndex].substr(0, kChoiceNameChars);
-  choices_.Period = Period;
-  ComputePeriodSerials(choices_.Period);
+  choices_.Period = dates_.Confirmed();
   choices_.ShowColumnTotals = ColumnTotals;
   choices_.ShowReference = Reference;
 }

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "controls/ReportPeriod.h"
 #include "portfolio/BankReportChoices.h"
+#include "reports/DateRangeForm.h"
 
 namespace tw {
 
@@ -22,10 +22,11 @@ class TBankReportForm {
 
   // "All Entries", then the categories' descriptions in display order.
   const std::vector<std::string>& CategoryList() const { return categoryList_; }
-  const std::vector<std::string>& TaxYearList() const { return taxYears_; }
+  const std::vector<std::string>& TaxYearList() const { return dates_.TaxYearList(); }
+  // DateMode is the selected radio button.
+  const TReportPeriod& Period() const { return dates_.Period(); }
 
   int CategoryIndex = 0;  // position in CategoryList
-  TReportPeriod Period;   // DateMode is the selected radio button
   bool ColumnTotals = true;
   bool Reference = true;
   bool Reset = false;
@@ -54,7 +55,7 @@ class TBankReportForm {
   TBankTransactionsChoices& choices_;
   const TBankCategories& categories_;
   std::vector<std::string> categoryList_;
-  std::vector<std::string> taxYears_;
+  TDateRangeForm dates_;
 };
 
 }  // namespace tw

@@ -132,11 +132,11 @@ TBankReportDlg::TBankReportDlg(TBankTransactionsChoices& choices, const TBankCat
 
 void TBankReportDlg::ShowForm() {
   showing_ = true;
-  const int mode = form_.Period.DateMode;
+  const int mode = form_.Period().DateMode;
   allDates_->setChecked(mode == PeriodAll);
   taxYear_->setChecked(mode == PeriodTaxYear);
   range_->setChecked(mode == PeriodRange);
-  taxYearBox_->setCurrentIndex(form_.Period.TaxYearIndex);
+  taxYearBox_->setCurrentIndex(form_.Period().TaxYearIndex);
   categoryBox_->setCurrentIndex(form_.CategoryIndex);
   totals_->setChecked(form_.ColumnTotals);
   reference_->setChecked(form_.Reference);
@@ -146,15 +146,15 @@ void TBankReportDlg::ShowForm() {
 }
 
 void TBankReportDlg::ShowLimits() {
-  const bool range = form_.Period.DateMode == PeriodRange;
+  const bool range = form_.Period().DateMode == PeriodRange;
   const struct {
     QLineEdit* edit;
     QLabel* text;
     QLabel* label;
     const std::string& date;
     bool from;
-  } limits[] = {{dateFrom_, fromText_, fromLabel_, form_.Period.DateFromText, true},
-                {dateTo_, toText_, toLabel_, form_.Period.DateToText, false}};
+  } limits[] = {{dateFrom_, fromText_, fromLabel_, form_.Period().DateFromText, true},
+                {dateTo_, toText_, toLabel_, form_.Period().DateToText, false}};
   for (const auto& l : limits) {
     l.edit->setText(FromCp1252(LimitBoxText(l.date)));
     l.edit->setToolTip(FromCp1252(LimitHint(l.date, l.from)));
@@ -164,7 +164,7 @@ void TBankReportDlg::ShowLimits() {
     l.text->setVisible(!range);
     l.label->setEnabled(range);
   }
-  taxYearBox_->setVisible(form_.Period.DateMode == PeriodTaxYear);
+  taxYearBox_->setVisible(form_.Period().DateMode == PeriodTaxYear);
 }
 
 bool TBankReportDlg::LeaveLimit(bool from) {
