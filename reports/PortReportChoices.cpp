@@ -1,0 +1,59 @@
+#include "reports/PortReportChoices.h"
+
+#include "data/BankAccount.h"
+#include "data/Portfolio.h"
+
+namespace tw {
+namespace {
+
+TChoiceNames AllEntriesNames() {
+  TChoiceNames names;
+  names.fill(std::string(kAllEntries));
+  return names;
+}
+
+}  // namespace
+
+TTransactionsChoices::TTransactionsChoices()
+    : ChoiceNames(AllEntriesNames()), Period(PresetReportPeriod()) {}
+
+TCurrentSummaryChoices::TCurrentSummaryChoices() : ChoiceNames(AllEntriesNames()) {}
+
+TPortReportChoices& PortReportChoices() {
+  static TPortReportChoices choices;
+  return choices;
+}
+
+void PresetReportChoices() { PortReportChoices() = TPortReportChoices(); }
+
+void ResetForNewWindow(TTransactionsChoices& choices) {
+  choices.ChoiceNames = AllEntriesNames();
+  choices.TransTypeIndex = 0;
+  ClearScope(choices.Scope);
+}
+
+void ResetForNewWindow(TCurrentSummaryChoices& choices) {
+  choices.ChoiceNames = AllEntriesNames();
+  choices.SummaryStyle = kStyleNormal;
+  ClearScope(choices.Scope);
+}
+
+void ResolveChoices(TTransactionsChoices& choices, const TPortfolio& portfolio) {
+  ResolveScope(choices.Scope, portfolio, choices.ChoiceNames[kChoiceType],
+               choices.ChoiceNames[kChoiceSecurity]);
+}
+
+void ResolveChoices(TCurrentSummaryChoices& choices, const TPortfolio& portfolio) {
+  ResolveScope(choices.Scope, portfolio, choices.ChoiceNames[kChoiceType],
+               choices.ChoiceNames[kChoiceSecurity]);
+}
+
+void ShowSecurityInTransactions(TTransactionsChoices& choices, const TPortfolio& portfolio, int n) {
+  ChooseSecurity(choices.Scope, portfolio, n);
+  const bool one = choices.Scope.SecurityNo != 0;
+  choices.ChoiceNames[kChoiceSecurity] =
+      one ? portfolio.Securities.Rec(n).Name.substr(0, kChoiceNameChars) : std::string(kAllEntries);
+  choices.ShowTakeovers = one;
+}
+
+}  // namespace tw

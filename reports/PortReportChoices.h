@@ -1,0 +1,84 @@
+#pragma once
+// The choices of the Portfolio reports: one program-wide store, held in
+// memory for the whole run (never written to the settings), preset at
+// start-up, partly reset when a report window is made, filled by each
+// report's Specify dialog at OK and read by its build. A build works on a
+// copy, so the choices of one build stay fixed while it runs.
+#include <array>
+#include <string>
+
+#include "controls/ReportPeriod.h"
+#include "reports/ReportScope.h"
+
+namespace tw {
+
+// Texts of the choice boxes at OK, shown in the reports' headings. Slot 0
+// the first box (transaction type, style, dividend type), 1 type of
+// security, 2 and 3 the hidden sector boxes, 4 security.
+using TChoiceNames = std::array<std::string, 6>;
+inline constexpr int kChoiceFirst = 0;
+inline constexpr int kChoiceType = 1;
+inline constexpr int kChoiceSecurity = 4;
+inline constexpr std::size_t kChoiceNameChars = 24;
+
+struct TTransactionsChoices {
+  TChoiceNames ChoiceNames;
+  int TransTypeIndex = 0;  // 0 all, 1..9 the n-th letter of "BSCRLPDNF"
+  TReportScope Scope;
+  int SubdivideIndex = 0;  // 0 not divided, 1 transaction type, 2 type of security
+  TReportPeriod Period;
+  bool ShowDealCosts = false;
+  bool ShowReference = true;
+  bool ShowTakeovers = false;
+
+  TTransactionsChoices();
+};
+
+// Styles of the current summary.
+inline constexpr int kStyleNormal = 1;
+inline constexpr int kStyleDetailed = 2;
+inline constexpr int kStylePE = 3;
+
+struct TCurrentSummaryChoices {
+  TChoiceNames ChoiceNames;
+  int SummaryStyle = kStyleNormal;
+  TReportScope Scope;      // no security is chosen in this report
+  int SubdivideIndex = 0;  // 0 not divided, 1 type of security
+  bool AllEntries = true;
+  std::string UpToDateText;  // empty: today's date is put in
+  double UpToDateSerial = 0;
+  bool ShowBankFiles = true;
+  bool ShowDividendsAndCosts = true;
+
+  TCurrentSummaryChoices();
+};
+
+struct TPortReportChoices {
+  TTransactionsChoices Transactions;
+  TCurrentSummaryChoices CurrentSummary;
+};
+
+// The run's choices.
+TPortReportChoices& PortReportChoices();
+// Every choice at its preset, the tax year of the clock's today; at
+// start-up.
+void PresetReportChoices();
+
+// A new report window starts from every entry; the rest stays as last
+// chosen.
+void ResetForNewWindow(TTransactionsChoices& choices);
+void ResetForNewWindow(TCurrentSummaryChoices& choices);
+
+// Finds the chosen type and security again in the portfolio; one it no
+// longer has falls back to all, with the text "All Entries".
+void ResolveChoices(TTransactionsChoices& choices, const class TPortfolio& portfolio);
+void ResolveChoices(TCurrentSummaryChoices& choices, const class TPortfolio& portfolio);
+
+// The chosen security of the transactions report, as its Report button and
+// the active-name command set it: security n (0 all securities), its name
+// in the heading, with the takeover and demerger detail lines when one
+// security is chosen.
+void ShowSecurityInTransactions(TTransactionsChoices& choices, const class TPortfolio& portfolio,
+                                int n);
+
+}  // namespace tw

@@ -1,0 +1,81 @@
+#include "reports/ReportScope.h"
+
+#include "core/TextCompare.h"
+#include "data/BankAccount.h"
+#include "data/Portfolio.h"
+
+namespace tw {
+namespace {
+
+int FindType(const TInstruments& types, const std::string& name) {
+  for (int n = 1; n <= types.Count(); ++n)
+    if (SameText(types.Rec(n).Name, name)) return n;
+  return 0;
+}
+
+int FindSecurity(const TPortfolio& portfolio, const std::string& name,
+                 const std::string& typeName) {
+  const TSecurities& securities = portfolio.Securities;
+  for (int n = 1; n <= securities.Count(); ++n) {
+    const TSecurityRec& security = securities.Rec(n);
+    if (SameText(security.Name, name) &&
+        SameText(portfolio.Instruments.Rec(security.SecurityType).Name, typeName))
+      return n;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void ClearScope(TReportScope& scope) { scope = TReportScope(); }
+
+void ChooseSecurityType(TReportScope& scope, const TPortfolio& portfolio, int n) {
+  const bool valid = n >= 1 && n <= portfolio.Instruments.Count();
+  scope.SecurityTypeNo = valid ? n : 0;
+  scope.TypeName = valid ? portfolio.Instruments.Rec(n).Name : std::string();
+}
+
+void ChooseSecurity(TReportScope& scope, const TPortfolio& portfolio, int n) {
+  const bool valid = n >= 1 && n <= portfolio.Securities.Count();
+  scope.SecurityNo = valid ? n : 0;
+  if (!valid) {
+    scope.SecurityName.clear();
+    scope.SecurityTypeName.clear();
+    return;
+  }
+  const TSecurityRec& security = portfolio.Securities.Rec(n);
+  scope.SecurityName = security.Name;
+  scope.SecurityTypeName = portfolio.Instruments.Rec(security.SecurityType).Name;
+}
+
+bool ResolveScope(TReportScope& scope, const TPortfolio& portfolio, std::string& typeText,
+                  std::string& securityText) {
+  bool kept = true;
+  if (scope.SecurityTypeNo != 0) {
+    scope.SecurityTypeNo = FindType(portfolio.Instruments, scope.TypeName);
+    if (scope.SecurityTypeNo == 0) {
+      kept = false;
+      scope.TypeName.clear();
+      typeText = kAllEntries;
+    }
+  }
+  if (scope.SecurityNo != 0) {
+    scope.SecurityNo = FindSecurity(portfolio, scope.SecurityName, scope.SecurityTypeName);
+    if (scope.SecurityNo == 0) {
+      kept = false;
+      scope.SecurityName.clear();
+      scope.SecurityTypeName.clear();
+      securityText = kAllEntries;
+    }
+  }
+  return kept;
+}
+
+bool InScopeTypeAndSectors(const TReportScope& scope, const TPortfolio& portfolio, int n) {
+  const TSecurityRec& security = portfolio.Securities.Rec(n);
+  return (scope.SecurityTypeNo == 0 || security.SecurityType == scope.SecurityTypeNo) &&
+         (scope.BusinessSectorNo < 0 || security.BusinessSector == scope.BusinessSectorNo) &&
+         (scope.GeographicSectorNo < 0 || security.GeographicSector == scope.GeographicSectorNo);
+}
+
+}  // namespace tw
