@@ -1,0 +1,154 @@
+// The Portfolio reports as data: each folder under tests/data/reports is
+// one case, its choices.txt ("key=value" lines) naming the report, the
+// Portfolio it is built from ("shared" or "kinds", tests/reports/
+// ReportFixtures.h, or "empty") and the choices and options that differ from the
+// presets; expected.txt and expected.csv are the report's fixed-width and
+// comma-separated exports. Every folder is a case, so none can silently
+// stop being checked. TW_WRITE_GOLDEN=1 writes the expected files afresh,
+// to be checked by hand before they are committed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+#include "controls/ReportTextWriter.h"
+#include "core/Clock.h"
+#include "core/ScriptedUiPort.h"
+#include "data/PortfolioTestSupport.h"
+#include "reports/CurrentSummaryReport.h"
+#include "reports/ReportFixtures.h"
+#include "reports/TransactionsReport.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Root() { return test::FixturePath("reports"); }
+
+class TCase {
+ public:
+  explicit TCase(const fs::path& file) {
+    std::istringstream in(test::ReadBytes(file));
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (const auto eq = line.find('='); eq != std::string::npos)
+        values_[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+  }
+  std::string Text(const std::string& key, const std::string& preset = {}) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? preset : found->second;
+  }
+  int Number(const std::string& key, int preset) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? preset : std::stoi(found->second);
+  }
+  bool Flag(const std::string& key, bool preset) const { return Number(key, preset) != 0; }
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+std::vector<std::string> CaseNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(Root()))
+    if (entry.is_directory()) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void ChooseScope(const TCase& c, const TPortfolio& p, TReportScope& scope, TChoiceNames& names) {
+  ChooseSecurityType(scope, p, c.Number("SecurityType", 0));
+  if (scope.SecurityTypeNo) names[kChoiceType] = p.Instruments.Rec(scope.SecurityTypeNo).Name;
+  ChooseSecurity(scope, p, c.Number("Security", 0));
+  if (scope.SecurityNo) names[kChoiceSecurity] = p.Securities.Rec(scope.SecurityNo).Name;
+}
+
+// Without Confirmed the period keeps the serials of the presets, as before
+// the dialog's first OK.
+TTransactionsChoices TransactionsChoicesOf(const TCase& c, const TPortfolio& p) {
+  TTransactionsChoices choices;
+  choices.TransTypeIndex = c.Number("TransType", 0);
+  choices.ChoiceNames[kChoiceFirst] = c.Text("TransTypeName", "All Entries");
+  ChooseScope(c, p, choices.Scope, choices.ChoiceNames);
+  choices.SubdivideIndex = c.Number("Subdivide", 0);
+  choices.Period.DateMode = c.Number("DateMode", 1);
+  choices.Period.DateFromText = c.Text("From", "01Jan50");
+  choices.Period.DateToText = c.Text("To", "31Dec49");
+  if (c.Flag("Confirmed", false)) ComputePeriodSerials(choices.Period);
+  choices.ShowDealCosts = c.Flag("DealCosts", false);
+  choices.ShowReference = c.Flag("Reference", true);
+  choices.ShowTakeovers = c.Flag("Takeovers", false);
+  return choices;
+}
+
+TCurrentSummaryChoices SummaryChoicesOf(const TCase& c, const TPortfolio& p) {
+  TCurrentSummaryChoices choices;
+  choices.SummaryStyle = c.Number("Style", kStyleNormal);
+  choices.ChoiceNames[kChoiceFirst] = c.Text("StyleName", "Normal");
+  ChooseScope(c, p, choices.Scope, choices.ChoiceNames);
+  choices.SubdivideIndex = c.Number("Subdivide", 0);
+  choices.AllEntries = c.Flag("AllEntries", true);
+  choices.UpToDateText = c.Text("UpTo");
+  choices.ShowBankFiles = c.Flag("BankFiles", true);
+  choices.ShowDividendsAndCosts = c.Flag("DividendsAndCosts", true);
+  return choices;
+}
+
+void Compare(const fs::path& expectedFile, const std::string& actual) {
+  if (const char* write = std::getenv("TW_WRITE_GOLDEN"); write && std::string(write) == "1")
+    test::WriteBytes(expectedFile, actual);
+  ASSERT_TRUE(fs::exists(expectedFile)) << expectedFile;
+  EXPECT_EQ(test::ReadBytes(expectedFile), actual) << expectedFile;
+}
+
+class PortReportsGolden : public test::PortfolioTestBase,
+                          public ::testing::WithParamInterface<std::string> {
+ protected:
+  PortReportsGolden() {
+    DataPaths[fkBank] = banks_.path().string();
+    SetClock([] { return MakeLocalTime(2014, 10, 20, 9, 0); });
+  }
+  ~PortReportsGolden() override { SetClock({}); }
+
+  test::TempDir banks_;
+};
+
+TEST_P(PortReportsGolden, TextAndCsvExportsMatch) {
+  const fs::path folder = Root() / GetParam();
+  const TCase c(folder / "choices.txt");
+  TPortfolio p;
+  const std::string portfolio = c.Text("Portfolio", "shared");
+  if (portfolio == "kinds")
+    test::MakeKindsPortfolio(p);
+  else if (portfolio == "shared")
+    test::MakeSharedPortfolio(p, banks_.path());
+  const TPortReportOptions options{c.Number("ValueDigits", 6), c.Number("NameChars", 16),
+                                   "20Oct14"};
+  TReportContent content;
+  content.ShowDateToday = content.ShowIdentifier = false;
+  content.ShowCommas = c.Flag("Commas", true);
+  if (c.Text("Report") == "summary") {
+    content.Title = kCurrentSummaryTitle;
+    BuildCurrentSummary(content, p, SummaryChoicesOf(c, p), options, BankAccount());
+  } else {
+    content.Title = kTransactionsReportTitle;
+    BuildTransactionsReport(content, p, TransactionsChoicesOf(c, p), options);
+  }
+  Compare(folder / "expected.txt", WriteReportText(content, TTextLayout::FixedWidth, ""));
+  Compare(folder / "expected.csv", WriteReportText(content, TTextLayout::CommaSeparated, ""));
+  EXPECT_TRUE(ui_.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PortReportsGolden, ::testing::ValuesIn(CaseNames()),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace tw
