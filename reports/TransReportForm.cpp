@@ -1,0 +1,115 @@
+#include "reports/TransReportForm.h"
+
+#include "core/ReportChoices.h"
+#include "data/BankAccount.h"
+#include "data/Portfolio.h"
+
+namespace tw {
+
+TTransReportForm::TTransReportForm(TTransactionsChoices& choices, const TPortfolio& portfolio)
+    : choices_(choices), portfolio_(portfolio), dates_(choices.Period) {
+  ResolveChoices(choices_, portfolio_);
+  transTypes_ = {std::string(kAllEntries), "Purchases", "Sales"};
+  for (std::size_t i = 2; i < kTypeNames.size(); ++i)
+    transTypes_.push_back(std::string(kTypeNames[i]) + "s");
+  types_ = {std::string(kAllEntries)};
+  typeNumbers_ = {0};
+  const TInstruments& types = portfolio_.Instruments;
+  for (int pos = 1; pos <= types.Count(); ++pos) {
+    typeNumbers_.push_back(types.Order().At(pos));
+    types_.push_back(types.Rec(typeNumbers_.back()).Name);
+    if (typeNumbers_.back() == choices_.Scope.SecurityTypeNo) TypeIndex = pos;
+  }
+  securities_ = {std::string(kAllEntries)};
+  securityNumbers_ = {0};
+  const TSecurities& securities = portfolio_.Securities;
+  for (int pos = 1; pos <= securities.Count(); ++pos) {
+    securityNumbers_.push_back(securities.Order(1).At(pos));
+    securities_.push_back(securities.Rec(securityNumbers_.back()).Name);
+    if (securityNumbers_.back() == choices_.Scope.SecurityNo) SecurityIndex = pos;
+  }
+  subdivisions_ = {"Not Divided", "Transaction type", "Type of security"};
+  Select(TransTypeIndex, choices_.TransTypeIndex, transTypes_);
+  Select(SubdivideIndex, choices_.SubdivideIndex, subdivisions_);
+  DealCosts = choices_.ShowDealCosts;
+  Reference = choices_.ShowReference;
+  Reset = ShowsPresets();
+}
+
+bool TTransReportForm::Select(int& index, int value, const std::vector<std::string>& list) {
+  if (value < 0 || value >= static_cast<int>(list.size())) return false;
+  index = value;
+  return true;
+}
+
+bool TTransReportForm::ShowsPresets() const {
+  return TransTypeIndex == 0 && TypeIndex == 0 && SecurityIndex == 0 && SubdivideIndex == 0 &&
+         dates_.Mode() == PeriodAll && DealCosts && Reference;
+}
+
+void TTransReportForm::SelectTransType(int index) {
+  if (Select(TransTypeIndex, index, transTypes_)) Reset = false;
+}
+void TTransReportForm::SelectType(int index) {
+  if (Select(TypeIndex, index, types_)) Reset = false;
+}
+void TTransReportForm::SelectSecurity(int index) {
+  if (Select(SecurityIndex, index, securities_)) Reset = false;
+}
+void TTransReportForm::SelectSubdivision(int index) {
+  if (Select(SubdivideIndex, index, subdivisions_)) Reset = false;
+}
+
+void TTransReportForm::SelectAllDates() {
+  dates_.SelectAllDates();
+  Reset = false;
+}
+void TTransReportForm::SelectRange() {
+  dates_.SelectRange();
+  Reset = false;
+}
+void TTransReportForm::SelectTaxYear(int index) {
+  dates_.SelectTaxYear(index);
+  Reset = false;
+}
+void TTransReportForm::SetDealCosts(bool on) {
+  DealCosts = on;
+  Reset = false;
+}
+void TTransReportForm::SetReference(bool on) {
+  Reference = on;
+  Reset = false;
+}
+
+bool TTransReportForm::LeaveFrom(std::string_view typed) {
+  const bool taken = dates_.LeaveFrom(typed);
+  if (taken) Reset = false;
+  return taken;
+}
+bool TTransReportForm::LeaveTo(std::string_view typed) {
+  const bool taken = dates_.LeaveTo(typed);
+  if (taken) Reset = false;
+  return taken;
+}
+
+void TTransReportForm::ResetClicked() {
+  TransTypeIndex = TypeIndex = SecurityIndex = SubdivideIndex = 0;
+  dates_.SelectAllDates();
+  DealCosts = Reference = true;
+  Reset = true;
+}
+
+void TTransReportForm::Ok() {
+  choices_.TransTypeIndex = TransTypeIndex;
+  choices_.ChoiceNames[kChoiceFirst] = transTypes_[TransTypeIndex].substr(0, kChoiceNameChars);
+  ChooseSecurityType(choices_.Scope, portfolio_, typeNumbers_[TypeIndex]);
+  choices_.ChoiceNames[kChoiceType] = types_[TypeIndex].substr(0, kChoiceNameChars);
+  ChooseSecurity(choices_.Scope, portfolio_, securityNumbers_[SecurityIndex]);
+  choices_.ChoiceNames[kChoiceSecurity] = securities_[SecurityIndex].substr(0, kChoiceNameChars);
+  choices_.SubdivideIndex = SubdivideIndex;
+  choices_.Period = dates_.Confirmed();
+  choices_.ShowDealCosts = DealCosts;
+  choices_.ShowReference = Reference;
+}
+
+}  // namespace tw

@@ -1,0 +1,72 @@
+#pragma once
+// The rules of "Specify Transactions Report" without its widgets: the four
+// choice boxes, the period, the two Include boxes and Reset, and what OK
+// stores into the report's choices.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reports/DateRangeForm.h"
+#include "reports/PortReportChoices.h"
+
+namespace tw {
+
+class TPortfolio;
+
+class TTransReportForm {
+ public:
+  // Loads the choices; a chosen type or security the Portfolio no longer
+  // has falls back to all there and then.
+  TTransReportForm(TTransactionsChoices& choices, const TPortfolio& portfolio);
+
+  // "All Entries", "Purchases", "Sales", "Scrip  issues", ...
+  const std::vector<std::string>& TransTypeList() const { return transTypes_; }
+  // "All Entries" and the types of security in display order.
+  const std::vector<std::string>& TypeList() const { return types_; }
+  // "All Entries" and the security names in name order.
+  const std::vector<std::string>& SecurityList() const { return securities_; }
+  // "Not Divided", "Transaction type", "Type of security".
+  const std::vector<std::string>& SubdivideList() const { return subdivisions_; }
+  TDateRangeForm& Dates() { return dates_; }
+  const TDateRangeForm& Dates() const { return dates_; }
+
+  int TransTypeIndex = 0;
+  int TypeIndex = 0;
+  int SecurityIndex = 0;
+  int SubdivideIndex = 0;
+  bool DealCosts = false;
+  bool Reference = true;
+  bool Reset = false;
+
+  // A change of any box; each unchecks Reset. An index outside its list
+  // is ignored.
+  void SelectTransType(int index);
+  void SelectType(int index);
+  void SelectSecurity(int index);
+  void SelectSubdivision(int index);
+  void SelectAllDates();
+  void SelectRange();
+  void SelectTaxYear(int index = -1);
+  void SetDealCosts(bool on);
+  void SetReference(bool on);
+  // Leaving a limit's edit: true when the typed date was taken.
+  bool LeaveFrom(std::string_view typed);
+  bool LeaveTo(std::string_view typed);
+  // A click on "&Reset": every box at its first item, all dates, both
+  // Include boxes ticked; Reset stays ticked.
+  void ResetClicked();
+
+  void Ok();
+
+ private:
+  bool ShowsPresets() const;
+  static bool Select(int& index, int value, const std::vector<std::string>& list);
+
+  TTransactionsChoices& choices_;
+  const TPortfolio& portfolio_;
+  TDateRangeForm dates_;
+  std::vector<std::string> transTypes_, types_, securities_, subdivisions_;
+  std::vector<int> typeNumbers_, securityNumbers_;  // record numbers by list position
+};
+
+}  // namespace tw

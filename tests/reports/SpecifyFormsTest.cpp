@@ -1,0 +1,121 @@
+// The rules of the two Specify dialogs, without their widgets.
+#include <gtest/gtest.h>
+
+#include "core/Clock.h"
+#include "core/DateSerial.h"
+#include "core/ReportChoices.h"
+#include "data/PortfolioTestSupport.h"
+#include "reports/CurSumReportForm.h"
+#include "reports/ReportFixtures.h"
+#include "reports/TransReportForm.h"
+
+namespace tw {
+namespace {
+
+class SpecifyFormsTest : public test::PortfolioTestBase {
+ protected:
+  SpecifyFormsTest() {
+    DataPaths[fkBank] = banks_.path().string();
+    SetClock([] { return MakeLocalTime(2014, 10, 20, 9, 0); });
+    test::MakeSharedPortfolio(p_, banks_.path());
+  }
+  ~SpecifyFormsTest() override { SetClock({}); }
+
+  test::TempDir banks_;
+  TPortfolio p_;
+};
+
+TEST_F(SpecifyFormsTest, TransactionsDialogListsAndWhatOkStores) {
+  TTransactionsChoices choices;
+  TTransReportForm form(choices, p_);
+  const std::vector<std::string> transTypes = {
+      "All Entries",  "Purchases",     "Sales",           "Scrip  issues",  "Rights issues",
+      "Rights solds", "Part payments", "Scrip dividends", "Consolidations", "Free issues"};
+  EXPECT_EQ(form.TransTypeList(), transTypes);
+  EXPECT_EQ(form.TypeList().at(4), "Gilt");
+  EXPECT_EQ(form.SecurityList().at(3), "Cedar Gilt");
+  // The presets leave "Dealing costs" off, so Reset starts unticked.
+  EXPECT_FALSE(form.Reset);
+
+  form.SelectTransType(2);
+  form.SelectType(4);
+  form.SelectSecurity(3);
+  form.SelectSubdivision(9);  // outside the list: ignored
+  form.SelectTaxYear(0);
+  EXPECT_EQ(form.Dates().Period().DateFromText, "06Apr13");
+  form.Ok();
+  EXPECT_EQ(choices.TransTypeIndex, 2);
+  EXPECT_EQ(choices.ChoiceNames[kChoiceFirst], "Sales");
+  EXPECT_EQ(choices.Scope.SecurityTypeNo, test::kGiltType);
+  EXPECT_EQ(choices.ChoiceNames[kChoiceType], "Gilt");
+  EXPECT_EQ(p_.Securities.Rec(choices.Scope.SecurityNo).Name, "Cedar Gilt");
+  EXPECT_EQ(choices.SubdivideIndex, 0);
+  EXPECT_EQ(choices.Period.DateMode, PeriodTaxYear);
+  EXPECT_EQ(choices.Period.DateFromSerial, DateTextToSerial("06Apr13"));
+
+  // Opened again it shows those answers; Reset brings every preset back,
+  // both Include boxes ticked, and the next OK covers 1950 to 2049.
+  TTransReportForm again(choices, p_);
+  EXPECT_EQ(again.SecurityIndex, 3);
+  EXPECT_EQ(again.Dates().Period().DateToText, "05Apr14");
+  again.ResetClicked();
+  EXPECT_TRUE(again.Reset && again.DealCosts && again.Reference);
+  again.Ok();
+  EXPECT_EQ(choices.Scope.SecurityNo, 0);
+  EXPECT_EQ(choices.ChoiceNames[kChoiceSecurity], "All Entries");
+  EXPECT_EQ(choices.Period.DateFromSerial, DateTextToSerial("01Jan50"));
+  EXPECT_EQ(choices.Period.DateToSerial, DateTextToSerial("31Dec49"));
+  EXPECT_TRUE(choices.ShowDealCosts);
+  TTransReportForm third(choices, p_);
+  EXPECT_TRUE(third.Reset);
+  third.LeaveFrom("not a date");
+  EXPECT_TRUE(third.Reset);  // nothing changed
+  third.SetReference(false);
+  EXPECT_FALSE(third.Reset);
+}
+
+TEST_F(SpecifyFormsTest, SummaryBankFilesBoxKeepsItsChoiceWhileNotOffered) {
+  TCurrentSummaryChoices choices;
+  TCurSumReportForm form(choices, p_, "20Oct14");
+  EXPECT_TRUE(form.Reset);
+  EXPECT_EQ(form.DateText, "20Oct14");
+  EXPECT_EQ(form.StyleList().at(2), "PE and Yields");
+  form.SetBankFiles(false);
+  EXPECT_FALSE(form.Reset);
+  form.SetBankFiles(true);
+
+  form.SelectType(1);  // one type: not offered, shown unticked
+  EXPECT_FALSE(form.BankFilesEnabled());
+  EXPECT_FALSE(form.BankFilesShown());
+  form.SetBankFiles(false);  // ignored
+  form.SelectType(0);
+  EXPECT_TRUE(form.BankFilesShown());
+
+  form.SelectUpToDate();
+  EXPECT_FALSE(form.BankFilesShown());
+  const int beeps = ui_.beeps;
+  EXPECT_FALSE(form.LeaveDate("  "));
+  EXPECT_FALSE(form.LeaveDate("31x14"));
+  EXPECT_EQ(ui_.beeps - beeps, 1);
+  EXPECT_EQ(form.DateText, "20Oct14");
+  EXPECT_TRUE(form.LeaveDate(" 31/3/14 "));
+  form.SelectStyle(1);
+  form.Ok();
+  EXPECT_FALSE(choices.AllEntries);
+  EXPECT_EQ(choices.UpToDateText, "31Mar14");
+  EXPECT_EQ(choices.UpToDateSerial, DateTextToSerial("31Mar14"));
+  EXPECT_TRUE(choices.ShowBankFiles);  // the remembered choice
+  EXPECT_EQ(choices.SummaryStyle, kStyleDetailed);
+  EXPECT_EQ(choices.ChoiceNames[kChoiceFirst], "Detailed");
+
+  TCurSumReportForm again(choices, p_, "20Oct14");
+  EXPECT_EQ(again.DateText, "31Mar14");
+  again.SelectAllEntries();
+  EXPECT_EQ(again.DateText, "20Oct14");
+  again.ResetClicked();
+  EXPECT_TRUE(again.Reset && again.BankFilesShown() && again.DividendsAndCosts);
+  EXPECT_EQ(again.StyleIndex, 0);
+}
+
+}  // namespace
+}  // namespace tw
