@@ -4,6 +4,7 @@
 #include "portfolio/ui/BankSwitchBinding.h"
 #include "portfolio/ui/CompareCostsDlg.h"
 #include "portfolio/ui/PortSwitchBinding.h"
+#include "reports/ui/PortReportWindows.h"
 #include "shell/GenCommander.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/Program.h"
@@ -16,7 +17,9 @@ namespace {
 // as the program gains them (its Windows() by tag, its Services); until
 // then their commands stay disabled.
 void BindControllers(tw::TStartupList& forms, tw::MainWindow& window) {
-  forms.Own("TPortSwitch", std::make_unique<tw::TPortSwitchBinding>(window));
+  auto& port = forms.Own("TPortSwitch", std::make_unique<tw::TPortSwitchBinding>(window));
+  forms.Own("PortReports", std::make_unique<tw::TPortReportsBinding>(port.Windows(), port.Switch(),
+                                                                     window.Commands(), &window));
   forms.Own("TCompSwitch", std::make_unique<tw::TCompSwitchBinding>(window));
   forms.Own("TBankSwitch", std::make_unique<tw::TBankSwitchBinding>(window));
   // The Tax Rates options compare the brokers in the Portfolio windows' dialog.

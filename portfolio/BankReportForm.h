@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "portfolio/BankReportChoices.h"
-#include "reports/DateRangeForm.h"
+#include "controls/DateRangeForm.h"
 
 namespace tw {
 

@@ -61,6 +61,9 @@ class TPortSwitch : public TPortController, public TPortCommands {
   void OpenDividendsReport() override;
   // Report 127 has no Specify dialog: maximised when open, else made.
   void OpenSecurityTypesReport() override;
+  // The transactions window's Report button: the report opened as above,
+  // then limited to that security (0: all securities) and rebuilt.
+  void OpenTransactionsReportFor(TClickSender sender, int security);
 
   // --- Refreshing.
   // After a change of Portfolio data; RefreshAfterLoad closes the

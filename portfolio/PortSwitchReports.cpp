@@ -36,7 +36,9 @@ void TPortSwitch::OpenReport(int tag, TClickSender sender) {
   if (!MayOpen(tag)) return;
   TWindowRef& ref = refs_[tag - 100];
   if (!IsOpen(tag)) {
+    // A report opens maximised, as every report window does.
     ref = windows_.Create(tag);
+    if (IsOpen(tag)) windows_.Maximise(ref);
     return;
   }
   if (!windows_.IsMaximised(ref)) {
@@ -65,6 +67,14 @@ void TPortSwitch::OpenSecuritiesReport(TClickSender sender) {
 }
 void TPortSwitch::OpenAssocFilesReport(TClickSender sender) {
   OpenReport(wtAssociatedFilesReport, sender);
+}
+
+void TPortSwitch::OpenTransactionsReportFor(TClickSender sender, int security) {
+  OpenReport(wtTransactionsReport, sender);
+  const bool valid = security >= 1 && security <= portfolio_.Securities.Count();
+  if (TPortReport* report = Report(wtTransactionsReport))
+    report->ShowSecurity(valid ? security : 0,
+                         valid ? portfolio_.Securities.Rec(security).Name : "All Entries");
 }
 
 void TPortSwitch::OpenCurrentSummary() { OpenReport(wtCurrentSummary, TClickSender::None); }

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reports/DateRangeForm.h"
+#include "controls/DateRangeForm.h"
 #include "reports/PortReportChoices.h"
 
 namespace tw {

@@ -109,9 +109,13 @@ void BindPortEntryWindows(TPortWindowHost& host, TPortSwitch& portSwitch,
       return RunTransactionDlg(owner, mode, record, portfolio);
     };
     Join(*window, portSwitch, dispatcher, priTransactions);
+    // The report shows the highlighted transaction's security; the blank
+    // row shows every security.
     if (portSwitch.Offers(TPortCall::OpenTransactionsReport))
-      window->OnReport = [&portSwitch](bool button) {
-        portSwitch.OpenTransactionsReport(SenderOf(button));
+      window->OnReport = [&portSwitch, &portfolio, window](bool button) {
+        const int record = window->Transactions().RecordAt(window->Model().CurrentPos());
+        portSwitch.OpenTransactionsReportFor(
+            SenderOf(button), record ? portfolio.Transactions.Rec(record).Security : 0);
       };
     if (dispatcher.Available(TCommandId::OptCostDealingCosts))
       window->OnCostRates = [&dispatcher] { dispatcher.Execute(TCommandId::OptCostDealingCosts); };

@@ -156,7 +156,7 @@ TEST_F(PortSwitchTest, ReportOpenersSpecifyOnlyAMaximisedReportAskedByAButton) {
        Shown::Closed,
        [](TPortSwitch& p) { p.OpenCurrentSummary(S::Button); },
        true,
-       {"121 Create"}},
+       {"121 Create", "121 Maximise"}},
       {"types report has no Specify",
        127,
        Shown::Maximised,
@@ -424,12 +424,25 @@ TEST_F(PortSwitchTest, ActiveNameOpensTheReportOnTheSecurityFound) {
   gen.CurrentSecurityCode = "BET.L";
 
   port.ActiveNameTransactions();
-  EXPECT_THAT(windows.log, ElementsAre("123 Create", "123 ShowSecurity 2 Beta"));
+  EXPECT_THAT(windows.log, ElementsAre("123 Create", "123 Maximise", "123 ShowSecurity 2 Beta"));
 
   windows.log.clear();
   port.ActiveNameSecurities();
   EXPECT_THAT(windows.log, ElementsAre("104 Create", "104 Maximise", "104 ShowContents",
                                        "104 Select Beta/BET.L"));
+}
+
+TEST_F(PortSwitchTest, TheTransactionsReportButtonLimitsTheReportToTheRowsSecurity) {
+  AddSecurity("Acme", "ACM.L");
+  AddSecurity("Beta", "BET.L");
+  port.OpenTransactionsReportFor(TClickSender::Button, 2);
+  EXPECT_THAT(windows.log, ElementsAre("123 Create", "123 Maximise", "123 ShowSecurity 2 Beta"));
+  windows.log.clear();
+  // The blank row past the last transaction: every security, after the
+  // Specify dialog that a button runs on a maximised report.
+  port.OpenTransactionsReportFor(TClickSender::Button, 0);
+  EXPECT_THAT(windows.log,
+              ElementsAre("Specify 123", "123 Rebuild", "123 ShowSecurity 0 All Entries"));
 }
 
 TEST_F(PortSwitchTest, ActiveNameNotFoundAsksAndNoEndsSilently) {

@@ -4,7 +4,7 @@
 #include "core/Clock.h"
 #include "core/ReportChoices.h"
 #include "core/ScriptedUiPort.h"
-#include "reports/DateRangeForm.h"
+#include "controls/DateRangeForm.h"
 #include "support/ProgramState.h"
 
 namespace tw {

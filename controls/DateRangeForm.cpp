@@ -1,4 +1,4 @@
-#include "reports/DateRangeForm.h"
+#include "controls/DateRangeForm.h"
 
 #include "core/ReportChoices.h"
 #include "core/TaxYears.h"

@@ -1,0 +1,77 @@
+#include "reports/ui/PortReportWindow.h"
+
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "core/WindowTags.h"
+#include "data/BankAccount.h"
+#include "data/Portfolio.h"
+#include "portfolio/PortSwitch.h"
+#include "reports/CurrentSummaryReport.h"
+#include "reports/TransactionsReport.h"
+#include "shell/CommandDispatcher.h"
+#include "shell/ui/GeneralPopupMenu.h"
+
+namespace tw {
+namespace {
+
+// Entries items of the Portfolio popup given Ctrl+E.
+constexpr int kUpdateItem = 0;
+constexpr int kTransactionsItem = 1;
+
+void Join(TPortReportWindow& window, int entryItem, TPortSwitch& portSwitch,
+          TCommandDispatcher& dispatcher) {
+  window.OnSpecify = [&portSwitch] { portSwitch.SpecifyActiveReport(); };
+  window.OnPresentationOptions = [&dispatcher](int page) {
+    if (dispatcher.Targets.Gen) dispatcher.Targets.Gen->ShowPresentationOptions(page);
+  };
+  // Owned by the window: freed with it.
+  auto* popup = new TPortPopupMenu(&window, dispatcher);
+  popup->SetEntryShortCut(entryItem, QStringLiteral("Ctrl+E"));
+  window.SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
+}
+
+}  // namespace
+
+TPortReportWindow* MakeCurrentSummaryReport(TPortfolio& portfolio, TBankAccount& bank,
+                                            TPortSwitch& portSwitch,
+                                            TCommandDispatcher& dispatcher) {
+  ResetForNewWindow(PortReportChoices().CurrentSummary);
+  auto* window = new TPortReportWindow(
+      {fkPortfolio, wtCurrentSummary, "TCurrentSummaryReport", kCurrentSummaryTitle, 4101, 4601},
+      [&portfolio, &bank](TReportContent& content) {
+        TCurrentSummaryChoices& choices = PortReportChoices().CurrentSummary;
+        ResolveChoices(choices, portfolio);
+        BuildCurrentSummary(content, portfolio, choices, CurrentPortReportOptions(), bank);
+      });
+  Join(*window, kUpdateItem, portSwitch, dispatcher);
+  return window;
+}
+
+TPortReportWindow* MakeTransactionsReport(TPortfolio& portfolio, TPortSwitch& portSwitch,
+                                          TCommandDispatcher& dispatcher) {
+  ResetForNewWindow(PortReportChoices().Transactions);
+  auto* window = new TPortReportWindow(
+      {fkPortfolio, wtTransactionsReport, "TTransactionsReport", kTransactionsReportTitle, 4104,
+       4604},
+      [&portfolio](TReportContent& content) {
+        TTransactionsChoices& choices = PortReportChoices().Transactions;
+        ResolveChoices(choices, portfolio);
+        BuildTransactionsReport(content, portfolio, choices, CurrentPortReportOptions());
+      });
+  window->OnShowSecurity = [&portfolio](int security) {
+    ShowSecurityInTransactions(PortReportChoices().Transactions, portfolio, security);
+  };
+  window->OnActivated = [&portfolio] {
+    const int chosen = PortReportChoices().Transactions.Scope.SecurityNo;
+    if (chosen == 0) {
+      GenSwitch().ClearStatusBar();
+      return;
+    }
+    const TSecurityRec& security = portfolio.Securities.Rec(chosen);
+    GenSwitch().SetCurrentSecurity(security.Name, security.Code, fkPortfolio);
+  };
+  Join(*window, kTransactionsItem, portSwitch, dispatcher);
+  return window;
+}
+
+}  // namespace tw

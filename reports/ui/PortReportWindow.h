@@ -1,0 +1,48 @@
+#pragma once
+// The Portfolio reports on the report window every report uses: the
+// Portfolio kind's captions, identifier and file items, the Portfolio
+// popup's submenus with Ctrl+E on the entry window that edits the report's
+// data, and Specify through the Portfolio controller.
+#include <functional>
+
+#include "controls/ui/ReportWindow.h"
+#include "portfolio/PortWindows.h"
+
+namespace tw {
+
+class TBankAccount;
+class TCommandDispatcher;
+class TPortSwitch;
+class TPortfolio;
+
+class TPortReportWindow : public TReportWindow, public TPortReport {
+  Q_OBJECT
+ public:
+  using TReportWindow::TReportWindow;
+
+  void RebuildReport() override { TReportWindow::RebuildReport(); }
+  void UpdateCaption() override { TReportWindow::UpdateCaption(); }
+  void PrintOrSave(int mode, const std::string& fileName, int copies) override {
+    TReportWindow::PrintOrSave(mode, fileName, copies);
+  }
+  // Unset for reports that show every security.
+  std::function<void(int security)> OnShowSecurity;
+  void ShowSecurity(int security, const std::string&) override {
+    if (!OnShowSecurity) return;
+    OnShowSecurity(security);
+    RebuildReport();
+  }
+};
+
+// "Current Summary" (121). A new window starts from every type in the
+// "Normal" style; the date, division and the two boxes stay as chosen.
+TPortReportWindow* MakeCurrentSummaryReport(TPortfolio& portfolio, TBankAccount& bank,
+                                            TPortSwitch& portSwitch,
+                                            TCommandDispatcher& dispatcher);
+// "List of Transactions" (123). A new window starts from every type and
+// security; the period, division and flags stay as chosen. While it shows
+// one security, that security is the current one when it is activated.
+TPortReportWindow* MakeTransactionsReport(TPortfolio& portfolio, TPortSwitch& portSwitch,
+                                          TCommandDispatcher& dispatcher);
+
+}  // namespace tw

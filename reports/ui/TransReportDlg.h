@@ -1,0 +1,52 @@
+#pragma once
+// "Specify Transactions Report": transaction type, type of security,
+// security, subdivision, the period and the two Include boxes, with the
+// Reset box. The rules are TTransReportForm's; OK stores the answers into
+// the run's report choices.
+#include "core/ui/OkCancelDialog.h"
+#include "reports/TransReportForm.h"
+
+class QCheckBox;
+class QComboBox;
+
+namespace tw {
+
+class TDateRangeGroup;
+
+class TTransReportDlg : public TOkCancelDialog {
+  Q_OBJECT
+ public:
+  TTransReportDlg(TTransactionsChoices& choices, const TPortfolio& portfolio,
+                  QWidget* parent = nullptr);
+
+  const TTransReportForm& Form() const { return form_; }
+  QComboBox* TransTypeBox() const { return transType_; }
+  QComboBox* TypeBox() const { return type_; }
+  QComboBox* SecurityBox() const { return security_; }
+  QComboBox* SubdivideBox() const { return subdivide_; }
+  TDateRangeGroup* Dates() const { return dates_; }
+  QCheckBox* DealCosts() const { return dealCosts_; }
+  QCheckBox* Reference() const { return reference_; }
+  QCheckBox* ResetBox() const { return reset_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void OkClicked() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ShowForm();
+
+  TTransReportForm form_;
+  QComboBox* transType_;
+  QComboBox* type_;
+  QComboBox* security_;
+  QComboBox* subdivide_;
+  TDateRangeGroup* dates_;
+  QCheckBox* dealCosts_;
+  QCheckBox* reference_;
+  QCheckBox* reset_;
+  bool showing_ = false;
+};
+
+}  // namespace tw
