@@ -1,0 +1,111 @@
+// Renders the two reports in each style and division and their Specify
+// dialogs in each date mode to PNG files for a look by eye (see
+// tests/controls/ui/PictureFolder.h).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QRadioButton>
+
+#include "controls/ui/MyReport.h"
+#include "controls/ui/ReportWindow.h"
+#include "core/Clock.h"
+#include "core/CurrentFile.h"
+#include "core/ScriptedUiPort.h"
+#include "data/BankAccount.h"
+#include "data/Portfolio.h"
+#include "data/PortfolioTestSupport.h"
+#include "reports/CurrentSummaryReport.h"
+#include "reports/ReportFixtures.h"
+#include "reports/TransactionsReport.h"
+#include "reports/ui/CurSumReportDlg.h"
+#include "reports/ui/DateRangeGroup.h"
+#include "reports/ui/TransReportDlg.h"
+#include "support/ProgramState.h"
+#include "tests/controls/ui/PictureFolder.h"
+
+namespace tw {
+namespace {
+
+class ReportPicturesTest : public testing::Test {
+ protected:
+  ReportPicturesTest() {
+    SetClock([] { return MakeLocalTime(2014, 10, 20, 9, 0); });
+    DataPaths[fkBank] = banks.path().string();
+    test::MakeSharedPortfolio(portfolio, banks.path());
+  }
+  ~ReportPicturesTest() override { SetClock({}); }
+
+  void Save(QWidget& widget, const std::string& name) {
+    widget.show();
+    QApplication::processEvents();
+    pictures.Save(widget.grab().toImage(), name.c_str());
+  }
+  void SaveReport(const TReportWindowSpec& spec, TReportWindow::TBuild build,
+                  const std::string& name) {
+    TReportWindow window(spec, std::move(build));
+    window.resize(900, 520);
+    Save(window, name);
+  }
+
+  test::ProgramStateGuard state;
+  ScriptedUiPort ui;
+  test::TempDir banks;
+  TPortfolio portfolio;
+  test::PictureFolder pictures;
+};
+
+TEST_F(ReportPicturesTest, CurrentSummaryInEachStyleAndDivision) {
+  for (int style : {kStyleNormal, kStyleDetailed, kStylePE})
+    for (int divided : {0, 1}) {
+      TCurrentSummaryChoices choices;
+      choices.SummaryStyle = style;
+      choices.SubdivideIndex = divided;
+      SaveReport(
+          {1, 121, "TCurrentSummaryReport", kCurrentSummaryTitle, 4101, 4601},
+          [&](TReportContent& content) {
+            BuildCurrentSummary(content, portfolio, choices, {6, 16, "20Oct14"}, BankAccount());
+          },
+          "summary-" + std::to_string(style) + "-" + std::to_string(divided) + ".png");
+    }
+}
+
+TEST_F(ReportPicturesTest, TransactionsReportInEachDivisionAndForOneSecurity) {
+  for (int divided : {0, 1, 2, 3}) {
+    TTransactionsChoices choices;
+    choices.ShowDealCosts = true;
+    if (divided == 3)
+      ShowSecurityInTransactions(choices, portfolio, 1);
+    else
+      choices.SubdivideIndex = divided;
+    SaveReport(
+        {1, 123, "TTransactionsReport", kTransactionsReportTitle, 4104, 4604},
+        [&](TReportContent& content) {
+          BuildTransactionsReport(content, portfolio, choices, {6, 16, "20Oct14"});
+        },
+        "transactions-" + std::to_string(divided) + ".png");
+  }
+}
+
+TEST_F(ReportPicturesTest, SpecifyDialogsInEachDateMode) {
+  for (int mode : {1, 2, 3}) {
+    TTransactionsChoices choices;
+    TTransReportDlg dialog(choices, portfolio);
+    QRadioButton* button = mode == 1   ? dialog.Dates()->AllDates()
+                           : mode == 2 ? dialog.Dates()->Range()
+                                       : dialog.Dates()->TaxYear();
+    button->click();
+    Save(dialog, "trans-dialog-" + std::to_string(mode) + ".png");
+    EXPECT_EQ(dialog.Form().Dates().Mode(), mode);
+  }
+  for (bool all : {true, false}) {
+    TCurrentSummaryChoices choices;
+    TCurSumReportDlg dialog(choices, portfolio, "20Oct14");
+    (all ? dialog.AllEntries() : dialog.UpToDate())->click();
+    Save(dialog, std::string("summary-dialog-") + (all ? "all" : "upto") + ".png");
+    EXPECT_EQ(dialog.Form().AllEntries, all);
+    EXPECT_EQ(dialog.Form().BankFilesShown(), all);
+  }
+}
+
+}  // namespace
+}  // namespace tw
