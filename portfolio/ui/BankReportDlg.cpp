@@ -7,10 +7,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/ReportChoices.h"
@@ -31,35 +28,15 @@ TBankReportDlg::TBankReportDlg(TBankTransactionsChoices& choices, const TBankCat
   setWindowTitle(QStringLiteral("Specify Bank Transactions Report"));
   HelpContext = kSpecifyHelp;
 
-  auto* dates = new QGroupBox(QStringLiteral("Date range"));
-  allDates_ = new QRadioButton(QStringLiteral("&All dates"));
-  allDates_->setToolTip(QStringLiteral("Include entries for all dates"));
-  taxYear_ = new QRadioButton(QStringLiteral("Ta&x year"));
-  taxYear_->setToolTip(QStringLiteral("Only include entries made in one tax year"));
-  range_ = new QRadioButton(QStringLiteral("&Choose date range"));
-  range_->setToolTip(QStringLiteral("Only include entries made between specified dates"));
-  taxYearBox_ = new QComboBox;
-  taxYearBox_->setToolTip(QStringLiteral("Select tax year (eg.2010/11, 2011/12)"));
-  for (const std::string& year : form_.TaxYearList()) taxYearBox_->addItem(FromCp1252(year));
-  fromLabel_ = new QLabel(QStringLiteral("&From"));
-  toLabel_ = new QLabel(QStringLiteral("&To"));
-  dateFrom_ = new QLineEdit;
-  dateTo_ = new QLineEdit;
-  fromLabel_->setBuddy(dateFrom_);
-  toLabel_->setBuddy(dateTo_);
-  fromText_ = new QLabel;
-  toText_ = new QLabel;
-  auto* dateGrid = new QGridLayout(dates);
-  dateGrid->addWidget(allDates_, 0, 0);
-  dateGrid->addWidget(taxYear_, 1, 0);
-  dateGrid->addWidget(taxYearBox_, 1, 1, 1, 2);
-  dateGrid->addWidget(range_, 2, 0);
-  dateGrid->addWidget(fromLabel_, 3, 0);
-  dateGrid->addWidget(dateFrom_, 3, 1);
-  dateGrid->addWidget(fromText_, 3, 2);
-  dateGrid->addWidget(toLabel_, 4, 0);
-  dateGrid->addWidget(dateTo_, 4, 1);
-  dateGrid->addWidget(toText_, 4, 2);
+  dates_ = new TDateRangeGroup(form_.TaxYearList(),
+                               {[this]() -> const TReportPeriod& { return form_.Period(); },
+                                [this] { form_.SelectAllDates(); }, [this] { form_.SelectRange(); },
+                                [this](int index) { form_.SelectTaxYear(index); },
+                                [this](bool from, std::string_view typed) {
+                                  return from ? form_.LeaveFrom(typed) : form_.LeaveTo(typed);
+                                },
+                                [this] { ShowForm(); }});
+  dates_->OnEnterAtEnd = [this] { OkButton()->setFocus(); };
 
   auto* scope = new QGroupBox(QStringLiteral("Scope"));
   categoryBox_ = new QComboBox;
@@ -84,28 +61,12 @@ TBankReportDlg::TBankReportDlg(TBankTransactionsChoices& choices, const TBankCat
   reset_ = new QCheckBox(QStringLiteral("Reset"));
   reset_->setToolTip(QStringLiteral("Set all answers to preset values (usually <All Entries> )"));
 
-  Body()->addWidget(dates);
+  Body()->addWidget(dates_);
   Body()->addWidget(scope);
   Body()->addWidget(include);
   Body()->addWidget(reset_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  auto chosen = [this](auto step) {
-    return [this, step](bool on) {
-      if (!on || showing_) return;
-      step();
-      ShowForm();
-    };
-  };
-  connect(allDates_, &QRadioButton::toggled, this, chosen([this] { form_.SelectAllDates(); }));
-  connect(taxYear_, &QRadioButton::toggled, this,
-          chosen([this] { form_.SelectTaxYear(taxYearBox_->currentIndex()); }));
-  connect(range_, &QRadioButton::toggled, this, chosen([this] { form_.SelectRange(); }));
-  connect(taxYearBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (showing_ || index < 0) return;
-    form_.SelectTaxYear(index);
-    ShowForm();
-  });
   connect(categoryBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (showing_) return;
     form_.SelectCategory(index);
@@ -124,71 +85,27 @@ TBankReportDlg::TBankReportDlg(TBankTransactionsChoices& choices, const TBankCat
     ShowForm();
     OkButton()->setFocus();
   });
-  for (QWidget* field : {static_cast<QWidget*>(dateFrom_), static_cast<QWidget*>(dateTo_),
-                         static_cast<QWidget*>(categoryBox_)})
-    field->installEventFilter(this);
+  categoryBox_->installEventFilter(this);
   ShowForm();
 }
 
 void TBankReportDlg::ShowForm() {
   showing_ = true;
-  const int mode = form_.Period().DateMode;
-  allDates_->setChecked(mode == PeriodAll);
-  taxYear_->setChecked(mode == PeriodTaxYear);
-  range_->setChecked(mode == PeriodRange);
-  taxYearBox_->setCurrentIndex(form_.Period().TaxYearIndex);
   categoryBox_->setCurrentIndex(form_.CategoryIndex);
   totals_->setChecked(form_.ColumnTotals);
   reference_->setChecked(form_.Reference);
   reset_->setChecked(form_.Reset);
-  ShowLimits();
+  dates_->ShowPeriod();
   showing_ = false;
 }
 
-void TBankReportDlg::ShowLimits() {
-  const bool range = form_.Period().DateMode == PeriodRange;
-  const struct {
-    QLineEdit* edit;
-    QLabel* text;
-    QLabel* label;
-    const std::string& date;
-    bool from;
-  } limits[] = {{dateFrom_, fromText_, fromLabel_, form_.Period().DateFromText, true},
-                {dateTo_, toText_, toLabel_, form_.Period().DateToText, false}};
-  for (const auto& l : limits) {
-    l.edit->setText(FromCp1252(LimitBoxText(l.date)));
-    l.edit->setToolTip(FromCp1252(LimitHint(l.date, l.from)));
-    l.text->setText(l.edit->text());
-    l.text->setToolTip(l.edit->toolTip());
-    l.edit->setVisible(range);
-    l.text->setVisible(!range);
-    l.label->setEnabled(range);
-  }
-  taxYearBox_->setVisible(form_.Period().DateMode == PeriodTaxYear);
-}
-
-bool TBankReportDlg::LeaveLimit(bool from) {
-  const std::string typed = ToCp1252((from ? dateFrom_ : dateTo_)->text());
-  const bool taken = from ? form_.LeaveFrom(typed) : form_.LeaveTo(typed);
-  ShowLimits();
-  return taken;
-}
-
+// Enter in the category box moves to OK.
 bool TBankReportDlg::eventFilter(QObject* watched, QEvent* event) {
-  const bool from = watched == dateFrom_;
-  if ((watched == dateFrom_ || watched == dateTo_) && event->type() == QEvent::FocusOut)
-    LeaveLimit(from);
-  if (event->type() == QEvent::KeyPress) {
+  if (watched == categoryBox_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (watched == categoryBox_) {
-        OkButton()->setFocus();
-        return true;
-      }
-      if (watched == dateFrom_ || watched == dateTo_) {
-        if (LeaveLimit(from)) (from ? static_cast<QWidget*>(dateTo_) : OkButton())->setFocus();
-        return true;
-      }
+      OkButton()->setFocus();
+      return true;
     }
   }
   return TOkCancelDialog::eventFilter(watched, event);
@@ -203,8 +120,7 @@ void TBankReportDlg::showEvent(QShowEvent* event) {
 
 void TBankReportDlg::OkClicked() {
   // A limit still being typed counts as left.
-  if (dateFrom_->hasFocus()) LeaveLimit(true);
-  if (dateTo_->hasFocus()) LeaveLimit(false);
+  dates_->LeaveFocusedLimit();
   form_.Ok();
   done(mrOk);
 }

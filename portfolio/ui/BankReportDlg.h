@@ -3,15 +3,13 @@
 // one tax year or a range) and the two Include boxes of the bank
 // transactions report, with the Reset box. The rules are TBankReportForm's;
 // OK stores the answers into the run's report choices.
+#include "controls/ui/DateRangeGroup.h"
 #include "core/ui/OkCancelDialog.h"
 #include "portfolio/BankReportForm.h"
 #include "portfolio/BankWindows.h"
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
 
 namespace tw {
 
@@ -22,15 +20,15 @@ class TBankReportDlg : public TOkCancelDialog {
                  QWidget* parent = nullptr);
 
   const TBankReportForm& Form() const { return form_; }
-  QRadioButton* AllDates() const { return allDates_; }
-  QRadioButton* TaxYear() const { return taxYear_; }
-  QRadioButton* Range() const { return range_; }
-  QComboBox* TaxYearBox() const { return taxYearBox_; }
+  QRadioButton* AllDates() const { return dates_->AllDates(); }
+  QRadioButton* TaxYear() const { return dates_->TaxYear(); }
+  QRadioButton* Range() const { return dates_->Range(); }
+  QComboBox* TaxYearBox() const { return dates_->TaxYearBox(); }
   QComboBox* CategoryBox() const { return categoryBox_; }
-  QLineEdit* TransDateFrom() const { return dateFrom_; }
-  QLineEdit* TransDateTo() const { return dateTo_; }
-  QLabel* DateFromText() const { return fromText_; }
-  QLabel* DateToText() const { return toText_; }
+  QLineEdit* TransDateFrom() const { return dates_->DateFrom(); }
+  QLineEdit* TransDateTo() const { return dates_->DateTo(); }
+  QLabel* DateFromText() const { return dates_->FromText(); }
+  QLabel* DateToText() const { return dates_->ToText(); }
   QCheckBox* ColumnTotals() const { return totals_; }
   QCheckBox* Reference() const { return reference_; }
   QCheckBox* ResetBox() const { return reset_; }
@@ -43,21 +41,9 @@ class TBankReportDlg : public TOkCancelDialog {
  private:
   // The controls from the form.
   void ShowForm();
-  void ShowLimits();
-  // Leaving a limit's edit: true when the typed date was taken.
-  bool LeaveLimit(bool from);
 
   TBankReportForm form_;
-  QRadioButton* allDates_;
-  QRadioButton* taxYear_;
-  QRadioButton* range_;
-  QComboBox* taxYearBox_;
-  QLabel* fromLabel_;
-  QLabel* toLabel_;
-  QLineEdit* dateFrom_;
-  QLineEdit* dateTo_;
-  QLabel* fromText_;
-  QLabel* toText_;
+  TDateRangeGroup* dates_;
   QComboBox* categoryBox_;
   QCheckBox* totals_;
   QCheckBox* reference_;

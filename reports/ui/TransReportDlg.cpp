@@ -12,7 +12,7 @@
 #include "core/ui/Cp1252.h"
 #include "core/ui/DialogFonts.h"
 #include "core/ui/DialogPlacement.h"
-#include "reports/ui/DateRangeGroup.h"
+#include "controls/ui/DateRangeGroup.h"
 
 namespace tw {
 namespace {

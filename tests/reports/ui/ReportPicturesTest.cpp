@@ -18,7 +18,7 @@
 #include "reports/ReportFixtures.h"
 #include "reports/TransactionsReport.h"
 #include "reports/ui/CurSumReportDlg.h"
-#include "reports/ui/DateRangeGroup.h"
+#include "controls/ui/DateRangeGroup.h"
 #include "reports/ui/TransReportDlg.h"
 #include "support/ProgramState.h"
 #include "tests/controls/ui/PictureFolder.h"

@@ -1,4 +1,4 @@
-#include "reports/ui/DateRangeGroup.h"
+#include "controls/ui/DateRangeGroup.h"
 
 #include <QComboBox>
 #include <QEvent>
