@@ -20,11 +20,21 @@ class TCopyNamesDialog {
   virtual bool CopyCompanyNames() = 0;
 };
 
+// "Copy company prices from": the prices of a name (or of every name) of
+// another Companies file copied into the loaded one.
+class TCopyPricesDialog {
+ public:
+  virtual ~TCopyPricesDialog() = default;
+  // True on OK, when prices may have been copied.
+  virtual bool CopyCompanyPrices() = 0;
+};
+
 struct TCompServices {
   TCompDialogs* Dialogs = nullptr;
   TChartWindows* Charts = nullptr;
   TChartNameDialog* ChartName = nullptr;
   TCopyNamesDialog* CopyNames = nullptr;
+  TCopyPricesDialog* CopyPrices = nullptr;
 };
 
 // The notifications by which the main window follows the chart windows; an

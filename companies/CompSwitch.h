@@ -93,6 +93,8 @@ class TCompSwitch : public TCompController, public TCompCommands {
   void PlotCustomScreen(int code, const std::string& path);
   void PlotActiveNameChart() override;
   void PlotCurrentSecurity();
+  // The price chart of a name of the loaded Companies file.
+  void PlotPriceChartOf(const std::string& name);
   void PlotPortfolioTotal() override;
   void SelectNameInChartDialog(const TCurrentSecurityID& security);
   void ScrollActiveChart(int position);

@@ -225,6 +225,18 @@ void TCompSwitch::PlotCurrentSecurity() {
   Services.ChartName->NoAsk = false;
 }
 
+void TCompSwitch::PlotPriceChartOf(const std::string& name) {
+  if (!CanPlotCharts()) return;
+  if (ChartOpen(kPriceSlot)) gen_.MainForm->ReleaseWindow(charts_[kPriceSlot]);
+  TCurrentSecurityID security;
+  security.Name = name;
+  security.CompaniesFile = Current(fkCompanies).Name;
+  SelectNameInChartDialog(security);
+  Services.ChartName->NoAsk = true;
+  PlotAFixedScreen(1);
+  Services.ChartName->NoAsk = false;
+}
+
 void TCompSwitch::PlotPortfolioTotal() {
   if (!CanPlotCharts()) return;
   if (ChartOpen(kPriceSlot)) {

@@ -10,6 +10,9 @@ namespace tw {
 class TCompImport {
  public:
   virtual ~TCompImport() = default;
+  // Whether chart screens can be plotted; a screen file is otherwise a
+  // file the program cannot open.
+  virtual bool OffersCharts() const { return true; }
   virtual void PlotScreenFile(const std::string& path) = 0;
   // The "Copy company prices to" dialog for the name, with "&Overwrite
   // existing prices" and "Add &new dates" ticked and "&Ask before adding

@@ -82,7 +82,7 @@ void THandedFile::OpenHandedFile(const std::string& path, bool closeAfter,
   TGenSwitch& gen = GenSwitch();
   if (IsDataKind(kind)) {
     if (gen.Saver.AskSaveModified(kind)) gen.Files.OpenFile(kind, full);
-  } else if (kind == fkScreen && CompImport) {
+  } else if (kind == fkScreen && CompImport && CompImport->OffersCharts()) {
     CompImport->PlotScreenFile(full);
   } else if (kind > kClassImportBase && kind < kClassPriceBase && CompImport) {
     ImportPriceFile(full);

@@ -174,6 +174,10 @@ GOALS = [
          "CompEntryBench", ["ScrollPage/dates:0", "ScrollPage/dates:1"], 0.016),
     Time("Company prices window: sort by code + refill + paint", "CompEntryBench",
          ["SortPricesByCode"], 0.016),
+    Time("Copy of 780 prices into a name of a full Companies file + prices window reload + "
+         "paint", "CopyPricesBench", ["CopyWithReload/newDates:0/iterations:8"], 0.016),
+    Reported("The same copy adding 780 new dates to the full file (every old date pushed out)",
+             "CopyPricesBench", "CopyWithReload/newDates:1/iterations:8"),
     Time("Company names window of 500 names: sort + refill + paint", "CompEntryBench",
          ["SortAndRefillNames"], 0.016),
     Time("Price adjustment over 780 dates of the full Companies file + prices window reload "

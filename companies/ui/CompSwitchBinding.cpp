@@ -37,6 +37,7 @@ TCompSwitchBinding::TCompSwitchBinding(MainWindow& window)
       windows_(*window.mdiArea()),
       switch_(GenSwitch(), Companies(), windows_, {.Dialogs = &dialogs_}),
       nameChecks_(&window, switch_),
+      import_(switch_, Companies(), GenSwitch()),
       picker_(new TGetNameDlg(&window)),
       copyNames_(&window) {
   switch_.Services.CopyNames = &copyNames_;
@@ -58,6 +59,7 @@ TCompSwitchBinding::TCompSwitchBinding(MainWindow& window)
     port->Services.NameChecks = &nameChecks_;
   GenSwitch().CompSwitch = &switch_;
   window_.Commands().Targets.Comp = &switch_;
+  window_.HandedFile().CompImport = &import_;
   SetSharedNamePicker(picker_.data());
   TNewOpenFileDlg::SetNamePicker([owner = &window] { return PickCompaniesFile(owner); });
   window_.UpdateCommands();
@@ -68,6 +70,7 @@ TCompSwitchBinding::~TCompSwitchBinding() {
     if (port->Services.NameChecks == &nameChecks_) port->Services.NameChecks = nullptr;
   if (GenSwitch().CompSwitch == &switch_) GenSwitch().CompSwitch = nullptr;
   if (window_.Commands().Targets.Comp == &switch_) window_.Commands().Targets.Comp = nullptr;
+  if (window_.HandedFile().CompImport == &import_) window_.HandedFile().CompImport = nullptr;
   if (SharedNamePicker() == picker_.data()) SetSharedNamePicker(nullptr);
   TNewOpenFileDlg::SetNamePicker({});
 }

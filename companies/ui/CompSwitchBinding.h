@@ -2,7 +2,8 @@
 // The running program's Companies controller: made once the main window
 // exists, bound as the service object's Companies controller and as the
 // target of the main window's Companies commands, with the shared name
-// picker of the item dialogs and the Open File dialog's "Select name...";
+// picker of the item dialogs, the Open File dialog's "Select name..." and
+// the import of a handed price history or chart screen;
 // unbound from all of them when it goes. The windows of each tag are bound
 // into Windows() as the program gains them, the dialogs and the chart
 // subsystem into Switch().Services; until then their commands stay
@@ -10,6 +11,7 @@
 #include <QPointer>
 
 #include "companies/CompSwitch.h"
+#include "companies/CopyPricesImport.h"
 #include "companies/ui/CompDialogHost.h"
 #include "companies/ui/CompWindowHost.h"
 #include "companies/ui/CopyNamesDialogQt.h"
@@ -36,6 +38,8 @@ class TCompSwitchBinding {
   TCompDialogHost dialogs_;
   TCompSwitch switch_;
   TNameCheckDialogs nameChecks_;
+  // A handed price history's copy and chart, a handed screen's plot.
+  TCopyPricesImport import_;
   // The one picker the Security and Transaction dialogs share; the main
   // window owns it.
   QPointer<TGetNameDlg> picker_;

@@ -124,7 +124,10 @@ void TEnterCompPrices::BuildToolBar() {
       {"Insert", "Insert column for new date at current position",
        [this] { model_->InsertDate(); }},
       {"Delete", "", [this] { model_->DeleteDate(); }},
-      {"Copy", "Copy names / prices from another file", {}},
+      {"Copy", "Copy names / prices from another file",
+       [this] {
+         if (OnCopy) OnCopy();
+       }},
       {"Sort", "Sort entries [click here, then column heading]",
        [this] { SetSortMode(!grid_->SortMode); }},
       {"Up", "Move highlighted entry up one", [this] { model_->Raise(); }},
@@ -188,7 +191,9 @@ void TEnterCompPrices::BuildPopup() {
     model_->ConfirmDelete = !model_->ConfirmDelete;
   })->setCheckable(true);
   popup_->addSeparator();
-  Command(QStringLiteral("Co&py from another file..."), {}, {});
+  Command(QStringLiteral("Co&py from another file..."), {}, [this] {
+    if (OnCopy) OnCopy();
+  });
   Command(QStringLiteral("&Update these prices..."), QStringLiteral("F7"), {});
   Command(QStringLiteral("Update P&ortfolio files..."), QStringLiteral("F9"), {});
   Command(QStringLiteral("D&ownload prices..."), {}, {});
@@ -240,7 +245,8 @@ void TEnterCompPrices::UpdateCommands() {
   enable(QStringLiteral("Next"), QStringLiteral("&Next date"), states.Next);
   enable(QStringLiteral("Insert"), QStringLiteral("&Insert date"), states.InsertDelete);
   enable(QStringLiteral("Delete"), QStringLiteral("&Delete date..."), states.InsertDelete);
-  enable(QStringLiteral("Copy"), QStringLiteral("Co&py from another file..."), false);
+  enable(QStringLiteral("Copy"), QStringLiteral("Co&py from another file..."),
+         states.NotIndex && bool(OnCopy));
   enable(QStringLiteral("Upload"), QStringLiteral("&Update these prices..."), false);
   enable(QStringLiteral("Download"), QStringLiteral("Update P&ortfolio files..."), false);
   enable({}, QStringLiteral("D&ownload prices..."), false);

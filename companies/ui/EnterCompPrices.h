@@ -61,6 +61,8 @@ class TEnterCompPrices : public QWidget,
   std::function<void(bool button)> OnReport;
   std::function<void()> OnChart;
   std::function<void()> OnPriceAdjustments;
+  // Copy: prices from another Companies file into this one.
+  std::function<void()> OnCopy;
   // The "Select next file" chooser: preset name and date; the chosen file.
   std::function<std::optional<std::string>(const std::string& preset, const std::string& date)>
       ChooseNextFile;

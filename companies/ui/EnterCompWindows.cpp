@@ -60,6 +60,13 @@ void BindCompEntryWindows(TCompWindowHost& host, TCompSwitch& compSwitch,
       window->OnChart = [&compSwitch] { compSwitch.PlotCurrentSecurity(); };
     if (compSwitch.Offers(TCompCall::ShowPriceAdjustments))
       window->OnPriceAdjustments = [&compSwitch] { compSwitch.ShowPriceAdjustments(); };
+    if (TCopyPricesDialog* copy = compSwitch.Services.CopyPrices)
+      window->OnCopy = [window, copy] {
+        if (!copy->CopyCompanyPrices()) return;
+        window->ReloadFromFile();
+        GenSwitch().FileModified(fkCompanies);
+        window->UpdateCaption();
+      };
     window->ChooseNextFile = [owner](const std::string& preset, const std::string&) {
       return ChooseNextFile(owner, preset);
     };

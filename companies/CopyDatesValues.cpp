@@ -1,0 +1,303 @@
+#include "companies/CopyDatesValues.h"
+
+#include <algorithm>
+
+#include "core/CurrentFile.h"
+#include "core/DateSerial.h"
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/MessageBox.h"
+#include "core/PackedValue.h"
+#include "data/Companies.h"
+#include "data/CompaniesFileReading.h"
+#include "data/NamesIndexLink.h"
+
+namespace tw {
+
+namespace {
+
+// A stored price below this counts as no price.
+constexpr double kNoPrice = 1e-6;
+
+// The largest price that any range holds.
+double WidestRangeMaximum() {
+  return kLargestValueCode / ScaleOfExponent(kLowestExponent) + 0.0001;
+}
+
+double DateOfSlot(const TDatePrices& table, int s) {
+  return TDatePrices::DateOfSlotInRow(table.DateRow, s);
+}
+
+// The slot holding the day serial; 0 when the file lacks it.
+int SlotOfSerial(const TDatePrices& table, double serial) {
+  int low = 1, high = table.DateCount;
+  while (low <= high) {
+    const int middle = (low + high) / 2;
+    const double date = DateOfSlot(table, middle);
+    if (date == serial) return middle;
+    if (date < serial)
+      low = middle + 1;
+    else
+      high = middle - 1;
+  }
+  return 0;
+}
+
+std::string LeadingBlanksRemoved(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+class TBusy {
+ public:
+  explicit TBusy(TGenSwitch& gen) : gen_(gen) { gen_.SetBusy(true); }
+  ~TBusy() { gen_.SetBusy(false); }
+  TBusy(const TBusy&) = delete;
+  TBusy& operator=(const TBusy&) = delete;
+
+ private:
+  TGenSwitch& gen_;
+};
+
+}  // namespace
+
+TCopyDatesValues::TCopyDatesValues(TCompanies& companies, TGenSwitch& gen)
+    : companies_(companies), gen_(gen) {}
+
+TDatePrices& TCopyDatesValues::Table() const { return *companies_.Prices; }
+
+void TCopyDatesValues::SetSourceFile(const std::filesystem::path& file, const std::string& name) {
+  bufferMode_ = false;
+  sourceFile_ = file;
+  sourceName_ = name.substr(0, kNameChars);
+  sourceLabel_ = sourceName_;
+  sourceFound_ = false;
+}
+
+void TCopyDatesValues::SetBufferSource(const std::string& label, int priceExponent,
+                                       int volumeExponent) {
+  bufferMode_ = true;
+  sourceFile_.clear();
+  sourceName_ = label.substr(0, kNameChars);
+  sourceLabel_ = label;
+  sourceFound_ = false;
+  TDatePrices::ClearName(source_);
+  source_.PriceExponent = std::clamp(priceExponent, kLowestExponent, kHighestExponent);
+  source_.PriceScale = ScaleOfExponent(source_.PriceExponent);
+  source_.VolumeExponent = std::clamp(volumeExponent, kLowestExponent, kHighestExponent);
+  source_.VolumeScale = ScaleOfExponent(source_.VolumeExponent);
+}
+
+void TCopyDatesValues::FindTargetName() { SetTargetText(sourceName_); }
+
+void TCopyDatesValues::SetTargetText(const std::string& text) {
+  targetText_ = LeadingBlanksRemoved(text).substr(0, kNameChars);
+  // Names are unique in a file without regard to case, so a name typed in
+  // another case is that name, never a second one.
+  target_ = targetText_.empty() ? 0 : companies_.IndexOfName(targetText_);
+}
+
+bool TCopyDatesValues::LoadSourcePrices() {
+  if (bufferMode_) {
+    sourceFound_ = true;
+    return true;
+  }
+  TPriceImport& import = companies_.Import;
+  import.Clear();
+  TDatePricesRows dates;
+  int count = 0;
+  FindNameInCompaniesFile(companies_, sourceFile_, sourceName_, source_, dates, count, {});
+  sourceFound_ = !source_.Name.empty();
+  for (int s = 1; s <= count && import.RowCount < kMaxImportRows; ++s) {
+    const double price = DecodeTwoCharValue(source_.Close.CodeAt(s)) / source_.PriceScale;
+    if (!(price > kNoPrice)) continue;
+    TCopyDatePrice& row = import.Rows[++import.RowCount];
+    row = {};
+    row.DaySerial = TDatePrices::DateOfSlotInRow(dates, s);
+    row.Values[kSeriesClose] = price;
+  }
+  source_.Close.Clear();
+  return sourceFound_;
+}
+
+bool TCopyDatesValues::IsEmptyAt(int s) const {
+  return NewName() || !(Table().ValueAt(kSeriesClose, target_, s) >= kNoPrice);
+}
+
+TCopyCounts TCopyDatesValues::CountChanges() const {
+  const TDatePrices& table = Table();
+  const TPriceImport& import = companies_.Import;
+  TCopyCounts counts;
+  counts.ExistingDates = table.DateCount;
+  // Both run in ascending date order, so one pass over each will do.
+  int i = 1;
+  for (int s = 1; s <= table.DateCount; ++s) {
+    const double date = DateOfSlot(table, s);
+    while (i <= import.RowCount && import.Rows[i].DaySerial < date) ++i;
+    const bool priced = !IsEmptyAt(s);
+    if (priced) ++counts.ExistingPrices;
+    if (i <= import.RowCount && import.Rows[i].DaySerial == date &&
+        import.Rows[i].Values[kSeriesClose] > 0)
+      ++(priced ? counts.Replacing : counts.Filling);
+  }
+  // A full file takes no date older than all of its own.
+  const bool full = table.DateCount >= kMaxDates;
+  const double oldest = table.DateCount > 0 ? DateOfSlot(table, 1) : 0;
+  for (int r = 1; r <= import.RowCount; ++r) {
+    const TCopyDatePrice& row = import.Rows[r];
+    if (row.Values[kSeriesClose] > 0 && SlotOfSerial(table, row.DaySerial) == 0 &&
+        !(full && row.DaySerial < oldest))
+      ++counts.NewDates;
+  }
+  return counts;
+}
+
+bool TCopyDatesValues::CreateTarget() {
+  TDatePrices& table = Table();
+  if (table.NameCount >= kMaxNames) return false;
+  companies_.AddNameSlot(table.NameCount + 1);
+  target_ = table.NameCount;
+  TDatePricesName& record = table.Names[target_];
+  record.Name = targetText_;
+  record.Code = source_.Code;
+  record.PriceExponent = source_.PriceExponent;
+  record.PriceScale = source_.PriceScale;
+  record.VolumeExponent = source_.VolumeExponent;
+  record.VolumeScale = source_.VolumeScale;
+  int position = 0;
+  table.SortNameOrder(1, position);
+  AddNameToIndex(Current(fkCompanies).Name, record.Name, record.Code, {});
+  return true;
+}
+
+bool TCopyDatesValues::PlanStores(const TCopyChoices& choices, std::vector<TStore>& stores,
+                                  TCopyResult& result) {
+  TDatePrices& table = Table();
+  const TPriceImport& import = companies_.Import;
+  for (int r = 1; r <= import.RowCount; ++r) {
+    const TCopyDatePrice& row = import.Rows[r];
+    const double price = row.Values[kSeriesClose];
+    // A row without a price adds no date either, so the counts and the
+    // file agree and a full file never drops a date for nothing.
+    if (!(price > 0)) continue;
+    if (!(price < WidestRangeMaximum())) {
+      ++result.PricesTooLarge;
+      continue;
+    }
+    int s = SlotOfSerial(table, row.DaySerial);
+    if (s == 0) {
+      if (!choices.AddNewDates) continue;
+      const std::string date = SerialToDateText(row.DaySerial);
+      // A date the two-digit years cannot name would land on another.
+      if (DateTextToSerial(date) != row.DaySerial) continue;
+      if (choices.AskBeforeAdding) {
+        const int answer = TaskMsgDlg("Add New Date", "Add this new date to file: " + date + "?",
+                                      true, MsgKind::Confirmation, mbYesNoCancel);
+        if (answer == mrCancel) return false;
+        if (answer != mrYes) continue;
+      }
+      table.DateFindOrAdd(date, s);
+      // Older than every date of a full file: left out.
+      if (s == 0) continue;
+      ++result.DatesAdded;
+    }
+    if (choices.Overwrite || IsEmptyAt(s)) stores.push_back({row.DaySerial, price});
+  }
+  return true;
+}
+
+void TCopyDatesValues::StorePrices(const std::vector<TStore>& stores, TCopyResult& result) {
+  if (stores.empty()) return;
+  TDatePrices& table = Table();
+  double largest = 0;
+  for (const TStore& store : stores) largest = std::max(largest, store.Price);
+  // Widened once before anything is stored, so every price is stored at
+  // the one range it ends with.
+  table.LowerExponentToFit(target_, largest);
+  for (const TStore& store : stores) {
+    // A date added early may have made way for a later one in a full file.
+    const int s = SlotOfSerial(table, store.Serial);
+    if (s == 0) continue;
+    if (!table.CheckRange(kSeriesClose, target_, false, false, store.Price)) {
+      ++result.PricesTooLarge;
+      continue;
+    }
+    double price = store.Price;
+    table.SetValue(kSeriesClose, target_, price, s);
+    ++result.PricesStored;
+  }
+}
+
+TCopyResult TCopyDatesValues::CopyPrices(const TCopyChoices& choices) {
+  TCopyResult result;
+  if (!Current(fkCompanies).Loaded) {
+    result.Outcome = TCopyOutcome::NotLoaded;
+    return result;
+  }
+  if (!sourceFound_) {
+    result.Outcome = TCopyOutcome::SourceMissing;
+    return result;
+  }
+  if (targetText_.empty()) {
+    result.Outcome = TCopyOutcome::TargetMissing;
+    return result;
+  }
+  TBusy busy(gen_);
+  if (NewName()) {
+    if (!CreateTarget()) {
+      result.Outcome = TCopyOutcome::FileFull;
+      return result;
+    }
+    result.NameCreated = true;
+  }
+  std::vector<TStore> stores;
+  if (!PlanStores(choices, stores, result)) result.Outcome = TCopyOutcome::Cancelled;
+  StorePrices(stores, result);
+  if (result.Changed()) {
+    ReloadAll = true;
+    gen_.FileModified(fkCompanies);
+    if (FileChanged) FileChanged();
+  }
+  return result;
+}
+
+void ShowCopyOutcome(const TCopyResult& result, const std::string& sourceName,
+                     const std::string& targetName) {
+  switch (result.Outcome) {
+    case TCopyOutcome::SourceMissing:
+      TaskMsgDlg("Name Not Found",
+                 "The name [" + sourceName + "] is not in the file to copy from.\r\r" +
+                     "Nothing has been copied.",
+                 true, MsgKind::Warning, mbOK);
+      return;
+    case TCopyOutcome::TargetMissing:
+      TaskMsgDlg("Name Not Found",
+                 "The name [" + targetName + "] is not in the Companies file.\r\r" +
+                     "Nothing has been copied.",
+                 true, MsgKind::Warning, mbOK);
+      return;
+    case TCopyOutcome::FileFull:
+      TaskMsgDlg("Companies File Full",
+                 "The Companies file holds " + std::to_string(kMaxNames) +
+                     " names; there is no room for the new name [" + targetName + "].\r\r" +
+                     "Nothing has been copied.",
+                 true, MsgKind::Warning, mbOK);
+      return;
+    default:
+      break;
+  }
+  if (result.PricesTooLarge > 0) {
+    std::string maximum;
+    TDatePrices::MaximumText(kLowestExponent, maximum);
+    TaskMsgDlg("Prices Not Copied",
+               std::to_string(result.PricesTooLarge) + " price" +
+                   (result.PricesTooLarge == 1 ? " is" : "s are") +
+                   " too large for any range and " + (result.PricesTooLarge == 1 ? "has" : "have") +
+                   " not been copied into [" + targetName +
+                   "].\r\rThe largest price a name can hold is " + maximum + ".",
+               true, MsgKind::Warning, mbOK);
+  }
+}
+
+}  // namespace tw

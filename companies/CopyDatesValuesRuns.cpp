@@ -1,0 +1,64 @@
+// The copies that run without the dialog: always overwriting and adding
+// dates, never asking before a date.
+#include "companies/CopyDatesValues.h"
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "data/Companies.h"
+#include "data/NamedFiles.h"
+
+namespace tw {
+
+TCopyResult TCopyDatesValues::RunFromFile(const std::filesystem::path& file,
+                                          const std::string& name) {
+  SetSourceFile(file, name);
+  FindTargetName();
+  LoadSourcePrices();
+  return CopyPrices(RunChoices());
+}
+
+std::vector<TCopyResult> TCopyDatesValues::CopyNamesFromFile(
+    const std::filesystem::path& file, const std::vector<std::string>& names) {
+  std::vector<TCopyResult> results;
+  results.reserve(names.size());
+  for (const std::string& name : names) results.push_back(RunFromFile(file, name));
+  return results;
+}
+
+TCopyResult TCopyDatesValues::CopyNameFromFile(const std::filesystem::path& file,
+                                               const std::string& name) {
+  return RunFromFile(file, name);
+}
+
+TCopyResult TCopyDatesValues::CopyImportedPrices(const std::string& name) {
+  SetBufferSource(name, companies_.ExponentForImport(kSeriesClose),
+                  companies_.ExponentForImport(kSeriesVolume));
+  LoadSourcePrices();
+  FindTargetName();
+  return CopyPrices(RunChoices());
+}
+
+TCopyResult TCopyDatesValues::CopyHistoryFile(const std::string& companiesFile,
+                                              const std::filesystem::path& historyPath,
+                                              const std::string& name) {
+  TCopyResult result;
+  const std::filesystem::path path = NamedFilePath(fkCompanies, companiesFile);
+  // Another file is replaced only after the usual save question.
+  if (path.empty() || (!IsOpenFilePath(fkCompanies, path) &&
+                       !gen_.Files.LoadFileQuiet(fkCompanies, path.string()))) {
+    result.Outcome = TCopyOutcome::NotLoaded;
+    return result;
+  }
+  SetTargetText(name);
+  if (NewName()) {
+    result.Outcome = TCopyOutcome::TargetMissing;
+    return result;
+  }
+  int rows = 0;
+  companies_.DetectImportLayout(historyPath, rows);
+  SetBufferSource(historyPath.filename().string(), companies_.ExponentForImport(kSeriesClose),
+                  companies_.ExponentForImport(kSeriesVolume));
+  LoadSourcePrices();
+  return CopyPrices(RunChoices());
+}
+
+}  // namespace tw

@@ -1,0 +1,43 @@
+#include "companies/CopyPricesImport.h"
+
+#include <filesystem>
+
+#include "companies/CompSwitch.h"
+#include "core/MessageBox.h"
+#include "data/Companies.h"
+
+namespace tw {
+
+TCopyPricesImport::TCopyPricesImport(TCompSwitch& compSwitch, TCompanies& companies,
+                                     TGenSwitch& gen)
+    : compSwitch_(compSwitch), companies_(companies), engine_(companies, gen) {
+  engine_.FileChanged = [this] { compSwitch_.CompaniesFileChanged(); };
+}
+
+bool TCopyPricesImport::OffersCharts() const { return compSwitch_.CanPlotCharts(); }
+
+void TCopyPricesImport::PlotScreenFile(const std::string& path) {
+  compSwitch_.PlotScreenFile(path);
+}
+
+void TCopyPricesImport::CopyPricesFromFile(const std::string& path, const std::string& name) {
+  result_ = {};
+  int rows = 0;
+  companies_.DetectImportLayout(path, rows);
+  if (rows == 0) {
+    result_.Outcome = TCopyOutcome::SourceMissing;
+    TaskMsgDlg("No Prices Imported",
+               "No dates and prices could be read from the file\r      " + path +
+                   "\r\rNothing has been copied.",
+               true, MsgKind::Warning, mbOK);
+    return;
+  }
+  result_ = engine_.CopyImportedPrices(name);
+  ShowCopyOutcome(result_, std::filesystem::path(path).filename().string(), name);
+}
+
+void TCopyPricesImport::PlotPriceChart(const std::string& name) {
+  compSwitch_.PlotPriceChartOf(name);
+}
+
+}  // namespace tw

@@ -1,0 +1,323 @@
+// Copying dated prices into a name of the loaded Companies file: the
+// counts before and after each choice, new dates in a full file, rows
+// without a price, new names from another file and from an import, the
+// widening of a name's range, a missing source name, a full file, Cancel
+// while adding dates, and a price history copied into a file on disc.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "companies/CopyDatesValues.h"
+#include "core/DateSerial.h"
+#include "core/GenSwitchTestSupport.h"
+#include "data/Companies.h"
+#include "data/CompaniesTestTable.h"
+#include "data/CompaniesTextFile.h"
+#include "data/PriceDataList.h"
+#include "shell/DataDocuments.h"
+
+namespace tw {
+namespace {
+
+using Texts = std::vector<std::string>;
+using Values = std::vector<double>;
+
+class CopyDatesValuesTest : public ::testing::Test {
+ protected:
+  CopyDatesValuesTest() {
+    MiscOper.MatchingFiles = false;
+    MiscDown.UpdateByCode = false;
+    NamesIndex().Clear();
+    env.gen.Documents = &data;
+    MakeOther({{"Alpha", "AL", {30, 60, 80, 90}}, {"Beta", "BE", {1, 2, 3, 4}}});
+    Open({"02Jan20", "03Jan20", "06Jan20", "07Jan20"}, {{"Alpha", "AL", {5, 0, 7, 0}}});
+    engine.FileChanged = [this] { ++changes; };
+  }
+  ~CopyDatesValuesTest() override {
+    data.Clear(fkCompanies);
+    NamesIndex().Clear();
+  }
+
+  // "other.pr7" beside the loaded file, with its own four dates.
+  void MakeOther(const std::vector<test::TTestName>& names, int betaExponent = 2) {
+    auto table = std::make_unique<TDatePrices>();
+    test::FillTable(*table, {"03Jan20", "06Jan20", "08Jan20", "09Jan20"}, names);
+    for (int n = 1; n <= table->NameCount; ++n)
+      if (table->Names[n].Name == "Beta") {
+        table->RescalePrices(n, 2, betaExponent);
+        table->Names[n].PriceExponent = betaExponent;
+        table->Names[n].PriceScale = ScaleOfExponent(betaExponent);
+      }
+    test::WriteBytes(Other(), CompaniesTextBytes({}, false, *table).Bytes);
+  }
+  // The loaded file "mine", saved.
+  void Open(const Texts& dates, const std::vector<test::TTestName>& names) {
+    env.gen.Files.SetCurrentFile(fkCompanies, "mine", "");
+    test::FillTable(*Companies().Prices, dates, names);
+    ASSERT_TRUE(env.gen.Saver.SaveFile(fkCompanies));
+  }
+  std::filesystem::path Other() const { return env.Normal(fkCompanies, "other.pr7"); }
+
+  static TDatePrices& Table() { return *Companies().Prices; }
+  static Texts Dates() {
+    Texts texts;
+    for (int s = 1; s <= Table().DateCount; ++s) texts.push_back(Table().ShiftedDateOfSlot(s, 0));
+    return texts;
+  }
+  static Values PricesOf(const std::string& name) {
+    Values prices;
+    const int n = Companies().IndexOfName(name);
+    for (int s = 1; s <= Table().DateCount; ++s)
+      prices.push_back(Table().ValueAt(kSeriesClose, n, s));
+    return prices;
+  }
+  // Import rows of (date, close, volume).
+  static void FillImport(const std::vector<std::tuple<std::string, double, double>>& rows) {
+    TPriceImport& import = Companies().Import;
+    import.Clear();
+    for (const auto& [date, close, volume] : rows) {
+      TCopyDatePrice& row = import.Rows[++import.RowCount];
+      row.DaySerial = DateTextToSerial(date);
+      row.Values[kSeriesClose] = close;
+      row.Values[kSeriesVolume] = volume;
+    }
+  }
+  void FromOther(const std::string& name) {
+    engine.SetSourceFile(Other(), name);
+    engine.FindTargetName();
+    engine.LoadSourcePrices();
+  }
+
+  test::GenSwitchEnv env;
+  TDataDocuments data;
+  TCopyDatesValues engine{Companies(), env.gen};
+  int changes = 0;
+};
+
+TEST_F(CopyDatesValuesTest, EachChoiceCopiesWhatItsCountsSayAndTheCountsFollow) {
+  struct Case {
+    TCopyChoices choices;
+    Texts dates;
+    Values prices;
+    TCopyCounts after;
+  };
+  const Texts four = {"02Jan20", "03Jan20", "06Jan20", "07Jan20"};
+  const Texts six = {"02Jan20", "03Jan20", "06Jan20", "07Jan20", "08Jan20", "09Jan20"};
+  const Case cases[] = {
+      {{false, false, false}, four, {5, 30, 7, 0}, {2, 0, 2, 4, 3}},
+      {{true, false, false}, four, {5, 30, 60, 0}, {2, 0, 2, 4, 3}},
+      {{false, true, false}, six, {5, 30, 7, 0, 80, 90}, {4, 0, 0, 6, 5}},
+      {{true, true, false}, six, {5, 30, 60, 0, 80, 90}, {4, 0, 0, 6, 5}},
+  };
+  for (const Case& c : cases) {
+    Open(four, {{"Alpha", "AL", {5, 0, 7, 0}}});
+    FromOther("Alpha");
+    ASSERT_FALSE(engine.NewName());
+    EXPECT_EQ(engine.CountChanges(), (TCopyCounts{1, 1, 2, 4, 2}));
+    const TCopyResult result = engine.CopyPrices(c.choices);
+    EXPECT_EQ(result.Outcome, TCopyOutcome::Copied);
+    EXPECT_EQ(Dates(), c.dates);
+    EXPECT_EQ(PricesOf("Alpha"), c.prices);
+    EXPECT_EQ(engine.CountChanges(), c.after);
+    EXPECT_FALSE(Current(fkCompanies).Saved);
+  }
+  EXPECT_EQ(changes, 4);
+  EXPECT_TRUE(ReloadAll) << "set for the controller's refresh, which clears it";
+}
+
+TEST_F(CopyDatesValuesTest, AFullFileDropsItsOldestDateForEachAddedDateAndSkipsOlderRows) {
+  Texts dates;
+  for (int d = 0; d < kMaxDates; ++d)
+    dates.push_back(SerialToDateText(DateTextToSerial("01Jan18") + d));
+  Values prices(kMaxDates, 0);
+  prices[0] = 11;
+  Open(dates, {{"Alpha", "AL", prices}});
+  const double last = DateTextToSerial(dates.back());
+  FillImport({{"01Dec17", 7, 0},
+              {SerialToDateText(last + 1), 8, 0},
+              {SerialToDateText(last + 2), 0, 0},
+              {SerialToDateText(last + 3), 9, 0}});
+  engine.SetBufferSource("history", 1, -2);
+  engine.LoadSourcePrices();
+  engine.SetTargetText("Alpha");
+  EXPECT_EQ(engine.CountChanges().NewDates, 2) << "neither the older row nor the empty one";
+
+  const TCopyResult result = engine.CopyPrices(TCopyDatesValues::RunChoices());
+  EXPECT_EQ(result.DatesAdded, 2);
+  EXPECT_EQ(result.PricesStored, 2);
+  EXPECT_EQ(Table().DateCount, kMaxDates);
+  EXPECT_EQ(Dates().front(), "03Jan18");
+  EXPECT_EQ(Dates().back(), SerialToDateText(last + 3));
+  const Values after = PricesOf("Alpha");
+  EXPECT_EQ(after[kMaxDates - 2], 8);
+  EXPECT_EQ(after[kMaxDates - 1], 9);
+  EXPECT_EQ(std::count(after.begin(), after.end(), 7), 0) << "the row older than every date";
+}
+
+TEST_F(CopyDatesValuesTest, ARowWithoutAPriceIsNeitherCountedNorCopiedNorDated) {
+  FillImport({{"03Jan20", 0, 5}, {"08Jan20", 0, 5}, {"09Jan20", 4, 5}});
+  engine.SetBufferSource("history", 1, -2);
+  engine.LoadSourcePrices();
+  engine.SetTargetText("Alpha");
+  EXPECT_EQ(engine.CountChanges(), (TCopyCounts{0, 0, 1, 4, 2}));
+  engine.CopyPrices({true, true, false});
+  EXPECT_EQ(Dates(), (Texts{"02Jan20", "03Jan20", "06Jan20", "07Jan20", "09Jan20"}));
+  EXPECT_EQ(PricesOf("Alpha"), (Values{5, 0, 7, 0, 4}));
+}
+
+TEST_F(CopyDatesValuesTest, ANewNameFromAnotherFileKeepsItsCodeAndScales) {
+  MakeOther({{"Alpha", "AL", {30, 60, 80, 90}}, {"Beta", "BE", {1.5, 2, 3, 4}}}, 3);
+  FromOther("Beta");
+  EXPECT_TRUE(engine.NewName());
+  EXPECT_EQ(engine.TargetText(), "Beta");
+  EXPECT_EQ(engine.CountChanges(), (TCopyCounts{0, 2, 2, 4, 0}));
+  const TCopyResult result = engine.CopyPrices({false, false, false});
+  EXPECT_TRUE(result.NameCreated);
+  const int n = Companies().IndexOfName("Beta");
+  ASSERT_EQ(n, 2);
+  EXPECT_EQ(Table().Names[n].Code, "BE");
+  EXPECT_EQ(Table().Names[n].PriceExponent, 3);
+  EXPECT_EQ(Table().Names[n].PriceScale, 1000);
+  EXPECT_EQ(PricesOf("Beta"), (Values{0, 1.5, 2, 0}));
+  EXPECT_EQ(NamesIndex().FileOfCodeOrName("Beta", ""), "mine");
+}
+
+TEST_F(CopyDatesValuesTest, ANameInAnotherCaseIsTheNameTheFileHolds) {
+  engine.SetTargetText("   ALPHA");
+  EXPECT_EQ(engine.Target(), 1);
+  EXPECT_EQ(engine.TargetText(), "ALPHA");
+  const TCopyResult result = engine.CopyNameFromFile(Other(), "alpha");
+  EXPECT_FALSE(result.NameCreated);
+  EXPECT_EQ(Table().NameCount, 1);
+  EXPECT_EQ(PricesOf("Alpha"), (Values{5, 30, 60, 0, 80, 90}));
+}
+
+TEST_F(CopyDatesValuesTest, AnImportIntoANewNameTakesTheExponentsThatSuitItsPrices) {
+  FillImport({{"02Jan20", 12345.6, 2e6}, {"05Jan20", 9000, 1e6}});
+  const TCopyResult result = engine.CopyImportedPrices("Gamma plc");
+  EXPECT_TRUE(result.NameCreated);
+  EXPECT_EQ(result.PricesStored, 2);
+  const TDatePricesName& record = Table().Names[Companies().IndexOfName("Gamma plc")];
+  EXPECT_EQ(record.PriceExponent, Companies().ExponentForImport(kSeriesClose));
+  EXPECT_EQ(record.PriceExponent, 0);
+  EXPECT_EQ(record.VolumeExponent, -2);
+  EXPECT_EQ(Dates(), (Texts{"02Jan20", "03Jan20", "05Jan20", "06Jan20", "07Jan20"}));
+  EXPECT_EQ(PricesOf("Gamma plc"), (Values{12346, 0, 9000, 0, 0}));
+}
+
+TEST_F(CopyDatesValuesTest, AnExistingNameIsWidenedOnceAndAPriceBeyondEveryRangeIsCounted) {
+  FillImport({{"03Jan20", 5000, 0}, {"06Jan20", 2e9, 0}, {"07Jan20", 4.26, 0}});
+  ScriptedUiPort& ui = env.port;
+  const TCopyResult result = engine.CopyImportedPrices("Alpha");
+  EXPECT_EQ(result.PricesStored, 2);
+  EXPECT_EQ(result.PricesTooLarge, 1);
+  EXPECT_EQ(Table().Names[1].PriceExponent, 1) << "from 2 to 1, and no further";
+  EXPECT_EQ(PricesOf("Alpha"), (Values{5, 5000, 7, 4.3}));
+  ShowCopyOutcome(result, "Alpha", "Alpha");
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].heading, "Prices Not Copied");
+  EXPECT_NE(ui.messages[0].text.find("1 price is too large"), std::string::npos);
+  EXPECT_NE(ui.messages[0].text.find("640,000,000"), std::string::npos);
+}
+
+TEST_F(CopyDatesValuesTest, RefusedCopiesCreateNothingAndLeaveTheFileSaved) {
+  struct Case {
+    std::string source;
+    int names;
+    TCopyOutcome outcome;
+    std::string heading;
+  };
+  const Case cases[] = {
+      {"Delta", 1, TCopyOutcome::SourceMissing, "Name Not Found"},
+      {"Beta", kMaxNames, TCopyOutcome::FileFull, "Companies File Full"},
+  };
+  for (const Case& c : cases) {
+    std::vector<test::TTestName> names = test::NumberedNames(1, c.names - 1);
+    names.insert(names.begin(), {"Alpha", "AL", {5, 0, 7, 0}});
+    Open({"02Jan20", "03Jan20", "06Jan20", "07Jan20"}, names);
+    FromOther(c.source);
+    EXPECT_EQ(engine.SourceFound(), c.outcome != TCopyOutcome::SourceMissing);
+    const TCopyResult result = engine.CopyPrices({true, true, false});
+    EXPECT_EQ(result.Outcome, c.outcome);
+    EXPECT_FALSE(result.Changed());
+    EXPECT_EQ(Table().NameCount, c.names);
+    EXPECT_EQ(Table().DateCount, 4);
+    EXPECT_TRUE(Current(fkCompanies).Saved);
+    const std::size_t before = env.port.messages.size();
+    ShowCopyOutcome(result, c.source, c.source);
+    ASSERT_EQ(env.port.messages.size(), before + 1);
+    EXPECT_EQ(env.port.messages.back().heading, c.heading);
+  }
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(CopyDatesValuesTest, CancelAtTheSecondNewDateKeepsTheFirstAndMarksTheFileModified) {
+  FromOther("Alpha");
+  env.port.QueueAnswer(mrYes);
+  env.port.QueueAnswer(mrCancel);
+  const TCopyResult result = engine.CopyPrices({false, true, true});
+  EXPECT_EQ(result.Outcome, TCopyOutcome::Cancelled);
+  ASSERT_EQ(env.port.messages.size(), 2u);
+  EXPECT_EQ(env.port.messages[0].heading, "Add New Date");
+  EXPECT_EQ(env.port.messages[0].text, "Add this new date to file: 08Jan20?");
+  EXPECT_EQ(env.port.messages[1].text, "Add this new date to file: 09Jan20?");
+  EXPECT_EQ(Dates(), (Texts{"02Jan20", "03Jan20", "06Jan20", "07Jan20", "08Jan20"}));
+  EXPECT_EQ(PricesOf("Alpha"), (Values{5, 30, 7, 0, 80}));
+  EXPECT_FALSE(Current(fkCompanies).Saved);
+  EXPECT_EQ(changes, 1);
+
+  // No leaves the date out and goes on.
+  Open({"02Jan20"}, {{"Alpha", "AL", {5}}});
+  FromOther("Alpha");
+  env.port.QueueAnswer(mrNo);
+  env.port.QueueAnswer(mrNo);
+  env.port.QueueAnswer(mrNo);
+  env.port.QueueAnswer(mrYes);
+  EXPECT_EQ(engine.CopyPrices({false, true, true}).Outcome, TCopyOutcome::Copied);
+  EXPECT_EQ(Dates(), (Texts{"02Jan20", "09Jan20"}));
+}
+
+TEST_F(CopyDatesValuesTest, EveryNameOfAListIsCopiedWithoutAsking) {
+  const std::vector<TCopyResult> results =
+      engine.CopyNamesFromFile(Other(), {"Alpha", "Beta", "Delta"});
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_EQ(results[0].Outcome, TCopyOutcome::Copied);
+  EXPECT_TRUE(results[1].NameCreated);
+  EXPECT_EQ(results[2].Outcome, TCopyOutcome::SourceMissing);
+  EXPECT_TRUE(env.port.messages.empty());
+  EXPECT_EQ(PricesOf("Alpha"), (Values{5, 30, 60, 0, 80, 90}));
+  EXPECT_EQ(PricesOf("Beta"), (Values{0, 1, 2, 0, 3, 4}));
+  EXPECT_EQ(Companies().IndexOfName("Delta"), 0);
+}
+
+TEST_F(CopyDatesValuesTest, AHistoryFileReplacesAModifiedFileOnlyAfterTheSaveQuestion) {
+  const std::filesystem::path history = env.root / "AL.csv";
+  test::WriteBytes(history, "08Jan20,80,81,82,79,100\r\n09Jan20,90,91,92,89,100\r\n");
+  // "other" is loaded and modified; the history goes into "mine".
+  ASSERT_TRUE(env.gen.Files.LoadFileQuiet(fkCompanies, Other().string()));
+  env.gen.FileModified(fkCompanies);
+
+  env.port.QueueAnswer(mrCancel);
+  TCopyResult result = engine.CopyHistoryFile("mine", history, "Alpha");
+  EXPECT_EQ(result.Outcome, TCopyOutcome::NotLoaded);
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.messages[0].heading, "Save Current Companies File");
+  EXPECT_EQ(Current(fkCompanies).Name, "other");
+  EXPECT_FALSE(Current(fkCompanies).Saved);
+
+  env.port.QueueAnswer(mrNo);
+  result = engine.CopyHistoryFile("mine", history, "Alpha");
+  EXPECT_EQ(result.Outcome, TCopyOutcome::Copied);
+  EXPECT_EQ(Current(fkCompanies).Name, "mine");
+  EXPECT_EQ(PricesOf("Alpha"), (Values{5, 0, 7, 0, 81, 91}));
+  EXPECT_EQ(engine.SourceLabel(), "AL.csv");
+
+  // Into the loaded file again, no question; a name it lacks stops it.
+  const std::size_t asked = env.port.messages.size();
+  EXPECT_EQ(engine.CopyHistoryFile("mine", history, "Beta").Outcome, TCopyOutcome::TargetMissing);
+  EXPECT_EQ(env.port.messages.size(), asked);
+  EXPECT_EQ(Companies().IndexOfName("Beta"), 0);
+}
+
+}  // namespace
+}  // namespace tw
