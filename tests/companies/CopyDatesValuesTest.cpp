@@ -165,6 +165,19 @@ TEST_F(CopyDatesValuesTest, ARowWithoutAPriceIsNeitherCountedNorCopiedNorDated) 
   EXPECT_EQ(PricesOf("Alpha"), (Values{5, 0, 7, 0, 4}));
 }
 
+TEST_F(CopyDatesValuesTest, AFileWithoutDatesTakesNoPriceUnlessDatesMayBeAdded) {
+  Open({}, {{"Alpha", "AL", {}}});
+  FromOther("Alpha");
+  EXPECT_EQ(engine.CountChanges(), (TCopyCounts{0, 0, 4, 0, 0}));
+  TCopyResult result = engine.CopyPrices({true, false, false});
+  EXPECT_FALSE(result.Changed());
+  EXPECT_EQ(Table().DateCount, 0);
+  EXPECT_TRUE(Current(fkCompanies).Saved);
+  result = engine.CopyPrices({false, true, false});
+  EXPECT_EQ(result.DatesAdded, 4);
+  EXPECT_EQ(PricesOf("Alpha"), (Values{30, 60, 80, 90}));
+}
+
 TEST_F(CopyDatesValuesTest, ANewNameFromAnotherFileKeepsItsCodeAndScales) {
   MakeOther({{"Alpha", "AL", {30, 60, 80, 90}}, {"Beta", "BE", {1.5, 2, 3, 4}}}, 3);
   FromOther("Beta");

@@ -164,6 +164,20 @@ TEST(HandedFile, WithoutTheCompaniesImportAHistoryCannotBeOpened) {
   EXPECT_EQ(env.port.messages[0].heading, "Cannot Open File");
 }
 
+TEST(HandedFile, AChartScreenIsPlottedOnlyWhileTheCompaniesSideOffersCharts) {
+  for (const bool charts : {false, true}) {
+    HandedEnv env;
+    env.import.charts = charts;
+    env.handed.CompImport = &env.import;
+    WriteBytes(env.work / "chart.sc1", "screen\r\n");
+    env.Open("chart.sc1");
+    EXPECT_EQ(env.port.messages.size(), charts ? 0u : 1u);
+    EXPECT_EQ(env.controllers.calls,
+              charts ? std::vector<std::string>{"Import.PlotScreenFile chart.sc1"}
+                     : std::vector<std::string>{});
+  }
+}
+
 TEST(HandedFile, ADownloadedPriceFileIsUnattendedUntilTheProgramClosesOrStaysOpen) {
   for (const bool closes : {true, false}) {
     HandedEnv env;

@@ -49,6 +49,8 @@ class FakeCompImport : public TCompImport {
  public:
   std::vector<std::string>& log;
   explicit FakeCompImport(std::vector<std::string>& calls) : log(calls) {}
+  bool charts = true;
+  bool OffersCharts() const override { return charts; }
   void PlotScreenFile(const std::string& path) override {
     log.push_back("Import.PlotScreenFile " + std::filesystem::path(path).filename().string());
   }
