@@ -9,6 +9,7 @@
 #include "core/Globals.h"
 #include "core/MessageBox.h"
 #include "core/PackedValue.h"
+#include "core/TextCompare.h"
 #include "data/Companies.h"
 #include "data/CompaniesFileReading.h"
 #include "data/NamesIndexLink.h"
@@ -107,7 +108,7 @@ bool TCopyDatesValues::LoadSourcePrices() {
   import.Clear();
   TDatePricesRows dates;
   int count = 0;
-  FindNameInCompaniesFile(companies_, sourceFile_, sourceName_, source_, dates, count, {});
+  FindSourceName(dates, count);
   sourceFound_ = !source_.Name.empty();
   for (int s = 1; s <= count && import.RowCount < kMaxImportRows; ++s) {
     const double price = DecodeTwoCharValue(source_.Close.CodeAt(s)) / source_.PriceScale;
@@ -119,6 +120,24 @@ bool TCopyDatesValues::LoadSourcePrices() {
   }
   source_.Close.Clear();
   return sourceFound_;
+}
+
+void TCopyDatesValues::FindSourceName(TDatePricesRows& dates, int& count) {
+  if (sourceTable_ == nullptr) {
+    FindNameInCompaniesFile(companies_, sourceFile_, sourceName_, source_, dates, count, {});
+    return;
+  }
+  TDatePrices::ClearName(source_);
+  dates.Clear();
+  count = 0;
+  const TDatePrices& table = *sourceTable_;
+  for (int n = 1; n <= table.NameCount; ++n)
+    if (SameText(table.Names[n].Name, sourceName_)) {
+      source_ = table.Names[n];
+      dates = table.DateRow;
+      count = table.DateCount;
+      return;
+    }
 }
 
 bool TCopyDatesValues::IsEmptyAt(int s) const {

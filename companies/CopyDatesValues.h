@@ -132,6 +132,9 @@ class TCopyDatesValues {
   bool CreateTarget();
   void StorePrices(const std::vector<TStore>& stores, TCopyResult& result);
   TCopyResult RunFromFile(const std::filesystem::path& file, const std::string& name);
+  // The source name's record and the source file's dates, from the table
+  // read once for a list of names, else from the file.
+  void FindSourceName(TDatePricesRows& dates, int& count);
 
   TCompanies& companies_;
   TGenSwitch& gen_;
@@ -140,6 +143,8 @@ class TCopyDatesValues {
   std::string sourceLabel_;
   bool bufferMode_ = false;
   bool sourceFound_ = false;
+  // While a list of names is copied: the source file's table, read once.
+  const TDatePrices* sourceTable_ = nullptr;
   // The source's record: code, name and the exponents a new name takes.
   TDatePricesName source_;
   std::string targetText_;

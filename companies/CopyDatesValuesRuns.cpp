@@ -1,9 +1,12 @@
 // The copies that run without the dialog: always overwriting and adding
 // dates, never asking before a date.
+#include <memory>
+
 #include "companies/CopyDatesValues.h"
 #include "core/FileKinds.h"
 #include "core/GenSwitch.h"
 #include "data/Companies.h"
+#include "data/CompaniesFileReading.h"
 #include "data/NamedFiles.h"
 
 namespace tw {
@@ -20,7 +23,13 @@ std::vector<TCopyResult> TCopyDatesValues::CopyNamesFromFile(
     const std::filesystem::path& file, const std::vector<std::string>& names) {
   std::vector<TCopyResult> results;
   results.reserve(names.size());
+  // Read once, not once a name; the loaded file is read from memory.
+  auto image = std::make_unique<TDatePrices>();
+  sourceTable_ = companies_.LoadedTableOf(file);
+  if (sourceTable_ == nullptr && ReadCompaniesFileImage(file, *image).ok())
+    sourceTable_ = image.get();
   for (const std::string& name : names) results.push_back(RunFromFile(file, name));
+  sourceTable_ = nullptr;
   return results;
 }
 
