@@ -45,9 +45,10 @@ int SlotOfSerial(const TDatePrices& table, double serial) {
   return 0;
 }
 
-std::string LeadingBlanksRemoved(const std::string& text) {
+std::string BlanksTrimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first);
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 class TBusy {
@@ -93,7 +94,9 @@ void TCopyDatesValues::SetBufferSource(const std::string& label, int priceExpone
 void TCopyDatesValues::FindTargetName() { SetTargetText(sourceName_); }
 
 void TCopyDatesValues::SetTargetText(const std::string& text) {
-  targetText_ = LeadingBlanksRemoved(text).substr(0, kNameChars);
+  // A blank at either end would make a second name that looks like one
+  // the file holds.
+  targetText_ = BlanksTrimmed(BlanksTrimmed(text).substr(0, kNameChars));
   // Names are unique in a file without regard to case, so a name typed in
   // another case is that name, never a second one.
   target_ = targetText_.empty() ? 0 : companies_.IndexOfName(targetText_);

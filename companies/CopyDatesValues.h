@@ -83,8 +83,9 @@ class TCopyDatesValues {
   // The target is the file's name equal to the source name (letter case
   // aside), else a new name spelt as the source name.
   void FindTargetName();
-  // The text of "Copy to": leading blanks go, the text is cut to a name's
-  // length; a name the file holds becomes the target, else a new name.
+  // The text of "Copy to": blanks at either end go, the text is cut to a
+  // name's length; a name the file holds becomes the target, else a new
+  // name.
   void SetTargetText(const std::string& text);
   const std::string& TargetText() const { return targetText_; }
   int Target() const { return target_; }

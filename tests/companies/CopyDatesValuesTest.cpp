@@ -196,7 +196,7 @@ TEST_F(CopyDatesValuesTest, ANewNameFromAnotherFileKeepsItsCodeAndScales) {
 }
 
 TEST_F(CopyDatesValuesTest, ANameInAnotherCaseIsTheNameTheFileHolds) {
-  engine.SetTargetText("   ALPHA");
+  engine.SetTargetText("   ALPHA  ");
   EXPECT_EQ(engine.Target(), 1);
   EXPECT_EQ(engine.TargetText(), "ALPHA");
   const TCopyResult result = engine.CopyNameFromFile(Other(), "alpha");
