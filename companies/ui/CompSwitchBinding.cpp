@@ -39,8 +39,9 @@ TCompSwitchBinding::TCompSwitchBinding(MainWindow& window)
       nameChecks_(&window, switch_),
       import_(switch_, Companies(), GenSwitch()),
       picker_(new TGetNameDlg(&window)),
-      copyNames_(&window) {
+      copyNames_(&window, switch_) {
   switch_.Services.CopyNames = &copyNames_;
+  switch_.Services.CopyPrices = &copyNames_;
   dialogs_.PriceAdjustmentsDialog = [this] {
     ShowAdjustmentsDlg(&window_, [this] {
       switch_.CompaniesFileChanged();

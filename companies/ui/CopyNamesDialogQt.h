@@ -1,21 +1,33 @@
 #pragma once
-// "Copy Company names" of the Companies names window, through the copy
-// dialog over the main window.
+// The copy dialog as the Companies windows run it over the main window:
+// "Copy Company names" for the names window, and for the prices window
+// "Copy company prices from", whose chosen names go through "Copy company
+// prices to" (one name) or are copied without asking (every listed name).
 #include <QPointer>
 #include <QWidget>
 
 #include "companies/CompServices.h"
-#include "portfolio/ui/CopyNamesDlg.h"
+#include "companies/CopyPricesTarget.h"
 
 namespace tw {
 
-class TCopyNamesDialogQt : public TCopyNamesDialog {
+class TCompSwitch;
+
+class TCopyNamesDialogQt : public TCopyNamesDialog,
+                           public TCopyPricesDialog,
+                           public TCopyPricesTarget {
  public:
-  explicit TCopyNamesDialogQt(QWidget* owner) : owner_(owner) {}
-  bool CopyCompanyNames() override { return RunCopyNamesDlg(owner_, ckCompanyNames); }
+  TCopyNamesDialogQt(QWidget* owner, TCompSwitch& comp) : owner_(owner), comp_(comp) {}
+
+  bool CopyCompanyNames() override;
+  bool CopyCompanyPrices() override;
+  bool CopyNameFromFile(const std::filesystem::path& file, const std::string& name) override;
+  bool CopyNamesFromFile(const std::filesystem::path& file,
+                         const std::vector<std::string>& names) override;
 
  private:
   QPointer<QWidget> owner_;
+  TCompSwitch& comp_;
 };
 
 }  // namespace tw
