@@ -1,0 +1,325 @@
+#include "companies/UpdateCompPrices.h"
+
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+
+#include "companies/CompPricesModel.h"
+#include "companies/CompPricesUpdaterPort.h"
+#include "controls/OpenFileList.h"
+#include "core/CurrentFile.h"
+#include "core/DateSerial.h"
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/MasterFiles.h"
+#include "core/MessageBox.h"
+#include "data/Companies.h"
+#include "data/DownloadList.h"
+#include "data/NamedFiles.h"
+#include "data/Portfolio.h"
+#include "data/PriceDataList.h"
+#include "portfolio/PortSwitch.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kGridRows = 500;
+const char* const kCaption = "Update Companies files";
+
+bool IsListSource(int source) { return source >= 1 && source <= TMasterFiles::kCapacity; }
+
+std::string SourceName(int source) {
+  return IsListSource(source) ? MasterFiles.Sources[source].Name : std::string();
+}
+
+// Sets a flag for the life of the scope and puts its old value back.
+class TFlagScope {
+ public:
+  TFlagScope(bool& flag, bool value) : flag_(flag), old_(flag) { flag_ = value; }
+  ~TFlagScope() { flag_ = old_; }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+ private:
+  bool& flag_;
+  bool old_;
+};
+
+std::string JoinNames(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+std::string Counter(int i, int n) { return std::to_string(i) + " of " + std::to_string(n); }
+
+// A price the scale would store as code 0 is no price: a Portfolio's
+// placeholder for a never-priced security must not overwrite a real one.
+bool StoresAsPrice(double price, double scale) { return std::trunc(price * scale + 0.5) >= 1; }
+
+}  // namespace
+
+std::string CompFilesSummary(const TCompFilesResult& result) {
+  if (!result.Stopped.empty()) return result.Stopped;
+  std::string text = "Companies files updated: " + std::to_string(result.Updated);
+  if (result.NotSaved > 0) text += "\rCould not be saved: " + std::to_string(result.NotSaved);
+  if (!result.Locked.empty()) text += "\rLocked, left unchanged: " + JoinNames(result.Locked);
+  if (!result.NotLoaded.empty()) text += "\rNot loaded: " + JoinNames(result.NotLoaded);
+  if (!result.NoRoom.empty())
+    text += "\rThe date is older than every date held, left unchanged: " + JoinNames(result.NoRoom);
+  if (result.TooLarge > 0)
+    text += "\rPrices too large to store: " + std::to_string(result.TooLarge);
+  if (result.Cancelled) text += "\r\rThe update was cancelled.";
+  return text;
+}
+
+TUpdateCompPrices::TUpdateCompPrices(TGenSwitch& gen, TCompanies& companies)
+    : gen_(gen), companies_(companies) {
+  Hooks.PriceOfName = [&gen](const std::string& name) {
+    const auto* port = dynamic_cast<const TPortSwitch*>(gen.PortSwitch);
+    return port ? port->PriceOfName(name) : -1.0;
+  };
+}
+
+bool TUpdateCompPrices::Warns() const { return window_ && window_->Interactive() && !BatchMode; }
+
+void TUpdateCompPrices::Warn(const std::string& heading, const std::string& text) const {
+  if (Warns()) TaskMsgDlg(heading, text, false, MsgKind::Warning, mbOK);
+}
+
+std::string TUpdateCompPrices::CheckedListDate(std::string& why) const {
+  const int source = MasterFiles.ChosenSource;
+  DownloadList().SelectSource(source);
+  const std::string date = DownloadList().GetListDate();
+  if (DownloadList().Count() == 0 || DownloadPriceList().Count() == 0)
+    why = "No entries in " + SourceName(source) + " download list";
+  else if (date == NoListDate || DateTextToSerial(date) <= 0)
+    why = "No date in " + SourceName(source) + " download list";
+  else
+    return date;
+  return {};
+}
+
+int TUpdateCompPrices::EnterDate(const std::string& date) {
+  TDatePrices& table = *companies_.Prices;
+  if (!window_) {
+    int slot = 0;
+    table.DateFindOrAdd(date, slot);
+    return slot;
+  }
+  window_->GoToNewestDates();
+  window_->EnterHeaderDate(date);
+  return table.SlotOfDate(date);
+}
+
+int TUpdateCompPrices::Store(
+    const std::string& date, int every,
+    const std::function<double(const std::string& name, const std::string& code)>& price) {
+  const int slot = EnterDate(date);
+  noRoom_ = slot < 1;
+  if (noRoom_) return 0;
+  TDatePrices& table = *companies_.Prices;
+  const int count = table.NameCount;
+  const bool showsNames = window_ && !window_->Interactive();
+  int tooLarge = 0;
+  for (int n = 1; n <= count && !CancelRequest; ++n) {
+    Ui().ProcessEvents();
+    const bool due = n == 1 || n % every == 0 || n == count;
+    if (showsNames && due && Hooks.NameProgress) Hooks.NameProgress(Counter(n, count));
+    const TDatePricesName& record = table.Names[n];
+    const double wanted = price(record.Name, record.Code);
+    if (!(wanted > 0) || !StoresAsPrice(wanted, record.PriceScale)) continue;
+    double stored = wanted;
+    table.SetValue(kSeriesClose, n, stored, slot);
+    if (!StoresAsPrice(stored, record.PriceScale) ||
+        std::fabs(stored - wanted) > 0.5 / record.PriceScale)
+      ++tooLarge;
+  }
+  if (window_ && count > 0) {
+    window_->ShowNameRow(count);
+    window_->RefillCells();
+  }
+  gen_.ShowGridPosition(count, count, kGridRows);
+  return tooLarge;
+}
+
+int TUpdateCompPrices::FromDownloadList() {
+  if (window_ && Current(fkCompanies).Locked) {
+    Warn("Companies File Locked",
+         "This Companies file is locked to prevent updating\r\r"
+         "Go to Options | Operation | File information... to unlock file");
+    return 0;
+  }
+  std::string why;
+  const std::string date = CheckedListDate(why);
+  if (date.empty()) {
+    const bool empty = why.rfind("No entries", 0) == 0;
+    if (BatchMode)
+      std::clog << kCaption << ": " << why << '\n';
+    else
+      TaskMsgDlg(empty ? "Download List Empty" : "No Download List Date", why, false,
+                 MsgKind::Warning, mbOK);
+    CancelRequest = true;
+    return 0;
+  }
+  if (CancelRequest) return 0;
+  TPriceDataList& prices = DownloadPriceList();
+  return Store(date, 40, [&prices](const std::string& name, const std::string& code) {
+    return prices.PriceOfCodeOrName(name, code);
+  });
+}
+
+int TUpdateCompPrices::FromPortfolio() {
+  const std::string date = Portfolio().PriceDate;
+  if (DateTextToSerial(date) <= 0) return 0;
+  return Store(date, 20, [this](const std::string& name, const std::string&) {
+    return Hooks.PriceOfName ? Hooks.PriceOfName(name) : -1.0;
+  });
+}
+
+bool TUpdateCompPrices::UpdateLoaded(int source, TCompFilesResult& result) {
+  if (window_) window_->ReloadFromFile();
+  noRoom_ = false;
+  result.TooLarge += source == kFromPortfolio ? FromPortfolio() : FromDownloadList();
+  return !noRoom_;
+}
+
+// --- Runs over files.
+
+void TUpdateCompPrices::ListFiles(const std::string& folder, const std::string& mask) {
+  files_ = FolderFiles(folder, mask);
+}
+
+bool TUpdateCompPrices::LoadFile(const std::string& folder, const std::string& fileName,
+                                 TCompFilesResult& result) {
+  const std::string path = (std::filesystem::path(folder) / fileName).string();
+  if (gen_.Files.LoadFileOfKind(fkCompanies, path, false)) return true;
+  const std::string why = gen_.Files.LastLoadStatus().Describe();
+  result.NotLoaded.push_back(why.empty() ? fileName : fileName + " (" + why + ")");
+  return false;
+}
+
+void TUpdateCompPrices::UpdateFolder(int source, const std::string& folder,
+                                     TCompFilesResult& result) {
+  ListFiles(folder, "*" + DottedExtension(fkCompanies));
+  const int n = static_cast<int>(files_.size());
+  for (int i = 0; i < n; ++i) {
+    Ui().ProcessEvents();
+    if (CancelRequest) break;
+    const std::string& file = files_[i];
+    if (Hooks.Progress) Hooks.Progress(Counter(i + 1, n), file);
+    if (IsIndexFileName(std::filesystem::path(file).stem().string())) continue;
+    if (!LoadFile(folder, file, result)) continue;
+    ReloadAll = true;
+    if (Current(fkCompanies).Locked) {
+      result.Locked.push_back(file);
+      continue;
+    }
+    if (!UpdateLoaded(source, result)) {
+      result.NoRoom.push_back(file);
+      continue;
+    }
+    gen_.FileModified(fkCompanies);
+    ++(gen_.Saver.SaveFileNoRecent(fkCompanies) ? result.Updated : result.NotSaved);
+    gen_.UpdateMenus();
+  }
+}
+
+void TUpdateCompPrices::UpdateOneFile(int source, const std::string& folder,
+                                      const std::string& fileName, TCompFilesResult& result) {
+  if (Hooks.Progress) Hooks.Progress("1 of 1", fileName);
+  const std::filesystem::path path = std::filesystem::path(folder) / fileName;
+  const bool isLoaded = IsOpenFilePath(fkCompanies, path);
+  if (!isLoaded) {
+    if (!LoadFile(folder, fileName, result)) return;
+    gen_.ShowCurrentFile(fkCompanies);
+  }
+  ReloadAll = true;
+  if (Current(fkCompanies).Locked) {
+    result.Locked.push_back(fileName);
+    return;
+  }
+  if (!UpdateLoaded(source, result)) {
+    result.NoRoom.push_back(fileName);
+    return;
+  }
+  gen_.FileModified(fkCompanies);
+  if (isLoaded)
+    ++result.Updated;
+  else
+    ++(gen_.Saver.SaveFileNoRecent(fkCompanies) ? result.Updated : result.NotSaved);
+  gen_.UpdateMenus();
+}
+
+bool TUpdateCompPrices::MayReplaceLoaded(bool allFiles, const std::string& folder,
+                                         const std::string& fileName, TCompFilesResult& result) {
+  const TCurrentFile& current = Current(fkCompanies);
+  const bool replaces =
+      allFiles || !IsOpenFilePath(fkCompanies, std::filesystem::path(folder) / fileName);
+  if (!replaces || !current.Loaded || current.Saved) return true;
+  if (BatchMode) {
+    result.Stopped = "The loaded Companies file " + current.Name + " has changes not saved.";
+    return false;
+  }
+  if (!AsksSave || gen_.Saver.AskSaveModified(fkCompanies)) return true;
+  result.Stopped = "The update was cancelled.";
+  return false;
+}
+
+TCompFilesResult TUpdateCompPrices::UpdateFiles(int source, const std::string& folder,
+                                                bool allFiles, const std::string& fileName) {
+  TCompFilesResult result;
+  const bool userRun = !BatchMode;
+  bool asked = false;
+  const auto finish = [&] {
+    if (Hooks.FileChanged) Hooks.FileChanged();
+    if (userRun && !asked)
+      TaskMsgDlg(kCaption, CompFilesSummary(result), false,
+                 result.Stopped.empty() ? MsgKind::Information : MsgKind::Warning, mbOK);
+    else if (!userRun && !result.Stopped.empty())
+      std::clog << kCaption << ": " << result.Stopped << '\n';
+    return result;
+  };
+  if (IsListSource(source)) {
+    MasterFiles.ChosenSource = source;
+    std::string why;
+    if (CheckedListDate(why).empty()) {
+      result.Stopped = why;
+      return finish();
+    }
+  }
+  if (!MayReplaceLoaded(allFiles, folder, fileName, result)) {
+    // The user's own Cancel needs no message.
+    asked = userRun;
+    return finish();
+  }
+  if (window_) {
+    window_->ShowContents();
+    window_->SetInteractive(false);
+    window_->RenewCommands();
+  }
+  {
+    TFlagScope batch(BatchMode, true);
+    if (Hooks.EnableWindows) Hooks.EnableWindows(false);
+    if (Hooks.ShowProgress) Hooks.ShowProgress(kCaption);
+    if (allFiles)
+      UpdateFolder(source, folder, result);
+    else
+      UpdateOneFile(source, folder, fileName, result);
+    if (Hooks.HideProgress) Hooks.HideProgress();
+    if (Hooks.EnableWindows) Hooks.EnableWindows(true);
+  }
+  result.Cancelled = CancelRequest;
+  if (IsListSource(source) && gen_.DownSwitch) gen_.DownSwitch->ShowDownloadList(source);
+  if (source == kFromPortfolio && gen_.PortSwitch) gen_.PortSwitch->OpenPortfolioUpdate();
+  return finish();
+}
+
+TUpdateCompPrices& CompPriceUpdater() {
+  static TUpdateCompPrices updater(GenSwitch(), Companies());
+  return updater;
+}
+
+}  // namespace tw

@@ -1,0 +1,130 @@
+#pragma once
+// TUpdateCompPrices: writes one date's closing prices into the loaded
+// Companies file, or into one or every Companies file of a folder, from
+//   1..5  the download list of that data source, at the list's date;
+//   -1    the loaded Portfolio's current prices, at its price date.
+// The date is found or inserted in each file (with 780 dates held the
+// oldest goes first) and every name the source prices above 0 gets its
+// price there; a date the file holds already is reused, so a second run
+// keeps one column. A price too small to show at the name's scale counts
+// as no price; one too large even after the scale is lowered is not
+// stored and is counted.
+//
+// Attached to the open prices window, the date goes through the window's
+// date column and its rows follow the run; while that window is
+// interactive, the updater warns. Detached, it works on the table alone.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+class TCompanies;
+class TCompPricesUpdaterPort;
+class TGenSwitch;
+
+// What a run over Companies files did.
+struct TCompFilesResult {
+  int Updated = 0;
+  int NotSaved = 0;
+  std::vector<std::string> Locked;     // loaded, left as they were
+  std::vector<std::string> NotLoaded;  // "name (why)"
+  std::vector<std::string> NoRoom;     // the date is older than 780 held
+  int TooLarge = 0;                    // prices not stored
+  bool Cancelled = false;
+  // Why the run changed nothing; empty when it ran.
+  std::string Stopped;
+};
+
+// The message that ends a run the user started.
+std::string CompFilesSummary(const TCompFilesResult& result);
+
+class TUpdateCompPrices {
+ public:
+  static constexpr int kFromPortfolio = -1;
+
+  TUpdateCompPrices(TGenSwitch& gen, TCompanies& companies);
+
+  // The run works through the window (nullptr: detached). The caller
+  // detaches before the window can go.
+  void Attach(TCompPricesUpdaterPort* window) { window_ = window; }
+  bool Attached() const { return window_ != nullptr; }
+
+  // What a run shows and whom it tells; unset slots are skipped.
+  struct THooks {
+    // The progress box with its Cancel (which sets CancelRequest).
+    std::function<void(const std::string& caption)> ShowProgress;
+    std::function<void(const std::string& counter, const std::string& file)> Progress;
+    std::function<void(const std::string& counter)> NameProgress;
+    std::function<void()> HideProgress;
+    // The other windows take no input during a run over files.
+    std::function<void(bool on)> EnableWindows;
+    // The Companies controller's CompaniesFileChanged: every Companies
+    // window follows the loaded file and ReloadAll is cleared.
+    std::function<void()> FileChanged;
+    // The current price of the loaded Portfolio's first security called
+    // exactly name; -1 when none. Preset to the Portfolio controller's.
+    std::function<double(const std::string& name)> PriceOfName;
+  } Hooks;
+
+  // Whether a run asks to save a modified loaded Companies file before
+  // replacing it; a caller that asked already clears it for its run.
+  bool AsksSave = true;
+
+  // One file (allFiles false: fileName with its extension, in folder; the
+  // loaded file when it is that file, then marked modified, not saved) or
+  // every Companies file of the folder in name order but "rpi" and "cpi",
+  // each saved. Locked files are loaded and left; the last loadable file
+  // stays loaded. A user's run ends with the summary; every run ends with
+  // Hooks.FileChanged. An empty or undated list, a Cancel of the save
+  // question or (in BatchMode) a modified loaded file stop it first.
+  TCompFilesResult UpdateFiles(int source, const std::string& folder, bool allFiles,
+                               const std::string& fileName);
+
+  // Into the loaded file from the selected price source's list
+  // (MasterFiles.ChosenSource). Nothing when attached and the file is
+  // locked; an empty or undated list sets CancelRequest. The number of
+  // prices too large to store.
+  int FromDownloadList();
+  // Into the loaded file from the loaded Portfolio at its price date.
+  int FromPortfolio();
+
+  // The folder's files that match mask, in name order.
+  void ListFiles(const std::string& folder, const std::string& mask);
+  const std::vector<std::string>& Files() const { return files_; }
+
+ private:
+  bool Warns() const;
+  void Warn(const std::string& heading, const std::string& text) const;
+  // The selected list's date when it has entries and a date; else empty,
+  // with the reason in why.
+  std::string CheckedListDate(std::string& why) const;
+  // The slot of the date in the loaded file, found or added; 0 when the
+  // file has no room for it.
+  int EnterDate(const std::string& date);
+  // Stores each name's price at the date; the prices not stored. Sets
+  // noRoom_ when the file has no room for the date.
+  int Store(const std::string& date, int every,
+            const std::function<double(const std::string& name, const std::string& code)>& price);
+  // Updates the loaded file from the source; false when there was no
+  // room for the date.
+  bool UpdateLoaded(int source, TCompFilesResult& result);
+  bool LoadFile(const std::string& folder, const std::string& fileName, TCompFilesResult& result);
+  void UpdateFolder(int source, const std::string& folder, TCompFilesResult& result);
+  void UpdateOneFile(int source, const std::string& folder, const std::string& fileName,
+                     TCompFilesResult& result);
+  // The save question, unless the run may go ahead; false stops it.
+  bool MayReplaceLoaded(bool allFiles, const std::string& folder, const std::string& fileName,
+                        TCompFilesResult& result);
+
+  TGenSwitch& gen_;
+  TCompanies& companies_;
+  TCompPricesUpdaterPort* window_ = nullptr;
+  std::vector<std::string> files_;
+  bool noRoom_ = false;
+};
+
+// The program's one updater, over the Companies document.
+TUpdateCompPrices& CompPriceUpdater();
+
+}  // namespace tw

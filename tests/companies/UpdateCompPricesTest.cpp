@@ -1,0 +1,356 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "companies/CompPricesModel.h"
+#include "companies/CompPricesUpdaterPort.h"
+#include "companies/UpdateCompPrices.h"
+#include "core/Folders.h"
+#include "core/GenSwitch.h"
+#include "core/MasterFiles.h"
+#include "data/Companies.h"
+#include "data/CompaniesTestTable.h"
+#include "data/CompaniesTextFile.h"
+#include "data/DownloadList.h"
+#include "data/PortfolioTestSupport.h"
+#include "data/PriceDataList.h"
+#include "portfolio/PortSwitch.h"
+#include "portfolio/PortSwitchFakes.h"
+#include "shell/DataDocuments.h"
+#include "support/TestFiles.h"
+
+namespace tw::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+const std::vector<std::string> kDates = {"02Jan07", "05Jan07"};
+
+// Acme, Bolt and Dull priced on both dates.
+std::vector<TTestName> Names() {
+  return {{"Acme", "A1", {100, 105}}, {"Bolt", "B1", {200, 210}}, {"Dull", "", {40, 45}}};
+}
+
+// A folder of Companies files: two ordinary ones, a name of 14 characters,
+// the two index files, a locked one and one that does not load; data
+// source 1's download list and a Portfolio behind the Portfolio
+// controller.
+class UpdateCompPricesTest : public PortfolioTestBase {
+ protected:
+  UpdateCompPricesTest() {
+    for (int kind : {fkPortfolio, fkCompanies, fkBank}) {
+      DataPaths[kind] = (root / std::to_string(kind)).string();
+      fs::create_directories(DataPaths[kind]);
+    }
+    SetProgPath(root / "program");
+    GenSwitch().Documents = &documents;
+    GenSwitch().PortSwitch = &port;
+    ForgetCurrent(fkCompanies);
+    Companies().Clear();
+    MasterFiles.Clear();
+    MasterFiles.Count = 1;
+    MasterFiles.Sources[1].Name = "Prices";
+    MasterFiles.Sources[1].Path = (root / "source").string();
+    MasterFiles.Sources[1].ListFile = "prices";
+    MiscDown.UpdateByCode = false;
+
+    for (const char* name : {"a-one", "b-two", "abcdefghijklmn", "rpi"}) Write(name, Names());
+    Write("c-locked", Names(), true);
+    TDatePrices table;
+    FillTable(table, kDates, Names());
+    WriteBytes(Folder() / "CPI.PR7", CompaniesTextBytes({}, false, table).Bytes);
+    WriteBytes(Folder() / "d-damaged.pr7", "this is no Companies file\r\n");
+    before = Snapshot();
+    updater.Hooks.FileChanged = [this] {
+      ++changes;
+      ReloadAll = false;
+    };
+  }
+  ~UpdateCompPricesTest() override {
+    DownloadList().Close();
+    GenSwitch().Documents = nullptr;
+    GenSwitch().PortSwitch = nullptr;
+    ForgetCurrent(fkCompanies);
+    Companies().Clear();
+    CancelRequest = false;
+    SetProgPath();
+  }
+
+  static fs::path Folder() { return DataPaths[fkCompanies]; }
+  static fs::path PathOf(const std::string& name) { return Folder() / (name + ".pr7"); }
+  static void Write(const std::string& name, const std::vector<TTestName>& names,
+                    bool locked = false, const std::vector<std::string>& dates = kDates) {
+    auto table = std::make_unique<TDatePrices>();
+    FillTable(*table, dates, names);
+    TDataFileHeader header;
+    header.Locked = locked;
+    WriteBytes(PathOf(name), CompaniesTextBytes(header, false, *table).Bytes);
+  }
+  static std::map<std::string, std::string> Snapshot() {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(Folder()))
+      files[entry.path().filename().string()] = ReadBytes(entry.path());
+    return files;
+  }
+  // Data source 1's list: Acme 110, Bolt listed at 0, Cray not in the files.
+  void MakeList(bool withEntries = true, const std::string& date = "12Jan07") {
+    TDownloadList& list = DownloadList();
+    list.SelectSource(1);
+    list.SetFileName(1);
+    auto append = [&list](const std::string& name, double price) {
+      TDownloadRec record;
+      record.Name = name;
+      record.Price = price;
+      list.AppendRecord();
+      list.PutRecord(list.LastRecord(), record);
+    };
+    if (withEntries) {
+      append("Acme", 110);
+      append("Bolt", 0);
+      append("Cray", 330);
+    }
+    list.SetListDate(date);
+    list.LoadPriceDataList();
+  }
+  // Every date of a file on disc and each name's closing prices there.
+  struct Stored {
+    std::vector<std::string> dates;
+    std::map<std::string, std::vector<double>> prices;
+  };
+  static Stored Read(const std::string& name) {
+    auto reread = std::make_unique<TCompanies>();
+    EXPECT_TRUE(reread->Load(PathOf(name)).Status.ok()) << name;
+    const TDatePrices& t = *reread->Prices;
+    Stored stored;
+    for (int s = 1; s <= t.DateCount; ++s)
+      stored.dates.push_back(SerialToDateText(TDatePrices::DateOfSlotInRow(t.DateRow, s)));
+    for (int n = 1; n <= t.NameCount; ++n)
+      for (int s = 1; s <= t.DateCount; ++s)
+        stored.prices[t.Names[n].Name].push_back(t.ValueAt(kSeriesClose, n, s));
+    return stored;
+  }
+
+  TempDir root;
+  TDataDocuments documents;
+  FakePortWindows windows;
+  TPortSwitch port{GenSwitch(), Portfolio(), windows};
+  TUpdateCompPrices updater{GenSwitch(), Companies()};
+  std::map<std::string, std::string> before;
+  int changes = 0;
+};
+
+TEST_F(UpdateCompPricesTest, AFolderRunUpdatesEveryUnlockedFileAndLeavesTheIndexFiles) {
+  MakeList();
+  const TCompFilesResult result = updater.UpdateFiles(1, Folder().string(), true, "");
+
+  for (const char* name : {"a-one", "abcdefghijklmn", "b-two"}) {
+    SCOPED_TRACE(name);
+    Stored stored = Read(name);
+    EXPECT_THAT(stored.dates, ElementsAre("02Jan07", "05Jan07", "12Jan07"));
+    EXPECT_THAT(stored.prices["Acme"], ElementsAre(100, 105, 110));
+    EXPECT_THAT(stored.prices["Bolt"], ElementsAre(200, 210, 0)) << "a listed 0 is no price";
+    EXPECT_THAT(stored.prices["Dull"], ElementsAre(40, 45, 0));
+  }
+  const std::map<std::string, std::string> after = Snapshot();
+  for (const char* name : {"rpi.pr7", "CPI.PR7", "c-locked.pr7", "d-damaged.pr7"})
+    EXPECT_TRUE(after.at(name) == before.at(name)) << name;
+  EXPECT_EQ(result.Updated, 3);
+  EXPECT_THAT(result.Locked, ElementsAre("c-locked.pr7"));
+  ASSERT_EQ(result.NotLoaded.size(), 1u);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "Update Companies files");
+  EXPECT_THAT(ui_.messages[0].text, HasSubstr("Companies files updated: 3\r"));
+  EXPECT_THAT(ui_.messages[0].text, HasSubstr("Locked, left unchanged: c-locked.pr7"));
+  EXPECT_THAT(ui_.messages[0].text, HasSubstr("Not loaded: d-damaged.pr7 ("));
+  EXPECT_EQ(Current(fkCompanies).Name, "c-locked") << "the last file that loaded stays loaded";
+  EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(ReloadAll);
+  EXPECT_FALSE(BatchMode);
+
+  // Again from the same list: the same date's column is written again.
+  updater.UpdateFiles(1, Folder().string(), true, "");
+  EXPECT_THAT(Read("a-one").dates, ElementsAre("02Jan07", "05Jan07", "12Jan07"));
+}
+
+TEST_F(UpdateCompPricesTest, AnExistingDateIsReusedAndUnmatchedNamesKeepTheirPrices) {
+  MakeList(true, "05Jan07");
+  updater.UpdateFiles(1, Folder().string(), false, "a-one.pr7");
+  Stored stored = Read("a-one");
+  EXPECT_THAT(stored.dates, ElementsAre("02Jan07", "05Jan07"));
+  EXPECT_THAT(stored.prices["Acme"], ElementsAre(100, 110));
+  EXPECT_THAT(stored.prices["Dull"], ElementsAre(40, 45));
+  EXPECT_EQ(Current(fkCompanies).Name, "a-one");
+  EXPECT_TRUE(Current(fkCompanies).Saved) << "a file loaded for the run is saved";
+}
+
+TEST_F(UpdateCompPricesTest, AFullFileDropsItsOldestDateForTheNewOne) {
+  std::vector<std::string> dates;
+  for (int d = 0; d < kMaxDates; ++d) dates.push_back(TDatePrices::ShiftDate("01Jan04", d));
+  std::vector<TTestName> names = {{"Acme", "", std::vector<double>(kMaxDates, 50)}};
+  Write("a-one", names, false, dates);
+  MakeList();
+  updater.UpdateFiles(1, Folder().string(), false, "a-one.pr7");
+  Stored stored = Read("a-one");
+  ASSERT_EQ(stored.dates.size(), static_cast<std::size_t>(kMaxDates));
+  EXPECT_EQ(stored.dates.front(), dates[1]);
+  EXPECT_EQ(stored.dates.back(), "12Jan07");
+  EXPECT_DOUBLE_EQ(stored.prices["Acme"].back(), 110);
+}
+
+TEST_F(UpdateCompPricesTest, PortfolioPricesMatchExactNamesAndNeverStoreThePlaceholder) {
+  TPortfolio& p = Portfolio();
+  p.Clear();
+  AddSecurity(p, "Acme", "", 120);
+  AddSecurity(p, "bolt", "", 77);  // another case: no match
+  AddSecurity(p, "Dull");          // never priced: 1e-6
+  p.PriceDate = "05Jan07";
+  updater.UpdateFiles(TUpdateCompPrices::kFromPortfolio, Folder().string(), false, "a-one.pr7");
+  Stored stored = Read("a-one");
+  EXPECT_THAT(stored.dates, ElementsAre("02Jan07", "05Jan07"));
+  EXPECT_THAT(stored.prices["Acme"], ElementsAre(100, 120));
+  EXPECT_THAT(stored.prices["Bolt"], ElementsAre(200, 210));
+  EXPECT_THAT(stored.prices["Dull"], ElementsAre(40, 45));
+  EXPECT_THAT(windows.log, ::testing::Contains(::testing::HasSubstr("101")))
+      << "the Portfolio Update window opens afterwards";
+}
+
+TEST_F(UpdateCompPricesTest, APriceTooLargeForItsNameIsCountedNotStored) {
+  TPortfolio& p = Portfolio();
+  p.Clear();
+  AddSecurity(p, "Acme", "", 1e9);
+  AddSecurity(p, "Bolt", "", 220);
+  p.PriceDate = "12Jan07";
+  const TCompFilesResult result =
+      updater.UpdateFiles(TUpdateCompPrices::kFromPortfolio, Folder().string(), false, "b-two.pr7");
+  EXPECT_EQ(result.TooLarge, 1);
+  EXPECT_THAT(ui_.messages.back().text, HasSubstr("Prices too large to store: 1"));
+  Stored stored = Read("b-two");
+  EXPECT_THAT(stored.prices["Acme"], ElementsAre(100, 105, 0));
+  EXPECT_THAT(stored.prices["Bolt"], ElementsAre(200, 210, 220));
+}
+
+TEST_F(UpdateCompPricesTest, AListWithoutPricesOrDateStopsWithOneMessage) {
+  const struct {
+    bool entries;
+    const char* date;
+    const char* text;
+  } cases[] = {{false, "12Jan07", "No entries in Prices download list"},
+               {true, "???????", "No date in Prices download list"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    DownloadList().Close();
+    fs::remove_all(root / "source");
+    MakeList(c.entries, c.date);
+    ui_.messages.clear();
+    updater.UpdateFiles(1, Folder().string(), true, "");
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].text, c.text);
+    EXPECT_TRUE(Snapshot() == before);
+    EXPECT_FALSE(Current(fkCompanies).Loaded);
+  }
+  EXPECT_EQ(changes, 2) << "a stopped run ends through the controller too";
+}
+
+// A Cancel in the progress box, seen as the second file is due (each
+// file and each of its three names lets events in).
+class CancellingUi : public ScriptedUiPort {
+ public:
+  void ProcessEvents() override {
+    if (++calls_ == 5) CancelRequest = true;
+  }
+
+ private:
+  int calls_ = 0;
+};
+
+TEST_F(UpdateCompPricesTest, ACancelStopsLaterFilesAndKeepsTheLastLoadedFile) {
+  MakeList();
+  CancellingUi ui;
+  const TCompFilesResult result = updater.UpdateFiles(1, Folder().string(), true, "");
+  EXPECT_TRUE(result.Cancelled);
+  EXPECT_THAT(Read("a-one").dates, ElementsAre("02Jan07", "05Jan07", "12Jan07"));
+  const std::map<std::string, std::string> after = Snapshot();
+  for (const char* name : {"abcdefghijklmn.pr7", "b-two.pr7"})
+    EXPECT_TRUE(after.at(name) == before.at(name)) << name;
+  EXPECT_EQ(Current(fkCompanies).Name, "a-one");
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_THAT(ui.messages[0].text, ::testing::EndsWith("The update was cancelled."));
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(UpdateCompPricesTest, AModifiedLoadedFileIsOfferedForSavingOnce) {
+  MakeList();
+  ASSERT_TRUE(GenSwitch().Files.LoadFileOfKind(fkCompanies, PathOf("b-two").string(), false));
+  GenSwitch().FileModified(fkCompanies);
+
+  ui_.QueueAnswer(mrCancel);
+  updater.UpdateFiles(1, Folder().string(), true, "");
+  EXPECT_TRUE(Snapshot() == before);
+  ASSERT_EQ(ui_.messages.size(), 1u) << "Cancel ends the run without a summary";
+  EXPECT_EQ(ui_.messages[0].heading, "Save Current Companies File");
+  EXPECT_EQ(Current(fkCompanies).Name, "b-two");
+
+  BatchMode = true;
+  const TCompFilesResult result = updater.UpdateFiles(1, Folder().string(), true, "");
+  BatchMode = false;
+  EXPECT_TRUE(Snapshot() == before) << "a batch run never discards the changes";
+  EXPECT_EQ(ui_.messages.size(), 1u) << "and asks nothing";
+  EXPECT_FALSE(result.Stopped.empty());
+
+  // The loaded file itself needs no question: it is only marked modified.
+  updater.UpdateFiles(1, Folder().string(), false, "b-two.pr7");
+  EXPECT_TRUE(Snapshot() == before);
+  EXPECT_EQ(ui_.messages.size(), 2u);
+  EXPECT_EQ(Companies().Prices->DateCount, 3);
+  EXPECT_FALSE(Current(fkCompanies).Saved);
+}
+
+// The prices window as the updater sees it, over the real grid model.
+class FakePricesWindow : public TCompPricesUpdaterPort {
+ public:
+  explicit FakePricesWindow(TCompanies& companies) : model(companies) {}
+  void ShowContents() override { log.push_back("ShowContents"); }
+  void ReloadFromFile() override { model.Reload(true); }
+  void GoToNewestDates() override { model.GoToNewestDates(); }
+  void EnterHeaderDate(const std::string& text) override { model.EnterDate(text); }
+  void ShowNameRow(int row) override { log.push_back("Row " + std::to_string(row)); }
+  void RefillCells() override {}
+  void RenewCommands() override {}
+  bool Interactive() const override { return model.Interactive; }
+  void SetInteractive(bool on) override { model.Interactive = on; }
+
+  TCompPricesModel model;
+  std::vector<std::string> log;
+};
+
+TEST_F(UpdateCompPricesTest, AttachedTheDateGoesThroughTheWindowsDateColumn) {
+  MakeList();
+  ASSERT_TRUE(GenSwitch().Files.LoadFileOfKind(fkCompanies, PathOf("a-one").string(), false));
+  FakePricesWindow window(Companies());
+  window.model.Interactive = true;
+  updater.Attach(&window);
+  EXPECT_EQ(updater.FromDownloadList(), 0);
+  EXPECT_THAT(window.log, ElementsAre("Row 3"));
+  EXPECT_EQ(window.model.CurrentDate(), "12Jan07");
+  const TDatePrices& t = *Companies().Prices;
+  EXPECT_DOUBLE_EQ(t.ValueAt(kSeriesClose, 1, t.SlotOfDate("12Jan07")), 110);
+
+  SetCurrentLocked(fkCompanies, true);
+  MakeList(true, "19Jan07");
+  updater.FromDownloadList();
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "Companies File Locked");
+  EXPECT_EQ(t.SlotOfDate("19Jan07"), 0);
+
+  window.model.Interactive = false;
+  updater.FromDownloadList();
+  EXPECT_EQ(ui_.messages.size(), 1u) << "only an interactive window warns";
+  updater.Attach(nullptr);
+}
+
+}  // namespace
+}  // namespace tw::test
