@@ -57,6 +57,14 @@ class TPortPriceCopies {
   virtual bool PricesNotCopied() const = 0;
 };
 
+// "Update Companies files" of the Portfolio Update window: the Companies
+// files to update are asked for and the Portfolio's prices copied there.
+class TCompaniesFilesUpdate {
+ public:
+  virtual ~TCompaniesFilesUpdate() = default;
+  virtual void UpdateCompaniesFiles() = 0;
+};
+
 struct TPortServices {
   TPortCurrencyDialog* Currency = nullptr;
   TReportSpecifyDialogs* Specify = nullptr;
@@ -64,6 +72,7 @@ struct TPortServices {
   TPracticePortfolioWizard* PracticeWizard = nullptr;
   TPortNameChecks* NameChecks = nullptr;
   TPortPriceCopies* PriceCopies = nullptr;
+  TCompaniesFilesUpdate* UpdateCompanies = nullptr;
 };
 
 }  // namespace tw

@@ -19,6 +19,7 @@
 #include "data/Portfolio.h"
 #include "portfolio/PortServices.h"
 #include "portfolio/PortWindows.h"
+#include "portfolio/UpdatePortPrices.h"
 #include "shell/PortCommands.h"
 
 namespace tw {
@@ -101,6 +102,15 @@ class TPortSwitch : public TPortController, public TPortCommands {
   // portfolio/RenameInPortfolioFiles.h.
   void RenameInPortfolioFiles(int kind, const std::string& oldName,
                               const std::string& newName) override;
+
+  // Copies the prices at date from the loaded Companies file (or, with
+  // allCompanies, from every Companies file after the save question) into
+  // the Portfolio file fileName of folder or every Portfolio file there,
+  // through the Portfolio Update window; the Companies file loaded before
+  // is loaded again and its prices window raised.
+  TUpdateFilesResult UpdatePortfoliosFromCompanies(const std::string& date, bool allCompanies,
+                                                   bool allPortfolios, const std::string& fileName,
+                                                   const std::string& folder);
 
   bool Offers(TPortCall call) const override;
 

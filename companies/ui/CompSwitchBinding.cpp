@@ -39,7 +39,8 @@ TCompSwitchBinding::TCompSwitchBinding(MainWindow& window)
       nameChecks_(&window, switch_),
       import_(switch_, Companies(), GenSwitch()),
       picker_(new TGetNameDlg(&window)),
-      copyNames_(&window, switch_) {
+      copyNames_(&window, switch_),
+      updates_(std::make_unique<TCompPricesUpdates>(window, switch_)) {
   switch_.Services.CopyNames = &copyNames_;
   switch_.Services.CopyPrices = &copyNames_;
   dialogs_.PriceAdjustmentsDialog = [this] {

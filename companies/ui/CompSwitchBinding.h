@@ -9,6 +9,7 @@
 // subsystem into Switch().Services; until then their commands stay
 // disabled.
 #include <QPointer>
+#include <memory>
 
 #include "companies/CompSwitch.h"
 #include "companies/CopyPricesImport.h"
@@ -17,6 +18,7 @@
 #include "companies/ui/CopyNamesDialogQt.h"
 #include "companies/ui/GetNameDlg.h"
 #include "companies/ui/NameCheckDialogs.h"
+#include "companies/ui/UpdateCompPricesRuns.h"
 
 namespace tw {
 
@@ -44,6 +46,7 @@ class TCompSwitchBinding {
   // window owns it.
   QPointer<TGetNameDlg> picker_;
   TCopyNamesDialogQt copyNames_;
+  std::unique_ptr<TCompPricesUpdates> updates_;
 };
 
 }  // namespace tw

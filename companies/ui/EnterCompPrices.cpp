@@ -134,8 +134,14 @@ void TEnterCompPrices::BuildToolBar() {
       {"Down", "Move highlighted entry down one", [this] { model_->Lower(); }},
       {"Way", "Move down/along on pressing ENTER",
        [this] { model_->MoveDown = !model_->MoveDown; }},
-      {"Upload", "Update these prices from data download list/Companies files", {}},
-      {"Download", "Update Portfolio files with these prices", {}},
+      {"Upload", "Update these prices from data download list/Companies files",
+       [this] {
+         if (OnUpload) OnUpload();
+       }},
+      {"Download", "Update Portfolio files with these prices",
+       [this] {
+         if (OnDownload) OnDownload();
+       }},
       {"Report", "",
        [this] {
          if (OnReport) OnReport(true);
@@ -194,8 +200,12 @@ void TEnterCompPrices::BuildPopup() {
   Command(QStringLiteral("Co&py from another file..."), {}, [this] {
     if (OnCopy) OnCopy();
   });
-  Command(QStringLiteral("&Update these prices..."), QStringLiteral("F7"), {});
-  Command(QStringLiteral("Update P&ortfolio files..."), QStringLiteral("F9"), {});
+  Command(QStringLiteral("&Update these prices..."), QStringLiteral("F7"), [this] {
+    if (OnUpload) OnUpload();
+  });
+  Command(QStringLiteral("Update P&ortfolio files..."), QStringLiteral("F9"), [this] {
+    if (OnDownload) OnDownload();
+  });
   Command(QStringLiteral("D&ownload prices..."), {}, {});
   Command(QStringLiteral("Delete d&aily prices..."), {}, [this] { DeleteDailyPrices(); });
   Command(QStringLiteral("&Price adjustments..."), {}, [this] {
@@ -247,8 +257,10 @@ void TEnterCompPrices::UpdateCommands() {
   enable(QStringLiteral("Delete"), QStringLiteral("&Delete date..."), states.InsertDelete);
   enable(QStringLiteral("Copy"), QStringLiteral("Co&py from another file..."),
          states.NotIndex && bool(OnCopy));
-  enable(QStringLiteral("Upload"), QStringLiteral("&Update these prices..."), false);
-  enable(QStringLiteral("Download"), QStringLiteral("Update P&ortfolio files..."), false);
+  enable(QStringLiteral("Upload"), QStringLiteral("&Update these prices..."),
+         states.NamesHeld && bool(OnUpload));
+  enable(QStringLiteral("Download"), QStringLiteral("Update P&ortfolio files..."),
+         states.NamesHeld && model_->DateCount() > 0 && bool(OnDownload));
   enable({}, QStringLiteral("D&ownload prices..."), false);
   enable({}, QStringLiteral("Delete d&aily prices..."), states.NotIndex);
   enable({}, QStringLiteral("&Price adjustments..."), bool(OnPriceAdjustments));

@@ -6,6 +6,7 @@
 #include "companies/ui/CompWindowHost.h"
 #include "companies/ui/EnterCompNames.h"
 #include "companies/ui/EnterCompPrices.h"
+#include "companies/ui/UpdateCompPricesRuns.h"
 #include "controls/NextPrevFileChoice.h"
 #include "controls/ui/NextPrevFileDlg.h"
 #include "core/CurrentFile.h"
@@ -70,6 +71,7 @@ void BindCompEntryWindows(TCompWindowHost& host, TCompSwitch& compSwitch,
     window->ChooseNextFile = [owner](const std::string& preset, const std::string&) {
       return ChooseNextFile(owner, preset);
     };
+    BindPricesWindowUpdates(*window, owner);
     return window;
   });
   host.Bind(wtEnterCompanyNames, [&compSwitch, &dispatcher, owner]() -> QWidget* {

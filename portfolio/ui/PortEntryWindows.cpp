@@ -85,6 +85,8 @@ void BindPortEntryWindows(TPortWindowHost& host, TPortSwitch& portSwitch,
       window->OnReport = [&portSwitch](bool button) {
         portSwitch.OpenCurrentSummary(SenderOf(button));
       };
+    if (TCompaniesFilesUpdate* update = portSwitch.Services.UpdateCompanies)
+      window->OnUpdateCompanies = [update] { update->UpdateCompaniesFiles(); };
     return window;
   });
   host.Bind(wtEnterSecurities, [&portSwitch, &dispatcher, owner]() -> QWidget* {

@@ -7,6 +7,7 @@
 #include "companies/CompPricesModel.h"
 #include "companies/CompPricesUpdaterPort.h"
 #include "companies/UpdateCompPrices.h"
+#include "companies/UpdateCompPricesFromPortfolio.h"
 #include "core/Folders.h"
 #include "core/GenSwitch.h"
 #include "core/MasterFiles.h"
@@ -350,6 +351,46 @@ TEST_F(UpdateCompPricesTest, AttachedTheDateGoesThroughTheWindowsDateColumn) {
   updater.FromDownloadList();
   EXPECT_EQ(ui_.messages.size(), 1u) << "only an interactive window warns";
   updater.Attach(nullptr);
+}
+
+}  // namespace
+}  // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+// "Update Companies files" of the Portfolio Update window after its dialog.
+TEST_F(UpdateCompPricesTest, ThePortfolioWindowsRunAsksOnceAndCopiesThroughThePricesWindow) {
+  TPortfolio& p = Portfolio();
+  p.Clear();
+  AddSecurity(p, "Acme", "", 120);
+  p.PriceDate = "12Jan07";
+  p.TotalsFile = "-";
+  ASSERT_TRUE(GenSwitch().Files.LoadFileOfKind(fkCompanies, PathOf("b-two").string(), false));
+  GenSwitch().FileModified(fkCompanies);
+  FakePricesWindow window(Companies());
+  int opened = 0;
+  const TPortfolioToCompanies run{GenSwitch(), updater, [&]() -> TCompPricesUpdaterPort* {
+                                    ++opened;
+                                    return &window;
+                                  }};
+
+  ui_.QueueAnswer(mrCancel);
+  CopyPortfolioPricesToCompanies(run, {Folder().string(), "a-one.pr7", "", false, false});
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "Save Current Companies File");
+  EXPECT_EQ(opened, 0) << "Cancel copies nothing";
+  EXPECT_TRUE(Snapshot() == before);
+
+  ui_.QueueAnswer(mrNo);
+  CopyPortfolioPricesToCompanies(run, {Folder().string(), "", "", true, false});
+  EXPECT_EQ(opened, 1);
+  ASSERT_EQ(ui_.messages.size(), 3u) << "the question once, then the summary";
+  EXPECT_EQ(ui_.messages[1].heading, "Save Current Companies File");
+  EXPECT_THAT(ui_.messages[2].text, HasSubstr("Companies files updated: 3"));
+  EXPECT_THAT(Read("b-two").prices["Acme"], ElementsAre(100, 105, 120));
+  EXPECT_FALSE(updater.Attached());
+  EXPECT_TRUE(updater.AsksSave);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "companies/UpdateCompPricesFromPortfolio.h"
+
+#include <filesystem>
+
+#include "companies/UpdateCompPrices.h"
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "core/TextCompare.h"
+#include "data/NamedFiles.h"
+#include "data/Portfolio.h"
+
+namespace tw {
+
+void CopyPortfolioPricesToCompanies(const TPortfolioToCompanies& run,
+                                    const TDownloadChoice& choice) {
+  TPortfolio& portfolio = Portfolio();
+  const std::filesystem::path file = std::filesystem::path(choice.Folder) / choice.FileName;
+  const bool totals = !choice.AllFiles && portfolio.HasTotalsFile() &&
+                      SameText(file.stem().string(), portfolio.TotalsFile);
+  const bool loadedOnly = !choice.AllFiles && IsOpenFilePath(fkCompanies, file);
+  const bool saved = loadedOnly || run.Gen.Saver.AskSaveModified(fkCompanies);
+  if (choice.AllFiles || totals) portfolio.UpdateTotalEntry(true);
+  if (totals || !saved) return;
+  TCompPricesUpdaterPort* window = run.OpenPricesWindow ? run.OpenPricesWindow() : nullptr;
+  if (!window) return;
+  run.Updater.Attach(window);
+  run.Updater.AsksSave = false;
+  run.Updater.UpdateFiles(TUpdateCompPrices::kFromPortfolio, choice.Folder, choice.AllFiles,
+                          choice.FileName);
+  run.Updater.AsksSave = true;
+  run.Updater.Attach(nullptr);
+  if (run.Gen.CompSwitch) run.Gen.CompSwitch->BuildNameIndex();
+}
+
+}  // namespace tw

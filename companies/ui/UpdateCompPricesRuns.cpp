@@ -1,0 +1,127 @@
+#include "companies/ui/UpdateCompPricesRuns.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressDialog>
+
+#include "companies/CompSwitch.h"
+#include "companies/UpdateCompPrices.h"
+#include "companies/UpdateCompPricesFromPortfolio.h"
+#include "companies/ui/DownloadDlg.h"
+#include "companies/ui/EnterCompPrices.h"
+#include "companies/ui/UpdateDialog.h"
+#include "core/CurrentFile.h"
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/ui/Cp1252.h"
+#include "data/Companies.h"
+#include "portfolio/PortSwitch.h"
+#include "shell/ui/MainWindow.h"
+
+namespace tw {
+
+namespace {
+
+// "&Update these prices...": the chosen source's list into this file.
+void UpdateThesePrices(TEnterCompPrices& window, QWidget* owner) {
+  if (!RunUpdateDialog(owner, "Update prices", 2115)) return;
+  CancelRequest = false;
+  window.SetInteractive(true);
+  TUpdateCompPrices& updater = CompPriceUpdater();
+  updater.Attach(&window);
+  updater.FromDownloadList();
+  updater.Attach(nullptr);
+  CancelRequest = false;
+  GenSwitch().FileModified(fkCompanies);
+  window.ReloadFromFile();
+  window.UpdateCaption();
+}
+
+// "Update P&ortfolio files...": this file's prices at a date into
+// Portfolio files; the Portfolio updater asks about a modified Portfolio.
+void UpdatePortfolioFiles(QWidget* owner) {
+  auto* port = dynamic_cast<TPortSwitch*>(GenSwitch().PortSwitch);
+  if (!port) return;
+  const TCurrentFile& portfolio = Current(fkPortfolio);
+  const std::string preset =
+      portfolio.Loaded ? portfolio.Name + DottedExtension(fkPortfolio) : std::string();
+  const std::optional<TDownloadChoice> choice =
+      RunDownloadDlg(owner, TDownloadMode::Portfolio, preset, Companies().Prices.get());
+  if (!choice) return;
+  CancelRequest = false;
+  port->UpdatePortfoliosFromCompanies(choice->DateText, choice->AllCompanies, choice->AllFiles,
+                                      choice->FileName, choice->Folder);
+}
+
+}  // namespace
+
+void BindPricesWindowUpdates(TEnterCompPrices& window, QWidget* owner) {
+  window.OnUpload = [&window, owner] { UpdateThesePrices(window, owner); };
+  if (dynamic_cast<TPortSwitch*>(GenSwitch().PortSwitch))
+    window.OnDownload = [owner] { UpdatePortfolioFiles(owner); };
+}
+
+TCompPricesUpdates::TCompPricesUpdates(MainWindow& window, TCompSwitch& compSwitch)
+    : window_(window),
+      compSwitch_(compSwitch),
+      portSwitch_(dynamic_cast<TPortSwitch*>(GenSwitch().PortSwitch)) {
+  TUpdateCompPrices& updater = CompPriceUpdater();
+  updater.Hooks.ShowProgress = [this](const std::string& caption) {
+    if (!progress_) {
+      progress_ = new QProgressDialog(&window_);
+      progress_->setRange(0, 0);
+      progress_->setMinimumWidth(320);
+      QObject::connect(progress_, &QProgressDialog::canceled, [] { CancelRequest = true; });
+    }
+    progress_->setWindowTitle(FromCp1252(caption));
+    progress_->setLabelText({});
+    progress_->show();
+  };
+  updater.Hooks.Progress = [this](const std::string& counter, const std::string& file) {
+    if (progress_) progress_->setLabelText(FromCp1252(counter + "\n" + file));
+  };
+  updater.Hooks.NameProgress = [this](const std::string& counter) {
+    if (!progress_) return;
+    const QString file = progress_->labelText().section('\n', 0, 1);
+    progress_->setLabelText(file + "\n" + FromCp1252(counter));
+  };
+  updater.Hooks.HideProgress = [this] {
+    if (progress_) progress_->hide();
+  };
+  updater.Hooks.EnableWindows = [this](bool on) { window_.EnableMainWindow(on); };
+  updater.Hooks.FileChanged = [this] { compSwitch_.CompaniesFileChanged(); };
+  if (portSwitch_) portSwitch_->Services.UpdateCompanies = this;
+}
+
+TCompPricesUpdates::~TCompPricesUpdates() {
+  TUpdateCompPrices::THooks& hooks = CompPriceUpdater().Hooks;
+  hooks.ShowProgress = {};
+  hooks.Progress = {};
+  hooks.NameProgress = {};
+  hooks.HideProgress = {};
+  hooks.EnableWindows = {};
+  hooks.FileChanged = {};
+  if (portSwitch_ && portSwitch_->Services.UpdateCompanies == this)
+    portSwitch_->Services.UpdateCompanies = nullptr;
+}
+
+TEnterCompPrices* TCompPricesUpdates::PricesWindow() const {
+  for (QMdiSubWindow* sub : window_.mdiArea()->subWindowList())
+    if (auto* prices = qobject_cast<TEnterCompPrices*>(sub->widget())) return prices;
+  return nullptr;
+}
+
+void TCompPricesUpdates::UpdateCompaniesFiles() {
+  const TCurrentFile& portfolio = Current(fkPortfolio);
+  const std::optional<TDownloadChoice> choice = RunDownloadDlg(
+      &window_, TDownloadMode::Companies, portfolio.Name + DottedExtension(fkCompanies));
+  if (!choice) return;
+  TPortfolioToCompanies run{GenSwitch(), CompPriceUpdater(), [this]() -> TCompPricesUpdaterPort* {
+                              compSwitch_.OpenCompPricesWindow();
+                              return PricesWindow();
+                            }};
+  CopyPortfolioPricesToCompanies(run, *choice);
+}
+
+}  // namespace tw

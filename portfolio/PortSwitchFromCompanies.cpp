@@ -1,0 +1,37 @@
+// Copying a date's prices from the Companies files into the Portfolio
+// files, as the Companies prices window asks.
+#include "core/CurrentFile.h"
+#include "core/FileKinds.h"
+#include "core/WindowTags.h"
+#include "portfolio/PortSwitch.h"
+#include "portfolio/UpdatePortPrices.h"
+
+namespace tw {
+
+TUpdateFilesResult TPortSwitch::UpdatePortfoliosFromCompanies(const std::string& date,
+                                                              bool allCompanies, bool allPortfolios,
+                                                              const std::string& fileName,
+                                                              const std::string& folder) {
+  TUpdateFilesResult result;
+  // From every Companies file the prices are read on disc, so the loaded
+  // one's changes must be there first.
+  if (allCompanies && !gen_.Saver.AskSaveModified(fkCompanies)) {
+    result.Stopped = "The update was cancelled.";
+    return result;
+  }
+  const TCurrentFile companies = Current(fkCompanies);
+  OpenPortfolioUpdate();
+  if (!IsOpen(wtPortfolioUpdate)) {
+    result.Stopped = "The Portfolio Update window could not be opened.";
+    return result;
+  }
+  result = PortPriceUpdater().UpdatePortfolioFiles(allCompanies ? 0 : -1, date, allPortfolios,
+                                                   fileName, folder);
+  // The run raised the prices window of whatever file it left loaded.
+  if (companies.Loaded && Current(fkCompanies).Path != companies.Path &&
+      gen_.Files.LoadFileQuiet(fkCompanies, companies.Path) && gen_.CompSwitch)
+    gen_.CompSwitch->OpenCompPricesWindow();
+  return result;
+}
+
+}  // namespace tw
