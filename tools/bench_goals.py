@@ -185,6 +185,9 @@ GOALS = [
     PairedRatio("Portfolio folder price update (50 files of 100 securities, list of 5,000) "
                 "vs plain load + save of the same files, in turn", "UpdatePortPricesBench",
                 "FolderBesidePlainLoop", "update", "plain", 1.5),
+    PairedRatio("Companies folder price update (50 files of 100 names x 780 dates, list of "
+                "5,000) vs plain load + save of the same files, in turn", "UpdateCompPricesBench",
+                "FolderBesidePlainLoop", "update", "plain", 1.5),
     Time("Portfolio Update window of 500 securities: a typed price with its row, marks, "
          "total line and paint", "UpdatePortPricesBench", ["TypePrice"], 0.016),
     Time("Options dialog opened until its first page is shown (slowest of Operation, "

@@ -34,8 +34,10 @@ void UpdateThesePrices(TEnterCompPrices& window, QWidget* owner) {
   updater.Attach(nullptr);
   CancelRequest = false;
   GenSwitch().FileModified(fkCompanies);
-  window.ReloadFromFile();
-  window.UpdateCaption();
+  if (updater.Hooks.FileChanged)
+    updater.Hooks.FileChanged();
+  else
+    window.ReloadFromFile();
 }
 
 // "Update P&ortfolio files...": this file's prices at a date into

@@ -1,0 +1,130 @@
+// The Companies price update: a run over a folder of 50 Companies files of
+// 100 names by 780 dates from a download list of 5,000 names, timed in turn
+// with a plain loop that loads and saves the same 50 files through the same
+// safe writer.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "BenchFolder.h"
+#include "companies/UpdateCompPrices.h"
+#include "core/DateArithmetic.h"
+#include "core/FileKinds.h"
+#include "core/Folders.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/MasterFiles.h"
+#include "core/SafeFile.h"
+#include "core/ScriptedUiPort.h"
+#include "data/Companies.h"
+#include "data/CompaniesTextFile.h"
+#include "data/DownloadList.h"
+#include "shell/DataDocuments.h"
+
+namespace tw::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFiles = 50;
+constexpr int kNames = 100;
+constexpr int kDates = 780;
+constexpr int kListNames = 5000;
+
+// File f holds names f*100+1 .. f*100+100 of the list, priced on every date.
+std::string CompaniesBytes(int f) {
+  auto table = std::make_unique<TDatePrices>();
+  std::mt19937_64 random(f);
+  std::uniform_real_distribution<double> start(50, 3000), move(0.97, 1.03);
+  for (int n = 1; n <= kNames; ++n) {
+    table->InsertNameRecord(n);
+    table->Names[n].Name = "Listed company " + std::to_string((f - 1) * kNames + n);
+    table->Names[n].Code = "L" + std::to_string((f - 1) * kNames + n);
+    table->Names[n].PriceExponent = 2;
+    table->Names[n].PriceScale = 100;
+  }
+  int slot = 0;
+  for (int d = 0; d < kDates; ++d) table->DateFindOrAdd(AddDaysText("01Jan10", d), slot);
+  for (int n = 1; n <= kNames; ++n) {
+    double price = start(random);
+    for (int s = 1; s <= kDates; ++s) {
+      price *= move(random);
+      double value = price;
+      table->SetValue(kSeriesClose, n, value, s);
+    }
+  }
+  return CompaniesTextBytes({}, false, *table).Bytes;
+}
+
+// The folder of Companies files and data source 1 with its download list,
+// made once for the run.
+struct Fixture {
+  Fixture() : folder(Folder() / "companies") {
+    fs::create_directories(folder);
+    DataPaths[fkCompanies] = folder.string();
+    DataPaths[fkPortfolio] = (Folder() / "portfolios").string();
+    fs::create_directories(DataPaths[fkPortfolio]);
+    SetProgPath(Folder() / "program");
+    MasterFiles.Clear();
+    MasterFiles.Count = 1;
+    MasterFiles.Sources[1].Name = "Prices";
+    MasterFiles.Sources[1].Path = (Folder() / "source").string();
+    MasterFiles.Sources[1].ListFile = "prices";
+    for (int f = 1; f <= kFiles; ++f) {
+      const fs::path path = folder / ("c" + std::to_string(100 + f) + ".pr7");
+      if (!WriteFileSafely(path, CompaniesBytes(f)).ok()) std::abort();
+      paths.push_back(path);
+    }
+    TDownloadList& list = DownloadList();
+    list.SelectSource(1);
+    list.SetFileName(1);
+    for (int n = 1; n <= kListNames; ++n) {
+      TDownloadRec record;
+      record.Name = "Listed company " + std::to_string(n);
+      record.Code = "L" + std::to_string(n);
+      record.Price = 100 + n % 900;
+      list.AppendRecord();
+      list.PutRecord(list.LastRecord(), record);
+    }
+    list.SetListDate("12Jan13");
+    list.LoadPriceDataList();
+  }
+  fs::path folder;
+  std::vector<fs::path> paths;
+};
+
+void FolderBesidePlainLoop(benchmark::State& state) {
+  ScriptedUiPort quiet;
+  static const Fixture fixture;
+  TDataDocuments documents;
+  TGenSwitch gen;
+  gen.Documents = &documents;
+  TUpdateCompPrices updater(gen, Companies());
+  BatchMode = true;
+  using Clock = std::chrono::steady_clock;
+  std::chrono::duration<double> updating{}, plain{};
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    const TCompFilesResult result = updater.UpdateFiles(1, fixture.folder.string(), true, "");
+    if (result.Updated != kFiles) state.SkipWithError("not every file was updated");
+    const Clock::time_point updated = Clock::now();
+    for (const fs::path& path : fixture.paths) {
+      if (!gen.Files.LoadFileOfKind(fkCompanies, path.string(), false) ||
+          !gen.Saver.SaveFileNoRecent(fkCompanies))
+        state.SkipWithError("cannot load and save");
+    }
+    updating += updated - start;
+    plain += Clock::now() - updated;
+  }
+  BatchMode = false;
+  state.counters["update"] =
+      benchmark::Counter(updating.count(), benchmark::Counter::kAvgIterations);
+  state.counters["plain"] = benchmark::Counter(plain.count(), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(FolderBesidePlainLoop)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tw::bench
