@@ -43,8 +43,8 @@ std::string CompaniesBytes(int f) {
     table->InsertNameRecord(n);
     table->Names[n].Name = "Listed company " + std::to_string((f - 1) * kNames + n);
     table->Names[n].Code = "L" + std::to_string((f - 1) * kNames + n);
-    table->Names[n].PriceExponent = 2;
-    table->Names[n].PriceScale = 100;
+    table->Names[n].PriceExponent = 1;
+    table->Names[n].PriceScale = 10;
   }
   int slot = 0;
   for (int d = 0; d < kDates; ++d) table->DateFindOrAdd(AddDaysText("01Jan10", d), slot);

@@ -62,6 +62,7 @@ TDownloadDlg::TDownloadDlg(QWidget* parent)
   auto* forDates = new QGridLayout(copyFor_);
   forDates->addWidget(dateLabel, 0, 0);
   forDates->addWidget(dates_, 0, 1);
+  forDates->setColumnStretch(2, 1);
   Body()->addWidget(copyFor_);
 
   connect(files_, &QComboBox::activated, this, [this] { FileChosen(); });
