@@ -272,10 +272,10 @@ TCompFilesResult TUpdateCompPrices::UpdateFiles(int source, const std::string& f
                                                 bool allFiles, const std::string& fileName) {
   TCompFilesResult result;
   const bool userRun = !BatchMode;
-  bool asked = false;
+  bool cancelled = false;
   const auto finish = [&] {
     if (Hooks.FileChanged) Hooks.FileChanged();
-    if (userRun && !asked)
+    if (userRun && !cancelled)
       TaskMsgDlg(kCaption, CompFilesSummary(result), false,
                  result.Stopped.empty() ? MsgKind::Information : MsgKind::Warning, mbOK);
     else if (!userRun && !result.Stopped.empty())
@@ -292,7 +292,7 @@ TCompFilesResult TUpdateCompPrices::UpdateFiles(int source, const std::string& f
   }
   if (!MayReplaceLoaded(allFiles, folder, fileName, result)) {
     // The user's own Cancel needs no message.
-    asked = userRun;
+    cancelled = userRun;
     return finish();
   }
   if (window_) {

@@ -14,6 +14,7 @@
 #include "core/FileKinds.h"
 #include "core/GenSwitch.h"
 #include "core/Globals.h"
+#include "core/MessageBox.h"
 #include "core/ui/Cp1252.h"
 #include "data/Companies.h"
 #include "portfolio/PortSwitch.h"
@@ -30,10 +31,17 @@ void UpdateThesePrices(TEnterCompPrices& window, QWidget* owner) {
   window.SetInteractive(true);
   TUpdateCompPrices& updater = CompPriceUpdater();
   updater.Attach(&window);
-  updater.FromDownloadList();
+  const int tooLarge = updater.FromDownloadList();
   updater.Attach(nullptr);
+  // A locked file or a list without prices or date changed nothing.
+  const bool changed = !CancelRequest && !Current(fkCompanies).Locked;
   CancelRequest = false;
-  GenSwitch().FileModified(fkCompanies);
+  if (changed) GenSwitch().FileModified(fkCompanies);
+  if (tooLarge > 0)
+    TaskMsgDlg("Update prices",
+               "Prices too large to store: " + std::to_string(tooLarge) +
+                   "\r\rGo to Entries | Names | Company names and edit the range.",
+               false, MsgKind::Warning, mbOK);
   if (updater.Hooks.FileChanged)
     updater.Hooks.FileChanged();
   else
