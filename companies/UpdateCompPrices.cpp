@@ -89,16 +89,19 @@ void TUpdateCompPrices::Warn(const std::string& heading, const std::string& text
   if (Warns()) TaskMsgDlg(heading, text, false, MsgKind::Warning, mbOK);
 }
 
-std::string TUpdateCompPrices::CheckedListDate(std::string& why) const {
+std::string TUpdateCompPrices::CheckedListDate(std::string& heading, std::string& why) const {
   const int source = MasterFiles.ChosenSource;
   DownloadList().SelectSource(source);
   const std::string date = DownloadList().GetListDate();
-  if (DownloadList().Count() == 0 || DownloadPriceList().Count() == 0)
+  if (DownloadList().Count() == 0 || DownloadPriceList().Count() == 0) {
+    heading = "Download List Empty";
     why = "No entries in " + SourceName(source) + " download list";
-  else if (date == NoListDate || DateTextToSerial(date) <= 0)
+  } else if (date == NoListDate || DateTextToSerial(date) <= 0) {
+    heading = "No Download List Date";
     why = "No date in " + SourceName(source) + " download list";
-  else
+  } else {
     return date;
+  }
   return {};
 }
 
@@ -152,15 +155,13 @@ int TUpdateCompPrices::FromDownloadList() {
          "Go to Options | Operation | File information... to unlock file");
     return 0;
   }
-  std::string why;
-  const std::string date = CheckedListDate(why);
+  std::string heading, why;
+  const std::string date = CheckedListDate(heading, why);
   if (date.empty()) {
-    const bool empty = why.rfind("No entries", 0) == 0;
     if (BatchMode)
       std::clog << kCaption << ": " << why << '\n';
     else
-      TaskMsgDlg(empty ? "Download List Empty" : "No Download List Date", why, false,
-                 MsgKind::Warning, mbOK);
+      TaskMsgDlg(heading, why, false, MsgKind::Warning, mbOK);
     CancelRequest = true;
     return 0;
   }
@@ -284,8 +285,8 @@ TCompFilesResult TUpdateCompPrices::UpdateFiles(int source, const std::string& f
   };
   if (IsListSource(source)) {
     MasterFiles.ChosenSource = source;
-    std::string why;
-    if (CheckedListDate(why).empty()) {
+    std::string heading, why;
+    if (CheckedListDate(heading, why).empty()) {
       result.Stopped = why;
       return finish();
     }

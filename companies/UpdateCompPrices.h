@@ -97,8 +97,8 @@ class TUpdateCompPrices {
   bool Warns() const;
   void Warn(const std::string& heading, const std::string& text) const;
   // The selected list's date when it has entries and a date; else empty,
-  // with the reason in why.
-  std::string CheckedListDate(std::string& why) const;
+  // with the warning's heading and the reason.
+  std::string CheckedListDate(std::string& heading, std::string& why) const;
   // The slot of the date in the loaded file, found or added; 0 when the
   // file has no room for it.
   int EnterDate(const std::string& date);
