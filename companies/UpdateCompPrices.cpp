@@ -10,10 +10,12 @@
 #include "core/CurrentFile.h"
 #include "core/DateSerial.h"
 #include "core/FileKinds.h"
+#include "core/FlagScope.h"
 #include "core/GenSwitch.h"
 #include "core/Globals.h"
 #include "core/MasterFiles.h"
 #include "core/MessageBox.h"
+#include "core/TextHelpers.h"
 #include "data/Companies.h"
 #include "data/DownloadList.h"
 #include "data/NamedFiles.h"
@@ -32,25 +34,6 @@ bool IsListSource(int source) { return source >= 1 && source <= TMasterFiles::kC
 
 std::string SourceName(int source) {
   return IsListSource(source) ? MasterFiles.Sources[source].Name : std::string();
-}
-
-// Sets a flag for the life of the scope and puts its old value back.
-class TFlagScope {
- public:
-  TFlagScope(bool& flag, bool value) : flag_(flag), old_(flag) { flag_ = value; }
-  ~TFlagScope() { flag_ = old_; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-  bool old_;
-};
-
-std::string JoinNames(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
-  return text;
 }
 
 std::string Counter(int i, int n) { return std::to_string(i) + " of " + std::to_string(n); }

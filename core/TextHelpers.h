@@ -3,6 +3,7 @@
 // captions. "Spaces" here means the space character only, never tabs.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tw {
 
@@ -30,6 +31,9 @@ std::string PadToWidth(std::string_view text, int width);
 // space, so a text taken in from anywhere can never end a line early.
 std::string OneLineText(std::string_view text);
 void MakeOneLine(std::string& text);
+
+// The names one after another, parted by ", ".
+std::string JoinNames(const std::vector<std::string>& names);
 
 // Every "&" doubled, so a file name shows as itself in a menu caption.
 std::string DoubleAmpersands(std::string_view text);

@@ -6,6 +6,7 @@
 #include "controls/OpenFileList.h"
 #include "core/CurrentFile.h"
 #include "core/FileKinds.h"
+#include "core/FlagScope.h"
 #include "core/GenSwitch.h"
 #include "core/Globals.h"
 #include "core/TextCompare.h"
@@ -47,19 +48,6 @@ int ReplaceBankPostings(TPortfolio& p, std::string_view oldName, const std::stri
     replaced += ReplaceName(p.Dividends.Rec(n).BankFile, oldName, newName);
   return replaced;
 }
-
-// Sets a flag for the life of the scope and puts its old value back.
-class TFlagScope {
- public:
-  TFlagScope(bool& flag, bool value) : flag_(flag), old_(flag) { flag_ = value; }
-  ~TFlagScope() { flag_ = old_; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-  bool old_;
-};
 
 // One file of the run: loaded as the current Portfolio, mended and saved
 // when something was replaced.

@@ -7,12 +7,14 @@
 #include "core/CurrentFile.h"
 #include "core/DateSerial.h"
 #include "core/FileKinds.h"
+#include "core/FlagScope.h"
 #include "core/GenSwitch.h"
 #include "core/Globals.h"
 #include "core/MasterFiles.h"
 #include "core/MessageBox.h"
 #include "core/OptPresentation.h"
 #include "core/TextCompare.h"
+#include "core/TextHelpers.h"
 #include "core/UiPort.h"
 #include "data/DownloadList.h"
 #include "data/Portfolio.h"
@@ -35,25 +37,6 @@ std::string SourceName(int source) {
 // never later).
 bool IsLater(const std::string& a, const std::string& b) {
   return DateTextToSerial(a) > DateTextToSerial(b);
-}
-
-// Sets a flag for the life of the scope and puts its old value back.
-class TFlagScope {
- public:
-  TFlagScope(bool& flag, bool value) : flag_(flag), old_(flag) { flag_ = value; }
-  ~TFlagScope() { flag_ = old_; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-  bool old_;
-};
-
-std::string JoinNames(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
-  return text;
 }
 
 }  // namespace

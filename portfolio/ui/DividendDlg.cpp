@@ -22,6 +22,7 @@
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/DialogPlacement.h"
+#include "portfolio/ui/BankChoiceList.h"
 #include "portfolio/ui/MoneyField.h"
 
 namespace tw {
@@ -276,20 +277,7 @@ void TDividendDlg::ShowAmounts() {
 }
 
 void TDividendDlg::FillBankList() {
-  const TBankChoice choice = Form.BankChoice();
-  const bool saved = loading_;
-  loading_ = true;
-  bank_->clear();
-  for (const std::string& item : choice.Items) bank_->addItem(FromCp1252(item));
-  bank_->setCurrentIndex(choice.Selected);
-  loading_ = saved;
-  folder_->setText(FromCp1252(choice.Folder));
-  bankSwitch_->setToolTip(
-      Form.AssociatedBanksOnly
-          ? QStringLiteral("Show just associated Bank files or all Bank files (currently just "
-                           "associated files)")
-          : QStringLiteral("Show just associated Bank files or all Bank files (currently all "
-                           "files)"));
+  ShowBankChoice(Form.BankChoice(), Form.AssociatedBanksOnly, bank_, folder_, bankSwitch_);
 }
 
 void TDividendDlg::showEvent(QShowEvent* event) {

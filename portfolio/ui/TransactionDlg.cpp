@@ -23,6 +23,7 @@
 #include "core/ui/DialogPlacement.h"
 #include "data/Portfolio.h"
 #include "portfolio/TransactionPrepare.h"
+#include "portfolio/ui/BankChoiceList.h"
 #include "portfolio/ui/CompareCostsDlg.h"
 #include "portfolio/ui/MoneyField.h"
 #include "portfolio/ui/NameListPicker.h"
@@ -267,20 +268,7 @@ void TTransactionDlg::LoadRecord(const TTransactionRec& record, int mode) {
 }
 
 void TTransactionDlg::FillBankList() {
-  const TBankChoice choice = Form.BankChoice();
-  const bool saved = loading_;
-  loading_ = true;
-  bank_->clear();
-  for (const std::string& item : choice.Items) bank_->addItem(FromCp1252(item));
-  bank_->setCurrentIndex(choice.Selected);
-  loading_ = saved;
-  folder_->setText(FromCp1252(choice.Folder));
-  bankSwitch_->setToolTip(
-      Form.AssociatedBanksOnly
-          ? QStringLiteral("Show just associated Bank files or all Bank files (currently just "
-                           "associated files)")
-          : QStringLiteral("Show just associated Bank files or all Bank files (currently all "
-                           "files)"));
+  ShowBankChoice(Form.BankChoice(), Form.AssociatedBanksOnly, bank_, folder_, bankSwitch_);
 }
 
 void TTransactionDlg::LayOutForType() {
