@@ -194,10 +194,9 @@ void TTransactionDlg::BuildFields() {
     ShowAmounts();
     return true;
   });
-  OnLeave(date_, [this] {
-    Form.DateLeft(date_->DateNow());
-    return true;
-  });
+  // The date is taken once the edit has read what was typed, which it
+  // does after the dialog hears that the field was left.
+  date_->OnExit = [this] { Form.DateLeft(date_->DateNow()); };
   const auto referenceLeft = [this] {
     Form.Rec.Reference = ToCp1252(reference_->text());
     return true;

@@ -246,5 +246,17 @@ TEST_F(TransactionWindowTest, EnterMovesThroughTheShownFieldsToOk) {
   EXPECT_DOUBLE_EQ(dialog->Form.Amounts.Number, 1000);
 }
 
+TEST_F(TransactionWindowTest, ADateTypedAndLeftWithTheMouseIsKept) {
+  auto dialog = Dialog(imAdd, Blank());
+  dialog->activateWindow();
+  dialog->DateEdit()->setFocus();
+  QApplication::processEvents();
+  QTest::keyClicks(dialog->DateEdit(), "5/4/13");
+  dialog->ReferenceEdit()->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(dialog->Record().DateText, "05Apr13");
+  EXPECT_EQ(dialog->Record().BankDateText, "05Apr13");
+}
+
 }  // namespace
 }  // namespace tw
