@@ -10,6 +10,7 @@
 #include "core/MessageBox.h"
 #include "core/PackedValue.h"
 #include "core/TextCompare.h"
+#include "core/TextHelpers.h"
 #include "data/Companies.h"
 #include "data/CompaniesFileReading.h"
 #include "data/NamesIndexLink.h"
@@ -43,12 +44,6 @@ int SlotOfSerial(const TDatePrices& table, double serial) {
       high = middle - 1;
   }
   return 0;
-}
-
-std::string BlanksTrimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 class TBusy {
@@ -96,7 +91,7 @@ void TCopyDatesValues::FindTargetName() { SetTargetText(sourceName_); }
 void TCopyDatesValues::SetTargetText(const std::string& text) {
   // A blank at either end would make a second name that looks like one
   // the file holds.
-  targetText_ = BlanksTrimmed(BlanksTrimmed(text).substr(0, kNameChars));
+  targetText_ = std::string(TrimSpaces(TrimSpaces(text).substr(0, kNameChars)));
   // Names are unique in a file without regard to case, so a name typed in
   // another case is that name, never a second one.
   target_ = targetText_.empty() ? 0 : companies_.IndexOfName(targetText_);
