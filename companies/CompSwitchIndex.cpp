@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "companies/CompSwitch.h"
+#include "companies/KindFiles.h"
 #include "companies/LatestPricesReader.h"
 #include "core/DateSerial.h"
 #include "core/FileKinds.h"
@@ -20,24 +21,6 @@ namespace {
 
 // A date limit beyond every date: the latest price of each file.
 constexpr double kNoDateLimit = 99999;
-
-// The Companies files of the folder, the extension matched without regard
-// to case, in name order.
-std::vector<std::filesystem::path> CompaniesFilesIn(const std::string& folder) {
-  const std::string extension = "." + std::string(FileExtension(fkCompanies));
-  std::vector<std::filesystem::path> files;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    std::error_code typeError;
-    if (!entry.is_regular_file(typeError)) continue;
-    if (SameText(entry.path().extension().string(), extension)) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
-    const int order = CompareText(a.filename().string(), b.filename().string());
-    return order != 0 ? order < 0 : a.filename() < b.filename();
-  });
-  return files;
-}
 
 // The kind an index entry gives a file of that period kind.
 int IndexKindOf(int periodKind) {
@@ -79,7 +62,7 @@ void TCompSwitch::BuildNameIndexAt(std::optional<std::string> dateText) {
   const std::string& folder = DataPaths[fkCompanies];
   if (folder.empty() || !FolderExists(folder)) return;
   TBusyScope busy(gen_);
-  const std::vector<std::filesystem::path> files = CompaniesFilesIn(folder);
+  const std::vector<std::filesystem::path> files = FilesOfKindIn(folder, fkCompanies);
   gen_.Splash.SetSplashMax(static_cast<int>(files.size()));
   const double limit = dateText ? DateTextToSerial(*dateText) : kNoDateLimit;
   for (const std::filesystem::path& path : files) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "companies/KindFiles.h"
 #include "companies/LatestPricesReader.h"
 #include "core/CurrentFile.h"
 #include "core/DateSerial.h"
@@ -27,26 +28,6 @@ namespace fs = std::filesystem;
 
 // A date limit beyond every date: each file's latest price.
 constexpr double kNoDateLimit = 99999;
-
-// The kind's files of the folder, the extension matched without regard to
-// case, in name order.
-std::vector<fs::path> FilesOfKind(int kind) {
-  const std::string folder = DataPaths[kind];
-  const std::string extension = "." + std::string(FileExtension(kind));
-  std::vector<fs::path> files;
-  std::error_code error;
-  if (folder.empty()) return files;
-  for (const auto& entry : fs::directory_iterator(folder, error)) {
-    std::error_code typeError;
-    if (!entry.is_regular_file(typeError)) continue;
-    if (SameText(entry.path().extension().string(), extension)) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
-    const int order = CompareText(a.filename().string(), b.filename().string());
-    return order != 0 ? order < 0 : a.filename() < b.filename();
-  });
-  return files;
-}
 
 std::string EntryFileName(const fs::path& path) {
   return NormalisePathCase(FileNameNoExt(path.filename().string()));
@@ -109,7 +90,7 @@ void WarnIncomplete(const char* kindWords) {
 
 template <typename AddFile>
 bool ReadFiles(int kind, const char* kindWords, TCheckProgress& progress, AddFile addFile) {
-  const std::vector<fs::path> files = FilesOfKind(kind);
+  const std::vector<fs::path> files = FilesOfKindIn(DataPaths[kind], kind);
   progress.SetMaximum(static_cast<int>(files.size()));
   for (const fs::path& path : files) {
     progress.SetFileName(path.filename().string());
