@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "companies/BusyScope.h"
 #include "companies/CompSwitch.h"
 #include "companies/KindFiles.h"
 #include "companies/LatestPricesReader.h"
@@ -35,18 +36,6 @@ int IndexKindOf(int periodKind) {
       return 9;
   }
 }
-
-// Busy while it lives.
-class TBusyScope {
- public:
-  explicit TBusyScope(TGenSwitch& gen) : gen_(gen) { gen_.SetBusy(true); }
-  ~TBusyScope() { gen_.SetBusy(false); }
-  TBusyScope(const TBusyScope&) = delete;
-  TBusyScope& operator=(const TBusyScope&) = delete;
-
- private:
-  TGenSwitch& gen_;
-};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "companies/BusyScope.h"
 #include "core/CurrentFile.h"
 #include "core/DateSerial.h"
 #include "core/FileKinds.h"
@@ -45,17 +46,6 @@ int SlotOfSerial(const TDatePrices& table, double serial) {
   }
   return 0;
 }
-
-class TBusy {
- public:
-  explicit TBusy(TGenSwitch& gen) : gen_(gen) { gen_.SetBusy(true); }
-  ~TBusy() { gen_.SetBusy(false); }
-  TBusy(const TBusy&) = delete;
-  TBusy& operator=(const TBusy&) = delete;
-
- private:
-  TGenSwitch& gen_;
-};
 
 }  // namespace
 
@@ -260,7 +250,7 @@ TCopyResult TCopyDatesValues::CopyPrices(const TCopyChoices& choices) {
     result.Outcome = TCopyOutcome::TargetMissing;
     return result;
   }
-  TBusy busy(gen_);
+  TBusyScope busy(gen_);
   if (NewName()) {
     if (!CreateTarget()) {
       result.Outcome = TCopyOutcome::FileFull;
