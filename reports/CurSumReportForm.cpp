@@ -8,32 +8,16 @@
 #include "data/Portfolio.h"
 
 namespace tw {
-namespace {
-
-bool Select(int& index, int value, const std::vector<std::string>& list) {
-  if (value < 0 || value >= static_cast<int>(list.size())) return false;
-  index = value;
-  return true;
-}
-
-}  // namespace
 
 TCurSumReportForm::TCurSumReportForm(TCurrentSummaryChoices& choices, const TPortfolio& portfolio,
                                      std::string today)
     : choices_(choices), portfolio_(portfolio), today_(std::move(today)) {
   ResolveChoices(choices_, portfolio_);
-  types_ = {std::string(kAllEntries)};
-  typeNumbers_ = {0};
-  const TInstruments& types = portfolio_.Instruments;
-  for (int pos = 1; pos <= types.Count(); ++pos) {
-    typeNumbers_.push_back(types.Order().At(pos));
-    types_.push_back(types.Rec(typeNumbers_.back()).Name);
-    if (typeNumbers_.back() == choices_.Scope.SecurityTypeNo) TypeIndex = pos;
-  }
+  TypeIndex = ListScopeTypes(choices_.Scope, portfolio_, types_, typeNumbers_);
   FillDetailChoicesPE(styles_);
   subdivisions_ = {"Not Divided", "Type of security"};
-  Select(StyleIndex, choices_.SummaryStyle - 1, styles_);
-  Select(SubdivideIndex, choices_.SubdivideIndex, subdivisions_);
+  SelectListed(StyleIndex, choices_.SummaryStyle - 1, styles_);
+  SelectListed(SubdivideIndex, choices_.SubdivideIndex, subdivisions_);
   AllEntries = choices_.AllEntries;
   DateText = choices_.UpToDateText.empty() ? today_ : choices_.UpToDateText;
   DividendsAndCosts = choices_.ShowDividendsAndCosts;
@@ -47,13 +31,13 @@ bool TCurSumReportForm::ShowsPresets() const {
 }
 
 void TCurSumReportForm::SelectType(int index) {
-  if (Select(TypeIndex, index, types_)) Reset = false;
+  if (SelectListed(TypeIndex, index, types_)) Reset = false;
 }
 void TCurSumReportForm::SelectStyle(int index) {
-  if (Select(StyleIndex, index, styles_)) Reset = false;
+  if (SelectListed(StyleIndex, index, styles_)) Reset = false;
 }
 void TCurSumReportForm::SelectSubdivision(int index) {
-  if (Select(SubdivideIndex, index, subdivisions_)) Reset = false;
+  if (SelectListed(SubdivideIndex, index, subdivisions_)) Reset = false;
 }
 
 void TCurSumReportForm::SelectAllEntries() {

@@ -4,6 +4,13 @@
 #include "data/Portfolio.h"
 
 namespace tw {
+
+bool SelectListed(int& index, int value, const std::vector<std::string>& list) {
+  if (value < 0 || value >= static_cast<int>(list.size())) return false;
+  index = value;
+  return true;
+}
+
 namespace {
 
 TChoiceNames AllEntriesNames() {

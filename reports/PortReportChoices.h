@@ -6,6 +6,7 @@
 // copy, so the choices of one build stay fixed while it runs.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "controls/ReportPeriod.h"
 #include "reports/ReportScope.h"
@@ -20,6 +21,10 @@ inline constexpr int kChoiceFirst = 0;
 inline constexpr int kChoiceType = 1;
 inline constexpr int kChoiceSecurity = 4;
 inline constexpr std::size_t kChoiceNameChars = 24;
+
+// A choice box of a Specify form: index becomes value when value is a
+// position of list; false, index unchanged, otherwise.
+bool SelectListed(int& index, int value, const std::vector<std::string>& list);
 
 struct TTransactionsChoices {
   TChoiceNames ChoiceNames;

@@ -48,6 +48,20 @@ void ChooseSecurity(TReportScope& scope, const TPortfolio& portfolio, int n) {
   scope.SecurityTypeName = portfolio.Instruments.Rec(security.SecurityType).Name;
 }
 
+int ListScopeTypes(const TReportScope& scope, const TPortfolio& portfolio,
+                   std::vector<std::string>& names, std::vector<int>& numbers) {
+  names = {std::string(kAllEntries)};
+  numbers = {0};
+  int chosen = 0;
+  const TInstruments& types = portfolio.Instruments;
+  for (int pos = 1; pos <= types.Count(); ++pos) {
+    numbers.push_back(types.Order().At(pos));
+    names.push_back(types.Rec(numbers.back()).Name);
+    if (numbers.back() == scope.SecurityTypeNo) chosen = pos;
+  }
+  return chosen;
+}
+
 bool ResolveScope(TReportScope& scope, const TPortfolio& portfolio, std::string& typeText,
                   std::string& securityText) {
   bool kept = true;

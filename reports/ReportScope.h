@@ -6,6 +6,7 @@
 // by its name and its type's name) and finds the record again before each
 // build and each opening of a Specify dialog.
 #include <string>
+#include <vector>
 
 namespace tw {
 
@@ -28,6 +29,12 @@ void ClearScope(TReportScope& scope);
 void ChooseSecurityType(TReportScope& scope, const TPortfolio& portfolio, int n);
 // Security n (0 all securities), remembered by its name and type's name.
 void ChooseSecurity(TReportScope& scope, const TPortfolio& portfolio, int n);
+
+// The type box of a Specify dialog: "All Entries" and the types of
+// security in display order into names, the record number of each (0 for
+// all) into numbers. Returns the position of the scope's type, 0 when none.
+int ListScopeTypes(const TReportScope& scope, const TPortfolio& portfolio,
+                   std::vector<std::string>& names, std::vector<int>& numbers);
 
 // Finds the chosen type and security again in the portfolio. A choice that
 // matches none falls back to all, and its text (the choice box's text kept

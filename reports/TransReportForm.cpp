@@ -12,14 +12,7 @@ TTransReportForm::TTransReportForm(TTransactionsChoices& choices, const TPortfol
   transTypes_ = {std::string(kAllEntries), "Purchases", "Sales"};
   for (std::size_t i = 2; i < kTypeNames.size(); ++i)
     transTypes_.push_back(std::string(kTypeNames[i]) + "s");
-  types_ = {std::string(kAllEntries)};
-  typeNumbers_ = {0};
-  const TInstruments& types = portfolio_.Instruments;
-  for (int pos = 1; pos <= types.Count(); ++pos) {
-    typeNumbers_.push_back(types.Order().At(pos));
-    types_.push_back(types.Rec(typeNumbers_.back()).Name);
-    if (typeNumbers_.back() == choices_.Scope.SecurityTypeNo) TypeIndex = pos;
-  }
+  TypeIndex = ListScopeTypes(choices_.Scope, portfolio_, types_, typeNumbers_);
   securities_ = {std::string(kAllEntries)};
   securityNumbers_ = {0};
   const TSecurities& securities = portfolio_.Securities;
@@ -29,17 +22,11 @@ TTransReportForm::TTransReportForm(TTransactionsChoices& choices, const TPortfol
     if (securityNumbers_.back() == choices_.Scope.SecurityNo) SecurityIndex = pos;
   }
   subdivisions_ = {"Not Divided", "Transaction type", "Type of security"};
-  Select(TransTypeIndex, choices_.TransTypeIndex, transTypes_);
-  Select(SubdivideIndex, choices_.SubdivideIndex, subdivisions_);
+  SelectListed(TransTypeIndex, choices_.TransTypeIndex, transTypes_);
+  SelectListed(SubdivideIndex, choices_.SubdivideIndex, subdivisions_);
   DealCosts = choices_.ShowDealCosts;
   Reference = choices_.ShowReference;
   Reset = ShowsPresets();
-}
-
-bool TTransReportForm::Select(int& index, int value, const std::vector<std::string>& list) {
-  if (value < 0 || value >= static_cast<int>(list.size())) return false;
-  index = value;
-  return true;
 }
 
 bool TTransReportForm::ShowsPresets() const {
@@ -48,16 +35,16 @@ bool TTransReportForm::ShowsPresets() const {
 }
 
 void TTransReportForm::SelectTransType(int index) {
-  if (Select(TransTypeIndex, index, transTypes_)) Reset = false;
+  if (SelectListed(TransTypeIndex, index, transTypes_)) Reset = false;
 }
 void TTransReportForm::SelectType(int index) {
-  if (Select(TypeIndex, index, types_)) Reset = false;
+  if (SelectListed(TypeIndex, index, types_)) Reset = false;
 }
 void TTransReportForm::SelectSecurity(int index) {
-  if (Select(SecurityIndex, index, securities_)) Reset = false;
+  if (SelectListed(SecurityIndex, index, securities_)) Reset = false;
 }
 void TTransReportForm::SelectSubdivision(int index) {
-  if (Select(SubdivideIndex, index, subdivisions_)) Reset = false;
+  if (SelectListed(SubdivideIndex, index, subdivisions_)) Reset = false;
 }
 
 void TTransReportForm::SelectAllDates() {

@@ -60,7 +60,6 @@ class TTransReportForm {
 
  private:
   bool ShowsPresets() const;
-  static bool Select(int& index, int value, const std::vector<std::string>& list);
 
   TTransactionsChoices& choices_;
   const TPortfolio& portfolio_;
