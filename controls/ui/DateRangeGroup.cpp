@@ -47,10 +47,7 @@ TDateRangeGroup::TDateRangeGroup(const std::vector<std::string>& taxYears, TDate
 
   auto chosen = [this](std::function<void()> step) {
     return [this, step](bool on) {
-      if (!on || showing_) return;
-      step();
-      ShowPeriod();
-      steps_.Changed();
+      if (on && !showing_) Apply(step);
     };
   };
   connect(allDates_, &QRadioButton::toggled, this, chosen(steps_.AllDates));
@@ -58,10 +55,7 @@ TDateRangeGroup::TDateRangeGroup(const std::vector<std::string>& taxYears, TDate
           chosen([this] { steps_.TaxYear(taxYearBox_->currentIndex()); }));
   connect(range_, &QRadioButton::toggled, this, chosen(steps_.Range));
   connect(taxYearBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (showing_ || index < 0) return;
-    steps_.TaxYear(index);
-    ShowPeriod();
-    steps_.Changed();
+    if (!showing_ && index >= 0) Apply([this, index] { steps_.TaxYear(index); });
   });
   dateFrom_->installEventFilter(this);
   dateTo_->installEventFilter(this);
@@ -95,6 +89,12 @@ void TDateRangeGroup::ShowPeriod() {
     l.label->setEnabled(range);
   }
   showing_ = false;
+}
+
+void TDateRangeGroup::Apply(const std::function<void()>& step) {
+  step();
+  ShowPeriod();
+  steps_.Changed();
 }
 
 bool TDateRangeGroup::LeaveLimit(bool from) {

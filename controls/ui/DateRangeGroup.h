@@ -56,6 +56,8 @@ class TDateRangeGroup : public QGroupBox {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // A mode or tax year chosen: the step, the period shown, Changed.
+  void Apply(const std::function<void()>& step);
   bool LeaveLimit(bool from);
 
   TDateRangeSteps steps_;
