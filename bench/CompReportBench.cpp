@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <random>
 
 #include "BenchWidgets.h"
+#include "FullCompaniesFile.h"
 #include "companies/CompanyNamesReport.h"
 #include "companies/CompanyPricesChoices.h"
 #include "companies/CompanyPricesReport.h"
@@ -22,23 +22,7 @@ namespace {
 TDatePrices& FullFile() {
   static std::unique_ptr<TDatePrices> table = [] {
     auto t = std::make_unique<TDatePrices>();
-    for (int s = 0; s < kMaxDates; ++s) {
-      int slot = 0;
-      t->DateFindOrAdd(TDatePrices::ShiftDate("04Jan10", s), slot);
-    }
-    std::mt19937 random(500);
-    for (int n = 1; n <= kMaxNames; ++n) {
-      t->InsertNameRecord(n);
-      TDatePricesName& record = t->Names[n];
-      record.Name = "Company " + std::to_string(random() % 100000) + " plc";
-      record.Code = std::to_string(random() % 100000) + ".L";
-      for (int s = 1; s <= kMaxDates; ++s) {
-        double price = 1 + random() % 60000 / 10.0;
-        t->SetValue(kSeriesClose, n, price, s);
-      }
-    }
-    int none = 0;
-    t->SortNameOrder(1, none);
+    FillFullTable(*t);
     return t;
   }();
   return *table;

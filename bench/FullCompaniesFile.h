@@ -8,13 +8,9 @@
 
 namespace tw::bench {
 
-// 500 names in no order, each with a price on every one of 780 dates.
-inline void FillFullFile() {
-  static bool filled = false;
-  if (filled) return;
-  filled = true;
-  TDatePrices& table = *Companies().Prices;
-  table.Clear();
+// 500 names in no order, each with a price on every one of 780 dates, put
+// in an empty table.
+inline void FillFullTable(TDatePrices& table) {
   for (int s = 0; s < kMaxDates; ++s) {
     int slot = 0;
     table.DateFindOrAdd(TDatePrices::ShiftDate("04Jan10", s), slot);
@@ -32,6 +28,16 @@ inline void FillFullFile() {
   }
   int none = 0;
   table.SortNameOrder(1, none);
+}
+
+// The loaded Companies file made full, once.
+inline void FillFullFile() {
+  static bool filled = false;
+  if (filled) return;
+  filled = true;
+  TDatePrices& table = *Companies().Prices;
+  table.Clear();
+  FillFullTable(table);
 }
 
 }  // namespace tw::bench
