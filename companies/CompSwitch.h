@@ -158,9 +158,6 @@ class TCompSwitch : public TCompController, public TCompCommands {
   bool ChooseComparator(std::string& comparator);
   void PlotIntoSlot(int code, int slot, const std::string& comparator);
   void StepActiveChart(void (TChartNameDialog::*step)());
-  // A file's prices at the date limit: the loaded file from memory, others
-  // by the quick reader where their layout allows it.
-  TLatestPrices ReadPricesOf(const std::filesystem::path& path, double dateLimit);
   // Loads the Companies file after the save question was answered.
   bool LoadCompaniesFile(const std::string& file);
 

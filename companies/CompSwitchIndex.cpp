@@ -39,12 +39,6 @@ int IndexKindOf(int periodKind) {
 
 }  // namespace
 
-TLatestPrices TCompSwitch::ReadPricesOf(const std::filesystem::path& path, double dateLimit) {
-  if (companies_.LoadedTableOf(path) == nullptr && companies_.WorkImage)
-    if (auto quick = ReadLatestPricesQuickly(path, dateLimit, *companies_.WorkImage)) return *quick;
-  return companies_.ReadLatestPrices(path, kNoDateLimit, kMaxNames, dateLimit);
-}
-
 void TCompSwitch::BuildNameIndexAt(std::optional<std::string> dateText) {
   TPriceDataList& index = NamesIndex();
   index.Clear();
@@ -56,7 +50,7 @@ void TCompSwitch::BuildNameIndexAt(std::optional<std::string> dateText) {
   const double limit = dateText ? DateTextToSerial(*dateText) : kNoDateLimit;
   for (const std::filesystem::path& path : files) {
     if (!IsForeignSourceFile(path.filename().string())) {
-      const TLatestPrices prices = ReadPricesOf(path, limit);
+      const TLatestPrices prices = ReadLatestPricesOf(companies_, path, limit);
       const double serial = DateTextToSerial(prices.DateText);
       if (!dateText && serial > latestIndexSerial_) latestIndexSerial_ = serial;
       TPriceDataRec record;

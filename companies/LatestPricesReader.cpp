@@ -76,4 +76,11 @@ std::optional<TLatestPrices> ReadLatestPricesQuickly(const std::filesystem::path
   return result;
 }
 
+TLatestPrices ReadLatestPricesOf(TCompanies& companies, const std::filesystem::path& path,
+                                 double dateLimit) {
+  if (companies.LoadedTableOf(path) == nullptr && companies.WorkImage)
+    if (auto quick = ReadLatestPricesQuickly(path, dateLimit, *companies.WorkImage)) return *quick;
+  return companies.ReadLatestPrices(path, kAnyAge, kMaxNames, dateLimit);
+}
+
 }  // namespace tw

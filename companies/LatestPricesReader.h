@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "data/Companies.h"
 #include "data/CompaniesFileReading.h"
 #include "data/DatePrices.h"
 
@@ -18,5 +19,11 @@ namespace tw {
 // and the date rows meanwhile.
 std::optional<TLatestPrices> ReadLatestPricesQuickly(const std::filesystem::path& path,
                                                      double dateLimit, TDatePrices& scratch);
+
+// The latest prices of a file up to dateLimit: quickly for a file on disc
+// when companies has a work image to read into, else by the full reader
+// (which reads the loaded file from memory).
+TLatestPrices ReadLatestPricesOf(TCompanies& companies, const std::filesystem::path& path,
+                                 double dateLimit);
 
 }  // namespace tw

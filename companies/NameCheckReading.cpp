@@ -33,15 +33,8 @@ std::string EntryFileName(const fs::path& path) {
   return NormalisePathCase(FileNameNoExt(path.filename().string()));
 }
 
-TLatestPrices LatestPricesOf(TCompanies& companies, const fs::path& path) {
-  if (companies.LoadedTableOf(path) == nullptr && companies.WorkImage)
-    if (auto quick = ReadLatestPricesQuickly(path, kNoDateLimit, *companies.WorkImage))
-      return *quick;
-  return companies.ReadLatestPrices(path, kNoDateLimit, kMaxNames, kNoDateLimit);
-}
-
 void AddCompaniesFile(TCompanies& companies, const fs::path& path, TAllData& list) {
-  const TLatestPrices prices = LatestPricesOf(companies, path);
+  const TLatestPrices prices = ReadLatestPricesOf(companies, path, kNoDateLimit);
   TAllDataRec record;
   record.File = EntryFileName(path);
   record.Date = prices.DateText;
