@@ -61,6 +61,9 @@ struct TCurrentSummaryChoices {
 struct TPortReportChoices {
   TTransactionsChoices Transactions;
   TCurrentSummaryChoices CurrentSummary;
+  // The securities report's list order (SecuritiesReport.h); a new window
+  // keeps it.
+  int SecuritiesListOrder = 0;
 };
 
 // The run's choices.

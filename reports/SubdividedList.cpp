@@ -32,10 +32,11 @@ TReportTotals BuildSubdividedList(TReportContent& r, const TSubdividedList& list
       printed = true;
       list.Print(pos, group);
     }
-    if (list.Divided && printed) RuledTotal(list, group, false);
+    if (list.Totals && list.Divided && printed) RuledTotal(list, group, false);
     for (std::size_t i = 0; i < grand.size(); ++i) grand[i] += group[i];
     group.fill(0);
   }
+  if (!list.Totals) return grand;
   if (list.Divided) r.EndBodyLine();
   RuledTotal(list, grand, true);
   return grand;

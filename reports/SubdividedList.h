@@ -11,6 +11,8 @@
 //    the grand totals;
 //  - at the end (after an empty line when divided) a single rule, the grand
 //    total and the double rule.
+// A list without totals (a plain list of names) has only the headings and
+// the items: no rules, no total lines and no closing empty line.
 #include <array>
 #include <functional>
 #include <string>
@@ -26,7 +28,8 @@ struct TSubdividedList {
   int Groups = 1;  // 1..Groups
   bool Divided = false;
   bool DoubleRule = true;
-  int Items = 0;  // 1..Items in the list's display order
+  bool Totals = true;  // false: Rule and Total are never called
+  int Items = 0;       // 1..Items in the list's display order
   std::function<std::string(int group)> GroupName;
   // Whether item pos belongs to the group and passes the report's filters.
   std::function<bool(int group, int pos)> Listed;

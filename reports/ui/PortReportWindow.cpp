@@ -7,6 +7,8 @@
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"
 #include "reports/CurrentSummaryReport.h"
+#include "reports/InstrumentsReport.h"
+#include "reports/SecuritiesReport.h"
 #include "reports/TransactionsReport.h"
 #include "shell/CommandDispatcher.h"
 #include "shell/ui/GeneralPopupMenu.h"
@@ -17,6 +19,8 @@ namespace {
 // Entries items of the Portfolio popup given Ctrl+E.
 constexpr int kUpdateItem = 0;
 constexpr int kTransactionsItem = 1;
+constexpr int kSecuritiesItem = 4;
+constexpr int kSecurityTypesItem = 5;
 
 void Join(TPortReportWindow& window, int entryItem, TPortSwitch& portSwitch,
           TCommandDispatcher& dispatcher) {
@@ -71,6 +75,27 @@ TPortReportWindow* MakeTransactionsReport(TPortfolio& portfolio, TPortSwitch& po
     GenSwitch().SetCurrentSecurity(security.Name, security.Code, fkPortfolio);
   };
   Join(*window, kTransactionsItem, portSwitch, dispatcher);
+  return window;
+}
+
+TPortReportWindow* MakeSecuritiesReport(TPortfolio& portfolio, TPortSwitch& portSwitch,
+                                        TCommandDispatcher& dispatcher) {
+  auto* window = new TPortReportWindow(
+      {fkPortfolio, wtSecuritiesReport, "TSecuritiesReport", kSecuritiesReportTitle, 4106, 4606},
+      [&portfolio](TReportContent& content) {
+        BuildSecuritiesReport(content, portfolio, PortReportChoices().SecuritiesListOrder,
+                              CurrentPortReportOptions());
+      });
+  Join(*window, kSecuritiesItem, portSwitch, dispatcher);
+  return window;
+}
+
+TPortReportWindow* MakeInstrumentsReport(TPortfolio& portfolio, TPortSwitch& portSwitch,
+                                         TCommandDispatcher& dispatcher) {
+  auto* window = new TPortReportWindow(
+      {fkPortfolio, wtSecurityTypesReport, "TInstrumentsReport", kInstrumentsReportTitle, 4107, 0},
+      [&portfolio](TReportContent& content) { BuildInstrumentsReport(content, portfolio); });
+  Join(*window, kSecurityTypesItem, portSwitch, dispatcher);
   return window;
 }
 

@@ -44,5 +44,12 @@ TPortReportWindow* MakeCurrentSummaryReport(TPortfolio& portfolio, TBankAccount&
 // one security, that security is the current one when it is activated.
 TPortReportWindow* MakeTransactionsReport(TPortfolio& portfolio, TPortSwitch& portSwitch,
                                           TCommandDispatcher& dispatcher);
+// "List of Security Names" (126), in the list order last chosen.
+TPortReportWindow* MakeSecuritiesReport(TPortfolio& portfolio, TPortSwitch& portSwitch,
+                                        TCommandDispatcher& dispatcher);
+// "List of Security Types" (127): nothing to specify, so Specify stays
+// disabled while it is active and its popup's Specify does nothing.
+TPortReportWindow* MakeInstrumentsReport(TPortfolio& portfolio, TPortSwitch& portSwitch,
+                                         TCommandDispatcher& dispatcher);
 
 }  // namespace tw

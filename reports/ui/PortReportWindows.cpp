@@ -9,6 +9,7 @@
 #include "portfolio/ui/PortWindowHost.h"
 #include "reports/ui/CurSumReportDlg.h"
 #include "reports/ui/PortReportWindow.h"
+#include "reports/ui/SecuritiesReportDlg.h"
 #include "reports/ui/TransReportDlg.h"
 
 namespace tw {
@@ -20,7 +21,7 @@ class TPortSpecifyDialogsQt : public TReportSpecifyDialogs {
   explicit TPortSpecifyDialogsQt(QWidget* owner) : owner_(owner) {}
 
   bool Offers(int tag) const override {
-    return tag == wtCurrentSummary || tag == wtTransactionsReport;
+    return tag == wtCurrentSummary || tag == wtTransactionsReport || tag == wtSecuritiesReport;
   }
   bool Execute(int tag) override {
     if (tag == wtCurrentSummary) {
@@ -29,6 +30,10 @@ class TPortSpecifyDialogsQt : public TReportSpecifyDialogs {
     }
     if (tag == wtTransactionsReport) {
       TTransReportDlg dialog(PortReportChoices().Transactions, Portfolio(), owner_);
+      return dialog.exec() == mrOk;
+    }
+    if (tag == wtSecuritiesReport) {
+      TSecuritiesReportDlg dialog(PortReportChoices().SecuritiesListOrder, owner_);
       return dialog.exec() == mrOk;
     }
     return false;
@@ -50,6 +55,12 @@ TPortReportsBinding::TPortReportsBinding(TPortWindowHost& host, TPortSwitch& por
   });
   host.Bind(wtTransactionsReport, [&portSwitch, &dispatcher]() -> QWidget* {
     return MakeTransactionsReport(Portfolio(), portSwitch, dispatcher);
+  });
+  host.Bind(wtSecuritiesReport, [&portSwitch, &dispatcher]() -> QWidget* {
+    return MakeSecuritiesReport(Portfolio(), portSwitch, dispatcher);
+  });
+  host.Bind(wtSecurityTypesReport, [&portSwitch, &dispatcher]() -> QWidget* {
+    return MakeInstrumentsReport(Portfolio(), portSwitch, dispatcher);
   });
 }
 

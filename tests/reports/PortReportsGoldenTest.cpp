@@ -18,7 +18,9 @@
 #include "core/ScriptedUiPort.h"
 #include "data/PortfolioTestSupport.h"
 #include "reports/CurrentSummaryReport.h"
+#include "reports/InstrumentsReport.h"
 #include "reports/ReportFixtures.h"
+#include "reports/SecuritiesReport.h"
 #include "reports/TransactionsReport.h"
 
 namespace tw {
@@ -98,6 +100,14 @@ TCurrentSummaryChoices SummaryChoicesOf(const TCase& c, const TPortfolio& p) {
   return choices;
 }
 
+// "TaxRates=a,b,c,d,e": the base currency's dividend tax rates 1 to 5.
+void SetTaxRates(const TCase& c, TPortfolio& p) {
+  std::istringstream rates(c.Text("TaxRates"));
+  std::string rate;
+  for (int n = 0; n < TCurrencyRec::kTaxRates && std::getline(rates, rate, ','); ++n)
+    p.Currencies.Base().TaxRate[n] = std::stod(rate);
+}
+
 void Compare(const fs::path& expectedFile, const std::string& actual) {
   if (const char* write = std::getenv("TW_WRITE_GOLDEN"); write && std::string(write) == "1")
     test::WriteBytes(expectedFile, actual);
@@ -131,9 +141,17 @@ TEST_P(PortReportsGolden, TextAndCsvExportsMatch) {
   TReportContent content;
   content.ShowDateToday = content.ShowIdentifier = false;
   content.ShowCommas = c.Flag("Commas", true);
-  if (c.Text("Report") == "summary") {
+  const std::string report = c.Text("Report");
+  if (report == "summary") {
     content.Title = kCurrentSummaryTitle;
     BuildCurrentSummary(content, p, SummaryChoicesOf(c, p), options, BankAccount());
+  } else if (report == "securities") {
+    content.Title = kSecuritiesReportTitle;
+    BuildSecuritiesReport(content, p, c.Number("Order", kSecuritiesNormal), options);
+  } else if (report == "types") {
+    content.Title = kInstrumentsReportTitle;
+    SetTaxRates(c, p);
+    BuildInstrumentsReport(content, p);
   } else {
     content.Title = kTransactionsReportTitle;
     BuildTransactionsReport(content, p, TransactionsChoicesOf(c, p), options);

@@ -7,6 +7,8 @@
 #include "data/PortfolioTestSupport.h"
 #include "reports/CurSumReportForm.h"
 #include "reports/ReportFixtures.h"
+#include "reports/SecuritiesReport.h"
+#include "reports/SecuritiesReportForm.h"
 #include "reports/TransReportForm.h"
 
 namespace tw {
@@ -115,6 +117,27 @@ TEST_F(SpecifyFormsTest, SummaryBankFilesBoxKeepsItsChoiceWhileNotOffered) {
   again.ResetClicked();
   EXPECT_TRUE(again.Reset && again.BankFilesShown() && again.DividendsAndCosts);
   EXPECT_EQ(again.StyleIndex, 0);
+}
+
+// The list order is written only at OK; an order that neither button
+// stands for (never set by the program) opens on "&Normal".
+TEST(SecuritiesReportFormTest, ShowsTheOrderInUseAndStoresTheCheckedOneAtOk) {
+  int order = kSecuritiesByType;
+  TSecuritiesReportForm form(order);
+  EXPECT_EQ(form.Order(), kSecuritiesByType);
+  form.Check(kSecuritiesNormal);
+  form.Check(7);
+  EXPECT_EQ(form.Order(), kSecuritiesNormal);
+  EXPECT_EQ(order, kSecuritiesByType);
+  form.Ok();
+  EXPECT_EQ(order, kSecuritiesNormal);
+
+  int stray = 5;
+  TSecuritiesReportForm fallback(stray);
+  EXPECT_EQ(fallback.Order(), kSecuritiesNormal);
+  EXPECT_EQ(TSecuritiesReportForm::Button(kSecuritiesByType).Caption, "&Type of security");
+  EXPECT_EQ(TSecuritiesReportForm::Button(kSecuritiesNormal).Hint,
+            "Show table of security details");
 }
 
 }  // namespace

@@ -3,10 +3,15 @@
 // Report button, and their printed and saved output.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "controls/ui/DataGrid.h"
@@ -23,6 +28,8 @@
 #include "data/Portfolio.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/PortSwitch.h"
+#include "portfolio/ui/EnterInstruments.h"
+#include "portfolio/ui/EnterSecurities.h"
 #include "portfolio/ui/EnterTransactions.h"
 #include "portfolio/ui/PortEntryWindows.h"
 #include "portfolio/ui/PortWindowHost.h"
@@ -30,6 +37,7 @@
 #include "reports/ReportFixtures.h"
 #include "reports/ui/PortReportWindow.h"
 #include "reports/ui/PortReportWindows.h"
+#include "reports/ui/SecuritiesReportDlg.h"
 #include "shell/CommandDispatcher.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
@@ -146,6 +154,121 @@ TEST_F(PortReportWindowsTest, TheReportButtonShowsTheRowsSecurityOrEverySecurity
   EXPECT_EQ(choices.ChoiceNames[kChoiceSecurity], "All Entries");
   EXPECT_FALSE(choices.ShowTakeovers);
   EXPECT_NE(Csv(*report).find("Alder Mills"), std::string::npos);
+}
+
+QAction* PopupItem(const TPortReportWindow& report, const QString& menu, const QString& text) {
+  for (QAction* item : report.Popup()->actions()) {
+    if (menu.isEmpty() && item->text() == text) return item;
+    if (item->menu() && item->text() == menu)
+      for (QAction* entry : item->menu()->actions())
+        if (entry->text() == text) return entry;
+  }
+  return nullptr;
+}
+
+TEST_F(PortReportWindowsTest, TheSecuritiesAndTypesWindowsReportButtonsOpenTheirLists) {
+  control.OpenSecurities();
+  auto* securities = dynamic_cast<TEnterSecurities*>(area.activeSubWindow()->widget());
+  ASSERT_NE(securities, nullptr);
+  securities->Button(TEntryWindow::btReport)->click();
+  TPortReportWindow* names = Report(wtSecuritiesReport);
+  ASSERT_NE(names, nullptr);
+  EXPECT_TRUE(area.activeSubWindow()->isMaximized());
+  EXPECT_EQ(names->windowTitle().toStdString(), "List of Security Names: Mine");
+  EXPECT_NE(Csv(*names).find("Cedar Gilt,Gilt"), std::string::npos) << Csv(*names);
+  ASSERT_NE(PopupItem(*names, "&Entries", "&Securities"), nullptr);
+  EXPECT_EQ(PopupItem(*names, "&Entries", "&Securities")->shortcut(), QKeySequence("Ctrl+E"));
+
+  // Asked again by the button while maximised: its Specify dialog.
+  securities->Button(TEntryWindow::btReport)->click();
+  EXPECT_EQ(specify.runs, std::vector<int>{wtSecuritiesReport});
+
+  control.OpenSecurityTypes();
+  auto* types = dynamic_cast<TEnterInstruments*>(area.activeSubWindow()->widget());
+  ASSERT_NE(types, nullptr);
+  for (int click = 0; click < 2; ++click) types->Button(TEntryWindow::btReport)->click();
+  TPortReportWindow* typeList = Report(wtSecurityTypesReport);
+  ASSERT_NE(typeList, nullptr);
+  EXPECT_EQ(typeList->windowTitle().toStdString(), "List of Security Types: Mine");
+  EXPECT_NE(Csv(*typeList).find("Gilt, - , - , - "), std::string::npos) << Csv(*typeList);
+  EXPECT_EQ(PopupItem(*typeList, "&Entries", "&Types of security")->shortcut(),
+            QKeySequence("Ctrl+E"));
+  EXPECT_EQ(specify.runs, std::vector<int>{wtSecuritiesReport}) << "127 has nothing to specify";
+}
+
+TEST_F(PortReportWindowsTest, SpecifyOnTheTypesReportDoesNothingAndStaysDisabled) {
+  std::vector<std::pair<bool, int>> enabled;
+  GenSwitch().OnSpecifyEnabled = [&](bool on, int help) { enabled.emplace_back(on, help); };
+  control.OpenSecuritiesReport(TClickSender::Menu);
+  ASSERT_FALSE(enabled.empty());
+  EXPECT_EQ(enabled.back(), std::make_pair(true, 4606));
+  enabled.clear();
+  control.OpenSecurityTypesReport();
+  TPortReportWindow* types = Report(wtSecurityTypesReport);
+  ASSERT_NE(types, nullptr);
+  EXPECT_EQ(enabled, (std::vector<std::pair<bool, int>>{{false, 4600}}));
+
+  const int built = types->Report().Content().Generation();
+  PopupItem(*types, "", "Specif&y report...")->trigger();
+  control.SpecifyActiveReport();
+  control.OpenSecurityTypesReport();
+  EXPECT_TRUE(specify.runs.empty());
+  EXPECT_EQ(types->Report().Content().Generation(), built);
+  EXPECT_EQ(enabled, (std::vector<std::pair<bool, int>>{{false, 4600}}));
+  GenSwitch().OnSpecifyEnabled = {};
+}
+
+// The list order outlives its window, and another Portfolio loaded
+// rebuilds both lists from it rather than closing them.
+TEST_F(PortReportWindowsTest, BothListsRebuildForAnotherPortfolioInTheOrderLastChosen) {
+  PortReportChoices().SecuritiesListOrder = 1;
+  control.OpenSecuritiesReport(TClickSender::Menu);
+  control.OpenSecurityTypesReport();
+  ASSERT_NE(Report(wtSecuritiesReport), nullptr);
+  Report(wtSecuritiesReport)->parentWidget()->close();
+  control.OpenSecuritiesReport(TClickSender::Menu);
+  TPortReportWindow* names = Report(wtSecuritiesReport);
+  ASSERT_NE(names, nullptr);
+  EXPECT_NE(Csv(*names).find("Gilt:\r\n    Cedar Gilt"), std::string::npos) << Csv(*names);
+
+  Portfolio().Clear();
+  test::AddSecurity(Portfolio(), "Rowan Trust", "", 100);
+  Portfolio().Instruments.Rec(1).Name = "Fund";
+  control.RefreshAfterLoad();
+  ASSERT_EQ(Report(wtSecuritiesReport), names);
+  ASSERT_NE(Report(wtSecurityTypesReport), nullptr);
+  EXPECT_NE(Csv(*names).find("Fund:\r\n    Rowan Trust"), std::string::npos) << Csv(*names);
+  EXPECT_EQ(Csv(*names).find("Cedar Gilt"), std::string::npos);
+  EXPECT_NE(Csv(*Report(wtSecurityTypesReport)).find("Fund,Yes"), std::string::npos);
+}
+
+// The real dialog: it opens on the order in use, OK stores the checked
+// one and the report is rebuilt in it; Cancel stores nothing.
+TEST_F(PortReportWindowsTest, TheSecuritiesSpecifyDialogChoosesTheListOrder) {
+  TPortReportsBinding real{host, control, dispatcher, &main};
+  control.OpenSecuritiesReport(TClickSender::Menu);
+  TPortReportWindow* names = Report(wtSecuritiesReport);
+  ASSERT_NE(names, nullptr);
+  std::vector<std::string> seen;
+  auto answer = [&](int order, bool ok) {
+    QTimer::singleShot(0, [&seen, order, ok] {
+      auto* dialog = dynamic_cast<TSecuritiesReportDlg*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      seen.push_back(dialog->windowTitle().toStdString() + " " +
+                     std::to_string(dialog->Form().Order()));
+      dialog->OrderButton(order)->click();
+      (ok ? dialog->OkButton() : dialog->CancelButton())->click();
+    });
+  };
+  answer(1, true);
+  control.OpenSecuritiesReport(TClickSender::Button);
+  EXPECT_EQ(PortReportChoices().SecuritiesListOrder, 1);
+  EXPECT_NE(Csv(*names).find("Share:"), std::string::npos) << Csv(*names);
+  answer(0, false);
+  control.SpecifyActiveReport();
+  EXPECT_EQ(PortReportChoices().SecuritiesListOrder, 1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Specify Security Names Report 0",
+                                            "Specify Security Names Report 1"}));
 }
 
 QString PdfText(const QString& file) {
