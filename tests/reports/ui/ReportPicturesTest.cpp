@@ -1,5 +1,6 @@
 // Renders the two reports in each style and division and their Specify
-// dialogs in each date mode to PNG files for a look by eye (see
+// dialogs in each date mode, and the securities list in each order with its
+// dialog and the types list, to PNG files for a look by eye (see
 // tests/controls/ui/PictureFolder.h).
 #include <gtest/gtest.h>
 
@@ -15,10 +16,13 @@
 #include "data/Portfolio.h"
 #include "data/PortfolioTestSupport.h"
 #include "reports/CurrentSummaryReport.h"
+#include "reports/InstrumentsReport.h"
 #include "reports/ReportFixtures.h"
+#include "reports/SecuritiesReport.h"
 #include "reports/TransactionsReport.h"
 #include "reports/ui/CurSumReportDlg.h"
 #include "controls/ui/DateRangeGroup.h"
+#include "reports/ui/SecuritiesReportDlg.h"
 #include "reports/ui/TransReportDlg.h"
 #include "support/ProgramState.h"
 #include "tests/controls/ui/PictureFolder.h"
@@ -105,6 +109,24 @@ TEST_F(ReportPicturesTest, SpecifyDialogsInEachDateMode) {
     EXPECT_EQ(dialog.Form().AllEntries, all);
     EXPECT_EQ(dialog.Form().BankFilesShown(), all);
   }
+}
+
+TEST_F(ReportPicturesTest, SecuritiesListInEachOrderTypesListAndTheOrderDialog) {
+  for (int order : {kSecuritiesNormal, kSecuritiesByType})
+    SaveReport(
+        {1, 126, "TSecuritiesReport", kSecuritiesReportTitle, 4106, 4606},
+        [&](TReportContent& content) {
+          BuildSecuritiesReport(content, portfolio, order, {6, 10, "20Oct14"});
+        },
+        "securities-" + std::to_string(order) + ".png");
+  portfolio.Currencies.Base().TaxRate = {7.5, 10, 20, 32.5, 38.1};
+  SaveReport(
+      {1, 127, "TInstrumentsReport", kInstrumentsReportTitle, 4107, 0},
+      [&](TReportContent& content) { BuildInstrumentsReport(content, portfolio); }, "types.png");
+  int order = kSecuritiesByType;
+  TSecuritiesReportDlg dialog(order);
+  Save(dialog, "securities-dialog.png");
+  EXPECT_TRUE(dialog.OrderButton(kSecuritiesByType)->isChecked());
 }
 
 }  // namespace
