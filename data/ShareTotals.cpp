@@ -61,7 +61,7 @@ class HoldingWalk {
   HoldingWalk(TSecurityRec& security, TTransactions& transactions, std::span<const int> lots,
               const THoldingDates& dates, TShareTotalsLots& open)
       : s_(security), transactions_(transactions), lots_(lots), dates_(dates), open_(open) {
-    open_.Start(lots, dates.From);
+    open_.Start(lots);
   }
 
   void Run() {
@@ -74,7 +74,7 @@ class HoldingWalk {
       t.Gain = 0;
       Take(t);
       open_.Enter();
-      if (IsDisposal(t.TransType) && t.DateSerial >= dates_.From) {
+      if (IsDisposal(t.TransType) && InPeriod(t)) {
         s_.SoldProceeds -= t.Total;
         TakeLater(s_.LastSold, s_.LastSoldSerial, t);
       }
@@ -86,6 +86,7 @@ class HoldingWalk {
 
  private:
   TTransactionRec& Lot(size_t k) { return transactions_.Rec(lots_[k]); }
+  bool InPeriod(const TTransactionRec& t) const { return t.DateSerial >= dates_.From; }
 
   void Take(TTransactionRec& t) {
     switch (t.TransType) {
@@ -146,34 +147,40 @@ class HoldingWalk {
     s_.BookCost += t.Total;
   }
 
-  // Every lot gives up the same share of its units and cost.
+  // Every lot gives up the same share of its units and cost. Only a sale
+  // dated from From on counts in the disposals' figures, with the purchase
+  // value and first date of the units it took, whenever they were bought.
   void Sell(TTransactionRec& t) {
     if (s_.Holding <= 0) return;
     const double held = s_.Holding;
     const double sold = std::clamp(-t.Number, 0.0, held);
     const double kept = (held - sold) / held;
-    if (const TTransactionRec* first = open_.EarliestHeldFrom())
-      TakeEarlier(s_.SoldFirstBought, s_.SoldFirstBoughtSerial, *first);
-    disposalBuyValue_ += open_.PurchaseValueFrom() * sold / held;
+    const double released = s_.BookCost * sold / held;
+    if (InPeriod(t)) {
+      if (const TTransactionRec* first = open_.EarliestHeld())
+        TakeEarlier(s_.SoldFirstBought, s_.SoldFirstBoughtSerial, *first);
+      disposalBuyValue_ += open_.PurchaseValue() * sold / held;
+      s_.SoldCost += released;
+      s_.SoldNumber -= t.Number;
+      saleValue_ -= t.Price * t.Number;
+    }
     open_.Sell(kept);
     s_.HoldingFirstSerial = 0;
     if (const TTransactionRec* first = open_.EarliestHeld())
       TakeEarlier(s_.HoldingFirstBought, s_.HoldingFirstSerial, *first);
-    const double released = s_.BookCost * sold / held;
     t.Gain = -t.Total - released;
-    if (t.DateSerial >= dates_.From) s_.SoldCost += released;
     purchaseValue_ *= kept;
     s_.BookCost *= kept;
     s_.Holding -= sold;
-    s_.SoldNumber -= t.Number;
-    saleValue_ -= t.Price * t.Number;
   }
 
-  // Rights sold and capital repayments: proceeds without units.
+  // Rights sold and capital repayments: proceeds without units, as much
+  // cost as proceeds, so they show no gain.
   void DisposeWithoutUnits(const TTransactionRec& t) {
+    s_.BookCost += t.Total;
+    if (!InPeriod(t)) return;
     TakeEarlier(s_.SoldFirstBought, s_.SoldFirstBoughtSerial, t);
     s_.SoldCost -= t.Total;
-    s_.BookCost += t.Total;
     s_.SoldNumber -= t.Number;
   }
 
@@ -202,8 +209,8 @@ class HoldingWalk {
   const THoldingDates dates_;
   TShareTotalsLots& open_;
   double purchaseValue_ = 0;     // price * units of the units held
-  double disposalBuyValue_ = 0;  // purchase value of the units sold from lots since From
-  double saleValue_ = 0;         // price * units of the disposals
+  double disposalBuyValue_ = 0;  // purchase value of the units sold from From on
+  double saleValue_ = 0;         // price * units of the disposals from From on
 };
 
 double ValueOf(const TSecurityRec& security) {

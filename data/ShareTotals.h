@@ -29,7 +29,10 @@ struct TTransactionRec;
 inline constexpr double kNoDateLimit = 99999;
 
 // The dates of a computation by name, so that they cannot be swapped:
-// transactions after Limit are left out; disposals count from From on.
+// transactions after Limit are left out; the sale figures (number sold,
+// purchase and sale prices, cost, proceeds, first bought and last sold)
+// are those of the disposals dated from From on, whenever the units they
+// took were bought.
 struct THoldingDates {
   double Limit = kNoDateLimit;
   double From = 0;

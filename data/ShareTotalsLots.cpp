@@ -14,30 +14,24 @@ constexpr double kAnyDate = 1;
 
 }  // namespace
 
-void TShareTotalsLots::Start(std::span<const int> lots, double from) {
+void TShareTotalsLots::Start(std::span<const int> lots) {
   lots_ = lots;
-  from_ = from;
   entered_ = 0;
   for (TShareTotalsScale* scale : {&units_, &consolidated_, &costs_}) scale->Reset(lots.size());
-  held_ = {kAnyDate};
-  heldFrom_ = {std::max(from, kAnyDate)};
+  earliest_ = 0;
 }
 
 TTransactionRec& TShareTotalsLots::Lot(std::size_t k) const { return transactions_.Rec(lots_[k]); }
-
-double TShareTotalsLots::WeightOf(const TTransactionRec& lot) const {
-  return lot.DateSerial >= from_ ? lot.Price : 0;
-}
 
 void TShareTotalsLots::Enter() {
   const std::size_t k = entered_++;
   const TTransactionRec& lot = Lot(k);
   if (IsDisposal(lot.TransType)) return;
-  (lot.TransType == 'N' ? consolidated_ : units_).Insert(k, lot.Number, WeightOf(lot));
+  (lot.TransType == 'N' ? consolidated_ : units_).Insert(k, lot.Number, lot.Price);
   costs_.Insert(k, lot.Total);
 }
 
-double TShareTotalsLots::PurchaseValueFrom() const {
+double TShareTotalsLots::PurchaseValue() const {
   return units_.WeightedSum() + consolidated_.WeightedSum();
 }
 
@@ -57,13 +51,13 @@ void TShareTotalsLots::Consolidate(double date, double factor) {
     units_.Remove(k - 1);
   }
   units_.Multiply(factor);
-  for (const auto& [k, units] : sameDay) units_.Insert(k, units, WeightOf(Lot(k)));
+  for (const auto& [k, units] : sameDay) units_.Insert(k, units, Lot(k).Price);
 }
 
-const TTransactionRec* TShareTotalsLots::Earliest(Cursor& cursor) {
-  for (; cursor.Next < entered_; ++cursor.Next) {
-    const TTransactionRec& lot = Lot(cursor.Next);
-    if (HasUnits(cursor.Next) && lot.DateSerial >= cursor.First) return &lot;
+const TTransactionRec* TShareTotalsLots::EarliestHeld() {
+  for (; earliest_ < entered_; ++earliest_) {
+    const TTransactionRec& lot = Lot(earliest_);
+    if (HasUnits(earliest_) && lot.DateSerial >= kAnyDate) return &lot;
   }
   return nullptr;
 }

@@ -25,51 +25,39 @@ class TShareTotalsLots {
   explicit TShareTotalsLots(TTransactions& transactions) : transactions_(transactions) {}
 
   // Begins the walk of a security, with nothing entered. lots: the record
-  // numbers of its transactions in date order; from: the date from which
-  // lots count for the disposals' figures. The room of earlier walks is
+  // numbers of its transactions in date order. The room of earlier walks is
   // used again.
-  void Start(std::span<const int> lots, double from);
+  void Start(std::span<const int> lots);
 
   // The transaction at the next position joins the lots (a disposal only
   // takes its place). Its remaining number and total start as its own.
   void Enter();
-  // Price * units left of the lots dated from `from` on.
-  double PurchaseValueFrom() const;
+  // Price * units left of the lots.
+  double PurchaseValue() const;
   // Every lot keeps the share kept (0 to 1) of its units and of its cost.
   void Sell(double kept);
   // The units left of the lots dated before date, other than earlier
   // consolidations, are multiplied by factor.
   void Consolidate(double date, double factor);
-  // The earliest lot with units left (and dated from `from` on); nullptr
-  // when there is none. Lots without a date are passed over.
-  const TTransactionRec* EarliestHeld() { return Earliest(held_); }
-  const TTransactionRec* EarliestHeldFrom() { return Earliest(heldFrom_); }
+  // The earliest lot with units left; nullptr when there is none. Lots
+  // without a date are passed over.
+  const TTransactionRec* EarliestHeld();
   // Writes what is left of each lot into its transaction's remaining
   // number and total.
   void Finish();
 
  private:
-  // Finds the earliest lot with units left dated from First on; lots
-  // before Next have none left or are dated earlier, and stay so.
-  struct Cursor {
-    double First;
-    std::size_t Next = 0;
-  };
-
   TTransactionRec& Lot(std::size_t k) const;
-  const TTransactionRec* Earliest(Cursor& cursor);
   bool HasUnits(std::size_t k) const { return units_.Holds(k) || consolidated_.Holds(k); }
-  double WeightOf(const TTransactionRec& lot) const;
 
   TTransactions& transactions_;
   std::span<const int> lots_;
-  double from_ = 0;
   std::size_t entered_ = 0;
   TShareTotalsScale units_;         // of the lots other than consolidations
   TShareTotalsScale consolidated_;  // of the consolidations
   TShareTotalsScale costs_;
-  Cursor held_{0};
-  Cursor heldFrom_{0};
+  // Lots before it have no units left or no date, and stay so.
+  std::size_t earliest_ = 0;
 };
 
 }  // namespace tw

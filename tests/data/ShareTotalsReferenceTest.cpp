@@ -37,7 +37,7 @@ struct RefSecurity {
   std::vector<RefLot> lots;  // date order, up to the date limit
   double holding = 0;
   double bookCost = 0;
-  double disposalValue = 0;  // purchase value of the units sold from lots since the from-date
+  double disposalValue = 0;  // purchase value of the units sold from the from-date on
   double unitsDisposed = 0;
   double firstHeld = 0;  // serials; 0 none
   double firstSold = 0;
@@ -49,11 +49,14 @@ void Sale(RefSecurity& r, RefLot& sale, double from) {
   if (r.holding <= 0) return;
   const double sold = std::clamp(-sale.t->Number, 0.0, r.holding);
   const double kept = (r.holding - sold) / r.holding;
+  const bool inPeriod = sale.t->DateSerial >= from;
+  if (inPeriod) r.unitsDisposed -= sale.t->Number;
   for (RefLot& lot : r.lots) {
     if (lot.IsSale()) continue;
-    if (lot.held && lot.t->DateSerial >= from) {
+    if (lot.held && inPeriod) {
       r.disposalValue += lot.t->Price * lot.units * sold / r.holding;
-      if (r.firstSold == 0 || lot.t->DateSerial < r.firstSold) r.firstSold = lot.t->DateSerial;
+      const double date = lot.t->DateSerial;
+      if (date > 0 && (r.firstSold == 0 || date < r.firstSold)) r.firstSold = date;
     }
     if (lot.held) {
       lot.units *= kept;
@@ -89,7 +92,6 @@ RefSecurity Walk(const TPortfolio& p, const std::vector<int>& records, const THo
     RefLot lot{record, &t, t.Number, t.Total, t.TransType != 'S'};
     if (lot.IsSale()) {
       Sale(r, lot, dates.From);
-      r.unitsDisposed -= t.Number;
     } else if (t.TransType == 'N') {
       Consolidation(r, t);
     } else {

@@ -170,20 +170,48 @@ TEST(ShareTotals, SellingEverythingLeavesNoFirstPurchaseDate) {
   EXPECT_EQ(w.security().HoldingFirstSerial, 0);
 }
 
-TEST(ShareTotals, DisposalsCountFromTheFromDateAndTheWalkStopsAtTheLimit) {
+// Units bought before the period, a sale and rights sold before it and
+// inside it: the sale figures are those of the disposals inside, with the
+// purchase price and date of the units they took.
+TEST(ShareTotals, SaleFiguresOfAPeriodAndTheWalkStopsAtTheLimit) {
   const std::vector<Deal> deals{
       {.code = 'B', .date = "01Jan12", .number = 200, .price = 100, .total = 200},
       {.code = 'S', .date = "01Jun12", .number = -100, .price = 150, .total = -150},
+      {.code = 'L', .date = "01Dec12", .total = -10},
+      {.code = 'L', .date = "01Mar13", .total = -6},
       {.code = 'S', .date = "01Jun13", .number = -50, .price = 180, .total = -90},
       {.code = 'B', .date = "01Jan14", .number = 1000, .price = 100, .total = 1000}};
   Walked w(deals, {.Limit = DateTextToSerial("31Dec13"), .From = DateTextToSerial("01Jan13")});
   const TSecurityRec& s = w.security();
   EXPECT_DOUBLE_EQ(s.Holding, 50) << "the purchase after the limit is left out";
-  EXPECT_DOUBLE_EQ(s.SoldCost, 50) << "only the sale from the from-date on";
-  EXPECT_DOUBLE_EQ(s.SoldProceeds, 90);
+  EXPECT_DOUBLE_EQ(s.BookCost, 42);
+  EXPECT_DOUBLE_EQ(s.SoldCost, 6 + 42) << "half of 200 / 2 - 10 - 6, and the rights inside";
+  EXPECT_DOUBLE_EQ(s.SoldProceeds, 6 + 90);
+  EXPECT_DOUBLE_EQ(s.SoldNumber, 50);
+  EXPECT_DOUBLE_EQ(s.SoldBuyPrice, 100) << "bought before the period";
+  EXPECT_DOUBLE_EQ(s.SoldSellPrice, 180);
+  EXPECT_EQ(s.SoldFirstBought, "01Jan12");
   EXPECT_EQ(s.LastSold, "01Jun13");
-  EXPECT_EQ(s.SoldFirstBought, "") << "no lot bought from the from-date on was sold";
-  EXPECT_DOUBLE_EQ(s.SoldNumber, 150) << "units disposed count whatever the from-date";
+  EXPECT_EQ(s.TransactionCount, 5);
+
+  Walked all(deals);
+  EXPECT_DOUBLE_EQ(all.security().SoldCost, 100 + 16 + 42);
+  EXPECT_DOUBLE_EQ(all.security().SoldProceeds, 150 + 16 + 90);
+  EXPECT_DOUBLE_EQ(all.security().SoldNumber, 150);
+  EXPECT_DOUBLE_EQ(all.security().SoldSellPrice, (150.0 * 100 + 180 * 50) / 150);
+}
+
+TEST(ShareTotals, APeriodWithoutDisposalsHasNoSaleFigures) {
+  Walked w({kBuy, {.code = 'S', .date = "02Apr13", .number = -50, .price = 400, .total = -195}},
+           {.From = DateTextToSerial("03Apr13")});
+  const TSecurityRec& s = w.security();
+  EXPECT_EQ(s.SoldNumber, 0);
+  EXPECT_EQ(s.SoldCost, 0);
+  EXPECT_EQ(s.SoldProceeds, 0);
+  EXPECT_EQ(s.SoldBuyPrice, 0);
+  EXPECT_EQ(s.LastSoldSerial, 0);
+  EXPECT_EQ(s.SoldFirstBoughtSerial, 0);
+  EXPECT_DOUBLE_EQ(s.Holding, 50) << "the holding is that of all dates up to the limit";
 }
 
 TEST(ShareTotals, SalesBeyondTheHoldingSellItAllAndALaterPurchaseStartsAfresh) {
