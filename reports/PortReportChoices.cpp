@@ -26,6 +26,9 @@ TTransactionsChoices::TTransactionsChoices()
 
 TCurrentSummaryChoices::TCurrentSummaryChoices() : ChoiceNames(AllEntriesNames()) {}
 
+THistoricSummaryChoices::THistoricSummaryChoices()
+    : ChoiceNames(AllEntriesNames()), Period(PresetReportPeriod()) {}
+
 TPortReportChoices& PortReportChoices() {
   static TPortReportChoices choices;
   return choices;
@@ -45,12 +48,23 @@ void ResetForNewWindow(TCurrentSummaryChoices& choices) {
   ClearScope(choices.Scope);
 }
 
+void ResetForNewWindow(THistoricSummaryChoices& choices) {
+  choices.ChoiceNames = AllEntriesNames();
+  choices.SummaryStyle = kStyleNormal;
+  ClearScope(choices.Scope);
+}
+
 void ResolveChoices(TTransactionsChoices& choices, const TPortfolio& portfolio) {
   ResolveScope(choices.Scope, portfolio, choices.ChoiceNames[kChoiceType],
                choices.ChoiceNames[kChoiceSecurity]);
 }
 
 void ResolveChoices(TCurrentSummaryChoices& choices, const TPortfolio& portfolio) {
+  ResolveScope(choices.Scope, portfolio, choices.ChoiceNames[kChoiceType],
+               choices.ChoiceNames[kChoiceSecurity]);
+}
+
+void ResolveChoices(THistoricSummaryChoices& choices, const TPortfolio& portfolio) {
   ResolveScope(choices.Scope, portfolio, choices.ChoiceNames[kChoiceType],
                choices.ChoiceNames[kChoiceSecurity]);
 }

@@ -58,9 +58,24 @@ struct TCurrentSummaryChoices {
   TCurrentSummaryChoices();
 };
 
+// Styles of the historic summary: Normal and Detailed as above, then
+// Extended.
+inline constexpr int kStyleExtended = 3;
+
+struct THistoricSummaryChoices {
+  TChoiceNames ChoiceNames;
+  int SummaryStyle = kStyleNormal;
+  TReportScope Scope;      // no security is chosen in this report
+  int SubdivideIndex = 0;  // 0 not divided, 1 type of security
+  TReportPeriod Period;    // of the sales
+
+  THistoricSummaryChoices();
+};
+
 struct TPortReportChoices {
   TTransactionsChoices Transactions;
   TCurrentSummaryChoices CurrentSummary;
+  THistoricSummaryChoices HistoricSummary;
   // The securities report's list order (SecuritiesReport.h); a new window
   // keeps it.
   int SecuritiesListOrder = 0;
@@ -76,11 +91,13 @@ void PresetReportChoices();
 // chosen.
 void ResetForNewWindow(TTransactionsChoices& choices);
 void ResetForNewWindow(TCurrentSummaryChoices& choices);
+void ResetForNewWindow(THistoricSummaryChoices& choices);
 
 // Finds the chosen type and security again in the portfolio; one it no
 // longer has falls back to all, with the text "All Entries".
 void ResolveChoices(TTransactionsChoices& choices, const class TPortfolio& portfolio);
 void ResolveChoices(TCurrentSummaryChoices& choices, const class TPortfolio& portfolio);
+void ResolveChoices(THistoricSummaryChoices& choices, const class TPortfolio& portfolio);
 
 // The chosen security of the transactions report, as its Report button and
 // the active-name command set it: security n (0 all securities), its name

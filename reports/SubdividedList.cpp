@@ -10,7 +10,7 @@ constexpr std::size_t kGroupNameChars = 16;
 void RuledTotal(const TSubdividedList& list, const TReportTotals& totals, bool grand) {
   list.Rule(1, grand);
   list.Total(totals, grand);
-  if (list.DoubleRule) list.Rule(2, grand);
+  if (list.DoubleRule || grand) list.Rule(2, grand);
 }
 
 }  // namespace

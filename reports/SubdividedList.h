@@ -27,9 +27,9 @@ using TReportTotals = std::array<double, 13>;
 struct TSubdividedList {
   int Groups = 1;  // 1..Groups
   bool Divided = false;
-  bool DoubleRule = true;
-  bool Totals = true;  // false: Rule and Total are never called
-  int Items = 0;       // 1..Items in the list's display order
+  bool DoubleRule = true;  // under the subtotals; the grand total always has one
+  bool Totals = true;      // false: Rule and Total are never called
+  int Items = 0;           // 1..Items in the list's display order
   std::function<std::string(int group)> GroupName;
   // Whether item pos belongs to the group and passes the report's filters.
   std::function<bool(int group, int pos)> Listed;

@@ -18,6 +18,7 @@
 #include "core/ScriptedUiPort.h"
 #include "data/PortfolioTestSupport.h"
 #include "reports/CurrentSummaryReport.h"
+#include "reports/HistoricSummaryReport.h"
 #include "reports/InstrumentsReport.h"
 #include "reports/ReportFixtures.h"
 #include "reports/SecuritiesReport.h"
@@ -100,6 +101,19 @@ TCurrentSummaryChoices SummaryChoicesOf(const TCase& c, const TPortfolio& p) {
   return choices;
 }
 
+THistoricSummaryChoices HistoricChoicesOf(const TCase& c, const TPortfolio& p) {
+  THistoricSummaryChoices choices;
+  choices.SummaryStyle = c.Number("Style", kStyleNormal);
+  choices.ChoiceNames[kChoiceFirst] = c.Text("StyleName", "Normal");
+  ChooseScope(c, p, choices.Scope, choices.ChoiceNames);
+  choices.SubdivideIndex = c.Number("Subdivide", 0);
+  choices.Period.DateMode = c.Number("DateMode", 1);
+  choices.Period.DateFromText = c.Text("From", "01Jan50");
+  choices.Period.DateToText = c.Text("To", "31Dec49");
+  if (c.Flag("Confirmed", false)) ComputePeriodSerials(choices.Period);
+  return choices;
+}
+
 // "TaxRates=a,b,c,d,e": the base currency's dividend tax rates 1 to 5.
 void SetTaxRates(const TCase& c, TPortfolio& p) {
   std::istringstream rates(c.Text("TaxRates"));
@@ -142,7 +156,10 @@ TEST_P(PortReportsGolden, TextAndCsvExportsMatch) {
   content.ShowDateToday = content.ShowIdentifier = false;
   content.ShowCommas = c.Flag("Commas", true);
   const std::string report = c.Text("Report");
-  if (report == "summary") {
+  if (report == "historic") {
+    content.Title = kHistoricSummaryTitle;
+    BuildHistoricSummary(content, p, HistoricChoicesOf(c, p), options);
+  } else if (report == "summary") {
     content.Title = kCurrentSummaryTitle;
     BuildCurrentSummary(content, p, SummaryChoicesOf(c, p), options, BankAccount());
   } else if (report == "securities") {
