@@ -1,4 +1,4 @@
-// The rules of the two Specify dialogs, without their widgets.
+// The rules of the Specify dialogs, without their widgets.
 #include <gtest/gtest.h>
 
 #include "core/Clock.h"
@@ -6,6 +6,7 @@
 #include "core/ReportChoices.h"
 #include "data/PortfolioTestSupport.h"
 #include "reports/CurSumReportForm.h"
+#include "reports/HstSumReportForm.h"
 #include "reports/ReportFixtures.h"
 #include "reports/SecuritiesReport.h"
 #include "reports/SecuritiesReportForm.h"
@@ -117,6 +118,60 @@ TEST_F(SpecifyFormsTest, SummaryBankFilesBoxKeepsItsChoiceWhileNotOffered) {
   again.ResetClicked();
   EXPECT_TRUE(again.Reset && again.BankFilesShown() && again.DividendsAndCosts);
   EXPECT_EQ(again.StyleIndex, 0);
+}
+
+TEST_F(SpecifyFormsTest, HistoricSummaryListsDatesAndWhatOkStores) {
+  THistoricSummaryChoices choices;
+  THstSumReportForm form(choices, p_);
+  EXPECT_EQ(form.StyleList(), (std::vector<std::string>{"Normal", "Detailed", "Extended"}));
+  EXPECT_EQ(form.SubdivideList(), (std::vector<std::string>{"Not Divided", "Type of security"}));
+  EXPECT_EQ(form.TypeList().at(4), "Gilt");
+  EXPECT_TRUE(form.Reset);
+
+  form.SelectStyle(2);
+  form.SelectType(4);
+  form.SelectSubdivision(1);
+  form.SelectTaxYear(1);
+  EXPECT_FALSE(form.Reset);
+  form.Ok();
+  EXPECT_EQ(choices.SummaryStyle, kStyleExtended);
+  EXPECT_EQ(choices.ChoiceNames[kChoiceFirst], "Extended");
+  EXPECT_EQ(choices.Scope.SecurityTypeNo, test::kGiltType);
+  EXPECT_EQ(choices.ChoiceNames[kChoiceType], "Gilt");
+  EXPECT_EQ(choices.SubdivideIndex, 1);
+  EXPECT_EQ(choices.Period.DateMode, PeriodTaxYear);
+  EXPECT_EQ(choices.Period.DateFromSerial, DateTextToSerial("06Apr14"));
+  EXPECT_EQ(choices.Period.DateToSerial, DateTextToSerial("05Apr15"));
+
+  // A typed range: a limit that would cross the other is refused without
+  // a beep, one that is no date with one; neither changes the period.
+  THstSumReportForm range(choices, p_);
+  range.SelectRange();
+  const int beeps = ui_.beeps;
+  EXPECT_FALSE(range.LeaveFrom("06May15"));
+  EXPECT_FALSE(range.LeaveTo("05Apr14"));
+  EXPECT_EQ(ui_.beeps, beeps);
+  EXPECT_FALSE(range.LeaveTo("no date"));
+  EXPECT_FALSE(range.LeaveTo(""));
+  EXPECT_EQ(ui_.beeps, beeps + 1);
+  EXPECT_TRUE(range.LeaveTo("1/6/14"));
+  range.Ok();
+  EXPECT_EQ(choices.Period.DateMode, PeriodRange);
+  EXPECT_EQ(choices.Period.DateToText, "01Jun14");
+  EXPECT_EQ(choices.Period.DateToSerial, DateTextToSerial("01Jun14"));
+
+  THstSumReportForm again(choices, p_);
+  EXPECT_EQ(again.StyleIndex, 2);
+  EXPECT_EQ(again.TypeIndex, 4);
+  again.ResetClicked();
+  EXPECT_TRUE(again.Reset);
+  again.Ok();
+  EXPECT_EQ(choices.SummaryStyle, kStyleNormal);
+  EXPECT_EQ(choices.Scope.SecurityTypeNo, 0);
+  EXPECT_EQ(choices.ChoiceNames[kChoiceType], "All Entries");
+  EXPECT_EQ(choices.SubdivideIndex, 0);
+  EXPECT_EQ(choices.Period.DateMode, PeriodAll);
+  EXPECT_EQ(choices.Period.DateFromSerial, DateTextToSerial("01Jan50"));
 }
 
 // The list order is written only at OK; an order that neither button
