@@ -7,6 +7,7 @@
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"
 #include "reports/CurrentSummaryReport.h"
+#include "reports/HistoricSummaryReport.h"
 #include "reports/InstrumentsReport.h"
 #include "reports/SecuritiesReport.h"
 #include "reports/TransactionsReport.h"
@@ -46,6 +47,20 @@ TPortReportWindow* MakeCurrentSummaryReport(TPortfolio& portfolio, TBankAccount&
         TCurrentSummaryChoices& choices = PortReportChoices().CurrentSummary;
         ResolveChoices(choices, portfolio);
         BuildCurrentSummary(content, portfolio, choices, CurrentPortReportOptions(), bank);
+      });
+  Join(*window, kUpdateItem, portSwitch, dispatcher);
+  return window;
+}
+
+TPortReportWindow* MakeHistoricSummaryReport(TPortfolio& portfolio, TPortSwitch& portSwitch,
+                                             TCommandDispatcher& dispatcher) {
+  ResetForNewWindow(PortReportChoices().HistoricSummary);
+  auto* window = new TPortReportWindow(
+      {fkPortfolio, wtHistoricSummary, "THistoricSummaryReport", kHistoricSummaryTitle, 4102, 4602},
+      [&portfolio](TReportContent& content) {
+        THistoricSummaryChoices& choices = PortReportChoices().HistoricSummary;
+        ResolveChoices(choices, portfolio);
+        BuildHistoricSummary(content, portfolio, choices, CurrentPortReportOptions());
       });
   Join(*window, kUpdateItem, portSwitch, dispatcher);
   return window;

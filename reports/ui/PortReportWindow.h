@@ -39,6 +39,10 @@ class TPortReportWindow : public TReportWindow, public TPortReport {
 TPortReportWindow* MakeCurrentSummaryReport(TPortfolio& portfolio, TBankAccount& bank,
                                             TPortSwitch& portSwitch,
                                             TCommandDispatcher& dispatcher);
+// "Historic Summary" (122). A new window starts from every type in the
+// "Normal" style; the period and division stay as chosen.
+TPortReportWindow* MakeHistoricSummaryReport(TPortfolio& portfolio, TPortSwitch& portSwitch,
+                                             TCommandDispatcher& dispatcher);
 // "List of Transactions" (123). A new window starts from every type and
 // security; the period, division and flags stay as chosen. While it shows
 // one security, that security is the current one when it is activated.

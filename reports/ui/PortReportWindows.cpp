@@ -8,6 +8,7 @@
 #include "portfolio/PortSwitch.h"
 #include "portfolio/ui/PortWindowHost.h"
 #include "reports/ui/CurSumReportDlg.h"
+#include "reports/ui/HstSumReportDlg.h"
 #include "reports/ui/PortReportWindow.h"
 #include "reports/ui/SecuritiesReportDlg.h"
 #include "reports/ui/TransReportDlg.h"
@@ -21,11 +22,16 @@ class TPortSpecifyDialogsQt : public TReportSpecifyDialogs {
   explicit TPortSpecifyDialogsQt(QWidget* owner) : owner_(owner) {}
 
   bool Offers(int tag) const override {
-    return tag == wtCurrentSummary || tag == wtTransactionsReport || tag == wtSecuritiesReport;
+    return tag == wtCurrentSummary || tag == wtHistoricSummary || tag == wtTransactionsReport ||
+           tag == wtSecuritiesReport;
   }
   bool Execute(int tag) override {
     if (tag == wtCurrentSummary) {
       TCurSumReportDlg dialog(PortReportChoices().CurrentSummary, Portfolio(), TodayText(), owner_);
+      return dialog.exec() == mrOk;
+    }
+    if (tag == wtHistoricSummary) {
+      THstSumReportDlg dialog(PortReportChoices().HistoricSummary, Portfolio(), owner_);
       return dialog.exec() == mrOk;
     }
     if (tag == wtTransactionsReport) {
@@ -52,6 +58,9 @@ TPortReportsBinding::TPortReportsBinding(TPortWindowHost& host, TPortSwitch& por
   portSwitch.Services.Specify = specify_.get();
   host.Bind(wtCurrentSummary, [&portSwitch, &dispatcher]() -> QWidget* {
     return MakeCurrentSummaryReport(Portfolio(), BankAccount(), portSwitch, dispatcher);
+  });
+  host.Bind(wtHistoricSummary, [&portSwitch, &dispatcher]() -> QWidget* {
+    return MakeHistoricSummaryReport(Portfolio(), portSwitch, dispatcher);
   });
   host.Bind(wtTransactionsReport, [&portSwitch, &dispatcher]() -> QWidget* {
     return MakeTransactionsReport(Portfolio(), portSwitch, dispatcher);

@@ -1,6 +1,6 @@
-// The current summary and transactions report windows as the Portfolio
-// controller opens, specifies and rebuilds them, the transactions window's
-// Report button, and their printed and saved output.
+// The current summary, historic summary and transactions report windows as
+// the Portfolio controller opens, specifies and rebuilds them, the
+// transactions window's Report button, and their printed and saved output.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,6 +21,7 @@
 #include "core/CurrentFile.h"
 #include "core/GenSwitch.h"
 #include "core/OptOperation.h"
+#include "core/ReportChoices.h"
 #include "core/ScriptedUiPort.h"
 #include "core/WindowTags.h"
 #include "core/ui/QtMainFormPort.h"
@@ -269,6 +270,52 @@ TEST_F(PortReportWindowsTest, TheSecuritiesSpecifyDialogChoosesTheListOrder) {
   EXPECT_EQ(PortReportChoices().SecuritiesListOrder, 1);
   EXPECT_EQ(seen, (std::vector<std::string>{"Specify Security Names Report 0",
                                             "Specify Security Names Report 1"}));
+}
+
+// The window starts from every type in the "Normal" style whenever it is
+// made; the period and division stay as last chosen.
+TEST_F(PortReportWindowsTest, HistoricSummaryOpensSpecifiesAndReopensInNormalForEveryType) {
+  EXPECT_TRUE(control.Offers(TPortCall::OpenHistoricSummary));
+  THistoricSummaryChoices& choices = PortReportChoices().HistoricSummary;
+  const auto chooseExtendedGilts = [&] {
+    choices.SummaryStyle = kStyleExtended;
+    choices.ChoiceNames[kChoiceFirst] = "Extended";
+    ChooseSecurityType(choices.Scope, Portfolio(), test::kGiltType);
+    choices.ChoiceNames[kChoiceType] = "Gilt";
+  };
+  chooseExtendedGilts();
+  choices.SubdivideIndex = 1;
+  SelectTaxYear(choices.Period, 1);
+  choices.Period.DateMode = PeriodTaxYear;
+  ComputePeriodSerials(choices.Period);
+
+  control.OpenHistoricSummary(TClickSender::Menu);
+  TPortReportWindow* report = Report(wtHistoricSummary);
+  ASSERT_NE(report, nullptr);
+  EXPECT_TRUE(area.activeSubWindow()->isMaximized());
+  EXPECT_EQ(report->windowTitle().toStdString(), "Historic Summary: Mine");
+  EXPECT_EQ(report->Report().Content().LeadingColumns, 3) << "divided by type";
+  std::string csv = Csv(*report);
+  EXPECT_NE(csv.find("Type of security,:,All Entries"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("Tax year (06Apr14 - 05Apr15)"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",Alder Mills,       600,10Jan13,\"    1,249\""), std::string::npos) << csv;
+  EXPECT_EQ(csv.find("Birch Foods"), std::string::npos) << csv;
+  EXPECT_DOUBLE_EQ(Portfolio().Securities.Rec(1).Holding, 900) << "the holdings of all dates";
+
+  const int built = report->Report().Content().Generation();
+  control.OpenHistoricSummary(TClickSender::Button);
+  EXPECT_EQ(specify.runs, std::vector<int>{wtHistoricSummary});
+  EXPECT_GT(report->Report().Content().Generation(), built);
+
+  chooseExtendedGilts();
+  area.closeAllSubWindows();
+  control.OpenHistoricSummary();
+  ASSERT_NE(Report(wtHistoricSummary), nullptr);
+  EXPECT_EQ(choices.SummaryStyle, kStyleNormal);
+  EXPECT_EQ(choices.Scope.SecurityTypeNo, 0);
+  EXPECT_EQ(choices.ChoiceNames[kChoiceType], "All Entries");
+  EXPECT_EQ(choices.SubdivideIndex, 1);
+  EXPECT_EQ(choices.Period.DateFromText, "06Apr14");
 }
 
 QString PdfText(const QString& file) {

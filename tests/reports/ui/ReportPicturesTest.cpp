@@ -1,27 +1,36 @@
-// Renders the two reports in each style and division and their Specify
-// dialogs in each date mode, and the securities list in each order with its
-// dialog and the types list, to PNG files for a look by eye (see
+// Renders the summaries and the transactions report in each style and
+// division and their Specify dialogs in each date mode, and the securities
+// list in each order with its dialog and the types list, to PNG files for a
+// look by eye (see
 // tests/controls/ui/PictureFolder.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
+#include "controls/ui/DateRangeGroup.h"
 #include "controls/ui/MyReport.h"
 #include "controls/ui/ReportWindow.h"
 #include "core/Clock.h"
 #include "core/CurrentFile.h"
+#include "core/ReportChoices.h"
 #include "core/ScriptedUiPort.h"
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioTestSupport.h"
 #include "reports/CurrentSummaryReport.h"
+#include "reports/HistoricSummaryReport.h"
 #include "reports/InstrumentsReport.h"
 #include "reports/ReportFixtures.h"
 #include "reports/SecuritiesReport.h"
 #include "reports/TransactionsReport.h"
 #include "reports/ui/CurSumReportDlg.h"
-#include "controls/ui/DateRangeGroup.h"
+#include "reports/ui/HstSumReportDlg.h"
 #include "reports/ui/SecuritiesReportDlg.h"
 #include "reports/ui/TransReportDlg.h"
 #include "support/ProgramState.h"
@@ -88,6 +97,56 @@ TEST_F(ReportPicturesTest, TransactionsReportInEachDivisionAndForOneSecurity) {
         },
         "transactions-" + std::to_string(divided) + ".png");
   }
+}
+
+TEST_F(ReportPicturesTest, HistoricSummaryInEachStyleAndDivision) {
+  for (int style : {kStyleNormal, kStyleDetailed, kStyleExtended})
+    for (int divided : {0, 1}) {
+      THistoricSummaryChoices choices;
+      choices.SummaryStyle = style;
+      choices.SubdivideIndex = divided;
+      SelectTaxYear(choices.Period, 1);
+      choices.Period.DateMode = PeriodTaxYear;
+      ComputePeriodSerials(choices.Period);
+      SaveReport(
+          {1, 122, "THistoricSummaryReport", kHistoricSummaryTitle, 4102, 4602},
+          [&](TReportContent& content) {
+            BuildHistoricSummary(content, portfolio, choices, {6, 16, "20Oct14"});
+          },
+          "historic-" + std::to_string(style) + "-" + std::to_string(divided) + ".png");
+    }
+}
+
+// The edits of a range show only while it is chosen, the tax-year box only
+// in its mode; Enter goes from style to type and back, and on to OK.
+TEST_F(ReportPicturesTest, HistoricSummaryDialogInEachDateMode) {
+  for (int mode : {1, 2, 3}) {
+    THistoricSummaryChoices choices;
+    THstSumReportDlg dialog(choices, portfolio);
+    QRadioButton* button = mode == 1   ? dialog.Dates()->AllDates()
+                           : mode == 2 ? dialog.Dates()->Range()
+                                       : dialog.Dates()->TaxYear();
+    button->click();
+    Save(dialog, "historic-dialog-" + std::to_string(mode) + ".png");
+    EXPECT_EQ(dialog.Form().Dates().Mode(), mode);
+    EXPECT_EQ(dialog.Dates()->DateFrom()->isVisible(), mode == 2);
+    EXPECT_EQ(dialog.Dates()->TaxYearBox()->isVisible(), mode == 3);
+    EXPECT_EQ(dialog.ResetBox()->isChecked(), mode == 1);
+    EXPECT_EQ(dialog.windowTitle(), "Specify Historic Summary");
+  }
+  THistoricSummaryChoices choices;
+  THstSumReportDlg dialog(choices, portfolio);
+  dialog.show();
+  const auto enterIn = [](QWidget* box) {
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+  };
+  enterIn(dialog.StyleBox());
+  EXPECT_EQ(dialog.focusWidget(), dialog.TypeBox());
+  enterIn(dialog.TypeBox());
+  EXPECT_EQ(dialog.focusWidget(), dialog.StyleBox());
+  enterIn(dialog.SubdivideBox());
+  EXPECT_EQ(dialog.focusWidget(), dialog.OkButton());
 }
 
 TEST_F(ReportPicturesTest, SpecifyDialogsInEachDateMode) {

@@ -1,0 +1,128 @@
+#include "reports/ui/HstSumReportDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "controls/ui/DateRangeGroup.h"
+#include "core/UiPort.h"
+#include "core/ui/Cp1252.h"
+#include "core/ui/DialogFonts.h"
+#include "core/ui/DialogPlacement.h"
+
+namespace tw {
+namespace {
+
+constexpr int kSpecifyHelp = 4602;
+
+QComboBox* ListBox(const std::vector<std::string>& items, const char* hint) {
+  auto* box = new QComboBox;
+  for (const std::string& item : items) box->addItem(FromCp1252(item));
+  box->setToolTip(QString::fromUtf8(hint));
+  return box;
+}
+
+}  // namespace
+
+THstSumReportDlg::THstSumReportDlg(THistoricSummaryChoices& choices, const TPortfolio& portfolio,
+                                   QWidget* parent)
+    : TOkCancelDialog(parent), form_(choices, portfolio) {
+  setWindowTitle(QStringLiteral("Specify Historic Summary"));
+  HelpContext = kSpecifyHelp;
+
+  auto* scope = new QGroupBox(QStringLiteral("Scope"));
+  type_ = ListBox(form_.TypeList(), "Include All Entries or just one type of security");
+  auto* scopeForm = new QFormLayout(scope);
+  scopeForm->addRow(QStringLiteral("Type of s&ecurity"), type_);
+
+  auto* layoutGroup = new QGroupBox(QStringLiteral("Layout"));
+  style_ = ListBox(form_.StyleList(), "Choose the columns of the report");
+  subdivide_ =
+      ListBox(form_.SubdivideList(), "Report may be undivided or subdivided by type of security");
+  auto* layoutForm = new QFormLayout(layoutGroup);
+  layoutForm->addRow(QStringLiteral("St&yle"), style_);
+  layoutForm->addRow(QStringLiteral("Subdi&vide by"), subdivide_);
+  layoutForm->labelForField(subdivide_)->setToolTip(subdivide_->toolTip());
+
+  dates_ = new TDateRangeGroup(form_.Dates().TaxYearList(),
+                               {[this]() -> const TReportPeriod& { return form_.Dates().Period(); },
+                                [this] { form_.SelectAllDates(); }, [this] { form_.SelectRange(); },
+                                [this](int index) { form_.SelectTaxYear(index); },
+                                [this](bool from, std::string_view typed) {
+                                  return from ? form_.LeaveFrom(typed) : form_.LeaveTo(typed);
+                                },
+                                [this] { ShowForm(); }});
+  dates_->OnEnterAtEnd = [this] { OkButton()->setFocus(); };
+
+  reset_ = new QCheckBox(QStringLiteral("&Reset"));
+  reset_->setToolTip(QStringLiteral("Set all answers to preset values (usually <All Entries> )"));
+
+  Body()->addWidget(scope);
+  Body()->addWidget(layoutGroup);
+  Body()->addWidget(dates_);
+  Body()->addWidget(reset_);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  auto changed = [this](void (THstSumReportForm::*select)(int)) {
+    return [this, select](int index) {
+      if (showing_ || index < 0) return;
+      (form_.*select)(index);
+      ShowForm();
+    };
+  };
+  connect(type_, &QComboBox::currentIndexChanged, this, changed(&THstSumReportForm::SelectType));
+  connect(style_, &QComboBox::currentIndexChanged, this, changed(&THstSumReportForm::SelectStyle));
+  connect(subdivide_, &QComboBox::currentIndexChanged, this,
+          changed(&THstSumReportForm::SelectSubdivision));
+  connect(reset_, &QCheckBox::clicked, this, [this] {
+    form_.ResetClicked();
+    ShowForm();
+    OkButton()->setFocus();
+  });
+  for (QWidget* box : {type_, style_, subdivide_}) box->installEventFilter(this);
+  ShowForm();
+}
+
+void THstSumReportDlg::ShowForm() {
+  showing_ = true;
+  type_->setCurrentIndex(form_.TypeIndex);
+  style_->setCurrentIndex(form_.StyleIndex);
+  subdivide_->setCurrentIndex(form_.SubdivideIndex);
+  reset_->setChecked(form_.Reset);
+  dates_->ShowPeriod();
+  showing_ = false;
+}
+
+// Enter moves on: style to type, type to style, subdivision to OK.
+bool THstSumReportDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      QWidget* next = watched == style_  ? type_
+                      : watched == type_ ? style_
+                                         : static_cast<QWidget*>(OkButton());
+      next->setFocus();
+      return true;
+    }
+  }
+  return TOkCancelDialog::eventFilter(watched, event);
+}
+
+void THstSumReportDlg::showEvent(QShowEvent* event) {
+  TOkCancelDialog::showEvent(event);
+  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
+  SetDialogFont(this);
+  OkButton()->setFocus();
+}
+
+void THstSumReportDlg::OkClicked() {
+  dates_->LeaveFocusedLimit();
+  form_.Ok();
+  done(mrOk);
+}
+
+}  // namespace tw

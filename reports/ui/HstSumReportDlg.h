@@ -1,0 +1,46 @@
+#pragma once
+// "Specify Historic Summary": type of security, style, subdivision and the
+// period of the sales, with the Reset box. The rules are
+// THstSumReportForm's; OK stores the answers into the run's report
+// choices.
+#include "core/ui/OkCancelDialog.h"
+#include "reports/HstSumReportForm.h"
+
+class QCheckBox;
+class QComboBox;
+
+namespace tw {
+
+class TDateRangeGroup;
+
+class THstSumReportDlg : public TOkCancelDialog {
+  Q_OBJECT
+ public:
+  THstSumReportDlg(THistoricSummaryChoices& choices, const TPortfolio& portfolio,
+                   QWidget* parent = nullptr);
+
+  const THstSumReportForm& Form() const { return form_; }
+  QComboBox* TypeBox() const { return type_; }
+  QComboBox* StyleBox() const { return style_; }
+  QComboBox* SubdivideBox() const { return subdivide_; }
+  TDateRangeGroup* Dates() const { return dates_; }
+  QCheckBox* ResetBox() const { return reset_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void OkClicked() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ShowForm();
+
+  THstSumReportForm form_;
+  QComboBox* type_;
+  QComboBox* style_;
+  QComboBox* subdivide_;
+  TDateRangeGroup* dates_;
+  QCheckBox* reset_;
+  bool showing_ = false;
+};
+
+}  // namespace tw
