@@ -139,6 +139,9 @@ GOALS = [
     Time("Current summary of 500 securities, 2,500 transactions (all entries, up to a date)",
          "PortReportsBench", ["BM_CurrentSummary/upToDate:0", "BM_CurrentSummary/upToDate:1"],
          0.016),
+    PairedRatio("Historic summary of a tax year (500 securities, 2,500 transactions), restore "
+                "included, vs one ComputeAll, in turn",
+                "PortReportsBench", "HistoricSummaryBesideComputeAll", "historic", "computeAll", 2.5),
     Time("Transactions report of 2,500 transactions built", "PortReportsBench",
          ["BM_TransactionsReport"], 0.016),
     Time("Securities list of 500 securities built (by name, grouped by type)",
