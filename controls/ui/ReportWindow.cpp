@@ -133,6 +133,10 @@ void TReportWindow::Activated() {
 }
 
 void TReportWindow::Deactivated() {
+  if (OnDeactivated) {
+    OnDeactivated();
+    return;
+  }
   TGenSwitch& gen = GenSwitch();
   gen.SetPrintEnabled(false);
   if (spec_.SpecifyHelp) gen.SetSpecifyEnabled(false, kReportsHelpContext);

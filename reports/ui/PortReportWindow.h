@@ -35,7 +35,9 @@ class TPortReportWindow : public TReportWindow, public TPortReport {
 };
 
 // "Current Summary" (121). A new window starts from every type in the
-// "Normal" style; the date, division and the two boxes stay as chosen.
+// "Normal" style; the date, division and the two boxes stay as chosen. It
+// disables printing and Specify on deactivation only while it is still the
+// active window.
 TPortReportWindow* MakeCurrentSummaryReport(TPortfolio& portfolio, TBankAccount& bank,
                                             TPortSwitch& portSwitch,
                                             TCommandDispatcher& dispatcher);

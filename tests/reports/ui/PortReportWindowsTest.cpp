@@ -318,6 +318,41 @@ TEST_F(PortReportWindowsTest, HistoricSummaryOpensSpecifiesAndReopensInNormalFor
   EXPECT_EQ(choices.Period.DateFromText, "06Apr14");
 }
 
+// What the main window's Print and Specify commands last heard.
+struct TCommandStates {
+  TCommandStates() {
+    GenSwitch().OnPrintEnabled = [this](bool on) { print = on; };
+    GenSwitch().OnSpecifyEnabled = [this](bool on, int help) { specify = {on, help}; };
+  }
+  ~TCommandStates() {
+    GenSwitch().OnPrintEnabled = {};
+    GenSwitch().OnSpecifyEnabled = {};
+  }
+  bool print = false;
+  std::pair<bool, int> specify;
+};
+
+TEST_F(PortReportWindowsTest, TheCurrentSummaryDisablesPrintingOnlyWhileItIsTheActiveWindow) {
+  TCommandStates commands;
+  control.OpenTransactionsReport(TClickSender::Menu);
+  control.OpenCurrentSummary();
+  EXPECT_TRUE(commands.print);
+  EXPECT_EQ(commands.specify, std::make_pair(true, 4601));
+
+  // Released with the transactions report behind it: that report is active
+  // before the summary hears it was left, and keeps what it enabled.
+  port.ReleaseWindow(port.ActiveChild());
+  EXPECT_EQ(port.ActiveFormName(), "TTransactionsReport");
+  EXPECT_TRUE(commands.print);
+  EXPECT_EQ(commands.specify, std::make_pair(true, 4604));
+
+  // Left for an entry window while still the active one: both go off.
+  control.OpenCurrentSummary();
+  control.OpenTransactions();
+  EXPECT_FALSE(commands.print);
+  EXPECT_EQ(commands.specify, std::make_pair(false, 4600));
+}
+
 QString PdfText(const QString& file) {
   QProcess process;
   process.start("pdftotext", {"-layout", file, "-"});
