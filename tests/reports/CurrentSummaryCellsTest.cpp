@@ -47,6 +47,22 @@ TEST_F(CurrentSummaryCellsTest, NoCellDividesByNothing) {
   EXPECT_NE(normal.find(",,,,      0,,     50,     50 ,   0.0"), std::string::npos) << normal;
 }
 
+TEST_F(CurrentSummaryCellsTest, ASecurityInACurrencyWithoutARateIsValuedAtNothing) {
+  p.Clear();
+  // The Portfolio keeps no currency beyond its base one, so currency 1 has
+  // no rate.
+  const int dollar = test::AddPricedSecurity(p, "Dollar Shares", test::kShareType, 100, 400);
+  p.Securities.Rec(dollar).Currency = 1;
+  test::AddTransaction(p, {dollar, 'B', "01Jan14", 1000, 400, 4000.00});
+  test::Finish(p);
+  const std::string csv = Csv(kStyleDetailed);
+  EXPECT_NE(csv.find("Dollar Shares,   1000.000,,01Jan14,    400.000,   4000.00,   400.000,      "
+                     "0.00, 100.0-"),
+            std::string::npos)
+      << csv;
+  EXPECT_NE(csv.find(",,,,,   4000.00,,      0.00, 100.0-"), std::string::npos) << csv;
+}
+
 TEST_F(CurrentSummaryCellsTest, ABankFileNameThatIsNoPlainNameIsNeverLookedFor) {
   std::filesystem::create_directories(folder / "Banks");
   test::WriteBankFile(folder.path(), "outside", "Outside the folder", "$", 900);
