@@ -3,24 +3,19 @@
 // file: a "dates=" line and "name=Name;Code;Exponent;price,price,..."
 // lines, an empty price for none), choices.txt ("key=value" lines: Report
 // prices or names, Choose, then Delete or Rename=old>new applied after the
-// choice, DatesOnly, NameChars, Commas) and the expected text and CSV exports.
-// Every folder is a case, so none can silently stop being checked.
-// TW_WRITE_GOLDEN=1 writes the expected files afresh, to be read before
-// they are committed.
+// choice, DatesOnly, NameChars, Commas) and the expected text and CSV exports
+// (support/GoldenCases.h runs every folder).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <sstream>
 
 #include "companies/CompanyNamesReport.h"
 #include "companies/CompanyPricesChoices.h"
 #include "companies/CompanyPricesReport.h"
-#include "controls/ReportTextWriter.h"
 #include "core/ScriptedUiPort.h"
 #include "data/DatePrices.h"
+#include "support/GoldenCases.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
@@ -29,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Root() { return test::FixturePath("companyreports"); }
+constexpr char kCases[] = "companyreports";
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -37,17 +32,6 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
   if (!text.empty() && text.back() == separator) parts.emplace_back();
   return parts;
-}
-
-std::multimap<std::string, std::string> ReadKeys(const fs::path& file) {
-  std::multimap<std::string, std::string> values;
-  std::istringstream in(test::ReadBytes(file));
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (const auto eq = line.find('='); eq != std::string::npos)
-      values.emplace(line.substr(0, eq), line.substr(eq + 1));
-  }
-  return values;
 }
 
 void AddName(TDatePrices& table, const std::string& line) {
@@ -71,13 +55,13 @@ void AddName(TDatePrices& table, const std::string& line) {
 
 void ReadFixture(TDatePrices& table, const fs::path& file) {
   table.Clear();
-  const auto keys = ReadKeys(file);
-  if (auto dates = keys.find("dates"); dates != keys.end() && !dates->second.empty())
-    for (const std::string& date : Split(dates->second, ',')) {
+  const test::TGoldenCase fixture(file);
+  if (const std::string dates = fixture.Text("dates"); !dates.empty())
+    for (const std::string& date : Split(dates, ',')) {
       int slot = 0;
       table.DateFindOrAdd(date, slot);
     }
-  for (auto [it, end] = keys.equal_range("name"); it != end; ++it) AddName(table, it->second);
+  for (const std::string& name : fixture.All("name")) AddName(table, name);
   int position = 0;
   table.SortNameOrder(1, position);
 }
@@ -88,39 +72,15 @@ int RecordNamed(const TDatePrices& table, const std::string& name) {
   return 0;
 }
 
-std::string Value(const std::multimap<std::string, std::string>& keys, const std::string& key,
-                  const std::string& preset) {
-  const auto it = keys.find(key);
-  return it == keys.end() ? preset : it->second;
-}
-
 // The choice made, then the edits of the file that follow it.
-void ApplyChoices(TDatePrices& table, TCompanyPricesChoices& choices,
-                  const std::multimap<std::string, std::string>& keys) {
-  if (keys.contains("Choose"))
-    ChooseCompanyName(choices, table, RecordNamed(table, Value(keys, "Choose", "")));
-  choices.DatesOnly = Value(keys, "DatesOnly", "0") == "1";
-  for (auto [it, end] = keys.equal_range("Delete"); it != end; ++it)
-    table.DeleteNameRecord(RecordNamed(table, it->second));
-  for (auto [it, end] = keys.equal_range("Rename"); it != end; ++it) {
-    const std::vector<std::string> names = Split(it->second, '>');
+void ApplyChoices(TDatePrices& table, TCompanyPricesChoices& choices, const test::TGoldenCase& c) {
+  if (c.Has("Choose")) ChooseCompanyName(choices, table, RecordNamed(table, c.Text("Choose")));
+  choices.DatesOnly = c.Flag("DatesOnly", false);
+  for (const std::string& name : c.All("Delete")) table.DeleteNameRecord(RecordNamed(table, name));
+  for (const std::string& rename : c.All("Rename")) {
+    const std::vector<std::string> names = Split(rename, '>');
     table.Names[RecordNamed(table, names.at(0))].Name = names.at(1);
   }
-}
-
-std::vector<std::string> CaseNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(Root()))
-    if (entry.is_directory()) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-void Compare(const fs::path& expectedFile, const std::string& actual) {
-  if (const char* write = std::getenv("TW_WRITE_GOLDEN"); write && std::string(write) == "1")
-    test::WriteBytes(expectedFile, actual);
-  ASSERT_TRUE(fs::exists(expectedFile)) << expectedFile;
-  EXPECT_EQ(test::ReadBytes(expectedFile), actual) << expectedFile;
 }
 
 class CompanyReportsGolden : public ::testing::TestWithParam<std::string> {
@@ -130,35 +90,30 @@ class CompanyReportsGolden : public ::testing::TestWithParam<std::string> {
 };
 
 TEST_P(CompanyReportsGolden, TextAndCsvExportsMatch) {
-  const fs::path folder = Root() / GetParam();
-  const auto keys = ReadKeys(folder / "choices.txt");
+  const fs::path folder = test::FixturePath(kCases) / GetParam();
+  const test::TGoldenCase c(folder / "choices.txt");
   auto table = std::make_unique<TDatePrices>();
   ReadFixture(*table, folder / "fixture.txt");
   TCompanyPricesChoices choices;
-  ApplyChoices(*table, choices, keys);
-  const int nameChars = std::stoi(Value(keys, "NameChars", "16"));
+  ApplyChoices(*table, choices, c);
+  const int nameChars = c.Number("NameChars", 16);
 
   TReportContent content;
   content.ShowDateToday = content.ShowIdentifier = false;
-  content.ShowCommas = Value(keys, "Commas", "0") == "1";
-  if (Value(keys, "Report", "prices") == "names") {
+  content.ShowCommas = c.Flag("Commas", false);
+  if (c.Text("Report", "prices") == "names") {
     content.Title = kCompanyNamesTitle;
     BuildCompanyNamesReport(content, *table, nameChars);
   } else {
     content.Title = kCompanyPricesTitle;
     BuildCompanyPricesReport(content, *table, choices, nameChars);
   }
-  Compare(folder / "expected.txt", WriteReportText(content, TTextLayout::FixedWidth, ""));
-  Compare(folder / "expected.csv", WriteReportText(content, TTextLayout::CommaSeparated, ""));
+  test::CompareReportExports(folder, content);
   EXPECT_TRUE(ui_.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CompanyReportsGolden, ::testing::ValuesIn(CaseNames()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, CompanyReportsGolden,
+                         ::testing::ValuesIn(test::GoldenCaseNames(kCases)), test::GoldenTestName);
 
 }  // namespace
 }  // namespace tw

@@ -4,14 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <map>
-#include <sstream>
 
 #include "companies/NameCheckPage.h"
 #include "companies/NameCheckReading.h"
 #include "companies/NameCheckReport.h"
-#include "controls/ReportTextWriter.h"
 #include "core/MasterFiles.h"
 #include "core/OptDownload.h"
 #include "core/ScriptedUiPort.h"
@@ -20,6 +16,7 @@
 #include "data/PortfolioFileWriter.h"
 #include "data/PortfolioTestSupport.h"
 #include "data/PriceDataList.h"
+#include "support/GoldenCases.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
@@ -332,52 +329,27 @@ TEST(NameCheckCheckNumbers, OutOfRangeChecksFilterNothing) {
 
 // The report of a page, golden-tested through the text and CSV exports:
 // each folder under tests/data/name-check-report holds "page" and
-// "filter" lines and the expected exports. TW_WRITE_GOLDEN=1 writes them
-// afresh, to be read before they are committed.
-fs::path ReportRoot() { return FixturePath("name-check-report"); }
-
-std::vector<std::string> ReportCases() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(ReportRoot()))
-    if (entry.is_directory()) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-void Compare(const fs::path& expectedFile, const std::string& actual) {
-  if (const char* write = std::getenv("TW_WRITE_GOLDEN"); write && std::string(write) == "1")
-    WriteBytes(expectedFile, actual);
-  ASSERT_TRUE(fs::exists(expectedFile)) << expectedFile;
-  EXPECT_EQ(ReadBytes(expectedFile), actual) << expectedFile;
-}
+// "filter" lines in case.txt and the expected exports.
+constexpr char kReportCases[] = "name-check-report";
 
 class NameCheckReportGolden : public NameCheckTest,
                               public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(NameCheckReportGolden, TextAndCsvExportsMatch) {
-  const fs::path folder = ReportRoot() / GetParam();
-  std::map<std::string, std::string> values;
-  std::istringstream in(ReadBytes(folder / "case.txt"));
-  for (std::string line; std::getline(in, line);)
-    if (const auto eq = line.find('='); eq != std::string::npos)
-      values[line.substr(0, eq)] = line.substr(eq + 1);
-  const bool companies = values["page"] == "companies";
+  const fs::path folder = FixturePath(kReportCases) / GetParam();
+  const TGoldenCase c(folder / "case.txt");
+  const bool companies = c.Text("page") == "companies";
   TNameCheckPage page = ReadPage(companies ? TNameCheckKind::Companies : TNameCheckKind::Portfolio);
-  page.SetState(FilterState(std::stoi(values["filter"])));
+  page.SetState(FilterState(c.Number("filter", -1)));
   page.SortByColumn(0);
   TReportContent content;
   content.ShowDateToday = content.ShowIdentifier = false;
   BuildNameCheckReport(page, content);
-  Compare(folder / "expected.txt", WriteReportText(content, TTextLayout::FixedWidth, ""));
-  Compare(folder / "expected.csv", WriteReportText(content, TTextLayout::CommaSeparated, ""));
+  CompareReportExports(folder, content);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NameCheckReportGolden, ::testing::ValuesIn(ReportCases()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, NameCheckReportGolden,
+                         ::testing::ValuesIn(GoldenCaseNames(kReportCases)), GoldenTestName);
 
 }  // namespace
 }  // namespace tw::test

@@ -3,17 +3,11 @@
 // Portfolio it is built from ("shared" or "kinds", tests/reports/
 // ReportFixtures.h, or "empty") and the choices and options that differ from the
 // presets; expected.txt and expected.csv are the report's fixed-width and
-// comma-separated exports. Every folder is a case, so none can silently
-// stop being checked. TW_WRITE_GOLDEN=1 writes the expected files afresh,
-// to be checked by hand before they are committed.
+// comma-separated exports (support/GoldenCases.h runs every folder).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <map>
 #include <sstream>
 
-#include "controls/ReportTextWriter.h"
 #include "core/Clock.h"
 #include "core/ScriptedUiPort.h"
 #include "data/PortfolioTestSupport.h"
@@ -23,45 +17,16 @@
 #include "reports/ReportFixtures.h"
 #include "reports/SecuritiesReport.h"
 #include "reports/TransactionsReport.h"
+#include "support/GoldenCases.h"
 
 namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Root() { return test::FixturePath("reports"); }
+constexpr char kCases[] = "reports";
 
-class TCase {
- public:
-  explicit TCase(const fs::path& file) {
-    std::istringstream in(test::ReadBytes(file));
-    for (std::string line; std::getline(in, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (const auto eq = line.find('='); eq != std::string::npos)
-        values_[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-  }
-  std::string Text(const std::string& key, const std::string& preset = {}) const {
-    const auto found = values_.find(key);
-    return found == values_.end() ? preset : found->second;
-  }
-  int Number(const std::string& key, int preset) const {
-    const auto found = values_.find(key);
-    return found == values_.end() ? preset : std::stoi(found->second);
-  }
-  bool Flag(const std::string& key, bool preset) const { return Number(key, preset) != 0; }
-
- private:
-  std::map<std::string, std::string> values_;
-};
-
-std::vector<std::string> CaseNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(Root()))
-    if (entry.is_directory()) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using TCase = test::TGoldenCase;
 
 void ChooseScope(const TCase& c, const TPortfolio& p, TReportScope& scope, TChoiceNames& names) {
   ChooseSecurityType(scope, p, c.Number("SecurityType", 0));
@@ -122,13 +87,6 @@ void SetTaxRates(const TCase& c, TPortfolio& p) {
     p.Currencies.Base().TaxRate[n] = std::stod(rate);
 }
 
-void Compare(const fs::path& expectedFile, const std::string& actual) {
-  if (const char* write = std::getenv("TW_WRITE_GOLDEN"); write && std::string(write) == "1")
-    test::WriteBytes(expectedFile, actual);
-  ASSERT_TRUE(fs::exists(expectedFile)) << expectedFile;
-  EXPECT_EQ(test::ReadBytes(expectedFile), actual) << expectedFile;
-}
-
 class PortReportsGolden : public test::PortfolioTestBase,
                           public ::testing::WithParamInterface<std::string> {
  protected:
@@ -142,7 +100,7 @@ class PortReportsGolden : public test::PortfolioTestBase,
 };
 
 TEST_P(PortReportsGolden, TextAndCsvExportsMatch) {
-  const fs::path folder = Root() / GetParam();
+  const fs::path folder = test::FixturePath(kCases) / GetParam();
   const TCase c(folder / "choices.txt");
   TPortfolio p;
   const std::string portfolio = c.Text("Portfolio", "shared");
@@ -173,17 +131,12 @@ TEST_P(PortReportsGolden, TextAndCsvExportsMatch) {
     content.Title = kTransactionsReportTitle;
     BuildTransactionsReport(content, p, TransactionsChoicesOf(c, p), options);
   }
-  Compare(folder / "expected.txt", WriteReportText(content, TTextLayout::FixedWidth, ""));
-  Compare(folder / "expected.csv", WriteReportText(content, TTextLayout::CommaSeparated, ""));
+  test::CompareReportExports(folder, content);
   EXPECT_TRUE(ui_.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PortReportsGolden, ::testing::ValuesIn(CaseNames()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, PortReportsGolden,
+                         ::testing::ValuesIn(test::GoldenCaseNames(kCases)), test::GoldenTestName);
 
 }  // namespace
 }  // namespace tw
