@@ -16,18 +16,12 @@
 #include "core/ui/Cp1252.h"
 #include "core/ui/DialogFonts.h"
 #include "core/ui/DialogPlacement.h"
+#include "reports/ui/ListBox.h"
 
 namespace tw {
 namespace {
 
 constexpr int kSpecifyHelp = 4601;
-
-QComboBox* ListBox(const std::vector<std::string>& items, const char* hint) {
-  auto* box = new QComboBox;
-  for (const std::string& item : items) box->addItem(FromCp1252(item));
-  box->setToolTip(QString::fromUtf8(hint));
-  return box;
-}
 
 }  // namespace
 
