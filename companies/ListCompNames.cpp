@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "companies/ListPosition.h"
 #include "core/CurrentFile.h"
 #include "core/DateSerial.h"
 #include "core/FileKinds.h"
@@ -108,14 +109,11 @@ std::string TListCompNames::LatestDateText(const std::string& latestIndexDate) {
 }
 
 std::string TListCompNames::PositionText(int highlighted) const {
-  const int row = Count() > 0 ? highlighted + 1 : 0;
-  return std::to_string(row) + ":" + std::to_string(Count());
+  return ListPositionText(highlighted, Count());
 }
 
 std::string TListCompNames::PositionHint(int highlighted) const {
-  const int row = Count() > 0 ? highlighted + 1 : 0;
-  return "Highlighted row is " + std::to_string(row) + "; number of entries is " +
-         std::to_string(Count());
+  return ListPositionHint(highlighted, Count());
 }
 
 std::string TListCompNames::DownloadMethodText() {

@@ -1,5 +1,6 @@
 #include "companies/NameCheckPage.h"
 
+#include "companies/ListPosition.h"
 #include "core/MasterFiles.h"
 #include "core/NumberFormat.h"
 #include "core/OptDownload.h"
@@ -232,14 +233,11 @@ std::string TNameCheckPage::ReportFilterText() const {
 }
 
 std::string TNameCheckPage::PositionText(int highlighted) const {
-  const int row = ShownCount() > 0 ? highlighted + 1 : 0;
-  return std::to_string(row) + ":" + std::to_string(ShownCount());
+  return ListPositionText(highlighted, ShownCount());
 }
 
 std::string TNameCheckPage::PositionHint(int highlighted) const {
-  const int row = ShownCount() > 0 ? highlighted + 1 : 0;
-  return "Highlighted row is " + std::to_string(row) + "; number of entries is " +
-         std::to_string(ShownCount());
+  return ListPositionHint(highlighted, ShownCount());
 }
 
 std::string TNameCheckPage::DownloadMethodText() {
