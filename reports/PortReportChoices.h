@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/ReportPeriod.h"
+#include "reports/DiviReportChoices.h"
 #include "reports/ReportScope.h"
 
 namespace tw {
@@ -79,6 +80,7 @@ struct TPortReportChoices {
   // The securities report's list order (SecuritiesReport.h); a new window
   // keeps it.
   int SecuritiesListOrder = 0;
+  TDividendsChoices Dividends;
 };
 
 // The run's choices.

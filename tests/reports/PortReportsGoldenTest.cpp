@@ -13,6 +13,7 @@
 #include "data/PortfolioTestSupport.h"
 #include "reports/CurrentSummaryReport.h"
 #include "reports/HistoricSummaryReport.h"
+#include "reports/DividendsReport.h"
 #include "reports/InstrumentsReport.h"
 #include "reports/ReportFixtures.h"
 #include "reports/SecuritiesReport.h"
@@ -87,6 +88,22 @@ void SetTaxRates(const TCase& c, TPortfolio& p) {
     p.Currencies.Base().TaxRate[n] = std::stod(rate);
 }
 
+TDividendsChoices DividendsChoicesOf(const TCase& c, const TPortfolio& p) {
+  TDividendsChoices choices;
+  choices.DividendType = c.Number("DividendType", 0);
+  choices.ChoiceNames[kChoiceFirst] = c.Text("DividendTypeName", "All Entries");
+  ChooseScope(c, p, choices.Scope, choices.ChoiceNames);
+  choices.SubdivideIndex = c.Number("Subdivide", 0);
+  choices.Period.DateMode = c.Number("DateMode", 1);
+  choices.Period.DateFromText = c.Text("From", "01Jan50");
+  choices.Period.DateToText = c.Text("To", "31Dec49");
+  if (c.Flag("Confirmed", false)) ComputePeriodSerials(choices.Period);
+  choices.ShowHeld = c.Flag("Held", true);
+  choices.ShowGross = c.Flag("Gross", true);
+  choices.ShowReference = c.Flag("Reference", true);
+  return choices;
+}
+
 class PortReportsGolden : public test::PortfolioTestBase,
                           public ::testing::WithParamInterface<std::string> {
  protected:
@@ -127,6 +144,9 @@ TEST_P(PortReportsGolden, TextAndCsvExportsMatch) {
     content.Title = kInstrumentsReportTitle;
     SetTaxRates(c, p);
     BuildInstrumentsReport(content, p);
+  } else if (report == "dividends") {
+    content.Title = kDividendsReportTitle;
+    BuildDividendsReport(content, p, DividendsChoicesOf(c, p), options);
   } else {
     content.Title = kTransactionsReportTitle;
     BuildTransactionsReport(content, p, TransactionsChoicesOf(c, p), options);

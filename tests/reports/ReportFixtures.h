@@ -75,9 +75,16 @@ inline void MakeSharedPortfolio(TPortfolio& p, const std::filesystem::path& bank
   AddTransaction(p, {elm, 'B', "01Jun13", 1000, 100, 1000.00});
   AddTransaction(p, {elm, 'S', "01Jan14", -400, 120, -480.00});
   AddTransaction(p, {elm, 'S', "01Jun14", -400, 130, -520.00});
-  AddDividend(p, alder, "30Sep14", 90.00, 10.00);
+  TDividendRec& withForeign = p.Dividends.Rec(AddDividend(p, alder, "30Sep14", 90.00, 10.00));
+  withForeign.ForeignTax = 1.50;
+  withForeign.ForeignNet = 8.50;
+  withForeign.Reference = "DV1";
+  TDividendRec& scrip = p.Dividends.Rec(AddDividend(p, elm, "01Dec14", 18.00, 2.00));
+  scrip.Kind = 'C';
+  scrip.NumberHeld = 200;
   AddDividend(p, alder, "05Apr15", 45.00, 5.00);
   AddDividend(p, alder, "06Apr15", 45.00, 5.00);
+  for (int n : {1, 3, 4}) p.Dividends.Rec(n).NumberHeld = 900;
   p.TotalDealingCosts = 52.50;
   p.Dividends.OrdinaryTotal = 188.50;
   for (auto [file, rate] : {std::pair{"current", 1.0}, {"dollars", 1.25}, {"gone", 1.0}})
