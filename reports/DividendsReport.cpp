@@ -14,8 +14,8 @@ constexpr int kGroupWidth = 3;
 constexpr int kKindWidth = 3;
 constexpr int kHeldWidth = 10;
 constexpr char kForeignName[] = "  -  [FID]";
-// Each amount is nudged up before it is rounded for its cell, so that a
-// value held as 2.3449999 shows as 2.35.
+// Each amount is nudged up once more before the number cell adds its own
+// nudge and rounds, so that this report shows 2.34992 as 2.35.
 constexpr double kNudge = 0.00005;
 
 constexpr int kByDividendType = 1;
