@@ -62,9 +62,11 @@ class TPortSwitch : public TPortController, public TPortCommands {
   void OpenDividendsReport() override;
   // Report 127 has no Specify dialog: maximised when open, else made.
   void OpenSecurityTypesReport() override;
-  // The transactions window's Report button: the report opened as above,
-  // then limited to that security (0: all securities) and rebuilt.
+  // The transactions and dividends windows' Report buttons: the report
+  // opened as above, then limited to that security (0: all securities) and
+  // rebuilt.
   void OpenTransactionsReportFor(TClickSender sender, int security);
+  void OpenDividendsReportFor(TClickSender sender, int security);
 
   // --- Refreshing.
   // After a change of Portfolio data; RefreshAfterLoad closes the
@@ -136,6 +138,7 @@ class TPortSwitch : public TPortController, public TPortCommands {
   bool IsOpen(int tag) const;
   TPortEntryWindow* Entry(int tag);
   TPortReport* Report(int tag);
+  void OpenReportFor(int tag, TClickSender sender, int security);
   // The window may be made or raised: the program is not closing, the
   // window is offered and the user did not cancel the window-limit
   // question.

@@ -50,9 +50,7 @@ void TPortSwitch::OpenReport(int tag, TClickSender sender) {
     if (TPortReport* report = Report(tag)) report->RebuildReport();
 }
 
-void TPortSwitch::OpenCurrentSummary(TClickSender sender) {
-  OpenReport(wtCurrentSummary, sender);
-}
+void TPortSwitch::OpenCurrentSummary(TClickSender sender) { OpenReport(wtCurrentSummary, sender); }
 void TPortSwitch::OpenHistoricSummary(TClickSender sender) {
   OpenReport(wtHistoricSummary, sender);
 }
@@ -69,19 +67,23 @@ void TPortSwitch::OpenAssocFilesReport(TClickSender sender) {
   OpenReport(wtAssociatedFilesReport, sender);
 }
 
-void TPortSwitch::OpenTransactionsReportFor(TClickSender sender, int security) {
-  OpenReport(wtTransactionsReport, sender);
+void TPortSwitch::OpenReportFor(int tag, TClickSender sender, int security) {
+  OpenReport(tag, sender);
   const bool valid = security >= 1 && security <= portfolio_.Securities.Count();
-  if (TPortReport* report = Report(wtTransactionsReport))
+  if (TPortReport* report = Report(tag))
     report->ShowSecurity(valid ? security : 0,
                          valid ? portfolio_.Securities.Rec(security).Name : "All Entries");
+}
+void TPortSwitch::OpenTransactionsReportFor(TClickSender sender, int security) {
+  OpenReportFor(wtTransactionsReport, sender, security);
+}
+void TPortSwitch::OpenDividendsReportFor(TClickSender sender, int security) {
+  OpenReportFor(wtDividendsReport, sender, security);
 }
 
 void TPortSwitch::OpenCurrentSummary() { OpenReport(wtCurrentSummary, TClickSender::None); }
 void TPortSwitch::OpenHistoricSummary() { OpenReport(wtHistoricSummary, TClickSender::None); }
-void TPortSwitch::OpenTransactionsReport() {
-  OpenReport(wtTransactionsReport, TClickSender::None);
-}
+void TPortSwitch::OpenTransactionsReport() { OpenReport(wtTransactionsReport, TClickSender::None); }
 void TPortSwitch::OpenDividendsReport() { OpenReport(wtDividendsReport, TClickSender::None); }
 void TPortSwitch::OpenSecurityTypesReport() {
   OpenReport(wtSecurityTypesReport, TClickSender::None);

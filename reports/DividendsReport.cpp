@@ -15,7 +15,7 @@ constexpr int kKindWidth = 3;
 constexpr int kHeldWidth = 10;
 constexpr char kForeignName[] = "  -  [FID]";
 // Each amount is nudged up once more before the number cell adds its own
-// nudge and rounds, so that this report shows 2.34992 as 2.35.
+// nudge and rounds, so that this report shows 2.34492 as 2.35.
 constexpr double kNudge = 0.00005;
 
 constexpr int kByDividendType = 1;

@@ -44,11 +44,11 @@ void TReportWindow::BuildPopup() {
   popup_->addAction("Specif&y report...", this, [this] {
     if (OnSpecify) OnSpecify();
   });
-  QMenu* options = popup_->addMenu("&Options");
-  options->addAction("Report &font", this, [this] {
+  options_ = popup_->addMenu("&Options");
+  options_->addAction("Report &font", this, [this] {
     if (OnPresentationOptions) OnPresentationOptions(0);
   });
-  options->addAction("Report &layout", this, [this] {
+  options_->addAction("Report &layout", this, [this] {
     if (OnPresentationOptions) OnPresentationOptions(1);
   });
   kindMenusBefore_ = popup_->addSeparator();
@@ -72,6 +72,16 @@ void TReportWindow::SetKindMenus(QMenu* entries, QMenu* reports) {
   popup_->insertSeparator(entries->menuAction());
 }
 
+void TReportWindow::OfferSmartScrolling() {
+  if (smartScrolling_) return;
+  smartScrolling_ = new QAction("Smart &scrolling", this);
+  smartScrolling_->setCheckable(true);
+  smartScrolling_->setChecked(report_->SmartScroll());
+  options_->insertAction(options_->actions().value(0), smartScrolling_);
+  connect(smartScrolling_, &QAction::triggered, this,
+          [this](bool on) { report_->SetSmartScroll(on); });
+}
+
 void TReportWindow::UpdateCaption() { setWindowTitle(FromCp1252(ReportWindowCaption(spec_))); }
 
 void TReportWindow::ApplyOptions() {
@@ -82,6 +92,7 @@ void TReportWindow::ApplyOptions() {
 
 void TReportWindow::ApplySmartScrolling() {
   if (report_->SmartScroll() != MiscPres.Scroll) report_->SetSmartScroll(MiscPres.Scroll);
+  if (smartScrolling_) smartScrolling_->setChecked(MiscPres.Scroll);
 }
 
 void TReportWindow::RefreshPresentation() {
@@ -96,6 +107,9 @@ void TReportWindow::PrintOrSave(int mode, const std::string& fileName, int copie
 
 void TReportWindow::RebuildReport() {
   report_->Content().Clear();
+  // A window that lets its user switch smart scrolling keeps the switch
+  // only until it is built again.
+  if (smartScrolling_) ApplySmartScrolling();
   build_(report_->Content());
   UpdateCaption();
   report_->Redraw();

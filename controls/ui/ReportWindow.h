@@ -50,6 +50,11 @@ class TReportWindow : public QWidget {
 
   // Adds the kind's submenus (owned by the caller's popup object).
   void SetKindMenus(QMenu* entries, QMenu* reports);
+  // Shows "Smart &scrolling" under "&Options": it turns smart scrolling of
+  // this window on or off until the next build, which takes the "Scroll"
+  // option again.
+  void OfferSmartScrolling();
+  QAction* SmartScrollingItem() const { return smartScrolling_; }
 
   void UpdateCaption();
   // The presentation options into the report control, without a redraw.
@@ -81,6 +86,8 @@ class TReportWindow : public QWidget {
   TBuild build_;
   TMyReport* report_;
   QMenu* popup_;
+  QMenu* options_ = nullptr;
+  QAction* smartScrolling_ = nullptr;
   QAction* kindMenusBefore_ = nullptr;
 };
 

@@ -130,9 +130,14 @@ void BindPortEntryWindows(TPortWindowHost& host, TPortSwitch& portSwitch,
       return RunDividendDlg(owner, mode, entry, portfolio);
     };
     Join(*window, portSwitch, dispatcher, priDividends);
+    // The report shows the highlighted dividend's security; the blank row
+    // shows every security.
     if (portSwitch.Offers(TPortCall::OpenDividendsReport))
-      window->OnReport = [&portSwitch](bool button) {
-        portSwitch.OpenDividendsReport(SenderOf(button));
+      window->OnReport = [&portSwitch, &portfolio, window](bool button) {
+        const int pos = window->Model().CurrentPos();
+        const bool onDividend = pos >= 1 && pos <= portfolio.Dividends.Count();
+        portSwitch.OpenDividendsReportFor(SenderOf(button),
+                                          onDividend ? portfolio.Dividends.Rec(pos).Security : 0);
       };
     if (dispatcher.Available(TCommandId::OptCostTaxRates))
       window->OnTaxRates = [&dispatcher] { dispatcher.Execute(TCommandId::OptCostTaxRates); };

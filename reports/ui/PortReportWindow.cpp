@@ -1,5 +1,8 @@
 #include "reports/ui/PortReportWindow.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include "core/FileKinds.h"
 #include "core/GenSwitch.h"
 #include "core/WindowTags.h"
@@ -8,6 +11,7 @@
 #include "portfolio/PortSwitch.h"
 #include "reports/CurrentSummaryReport.h"
 #include "reports/HistoricSummaryReport.h"
+#include "reports/DividendsReport.h"
 #include "reports/InstrumentsReport.h"
 #include "reports/SecuritiesReport.h"
 #include "reports/TransactionsReport.h"
@@ -20,6 +24,7 @@ namespace {
 // Entries items of the Portfolio popup given Ctrl+E.
 constexpr int kUpdateItem = 0;
 constexpr int kTransactionsItem = 1;
+constexpr int kDividendsItem = 2;
 constexpr int kSecuritiesItem = 4;
 constexpr int kSecurityTypesItem = 5;
 
@@ -35,7 +40,28 @@ void Join(TPortReportWindow& window, int entryItem, TPortSwitch& portSwitch,
   window.SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
 }
 
+// The status bar names the chosen security, or nothing when every
+// security is shown.
+void ShowChosenSecurity(const TPortfolio& portfolio, int chosen) {
+  if (chosen == 0) {
+    GenSwitch().ClearStatusBar();
+    return;
+  }
+  const TSecurityRec& security = portfolio.Securities.Rec(chosen);
+  GenSwitch().SetCurrentSecurity(security.Name, security.Code, fkPortfolio);
+}
+
+bool IsActiveSubWindow(const QWidget& window) {
+  auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+  return sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
+}
+
 }  // namespace
+
+void TPortReportWindow::RebuildReport() {
+  TReportWindow::RebuildReport();
+  if (ActivatesOnBuild && OnActivated && IsActiveSubWindow(*this)) OnActivated();
+}
 
 TPortReportWindow* MakeCurrentSummaryReport(TPortfolio& portfolio, TBankAccount& bank,
                                             TPortSwitch& portSwitch,
@@ -86,13 +112,7 @@ TPortReportWindow* MakeTransactionsReport(TPortfolio& portfolio, TPortSwitch& po
     ShowSecurityInTransactions(PortReportChoices().Transactions, portfolio, security);
   };
   window->OnActivated = [&portfolio] {
-    const int chosen = PortReportChoices().Transactions.Scope.SecurityNo;
-    if (chosen == 0) {
-      GenSwitch().ClearStatusBar();
-      return;
-    }
-    const TSecurityRec& security = portfolio.Securities.Rec(chosen);
-    GenSwitch().SetCurrentSecurity(security.Name, security.Code, fkPortfolio);
+    ShowChosenSecurity(portfolio, PortReportChoices().Transactions.Scope.SecurityNo);
   };
   Join(*window, kTransactionsItem, portSwitch, dispatcher);
   return window;
@@ -116,6 +136,28 @@ TPortReportWindow* MakeInstrumentsReport(TPortfolio& portfolio, TPortSwitch& por
       {fkPortfolio, wtSecurityTypesReport, "TInstrumentsReport", kInstrumentsReportTitle, 4107, 0},
       [&portfolio](TReportContent& content) { BuildInstrumentsReport(content, portfolio); });
   Join(*window, kSecurityTypesItem, portSwitch, dispatcher);
+  return window;
+}
+
+TPortReportWindow* MakeDividendsReport(TPortfolio& portfolio, TPortSwitch& portSwitch,
+                                       TCommandDispatcher& dispatcher) {
+  ResetForNewWindow(PortReportChoices().Dividends);
+  auto* window = new TPortReportWindow(
+      {fkPortfolio, wtDividendsReport, "TDividendsReport", kDividendsReportTitle, 4105, 4605},
+      [&portfolio](TReportContent& content) {
+        TDividendsChoices& choices = PortReportChoices().Dividends;
+        ResolveChoices(choices, portfolio);
+        BuildDividendsReport(content, portfolio, choices, CurrentPortReportOptions());
+      });
+  window->OnShowSecurity = [&portfolio](int security) {
+    ShowSecurityInDividends(PortReportChoices().Dividends, portfolio, security);
+  };
+  window->OnActivated = [&portfolio] {
+    ShowChosenSecurity(portfolio, PortReportChoices().Dividends.Scope.SecurityNo);
+  };
+  window->ActivatesOnBuild = true;
+  window->OfferSmartScrolling();
+  Join(*window, kDividendsItem, portSwitch, dispatcher);
   return window;
 }
 

@@ -20,7 +20,7 @@ class TPortReportWindow : public TReportWindow, public TPortReport {
  public:
   using TReportWindow::TReportWindow;
 
-  void RebuildReport() override { TReportWindow::RebuildReport(); }
+  void RebuildReport() override;
   void UpdateCaption() override { TReportWindow::UpdateCaption(); }
   void PrintOrSave(int mode, const std::string& fileName, int copies) override {
     TReportWindow::PrintOrSave(mode, fileName, copies);
@@ -32,6 +32,9 @@ class TPortReportWindow : public TReportWindow, public TPortReport {
     OnShowSecurity(security);
     RebuildReport();
   }
+  // Set for a report whose every build, while it is the active window,
+  // shows its chosen security in the status bar again (OnActivated).
+  bool ActivatesOnBuild = false;
 };
 
 // "Current Summary" (121). A new window starts from every type in the
@@ -57,5 +60,12 @@ TPortReportWindow* MakeSecuritiesReport(TPortfolio& portfolio, TPortSwitch& port
 // disabled while it is active and its popup's Specify does nothing.
 TPortReportWindow* MakeInstrumentsReport(TPortfolio& portfolio, TPortSwitch& portSwitch,
                                          TCommandDispatcher& dispatcher);
+// "List of Dividends" (124). A new window starts from every dividend type,
+// type and security; the period, division and Include boxes stay as
+// chosen. While it shows one security, that security is the current one
+// when it is activated or rebuilt as the active window. Its popup lets
+// its user switch smart scrolling until the next build.
+TPortReportWindow* MakeDividendsReport(TPortfolio& portfolio, TPortSwitch& portSwitch,
+                                       TCommandDispatcher& dispatcher);
 
 }  // namespace tw

@@ -1,6 +1,7 @@
 #include "reports/ui/PortReportWindows.h"
 
 #include "core/Clock.h"
+#include "core/OptPresentation.h"
 #include "core/UiPort.h"
 #include "core/WindowTags.h"
 #include "data/BankAccount.h"
@@ -8,6 +9,7 @@
 #include "portfolio/PortSwitch.h"
 #include "portfolio/ui/PortWindowHost.h"
 #include "reports/ui/CurSumReportDlg.h"
+#include "reports/ui/DiviReportDlg.h"
 #include "reports/ui/HstSumReportDlg.h"
 #include "reports/ui/PortReportWindow.h"
 #include "reports/ui/SecuritiesReportDlg.h"
@@ -23,7 +25,7 @@ class TPortSpecifyDialogsQt : public TReportSpecifyDialogs {
 
   bool Offers(int tag) const override {
     return tag == wtCurrentSummary || tag == wtHistoricSummary || tag == wtTransactionsReport ||
-           tag == wtSecuritiesReport;
+           tag == wtDividendsReport || tag == wtSecuritiesReport;
   }
   bool Execute(int tag) override {
     if (tag == wtCurrentSummary) {
@@ -40,6 +42,10 @@ class TPortSpecifyDialogsQt : public TReportSpecifyDialogs {
     }
     if (tag == wtSecuritiesReport) {
       TSecuritiesReportDlg dialog(PortReportChoices().SecuritiesListOrder, owner_);
+      return dialog.exec() == mrOk;
+    }
+    if (tag == wtDividendsReport) {
+      TDiviReportDlg dialog(PortReportChoices().Dividends, Portfolio(), MiscPres.ShowFID, owner_);
       return dialog.exec() == mrOk;
     }
     return false;
@@ -70,6 +76,9 @@ TPortReportsBinding::TPortReportsBinding(TPortWindowHost& host, TPortSwitch& por
   });
   host.Bind(wtSecurityTypesReport, [&portSwitch, &dispatcher]() -> QWidget* {
     return MakeInstrumentsReport(Portfolio(), portSwitch, dispatcher);
+  });
+  host.Bind(wtDividendsReport, [&portSwitch, &dispatcher]() -> QWidget* {
+    return MakeDividendsReport(Portfolio(), portSwitch, dispatcher);
   });
 }
 

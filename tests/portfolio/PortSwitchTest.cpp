@@ -432,17 +432,24 @@ TEST_F(PortSwitchTest, ActiveNameOpensTheReportOnTheSecurityFound) {
                                        "104 Select Beta/BET.L"));
 }
 
-TEST_F(PortSwitchTest, TheTransactionsReportButtonLimitsTheReportToTheRowsSecurity) {
+TEST_F(PortSwitchTest, TheReportButtonsLimitTheReportToTheRowsSecurity) {
   AddSecurity("Acme", "ACM.L");
   AddSecurity("Beta", "BET.L");
-  port.OpenTransactionsReportFor(TClickSender::Button, 2);
-  EXPECT_THAT(windows.log, ElementsAre("123 Create", "123 Maximise", "123 ShowSecurity 2 Beta"));
-  windows.log.clear();
-  // The blank row past the last transaction: every security, after the
-  // Specify dialog that a button runs on a maximised report.
-  port.OpenTransactionsReportFor(TClickSender::Button, 0);
-  EXPECT_THAT(windows.log,
-              ElementsAre("Specify 123", "123 Rebuild", "123 ShowSecurity 0 All Entries"));
+  using TOpener = void (TPortSwitch::*)(TClickSender, int);
+  for (auto [opener, tag] :
+       {std::pair<TOpener, std::string>{&TPortSwitch::OpenTransactionsReportFor, "123"},
+        {&TPortSwitch::OpenDividendsReportFor, "124"}}) {
+    windows.log.clear();
+    (port.*opener)(TClickSender::Button, 2);
+    EXPECT_THAT(windows.log,
+                ElementsAre(tag + " Create", tag + " Maximise", tag + " ShowSecurity 2 Beta"));
+    windows.log.clear();
+    // The blank row past the last record: every security, after the
+    // Specify dialog that a button runs on a maximised report.
+    (port.*opener)(TClickSender::Button, 0);
+    EXPECT_THAT(windows.log, ElementsAre("Specify " + tag, tag + " Rebuild",
+                                         tag + " ShowSecurity 0 All Entries"));
+  }
 }
 
 TEST_F(PortSwitchTest, ActiveNameNotFoundAsksAndNoEndsSilently) {

@@ -1,6 +1,6 @@
-// The current summary, historic summary and transactions report windows as
-// the Portfolio controller opens, specifies and rebuilds them, the
-// transactions window's Report button, and their printed and saved output.
+// The Portfolio report windows as the Portfolio controller opens,
+// specifies and rebuilds them, the entry windows' Report buttons, and
+// their printed and saved output.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,6 +22,7 @@
 #include "core/GenSwitch.h"
 #include "core/OptOperation.h"
 #include "core/ReportChoices.h"
+#include "core/OptPresentation.h"
 #include "core/ScriptedUiPort.h"
 #include "core/WindowTags.h"
 #include "core/ui/QtMainFormPort.h"
@@ -29,6 +30,7 @@
 #include "data/Portfolio.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/PortSwitch.h"
+#include "portfolio/ui/EnterDividends.h"
 #include "portfolio/ui/EnterInstruments.h"
 #include "portfolio/ui/EnterSecurities.h"
 #include "portfolio/ui/EnterTransactions.h"
@@ -351,6 +353,61 @@ TEST_F(PortReportWindowsTest, TheCurrentSummaryDisablesPrintingOnlyWhileItIsTheA
   control.OpenTransactions();
   EXPECT_FALSE(commands.print);
   EXPECT_EQ(commands.specify, std::make_pair(false, 4600));
+}
+
+TEST_F(PortReportWindowsTest, DividendsReportFollowsTheReportButtonAndTheActiveName) {
+  specify.ok = false;
+  EXPECT_TRUE(control.Offers(TPortCall::OpenDividendsReport));
+  control.OpenDividends();
+  auto* window = dynamic_cast<TEnterDividends*>(area.activeSubWindow()->widget());
+  ASSERT_NE(window, nullptr);
+  window->Grid().GoToRecord(2);  // Elm Power's scrip dividend
+  window->Button(TEntryWindow::btReport)->click();
+  TPortReportWindow* report = Report(wtDividendsReport);
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(report->windowTitle().toStdString(), "List of Dividends: Mine");
+  EXPECT_EQ(PortReportChoices().Dividends.ChoiceNames[kChoiceSecurity], "Elm Power");
+  const std::string one = Csv(*report);
+  EXPECT_NE(one.find("Security,:,Elm Power"), std::string::npos) << one;
+  EXPECT_EQ(one.find("Alder Mills"), std::string::npos) << one;
+  // The active report names its security in the status bar.
+  EXPECT_EQ(GenSwitch().CurrentSecurityName, "Elm Power");
+
+  area.setActiveSubWindow(area.subWindowList().front());
+  window->Grid().GoToRecord(Portfolio().Dividends.Count() + 1);  // the blank row
+  window->Button(TEntryWindow::btReport)->click();
+  EXPECT_EQ(PortReportChoices().Dividends.Scope.SecurityNo, 0);
+  EXPECT_NE(Csv(*report).find("Alder Mills"), std::string::npos);
+  EXPECT_TRUE(GenSwitch().CurrentSecurityName.empty());
+
+  GenSwitch().CurrentSecurityName = "Alder Mills";
+  control.ActiveNameDividends();
+  EXPECT_EQ(PortReportChoices().Dividends.ChoiceNames[kChoiceSecurity], "Alder Mills");
+  EXPECT_NE(Csv(*report).find("DV1"), std::string::npos);
+}
+
+TEST_F(PortReportWindowsTest, DividendsReportSmartScrollingHoldsUntilTheNextBuild) {
+  MiscPres.Scroll = true;
+  PortReportChoices().Dividends.DividendType = kDiviScrip;
+  control.OpenDividendsReport(TClickSender::Menu);
+  TPortReportWindow* report = Report(wtDividendsReport);
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(PortReportChoices().Dividends.DividendType, kDiviAll);  // a new window shows all
+  QAction* item = report->SmartScrollingItem();
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isVisible());
+  EXPECT_EQ(item->text(), "Smart &scrolling");
+  EXPECT_TRUE(item->isChecked());
+
+  item->trigger();
+  EXPECT_FALSE(report->Report().SmartScroll());
+  EXPECT_FALSE(item->isChecked());
+  control.OpenDividendsReport(TClickSender::Button);  // Specify and OK: built again
+  EXPECT_TRUE(report->Report().SmartScroll());
+  EXPECT_TRUE(item->isChecked());
+  // The other reports offer no such item.
+  control.OpenTransactionsReport(TClickSender::Menu);
+  EXPECT_EQ(Report(wtTransactionsReport)->SmartScrollingItem(), nullptr);
 }
 
 QString PdfText(const QString& file) {

@@ -1,7 +1,6 @@
-// Renders the summaries and the transactions report in each style and
-// division and their Specify dialogs in each date mode, and the securities
-// list in each order with its dialog and the types list, to PNG files for a
-// look by eye (see
+// Renders the reports in each style and division and their Specify
+// dialogs in each date mode, and the securities list in each order with its
+// dialog and the types list, to PNG files for a look by eye (see
 // tests/controls/ui/PictureFolder.h).
 #include <gtest/gtest.h>
 
@@ -25,12 +24,14 @@
 #include "data/PortfolioTestSupport.h"
 #include "reports/CurrentSummaryReport.h"
 #include "reports/HistoricSummaryReport.h"
+#include "reports/DividendsReport.h"
 #include "reports/InstrumentsReport.h"
 #include "reports/ReportFixtures.h"
 #include "reports/SecuritiesReport.h"
 #include "reports/TransactionsReport.h"
 #include "reports/ui/CurSumReportDlg.h"
 #include "reports/ui/HstSumReportDlg.h"
+#include "reports/ui/DiviReportDlg.h"
 #include "reports/ui/SecuritiesReportDlg.h"
 #include "reports/ui/TransReportDlg.h"
 #include "support/ProgramState.h"
@@ -149,6 +150,22 @@ TEST_F(ReportPicturesTest, HistoricSummaryDialogInEachDateMode) {
   EXPECT_EQ(dialog.focusWidget(), dialog.OkButton());
 }
 
+TEST_F(ReportPicturesTest, DividendsReportInEachDivisionAndForOneSecurity) {
+  for (int divided : {0, 1, 2, 3}) {
+    TDividendsChoices choices;
+    if (divided == 3)
+      ShowSecurityInDividends(choices, portfolio, 1);
+    else
+      choices.SubdivideIndex = divided;
+    SaveReport(
+        {1, 124, "TDividendsReport", kDividendsReportTitle, 4105, 4605},
+        [&](TReportContent& content) {
+          BuildDividendsReport(content, portfolio, choices, {6, 16, "20Oct14"});
+        },
+        "dividends-" + std::to_string(divided) + ".png");
+  }
+}
+
 TEST_F(ReportPicturesTest, SpecifyDialogsInEachDateMode) {
   for (int mode : {1, 2, 3}) {
     TTransactionsChoices choices;
@@ -159,6 +176,17 @@ TEST_F(ReportPicturesTest, SpecifyDialogsInEachDateMode) {
     button->click();
     Save(dialog, "trans-dialog-" + std::to_string(mode) + ".png");
     EXPECT_EQ(dialog.Form().Dates().Mode(), mode);
+  }
+  for (int mode : {1, 2, 3}) {
+    TDividendsChoices choices;
+    TDiviReportDlg dialog(choices, portfolio, mode == 3);
+    QRadioButton* button = mode == 1   ? dialog.Dates()->AllDates()
+                           : mode == 2 ? dialog.Dates()->Range()
+                                       : dialog.Dates()->TaxYear();
+    button->click();
+    Save(dialog, "divi-dialog-" + std::to_string(mode) + ".png");
+    EXPECT_EQ(dialog.Form().Dates().Mode(), mode);
+    EXPECT_EQ(dialog.ResetBox()->isChecked(), mode == 1);
   }
   for (bool all : {true, false}) {
     TCurrentSummaryChoices choices;

@@ -1,0 +1,161 @@
+#include "reports/ui/DiviReportDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "controls/ui/DateRangeGroup.h"
+#include "core/UiPort.h"
+#include "core/ui/Cp1252.h"
+#include "core/ui/DialogFonts.h"
+#include "core/ui/DialogPlacement.h"
+
+namespace tw {
+namespace {
+
+constexpr int kSpecifyHelp = 4605;
+
+QComboBox* ListBox(const std::vector<std::string>& items, const char* hint) {
+  auto* box = new QComboBox;
+  for (const std::string& item : items) box->addItem(FromCp1252(item));
+  box->setToolTip(QString::fromUtf8(hint));
+  return box;
+}
+
+}  // namespace
+
+TDiviReportDlg::TDiviReportDlg(TDividendsChoices& choices, const TPortfolio& portfolio,
+                               bool showFid, QWidget* parent)
+    : TOkCancelDialog(parent), form_(choices, portfolio, showFid) {
+  setWindowTitle(QStringLiteral("Specify Dividends Report"));
+  HelpContext = kSpecifyHelp;
+
+  auto* scope = new QGroupBox(QStringLiteral("Scope"));
+  dividendType_ =
+      ListBox(form_.DividendTypeList(), "Include All Entries or just one dividend type");
+  type_ = ListBox(form_.TypeList(), "Include All Entries or just one type of security");
+  security_ = ListBox(form_.SecurityList(), "Include All Entries or just one security");
+  auto* scopeForm = new QFormLayout(scope);
+  scopeForm->addRow(QStringLiteral("&Dividend type"), dividendType_);
+  scopeForm->addRow(QStringLiteral("Type of s&ecurity"), type_);
+  scopeForm->addRow(QStringLiteral("Security &name"), security_);
+
+  auto* layoutGroup = new QGroupBox(QStringLiteral("Layout"));
+  subdivide_ =
+      ListBox(form_.SubdivideList(), "Report may be undivided or subdivided by type of security");
+  auto* layoutForm = new QFormLayout(layoutGroup);
+  layoutForm->addRow(QStringLiteral("Subdi&vide by"), subdivide_);
+
+  dates_ = new TDateRangeGroup(form_.Dates().TaxYearList(),
+                               {[this]() -> const TReportPeriod& { return form_.Dates().Period(); },
+                                [this] { form_.SelectAllDates(); }, [this] { form_.SelectRange(); },
+                                [this](int index) { form_.SelectTaxYear(index); },
+                                [this](bool from, std::string_view typed) {
+                                  return from ? form_.LeaveFrom(typed) : form_.LeaveTo(typed);
+                                },
+                                [this] { ShowForm(); }});
+  dates_->OnEnterAtEnd = [this] { OkButton()->setFocus(); };
+
+  auto* include = new QGroupBox(QStringLiteral("Include"));
+  held_ = IncludeBox("Number &held", "Include column showing number of shares held",
+                     &TDiviReportForm::SetHeld);
+  gross_ = IncludeBox("&Gross dividend", "Include column showing gross dividend",
+                      &TDiviReportForm::SetGross);
+  reference_ = IncludeBox("Re&ference", "Include column showing reference (if entered)",
+                          &TDiviReportForm::SetReference);
+  auto* includeBox = new QVBoxLayout(include);
+  for (QCheckBox* box : {held_, gross_, reference_}) includeBox->addWidget(box);
+
+  reset_ = new QCheckBox(QStringLiteral("&Reset"));
+  reset_->setToolTip(QStringLiteral("Set all answers to preset values (usually <All Entries> )"));
+
+  Body()->addWidget(scope);
+  Body()->addWidget(layoutGroup);
+  Body()->addWidget(dates_);
+  Body()->addWidget(include);
+  Body()->addWidget(reset_);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  auto changed = [this](void (TDiviReportForm::*select)(int)) {
+    return [this, select](int index) {
+      if (showing_ || index < 0) return;
+      (form_.*select)(index);
+      ShowForm();
+    };
+  };
+  connect(dividendType_, &QComboBox::currentIndexChanged, this,
+          changed(&TDiviReportForm::SelectDividendType));
+  connect(type_, &QComboBox::currentIndexChanged, this, changed(&TDiviReportForm::SelectType));
+  connect(security_, &QComboBox::currentIndexChanged, this,
+          changed(&TDiviReportForm::SelectSecurity));
+  connect(subdivide_, &QComboBox::currentIndexChanged, this,
+          changed(&TDiviReportForm::SelectSubdivision));
+  connect(reset_, &QCheckBox::clicked, this, [this] {
+    form_.ResetClicked();
+    ShowForm();
+    OkButton()->setFocus();
+  });
+  for (QWidget* box : {dividendType_, type_, security_, subdivide_}) box->installEventFilter(this);
+  ShowForm();
+}
+
+QCheckBox* TDiviReportDlg::IncludeBox(const char* caption, const char* hint,
+                                      void (TDiviReportForm::*set)(bool)) {
+  auto* box = new QCheckBox(QString::fromUtf8(caption));
+  box->setToolTip(QString::fromUtf8(hint));
+  connect(box, &QCheckBox::clicked, this, [this, set](bool on) {
+    (form_.*set)(on);
+    ShowForm();
+  });
+  return box;
+}
+
+void TDiviReportDlg::ShowForm() {
+  showing_ = true;
+  dividendType_->setCurrentIndex(form_.DividendTypeIndex);
+  type_->setCurrentIndex(form_.TypeIndex);
+  security_->setCurrentIndex(form_.SecurityIndex);
+  subdivide_->setCurrentIndex(form_.SubdivideIndex);
+  held_->setChecked(form_.Held);
+  gross_->setChecked(form_.Gross);
+  reference_->setChecked(form_.Reference);
+  reset_->setChecked(form_.Reset);
+  dates_->ShowPeriod();
+  showing_ = false;
+}
+
+// Enter moves on: dividend type, type of security, security, subdivision,
+// OK.
+bool TDiviReportDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      QWidget* next = watched == dividendType_ ? type_
+                      : watched == type_       ? security_
+                      : watched == security_   ? subdivide_
+                                               : static_cast<QWidget*>(OkButton());
+      next->setFocus();
+      return true;
+    }
+  }
+  return TOkCancelDialog::eventFilter(watched, event);
+}
+
+void TDiviReportDlg::showEvent(QShowEvent* event) {
+  TOkCancelDialog::showEvent(event);
+  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
+  SetDialogFont(this);
+  OkButton()->setFocus();
+}
+
+void TDiviReportDlg::OkClicked() {
+  dates_->LeaveFocusedLimit();
+  form_.Ok();
+  done(mrOk);
+}
+
+}  // namespace tw
