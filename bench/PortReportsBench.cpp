@@ -1,8 +1,8 @@
 // The current summary (all entries, and up to a date, each with its
 // holding-total runs), the historic summary of a tax year beside one
-// holding-total run, and the transactions report over the generated full
-// Portfolio: 500 securities, 2,500 transactions with sales, rights and
-// scrip issues, 2,500 dividends.
+// holding-total run, the transactions report and the dividends report over
+// the generated full Portfolio: 500 securities, 2,500 transactions with
+// sales, rights and scrip issues, 2,500 dividends.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +13,7 @@
 #include "data/ShareTotals.h"
 #include "reports/CurrentSummaryReport.h"
 #include "reports/HistoricSummaryReport.h"
+#include "reports/DividendsReport.h"
 #include "reports/TransactionsReport.h"
 #include "support/PortfolioGenerator.h"
 
@@ -87,6 +88,20 @@ void BM_TransactionsReport(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TransactionsReport)->Unit(benchmark::kMillisecond);
+
+// Divided by dividend type, every dividend is visited once per group.
+void BM_DividendsReport(benchmark::State& state) {
+  const TPortfolio& p = Full();
+  TDividendsChoices choices;
+  choices.SubdivideIndex = 1;
+  TReportContent content;
+  for (auto _ : state) {
+    content.Clear();
+    BuildDividendsReport(content, p, choices, {6, 16, "01Jan13"});
+    benchmark::DoNotOptimize(content.BodyLines().data());
+  }
+}
+BENCHMARK(BM_DividendsReport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tw

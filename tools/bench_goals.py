@@ -147,6 +147,8 @@ GOALS = [
     Time("Securities list of 500 securities built (by name, grouped by type)",
          "SecuritiesReportBench", ["BM_SecuritiesReport/order:0", "BM_SecuritiesReport/order:1"],
          0.016),
+    Time("Dividends report of 2,500 dividends built, divided by dividend type",
+         "PortReportsBench", ["BM_DividendsReport"], 0.016),
     Time("Balance after the first of 2,500 bank entries", "BankBench",
          ["BM_BalanceAfterFirstRow"], 0.001),
     PairedRatio("Save report to file (5,000 lines) vs the report control's export, in turn",
