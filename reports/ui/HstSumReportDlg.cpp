@@ -10,21 +10,14 @@
 
 #include "controls/ui/DateRangeGroup.h"
 #include "core/UiPort.h"
-#include "core/ui/Cp1252.h"
 #include "core/ui/DialogFonts.h"
 #include "core/ui/DialogPlacement.h"
+#include "reports/ui/ListBox.h"
 
 namespace tw {
 namespace {
 
 constexpr int kSpecifyHelp = 4602;
-
-QComboBox* ListBox(const std::vector<std::string>& items, const char* hint) {
-  auto* box = new QComboBox;
-  for (const std::string& item : items) box->addItem(FromCp1252(item));
-  box->setToolTip(QString::fromUtf8(hint));
-  return box;
-}
 
 }  // namespace
 
