@@ -78,9 +78,14 @@ void BindPortEntryWindows(TPortWindowHost& host, TPortSwitch& portSwitch,
   static TCurrentPriceCopies priceCopies;
   portSwitch.Services.PriceCopies = &priceCopies;
   BindUpdaterProgress(PortPriceUpdater(), portSwitch, host, owner);
-  host.Bind(wtPortfolioUpdate, [&portSwitch]() -> QWidget* {
+  host.Bind(wtPortfolioUpdate, [&portSwitch, &dispatcher]() -> QWidget* {
     auto* window = new TEnterPortPrices(Portfolio(), PortPriceUpdater());
     window->Model().Hooks.RefreshKind = [&portSwitch] { portSwitch.Refresh(); };
+    // The totals file is chosen on the file-information page.
+    if (dispatcher.Available(TCommandId::OptOperFileInformation))
+      window->OnFileOptions = [&dispatcher] {
+        dispatcher.Execute(TCommandId::OptOperFileInformation);
+      };
     if (portSwitch.Offers(TPortCall::OpenCurrentSummary))
       window->OnReport = [&portSwitch](bool button) {
         portSwitch.OpenCurrentSummary(SenderOf(button));

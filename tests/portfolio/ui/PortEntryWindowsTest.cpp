@@ -17,6 +17,7 @@
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/ui/EnterAssocFiles.h"
+#include "portfolio/ui/EnterPortPrices.h"
 #include "portfolio/ui/EnterSecurities.h"
 #include "portfolio/ui/EnterTransactions.h"
 #include "portfolio/ui/PortEntryWindows.h"
@@ -116,6 +117,33 @@ TEST_F(PortEntryWindowsTest, TheTransactionsWindowSetsDealingCostRatesOnTheOptio
     ASSERT_NE(rates, nullptr);
     EXPECT_EQ(rates->isEnabled(), c.optionsBound);
     rates->trigger();
+    EXPECT_EQ(log, c.expected);
+    area.closeAllSubWindows();
+    dispatcher.Targets.Gen = nullptr;
+  }
+}
+
+TEST_F(PortEntryWindowsTest, NoTotalsFileAnsweredYesOpensTheFileInformationOptions) {
+  struct Case {
+    bool optionsBound;
+    int answer;
+    test::TCallLog expected;
+  };
+  for (const Case& c : {Case{true, mrYes, {"gen.ShowOperationOptions(2)"}}, Case{true, mrNo, {}},
+                        Case{false, mrYes, {}}}) {
+    SCOPED_TRACE(testing::Message() << c.optionsBound << " " << c.answer);
+    test::TCallLog log;
+    test::FakeGen gen(log);
+    if (!c.optionsBound) gen.refused = {TGenCall::ShowOperationOptions};
+    dispatcher.Targets.Gen = &gen;
+    Portfolio().TotalsFile.clear();
+    control.OpenPortfolioUpdate();
+    auto* window = Shown<TEnterPortPrices>();
+    ASSERT_NE(window, nullptr);
+    ui.QueueAnswer(c.answer);
+    window->UpdateTotalValueFile();
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().heading, "No Totals File");
     EXPECT_EQ(log, c.expected);
     area.closeAllSubWindows();
     dispatcher.Targets.Gen = nullptr;
