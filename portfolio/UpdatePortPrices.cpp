@@ -131,11 +131,12 @@ std::vector<double> TUpdatePortPrices::LookUp(int source, const std::string& dat
   return prices;
 }
 
-void TUpdatePortPrices::Apply(const std::vector<double>& prices) {
+void TUpdatePortPrices::Apply(const std::vector<double>& prices, TCheckProgress* progress) {
   TPortPrices& list = List();
   const int count = std::min(list.Count(), static_cast<int>(prices.size()));
   for (int pos = 1; pos <= count && !CancelRequest; ++pos) {
-    Ui().ProcessEvents();
+    // A Cancel seen now stops at the next security.
+    Due(progress);
     if (prices[pos - 1] >= 0) ApplyPriceChange(list.SecurityAt(pos), prices[pos - 1]);
     if (!window_) continue;
     window_->GoTo(pos);
@@ -211,43 +212,53 @@ bool TUpdatePortPrices::LoadFile(const std::string& folder, const std::string& f
          gen_.Files.LoadFileOfKind(fkPortfolio, path, false);
 }
 
-bool TUpdatePortPrices::UpdateLoaded(int source, const std::string& date) {
+bool TUpdatePortPrices::UpdateLoaded(int source, const std::string& date,
+                                     TCheckProgress* progress) {
   if (Current(fkPortfolio).Locked) return false;
   TPortPrices& list = List();
   list.ShowAll = MiscPres.AllSecurities;
   list.BuildDisplayList();
   list.StartNewPriceDate();
   portfolio_.PriceDate = date;
-  Apply(LookUp(source, date));
+  Apply(LookUp(source, date), progress);
   return true;
+}
+
+std::unique_ptr<TCheckProgress> TUpdatePortPrices::Progress(const std::string& caption) const {
+  return Hooks.MakeProgress ? Hooks.MakeProgress(caption) : nullptr;
+}
+
+bool TUpdatePortPrices::Due(TCheckProgress* progress) {
+  Ui().ProcessEvents();
+  if (progress && progress->Cancelled()) CancelRequest = true;
+  return !CancelRequest;
 }
 
 void TUpdatePortPrices::UpdateFolder(int source, const std::string& date, const std::string& folder,
                                      TUpdateFilesResult& result) {
   ListFiles(folder, "*" + DottedExtension(fkPortfolio));
   const int n = static_cast<int>(files_.size());
-  // Cancel is seen between files and between securities.
-  auto due = [] {
-    Ui().ProcessEvents();
-    return !CancelRequest;
-  };
+  std::unique_ptr<TCheckProgress> progress = Progress("Update Portfolio files");
   auto load = [&](int i) {
-    if (Hooks.Progress)
-      Hooks.Progress(std::to_string(i + 1) + " of " + std::to_string(n), files_[i]);
+    if (progress) {
+      progress->SetProgress(i);
+      progress->SetFileName(std::to_string(i + 1) + " of " + std::to_string(n) + ": " + files_[i]);
+    }
     return LoadFile(folder, files_[i]);
   };
+  if (progress) progress->SetMaximum(n);
   // The files whose total the second pass writes: updated, saved and
   // naming a totals file. Only these are read again.
   std::vector<bool> totals(n, false);
   int last = -1;
-  for (int i = 0; i < n && due(); ++i) {
+  for (int i = 0; i < n && Due(progress.get()); ++i) {
     if (!load(i)) {
       result.Skipped.push_back(files_[i]);
       continue;
     }
     ReloadAll = true;
     last = i;
-    if (!UpdateLoaded(source, date)) {
+    if (!UpdateLoaded(source, date, progress.get())) {
       result.Locked.push_back(files_[i]);
       continue;
     }
@@ -258,9 +269,11 @@ void TUpdatePortPrices::UpdateFolder(int source, const std::string& date, const 
     gen_.UpdateMenus();
   }
   result.Cancelled = CancelRequest;
-  if (Hooks.ShowProgress) Hooks.ShowProgress("Copy Portfolio Totals");
+  progress.reset();
+  if (!CancelRequest) progress = Progress("Copy Portfolio Totals");
+  if (progress) progress->SetMaximum(n);
   bool reloaded = false;
-  for (int i = 0; i < n && due(); ++i) {
+  for (int i = 0; i < n && Due(progress.get()); ++i) {
     if (!totals[i] || !load(i)) continue;
     reloaded = true;
     ReloadAll = true;
@@ -269,13 +282,17 @@ void TUpdatePortPrices::UpdateFolder(int source, const std::string& date, const 
   // The last file that loaded stays the loaded one.
   if (reloaded && last >= 0 &&
       Current(fkPortfolio).Name + DottedExtension(fkPortfolio) != files_[last])
-    load(last);
+    LoadFile(folder, files_[last]);
 }
 
 void TUpdatePortPrices::UpdateOneFile(int source, const std::string& date,
                                       const std::string& fileName, const std::string& folder,
                                       TUpdateFilesResult& result) {
-  if (Hooks.Progress) Hooks.Progress("1 of 1", fileName);
+  std::unique_ptr<TCheckProgress> progress = Progress("Update Portfolio files");
+  if (progress) {
+    progress->SetMaximum(1);
+    progress->SetFileName("1 of 1: " + fileName);
+  }
   const TCurrentFile& current = Current(fkPortfolio);
   const bool isLoaded =
       current.Loaded && SameText(current.Name + DottedExtension(fkPortfolio), fileName);
@@ -287,7 +304,7 @@ void TUpdatePortPrices::UpdateOneFile(int source, const std::string& date,
     gen_.ShowCurrentFile(fkPortfolio);
   }
   ReloadAll = true;
-  if (!UpdateLoaded(source, date)) {
+  if (!UpdateLoaded(source, date, progress.get())) {
     result.Locked.push_back(fileName);
     return;
   }
@@ -355,12 +372,10 @@ TUpdateFilesResult TUpdatePortPrices::UpdatePortfolioFiles(int source, std::stri
   {
     TFlagScope batch(BatchMode, true);
     if (Hooks.EnableWindows) Hooks.EnableWindows(false);
-    if (Hooks.ShowProgress) Hooks.ShowProgress("Update Portfolio files");
     if (allFiles)
       UpdateFolder(source, date, folder, result);
     else
       UpdateOneFile(source, date, fileName, folder, result);
-    if (Hooks.HideProgress) Hooks.HideProgress();
     if (Hooks.EnableWindows) Hooks.EnableWindows(true);
   }
   if (source <= 0 && gen_.CompSwitch) gen_.CompSwitch->OpenCompPricesWindow();

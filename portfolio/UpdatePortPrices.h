@@ -13,9 +13,11 @@
 // rows as it goes and, while that window is interactive, asks and warns;
 // detached, it works on a display list of its own and says nothing.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "controls/CheckProgress.h"
 #include "portfolio/PortPrices.h"
 
 namespace tw {
@@ -47,10 +49,10 @@ class TUpdatePortPrices {
 
   // What a run over files shows and tells; unset slots are skipped.
   struct THooks {
-    // The progress box with its Cancel (which sets CancelRequest).
-    std::function<void(const std::string& caption)> ShowProgress;
-    std::function<void(const std::string& counter, const std::string& file)> Progress;
-    std::function<void()> HideProgress;
+    // The progress box of one pass under its caption: the files counted
+    // "n of count" with the file's name; its Cancel stops the run (as
+    // CancelRequest does). Gone when the pass ends.
+    std::function<std::unique_ptr<TCheckProgress>(const std::string& caption)> MakeProgress;
     // The other windows take no input during the run.
     std::function<void(bool on)> EnableWindows;
     // The Portfolio controller's refresh of every Portfolio window.
@@ -100,7 +102,9 @@ class TUpdatePortPrices {
   std::string AcceptedListDate();
   // The price taken for each display entry; -1 where none is.
   std::vector<double> LookUp(int source, const std::string& date);
-  void Apply(const std::vector<double>& prices);
+  // Cancel (CancelRequest, or the progress box's) is seen between
+  // securities.
+  void Apply(const std::vector<double>& prices, TCheckProgress* progress = nullptr);
   // The "Earlier Date" question when the Portfolio's date is later than
   // the source's; true when the update must not go ahead.
   bool EarlierDateDeclined(const std::string& sourceDate, const std::string& whereas,
@@ -112,9 +116,13 @@ class TUpdatePortPrices {
   // version 5 or does not load.
   bool LoadFile(const std::string& folder, const std::string& fileName);
   // Rolls, dates and updates the loaded Portfolio; false when locked.
-  bool UpdateLoaded(int source, const std::string& date);
+  bool UpdateLoaded(int source, const std::string& date, TCheckProgress* progress);
   void UpdateFolder(int source, const std::string& date, const std::string& folder,
                     TUpdateFilesResult& result);
+  // A progress box for a pass (none when unbound).
+  std::unique_ptr<TCheckProgress> Progress(const std::string& caption) const;
+  // Lets pending events run; false once the user or the run cancelled.
+  static bool Due(TCheckProgress* progress);
   void UpdateOneFile(int source, const std::string& date, const std::string& fileName,
                      const std::string& folder, TUpdateFilesResult& result);
 

@@ -11,16 +11,16 @@
 
 namespace tw {
 
-TCheckGauge::TCheckGauge(QWidget* owner)
+TCheckGauge::TCheckGauge(QWidget* owner, const QString& caption, const QString& lead)
     : QDialog(owner),
       file_(new QLabel(this)),
       bar_(new QProgressBar(this)),
       percent_(new QLabel(QStringLiteral("0%"), this)),
       cancel_(new QPushButton(tr("Cancel"), this)) {
-  setWindowTitle(tr("Checking..."));
+  setWindowTitle(caption.isEmpty() ? tr("Checking...") : caption);
   setModal(true);
   auto* layout = new QGridLayout(this);
-  layout->addWidget(new QLabel(tr("Checking:"), this), 0, 0);
+  layout->addWidget(new QLabel(lead.isEmpty() ? tr("Checking:") : lead, this), 0, 0);
   layout->addWidget(file_, 0, 1, 1, 2);
   bar_->setTextVisible(false);
   bar_->setRange(0, maximum_);

@@ -15,8 +15,9 @@ namespace tw {
 class TCheckGauge : public QDialog, public TCheckProgress {
   Q_OBJECT
  public:
-  // Centred over owner when shown.
-  explicit TCheckGauge(QWidget* owner);
+  // Centred over owner when shown. caption and lead (the words before the
+  // file's text) are "Checking..." and "Checking:" unless given.
+  explicit TCheckGauge(QWidget* owner, const QString& caption = {}, const QString& lead = {});
 
   void SetMaximum(int steps) override;
   void SetFileName(const std::string& text) override;

@@ -1,10 +1,8 @@
 #include "portfolio/ui/PortEntryWindows.h"
 
-#include <QPointer>
-#include <QProgressDialog>
 #include <memory>
 
-#include "core/Globals.h"
+#include "controls/ui/CheckGauge.h"
 #include "core/WindowTags.h"
 #include "core/ui/Cp1252.h"
 #include "data/BankAccount.h"
@@ -47,25 +45,12 @@ class TCurrentPriceCopies : public TPortPriceCopies {
   bool PricesNotCopied() const override { return Portfolio().PricesNotCopied; }
 };
 
-// The progress box of a run over Portfolio files, made when a run shows
-// it; its Cancel stops the run.
+// The progress box of each pass of a run over Portfolio files; its Cancel
+// stops the run.
 void BindUpdaterProgress(TUpdatePortPrices& updater, TPortSwitch& portSwitch, TPortWindowHost& host,
                          QWidget* owner) {
-  auto progress = std::make_shared<QPointer<QProgressDialog>>();
-  updater.Hooks.ShowProgress = [progress, owner](const std::string& caption) {
-    if (!*progress) {
-      *progress = new QProgressDialog(owner);
-      (*progress)->setRange(0, 0);
-      QObject::connect(*progress, &QProgressDialog::canceled, [] { CancelRequest = true; });
-    }
-    (*progress)->setWindowTitle(QString::fromStdString(caption));
-    (*progress)->show();
-  };
-  updater.Hooks.Progress = [progress](const std::string& counter, const std::string& file) {
-    if (*progress) (*progress)->setLabelText(FromCp1252(counter + "\n" + file));
-  };
-  updater.Hooks.HideProgress = [progress] {
-    if (*progress) (*progress)->hide();
+  updater.Hooks.MakeProgress = [owner](const std::string& caption) {
+    return std::make_unique<TCheckGauge>(owner, FromCp1252(caption), QStringLiteral("File:"));
   };
   updater.Hooks.EnableWindows = [&host](bool on) { host.EnableMainWindow(on); };
   updater.Hooks.Refresh = [&portSwitch] { portSwitch.Refresh(); };

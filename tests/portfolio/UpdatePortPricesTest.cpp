@@ -245,6 +245,57 @@ TEST_F(UpdatePortPricesTest, ACancelInTheFirstPassSkipsTheSecondAndStillRefreshe
   CancelRequest = false;
 }
 
+// The progress boxes of a run, written into one log; Cancel is pressed
+// before the check with the given number (0: never).
+class LoggedProgress : public TCheckProgress {
+ public:
+  LoggedProgress(std::vector<std::string>& log, int& checks, int cancelAt)
+      : log_(log), checks_(checks), cancelAt_(cancelAt) {}
+  void SetMaximum(int steps) override { log_.push_back("of " + std::to_string(steps)); }
+  void SetFileName(const std::string& text) override { log_.push_back(text); }
+  void StepProgress() override {}
+  void SetProgress(int) override {}
+  bool Cancelled() override { return ++checks_ == cancelAt_; }
+
+ private:
+  std::vector<std::string>& log_;
+  int& checks_;
+  int cancelAt_;
+};
+
+TEST_F(UpdatePortPricesTest, EachPassCountsItsFilesAndItsCancelStopsTheRun) {
+  struct Case {
+    int cancelAt;
+    std::vector<std::string> log;
+  };
+  // A check before each file and before each shown security of an updated
+  // file (three each): the fifth is the one before the second file. The
+  // cancelled run comes first, while the files are as they were.
+  const Case cases[] = {
+      {5, {"Update Portfolio files", "of 5", "1 of 5: a-growth.ac7"}},
+      {0,
+       {"Update Portfolio files", "of 5", "1 of 5: a-growth.ac7", "2 of 5: b-income.ac7",
+        "3 of 5: c-locked.ac7", "4 of 5: d-old.ac7", "5 of 5: e-damaged.ac7",
+        "Copy Portfolio Totals", "of 5", "1 of 5: a-growth.ac7", "2 of 5: b-income.ac7"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cancelAt);
+    MakeList();
+    std::vector<std::string> log;
+    int checks = 0;
+    updater.Hooks.MakeProgress = [&](const std::string& caption) {
+      log.push_back(caption);
+      return std::make_unique<LoggedProgress>(log, checks, c.cancelAt);
+    };
+    const TUpdateFilesResult result =
+        updater.UpdatePortfolioFiles(1, "", true, "", DataPaths[fkPortfolio]);
+    EXPECT_EQ(log, c.log);
+    EXPECT_EQ(result.Cancelled, c.cancelAt > 0);
+    EXPECT_EQ(ReadBytes(PathOf("b-income")) == before.at("b-income.ac7"), c.cancelAt > 0);
+    CancelRequest = false;
+  }
+}
+
 TEST_F(UpdatePortPricesTest, AModifiedLoadedPortfolioIsOfferedForSavingFirst) {
   MakeList();
   ASSERT_TRUE(GenSwitch().Files.LoadFileOfKind(fkPortfolio, PathOf("b-income").string(), false));

@@ -6,8 +6,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 
+#include "controls/ui/CheckGauge.h"
 #include "controls/ui/DataGrid.h"
 #include "core/CurrentFile.h"
 #include "core/GenSwitch.h"
@@ -16,6 +18,7 @@
 #include "core/ui/QtMainFormPort.h"
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"
+#include "portfolio/UpdatePortPrices.h"
 #include "portfolio/ui/EnterAssocFiles.h"
 #include "portfolio/ui/EnterPortPrices.h"
 #include "portfolio/ui/EnterSecurities.h"
@@ -148,6 +151,27 @@ TEST_F(PortEntryWindowsTest, NoTotalsFileAnsweredYesOpensTheFileInformationOptio
     area.closeAllSubWindows();
     dispatcher.Targets.Gen = nullptr;
   }
+}
+
+TEST_F(PortEntryWindowsTest, ARunOverFilesShowsItsFilesInAProgressBoxThatTakesCancel) {
+  TUpdatePortPrices& updater = PortPriceUpdater();
+  ASSERT_TRUE(updater.Hooks.MakeProgress);
+  updater.Hooks.EnableWindows(false);
+  std::unique_ptr<TCheckProgress> progress = updater.Hooks.MakeProgress("Copy Portfolio Totals");
+  auto* gauge = dynamic_cast<TCheckGauge*>(progress.get());
+  ASSERT_NE(gauge, nullptr);
+  gauge->SetMaximum(4);
+  gauge->SetProgress(1);
+  gauge->SetFileName("2 of 4: b-income.ac7");
+  EXPECT_TRUE(gauge->isVisible());
+  EXPECT_EQ(gauge->windowTitle(), "Copy Portfolio Totals");
+  EXPECT_EQ(gauge->FileNameText(), "2 of 4: b-income.ac7");
+  EXPECT_EQ(gauge->PercentText(), "25%");
+  EXPECT_FALSE(main.isEnabled());
+  ASSERT_TRUE(gauge->CancelButton()->isEnabled()) << "the only way to stop the run";
+  gauge->CancelButton()->click();
+  EXPECT_TRUE(progress->Cancelled());
+  updater.Hooks.EnableWindows(true);
 }
 
 }  // namespace
