@@ -443,7 +443,8 @@ void TEnterPortPrices::LayOut() {
   const bool total = model_.View == 0 && MiscPres.Total;
   const int panelTop = label_->y() + label_->height() + 6;
   const int gridTop = panelTop + panel_->height() + 8;
-  const int room = height() - gridTop - (total ? rowHeight + 8 : 0) - headerHeight;
+  // The total line's room; without it the grid takes one more row there.
+  const int room = height() - gridTop - (rowHeight + 8) - headerHeight;
   const int bodyRows = std::clamp(room / (rowHeight + 1), 2, TPortPrices::kMaxRows);
   grid_->SetDefaultRowHeight(rowHeight);
   grid_->SetRowCount(bodyRows + 2 + (total ? 0 : 1));
@@ -460,17 +461,26 @@ void TEnterPortPrices::LayOut() {
   const int barWidth = rowHeight;
   const int viewWidth = viewBar_->sizeHint().width() + 10;
   const int blockWidth = markWidth + gridSize.width() + barWidth;
-  const int left = std::max((width() - viewWidth - blockWidth) / 2, 0);
-  marks_->setGeometry(left, gridTop, markWidth, gridSize.height() + rowHeight + 8);
+  // The tool bar is centred over the grid block and may be the wider.
+  const int overhang = std::max((panel_->width() - blockWidth + 1) / 2, 0);
+  const int left = std::max((width() - viewWidth - blockWidth) / 2, overhang);
+  const int totalTop = gridTop + gridSize.height() + 4;
+  const int blockBottom = total ? totalTop + totals_->height() : gridTop + gridSize.height();
+  marks_->setGeometry(left, gridTop, markWidth, blockBottom - gridTop);
   grid_->move(left + markWidth, gridTop);
   scrollBar_->setGeometry(left + markWidth + gridSize.width(), gridTop, barWidth,
                           gridSize.height());
-  totals_->move(left + markWidth, gridTop + gridSize.height() + 4);
-  panel_->move(std::max(left + (blockWidth - panel_->width()) / 2, 0), panelTop);
+  totals_->move(left + markWidth, totalTop);
+  panel_->move(left + (blockWidth - panel_->width()) / 2, panelTop);
   viewBar_->move(left + blockWidth + 10, gridTop);
   viewBar_->resize(viewBar_->sizeHint());
-  setMinimumWidth(blockWidth + viewWidth);
-  setMinimumHeight(gridTop + headerHeight + 2 * rowHeight + rowHeight + 12);
+  // The client area grows until the grids with their fewest rows and the
+  // tool bars fit; more rows only fill what the window has.
+  const int fewestBody = total ? 2 : 3;
+  const int extraRows = std::max(grid_->RowCount() - grid_->HeaderRows() - fewestBody, 0);
+  const int fewestBottom = blockBottom - extraRows * (rowHeight + grid_->GridLineWidth());
+  const int bottom = std::max(fewestBottom, gridTop + viewBar_->height());
+  setMinimumSize(std::max(overhang + blockWidth + viewWidth, panel_->width()), bottom + 8);
   cover_->setGeometry(rect());
   cover_->raise();
   grid_->SetSortColumn(model_.SortColumn());

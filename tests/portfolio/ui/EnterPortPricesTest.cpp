@@ -135,6 +135,35 @@ TEST_F(EnterPortPricesTest, EmptyHoldingsShowNoRowsAndDisableTheUpdates) {
   EXPECT_EQ(w.Button("Current"), nullptr);
 }
 
+TEST_F(EnterPortPricesTest, TheWindowGrowsUntilEveryGridAndToolBarFits) {
+  for (const char* name : {"Acme", "Bolt", "Cray", "Dull", "Echo"}) Held(name, 100);
+  struct Case {
+    int view;
+    bool total;
+  };
+  for (const Case& c : {Case{0, true}, Case{0, false}, Case{1, true}}) {
+    SCOPED_TRACE(testing::Message() << "view " << c.view << (c.total ? " total" : ""));
+    MiscPres.Total = c.total;
+    TEnterPortPrices& w = Show();
+    w.SetView(c.view);
+    // Too small for the grids, then roomy: the rows fill what there is.
+    for (const QSize size : {QSize(120, 90), QSize(1100, 700)}) {
+      w.resize(size);
+      QApplication::processEvents();
+      const QRect client = w.rect();
+      for (QWidget* part : w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!part->isVisible()) continue;
+        SCOPED_TRACE(part->metaObject()->className());
+        EXPECT_TRUE(client.contains(part->geometry()))
+            << part->geometry().right() << "," << part->geometry().bottom() << " in "
+            << client.width() << "x" << client.height();
+      }
+      EXPECT_GE(w.Grid().RowCount() - w.Grid().HeaderRows(), 2) << "two rows at least";
+    }
+  }
+  MiscPres.Total = true;
+}
+
 TEST_F(EnterPortPricesTest, ALockedFileWarnsOnUpdateButStillTakesTypedPrices) {
   Held("Acme", 100);
   SetCurrentLocked(fkPortfolio, true);
