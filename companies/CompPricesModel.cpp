@@ -329,6 +329,17 @@ void TCompPricesModel::DatesDeleted() {
 
 char TCompPricesModel::SortLetter() const { return Table().SortLetter; }
 
+int TCompPricesModel::SortColumn() const {
+  switch (SortLetter()) {
+    case 'A':
+      return 0;
+    case 'C':
+      return 1;
+    default:
+      return -1;
+  }
+}
+
 void TCompPricesModel::SortBy(char letter) {
   const char before = Table().SortLetter;
   Table().SortLetter = letter;

@@ -123,6 +123,8 @@ class TCompPricesModel {
   void DatesDeleted();
   void SortBy(char letter);
   char SortLetter() const;
+  // The header under the sort mark: 0 by name, 1 by code, -1 in manual order.
+  int SortColumn() const;
   void Raise();
   void Lower();
   TCompPricesStates States() const;

@@ -129,7 +129,7 @@ void TEnterCompPrices::BuildToolBar() {
          if (OnCopy) OnCopy();
        }},
       {"Sort", "Sort entries [click here, then column heading]",
-       [this] { SetSortMode(!grid_->SortMode); }},
+       [this] { SetSortMode(!grid_->SortMode()); }},
       {"Up", "Move highlighted entry up one", [this] { model_->Raise(); }},
       {"Down", "Move highlighted entry down one", [this] { model_->Lower(); }},
       {"Way", "Move down/along on pressing ENTER",
@@ -337,7 +337,7 @@ void TEnterCompPrices::SortBy(char letter) {
 }
 
 void TEnterCompPrices::SetSortMode(bool on) {
-  grid_->SortMode = on;
+  grid_->SetSortMode(on);
   if (on)
     grid_->setCursor(SortCursor());
   else

@@ -7,8 +7,11 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "controls/ui/DataGridGlyphs.h"
+#include "controls/ui/SortButton.h"
 #include "core/KeyFilters.h"
 #include "core/ui/Cp1252.h"
+#include "core/ui/SortCursor.h"
 
 namespace tw {
 
@@ -26,6 +29,38 @@ TCompPricesGrid::TCompPricesGrid(TCompPricesModel& model, QWidget* parent)
   editor_->hide();
   editor_->setFrame(false);
   editor_->installEventFilter(this);
+  model_.BoldFont = font().bold();
+  const QImage glyph = DefaultSortGlyph(QStringLiteral("ABC"));
+  for (int col = 0; col < 2; ++col) {
+    auto* button = new TSortButton(col, this);
+    button->SetGlyph(glyph);
+    button->setText(FromCp1252(model_.GridCell(col, 0)));
+    button->setToolTip(QStringLiteral("Sort entries by ") + button->text().toLower());
+    button->setCursor(SortCursor());
+    button->hide();
+    button->OnSortBtnClick = [this](TSortButton*, int column) {
+      if (OnHeaderSort) OnHeaderSort(column == 0 ? 'A' : 'C');
+    };
+    sortButtons_[col] = button;
+  }
+}
+
+void TCompPricesGrid::SetSortMode(bool on) {
+  sortMode_ = on;
+  if (on) LayOutSortButtons();
+  for (TSortButton* button : sortButtons_) button->setVisible(on);
+}
+
+void TCompPricesGrid::LayOutSortButtons() {
+  for (int col = 0; col < 2; ++col) sortButtons_[col]->setGeometry(CellRect(col, 0));
+}
+
+void TCompPricesGrid::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::FontChange) return;
+  // The date columns widen with a bold font.
+  model_.BoldFont = font().bold();
+  if (model_.Hooks.LayOut) model_.Hooks.LayOut();
 }
 
 int TCompPricesGrid::RowHeight() const { return fontMetrics().height() + 4; }
@@ -49,6 +84,7 @@ QSize TCompPricesGrid::FitInto(QSize space) {
   const int rows = std::max((space.height() - header - kLine) / (RowHeight() + kLine), 2);
   const int shownRows = std::min(rows, std::max(model_.NameCount(), 2));
   model_.SetVisible(shownRows, shownColumns);
+  if (sortMode_) LayOutSortButtons();
   return {fixed + shownColumns * (DateWidth() + kLine) + kLine,
           header + kLine + shownRows * (RowHeight() + kLine) + kLine};
 }
@@ -97,6 +133,8 @@ void TCompPricesGrid::paintEvent(QPaintEvent*) {
       const Qt::Alignment align = col >= 2 ? Qt::AlignRight : Qt::AlignLeft;
       painter.drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignVCenter | align,
                        FromCp1252(model_.GridCell(col, row)));
+      if (row == 0 && col == model_.SortColumn())
+        PaintSortArrow(painter, cell, false, 9, palette().color(QPalette::Dark));
     }
   }
 }
@@ -228,7 +266,6 @@ void TCompPricesGrid::mousePressEvent(QMouseEvent* event) {
   const int gridRow = at.y() < header ? 0 : (at.y() - header) / (RowHeight() + kLine) + 1;
   EndEditing();
   if (gridRow == 0 && col >= 0 && col < 2) {
-    if (SortMode && OnHeaderSort) OnHeaderSort(col == 0 ? 'A' : 'C');
     model_.ScrollNamesTo(0);
   } else if (col >= 2) {
     model_.Select(gridRow == 0 ? 0 : model_.TopOffset() + gridRow, model_.ColumnOffset() + col - 1);

@@ -2,7 +2,8 @@
 // The cells of the prices window: the name and code columns and the
 // visible date columns of TCompPricesModel, painted from its cell texts,
 // with an editor over the current cell. Keys, clicks and the wheel go to
-// the model; a typed text is committed before the cursor moves.
+// the model; a typed text is committed before the cursor moves. A bold
+// font widens the date columns and pads the cells as the model says.
 #include <QWidget>
 #include <functional>
 
@@ -11,6 +12,8 @@
 class QLineEdit;
 
 namespace tw {
+
+class TSortButton;
 
 class TCompPricesGrid : public QWidget {
   Q_OBJECT
@@ -26,8 +29,12 @@ class TCompPricesGrid : public QWidget {
   // Commits and closes the editor; true when one was open.
   bool EndEditing();
   bool Editing() const;
-  // The next click on the Name or Code header sorts.
-  bool SortMode = false;
+  // Sort mode: sort buttons stand over the Name and Code headers, and the
+  // next click on one of them sorts.
+  void SetSortMode(bool on);
+  bool SortMode() const { return sortMode_; }
+  // The sort button over a header (0 Name, 1 Code).
+  TSortButton* SortButton(int gridCol) const { return sortButtons_[gridCol]; }
 
   // After anything that may have moved the cursor or changed the table.
   std::function<void()> OnChanged;
@@ -37,6 +44,7 @@ class TCompPricesGrid : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
@@ -53,9 +61,13 @@ class TCompPricesGrid : public QWidget {
   void Press(TCompPricesModel::TKey key, bool ctrl);
   void Changed();
 
+  void LayOutSortButtons();
+
   TCompPricesModel& model_;
   QLineEdit* editor_;
   QString enteredText_;
+  TSortButton* sortButtons_[2];
+  bool sortMode_ = false;
 };
 
 }  // namespace tw

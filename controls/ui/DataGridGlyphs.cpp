@@ -46,4 +46,16 @@ QImage WhiteAsTransparent(const QImage& image) {
   return result;
 }
 
+void PaintSortArrow(QPainter& painter, const QRect& cell, bool descending, int inset,
+                    const QColor& color) {
+  const int end = cell.right() + 1 - inset;
+  const int top = cell.top() + cell.height() / 2 - (inset > 5 ? 1 : 0);
+  painter.setPen(color);
+  for (int line = 0; line < 4; ++line) {
+    const int width = descending ? 7 - 2 * line : 1 + 2 * line;
+    const int left = end - 7 + (7 - width) / 2;
+    painter.drawLine(left, top + line, left + width - 1, top + line);
+  }
+}
+
 }  // namespace tw

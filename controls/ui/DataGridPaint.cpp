@@ -6,6 +6,7 @@
 
 #include "controls/DataGridCell.h"
 #include "controls/ui/DataGrid.h"
+#include "controls/ui/DataGridGlyphs.h"
 #include "core/Numbers.h"
 #include "core/TextHelpers.h"
 #include "core/ui/Cp1252.h"
@@ -227,14 +228,7 @@ void TDataGrid::DrawThemedHeader(QPainter& painter, int col, int row, const QRec
 // Four pixel rows 7, 5, 3 and 1 wide, pointing down when the order is
 // descending.
 void TDataGrid::DrawSortArrow(QPainter& painter, const QRect& rect, bool themed) {
-  const int end = rect.right() + 1 - (themed ? 5 : 9);
-  const int top = rect.top() + rect.height() / 2 - (themed ? 0 : 1);
-  painter.setPen(palette().color(QPalette::Dark));
-  for (int line = 0; line < 4; ++line) {
-    const int width = SortDescending ? 7 - 2 * line : 1 + 2 * line;
-    const int left = end - 7 + (7 - width) / 2;
-    painter.drawLine(left, top + line, left + width - 1, top + line);
-  }
+  PaintSortArrow(painter, rect, SortDescending, themed ? 5 : 9, palette().color(QPalette::Dark));
 }
 
 void TDataGrid::RepaintCell(int col, int row) {

@@ -310,13 +310,16 @@ TEST_F(CompPricesModelTest, SortsKeepTheHighlightedNameAndRaiseSwitchesToManual)
   model.SortBy('A');
   EXPECT_EQ(shown(), (Texts{"Alpha", "Beta", "Delta"}));
   EXPECT_EQ(model.Row(), 3) << "Delta stays highlighted";
+  EXPECT_EQ(model.SortColumn(), 0) << "the mark over Name";
   model.SortBy('A');
   EXPECT_EQ(shown(), (Texts{"Alpha", "Beta", "Delta"}));
   model.SortBy('C');
   EXPECT_EQ(shown(), (Texts{"Beta", "Alpha", "Delta"}));
+  EXPECT_EQ(model.SortColumn(), 1) << "the mark over Code";
   model.Select(1, 1);
   model.Raise();
   EXPECT_EQ(model.SortLetter(), 'M');
+  EXPECT_EQ(model.SortColumn(), -1) << "no mark in manual order";
   EXPECT_EQ(shown(), (Texts{"Beta", "Alpha", "Delta"}));
   model.Lower();
   EXPECT_EQ(shown(), (Texts{"Alpha", "Beta", "Delta"}));

@@ -23,6 +23,7 @@
 #include "companies/ui/EnterCompPricesGrid.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DateEdit.h"
+#include "controls/ui/SortButton.h"
 #include "core/Globals.h"
 #include "core/OptOperation.h"
 #include "core/ScriptedUiPort.h"
@@ -216,6 +217,67 @@ TEST_F(EnterCompWindowsTest, DeletedDailyPricesAreCountedAndTheFileMarkedModifie
   EXPECT_EQ(ui.messages[1].text.substr(0, 25), "You have deleted 1 dates.");
   EXPECT_FALSE(Current(fkCompanies).Saved);
   EXPECT_EQ(window.Prices().Column(), 2) << "at the new-date column";
+}
+
+TEST_F(EnterCompWindowsTest, SortButtonsStandOverNameAndCodeWhileSortModeIsOn) {
+  TEnterCompPrices window(Companies());
+  window.resize(1000, 600);
+  Show(window);
+  window.ShowContents();
+  TCompPricesGrid& grid = window.Grid();
+  TSortButton* name = grid.SortButton(0);
+  TSortButton* code = grid.SortButton(1);
+  EXPECT_FALSE(name->isVisible());
+  EXPECT_FALSE(code->isVisible());
+
+  window.Button(QStringLiteral("Sort"))->click();
+  ASSERT_TRUE(name->isVisible());
+  ASSERT_TRUE(code->isVisible());
+  EXPECT_EQ(name->text(), "Name");
+  EXPECT_EQ(code->toolTip(), "Sort entries by code");
+  EXPECT_EQ(name->geometry().top(), code->geometry().top());
+  EXPECT_LT(name->geometry().right(), code->geometry().left()) << "side by side, Name first";
+  EXPECT_LT(code->geometry().bottom(), grid.RowHeight() + 4) << "over the header row";
+  pictures.Save(window.grab().toImage(), "company-prices-sorting.png");
+
+  code->click();
+  EXPECT_EQ(Companies().Prices->SortLetter, 'C');
+  EXPECT_EQ(window.Prices().NameText(1), "Beta") << "no code sorts first";
+  EXPECT_EQ(window.Prices().SortColumn(), 1);
+  EXPECT_FALSE(grid.SortMode());
+  EXPECT_FALSE(code->isVisible()) << "one sort per click on Sort";
+  EXPECT_FALSE(Current(fkCompanies).Saved);
+
+  window.Button(QStringLiteral("Sort"))->click();
+  window.Deactivated();
+  EXPECT_FALSE(name->isVisible()) << "leaving the window ends sort mode";
+}
+
+TEST_F(EnterCompWindowsTest, ABoldGridFontWidensTheDateColumnsAndPadsItsCells) {
+  TEnterCompPrices window(Companies());
+  window.resize(1200, 600);
+  Show(window);
+  window.ShowContents();
+  TCompPricesGrid& grid = window.Grid();
+  const TCompPricesModel& prices = window.Prices();
+  const int dpi = grid.logicalDpiX();
+  const int plainWidth = grid.width();
+  ASSERT_FALSE(prices.BoldFont);
+  ASSERT_EQ(prices.GridCell(2, 0), TCompPricesModel::DateHeaderText("02Jan20", dpi, false));
+
+  QFont bold = grid.font();
+  bold.setBold(true);
+  grid.setFont(bold);
+  EXPECT_TRUE(prices.BoldFont);
+  EXPECT_EQ(prices.GridCell(2, 0), TCompPricesModel::DateHeaderText("02Jan20", dpi, true));
+  const TDatePrices& table = *Companies().Prices;
+  const int n = prices.RecordAt(1);
+  EXPECT_EQ(prices.GridCell(2, 1), TCompPricesModel::PriceText(table.ValueAt(kSeriesClose, n, 1),
+                                                               table.Names[n].PriceExponent, true));
+  // Three date columns (two dates and the new-date column), each 8/7 wider.
+  const int widening = std::lround(76 * 8.0 / 7.0 * dpi / 96) - std::lround(76.0 * dpi / 96);
+  EXPECT_GE(grid.width() - plainWidth, 3 * widening);
+  pictures.Save(window.grab().toImage(), "company-prices-bold.png");
 }
 
 TEST_F(EnterCompWindowsTest, AnIndexFileKeepsItsDailyPrices) {
