@@ -33,7 +33,9 @@ void TTransPosting::CheckLaterTransfer(const TTransactionRec& record, std::strin
 
 void TTransPosting::RememberBankEntry(const TTransactionRec& record) {
   Bank.Forget();
-  if (record.TransType == 'T') return;
+  // A transfer in or out names the other Portfolio file in LinkedFile and
+  // made no bank entry.
+  if (record.TransType == 'T' || record.TransType == 't' || !record.TransferDate.empty()) return;
   Bank.Remember(record.LinkedFile, BankEntryOf(record));
 }
 

@@ -29,8 +29,8 @@ class TTransPosting {
   void CheckLaterTransfer(const TTransactionRec& record, std::string_view word) const;
 
   // Before an edit or a delete: the bank entry the record made, so that the
-  // change replaces or removes it. A transfer out keeps a Portfolio file in
-  // LinkedFile and made no bank entry.
+  // change replaces or removes it. A transfer, out or in, keeps a Portfolio
+  // file in LinkedFile and made no bank entry.
   void RememberBankEntry(const TTransactionRec& record);
 
   // Inserts record at display position pos and posts it; returns its record

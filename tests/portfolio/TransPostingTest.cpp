@@ -276,6 +276,31 @@ TEST_F(TransPostingTest, TheLinkedFileIsRememberedAsTheDiscSpellsIt) {
   EXPECT_EQ(posting_.Bank.RememberedFile(), "-");
 }
 
+TEST_F(TransPostingTest, DeletingATransferredInRecordLeavesTheBankFileOfTheDonorsNameAlone) {
+  // Bank file A holds the very entry a purchase from A would have made; the
+  // transferred records name a donor Portfolio that is also called A.
+  posting_.Bank.Forget();
+  posting_.Add(1, Purchase("A"));
+  const std::string before = ReadBytes(banks_ / "A.ba3");
+  for (const bool markedByType : {false, true}) {
+    SCOPED_TRACE(markedByType ? "type t" : "transfer date");
+    TTransactionRec in = Purchase("A");
+    if (markedByType) {
+      in.TransType = 't';
+    } else {
+      in.TransferDate = "01Jan13";
+    }
+    p_.Transactions.InsertTransaction(1);
+    const int n = p_.Transactions.Count();
+    p_.Transactions.Rec(n) = in;
+    posting_.RememberBankEntry(in);
+    EXPECT_EQ(posting_.Bank.RememberedFile(), "-");
+    posting_.Delete(n);
+    EXPECT_EQ(ReadBytes(banks_ / "A.ba3"), before);
+  }
+  EXPECT_TRUE(ui_.messages.empty());
+}
+
 TEST_F(TransPostingTest, TheDealingCostTotalAndHoldingsFollowEveryChange) {
   posting_.Bank.Forget();
   posting_.Add(1, Purchase("-"));
