@@ -118,12 +118,12 @@ void TDividendForm::PriceEachTyped(double price) {
   ScripChanged();
 }
 
-TBankChoice TDividendForm::BankChoice() {
-  return MakeBankChoice(portfolio_.BankFiles, Entry.Rec.BankFile, AssociatedBanksOnly);
+TFileChoice TDividendForm::BankChoice() {
+  return MakeFileChoice(fkBank, portfolio_.BankFiles, Entry.Rec.BankFile, AssociatedBanksOnly);
 }
 
 void TDividendForm::ChooseBank(const std::string& item) {
-  Entry.Rec.BankFile = BankFileOfItem(item);
+  Entry.Rec.BankFile = FileOfItem(fkBank, item);
 }
 
 void TDividendForm::ToggleBankList() {

@@ -68,7 +68,7 @@ class TDividendForm {
   void NumberReceivedTyped(double number);
   void PriceEachTyped(double price);
 
-  TBankChoice BankChoice();
+  TFileChoice BankChoice();
   void ChooseBank(const std::string& item);
   void ToggleBankList();
 

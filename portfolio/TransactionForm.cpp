@@ -30,12 +30,12 @@ std::string Cut(std::string_view text, std::size_t chars) {
   return std::string(text.substr(0, chars));
 }
 
-// The Bank files of the folder, as named on the disc, without regard to
-// case in their order.
-std::vector<std::string> BankFilesIn(const fs::path& folder) {
+// The files of a kind in the folder, as named on the disc, without regard
+// to case in their order.
+std::vector<std::string> FilesIn(const fs::path& folder, int kind) {
   std::vector<std::string> names;
   std::error_code error;
-  const std::string extension = DottedExtension(fkBank);
+  const std::string extension = DottedExtension(kind);
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     if (!it->is_regular_file(error)) continue;
     const std::string name = ShownDiscName(it->path().filename().string());
@@ -169,6 +169,7 @@ void TTransactionForm::Prepare(int mode, const TTransactionRec& record) {
   Amounts.ShowNumber = ShowNumber();
   Basis = 0;
   AssociatedBanksOnly = true;
+  AssociatedPortfoliosOnly = true;
   if (Rec.TransType != 'T')
     Rec.LinkedFile = ProposedBankFile(mode, Rec.LinkedFile, LoadedBank, portfolio_.BankFiles);
   Amounts.Prepare(Rec);
@@ -210,8 +211,12 @@ bool TTransactionForm::Enterable(TEnterField field) const {
       return TypeChosen && shown.Net;
     case efTotal:
       return TypeChosen && shown.Total;
+    case efEditSecurity:
+      return NewSecurity;
     case efBank:
       return shown.Bank;
+    case efPortfolio:
+      return TransferShown();
     default:
       return true;
   }
@@ -261,15 +266,24 @@ void TTransactionForm::SecurityTextChanged(const std::string& text) {
 }
 
 void TTransactionForm::SecurityLeft(const std::string& text) {
-  SecurityText = TrimLeadingSpaces(text);
+  const std::string trimmed = TrimLeadingSpaces(text);
+  // Dropping the spaces changes the text, which may now name a security.
+  if (trimmed != text) SecurityTextChanged(trimmed);
+  SecurityText = trimmed;
   NewSecurity = !SecurityText.empty() &&
                 portfolio_.Securities.FindByName(SecurityText, std::string_view()) == 0;
   if (!NewSecurity) return;
+  const std::string name = Cut(SecurityText, TSecurityRec::kNameChars);
+  const std::string code = Cut(PickedCode, TSecurityRec::kCodeChars);
+  const bool described =
+      Rec.Security == 0 && Security.Name == name && (code.empty() || Security.Code == code);
   ChooseType('B');
   Rec.Security = 0;
-  ClearSecurityRecord(Security);
-  Security.Name = Cut(SecurityText, TSecurityRec::kNameChars);
-  Security.Code = Cut(PickedCode, TSecurityRec::kCodeChars);
+  if (!described) {
+    ClearSecurityRecord(Security);
+    Security.Name = name;
+    Security.Code = code;
+  }
   LayOutAmounts();
   Amounts.CalcAmounts();
 }
@@ -309,21 +323,21 @@ void TTransactionForm::ChooseBasis(int basis) {
   Amounts.CalcAmounts();
 }
 
-TBankChoice MakeBankChoice(const TAssocFiles& associated, const std::string& file,
+TFileChoice MakeFileChoice(int kind, const TAssocFiles& associated, const std::string& file,
                            bool& associatedOnly) {
-  TBankChoice choice;
-  const fs::path folder = DataPaths[fkBank];
+  TFileChoice choice;
+  const fs::path folder = DataPaths[kind];
   std::error_code error;
   const bool folderThere = !folder.empty() && fs::is_directory(folder, error);
   choice.Folder = (folderThere ? "" : "(?) ") + ShownDiscName(folder.string());
-  const std::string extension = DottedExtension(fkBank);
+  const std::string extension = DottedExtension(kind);
   auto fill = [&] {
     choice.Items = {TTransactionForm::kNone};
     if (associatedOnly) {
       for (int n = 1; n <= associated.Count(); ++n)
         choice.Items.push_back(associated.Rec(n).FileName + extension);
     } else if (folderThere) {
-      for (std::string& name : BankFilesIn(folder)) choice.Items.push_back(std::move(name));
+      for (std::string& name : FilesIn(folder, kind)) choice.Items.push_back(std::move(name));
     }
     choice.Selected = 0;
     for (int i = 1; i < static_cast<int>(choice.Items.size()); ++i)
@@ -337,9 +351,9 @@ TBankChoice MakeBankChoice(const TAssocFiles& associated, const std::string& fil
   return choice;
 }
 
-std::string BankFileOfItem(const std::string& item) {
+std::string FileOfItem(int kind, const std::string& item) {
   if (item.empty() || item == TTransactionForm::kNone) return "-";
-  const std::string extension = DottedExtension(fkBank);
+  const std::string extension = DottedExtension(kind);
   std::string name = item;
   if (name.size() > extension.size() &&
       SameText(std::string_view(name).substr(name.size() - extension.size()), extension))
@@ -357,12 +371,21 @@ void ToggleBankList(const TAssocFiles& associated, bool& associatedOnly) {
   associatedOnly = !associatedOnly;
 }
 
-TBankChoice TTransactionForm::BankChoice() {
-  return MakeBankChoice(portfolio_.BankFiles, Rec.LinkedFile, AssociatedBanksOnly);
+TFileChoice TTransactionForm::BankChoice() {
+  return MakeFileChoice(fkBank, portfolio_.BankFiles, Rec.LinkedFile, AssociatedBanksOnly);
 }
 
 void TTransactionForm::ChooseBank(const std::string& item) {
-  Rec.LinkedFile = BankFileOfItem(item);
+  Rec.LinkedFile = FileOfItem(fkBank, item);
+}
+
+TFileChoice TTransactionForm::PortfolioChoice() {
+  return MakeFileChoice(fkPortfolio, portfolio_.PortfolioFiles, Rec.LinkedFile,
+                        AssociatedPortfoliosOnly);
+}
+
+void TTransactionForm::ChoosePortfolio(const std::string& item) {
+  Rec.LinkedFile = FileOfItem(fkPortfolio, item);
 }
 
 void TTransactionForm::ToggleBankList() {
@@ -394,14 +417,17 @@ void TTransactionForm::AddNameToCompanies() {
   GenSwitch().FileModified(fkCompanies);
 }
 
-void TTransactionForm::AskAssociateBank() {
-  TAssocFiles& files = portfolio_.BankFiles;
-  if (!BankShown() || Rec.LinkedFile == "-" || files.Count() >= TAssocFiles::kCapacity) return;
+void TTransactionForm::AskAssociateLinkedFile() {
+  const int kind = BankShown() ? fkBank : TransferShown() ? fkPortfolio : 0;
+  if (kind == 0) return;
+  TAssocFiles& files = kind == fkBank ? portfolio_.BankFiles : portfolio_.PortfolioFiles;
+  if (Rec.LinkedFile == "-" || files.Count() >= TAssocFiles::kCapacity) return;
   for (int n = 1; n <= files.Count(); ++n)
     if (SameText(files.Rec(n).FileName, Rec.LinkedFile)) return;
+  const std::string word(FolderKindName(kind));
   const int answer =
-      TaskMsgDlg("Associated Bank Files",
-                 "This Bank file [" + Rec.LinkedFile + DottedExtension(fkBank) +
+      TaskMsgDlg("Associated " + word + " Files",
+                 "This " + word + " file [" + Rec.LinkedFile + DottedExtension(kind) +
                      "] is not on the list of associated files for this Portfolio.\r\r"
                      "Do you want to add this name to the list?",
                  false, MsgKind::Confirmation, mbYesNo);
@@ -412,7 +438,7 @@ void TTransactionForm::AskAssociateBank() {
 
 void TTransactionForm::Accept() {
   const TTransactionFields shown = Shown();
-  const bool transferShown = !Rec.TransferDate.empty() || Rec.TransType == 'T';
+  const bool transferShown = TransferShown() || Rec.TransType == 'T';
   AcceptTransaction(Rec, Amounts, shown, shown.Bank || transferShown, MiscOper.ShowBankDate);
   if (Mode == imDelete) return;
   TSecurities& securities = portfolio_.Securities;
@@ -438,7 +464,7 @@ void TTransactionForm::Accept() {
   if (Rec.Security >= 1 && Rec.Security <= securities.Count())
     securities.Rec(Rec.Security) = Security;
   if (Rec.LinkedFile.empty()) Rec.LinkedFile = "-";
-  AskAssociateBank();
+  AskAssociateLinkedFile();
   if (NewSecurity) {
     int pos = 1;
     for (int t = 1; t <= TSecurities::kTables; ++t) securities.SortOrder(t, pos);

@@ -24,32 +24,37 @@ struct TTransactionLabels {
 };
 TTransactionLabels TransactionLabelsOf(char letter, bool showNumber);
 
-// The Bank file list: "- None -" first, then files with their extension.
-struct TBankChoice {
+// A list of Bank or Portfolio files: "- None -" first, then files with
+// their extension.
+struct TFileChoice {
   std::vector<std::string> Items;
   int Selected = 0;
-  std::string Folder;  // the Banks folder, "(?) " before it when it is missing
+  std::string Folder;  // the kind's folder, "(?) " before it when it is missing
 };
 
-// The Bank list of the transaction and dividend dialogs for a record's Bank
-// file ("-" none): the associated files while associatedOnly holds, which
-// turns false when there are none or the file is not among them; else every
-// Bank file of the Banks folder.
-TBankChoice MakeBankChoice(const TAssocFiles& associated, const std::string& file,
+// The list of files of a kind (fkBank, fkPortfolio) for a record's file
+// ("-" none): the associated files while associatedOnly holds, which turns
+// false when there are none or the file is not among them; else every file
+// of the kind's folder.
+TFileChoice MakeFileChoice(int kind, const TAssocFiles& associated, const std::string& file,
                            bool& associatedOnly);
-// The Bank file an item of the list names, at most 16 characters; "-" for
-// "- None -".
-std::string BankFileOfItem(const std::string& item);
-// The list's switch between associated and all files; warns first when no
-// Bank file is associated.
+// The file an item of such a list names, without the kind's extension, at
+// most 16 characters; "-" for "- None -".
+std::string FileOfItem(int kind, const std::string& item);
+// The Bank list's switch between associated and all files; warns first
+// when no Bank file is associated.
 void ToggleBankList(const TAssocFiles& associated, bool& associatedOnly);
 
 class TTransactionForm {
  public:
   enum TField : int { tfType = 1, tfSecurity = 2, tfDate = 3 };
-  // The fields that Enter moves through, in their order; efOk is the OK
-  // button.
+  // The fields that Enter moves through, in their order; efEditSecurity
+  // is the "&Edit..." button, which Enter presses to describe a new
+  // security, and efOk the OK button.
   enum TEnterField : int {
+    efType,
+    efSecurity,
+    efEditSecurity,
     efDate,
     efReference,
     efBasis,
@@ -58,6 +63,7 @@ class TTransactionForm {
     efNet,
     efTotal,
     efBank,
+    efPortfolio,
     efOk
   };
   static constexpr const char* kNone = "- None -";
@@ -85,6 +91,7 @@ class TTransactionForm {
   std::string SecurityText;
   int Basis = 0;  // the broker; 0 "- None -"
   bool AssociatedBanksOnly = true;
+  bool AssociatedPortfoliosOnly = true;
 
   // Ready for the mode and a copy of the record.
   void Prepare(int mode, const TTransactionRec& record);
@@ -99,18 +106,24 @@ class TTransactionForm {
   TTransactionLabels Labels() const { return TransactionLabelsOf(Type(), ShowNumber()); }
   // The Bank account group is shown (a type that posts, not transferred).
   bool BankShown() const;
+  // The "Transfer from" group is shown in its place: the record came from
+  // another Portfolio, which LinkedFile names.
+  bool TransferShown() const { return !Rec.TransferDate.empty(); }
   // The field is shown and takes entries (the price of a consolidation,
   // which shows the old holding, takes none).
   bool Enterable(TEnterField field) const;
   // Where Enter in a field moves: the next enterable field, passing over
   // the number when whole numbers are not shown, and from the number to
-  // the net amount only while numberIsZero (else the total).
+  // the net amount only while numberIsZero (else the total). From the
+  // security box (once left) a new security's name goes to "&Edit..."
+  // first.
   TEnterField NextOnEnter(TEnterField from, bool numberIsZero) const;
 
   // The security box: while typing, the security of that name (without
   // regard to case) is chosen; leaving it, a name no security has makes a
-  // new security; a picked name keeps its code and is never added to a
-  // Companies file.
+  // new security (what the Security dialog said of it stays while its name
+  // does); a picked name keeps its code and is never added to a Companies
+  // file.
   void SecurityTextChanged(const std::string& text);
   void SecurityLeft(const std::string& text);
   void NamePicked(const std::string& name, const std::string& code);
@@ -126,11 +139,16 @@ class TTransactionForm {
 
   // The Bank list for the current switch; may turn the switch to all files
   // (no associated files, or the record's file is not among them).
-  TBankChoice BankChoice();
+  TFileChoice BankChoice();
   // An item of the list ("- None -" or a file with its extension).
   void ChooseBank(const std::string& item);
   // The "Bank" tool-bar item; warns when no Bank file is associated.
   void ToggleBankList();
+  // The Portfolio list of the "Transfer from" group, its items and its
+  // switch between associated and all Portfolio files.
+  TFileChoice PortfolioChoice();
+  void ChoosePortfolio(const std::string& item);
+  void TogglePortfolioList() { AssociatedPortfoliosOnly = !AssociatedPortfoliosOnly; }
 
   // The first required field left empty, with "Incomplete Information".
   TItemCheck Validate() const;
@@ -143,7 +161,8 @@ class TTransactionForm {
   void LayOutAmounts();
   void DefaultNumber();
   void AddNameToCompanies();
-  void AskAssociateBank();
+  // Offers to associate the linked file of the shown group.
+  void AskAssociateLinkedFile();
 
   TPortfolio& portfolio_;
 };

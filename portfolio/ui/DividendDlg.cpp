@@ -22,7 +22,7 @@
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/DialogPlacement.h"
-#include "portfolio/ui/BankChoiceList.h"
+#include "portfolio/ui/FileChoiceList.h"
 #include "portfolio/ui/MoneyField.h"
 
 namespace tw {
@@ -277,7 +277,7 @@ void TDividendDlg::ShowAmounts() {
 }
 
 void TDividendDlg::FillBankList() {
-  ShowBankChoice(Form.BankChoice(), Form.AssociatedBanksOnly, bank_, folder_, bankSwitch_);
+  ShowFileChoice(Form.BankChoice(), fkBank, Form.AssociatedBanksOnly, bank_, folder_, bankSwitch_);
 }
 
 void TDividendDlg::showEvent(QShowEvent* event) {

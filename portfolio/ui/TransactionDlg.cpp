@@ -23,8 +23,8 @@
 #include "core/ui/DialogPlacement.h"
 #include "data/Portfolio.h"
 #include "portfolio/TransactionPrepare.h"
-#include "portfolio/ui/BankChoiceList.h"
 #include "portfolio/ui/CompareCostsDlg.h"
+#include "portfolio/ui/FileChoiceList.h"
 #include "portfolio/ui/MoneyField.h"
 #include "portfolio/ui/NameListPicker.h"
 #include "portfolio/ui/SecurityDlg.h"
@@ -155,10 +155,22 @@ void TTransactionDlg::BuildFields() {
   bank->addWidget(bankSwitch_, 0, 2);
   bank->addWidget(folder_, 1, 1, 1, 2);
 
+  // A transferred record names the Portfolio it came from where others name
+  // their Bank file.
+  transferGroup_ = new QGroupBox(QStringLiteral("Transfer from"));
+  donor_ = new QComboBox;
+  donorSwitch_ = new QToolButton;
+  donorSwitch_->setText(QStringLiteral("Portfolio"));
+  auto* transfer = new QHBoxLayout(transferGroup_);
+  transfer->addWidget(Label(QStringLiteral("Por&tfolio"), donor_));
+  transfer->addWidget(donor_, 1);
+  transfer->addWidget(donorSwitch_);
+
   Body()->addWidget(transGroup_);
   Body()->addWidget(costsGroup_);
   Body()->addWidget(detailsGroup_);
   Body()->addWidget(bankGroup_);
+  Body()->addWidget(transferGroup_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(type_, &QComboBox::currentIndexChanged, this, [this] { TypeChosen(); });
@@ -187,11 +199,16 @@ void TTransactionDlg::BuildFields() {
     Form.ToggleBankList();
     FillBankList();
   });
+  connect(donor_, &QComboBox::currentIndexChanged, this, [this] {
+    if (!loading_) Form.ChoosePortfolio(ToCp1252(donor_->currentText()));
+  });
+  connect(donorSwitch_, &QToolButton::clicked, this, [this] {
+    Form.TogglePortfolioList();
+    FillPortfolioList();
+  });
 
   OnLeave(security_, [this] {
-    Form.SecurityLeft(ToCp1252(security_->currentText()));
-    LayOutForType();
-    ShowAmounts();
+    SecurityLeft();
     return true;
   });
   // The date is taken once the edit has read what was typed, which it
@@ -204,12 +221,15 @@ void TTransactionDlg::BuildFields() {
   OnLeave(reference_, referenceLeft);
   // Moving on with Enter skips the leave, so the reference is read first.
   using F = TTransactionForm::TEnterField;
+  OnEnter(type_, [this] { FocusField(NextOnEnter(F::efType)); });
+  OnEnter(security_, [this] { SecurityEntered(); });
   OnEnter(reference_, [this, referenceLeft] {
     referenceLeft();
     FocusField(NextOnEnter(F::efReference));
   });
   OnEnter(basis_, [this] { FocusField(NextOnEnter(F::efBasis)); });
   OnEnter(bank_, [this] { FocusField(NextOnEnter(F::efBank)); });
+  OnEnter(donor_, [this] { FocusField(NextOnEnter(F::efPortfolio)); });
   number_->OnChange = [this](TNumEdit2*) { SetEnterOrder(); };
   OnLeave(price_->InnerEdit(), [this] {
     if (Form.Amounts.PriceTyped(Committed(price_))) ShowAmounts();
@@ -261,13 +281,19 @@ void TTransactionDlg::LoadRecord(const TTransactionRec& record, int mode) {
   transfer_->setText(FromCp1252("[Transferred: " + Form.Rec.TransferDate + "]"));
   transfer_->setVisible(!Form.Rec.TransferDate.empty());
   FillBankList();
+  if (Form.TransferShown()) FillPortfolioList();
   loading_ = false;
   LayOutForType();
   ShowAmounts();
 }
 
 void TTransactionDlg::FillBankList() {
-  ShowBankChoice(Form.BankChoice(), Form.AssociatedBanksOnly, bank_, folder_, bankSwitch_);
+  ShowFileChoice(Form.BankChoice(), fkBank, Form.AssociatedBanksOnly, bank_, folder_, bankSwitch_);
+}
+
+void TTransactionDlg::FillPortfolioList() {
+  ShowFileChoice(Form.PortfolioChoice(), fkPortfolio, Form.AssociatedPortfoliosOnly, donor_,
+                 nullptr, donorSwitch_);
 }
 
 void TTransactionDlg::LayOutForType() {
@@ -299,14 +325,16 @@ void TTransactionDlg::LayOutForType() {
   price_->setEnabled(Form.Type() != 'N');
   costsGroup_->setVisible(typed && shown.DealingCosts && Form.Mode != imDelete);
   bankGroup_->setVisible(shown.Bank);
+  transferGroup_->setVisible(Form.TransferShown());
   bankLabel_->setText(FromCp1252(labels.Bank));
   bank_->setToolTip(FromCp1252(labels.BankHint));
   SetEnterOrder();
 }
 
 QWidget* TTransactionDlg::EnterField(TTransactionForm::TEnterField field) const {
-  QWidget* const fields[] = {date_, reference_, basis_, price_,    number_,
-                             net_,  total_,     bank_,  OkButton()};
+  QWidget* const fields[] = {type_,  security_, editSecurity_, date_, reference_,
+                             basis_, price_,    number_,       net_,  total_,
+                             bank_,  donor_,    OkButton()};
   return fields[field];
 }
 
@@ -350,6 +378,36 @@ void TTransactionDlg::TypeChosen() {
   FillBankList();
 }
 
+void TTransactionDlg::SecurityLeft() {
+  Form.SecurityLeft(ToCp1252(security_->currentText()));
+  if (const QString text = FromCp1252(Form.SecurityText); security_->currentText() != text) {
+    loading_ = true;
+    security_->setEditText(text);
+    loading_ = false;
+  }
+  if (Form.NewSecurity) {
+    // A new security is bought first.
+    const QSignalBlocker blocker(type_);
+    type_->setCurrentIndex(static_cast<int>(kTypeCodes.find(Form.Type())));
+  }
+  LayOutForType();
+  ShowAmounts();
+}
+
+void TTransactionDlg::SecurityEntered() {
+  using F = TTransactionForm::TEnterField;
+  SecurityLeft();
+  F next = Form.NextOnEnter(F::efSecurity, false);
+  if (next == F::efEditSecurity) {
+    if (!EditSecurity()) {
+      FocusField(security_);
+      return;
+    }
+    next = Form.NextOnEnter(F::efEditSecurity, false);
+  }
+  FocusField(EnterField(next));
+}
+
 void TTransactionDlg::SelectName() {
   int source = MasterFiles.ChosenSource;
   std::string name = ToCp1252(security_->currentText());
@@ -365,16 +423,17 @@ void TTransactionDlg::SelectName() {
   ShowAmounts();
 }
 
-void TTransactionDlg::EditSecurity() {
+bool TTransactionDlg::EditSecurity() {
   const std::optional<TSecurityRec> edited =
       RunSecurityDlg(this, Form.NewSecurity ? imAdd : imEdit, Form.Security, portfolio_);
-  if (!edited) return;
+  if (!edited) return false;
   Form.SecurityEdited(*edited);
   loading_ = true;
   security_->setEditText(FromCp1252(Form.SecurityText));
   loading_ = false;
   LayOutForType();
   ShowAmounts();
+  return true;
 }
 
 void TTransactionDlg::Compare() {
@@ -422,6 +481,7 @@ void TTransactionDlg::showEvent(QShowEvent* event) {
   transGroup_->setEnabled(!deleting);
   detailsGroup_->setEnabled(!deleting);
   bankGroup_->setEnabled(!deleting);
+  transferGroup_->setEnabled(!deleting);
   ShowMode(Form.Mode, QStringLiteral(" transaction"), {3121, 3122, 3123}, type_);
 }
 

@@ -57,6 +57,9 @@ class TTransactionDlg : public TItemDialog, public TDealCostsOwner {
   QComboBox* BankBox() const { return bank_; }
   QGroupBox* BankGroup() const { return bankGroup_; }
   QGroupBox* CostsGroup() const { return costsGroup_; }
+  QGroupBox* TransferGroup() const { return transferGroup_; }
+  QComboBox* PortfolioBox() const { return donor_; }
+  QPushButton* EditSecurityButton() const { return editSecurity_; }
 
   // The comparison dialog, for tests; the program's own when unset.
   std::function<std::optional<int>(int basis, double net)> RunCompare;
@@ -82,9 +85,15 @@ class TTransactionDlg : public TItemDialog, public TDealCostsOwner {
   QWidget* NextOnEnter(TTransactionForm::TEnterField from) const;
   void ShowAmounts();
   void FillBankList();
+  void FillPortfolioList();
   void TypeChosen();
+  void SecurityLeft();
+  // Enter in the security box: a new name is described in the Security
+  // dialog before the date.
+  void SecurityEntered();
   void SelectName();
-  void EditSecurity();
+  // The Security dialog for the security; true on OK.
+  bool EditSecurity();
   void Compare();
   void ShowItemised();
 
@@ -96,6 +105,7 @@ class TTransactionDlg : public TItemDialog, public TDealCostsOwner {
   QGroupBox* detailsGroup_;
   QGroupBox* costsGroup_;
   QGroupBox* bankGroup_;
+  QGroupBox* transferGroup_;
   QComboBox* type_;
   QComboBox* security_;
   QPushButton* editSecurity_;
@@ -118,6 +128,8 @@ class TTransactionDlg : public TItemDialog, public TDealCostsOwner {
   QToolButton* bankSwitch_;
   QLabel* bankLabel_;
   QLabel* folder_;
+  QComboBox* donor_;
+  QToolButton* donorSwitch_;
   bool loading_ = false;
 };
 

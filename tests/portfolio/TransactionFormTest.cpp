@@ -94,31 +94,115 @@ TEST_F(TransactionFormTest, APurchaseAndASaleOf1000At250pAreStoredWithTheirSigns
 
 TEST_F(TransactionFormTest, EnterWalksTheShownFieldsOfTheTypeInOrder) {
   using F = TTransactionForm::TEnterField;
-  // The fields from the date to OK, Enter after Enter.
+  // The fields from the type to OK, Enter after Enter.
   const auto walk = [this](bool numberIsZero) {
     std::string fields;
-    for (F f = F::efDate; f != F::efOk; f = form.NextOnEnter(f, numberIsZero))
-      fields += "DRBPMNTK"[f];
+    for (F f = F::efType; f != F::efOk; f = form.NextOnEnter(f, numberIsZero))
+      fields += "YSEDRBPMNTKF"[f];
     return fields;
   };
   struct Case {
     char type;
+    const char* security;
     bool numberIsZero;
-    const char* fields;  // Date, Reference, Basis, Price, nuMber, Net, Total, banK
+    // tYpe, Security, Edit..., Date, Reference, Basis, Price, nuMber, Net,
+    // Total, banK, portFolio
+    const char* fields;
   };
   const Case cases[] = {
-      {'B', true, "DRBPMNTK"}, {'B', false, "DRBPMTK"}, {'S', false, "DRBPMTK"},
-      {'C', false, "DRM"},     {'R', true, "DRPMTK"},   {'N', false, "DRM"},
-      {'D', false, "DRPMT"},
+      {'B', "Acme", true, "YSDRBPMNTK"}, {'B', "Acme", false, "YSDRBPMTK"},
+      {'S', "Acme", false, "YSDRBPMTK"}, {'C', "Acme", false, "YSDRM"},
+      {'R', "Acme", true, "YSDRPMTK"},   {'N', "Acme", false, "YSDRM"},
+      {'D', "Acme", false, "YSDRPMT"},   {'B', "Newco", false, "YSEDRBPMTK"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(1, c.type) + (c.numberIsZero ? " number 0" : ""));
-    Enter(c.type, "Acme", 250, 1000, "Current.ba3");
+    SCOPED_TRACE(std::string(1, c.type) + c.security + (c.numberIsZero ? " number 0" : ""));
+    Enter(c.type, c.security, 250, 1000, "Current.ba3");
     EXPECT_EQ(walk(c.numberIsZero), c.fields);
   }
   Enter('B', "Acme", 250, 1000, "Current.ba3");
   form.Mode = imDelete;
-  EXPECT_EQ(walk(false), "DRPMTK");
+  EXPECT_EQ(walk(false), "YSDRPMTK");
+  // A record transferred in names its donor Portfolio in the Bank list's place.
+  TTransactionRec in = form.Rec;
+  in.TransferDate = "05Feb13";
+  form.Prepare(imDelete, in);
+  EXPECT_EQ(walk(false), "YSDRPMTF");
+}
+
+TEST_F(TransactionFormTest, LeavingTheBoxDropsLeadingSpacesAndKeepsWhatWasSaidOfANewName) {
+  Enter('S', " acme", 250, 1000, "- None -");
+  EXPECT_EQ(form.SecurityText, "acme");
+  EXPECT_EQ(form.Rec.Security, acme);
+  EXPECT_FALSE(form.NewSecurity);
+  EXPECT_EQ(form.Type(), 'S');
+
+  Enter('B', "Newco", 250, 1000, "- None -");
+  ASSERT_TRUE(form.NewSecurity);
+  TSecurityRec described = form.Security;
+  described.Code = "NEW";
+  described.PriceUnit = 1;
+  form.SecurityEdited(described);
+  form.SecurityLeft("Newco");
+  EXPECT_EQ(form.Security.Code, "NEW");
+  EXPECT_EQ(form.Amounts.PriceUnit, 1);
+  EXPECT_DOUBLE_EQ(form.Amounts.Net, 250000) << "priced in pounds";
+  // A code picked for the name is taken.
+  form.NamePicked("Newco", "NWC");
+  EXPECT_EQ(form.Security.Code, "NWC");
+  // Another name typed is another security.
+  form.NameTyped();
+  form.SecurityTextChanged("Newco Two");
+  form.SecurityLeft("Newco Two");
+  EXPECT_EQ(form.Security.Name, "Newco Two");
+  EXPECT_EQ(form.Security.Code, "");
+  EXPECT_EQ(form.Amounts.PriceUnit, 100);
+}
+
+TEST_F(TransactionFormTest, ATransferredRecordShowsItsDonorPortfolioAndKeepsIt) {
+  test::TempDir portfolios;
+  DataPaths[fkPortfolio] = portfolios.path().string();
+  for (const char* name : {"Donor.ac7", "Other.ac7"}) test::WriteBytes(portfolios / name, "");
+  p.PortfolioFiles.InsertFile(1);
+  p.PortfolioFiles.Rec(1).FileName = "Other";
+  TTransactionRec in;
+  ClearTransactionRecord(in);
+  in.TransType = 'B';
+  in.Security = acme;
+  in.DateText = "05Feb13";
+  in.DateSerial = DateTextToSerial("05Feb13");
+  in.TransferDate = "05Feb13";
+  in.LinkedFile = "Donor";
+  in.Number = 100;
+  in.Price = 250;
+  in.Total = 250;
+  form.LoadedBank = "Current";
+
+  form.Prepare(imDelete, in);
+  EXPECT_TRUE(form.TransferShown());
+  EXPECT_FALSE(form.BankShown());
+  EXPECT_EQ(form.Rec.LinkedFile, "Donor") << "no Bank file proposed";
+  // The donor is not associated: every Portfolio file is listed.
+  const TFileChoice choice = form.PortfolioChoice();
+  EXPECT_FALSE(form.AssociatedPortfoliosOnly);
+  EXPECT_EQ(choice.Items, (std::vector<std::string>{"- None -", "Donor.ac7", "Other.ac7"}));
+  EXPECT_EQ(choice.Selected, 1);
+  form.Accept();
+  EXPECT_EQ(form.Rec.LinkedFile, "Donor");
+  EXPECT_EQ(form.Rec.TransferDate, "05Feb13");
+  EXPECT_DOUBLE_EQ(form.Rec.Total, 250);
+  EXPECT_TRUE(ui_.messages.empty());
+
+  // Taken as an edit, the donor is offered to the associated Portfolio files.
+  ui_.QueueAnswer(mrYes);
+  form.Prepare(imEdit, in);
+  form.Accept();
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "Associated Portfolio Files");
+  EXPECT_NE(ui_.messages[0].text.find("This Portfolio file [Donor.ac7]"), std::string::npos);
+  ASSERT_EQ(p.PortfolioFiles.Count(), 2);
+  EXPECT_EQ(p.PortfolioFiles.Rec(2).FileName, "Donor");
+  EXPECT_EQ(p.BankFiles.Count(), 0);
 }
 
 TEST_F(TransactionFormTest, ATypedTotalWorksOutTheLargestNumberItPays) {
@@ -196,7 +280,7 @@ TEST_F(TransactionFormTest, TheBankListProposesAndKeepsASixteenCharacterNameWhol
   record.Security = acme;
   record.LinkedFile = "sixteencharsname";
   form.Prepare(imEdit, record);
-  const TBankChoice choice = form.BankChoice();
+  const TFileChoice choice = form.BankChoice();
   EXPECT_TRUE(form.AssociatedBanksOnly);
   EXPECT_EQ(choice.Items, (std::vector<std::string>{"- None -", "SixteenCharsName.ba3"}));
   EXPECT_EQ(choice.Selected, 1);
@@ -212,7 +296,7 @@ TEST_F(TransactionFormTest, WithoutAssociatedFilesTheListShowsEveryBankFile) {
   TTransactionRec record;
   ClearTransactionRecord(record);
   form.Prepare(imAdd, record);
-  TBankChoice choice = form.BankChoice();
+  TFileChoice choice = form.BankChoice();
   EXPECT_FALSE(form.AssociatedBanksOnly);
   EXPECT_EQ(choice.Items, (std::vector<std::string>{"- None -", "Current.ba3", "Other.ba3",
                                                     "SixteenCharsName.ba3"}));

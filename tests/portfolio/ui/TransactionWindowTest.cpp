@@ -21,6 +21,7 @@
 #include "core/UiPort.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/ui/EnterTransactions.h"
+#include "portfolio/ui/SecurityDlg.h"
 #include "portfolio/ui/TotalDlg.h"
 #include "portfolio/ui/TransactionDlg.h"
 #include "support/TestFiles.h"
@@ -256,6 +257,80 @@ TEST_F(TransactionWindowTest, ADateTypedAndLeftWithTheMouseIsKept) {
   QApplication::processEvents();
   EXPECT_EQ(dialog->Record().DateText, "05Apr13");
   EXPECT_EQ(dialog->Record().BankDateText, "05Apr13");
+}
+
+TEST_F(TransactionWindowTest, ARecordTransferredInShowsItsDonorPortfolioInPlaceOfTheBankFile) {
+  test::TempDir portfolios;
+  DataPaths[fkPortfolio] = portfolios.path().string();
+  test::WriteBytes(portfolios / "Donor.ac7", "");
+  for (const bool transferred : {true, false}) {
+    SCOPED_TRACE(transferred);
+    TTransactionRec record = Blank();
+    record.TransType = 'B';
+    record.Security = acme;
+    record.DateText = record.BankDateText = "05Feb13";
+    record.Number = 100;
+    record.Price = 250;
+    record.Total = 250;
+    record.LinkedFile = transferred ? "Donor" : "-";
+    if (transferred) record.TransferDate = "05Feb13";
+    auto dialog = Dialog(imDelete, record);
+    EXPECT_EQ(dialog->TransferGroup()->isVisibleTo(dialog.get()), transferred);
+    EXPECT_EQ(dialog->BankGroup()->isVisibleTo(dialog.get()), !transferred);
+    if (transferred) {
+      EXPECT_EQ(dialog->TransferGroup()->title(), "Transfer from");
+      EXPECT_EQ(dialog->PortfolioBox()->currentText(), "Donor.ac7");
+      // Nothing but the deletion itself can be chosen.
+      EXPECT_FALSE(dialog->PortfolioBox()->isEnabled());
+    }
+    QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->Record().LinkedFile, record.LinkedFile);
+  }
+}
+
+TEST_F(TransactionWindowTest, EnterInTheSecurityBoxDescribesANewNameBeforeTheDate) {
+  const auto enter = [] {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    return QApplication::focusWidget();
+  };
+  struct Case {
+    bool ok;  // the Security dialog closes with OK
+    bool toDate;
+  };
+  for (const Case c : {Case{true, true}, Case{false, false}}) {
+    SCOPED_TRACE(c.ok);
+    auto dialog = Dialog(imAdd, Blank());
+    ASSERT_EQ(QApplication::focusWidget(), dialog->TypeBox());
+    QTest::keyClick(dialog->TypeBox(), Qt::Key_Down);
+    QTest::keyClick(dialog->TypeBox(), Qt::Key_Down);
+    EXPECT_EQ(dialog->TypeBox()->currentText(), "Sell");
+    EXPECT_EQ(enter(), dialog->SecurityBox());
+    QTest::keyClicks(dialog->SecurityBox(), "Acme");
+    EXPECT_EQ(enter(), dialog->DateEdit()) << "a security of the Portfolio";
+
+    dialog->SecurityBox()->setFocus();
+    dialog->SecurityBox()->lineEdit()->selectAll();
+    QTest::keyClicks(dialog->SecurityBox(), "Newco");
+    QString described;
+    QTimer::singleShot(0, [&] {
+      auto* security = qobject_cast<TSecurityDlg*>(QApplication::activeModalWidget());
+      ASSERT_NE(security, nullptr);
+      described = security->windowTitle() + ": " + security->NameEdit()->text();
+      security->BuySellBox()->setCurrentIndex(0);
+      c.ok ? security->OkButton()->click() : security->CancelButton()->click();
+    });
+    enter();
+    // The focus the dialog keeps while the Security dialog hands the
+    // activation back.
+    QWidget* const next = dialog->focusWidget();
+    EXPECT_EQ(described, "Add security: Newco");
+    EXPECT_EQ(dialog->TypeBox()->currentText(), "Buy") << "a new security is bought";
+    EXPECT_EQ(next, c.toDate ? static_cast<QWidget*>(dialog->DateEdit()) : dialog->SecurityBox());
+    EXPECT_EQ(dialog->Form.Security.PriceUnit, c.ok ? 1 : 100);
+  }
 }
 
 }  // namespace
