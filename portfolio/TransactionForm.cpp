@@ -348,6 +348,7 @@ TFileChoice MakeFileChoice(int kind, const TAssocFiles& associated, const std::s
     associatedOnly = false;
     fill();
   }
+  choice.AssociatedOnly = associatedOnly;
   return choice;
 }
 

@@ -29,7 +29,8 @@ TTransactionLabels TransactionLabelsOf(char letter, bool showNumber);
 struct TFileChoice {
   std::vector<std::string> Items;
   int Selected = 0;
-  std::string Folder;  // the kind's folder, "(?) " before it when it is missing
+  std::string Folder;          // the kind's folder, "(?) " before it when it is missing
+  bool AssociatedOnly = true;  // the items are the associated files
 };
 
 // The list of files of a kind (fkBank, fkPortfolio) for a record's file

@@ -277,7 +277,7 @@ void TDividendDlg::ShowAmounts() {
 }
 
 void TDividendDlg::FillBankList() {
-  ShowFileChoice(Form.BankChoice(), fkBank, Form.AssociatedBanksOnly, bank_, folder_, bankSwitch_);
+  ShowFileChoice(Form.BankChoice(), fkBank, bank_, folder_, bankSwitch_);
 }
 
 void TDividendDlg::showEvent(QShowEvent* event) {

@@ -10,8 +10,8 @@
 
 namespace tw {
 
-void ShowFileChoice(const TFileChoice& choice, int kind, bool associatedOnly, QComboBox* list,
-                    QLabel* folder, QToolButton* listSwitch) {
+void ShowFileChoice(const TFileChoice& choice, int kind, QComboBox* list, QLabel* folder,
+                    QToolButton* listSwitch) {
   {
     const QSignalBlocker quiet(list);
     list->clear();
@@ -22,8 +22,8 @@ void ShowFileChoice(const TFileChoice& choice, int kind, bool associatedOnly, QC
   const QString word = QString::fromLatin1(FolderKindName(kind));
   listSwitch->setToolTip(
       QStringLiteral("Show just associated %1 files or all %1 files (currently %2)")
-          .arg(word, associatedOnly ? QStringLiteral("just associated files")
-                                    : QStringLiteral("all files")));
+          .arg(word, choice.AssociatedOnly ? QStringLiteral("just associated files")
+                                           : QStringLiteral("all files")));
 }
 
 }  // namespace tw

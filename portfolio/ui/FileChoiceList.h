@@ -13,7 +13,7 @@ class QToolButton;
 namespace tw {
 
 // kind: fkBank or fkPortfolio; folder may be nullptr.
-void ShowFileChoice(const TFileChoice& choice, int kind, bool associatedOnly, QComboBox* list,
-                    QLabel* folder, QToolButton* listSwitch);
+void ShowFileChoice(const TFileChoice& choice, int kind, QComboBox* list, QLabel* folder,
+                    QToolButton* listSwitch);
 
 }  // namespace tw

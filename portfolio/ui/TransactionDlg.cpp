@@ -288,12 +288,11 @@ void TTransactionDlg::LoadRecord(const TTransactionRec& record, int mode) {
 }
 
 void TTransactionDlg::FillBankList() {
-  ShowFileChoice(Form.BankChoice(), fkBank, Form.AssociatedBanksOnly, bank_, folder_, bankSwitch_);
+  ShowFileChoice(Form.BankChoice(), fkBank, bank_, folder_, bankSwitch_);
 }
 
 void TTransactionDlg::FillPortfolioList() {
-  ShowFileChoice(Form.PortfolioChoice(), fkPortfolio, Form.AssociatedPortfoliosOnly, donor_,
-                 nullptr, donorSwitch_);
+  ShowFileChoice(Form.PortfolioChoice(), fkPortfolio, donor_, nullptr, donorSwitch_);
 }
 
 void TTransactionDlg::LayOutForType() {

@@ -298,6 +298,7 @@ TEST_F(TransactionFormTest, WithoutAssociatedFilesTheListShowsEveryBankFile) {
   form.Prepare(imAdd, record);
   TFileChoice choice = form.BankChoice();
   EXPECT_FALSE(form.AssociatedBanksOnly);
+  EXPECT_FALSE(choice.AssociatedOnly);
   EXPECT_EQ(choice.Items, (std::vector<std::string>{"- None -", "Current.ba3", "Other.ba3",
                                                     "SixteenCharsName.ba3"}));
   EXPECT_EQ(choice.Folder, banks_.path().string());

@@ -277,6 +277,16 @@ TEST_F(TransactionWindowTest, ARecordTransferredInShowsItsDonorPortfolioInPlaceO
     auto dialog = Dialog(imDelete, record);
     EXPECT_EQ(dialog->TransferGroup()->isVisibleTo(dialog.get()), transferred);
     EXPECT_EQ(dialog->BankGroup()->isVisibleTo(dialog.get()), !transferred);
+    // Neither file is associated: the list holds every file of its kind.
+    const QString kind = transferred ? "Portfolio" : "Bank";
+    QToolButton* listSwitch = nullptr;
+    for (QToolButton* button : dialog->findChildren<QToolButton*>())
+      if (button->text() == kind) listSwitch = button;
+    ASSERT_NE(listSwitch, nullptr);
+    EXPECT_EQ(
+        listSwitch->toolTip().toStdString(),
+        ("Show just associated " + kind + " files or all " + kind + " files (currently all files)")
+            .toStdString());
     if (transferred) {
       EXPECT_EQ(dialog->TransferGroup()->title(), "Transfer from");
       EXPECT_EQ(dialog->PortfolioBox()->currentText(), "Donor.ac7");
