@@ -81,6 +81,9 @@ struct TPortReportChoices {
   // keeps it.
   int SecuritiesListOrder = 0;
   TDividendsChoices Dividends;
+  // 0 Portfolio and Bank files, 1 Portfolio files only, 2 Bank files only;
+  // a new window keeps it.
+  int AssocFilesContent = 0;
 };
 
 // The run's choices.

@@ -11,6 +11,7 @@
 #include "core/Clock.h"
 #include "core/ScriptedUiPort.h"
 #include "data/PortfolioTestSupport.h"
+#include "reports/AssocFilesReport.h"
 #include "reports/CurrentSummaryReport.h"
 #include "reports/HistoricSummaryReport.h"
 #include "reports/DividendsReport.h"
@@ -104,6 +105,27 @@ TDividendsChoices DividendsChoicesOf(const TCase& c, const TPortfolio& p) {
   return choices;
 }
 
+// The shared Portfolio, loaded as "shared", with its associated Portfolio
+// files; "Associated=none" empties both lists and AllRatesOne puts every
+// rate at 1.
+void BuildAssocFiles(const TCase& c, TReportContent& content, TPortfolio& p,
+                     const fs::path& portfolios, const TPortReportOptions& options) {
+  test::EditCurrent(fkPortfolio, [](TCurrentFile& file) {
+    file.Loaded = true;
+    file.Name = "shared";
+    file.Description = "Shared holdings";
+  });
+  DataPaths[fkPortfolio] = portfolios.string();
+  test::AddAssociatedPortfolios(p, portfolios);
+  for (TAssocFiles* files : {&p.PortfolioFiles, &p.BankFiles}) {
+    if (c.Text("Associated") == "none") files->Clear();
+    for (int n = 1; c.Flag("AllRatesOne", false) && n <= files->Count(); ++n)
+      files->Rec(n).Factor = 1;
+  }
+  content.Title = kAssocFilesReportTitle;
+  BuildAssocFilesReport(content, p, c.Number("Content", 0), options, BankAccount());
+}
+
 class PortReportsGolden : public test::PortfolioTestBase,
                           public ::testing::WithParamInterface<std::string> {
  protected:
@@ -113,7 +135,7 @@ class PortReportsGolden : public test::PortfolioTestBase,
   }
   ~PortReportsGolden() override { SetClock({}); }
 
-  test::TempDir banks_;
+  test::TempDir banks_, portfolios_;
 };
 
 TEST_P(PortReportsGolden, TextAndCsvExportsMatch) {
@@ -134,6 +156,8 @@ TEST_P(PortReportsGolden, TextAndCsvExportsMatch) {
   if (report == "historic") {
     content.Title = kHistoricSummaryTitle;
     BuildHistoricSummary(content, p, HistoricChoicesOf(c, p), options);
+  } else if (report == "assoc") {
+    BuildAssocFiles(c, content, p, portfolios_.path(), options);
   } else if (report == "summary") {
     content.Title = kCurrentSummaryTitle;
     BuildCurrentSummary(content, p, SummaryChoicesOf(c, p), options, BankAccount());

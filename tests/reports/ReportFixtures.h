@@ -11,6 +11,7 @@
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "data/Portfolio.h"
+#include "data/PortfolioFileWriter.h"
 #include "data/PortfolioTestSupport.h"
 #include "data/ShareTotals.h"
 #include "support/TestFiles.h"
@@ -54,6 +55,38 @@ inline void AddBankLink(TPortfolio& p, const std::string& file, double rate) {
 inline void Finish(TPortfolio& p) {
   p.RebuildDateOrder();
   TShareTotals(p).ComputeAll(kNoDateLimit, 0);
+}
+
+// A Portfolio file in its own currency whose stored total value is value.
+inline void WritePortfolioFile(const std::filesystem::path& folder, const std::string& name,
+                               const std::string& description, const std::string& symbol,
+                               double value) {
+  TPortfolio p;
+  p.Clear();
+  p.Currencies.Base().Symbol = symbol;
+  const int n = AddPricedSecurity(p, "Holding", kShareType, 1, value);
+  AddTransaction(p, {n, 'B', "01Jan13", 1, value, value});
+  Finish(p);
+  TDataFileHeader header;
+  header.Description = description;
+  WriteBytes(folder / (name + DottedExtension(fkPortfolio)), PortfolioFileBytes(p, header).Bytes);
+}
+
+inline void AddPortfolioLink(TPortfolio& p, const std::string& file, double rate) {
+  p.PortfolioFiles.InsertFile(p.PortfolioFiles.Count() + 1);
+  TAssocFile& link = p.PortfolioFiles.Rec(p.PortfolioFiles.Count());
+  link.FileName = file;
+  link.Factor = rate;
+}
+
+// The associated Portfolio files of the shared Portfolio: "pension",
+// worth 10,000.00 in pounds, and "euro", worth 2,000.00 in euros at 1.15
+// to the pound, written into the Portfolios folder given.
+inline void AddAssociatedPortfolios(TPortfolio& p, const std::filesystem::path& portfolios) {
+  AddPortfolioLink(p, "pension", 1);
+  AddPortfolioLink(p, "euro", 1.15);
+  WritePortfolioFile(portfolios, "pension", "Pension fund", "\xa3", 10000);
+  WritePortfolioFile(portfolios, "euro", "Euro holdings", "\x80", 2000);
 }
 
 inline void MakeSharedPortfolio(TPortfolio& p, const std::filesystem::path& banks) {
