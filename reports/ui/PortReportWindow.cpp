@@ -10,8 +10,8 @@
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"
 #include "reports/CurrentSummaryReport.h"
-#include "reports/HistoricSummaryReport.h"
 #include "reports/DividendsReport.h"
+#include "reports/HistoricSummaryReport.h"
 #include "reports/InstrumentsReport.h"
 #include "reports/SecuritiesReport.h"
 #include "reports/TransactionsReport.h"
@@ -27,18 +27,6 @@ constexpr int kTransactionsItem = 1;
 constexpr int kDividendsItem = 2;
 constexpr int kSecuritiesItem = 4;
 constexpr int kSecurityTypesItem = 5;
-
-void Join(TPortReportWindow& window, int entryItem, TPortSwitch& portSwitch,
-          TCommandDispatcher& dispatcher) {
-  window.OnSpecify = [&portSwitch] { portSwitch.SpecifyActiveReport(); };
-  window.OnPresentationOptions = [&dispatcher](int page) {
-    if (dispatcher.Targets.Gen) dispatcher.Targets.Gen->ShowPresentationOptions(page);
-  };
-  // Owned by the window: freed with it.
-  auto* popup = new TPortPopupMenu(&window, dispatcher);
-  popup->SetEntryShortCut(entryItem, QStringLiteral("Ctrl+E"));
-  window.SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
-}
 
 // The status bar names the chosen security, or nothing when every
 // security is shown.
@@ -57,6 +45,18 @@ bool IsActiveSubWindow(const QWidget& window) {
 }
 
 }  // namespace
+
+void JoinPortReport(TPortReportWindow& window, int entryItem, TPortSwitch& portSwitch,
+                    TCommandDispatcher& dispatcher) {
+  window.OnSpecify = [&portSwitch] { portSwitch.SpecifyActiveReport(); };
+  window.OnPresentationOptions = [&dispatcher](int page) {
+    if (dispatcher.Targets.Gen) dispatcher.Targets.Gen->ShowPresentationOptions(page);
+  };
+  // Owned by the window: freed with it.
+  auto* popup = new TPortPopupMenu(&window, dispatcher);
+  popup->SetEntryShortCut(entryItem, QStringLiteral("Ctrl+E"));
+  window.SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
+}
 
 void TPortReportWindow::RebuildReport() {
   TReportWindow::RebuildReport();
@@ -79,7 +79,7 @@ TPortReportWindow* MakeCurrentSummaryReport(TPortfolio& portfolio, TBankAccount&
   window->OnDeactivated = [name = window->Spec().FormName] {
     GenSwitch().DisablePrintIfActive(name);
   };
-  Join(*window, kUpdateItem, portSwitch, dispatcher);
+  JoinPortReport(*window, kUpdateItem, portSwitch, dispatcher);
   return window;
 }
 
@@ -93,7 +93,7 @@ TPortReportWindow* MakeHistoricSummaryReport(TPortfolio& portfolio, TPortSwitch&
         ResolveChoices(choices, portfolio);
         BuildHistoricSummary(content, portfolio, choices, CurrentPortReportOptions());
       });
-  Join(*window, kUpdateItem, portSwitch, dispatcher);
+  JoinPortReport(*window, kUpdateItem, portSwitch, dispatcher);
   return window;
 }
 
@@ -114,7 +114,7 @@ TPortReportWindow* MakeTransactionsReport(TPortfolio& portfolio, TPortSwitch& po
   window->OnActivated = [&portfolio] {
     ShowChosenSecurity(portfolio, PortReportChoices().Transactions.Scope.SecurityNo);
   };
-  Join(*window, kTransactionsItem, portSwitch, dispatcher);
+  JoinPortReport(*window, kTransactionsItem, portSwitch, dispatcher);
   return window;
 }
 
@@ -126,7 +126,7 @@ TPortReportWindow* MakeSecuritiesReport(TPortfolio& portfolio, TPortSwitch& port
         BuildSecuritiesReport(content, portfolio, PortReportChoices().SecuritiesListOrder,
                               CurrentPortReportOptions());
       });
-  Join(*window, kSecuritiesItem, portSwitch, dispatcher);
+  JoinPortReport(*window, kSecuritiesItem, portSwitch, dispatcher);
   return window;
 }
 
@@ -135,7 +135,7 @@ TPortReportWindow* MakeInstrumentsReport(TPortfolio& portfolio, TPortSwitch& por
   auto* window = new TPortReportWindow(
       {fkPortfolio, wtSecurityTypesReport, "TInstrumentsReport", kInstrumentsReportTitle, 4107, 0},
       [&portfolio](TReportContent& content) { BuildInstrumentsReport(content, portfolio); });
-  Join(*window, kSecurityTypesItem, portSwitch, dispatcher);
+  JoinPortReport(*window, kSecurityTypesItem, portSwitch, dispatcher);
   return window;
 }
 
@@ -157,7 +157,7 @@ TPortReportWindow* MakeDividendsReport(TPortfolio& portfolio, TPortSwitch& portS
   };
   window->ActivatesOnBuild = true;
   window->OfferSmartScrolling();
-  Join(*window, kDividendsItem, portSwitch, dispatcher);
+  JoinPortReport(*window, kDividendsItem, portSwitch, dispatcher);
   return window;
 }
 

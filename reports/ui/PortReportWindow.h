@@ -37,6 +37,12 @@ class TPortReportWindow : public TReportWindow, public TPortReport {
   bool ActivatesOnBuild = false;
 };
 
+// Binds a Portfolio report window to the controller's Specify, the
+// presentation options and the Portfolio popup's submenus, with Ctrl+E on
+// the Entries item entryItem.
+void JoinPortReport(TPortReportWindow& window, int entryItem, TPortSwitch& portSwitch,
+                    TCommandDispatcher& dispatcher);
+
 // "Current Summary" (121). A new window starts from every type in the
 // "Normal" style; the date, division and the two boxes stay as chosen. It
 // disables printing and Specify on deactivation only while it is still the

@@ -8,6 +8,8 @@
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/ui/PortWindowHost.h"
+#include "reports/ui/AssocFilesReport.h"
+#include "reports/ui/AssocFilesReportDlg.h"
 #include "reports/ui/CurSumReportDlg.h"
 #include "reports/ui/DiviReportDlg.h"
 #include "reports/ui/HstSumReportDlg.h"
@@ -25,7 +27,7 @@ class TPortSpecifyDialogsQt : public TReportSpecifyDialogs {
 
   bool Offers(int tag) const override {
     return tag == wtCurrentSummary || tag == wtHistoricSummary || tag == wtTransactionsReport ||
-           tag == wtDividendsReport || tag == wtSecuritiesReport;
+           tag == wtDividendsReport || tag == wtSecuritiesReport || tag == wtAssociatedFilesReport;
   }
   bool Execute(int tag) override {
     if (tag == wtCurrentSummary) {
@@ -46,6 +48,10 @@ class TPortSpecifyDialogsQt : public TReportSpecifyDialogs {
     }
     if (tag == wtDividendsReport) {
       TDiviReportDlg dialog(PortReportChoices().Dividends, Portfolio(), MiscPres.ShowFID, owner_);
+      return dialog.exec() == mrOk;
+    }
+    if (tag == wtAssociatedFilesReport) {
+      TAssocFilesReportDlg dialog(PortReportChoices().AssocFilesContent, owner_);
       return dialog.exec() == mrOk;
     }
     return false;
@@ -79,6 +85,9 @@ TPortReportsBinding::TPortReportsBinding(TPortWindowHost& host, TPortSwitch& por
   });
   host.Bind(wtDividendsReport, [&portSwitch, &dispatcher]() -> QWidget* {
     return MakeDividendsReport(Portfolio(), portSwitch, dispatcher);
+  });
+  host.Bind(wtAssociatedFilesReport, [&portSwitch, &dispatcher]() -> QWidget* {
+    return MakeAssocFilesReport(Portfolio(), BankAccount(), portSwitch, dispatcher);
   });
 }
 

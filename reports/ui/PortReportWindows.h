@@ -1,8 +1,9 @@
 #pragma once
 // Binds the Portfolio report windows that exist (121 current summary, 122
 // historic summary, 123 transactions, 124 dividends, 126 securities, 127
-// types of security) and their Specify dialogs into the Portfolio
-// controller for as long as it lives, and presets the run's report choices.
+// types of security, 130 associated files) and their Specify dialogs into
+// the Portfolio controller for as long as it lives, and presets the run's
+// report choices.
 #include <memory>
 
 #include "portfolio/PortServices.h"

@@ -1,6 +1,6 @@
 // The associated files summary as a work-copy read: what it may open, what
 // it leaves as it was, and the cells where a rate or a file could give a
-// wrong or unreadable figure.
+// wrong or unreadable figure; and the rules of its Specify dialog.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +12,7 @@
 #include "core/GenSwitch.h"
 #include "data/PortfolioTestSupport.h"
 #include "reports/AssocFilesReport.h"
+#include "reports/AssocFilesReportForm.h"
 #include "reports/PortReportOptions.h"
 #include "reports/ReportFixtures.h"
 
@@ -186,6 +187,26 @@ TEST_F(AssocFilesReportTest, ALongCurrencySymbolStillGivesATagOfFourCharacters) 
   EXPECT_NE(csv.find(",mine,:,My holdings,[GB],"), std::string::npos) << csv;
   EXPECT_NE(csv.find(",dollars,:,Dollar account,[US],"), std::string::npos) << csv;
   EXPECT_NE(csv.find("     1.250  [US/GB]"), std::string::npos) << csv;
+}
+
+TEST(AssocFilesReportForm, ShowsTheStoredContentAndStoresOnlyAChoiceAtOk) {
+  const struct {
+    int stored, checked, after;
+  } cases[] = {
+      {kAssocPortfolioAndBank, kAssocBanksOnly, kAssocBanksOnly},
+      {kAssocBanksOnly, kAssocPortfoliosOnly, kAssocPortfoliosOnly},
+      {kAssocPortfoliosOnly, 3, kAssocPortfoliosOnly},  // no such choice
+      {-1, -1, kAssocPortfolioAndBank},                 // a stored value out of range
+  };
+  for (const auto& c : cases) {
+    int content = c.stored;
+    TAssocFilesReportForm form(content);
+    EXPECT_EQ(form.Checked(), c.stored == -1 ? 0 : c.stored);
+    form.Check(c.checked);
+    EXPECT_EQ(content, c.stored) << "before OK";
+    form.Ok();
+    EXPECT_EQ(content, c.after);
+  }
 }
 
 }  // namespace
