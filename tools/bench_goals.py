@@ -149,6 +149,8 @@ GOALS = [
          0.016),
     Time("Dividends report of 2,500 dividends built, divided by dividend type",
          "PortReportsBench", ["BM_DividendsReport"], 0.016),
+    PairedRatio("Associated files summary of 20 + 20 files vs their 40 summary reads, in turn",
+                "AssocFilesBench", "BuildBesideSummaryReads", "build", "reads", 1.5),
     Time("Balance after the first of 2,500 bank entries", "BankBench",
          ["BM_BalanceAfterFirstRow"], 0.001),
     PairedRatio("Save report to file (5,000 lines) vs the report control's export, in turn",
