@@ -1,7 +1,8 @@
 // Renders the reports in each style and division and their Specify
-// dialogs in each date mode, and the securities list in each order with its
-// dialog and the types list, to PNG files for a look by eye (see
-// tests/controls/ui/PictureFolder.h).
+// dialogs in each date mode, the securities list in each order with its
+// dialog and the types list, and the associated files summary with and
+// without its local column and its dialog, to PNG files for a look by eye
+// (see tests/controls/ui/PictureFolder.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioTestSupport.h"
+#include "reports/AssocFilesReport.h"
 #include "reports/CurrentSummaryReport.h"
 #include "reports/HistoricSummaryReport.h"
 #include "reports/DividendsReport.h"
@@ -29,6 +31,7 @@
 #include "reports/ReportFixtures.h"
 #include "reports/SecuritiesReport.h"
 #include "reports/TransactionsReport.h"
+#include "reports/ui/AssocFilesReportDlg.h"
 #include "reports/ui/CurSumReportDlg.h"
 #include "reports/ui/HstSumReportDlg.h"
 #include "reports/ui/DiviReportDlg.h"
@@ -214,6 +217,31 @@ TEST_F(ReportPicturesTest, SecuritiesListInEachOrderTypesListAndTheOrderDialog) 
   TSecuritiesReportDlg dialog(order);
   Save(dialog, "securities-dialog.png");
   EXPECT_TRUE(dialog.OrderButton(kSecuritiesByType)->isChecked());
+}
+
+TEST_F(ReportPicturesTest, AssocFilesSummaryWithAndWithoutTheLocalColumnAndItsDialog) {
+  test::EditCurrent(fkPortfolio, [](TCurrentFile& file) {
+    file.Loaded = true;
+    file.Name = "shared";
+    file.Description = "Shared holdings";
+  });
+  DataPaths[fkPortfolio] = banks.path().string();
+  test::AddAssociatedPortfolios(portfolio, banks.path());
+  for (bool local : {true, false}) {
+    if (!local)
+      for (TAssocFiles* files : {&portfolio.PortfolioFiles, &portfolio.BankFiles})
+        for (int n = 1; n <= files->Count(); ++n) files->Rec(n).Factor = 1;
+    SaveReport(
+        {1, 130, "TAssocFilesReport", kAssocFilesReportTitle, 4103, 4600},
+        [&](TReportContent& content) {
+          BuildAssocFilesReport(content, portfolio, kAssocPortfolioAndBank, {6, 16, "20Oct14"},
+                                BankAccount());
+        },
+        std::string("assoc-") + (local ? "local" : "base") + ".png");
+  }
+  int content = kAssocBanksOnly;
+  TAssocFilesReportDlg dialog(content);
+  Save(dialog, "assoc-dialog.png");
 }
 
 }  // namespace
