@@ -143,6 +143,16 @@ void TPortSwitch::RefreshCaptions() {
     if (TPortReport* report = Report(tag)) report->UpdateCaption();
 }
 
+void TPortSwitch::ApplyReportFonts() {
+  for (int tag : kReportTags)
+    if (TPortReport* report = Report(tag)) report->RefreshPresentation();
+}
+
+void TPortSwitch::ApplySmartScroll() {
+  for (int tag : kReportTags)
+    if (TPortReport* report = Report(tag)) report->ApplySmartScrolling();
+}
+
 void TPortSwitch::SelectSecurityInWindow(const std::string& name, const std::string& code) {
   if (auto* window = dynamic_cast<TPortSecuritiesWindow*>(Entry(wtEnterSecurities)))
     window->SelectSecurity(name, code);

@@ -78,6 +78,10 @@ class TPortSwitch : public TPortController, public TPortCommands {
   void RefreshEntryWindows() override;
   void RefreshReports(bool closeTransactionReports) override;
   void RefreshCaptions() override;
+  // Every open report takes the presentation options, or the smart
+  // scrolling option, again.
+  void ApplyReportFonts() override;
+  void ApplySmartScroll() override;
   // When the securities window is open, its cursor moves to the security.
   void SelectSecurityInWindow(const std::string& name, const std::string& code);
 

@@ -60,6 +60,10 @@ class TPortReport {
   // Prints (empty file name) or saves the report: mode 0 text, RTF or HTML
   // by the file's extension, 1 tab-separated, 2 comma-separated.
   virtual void PrintOrSave(int mode, const std::string& fileName, int copies) = 0;
+  // The presentation options again, and a redraw; the smart-scrolling
+  // option alone.
+  virtual void RefreshPresentation() = 0;
+  virtual void ApplySmartScrolling() = 0;
   // The transactions and dividends reports: the report shows the security
   // of that record number (0 all) under that name, and is rebuilt.
   virtual void ShowSecurity(int security, const std::string& name) = 0;

@@ -25,6 +25,8 @@ class TPortReportWindow : public TReportWindow, public TPortReport {
   void PrintOrSave(int mode, const std::string& fileName, int copies) override {
     TReportWindow::PrintOrSave(mode, fileName, copies);
   }
+  void RefreshPresentation() override { TReportWindow::RefreshPresentation(); }
+  void ApplySmartScrolling() override { TReportWindow::ApplySmartScrolling(); }
   // Unset for reports that show every security.
   std::function<void(int security)> OnShowSecurity;
   void ShowSecurity(int security, const std::string&) override {

@@ -81,6 +81,8 @@ class FakeReport : public TPortReport {
   void ShowSecurity(int security, const std::string& name) override {
     Note("ShowSecurity " + std::to_string(security) + " " + name);
   }
+  void RefreshPresentation() override { Note("Presentation"); }
+  void ApplySmartScrolling() override { Note("Smart scrolling"); }
 
  private:
   void Note(const std::string& what) { log_.push_back(std::to_string(tag_) + " " + what); }

@@ -243,6 +243,17 @@ TEST_F(PortSwitchTest, RefreshCaptionsReachesEveryOpenWindowOnce) {
   EXPECT_THAT(windows.log, ElementsAre("104 Caption", "121 Caption"));
 }
 
+TEST_F(PortSwitchTest, PresentationOptionsReachEveryOpenReportOnce) {
+  Have(wtEnterSecurities, true);
+  Have(wtCurrentSummary, false);
+  Have(wtAssociatedFilesReport, true);
+  windows.Open(wtCompanyPricesReport, true);
+  port.ApplyReportFonts();
+  port.ApplySmartScroll();
+  EXPECT_THAT(windows.log, ElementsAre("121 Presentation", "130 Presentation",
+                                       "121 Smart scrolling", "130 Smart scrolling"));
+}
+
 TEST_F(PortSwitchTest, EntryWindowsAreMadeOrRaisedAndShown) {
   port.OpenSecurities();
   EXPECT_THAT(windows.log, ElementsAre("104 Create", "104 Maximise", "104 ShowContents"));
