@@ -15,29 +15,42 @@ namespace {
 
 constexpr double kAnyAge = 99999;
 
-// The closing price at slot of one name's rows, the other rows skipped;
-// false when the file ended before its last row.
-bool ReadPriceAtSlot(TTextReader& f, int rows, int slot, const TDatePricesName& name,
-                     TDatePricesRows& row, double& price) {
-  const int wanted = slot > 0 ? (slot - 1) / kSlotsPerRow + 1 : 0;
+// One name's rows line by line, row `wanted` kept; false when the file
+// ended before its last row.
+bool ReadRowsOneByOne(TTextReader& f, int rows, int wanted, TDatePricesRows& row) {
   bool present = true;
   for (int r = 1; r <= rows; ++r) {
     present = present && !f.Eof();
     const std::string_view text = f.ReadLineView();
     if (r == wanted) row.SetRow(r, text);
   }
-  price = wanted > 0 ? DecodeTwoCharValue(row.CodeAt(slot)) / name.PriceScale : 0;
   return present;
+}
+
+// The closing price at slot of one name's rows, the other rows skipped:
+// rows of full length all at once, others line by line. False when the
+// file ended before its last row.
+bool ReadPriceAtSlot(TTextReader& f, int rows, int slot, const TDatePricesName& name,
+                     TDatePricesRows& row, double& price) {
+  const int wanted = slot > 0 ? (slot - 1) / kSlotsPerRow + 1 : 0;
+  const std::size_t step = kRowChars + 2;
+  if (const std::string_view all = f.TakeLinesOfLength(kRowChars, rows); !all.empty()) {
+    if (wanted > 0) row.SetRow(wanted, all.substr((wanted - 1) * step, kRowChars));
+  } else if (!ReadRowsOneByOne(f, rows, wanted, row)) {
+    return false;
+  }
+  price = wanted > 0 ? DecodeTwoCharValue(row.CodeAt(slot)) / name.PriceScale : 0;
+  return true;
 }
 
 }  // namespace
 
 std::optional<TLatestPrices> ReadLatestPricesQuickly(const std::filesystem::path& path,
                                                      double dateLimit, TDatePrices& scratch) {
-  if (IsBinaryPriceFile(path)) return std::nullopt;
   TLatestPrices unreadable;
   std::string bytes;
   if (!ReadWholeFile(path, bytes).ok()) return unreadable;
+  if (StartsBinaryPriceFile(bytes)) return std::nullopt;
   TTextReader f(std::move(bytes));
   const TDataFileHeader header = ReadDataFileHeader(f, fkCompanies);
   if (!IsCompaniesTag(header.Tag)) return unreadable;

@@ -85,6 +85,59 @@ __attribute__((target("avx512bw"))) bool CopyCrFreeAvx512(const char* from, char
 
 #endif
 
+std::size_t CountCrsByByte(const char* from, std::size_t n) {
+  std::size_t crs = 0;
+  for (std::size_t i = 0; i < n; ++i) crs += from[i] == '\r';
+  return crs;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+
+// Each block of 32 bytes subtracts its CR marks (-1 per CR) from byte
+// counters, which are added up before any can pass 255.
+__attribute__((target("avx2"))) std::size_t CountCrsAvx2(const char* from, std::size_t n) {
+  const __m256i cr = _mm256_set1_epi8('\r');
+  std::size_t crs = 0, at = 0;
+  while (n - at >= 32) {
+    __m256i counts = _mm256_setzero_si256();
+    for (int block = 0; block < 255 && n - at >= 32; ++block, at += 32) {
+      const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + at));
+      counts = _mm256_sub_epi8(counts, _mm256_cmpeq_epi8(bytes, cr));
+    }
+    const __m256i sums = _mm256_sad_epu8(counts, _mm256_setzero_si256());
+    crs += static_cast<std::size_t>(_mm256_extract_epi64(sums, 0) + _mm256_extract_epi64(sums, 1) +
+                                    _mm256_extract_epi64(sums, 2) + _mm256_extract_epi64(sums, 3));
+  }
+  return crs + CountCrsByByte(from + at, n - at);
+}
+
+// Blocks of 64 bytes, the last one masked to the bytes that are left.
+__attribute__((target("avx512bw,popcnt"))) std::size_t CountCrsAvx512(const char* from,
+                                                                      std::size_t n) {
+  const __m512i cr = _mm512_set1_epi8('\r');
+  std::size_t crs = 0;
+  for (std::size_t at = 0; at < n; at += 64) {
+    const __mmask64 part = n - at >= 64 ? ~__mmask64{0} : (__mmask64{1} << (n - at)) - 1;
+    const __m512i bytes = _mm512_maskz_loadu_epi8(part, from + at);
+    crs += static_cast<std::size_t>(_mm_popcnt_u64(_mm512_mask_cmpeq_epi8_mask(part, bytes, cr)));
+  }
+  return crs;
+}
+
+#endif
+
+std::vector<TLineEnds::CountCrs> CountWaysToRun() {
+  std::vector<TLineEnds::CountCrs> ways;
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("popcnt"))
+    ways.push_back(CountCrsAvx512);
+  if (__builtin_cpu_supports("avx2")) ways.push_back(CountCrsAvx2);
+#endif
+  ways.push_back(CountCrsByByte);
+  return ways;
+}
+
 std::vector<TLineEnds::CopyCrFree> CopyWaysToRun() {
   std::vector<TLineEnds::CopyCrFree> ways;
 #if defined(__x86_64__) || defined(__i386__)
@@ -128,6 +181,13 @@ TLineEnds::CopyCrFree TLineEnds::WidestCopyCrFree() {
 }
 
 std::vector<TLineEnds::CopyCrFree> TLineEnds::CopyCrFreeEveryWay() { return CopyWaysToRun(); }
+
+TLineEnds::CountCrs TLineEnds::WidestCountCrs() {
+  static const CountCrs widest = CountWaysToRun().front();
+  return widest;
+}
+
+std::vector<TLineEnds::CountCrs> TLineEnds::CountCrsEveryWay() { return CountWaysToRun(); }
 
 void TLineEnds::MarkLastBlock(std::string_view bytes) {
   const std::size_t start = next_;

@@ -55,6 +55,14 @@ class TLineEnds {
   // same bytes and give the same answer.
   static std::vector<CopyCrFree> CopyCrFreeEveryWay();
 
+  // How many of the n bytes at `from` are CRs, reading each byte once: a
+  // run of lines of known length is checked for CRs within them at once.
+  using CountCrs = std::size_t (*)(const char* from, std::size_t n);
+  static CountCrs WidestCountCrs();
+  // Every way this processor can run it, the widest first; all give the
+  // same count.
+  static std::vector<CountCrs> CountCrsEveryWay();
+
  private:
   static constexpr std::size_t kBlock = 64;
   using CrsOfBlock = std::uint64_t (*)(const char* block);

@@ -58,6 +58,22 @@ class TTextReader {
     ends_.SkipTo(pos_);
     return true;
   }
+  // Takes the next `count` lines when each is `length` bytes long with CR
+  // LF after it and no other CR among them, as a name's packed price rows
+  // mostly are, and gives their bytes, CR LFs included: line i (from 0)
+  // starts at i * (length + 2). Else it takes nothing and gives an empty
+  // view.
+  std::string_view TakeLinesOfLength(std::size_t length, std::size_t count) {
+    const std::size_t step = length + 2, span = count * step, start = pos_;
+    if (count == 0 || start > bytes_.size() || (bytes_.size() - start) / step < count) return {};
+    const char* lines = bytes_.data() + start;
+    for (std::size_t end = length; end < span; end += step)
+      if (lines[end] != '\r' || lines[end + 1] != '\n') return {};
+    if (countCrs_(lines, span) != count) return {};
+    pos_ = start + span;
+    ends_.SkipTo(pos_);
+    return std::string_view(lines, span);
+  }
   // A line holding a whole number (spaces around it allowed). An empty or
   // missing line is 0; anything else that is not a number fails the reader.
   long long ReadInteger();
@@ -83,6 +99,7 @@ class TTextReader {
   size_t pos_ = 0;
   TLineEnds ends_;
   TLineEnds::CopyCrFree copyCrFree_ = TLineEnds::WidestCopyCrFree();
+  TLineEnds::CountCrs countCrs_ = TLineEnds::WidestCountCrs();
   bool failed_ = false;
   std::string reason_;
 };

@@ -106,5 +106,40 @@ TEST_F(LatestPricesReaderTest, EveryTruncationReadsAlike) {
   }
 }
 
+TEST_F(LatestPricesReaderTest, RowsBrokenAnywhereReadAlike) {
+  // Rows of full length are taken a name at a time: a row cut short, one
+  // with a CR inside or a bare LF, wherever it stands, reads as the full
+  // reader reads it.
+  const std::string whole = ReadBytes(Sample("rows.pr7"));
+  const double middle = DateTextToSerial("15Mar21");
+  const std::size_t rowLength = kRowChars;
+  const std::vector<std::pair<const char*, void (*)(std::string&, std::size_t)>> breaks = {
+      {"CR first", [](std::string& b, std::size_t at) { b[at] = '\r'; }},
+      {"CR inside", [](std::string& b, std::size_t at) { b[at + 51] = '\r'; }},
+      {"LF inside", [](std::string& b, std::size_t at) { b[at + 51] = '\n'; }},
+      {"CR LF inside", [](std::string& b, std::size_t at) { b.replace(at + 51, 2, "\r\n"); }},
+      {"a byte short", [](std::string& b, std::size_t at) { b.erase(at + 51, 1); }},
+      {"a byte long", [](std::string& b, std::size_t at) { b.insert(at + 51, 1, 'x'); }},
+  };
+  int rows = 0;
+  for (std::size_t at = 0; at < whole.size();) {
+    const std::size_t end = whole.find("\r\n", at);
+    if (end == std::string::npos) break;
+    if (end - at == rowLength) {
+      ++rows;
+      for (const auto& [what, breakRow] : breaks) {
+        std::string bytes = whole;
+        breakRow(bytes, at);
+        const auto path = temp_ / "broken.pr7";
+        WriteBytes(path, bytes);
+        for (double limit : {99999.0, middle}) Same(path, limit);
+        if (HasFailure()) FAIL() << what << " in the row at " << at;
+      }
+    }
+    at = end + 2;
+  }
+  EXPECT_GT(rows, 6);
+}
+
 }  // namespace
 }  // namespace tw::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -86,18 +87,30 @@ TEST(TextFileLines, LinesOfAKnownLengthEndWhereTheRuleSays) {
         bytes += text + (random() % 5 == 0 ? "\r" : "\r\n");
       }
       if (random() % 3 == 0) bytes += std::string(random() % (length + 3), 'q');
+      // Lines copied one at a time, taken in runs of up to four, or read.
       TTextReader f(bytes);
-      int line = 0;
-      for (const std::string& expected : LinesOneByOne(bytes)) {
+      const std::vector<std::string> lines = LinesOneByOne(bytes);
+      for (std::size_t line = 0; line < lines.size();) {
         ASSERT_FALSE(f.Eof());
+        const std::size_t run = std::min<std::size_t>(1 + random() % 4, lines.size() - line);
         std::string copied(length, '?');
-        const bool shortcut = ++line % 3 != 0 && f.CopyLineOfLength(length, copied.data());
-        ASSERT_EQ(shortcut ? copied : std::string(f.ReadLineView()), expected)
-            << "file " << file << " line " << line << " length " << length;
+        std::vector<std::string> got;
+        if (line % 3 == 1) {
+          const std::string_view all = f.TakeLinesOfLength(length, run);
+          for (std::size_t at = 0; at < all.size(); at += length + 2)
+            got.emplace_back(all.substr(at, length));
+        } else if (line % 3 == 0 && f.CopyLineOfLength(length, copied.data())) {
+          got.push_back(copied);
+        }
+        if (got.empty()) got.emplace_back(f.ReadLineView());
+        for (const std::string& text : got)
+          ASSERT_EQ(text, lines[line++])
+              << "file " << file << " line " << line << " length " << length;
       }
       EXPECT_TRUE(f.Eof()) << "file " << file;
       std::string copied(length, '?');
       EXPECT_FALSE(f.CopyLineOfLength(length, copied.data()));
+      EXPECT_TRUE(f.TakeLinesOfLength(length, 1).empty());
     }
   }
 }
@@ -118,6 +131,22 @@ TEST(TextFileLines, EveryWayOfCopyingALineCopiesItAndFindsItsCrs) {
         ASSERT_EQ(way(from.data(), to.data(), n), crFree) << n;
         ASSERT_EQ(to, from + '#') << n;
       }
+      const auto crs = static_cast<std::size_t>(std::count(from.begin(), from.end(), '\r'));
+      for (TLineEnds::CountCrs way : TLineEnds::CountCrsEveryWay())
+        ASSERT_EQ(way(from.data(), n), crs) << n;
+    }
+  }
+}
+
+TEST(TextFileLines, EveryWayOfCountingCrsCountsAllOfALongRun) {
+  // Runs long enough that a count held per byte would pass 255.
+  for (const std::size_t n : {8191, 8192, 8193, 40000}) {
+    for (const char other : {'\r', '\n'}) {
+      std::string bytes(n, '\r');
+      for (std::size_t i = 0; i < n; i += 7) bytes[i] = other;
+      const auto crs = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
+      for (TLineEnds::CountCrs way : TLineEnds::CountCrsEveryWay())
+        ASSERT_EQ(way(bytes.data(), n), crs) << n;
     }
   }
 }
