@@ -1,6 +1,7 @@
 #include "data/PriceDataList.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -40,6 +41,22 @@ const std::string& KeyOf(const TPriceDataRec& record, TPriceDataSort key) {
   }
 }
 
+// The first eight bytes of a folded key as one number, the first byte
+// counting most and missing bytes as 0: keys whose heads differ stand in
+// the order of their heads, so most compares need not look further.
+std::uint64_t HeadOf(std::string_view text) {
+  std::uint64_t head = 0;
+  for (std::size_t i = 0; i < 8; ++i)
+    head = head << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+  return head;
+}
+
+struct TSortKey {
+  std::uint64_t head;
+  std::string_view folded;
+  std::size_t place;
+};
+
 // The places of the records in the order of their keys without regard to
 // case; records of equal keys in the order they stand. Each key is folded
 // once, so that the sort compares plain bytes as CompareText compares
@@ -49,19 +66,21 @@ std::vector<std::size_t> StableOrder(const std::vector<TPriceDataRec>& records,
   std::string keysEndToEnd;
   for (const TPriceDataRec& record : records) keysEndToEnd += KeyOf(record, key);
   const std::string folded = FoldCaseText(keysEndToEnd);
-  std::vector<std::pair<std::string_view, std::size_t>> keys;
+  std::vector<TSortKey> keys;
   keys.reserve(records.size());
   std::size_t at = 0;
   for (std::size_t i = 0; i < records.size(); ++i) {
-    const std::size_t size = KeyOf(records[i], key).size();
-    keys.emplace_back(std::string_view(folded).substr(at, size), i);
-    at += size;
+    const std::string_view text =
+        std::string_view(folded).substr(at, KeyOf(records[i], key).size());
+    keys.push_back({HeadOf(text), text, i});
+    at += text.size();
   }
-  std::stable_sort(keys.begin(), keys.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(keys.begin(), keys.end(), [](const TSortKey& a, const TSortKey& b) {
+    return a.head != b.head ? a.head < b.head : a.folded < b.folded;
+  });
   std::vector<std::size_t> order;
   order.reserve(keys.size());
-  for (const auto& [text, i] : keys) order.push_back(i);
+  for (const TSortKey& sortKey : keys) order.push_back(sortKey.place);
   return order;
 }
 

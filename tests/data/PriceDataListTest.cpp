@@ -54,14 +54,18 @@ TEST(PriceDataListTest, SortsIgnoringCaseAndFindsWhatItSorted) {
 TEST(PriceDataListTest, SortsAsAStableSortOfTheRecordsWould) {
   // Keys from a few letters in both cases, so that many compare equal: the
   // records of equal keys keep the order they were added in, by every key.
+  // Short keys, then keys that share their first eight letters (in either
+  // case), so that only what follows decides.
   std::mt19937_64 random(35);
   const std::string letters = "aAbB_^";
+  bool stem = false;
   const auto key = [&] {
     std::string text(random() % 4, ' ');
     for (char& c : text) c = letters[random() % letters.size()];
-    return text;
+    return stem ? (random() % 2 ? "StemText" : "sTEMtEXT") + text : text;
   };
-  for (int list = 0; list < 200; ++list) {
+  for (int list = 0; list < 400; ++list) {
+    stem = list >= 200;
     std::vector<TPriceDataRec> records;
     for (int n = static_cast<int>(random() % 60); n > 0; --n)
       records.push_back(Entry(key(), key(), key(), static_cast<double>(records.size())));
