@@ -50,17 +50,17 @@ void TCompSwitch::BuildNameIndexAt(std::optional<std::string> dateText) {
   const double limit = dateText ? DateTextToSerial(*dateText) : kNoDateLimit;
   for (const std::filesystem::path& path : files) {
     if (!IsForeignSourceFile(path.filename().string())) {
-      const TLatestPrices prices = ReadLatestPricesOf(companies_, path, limit);
+      TLatestPrices prices = ReadLatestPricesOf(companies_, path, limit);
       const double serial = DateTextToSerial(prices.DateText);
       if (!dateText && serial > latestIndexSerial_) latestIndexSerial_ = serial;
       TPriceDataRec record;
       record.File = NormalisePathCase(FileNameNoExt(path.filename().string()));
       record.Date = prices.DateText;
       record.Kind = IndexKindOf(prices.PeriodKind);
-      for (const TLatestPriceEntry& entry : prices.Entries) {
+      for (TLatestPriceEntry& entry : prices.Entries) {
         if (TPortSwitch::IsSpecialName(entry.Name)) continue;
-        record.Name = entry.Name;
-        record.Code = entry.Code;
+        record.Name = std::move(entry.Name);
+        record.Code = std::move(entry.Code);
         record.Price = entry.Price;
         index.AddRecord(record);
       }

@@ -92,7 +92,8 @@ std::optional<TLatestPrices> ReadLatestPricesQuickly(const std::filesystem::path
 TLatestPrices ReadLatestPricesOf(TCompanies& companies, const std::filesystem::path& path,
                                  double dateLimit) {
   if (companies.LoadedTableOf(path) == nullptr && companies.WorkImage)
-    if (auto quick = ReadLatestPricesQuickly(path, dateLimit, *companies.WorkImage)) return *quick;
+    if (auto quick = ReadLatestPricesQuickly(path, dateLimit, *companies.WorkImage))
+      return std::move(*quick);
   return companies.ReadLatestPrices(path, kAnyAge, kMaxNames, dateLimit);
 }
 

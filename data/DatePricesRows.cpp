@@ -31,11 +31,6 @@ void TDatePricesRows::Assign(std::string_view codes) {
   std::fill(bytes_.begin() + kept, bytes_.end(), kEmptyCode[0]);
 }
 
-std::string_view TDatePricesRows::CodeAt(int slot) const {
-  if (!IsSlot(slot)) return kEmptyCode;
-  return {bytes_.data() + 2 * (slot - 1), 2};
-}
-
 void TDatePricesRows::PutCode(int slot, std::string_view code) {
   if (!IsSlot(slot) || code.size() < 2) return;
   std::memcpy(At(slot), code.data(), 2);

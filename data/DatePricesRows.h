@@ -34,7 +34,10 @@ class TDatePricesRows {
   void Assign(std::string_view codes);
 
   // Slots outside 1..780 read as the empty code and ignore writes.
-  std::string_view CodeAt(int slot) const;
+  std::string_view CodeAt(int slot) const {
+    if (!IsSlot(slot)) return kEmptyCode;
+    return {bytes_.data() + 2 * (slot - 1), 2};
+  }
   void PutCode(int slot, std::string_view code);
   // Puts code in at slot; the codes from slot on move one slot later and the
   // code of slot 780 is lost.
