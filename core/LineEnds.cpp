@@ -111,13 +111,16 @@ __attribute__((target("avx2"))) std::size_t CountCrsAvx2(const char* from, std::
   return crs + CountCrsByByte(from + at, n - at);
 }
 
-// Blocks of 64 bytes, the last one masked to the bytes that are left.
+// Blocks of 64 bytes, then the bytes that are left in one masked block.
 __attribute__((target("avx512bw,popcnt"))) std::size_t CountCrsAvx512(const char* from,
                                                                       std::size_t n) {
   const __m512i cr = _mm512_set1_epi8('\r');
-  std::size_t crs = 0;
-  for (std::size_t at = 0; at < n; at += 64) {
-    const __mmask64 part = n - at >= 64 ? ~__mmask64{0} : (__mmask64{1} << (n - at)) - 1;
+  std::size_t crs = 0, at = 0;
+  for (; n - at >= 64; at += 64)
+    crs += static_cast<std::size_t>(
+        _mm_popcnt_u64(_mm512_cmpeq_epi8_mask(_mm512_loadu_si512(from + at), cr)));
+  if (at < n) {
+    const __mmask64 part = (__mmask64{1} << (n - at)) - 1;
     const __m512i bytes = _mm512_maskz_loadu_epi8(part, from + at);
     crs += static_cast<std::size_t>(_mm_popcnt_u64(_mm512_mask_cmpeq_epi8_mask(part, bytes, cr)));
   }

@@ -1,6 +1,7 @@
 #include "data/CompaniesLines.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/FileKinds.h"
 #include "core/Numbers.h"
@@ -17,16 +18,22 @@ int32_t ClampExponent(long long exponent) {
 }
 
 // Rows 1..rows from the file and the others empty, so that every row of the
-// series is set whatever it held before.
+// series is set whatever it held before. A series whose rows are all of
+// full length, as written, is checked at once and copied row by row; any
+// other is read line by line.
 bool ReadRows(TTextReader& f, int rows, TDatePricesRows& series) {
+  const std::string_view all = f.TakeLinesOfLength(kRowChars, static_cast<std::size_t>(rows));
   bool present = true;
   for (int row = 1; row <= kTableRows; ++row) {
     if (row > rows) {
       series.SetRow(row, {});
-      continue;
+    } else if (!all.empty()) {
+      std::memcpy(series.RowBytes(row), all.data() + (row - 1) * (kRowChars + 2), kRowChars);
+    } else {
+      present = present && !f.Eof();
+      if (!f.CopyLineOfLength(kRowChars, series.RowBytes(row)))
+        series.SetRow(row, f.ReadLineView());
     }
-    present = present && !f.Eof();
-    if (!f.CopyLineOfLength(kRowChars, series.RowBytes(row))) series.SetRow(row, f.ReadLineView());
   }
   return present;
 }

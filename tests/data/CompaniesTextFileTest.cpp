@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 #include "core/DateSerial.h"
 #include "core/Globals.h"
@@ -330,6 +331,51 @@ TEST_F(CompaniesTextFile, OtherFilesAreRefused) {
   EXPECT_EQ(last.Status.code(), StatusCode::NotFound);
   EXPECT_FALSE(Load(""));
   EXPECT_TRUE(ui.messages.empty()) << "the caller reports a file that failed";
+}
+
+TEST(CompaniesSeriesRows, ReadAsTheirLinesWhateverBreaksThem) {
+  // A series of fifteen rows, mostly as written (104 bytes, CR LF), now and
+  // then with a CR inside a row, a row a byte short or long, a bare CR at
+  // its end, or cut off: the rows, the answer and the next line are those
+  // of reading the lines one by one.
+  std::mt19937_64 random(38);
+  for (int file = 0; file < 3000; ++file) {
+    std::string bytes;
+    for (int row = 0; row < kTableRows; ++row) {
+      std::string text(kRowChars, ' ');
+      for (char& c : text) {
+        c = static_cast<char>(1 + random() % 255);
+        if (c == '\r') c = '\n';  // a bare LF is an ordinary byte of a row
+      }
+      switch (random() % 40) {
+        case 0:
+          text[random() % text.size()] = '\r';
+          break;
+        case 1:
+          text.pop_back();
+          break;
+        case 2:
+          text += 'x';
+          break;
+      }
+      bytes += text + (random() % 40 == 0 ? "\r" : "\r\n");
+    }
+    bytes += "next\r\n";
+    if (random() % 10 == 0) bytes.resize(random() % bytes.size());
+
+    TTextReader f(bytes), lines(bytes);
+    TDatePricesName record;
+    const bool present = ReadSeriesRows(f, kTableRows, record);
+    TDatePricesRows expected;
+    bool expectedPresent = true;
+    for (int row = 1; row <= kTableRows; ++row) {
+      expectedPresent = expectedPresent && !lines.Eof();
+      expected.SetRow(row, lines.ReadLineView());
+    }
+    ASSERT_TRUE(record.Close == expected) << "file " << file;
+    ASSERT_EQ(present, expectedPresent) << "file " << file;
+    ASSERT_EQ(f.ReadLine(), lines.ReadLine()) << "file " << file;
+  }
 }
 
 }  // namespace
