@@ -78,13 +78,6 @@ void TGenSwitch::ShowGridPosition2(int row, int count, int maximum) {
   Fire(OnGridPosition2, row, count, maximum);
 }
 
-void TGenSwitch::DisablePrintIfActive(const std::string& formName) {
-  if (!MainForm || MainForm->ActiveFormName() != formName) return;
-  constexpr int kReportsHelpContext = 4600;
-  SetPrintEnabled(false);
-  SetSpecifyEnabled(false, kReportsHelpContext);
-}
-
 void TGenSwitch::RebuildRecentMenus() {
   if (!Closing && MainForm) MainForm->RebuildRecentMenus();
 }

@@ -128,9 +128,6 @@ class TGenSwitch {
   void SetCurrentSecurity(const std::string& name, const std::string& code, int kind);
   void ShowGridPosition(int row, int count, int maximum);
   void ShowGridPosition2(int row, int count, int maximum);
-  // Report windows call it as they go: when the active child window is the
-  // named one, printing and specifying are switched off.
-  void DisablePrintIfActive(const std::string& formName);
   // Has the main window rebuild its recent-file menus.
   void RebuildRecentMenus();
   // The kind's recent list takes path (core/RecentFiles.h), then the menus

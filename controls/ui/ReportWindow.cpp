@@ -14,6 +14,14 @@
 #include "core/ui/QtMainFormPort.h"
 
 namespace tw {
+namespace {
+
+// The report whose activation last enabled Print and Specify. Qt may
+// activate the next window before the one it leaves hears that it was
+// deactivated, so only this report switches them off again.
+const TReportWindow* printOwner = nullptr;
+
+}  // namespace
 
 TReportWindow::TReportWindow(TReportWindowSpec spec, TBuild build, QWidget* parent)
     : QWidget(parent),
@@ -35,7 +43,7 @@ TReportWindow::TReportWindow(TReportWindowSpec spec, TBuild build, QWidget* pare
   BuildPopup();
 }
 
-TReportWindow::~TReportWindow() { GenSwitch().DisablePrintIfActive(spec_.FormName); }
+TReportWindow::~TReportWindow() { Deactivated(); }
 
 void TReportWindow::BuildPopup() {
   popup_->addAction("&Print...", this, [] { GenSwitch().Reports.PrintActiveWindow(); });
@@ -142,15 +150,14 @@ void TReportWindow::Activated() {
   else
     gen.ClearStatusBar();
   gen.SetReportHelpKind(spec_.Kind);
+  printOwner = this;
   gen.SetPrintEnabled(true);
   if (spec_.SpecifyHelp) gen.SetSpecifyEnabled(true, spec_.SpecifyHelp);
 }
 
 void TReportWindow::Deactivated() {
-  if (OnDeactivated) {
-    OnDeactivated();
-    return;
-  }
+  if (printOwner != this) return;
+  printOwner = nullptr;
   TGenSwitch& gen = GenSwitch();
   gen.SetPrintEnabled(false);
   if (spec_.SpecifyHelp) gen.SetSpecifyEnabled(false, kReportsHelpContext);

@@ -45,8 +45,6 @@ class TReportWindow : public QWidget {
   // Called on activation before printing is enabled; clears the status bar
   // when unset.
   std::function<void()> OnActivated;
-  // Called on deactivation in place of disabling printing and Specify.
-  std::function<void()> OnDeactivated;
 
   // Adds the kind's submenus (owned by the caller's popup object).
   void SetKindMenus(QMenu* entries, QMenu* reports);

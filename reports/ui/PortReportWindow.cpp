@@ -74,11 +74,6 @@ TPortReportWindow* MakeCurrentSummaryReport(TPortfolio& portfolio, TBankAccount&
         ResolveChoices(choices, portfolio);
         BuildCurrentSummary(content, portfolio, choices, CurrentPortReportOptions(), bank);
       });
-  // A window that takes over from the summary as it goes (released while
-  // another one is left) has already enabled what it offers.
-  window->OnDeactivated = [name = window->Spec().FormName] {
-    GenSwitch().DisablePrintIfActive(name);
-  };
   JoinPortReport(*window, kUpdateItem, portSwitch, dispatcher);
   return window;
 }

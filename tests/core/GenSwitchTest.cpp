@@ -140,17 +140,6 @@ TEST(GenSwitch, TitleProgressShowsTheCountersOrTheDisplayName) {
   }
 }
 
-TEST(GenSwitch, PrintingIsSwitchedOffOnlyForTheActiveReport) {
-  GenSwitchEnv env;
-  std::vector<std::string> log;
-  AssignAll(env.gen, log);
-  env.mainForm.Open(123, "TransactionsReport");
-  env.gen.DisablePrintIfActive("DividendsReport");
-  EXPECT_TRUE(log.empty());
-  env.gen.DisablePrintIfActive("TransactionsReport");
-  EXPECT_EQ(log, (std::vector<std::string>{"PrintEnabled 0", "SpecifyEnabled 0 4600"}));
-}
-
 class FakeDialog : public TFloatingDialog {
  public:
   bool shown = false;

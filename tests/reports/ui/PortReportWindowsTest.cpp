@@ -21,8 +21,8 @@
 #include "core/CurrentFile.h"
 #include "core/GenSwitch.h"
 #include "core/OptOperation.h"
-#include "core/ReportChoices.h"
 #include "core/OptPresentation.h"
+#include "core/ReportChoices.h"
 #include "core/ScriptedUiPort.h"
 #include "core/WindowTags.h"
 #include "core/ui/QtMainFormPort.h"
@@ -334,7 +334,7 @@ struct TCommandStates {
   std::pair<bool, int> specify;
 };
 
-TEST_F(PortReportWindowsTest, TheCurrentSummaryDisablesPrintingOnlyWhileItIsTheActiveWindow) {
+TEST_F(PortReportWindowsTest, AReportDisablesPrintingOnlyWhileItIsTheActiveWindow) {
   TCommandStates commands;
   control.OpenTransactionsReport(TClickSender::Menu);
   control.OpenCurrentSummary();
@@ -353,6 +353,19 @@ TEST_F(PortReportWindowsTest, TheCurrentSummaryDisablesPrintingOnlyWhileItIsTheA
   control.OpenTransactions();
   EXPECT_FALSE(commands.print);
   EXPECT_EQ(commands.specify, std::make_pair(false, 4600));
+
+  // The same the other way round, as when another Portfolio's load
+  // releases the transactions report and leaves the summary in front.
+  control.OpenCurrentSummary();
+  control.OpenTransactionsReport(TClickSender::Menu);
+  port.ReleaseWindow(port.ActiveChild());
+  EXPECT_EQ(port.ActiveFormName(), "TCurrentSummaryReport");
+  EXPECT_TRUE(commands.print);
+  EXPECT_EQ(commands.specify, std::make_pair(true, 4601));
+
+  // The last report closed: nothing is left to print.
+  area.closeAllSubWindows();
+  EXPECT_FALSE(commands.print);
 }
 
 TEST_F(PortReportWindowsTest, DividendsReportFollowsTheReportButtonAndTheActiveName) {
