@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ReportChoices.h"
 #include "data/Portfolio.h"
 #include "data/ShareTotals.h"
 #include "reports/SubdividedList.h"
@@ -83,9 +82,7 @@ class TBuilder {
 
   void Heading() {
     HeadingLine("Type of security", c_.ChoiceNames[kChoiceType]);
-    std::string period;
-    FormatPeriodCaption(c_.Period.DateFromText, c_.Period.DateToText, c_.Period.DateMode, period);
-    HeadingLine("Date range (sales)", period);
+    HeadingLine("Date range (sales)", PeriodCaption(c_.Period));
     r_.EndUpperLine();
   }
 
