@@ -13,14 +13,7 @@ TDiviReportForm::TDiviReportForm(TDividendsChoices& choices, const TPortfolio& p
   dividendTypes_.assign(std::begin(kDiviTypeNames), std::end(kDiviTypeNames));
   if (!showFid) dividendTypes_.pop_back();
   TypeIndex = ListScopeTypes(choices_.Scope, portfolio_, types_, typeNumbers_);
-  securities_ = {kDiviTypeNames[kDiviAll]};
-  securityNumbers_ = {0};
-  const TSecurities& securities = portfolio_.Securities;
-  for (int pos = 1; pos <= securities.Count(); ++pos) {
-    securityNumbers_.push_back(securities.Order(1).At(pos));
-    securities_.push_back(securities.Rec(securityNumbers_.back()).Name);
-    if (securityNumbers_.back() == choices_.Scope.SecurityNo) SecurityIndex = pos;
-  }
+  SecurityIndex = ListScopeSecurities(choices_.Scope, portfolio_, securities_, securityNumbers_);
   subdivisions_ = {"Not Divided", "Dividend type", "Type of security"};
   SelectListed(DividendTypeIndex, choices_.DividendType, dividendTypes_);
   SelectListed(SubdivideIndex, choices_.SubdivideIndex, subdivisions_);

@@ -62,6 +62,20 @@ int ListScopeTypes(const TReportScope& scope, const TPortfolio& portfolio,
   return chosen;
 }
 
+int ListScopeSecurities(const TReportScope& scope, const TPortfolio& portfolio,
+                        std::vector<std::string>& names, std::vector<int>& numbers) {
+  names = {std::string(kAllEntries)};
+  numbers = {0};
+  int chosen = 0;
+  const TSecurities& securities = portfolio.Securities;
+  for (int pos = 1; pos <= securities.Count(); ++pos) {
+    numbers.push_back(securities.Order(1).At(pos));
+    names.push_back(securities.Rec(numbers.back()).Name);
+    if (numbers.back() == scope.SecurityNo) chosen = pos;
+  }
+  return chosen;
+}
+
 bool ResolveScope(TReportScope& scope, const TPortfolio& portfolio, std::string& typeText,
                   std::string& securityText) {
   bool kept = true;

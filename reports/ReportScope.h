@@ -35,6 +35,10 @@ void ChooseSecurity(TReportScope& scope, const TPortfolio& portfolio, int n);
 // all) into numbers. Returns the position of the scope's type, 0 when none.
 int ListScopeTypes(const TReportScope& scope, const TPortfolio& portfolio,
                    std::vector<std::string>& names, std::vector<int>& numbers);
+// The security box likewise: "All Entries" and the security names in name
+// order. Returns the position of the scope's security, 0 when none.
+int ListScopeSecurities(const TReportScope& scope, const TPortfolio& portfolio,
+                        std::vector<std::string>& names, std::vector<int>& numbers);
 
 // Finds the chosen type and security again in the portfolio. A choice that
 // matches none falls back to all, and its text (the choice box's text kept

@@ -13,14 +13,7 @@ TTransReportForm::TTransReportForm(TTransactionsChoices& choices, const TPortfol
   for (std::size_t i = 2; i < kTypeNames.size(); ++i)
     transTypes_.push_back(std::string(kTypeNames[i]) + "s");
   TypeIndex = ListScopeTypes(choices_.Scope, portfolio_, types_, typeNumbers_);
-  securities_ = {std::string(kAllEntries)};
-  securityNumbers_ = {0};
-  const TSecurities& securities = portfolio_.Securities;
-  for (int pos = 1; pos <= securities.Count(); ++pos) {
-    securityNumbers_.push_back(securities.Order(1).At(pos));
-    securities_.push_back(securities.Rec(securityNumbers_.back()).Name);
-    if (securityNumbers_.back() == choices_.Scope.SecurityNo) SecurityIndex = pos;
-  }
+  SecurityIndex = ListScopeSecurities(choices_.Scope, portfolio_, securities_, securityNumbers_);
   subdivisions_ = {"Not Divided", "Transaction type", "Type of security"};
   SelectListed(TransTypeIndex, choices_.TransTypeIndex, transTypes_);
   SelectListed(SubdivideIndex, choices_.SubdivideIndex, subdivisions_);
