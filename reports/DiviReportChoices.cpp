@@ -5,15 +5,6 @@
 #include "reports/PortReportChoices.h"
 
 namespace tw {
-namespace {
-
-TChoiceNames AllEntriesNames() {
-  TChoiceNames names;
-  names.fill(std::string(kAllEntries));
-  return names;
-}
-
-}  // namespace
 
 char DiviKindLetter(int dividendType) {
   switch (dividendType) {

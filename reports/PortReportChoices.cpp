@@ -11,15 +11,11 @@ bool SelectListed(int& index, int value, const std::vector<std::string>& list) {
   return true;
 }
 
-namespace {
-
 TChoiceNames AllEntriesNames() {
   TChoiceNames names;
   names.fill(std::string(kAllEntries));
   return names;
 }
-
-}  // namespace
 
 TTransactionsChoices::TTransactionsChoices()
     : ChoiceNames(AllEntriesNames()), Period(PresetReportPeriod()) {}

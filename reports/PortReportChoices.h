@@ -22,6 +22,8 @@ inline constexpr int kChoiceFirst = 0;
 inline constexpr int kChoiceType = 1;
 inline constexpr int kChoiceSecurity = 4;
 inline constexpr std::size_t kChoiceNameChars = 24;
+// Every slot "All Entries", as before any choice.
+TChoiceNames AllEntriesNames();
 
 // A choice box of a Specify form: index becomes value when value is a
 // position of list; false, index unchanged, otherwise.
