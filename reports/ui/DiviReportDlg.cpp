@@ -13,6 +13,7 @@
 #include "core/ui/DialogFonts.h"
 #include "core/ui/DialogPlacement.h"
 #include "reports/ui/ListBox.h"
+#include "reports/ui/SpecifyDates.h"
 
 namespace tw {
 namespace {
@@ -44,13 +45,7 @@ TDiviReportDlg::TDiviReportDlg(TDividendsChoices& choices, const TPortfolio& por
   layoutForm->addRow(QStringLiteral("Subdi&vide by"), subdivide_);
 
   dates_ = new TDateRangeGroup(form_.Dates().TaxYearList(),
-                               {[this]() -> const TReportPeriod& { return form_.Dates().Period(); },
-                                [this] { form_.SelectAllDates(); }, [this] { form_.SelectRange(); },
-                                [this](int index) { form_.SelectTaxYear(index); },
-                                [this](bool from, std::string_view typed) {
-                                  return from ? form_.LeaveFrom(typed) : form_.LeaveTo(typed);
-                                },
-                                [this] { ShowForm(); }});
+                               FormDateSteps(form_, [this] { ShowForm(); }));
   dates_->OnEnterAtEnd = [this] { OkButton()->setFocus(); };
 
   auto* include = new QGroupBox(QStringLiteral("Include"));

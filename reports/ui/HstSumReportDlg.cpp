@@ -13,6 +13,7 @@
 #include "core/ui/DialogFonts.h"
 #include "core/ui/DialogPlacement.h"
 #include "reports/ui/ListBox.h"
+#include "reports/ui/SpecifyDates.h"
 
 namespace tw {
 namespace {
@@ -42,13 +43,7 @@ THstSumReportDlg::THstSumReportDlg(THistoricSummaryChoices& choices, const TPort
   layoutForm->labelForField(subdivide_)->setToolTip(subdivide_->toolTip());
 
   dates_ = new TDateRangeGroup(form_.Dates().TaxYearList(),
-                               {[this]() -> const TReportPeriod& { return form_.Dates().Period(); },
-                                [this] { form_.SelectAllDates(); }, [this] { form_.SelectRange(); },
-                                [this](int index) { form_.SelectTaxYear(index); },
-                                [this](bool from, std::string_view typed) {
-                                  return from ? form_.LeaveFrom(typed) : form_.LeaveTo(typed);
-                                },
-                                [this] { ShowForm(); }});
+                               FormDateSteps(form_, [this] { ShowForm(); }));
   dates_->OnEnterAtEnd = [this] { OkButton()->setFocus(); };
 
   reset_ = new QCheckBox(QStringLiteral("&Reset"));
