@@ -45,11 +45,16 @@ inline int AddPricedSecurity(TPortfolio& p, const std::string& name, int type, i
   return n;
 }
 
-inline void AddBankLink(TPortfolio& p, const std::string& file, double rate) {
-  p.BankFiles.InsertFile(p.BankFiles.Count() + 1);
-  TAssocFile& link = p.BankFiles.Rec(p.BankFiles.Count());
+// Appends the file, valued at rate, to the associated files.
+inline void AddAssocLink(TAssocFiles& files, const std::string& file, double rate) {
+  files.InsertFile(files.Count() + 1);
+  TAssocFile& link = files.Rec(files.Count());
   link.FileName = file;
   link.Factor = rate;
+}
+
+inline void AddBankLink(TPortfolio& p, const std::string& file, double rate) {
+  AddAssocLink(p.BankFiles, file, rate);
 }
 
 inline void Finish(TPortfolio& p) {
@@ -73,10 +78,7 @@ inline void WritePortfolioFile(const std::filesystem::path& folder, const std::s
 }
 
 inline void AddPortfolioLink(TPortfolio& p, const std::string& file, double rate) {
-  p.PortfolioFiles.InsertFile(p.PortfolioFiles.Count() + 1);
-  TAssocFile& link = p.PortfolioFiles.Rec(p.PortfolioFiles.Count());
-  link.FileName = file;
-  link.Factor = rate;
+  AddAssocLink(p.PortfolioFiles, file, rate);
 }
 
 // The associated Portfolio files of the shared Portfolio: "pension",
