@@ -1,6 +1,5 @@
 #include "data/ShareTotalsLots.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "data/Transactions.h"
