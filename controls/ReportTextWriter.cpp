@@ -38,6 +38,8 @@ std::optional<TFixedField> FixedField(const TReportCell& cell, TReportLayout lay
   if (IsRuleCode(cell.code))
     return TFixedField{' ' + RepeatChar(IsDoubleRule(cell.code) ? '=' : '-', width - 1), width};
   std::string text = OneLine(cell.text);
+  // A heading across the whole line has nothing after it to line up with.
+  if (cell.code == 'C') return TFixedField{text, int(text.size()), true};
   if (body && cell.code == 'M') text += ' ';
   const std::string pad = Spaces(std::max(width - int(text.size()), 0));
   if (IsExportRightAligned(cell.code, layout)) return TFixedField{pad + text, width};
