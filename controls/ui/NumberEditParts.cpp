@@ -141,6 +141,14 @@ void TNumEdit2::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
+// Reached by Enter in the field before (the focus set from code), a number
+// is replaced as it is typed rather than added to, as Tab already does; a
+// click or a return to the window keeps the cursor where it was.
+void TNumEdit2::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (event->reason() == Qt::OtherFocusReason) selectAll();
+}
+
 void TNumEdit2::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   CommitText();

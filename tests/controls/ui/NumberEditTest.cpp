@@ -99,6 +99,17 @@ TEST_F(NumberEditTest, EnterMovesToFocusNextOnlyForAValidText) {
   EXPECT_EQ(keys.front(), '1');
 }
 
+// The Enter chains of the dialogs set the focus from code: what is typed
+// then replaces the number shown.
+TEST_F(NumberEditTest, ReachedFromCodeTheNumberIsReplacedAsTyped) {
+  first.SetAmount(7);
+  after.setFocus();
+  first.setFocus();
+  QTest::keyClicks(first.InnerEdit(), "150");
+  after.setFocus();
+  EXPECT_DOUBLE_EQ(first.Amount(), 150);
+}
+
 TEST_F(NumberEditTest, SpinStepsByKeyAndClickWithinLimits) {
   int spins = 0;
   first.OnSpinClick = [&](TUpDownEdit2*) { ++spins; };
