@@ -15,6 +15,10 @@ class TCheckProgress {
   virtual void SetMaximum(int steps) = 0;
   // The text shown after "Checking:".
   virtual void SetFileName(const std::string& text) = 0;
+  // The count of the items within the current file (its securities, say),
+  // on a line of its own; an empty text clears the line. Loops that do not
+  // count within a file never call it.
+  virtual void SetItemText(const std::string& text) { (void)text; }
   virtual void StepProgress() = 0;
   virtual void SetProgress(int position) = 0;
   // Lets pending events run; true once Cancel was pressed.

@@ -134,9 +134,10 @@ std::vector<double> TUpdatePortPrices::LookUp(int source, const std::string& dat
 void TUpdatePortPrices::Apply(const std::vector<double>& prices, TCheckProgress* progress) {
   TPortPrices& list = List();
   const int count = std::min(list.Count(), static_cast<int>(prices.size()));
-  for (int pos = 1; pos <= count && !CancelRequest; ++pos) {
-    // A Cancel seen now stops at the next security.
-    Due(progress);
+  for (int pos = 1; pos <= count; ++pos) {
+    // A Cancel seen here leaves this security and every later one as it is.
+    if (!Due(progress)) break;
+    if (progress) progress->SetItemText(std::to_string(pos) + " of " + std::to_string(count));
     if (prices[pos - 1] >= 0) ApplyPriceChange(list.SecurityAt(pos), prices[pos - 1]);
     if (!window_) continue;
     window_->GoTo(pos);

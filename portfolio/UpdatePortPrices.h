@@ -50,8 +50,10 @@ class TUpdatePortPrices {
   // What a run over files shows and tells; unset slots are skipped.
   struct THooks {
     // The progress box of one pass under its caption: the files counted
-    // "n of count" with the file's name; its Cancel stops the run (as
-    // CancelRequest does). Gone when the pass ends.
+    // "n of count" with the file's name, and the securities of the file
+    // being updated "n of count"; its Cancel stops the run (as
+    // CancelRequest does) before the next security. Gone when the pass
+    // ends.
     std::function<std::unique_ptr<TCheckProgress>(const std::string& caption)> MakeProgress;
     // The other windows take no input during the run.
     std::function<void(bool on)> EnableWindows;
@@ -102,8 +104,8 @@ class TUpdatePortPrices {
   std::string AcceptedListDate();
   // The price taken for each display entry; -1 where none is.
   std::vector<double> LookUp(int source, const std::string& date);
-  // Cancel (CancelRequest, or the progress box's) is seen between
-  // securities.
+  // The progress box counts the securities "n of count"; Cancel
+  // (CancelRequest, or the progress box's) is seen before each.
   void Apply(const std::vector<double>& prices, TCheckProgress* progress = nullptr);
   // The "Earlier Date" question when the Portfolio's date is later than
   // the source's; true when the update must not go ahead.

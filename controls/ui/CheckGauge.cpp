@@ -14,6 +14,8 @@ namespace tw {
 TCheckGauge::TCheckGauge(QWidget* owner, const QString& caption, const QString& lead)
     : QDialog(owner),
       file_(new QLabel(this)),
+      itemLead_(new QLabel(tr("Name:"), this)),
+      item_(new QLabel(this)),
       bar_(new QProgressBar(this)),
       percent_(new QLabel(QStringLiteral("0%"), this)),
       cancel_(new QPushButton(tr("Cancel"), this)) {
@@ -22,11 +24,15 @@ TCheckGauge::TCheckGauge(QWidget* owner, const QString& caption, const QString& 
   auto* layout = new QGridLayout(this);
   layout->addWidget(new QLabel(lead.isEmpty() ? tr("Checking:") : lead, this), 0, 0);
   layout->addWidget(file_, 0, 1, 1, 2);
+  layout->addWidget(itemLead_, 1, 0);
+  layout->addWidget(item_, 1, 1, 1, 2);
+  itemLead_->hide();
+  item_->hide();
   bar_->setTextVisible(false);
   bar_->setRange(0, maximum_);
-  layout->addWidget(bar_, 1, 0, 1, 2);
-  layout->addWidget(percent_, 1, 2);
-  layout->addWidget(cancel_, 2, 1, Qt::AlignCenter);
+  layout->addWidget(bar_, 2, 0, 1, 2);
+  layout->addWidget(percent_, 2, 2);
+  layout->addWidget(cancel_, 3, 1, Qt::AlignCenter);
   file_->setMinimumWidth(200);
   connect(cancel_, &QPushButton::clicked, this, [this] { cancelled_ = true; });
   connect(this, &QDialog::rejected, this, [this] { cancelled_ = true; });
@@ -44,6 +50,12 @@ void TCheckGauge::SetMaximum(int steps) {
 
 void TCheckGauge::SetFileName(const std::string& text) { file_->setText(FromCp1252(text)); }
 
+void TCheckGauge::SetItemText(const std::string& text) {
+  item_->setText(FromCp1252(text));
+  itemLead_->setVisible(!text.empty());
+  item_->setVisible(!text.empty());
+}
+
 void TCheckGauge::StepProgress() { SetProgress(position_ + 1); }
 
 void TCheckGauge::SetProgress(int position) {
@@ -59,5 +71,6 @@ bool TCheckGauge::Cancelled() {
 
 QString TCheckGauge::PercentText() const { return percent_->text(); }
 QString TCheckGauge::FileNameText() const { return file_->text(); }
+QString TCheckGauge::ItemText() const { return item_->isHidden() ? QString() : item_->text(); }
 
 }  // namespace tw

@@ -1,7 +1,9 @@
 #pragma once
 // "Checking...": the progress window of a loop over files, with the file
-// being read, a bar, the percentage and Cancel. It shows itself when the
-// loop sets its maximum; Cancel is seen by the loop at its next check.
+// being read, a bar, the percentage and Cancel; a "Name:" line counts the
+// items within the file once the loop gives that count. It shows itself
+// when the loop sets its maximum; Cancel is seen by the loop at its next
+// check.
 #include <QDialog>
 
 #include "controls/CheckProgress.h"
@@ -21,6 +23,7 @@ class TCheckGauge : public QDialog, public TCheckProgress {
 
   void SetMaximum(int steps) override;
   void SetFileName(const std::string& text) override;
+  void SetItemText(const std::string& text) override;
   void StepProgress() override;
   void SetProgress(int position) override;
   bool Cancelled() override;
@@ -28,9 +31,13 @@ class TCheckGauge : public QDialog, public TCheckProgress {
   QPushButton* CancelButton() const { return cancel_; }
   QString PercentText() const;
   QString FileNameText() const;
+  // Empty while the line is hidden.
+  QString ItemText() const;
 
  private:
   QLabel* file_;
+  QLabel* itemLead_;
+  QLabel* item_;
   QProgressBar* bar_;
   QLabel* percent_;
   QPushButton* cancel_;

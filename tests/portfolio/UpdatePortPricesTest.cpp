@@ -253,6 +253,7 @@ class LoggedProgress : public TCheckProgress {
       : log_(log), checks_(checks), cancelAt_(cancelAt) {}
   void SetMaximum(int steps) override { log_.push_back("of " + std::to_string(steps)); }
   void SetFileName(const std::string& text) override { log_.push_back(text); }
+  void SetItemText(const std::string& text) override { log_.push_back("  " + text); }
   void StepProgress() override {}
   void SetProgress(int) override {}
   bool Cancelled() override { return ++checks_ == cancelAt_; }
@@ -263,23 +264,33 @@ class LoggedProgress : public TCheckProgress {
   int cancelAt_;
 };
 
-TEST_F(UpdatePortPricesTest, EachPassCountsItsFilesAndItsCancelStopsTheRun) {
+TEST_F(UpdatePortPricesTest, EachPassCountsItsFilesAndSecuritiesAndItsCancelStopsTheRun) {
   struct Case {
     int cancelAt;
     std::vector<std::string> log;
+    std::vector<std::pair<double, double>> firstFile;
   };
   // A check before each file and before each shown security of an updated
-  // file (three each): the fifth is the one before the second file. The
-  // cancelled run comes first, while the files are as they were.
+  // file (three each): the third is the one before Bolt of the first file,
+  // the fifth the one before the second file.
+  const std::vector<std::string> firstFile = {
+      "Update Portfolio files", "of 5", "1 of 5: a-growth.ac7", "  1 of 3", "  2 of 3", "  3 of 3"};
   const Case cases[] = {
-      {5, {"Update Portfolio files", "of 5", "1 of 5: a-growth.ac7"}},
+      {3,
+       {"Update Portfolio files", "of 5", "1 of 5: a-growth.ac7", "  1 of 3"},
+       {{110, 100}, {200, 200}, {300, 300}, {40, 40}}},
+      {5, firstFile, kUpdated},
       {0,
-       {"Update Portfolio files", "of 5", "1 of 5: a-growth.ac7", "2 of 5: b-income.ac7",
+       {"Update Portfolio files", "of 5", "1 of 5: a-growth.ac7", "  1 of 3", "  2 of 3",
+        "  3 of 3", "2 of 5: b-income.ac7", "  1 of 3", "  2 of 3", "  3 of 3",
         "3 of 5: c-locked.ac7", "4 of 5: d-old.ac7", "5 of 5: e-damaged.ac7",
-        "Copy Portfolio Totals", "of 5", "1 of 5: a-growth.ac7", "2 of 5: b-income.ac7"}},
+        "Copy Portfolio Totals", "of 5", "1 of 5: a-growth.ac7", "2 of 5: b-income.ac7"},
+       kUpdated},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cancelAt);
+    for (const auto& [name, bytes] : before)
+      WriteBytes(fs::path(DataPaths[fkPortfolio]) / name, bytes);
     MakeList();
     std::vector<std::string> log;
     int checks = 0;
@@ -291,7 +302,10 @@ TEST_F(UpdatePortPricesTest, EachPassCountsItsFilesAndItsCancelStopsTheRun) {
         updater.UpdatePortfolioFiles(1, "", true, "", DataPaths[fkPortfolio]);
     EXPECT_EQ(log, c.log);
     EXPECT_EQ(result.Cancelled, c.cancelAt > 0);
+    // The file cancelled part way is saved as far as it went, still rolled.
+    EXPECT_EQ(PricesIn("a-growth", nullptr), c.firstFile);
     EXPECT_EQ(ReadBytes(PathOf("b-income")) == before.at("b-income.ac7"), c.cancelAt > 0);
+    EXPECT_EQ(StoredTotals().empty(), c.cancelAt > 0) << "no totals pass after a cancel";
     CancelRequest = false;
   }
 }

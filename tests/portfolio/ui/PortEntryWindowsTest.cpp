@@ -153,7 +153,7 @@ TEST_F(PortEntryWindowsTest, NoTotalsFileAnsweredYesOpensTheFileInformationOptio
   }
 }
 
-TEST_F(PortEntryWindowsTest, ARunOverFilesShowsItsFilesInAProgressBoxThatTakesCancel) {
+TEST_F(PortEntryWindowsTest, ARunOverFilesShowsItsFilesAndSecuritiesInAProgressBoxThatTakesCancel) {
   TUpdatePortPrices& updater = PortPriceUpdater();
   ASSERT_TRUE(updater.Hooks.MakeProgress);
   updater.Hooks.EnableWindows(false);
@@ -167,6 +167,11 @@ TEST_F(PortEntryWindowsTest, ARunOverFilesShowsItsFilesInAProgressBoxThatTakesCa
   EXPECT_EQ(gauge->windowTitle(), "Copy Portfolio Totals");
   EXPECT_EQ(gauge->FileNameText(), "2 of 4: b-income.ac7");
   EXPECT_EQ(gauge->PercentText(), "25%");
+  EXPECT_EQ(gauge->ItemText(), "") << "no securities counted before the file's update";
+  gauge->SetItemText("7 of 12");
+  EXPECT_EQ(gauge->ItemText(), "7 of 12");
+  gauge->SetItemText("");
+  EXPECT_EQ(gauge->ItemText(), "");
   EXPECT_FALSE(main.isEnabled());
   ASSERT_TRUE(gauge->CancelButton()->isEnabled()) << "the only way to stop the run";
   gauge->CancelButton()->click();
