@@ -47,7 +47,7 @@ bool StoresAsPrice(double price, double scale) { return std::trunc(price * scale
 std::string CompFilesSummary(const TCompFilesResult& result) {
   if (!result.Stopped.empty()) return result.Stopped;
   std::string text = "Companies files updated: " + std::to_string(result.Updated);
-  if (result.NotSaved > 0) text += "\rCould not be saved: " + std::to_string(result.NotSaved);
+  if (result.NotSaved.Count() > 0) text += "\r" + result.NotSaved.Line();
   if (!result.Locked.empty()) text += "\rLocked, left unchanged: " + JoinNames(result.Locked);
   if (!result.NotLoaded.empty()) text += "\rNot loaded: " + JoinNames(result.NotLoaded);
   if (!result.NoRoom.empty())
@@ -185,6 +185,13 @@ bool TUpdateCompPrices::LoadFile(const std::string& folder, const std::string& f
   return false;
 }
 
+void TUpdateCompPrices::Save(const std::string& fileName, TCompFilesResult& result) {
+  if (gen_.Saver.SaveFileNoRecent(fkCompanies))
+    ++result.Updated;
+  else
+    result.NotSaved.Add(fileName, gen_.Saver.LastFailure());
+}
+
 void TUpdateCompPrices::UpdateFolder(int source, const std::string& folder,
                                      TCompFilesResult& result) {
   ListFiles(folder, "*" + DottedExtension(fkCompanies));
@@ -206,7 +213,7 @@ void TUpdateCompPrices::UpdateFolder(int source, const std::string& folder,
       continue;
     }
     gen_.FileModified(fkCompanies);
-    ++(gen_.Saver.SaveFileNoRecent(fkCompanies) ? result.Updated : result.NotSaved);
+    Save(file, result);
     gen_.UpdateMenus();
   }
 }
@@ -233,7 +240,7 @@ void TUpdateCompPrices::UpdateOneFile(int source, const std::string& folder,
   if (isLoaded)
     ++result.Updated;
   else
-    ++(gen_.Saver.SaveFileNoRecent(fkCompanies) ? result.Updated : result.NotSaved);
+    Save(fileName, result);
   gen_.UpdateMenus();
 }
 

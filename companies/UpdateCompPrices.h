@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "core/NotSavedFiles.h"
+
 namespace tw {
 
 class TCompanies;
@@ -26,7 +28,7 @@ class TGenSwitch;
 // What a run over Companies files did.
 struct TCompFilesResult {
   int Updated = 0;
-  int NotSaved = 0;
+  TNotSavedFiles NotSaved;
   std::vector<std::string> Locked;     // loaded, left as they were
   std::vector<std::string> NotLoaded;  // "name (why)"
   std::vector<std::string> NoRoom;     // the date is older than 780 held
@@ -110,6 +112,8 @@ class TUpdateCompPrices {
   // room for the date.
   bool UpdateLoaded(int source, TCompFilesResult& result);
   bool LoadFile(const std::string& folder, const std::string& fileName, TCompFilesResult& result);
+  // Saves the updated loaded file, counting it updated or not saved.
+  void Save(const std::string& fileName, TCompFilesResult& result);
   void UpdateFolder(int source, const std::string& folder, TCompFilesResult& result);
   void UpdateOneFile(int source, const std::string& folder, const std::string& fileName,
                      TCompFilesResult& result);

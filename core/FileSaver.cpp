@@ -130,18 +130,23 @@ bool TFileSaver::SaveFileNoRecent(int kind, const std::string& path) {
 }
 
 bool TFileSaver::SaveFileOfKind(int kind, const std::string& path, bool noRecent) {
+  lastFailure_ = TStatus::Ok();
   TDocuments* documents = links_.documents();
   if (!IsDocumentKind(kind) || !documents) return false;
   if (path.empty() && !Current(kind).Loaded) return false;
   const std::string target = path.empty() ? CurrentFileTarget(kind) : path;
   const std::string folder = FolderOf(target);
-  if (!CanWriteFolder(folder)) {
+  if (const int error = FolderWriteError(folder)) {
     if (!FolderExists(folder)) return ReportMissingFolder(kind, folder);
     return ReportCannotSave(kind, target,
-                            TStatus::FromErrno(EACCES, "creating a new file in the folder"));
+                            TStatus::FromErrno(error, "creating a new file in the folder"));
   }
   bool madeWritable = false;
-  if (!MakeTargetWritable(kind, target, madeWritable)) return false;
+  if (!MakeTargetWritable(kind, target, madeWritable)) {
+    if (lastFailure_.ok())
+      lastFailure_ = TStatus::Of(StatusCode::PermissionDenied, "the file is read only");
+    return false;
+  }
 
   const TFileBytes file = documents->Bytes(kind);
   TStatus written = file.Status;
@@ -175,6 +180,7 @@ bool TFileSaver::MakeTargetWritable(int kind, const std::string& target, bool& c
 }
 
 bool TFileSaver::ReportMissingFolder(int kind, const std::string& folder) {
+  lastFailure_ = TStatus::Of(StatusCode::NotFound, "there is no such folder");
   TaskMsgDlg("Save " + KindName(kind) + " File",
              "There is no such folder as \r      " + ShownDiscName(folder) + "\r\r" + "The " +
                  KindName(kind) + " file has not been saved." + "\r\r" + "Check folder set in:" +
@@ -184,6 +190,7 @@ bool TFileSaver::ReportMissingFolder(int kind, const std::string& folder) {
 }
 
 bool TFileSaver::ReportCannotSave(int kind, const std::string& target, const TStatus& why) {
+  lastFailure_ = why;
   const bool discFull = why.code() == StatusCode::DiscFull;
   TaskMsgDlg("Cannot Save File",
              std::string(discFull ? "Disc Full: " : "") + "Cannot save " + KindName(kind) +

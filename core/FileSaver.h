@@ -56,6 +56,10 @@ class TFileSaver {
   bool SaveFile(int kind, const std::string& path = {});
   bool SaveFileNoRecent(int kind, const std::string& path = {});
   bool SaveFileOfKind(int kind, const std::string& path, bool noRecent);
+  // Why the last of these saves did not save (ok after one that did), for
+  // a run over many files to tell in its summary; a read-only file left so
+  // in BatchMode is told as such.
+  const TStatus& LastFailure() const { return lastFailure_; }
 
   // Where the current file of the kind is saved: its own path when that
   // carries the kind's extension, else the same folder and name with it.
@@ -71,6 +75,7 @@ class TFileSaver {
   bool ReportCannotSave(int kind, const std::string& target, const TStatus& why);
 
   TLinks links_;
+  TStatus lastFailure_;
 };
 
 }  // namespace tw

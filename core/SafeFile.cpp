@@ -282,14 +282,16 @@ TStatus ReadFileStart(const fs::path& path, std::size_t limit, std::string& byte
   return ReadUpTo(path, limit, bytes);
 }
 
-bool CanWriteFolder(const fs::path& folder) {
-  if (folder.empty()) return false;
+bool CanWriteFolder(const fs::path& folder) { return FolderWriteError(folder) == 0; }
+
+int FolderWriteError(const fs::path& folder) {
+  if (folder.empty()) return ENOENT;
   fs::path probe;
   int fd = -1;
-  if (CreateUnique(folder, ".tw6-write-test", 0600, probe, fd) != 0) return false;
+  if (const int error = CreateUnique(folder, ".tw6-write-test", 0600, probe, fd)) return error;
   Files().Close(fd);
   Files().Remove(probe);
-  return true;
+  return 0;
 }
 
 }  // namespace tw

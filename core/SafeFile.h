@@ -61,5 +61,8 @@ TStatus ReadFileStart(const std::filesystem::path& path, std::size_t limit, std:
 // uniquely named file that is removed again, so no file of the user's can
 // be touched.
 bool CanWriteFolder(const std::filesystem::path& folder);
+// The same probe's errno value (a full disc, a folder not the user's...);
+// 0 when a new file can be created.
+int FolderWriteError(const std::filesystem::path& folder);
 
 }  // namespace tw

@@ -66,7 +66,7 @@ void RenameInFile(TGenSwitch& gen, TPortfolio& p, const std::string& path, int k
   if (gen.Saver.SaveFileNoRecent(fkPortfolio))
     ++counts.Updated;
   else
-    ++counts.NotSaved;
+    counts.NotSaved.Add(std::filesystem::path(path).filename().string(), gen.Saver.LastFailure());
 }
 
 std::string CountLine(const std::string& label, int count) {
@@ -94,7 +94,7 @@ std::string RenameCountsText(const TRenameCounts& counts) {
   std::string text = CountLine("Portfolio files updated", counts.Updated) + "\r" +
                      CountLine("Left unchanged", counts.Unchanged) + "\r" +
                      CountLine("Could not be loaded", counts.NotLoaded);
-  if (counts.NotSaved > 0) text += "\r" + CountLine("Could not be saved", counts.NotSaved);
+  if (counts.NotSaved.Count() > 0) text += "\r" + counts.NotSaved.Line();
   if (counts.Cancelled) text += "\r\rThe update was cancelled.";
   return text;
 }

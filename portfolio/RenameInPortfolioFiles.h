@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/NotSavedFiles.h"
+
 namespace tw {
 
 class TGenSwitch;
@@ -24,7 +26,7 @@ struct TRenameCounts {
   int Updated = 0;    // something replaced, and saved
   int Unchanged = 0;  // nothing to replace, or locked against updates
   int NotLoaded = 0;
-  int NotSaved = 0;  // something replaced, but the save failed
+  TNotSavedFiles NotSaved;  // something replaced, but the save failed
   bool Cancelled = false;
 };
 

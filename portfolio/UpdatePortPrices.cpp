@@ -44,7 +44,7 @@ bool IsLater(const std::string& a, const std::string& b) {
 std::string UpdateFilesSummary(const TUpdateFilesResult& result) {
   if (!result.Stopped.empty()) return result.Stopped;
   std::string text = "Portfolio files updated: " + std::to_string(result.Updated);
-  if (result.NotSaved > 0) text += "\rCould not be saved: " + std::to_string(result.NotSaved);
+  if (result.NotSaved.Count() > 0) text += "\r" + result.NotSaved.Line();
   if (!result.Locked.empty()) text += "\rLocked, left unchanged: " + JoinNames(result.Locked);
   if (!result.Skipped.empty()) text += "\rSkipped: " + JoinNames(result.Skipped);
   if (result.Cancelled) text += "\r\rThe update was cancelled.";
@@ -235,6 +235,15 @@ bool TUpdatePortPrices::Due(TCheckProgress* progress) {
   return !CancelRequest;
 }
 
+bool TUpdatePortPrices::Save(const std::string& fileName, TUpdateFilesResult& result) {
+  if (!gen_.Saver.SaveFileNoRecent(fkPortfolio)) {
+    result.NotSaved.Add(fileName, gen_.Saver.LastFailure());
+    return false;
+  }
+  ++result.Updated;
+  return true;
+}
+
 void TUpdatePortPrices::UpdateFolder(int source, const std::string& date, const std::string& folder,
                                      TUpdateFilesResult& result) {
   ListFiles(folder, "*" + DottedExtension(fkPortfolio));
@@ -264,8 +273,7 @@ void TUpdatePortPrices::UpdateFolder(int source, const std::string& date, const 
       continue;
     }
     gen_.FileModified(fkPortfolio);
-    const bool saved = gen_.Saver.SaveFileNoRecent(fkPortfolio);
-    ++(saved ? result.Updated : result.NotSaved);
+    const bool saved = Save(files_[i], result);
     totals[i] = saved && portfolio_.HasTotalsFile();
     gen_.UpdateMenus();
   }
@@ -313,10 +321,8 @@ void TUpdatePortPrices::UpdateOneFile(int source, const std::string& date,
   gen_.FileModified(fkPortfolio);
   if (isLoaded)
     ++result.Updated;
-  else if (gen_.Saver.SaveFileNoRecent(fkPortfolio))
-    ++result.Updated;
   else
-    ++result.NotSaved;
+    Save(fileName, result);
   gen_.UpdateMenus();
   portfolio_.UpdateTotalEntry(false);
 }

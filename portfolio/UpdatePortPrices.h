@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "controls/CheckProgress.h"
+#include "core/NotSavedFiles.h"
 #include "portfolio/PortPrices.h"
 
 namespace tw {
@@ -28,7 +29,7 @@ class TPortfolio;
 // What a run over files did.
 struct TUpdateFilesResult {
   int Updated = 0;
-  int NotSaved = 0;
+  TNotSavedFiles NotSaved;
   std::vector<std::string> Locked;   // loaded, left as they were
   std::vector<std::string> Skipped;  // version 4 or older, or not loaded
   bool Cancelled = false;
@@ -119,6 +120,8 @@ class TUpdatePortPrices {
   bool LoadFile(const std::string& folder, const std::string& fileName);
   // Rolls, dates and updates the loaded Portfolio; false when locked.
   bool UpdateLoaded(int source, const std::string& date, TCheckProgress* progress);
+  // Saves the updated file, counting it updated or not saved.
+  bool Save(const std::string& fileName, TUpdateFilesResult& result);
   void UpdateFolder(int source, const std::string& date, const std::string& folder,
                     TUpdateFilesResult& result);
   // A progress box for a pass (none when unbound).

@@ -177,6 +177,21 @@ TEST_F(UpdateCompPricesTest, AFolderRunUpdatesEveryUnlockedFileAndLeavesTheIndex
   EXPECT_THAT(Read("a-one").dates, ElementsAre("02Jan07", "05Jan07", "12Jan07"));
 }
 
+TEST_F(UpdateCompPricesTest, ReadOnlyFilesAreNamedWithWhyTheyWereNotSaved) {
+  MakeList();
+  for (const char* name : {"a-one", "b-two"})
+    fs::permissions(PathOf(name), fs::perms::owner_write, fs::perm_options::remove);
+  const TCompFilesResult result = updater.UpdateFiles(1, Folder().string(), true, "");
+  EXPECT_EQ(result.Updated, 1);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_THAT(ui_.messages[0].text,
+              HasSubstr("Companies files updated: 1\rCould not be saved: 2 (a-one.pr7, "
+                        "b-two.pr7). The file is read only.\r"));
+  const std::map<std::string, std::string> after = Snapshot();
+  for (const char* name : {"a-one.pr7", "b-two.pr7"})
+    EXPECT_TRUE(after.at(name) == before.at(name)) << name;
+}
+
 TEST_F(UpdateCompPricesTest, AnExistingDateIsReusedAndUnmatchedNamesKeepTheirPrices) {
   MakeList(true, "05Jan07");
   updater.UpdateFiles(1, Folder().string(), false, "a-one.pr7");

@@ -187,6 +187,15 @@ TEST_F(RenameRunTest, AnEarlierCancelledBatchDoesNotStopTheRun) {
             "Portfolio files updated: 1\rLeft unchanged: 2\rCould not be loaded: 1");
 }
 
+TEST_F(RenameRunTest, AReadOnlyFileIsNamedWithWhyItWasNotSaved) {
+  fs::permissions(PathOf("a-links"), fs::perms::owner_write, fs::perm_options::remove);
+  port.RenameInPortfolioFiles(fkBank, "Barclays", "Lloyds");
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(ui_.messages.back().text,
+            "Portfolio files updated: 0\rLeft unchanged: 2\rCould not be loaded: 1\r"
+            "Could not be saved: 1 (a-links.ac7). The file is read only.");
+}
+
 TEST_F(RenameRunTest, ACompaniesRenameChangesOnlyTheTotalsFile) {
   port.RenameInPortfolioFiles(fkCompanies, "barclays", "Prices");
   const std::string b = "Barclays";

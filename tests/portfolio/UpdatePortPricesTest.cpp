@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "core/Folders.h"
 #include "core/GenSwitch.h"
@@ -17,6 +18,7 @@
 #include "portfolio/PortSwitchFakes.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "shell/DataDocuments.h"
+#include "support/FaultyFileOps.h"
 #include "support/TestFiles.h"
 
 namespace tw::test {
@@ -217,6 +219,45 @@ TEST_F(UpdatePortPricesTest, AFolderRunUpdatesEveryFileItMayAndKeepsTheirTotals)
   EXPECT_EQ(refreshes, 1);
   EXPECT_FALSE(ReloadAll);
   EXPECT_FALSE(BatchMode);
+}
+
+// A disc with no room left for any new file.
+class FullDisc : public FaultyFileOps {
+ public:
+  int CreateExclusive(const fs::path&, unsigned, int&) override { return ENOSPC; }
+};
+
+TEST_F(UpdatePortPricesTest, TheSummaryNamesTheFilesNotSavedAndWhy) {
+  struct Case {
+    const char* what;
+    bool readOnly;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"read-only files", true, "The file is read only."},
+      {"a full disc", false, "Creating a new file in the folder: the disc is full."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeList();
+    ui_.messages.clear();
+    const fs::perm_options readOnly = c.readOnly ? fs::perm_options::remove : fs::perm_options::add;
+    for (const char* name : {"a-growth", "b-income"})
+      fs::permissions(PathOf(name), fs::perms::owner_write, readOnly);
+    FullDisc full;
+    std::optional<ScopedFileOps> installed;
+    if (!c.readOnly) installed.emplace(full);
+    updater.UpdatePortfolioFiles(1, "", true, "", DataPaths[fkPortfolio]);
+    installed.reset();
+
+    ASSERT_FALSE(ui_.messages.empty());
+    EXPECT_EQ(ui_.messages.back().text,
+              "Portfolio files updated: 0\rCould not be saved: 2 (a-growth.ac7, b-income.ac7). " +
+                  std::string(c.why) +
+                  "\rLocked, left unchanged: c-locked.ac7\rSkipped: d-old.ac7, e-damaged.ac7");
+    EXPECT_TRUE(Snapshot() == before);
+    EXPECT_TRUE(StoredTotals().empty()) << "no total for a file not saved";
+  }
 }
 
 // A Cancel in the progress box, seen while the second file is due.
