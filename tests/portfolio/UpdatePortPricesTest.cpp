@@ -382,6 +382,33 @@ TEST_F(UpdatePortPricesTest, TheLoadedFileIsMarkedModifiedInsteadOfSaved) {
   EXPECT_EQ(Portfolio().PriceDate, "12Jan07");
 }
 
+TEST_F(UpdatePortPricesTest, AOneFileRunLoadsUpdatesAndSavesOnlyAFileItMay) {
+  // The file saved comes last, while the others are as they were.
+  struct Case {
+    const char* file;
+    const char* summary;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"c-locked.ac7", "Portfolio files updated: 0\rLocked, left unchanged: c-locked.ac7", false},
+      {"d-old.ac7", "Portfolio files updated: 0\rSkipped: d-old.ac7", false},
+      {"b-income.ac7", "Portfolio files updated: 1", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    MakeList();
+    ui_.messages.clear();
+    updater.UpdatePortfolioFiles(1, "", false, c.file, DataPaths[fkPortfolio]);
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].text, c.summary);
+    EXPECT_EQ(Snapshot() == before, !c.saved);
+    EXPECT_EQ(StoredTotals().size(), c.saved ? 1u : 0u) << "a total only for the file saved";
+  }
+  EXPECT_EQ(PricesIn("b-income", nullptr), kUpdated);
+  EXPECT_EQ(StoredTotals().at("Total:  b-income"), 1300);
+  EXPECT_FALSE(ReloadAll);
+}
+
 // The window's "Update these prices" on the loaded Portfolio.
 class UpdateFromWindowTest : public UpdatePortPricesTest {
  protected:
