@@ -17,6 +17,7 @@
 #include "data/PortfolioFileNames.h"
 #include "data/PortfolioLineReader.h"
 #include "data/PortfolioRecordReader.h"
+#include "data/PortfolioRecordRun.h"
 #include "data/PortfolioVersion.h"
 #include "data/ShareTotals.h"
 
@@ -105,16 +106,12 @@ class PortfolioParser {
   // document holds cleared or its record reader fills whole, the rest into
   // a scratch record that is dropped, so that the lines after them stay in
   // step. Returns how many of the kept records were read whole: a record
-  // the file ends in may have been cut inside its last line.
+  // the file ends in may have been cut inside its last line. readOne(f,
+  // record) reads one record with f.
   template <typename Rec, typename Slot, typename ReadOne>
   int ReadRecords(int stored, int capacity, const char* what, Slot slot, ReadOne readOne) {
     const int kept = std::min(stored, capacity);
-    Rec surplus;
-    int whole = 0;
-    for (int n = 1; n <= stored && !f_.Failed(); ++n) {
-      readOne(n <= kept ? slot(n) : surplus);
-      if (!f_.Failed() && !f_.Eof() && n <= kept) whole = n;
-    }
+    const int whole = record_run::ReadRun<Rec>(f_, stored, kept, slot, readOne);
     if (stored > kept) dropped_.push_back(std::to_string(stored - kept) + " " + what);
     return whole;
   }
@@ -154,7 +151,7 @@ class PortfolioParser {
     const int whole = ReadRecords<TSecurityRec>(
         stored, TSecurities::kCapacity, "securities",
         [&](int n) -> TSecurityRec& { return securities.Rec(n); },
-        [&](TSecurityRec& s) { ReadSecurityRecord(f_, v_, s); });
+        [&](TPortfolioLineReader& f, TSecurityRec& s) { ReadSecurityRecord(f, v_, s); });
     if (f_.Failed()) return securities.SetCount(whole);
     bool nameOrderLost = false;
     for (int t = 1; t <= TSecurities::kTables; ++t) {
@@ -194,7 +191,7 @@ class PortfolioParser {
     const int whole = ReadRecords<TTransactionRec>(
         stored, TTransactions::kCapacity, "transactions",
         [&](int n) -> TTransactionRec& { return transactions.Rec(n); },
-        [&](TTransactionRec& t) { ReadTransactionRecord(f_, v_, t); });
+        [&](TPortfolioLineReader& f, TTransactionRec& t) { ReadTransactionRecord(f, v_, t); });
     if (f_.Failed()) return transactions.SetCount(whole);
     if (v_.Number < 5) {
       transactions.Sort.Letter = 'M';
@@ -229,7 +226,7 @@ class PortfolioParser {
     const int whole = ReadRecords<TDividendRec>(
         stored, TDividends::kCapacity, "dividends",
         [&](int n) -> TDividendRec& { return dividends.Rec(n); },
-        [&](TDividendRec& d) { ReadDividendRecord(f_, v_, d); });
+        [&](TPortfolioLineReader& f, TDividendRec& d) { ReadDividendRecord(f, v_, d); });
     if (f_.Failed()) return dividends.SetCount(whole);
     sorts_.dividends = dividends.Sort.ReadFlagLine(f_.Line());
   }
@@ -243,7 +240,7 @@ class PortfolioParser {
     const int whole = ReadRecords<TInstrumentRec>(
         stored, TInstruments::kCapacity, "types of security",
         [&](int n) -> TInstrumentRec& { return types.Rec(n); },
-        [&](TInstrumentRec& type) { ReadTypeRecord(f_, v_, type); });
+        [&](TPortfolioLineReader& f, TInstrumentRec& type) { ReadTypeRecord(f, v_, type); });
     std::vector<int> entries = ReadOrderTable(stored);
     if (f_.Failed()) {
       types.SetCount(whole);
@@ -287,12 +284,12 @@ class PortfolioParser {
     const int wholeEntries = ReadRecords<TEmbeddedBankEntry>(
         entries, TPortfolioEmbeddedBank::kEntryCapacity, "bank entries",
         [&](int n) -> TEmbeddedBankEntry& { return bank.Entries[n - 1]; },
-        [&](TEmbeddedBankEntry& entry) {
-          entry.Account = f_.Integer();
-          entry.Date = f_.Text(kDateChars);
-          entry.Text = f_.Text(TEmbeddedBankEntry::kTextChars);
-          entry.Amount = f_.Real(2);
-          f_.Skip(2);
+        [&](TPortfolioLineReader& f, TEmbeddedBankEntry& entry) {
+          entry.Account = f.Integer();
+          entry.Date = f.Text(kDateChars);
+          entry.Text = f.Text(TEmbeddedBankEntry::kTextChars);
+          entry.Amount = f.Real(2);
+          f.Skip(2);
         });
     if (f_.Failed()) return bank.Entries.resize(wholeEntries);
     const int accounts = StoredCount(TPortfolioEmbeddedBank::kAccountCapacity);
@@ -300,10 +297,10 @@ class PortfolioParser {
     const int wholeAccounts = ReadRecords<TEmbeddedBankAccount>(
         accounts, TPortfolioEmbeddedBank::kAccountCapacity, "bank accounts",
         [&](int n) -> TEmbeddedBankAccount& { return bank.Accounts[n - 1]; },
-        [&](TEmbeddedBankAccount& account) {
-          account.Name = f_.Text(TEmbeddedBankAccount::kNameChars);
-          account.OpeningBalance = f_.Real(2);
-          f_.Skip(3);
+        [&](TPortfolioLineReader& f, TEmbeddedBankAccount& account) {
+          account.Name = f.Text(TEmbeddedBankAccount::kNameChars);
+          account.OpeningBalance = f.Real(2);
+          f.Skip(3);
         });
     if (f_.Failed()) bank.Accounts.resize(wholeAccounts);
   }
@@ -323,7 +320,7 @@ class PortfolioParser {
     const int whole = ReadRecords<TAssocFile>(
         stored, TAssocFiles::kCapacity, "associated files",
         [&](int n) -> TAssocFile& { return files.Rec(n); },
-        [&](TAssocFile& file) { ReadAssocFileRecord(f_, file); });
+        [&](TPortfolioLineReader& f, TAssocFile& file) { ReadAssocFileRecord(f, file); });
     if (f_.Failed()) return files.SetCount(whole);
     sortRequest = files.Sort.ReadFlagLine(f_.Line());
     f_.Skip(2);
