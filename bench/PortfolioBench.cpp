@@ -11,7 +11,6 @@
 #include "BenchSaver.h"
 #include "core/FileKinds.h"
 #include "core/SafeFile.h"
-#include "core/WorkPool.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
@@ -75,29 +74,6 @@ void Load(benchmark::State& state) {
 }
 BENCHMARK(Load)->Unit(benchmark::kMicrosecond);
 
-// The parse and the load above with the shared work pool's threads
-// stopped, everything on the calling thread: what the threads save.
-class OneThread {
- public:
-  OneThread() : helpers_(TWorkPool::Shared().Helpers()) { TWorkPool::Shared().Resize(0); }
-  ~OneThread() { TWorkPool::Shared().Resize(helpers_); }
-
- private:
-  int helpers_;
-};
-
-void ParseFromMemoryOnOneThread(benchmark::State& state) {
-  const OneThread oneThread;
-  ParseFromMemory(state);
-}
-BENCHMARK(ParseFromMemoryOnOneThread)->Unit(benchmark::kMicrosecond);
-
-void LoadOnOneThread(benchmark::State& state) {
-  const OneThread oneThread;
-  Load(state);
-}
-BENCHMARK(LoadOnOneThread)->Unit(benchmark::kMicrosecond);
-
 // The save a user waits for beside the same bytes through the one safe
 // writer (a temporary file, flushed to the disc, renamed over the target).
 void SaveBesideRawSafeWrite(benchmark::State& state) {
@@ -123,15 +99,6 @@ void ComputeAll(benchmark::State& state) {
 BENCHMARK(ComputeAll)
     ->ArgNames({"transactions", "securities"})
     ->ArgsProduct({{250, 2500}, {500, 50, 10, 1}})
-    ->Unit(benchmark::kMicrosecond);
-
-void ComputeAllOnOneThread(benchmark::State& state) {
-  const OneThread oneThread;
-  ComputeAll(state);
-}
-BENCHMARK(ComputeAllOnOneThread)
-    ->ArgNames({"transactions", "securities"})
-    ->ArgsProduct({{250, 2500}, {500, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 // The raw safe write with the previous version kept as the backup, as a

@@ -192,41 +192,6 @@ TLineEnds::CountCrs TLineEnds::WidestCountCrs() {
 
 std::vector<TLineEnds::CountCrs> TLineEnds::CountCrsEveryWay() { return CountWaysToRun(); }
 
-std::size_t TLineEnds::StartAfterLines(std::string_view bytes, std::size_t pos, std::size_t lines) {
-  if (lines == 0) return pos;
-  const std::size_t cr = NthCr(bytes, pos, lines);
-  if (cr == std::string_view::npos) return cr;
-  std::size_t start = cr + 1;
-  if (start < bytes.size() && bytes[start] == '\n') ++start;
-  return start;
-}
-
-std::size_t TLineEnds::NthCr(std::string_view bytes, std::size_t pos, std::size_t n) {
-  // Whole stretches holding fewer CRs than are left to pass are counted;
-  // the one holding the n-th is searched block by block.
-  constexpr std::size_t kStretch = 16 * kBlock;
-  const CountCrs count = WidestCountCrs();
-  while (bytes.size() - pos >= kStretch) {
-    const std::size_t crs = count(bytes.data() + pos, kStretch);
-    if (crs >= n) break;
-    n -= crs;
-    pos += kStretch;
-  }
-  const CrsOfBlock crsOf = WidestCrsOfBlock();
-  for (; bytes.size() - pos >= kBlock; pos += kBlock) {
-    std::uint64_t crs = crsOf(bytes.data() + pos);
-    const auto found = static_cast<std::size_t>(std::popcount(crs));
-    if (found >= n) {
-      for (; n > 1; --n) crs &= crs - 1;
-      return pos + static_cast<std::size_t>(std::countr_zero(crs));
-    }
-    n -= found;
-  }
-  for (; pos < bytes.size(); ++pos)
-    if (bytes[pos] == '\r' && --n == 0) return pos;
-  return std::string_view::npos;
-}
-
 void TLineEnds::MarkLastBlock(std::string_view bytes) {
   const std::size_t start = next_;
   next_ += kBlock;

@@ -63,21 +63,11 @@ class TLineEnds {
   // same count.
   static std::vector<CountCrs> CountCrsEveryWay();
 
-  // Where the line starts that follows `lines` lines of bytes from pos
-  // (pos itself for none): after their last CR and the LF after it, as a
-  // reader taking lines one by one would stand; npos when the bytes hold
-  // fewer CRs. Counts the CRs of a stretch at a time, so that finding a
-  // line far ahead costs a fraction of reading the lines before it.
-  static std::size_t StartAfterLines(std::string_view bytes, std::size_t pos, std::size_t lines);
-
  private:
   static constexpr std::size_t kBlock = 64;
   using CrsOfBlock = std::uint64_t (*)(const char* block);
 
   static CrsOfBlock WidestCrsOfBlock();
-  // The position of the n-th CR (n >= 1) of bytes from pos on; npos when
-  // they hold fewer.
-  static std::size_t NthCr(std::string_view bytes, std::size_t pos, std::size_t n);
   // Marks the CRs of the block at next_, which ends with the bytes, and
   // moves next_ past it.
   void MarkLastBlock(std::string_view bytes);

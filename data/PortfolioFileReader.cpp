@@ -17,7 +17,6 @@
 #include "data/PortfolioFileNames.h"
 #include "data/PortfolioLineReader.h"
 #include "data/PortfolioRecordReader.h"
-#include "data/PortfolioRecordRun.h"
 #include "data/PortfolioVersion.h"
 #include "data/ShareTotals.h"
 
@@ -106,12 +105,16 @@ class PortfolioParser {
   // document holds cleared or its record reader fills whole, the rest into
   // a scratch record that is dropped, so that the lines after them stay in
   // step. Returns how many of the kept records were read whole: a record
-  // the file ends in may have been cut inside its last line. readOne(f,
-  // record) reads one record with f.
+  // the file ends in may have been cut inside its last line.
   template <typename Rec, typename Slot, typename ReadOne>
   int ReadRecords(int stored, int capacity, const char* what, Slot slot, ReadOne readOne) {
     const int kept = std::min(stored, capacity);
-    const int whole = record_run::ReadRun<Rec>(f_, stored, kept, slot, readOne);
+    Rec surplus;
+    int whole = 0;
+    for (int n = 1; n <= stored && !f_.Failed(); ++n) {
+      readOne(n <= kept ? slot(n) : surplus);
+      if (!f_.Failed() && !f_.Eof() && n <= kept) whole = n;
+    }
     if (stored > kept) dropped_.push_back(std::to_string(stored - kept) + " " + what);
     return whole;
   }
@@ -151,7 +154,7 @@ class PortfolioParser {
     const int whole = ReadRecords<TSecurityRec>(
         stored, TSecurities::kCapacity, "securities",
         [&](int n) -> TSecurityRec& { return securities.Rec(n); },
-        [&](TPortfolioLineReader& f, TSecurityRec& s) { ReadSecurityRecord(f, v_, s); });
+        [&](TSecurityRec& s) { ReadSecurityRecord(f_, v_, s); });
     if (f_.Failed()) return securities.SetCount(whole);
     bool nameOrderLost = false;
     for (int t = 1; t <= TSecurities::kTables; ++t) {
@@ -191,7 +194,7 @@ class PortfolioParser {
     const int whole = ReadRecords<TTransactionRec>(
         stored, TTransactions::kCapacity, "transactions",
         [&](int n) -> TTransactionRec& { return transactions.Rec(n); },
-        [&](TPortfolioLineReader& f, TTransactionRec& t) { ReadTransactionRecord(f, v_, t); });
+        [&](TTransactionRec& t) { ReadTransactionRecord(f_, v_, t); });
     if (f_.Failed()) return transactions.SetCount(whole);
     if (v_.Number < 5) {
       transactions.Sort.Letter = 'M';
@@ -226,7 +229,7 @@ class PortfolioParser {
     const int whole = ReadRecords<TDividendRec>(
         stored, TDividends::kCapacity, "dividends",
         [&](int n) -> TDividendRec& { return dividends.Rec(n); },
-        [&](TPortfolioLineReader& f, TDividendRec& d) { ReadDividendRecord(f, v_, d); });
+        [&](TDividendRec& d) { ReadDividendRecord(f_, v_, d); });
     if (f_.Failed()) return dividends.SetCount(whole);
     sorts_.dividends = dividends.Sort.ReadFlagLine(f_.Line());
   }
@@ -240,7 +243,7 @@ class PortfolioParser {
     const int whole = ReadRecords<TInstrumentRec>(
         stored, TInstruments::kCapacity, "types of security",
         [&](int n) -> TInstrumentRec& { return types.Rec(n); },
-        [&](TPortfolioLineReader& f, TInstrumentRec& type) { ReadTypeRecord(f, v_, type); });
+        [&](TInstrumentRec& type) { ReadTypeRecord(f_, v_, type); });
     std::vector<int> entries = ReadOrderTable(stored);
     if (f_.Failed()) {
       types.SetCount(whole);
@@ -284,12 +287,12 @@ class PortfolioParser {
     const int wholeEntries = ReadRecords<TEmbeddedBankEntry>(
         entries, TPortfolioEmbeddedBank::kEntryCapacity, "bank entries",
         [&](int n) -> TEmbeddedBankEntry& { return bank.Entries[n - 1]; },
-        [&](TPortfolioLineReader& f, TEmbeddedBankEntry& entry) {
-          entry.Account = f.Integer();
-          entry.Date = f.Text(kDateChars);
-          entry.Text = f.Text(TEmbeddedBankEntry::kTextChars);
-          entry.Amount = f.Real(2);
-          f.Skip(2);
+        [&](TEmbeddedBankEntry& entry) {
+          entry.Account = f_.Integer();
+          entry.Date = f_.Text(kDateChars);
+          entry.Text = f_.Text(TEmbeddedBankEntry::kTextChars);
+          entry.Amount = f_.Real(2);
+          f_.Skip(2);
         });
     if (f_.Failed()) return bank.Entries.resize(wholeEntries);
     const int accounts = StoredCount(TPortfolioEmbeddedBank::kAccountCapacity);
@@ -297,10 +300,10 @@ class PortfolioParser {
     const int wholeAccounts = ReadRecords<TEmbeddedBankAccount>(
         accounts, TPortfolioEmbeddedBank::kAccountCapacity, "bank accounts",
         [&](int n) -> TEmbeddedBankAccount& { return bank.Accounts[n - 1]; },
-        [&](TPortfolioLineReader& f, TEmbeddedBankAccount& account) {
-          account.Name = f.Text(TEmbeddedBankAccount::kNameChars);
-          account.OpeningBalance = f.Real(2);
-          f.Skip(3);
+        [&](TEmbeddedBankAccount& account) {
+          account.Name = f_.Text(TEmbeddedBankAccount::kNameChars);
+          account.OpeningBalance = f_.Real(2);
+          f_.Skip(3);
         });
     if (f_.Failed()) bank.Accounts.resize(wholeAccounts);
   }
@@ -320,7 +323,7 @@ class PortfolioParser {
     const int whole = ReadRecords<TAssocFile>(
         stored, TAssocFiles::kCapacity, "associated files",
         [&](int n) -> TAssocFile& { return files.Rec(n); },
-        [&](TPortfolioLineReader& f, TAssocFile& file) { ReadAssocFileRecord(f, file); });
+        [&](TAssocFile& file) { ReadAssocFileRecord(f_, file); });
     if (f_.Failed()) return files.SetCount(whole);
     sortRequest = files.Sort.ReadFlagLine(f_.Line());
     f_.Skip(2);

@@ -10,17 +10,6 @@ TStatus TPortfolioLineReader::FailureStatus() const {
   return TStatus::Of(StatusCode::Damaged, "the file holds a value that does not read");
 }
 
-void TPortfolioLineReader::TakeOver(const TPortfolioLineReader& ahead) {
-  Pos_ = ahead.Pos_;
-  if (!ahead.Failed() || Failed()) return;
-  EndedEarly_ = ahead.EndedEarly_;
-  if (ahead.File_.FailReason().empty()) {
-    File_.MarkFailed();
-  } else {
-    File_.MarkFailed(ahead.File_.FailReason());
-  }
-}
-
 void TPortfolioLineReader::MarkValueMissing() {
   if (!File_.Failed()) EndedEarly_ = true;
   File_.MarkFailed();

@@ -103,18 +103,6 @@ class TPortfolioLineReader {
     for (int i = 0; i < n && Pos_ < End_; ++i) FindCr(lineFeed);
   }
 
-  // The bytes not yet read.
-  std::string_view Rest() const { return std::string_view(Pos_, static_cast<size_t>(End_ - Pos_)); }
-  // A reader of the same bytes from `pos` (a line start in Rest) on, whose
-  // failures go to `failures`: it reads from there exactly as this reader
-  // would once it had read the lines before, had none of them failed.
-  TPortfolioLineReader Ahead(const char* pos, TTextReader& failures) const {
-    return TPortfolioLineReader(failures, pos, End_);
-  }
-  // Stands where `ahead` (made by Ahead) stands, failed as it failed and
-  // for the same reason: as if this reader had read what it read.
-  void TakeOver(const TPortfolioLineReader& ahead);
-
   bool Failed() const { return File_.Failed(); }
   // Marks the file damaged, for a reason its reader found.
   void MarkFailed() { File_.MarkFailed(); }
@@ -128,9 +116,6 @@ class TPortfolioLineReader {
   bool Eof() const { return Pos_ >= End_; }
 
  private:
-  TPortfolioLineReader(TTextReader& failures, const char* pos, const char* end)
-      : File_(failures), Pos_(pos), End_(end) {}
-
   // Moves past the line at Pos_ and its CR LF, giving where the line ends;
   // lineFeed tells whether it holds a bare LF.
   const char* FindCr(bool& lineFeed) {

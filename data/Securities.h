@@ -68,8 +68,6 @@ struct TSecurityRec {
   double TransferPrice = 0;
   double TransferValue = 0;
   bool RecentLots = false;  // no lot held for MinDays yet
-
-  bool operator==(const TSecurityRec&) const = default;
 };
 
 // Empty code and name, type 1, price unit 100, price and previous price

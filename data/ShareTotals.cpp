@@ -6,7 +6,6 @@
 
 #include "core/DateSerial.h"
 #include "core/OptPresentation.h"
-#include "core/WorkPool.h"
 #include "data/Portfolio.h"
 #include "data/ShareTotalsDividends.h"
 #include "data/ShareTotalsLots.h"
@@ -258,30 +257,6 @@ void FetchAhead(const TTransactions& transactions, std::span<const int> lots) {
   }
 }
 
-// Where the runs of securities begin that ComputeAll works on at once, and
-// the end: runs of about equal numbers of transactions, as many as keep the
-// pool's threads busy, or one run when the work is too little to share.
-std::vector<int> SecurityRuns(const LotsBySecurity& lotsOf, int count) {
-  constexpr std::size_t kLotsPerRun = 256;  // less costs more to hand over than to walk
-  const TWorkPool& pool = TWorkPool::Shared();
-  const std::size_t wanted = std::min<std::size_t>(
-      lotsOf.Count() / kLotsPerRun, 4 * static_cast<std::size_t>(pool.Helpers() + 1));
-  std::vector<int> runs{1};
-  if (wanted >= 2) {
-    const std::size_t each = lotsOf.Count() / wanted;
-    std::size_t lots = 0;
-    for (int n = 1; n < count; ++n) {
-      lots += lotsOf.Of(n).size();
-      if (lots >= each) {
-        runs.push_back(n + 1);
-        lots = 0;
-      }
-    }
-  }
-  runs.push_back(count + 1);
-  return runs;
-}
-
 }  // namespace
 
 TShareTotals::TShareTotals(TPortfolio& portfolio)
@@ -297,23 +272,21 @@ std::vector<int> TShareTotals::LotsOf(int n) const {
   return lots;
 }
 
-void TShareTotals::Walk(int n, const Lots& lots, const THoldingDates& dates,
-                        TShareTotalsLots& open) {
-  HoldingWalk(Portfolio_.Securities.Rec(n), Portfolio_.Transactions, lots, dates, open).Run();
+void TShareTotals::Walk(int n, const Lots& lots, const THoldingDates& dates) {
+  HoldingWalk(Portfolio_.Securities.Rec(n), Portfolio_.Transactions, lots, dates, open_).Run();
 }
 
 void TShareTotals::ComputeSecurity(int n) {
   if (n < 1 || n > Portfolio_.Securities.Count()) return;
-  Walk(n, LotsOf(n), THoldingDates{}, open_);
+  Walk(n, LotsOf(n), THoldingDates{});
 }
 
 void TShareTotals::ComputeSecurityFull(int n, double limit, double from) {
   if (n < 1 || n > Portfolio_.Securities.Count()) return;
   const std::vector<int> lots = LotsOf(n);
-  Walk(n, lots, THoldingDates{limit, from}, open_);
-  TYieldSums held, sold;
-  ComputePerformance(n, lots, TShareTotalsDividends(Portfolio_.Dividends, n, n), limit, ownReturns_,
-                     held, sold);
+  Walk(n, lots, THoldingDates{limit, from});
+  Flows ignored;
+  ComputePerformance(n, lots, TShareTotalsDividends(Portfolio_.Dividends, n, n), limit, ignored);
 }
 
 void TShareTotals::ComputeAll(double limit, double from) {
@@ -326,57 +299,39 @@ void TShareTotals::ComputeAll(double limit, double from) {
   const LotsBySecurity lotsOf(transactions, count);
   const TShareTotalsDividends dividends(Portfolio_.Dividends, 1, count);
 
-  // Each security's walk reads and writes only its own records, so runs of
-  // securities are worked on at once; their flows are put together in
-  // security order afterwards, and so add up to the same bits as one run.
-  const std::vector<int> runs = SecurityRuns(lotsOf, count);
-  const int parts = static_cast<int>(runs.size()) - 1;
-  std::vector<std::vector<TReturnFlow>> returns(parts);
-  std::vector<TYieldSums> held(count + 1), sold(count + 1);
-  TWorkPool::Shared().Run(parts, [&](int part) {
-    TShareTotalsLots open(Portfolio_.Transactions);
-    std::vector<TReturnFlow> own;
-    std::vector<TReturnFlow>& flows = returns[part];
-    for (int n = runs[part]; n < runs[part + 1]; ++n) {
-      if (n + 1 < runs[part + 1]) FetchAhead(transactions, lotsOf.Of(n + 1));
-      Walk(n, lotsOf.Of(n), THoldingDates{limit, from}, open);
-      ComputePerformance(n, lotsOf.Of(n), dividends, limit, own, held[n], sold[n]);
-      flows.insert(flows.end(), own.begin(), own.end());
-    }
-  });
-
-  std::vector<TReturnFlow> flows;
-  flows.reserve(lotsOf.Count());
-  for (const std::vector<TReturnFlow>& run : returns)
-    flows.insert(flows.end(), run.begin(), run.end());
-  TYieldSums allHeld, allSold;
+  Flows flows;
+  flows.returns.reserve(lotsOf.Count());
   double value = 0;
   for (int n = 1; n <= count; ++n) {
-    allHeld.Add(held[n]);
-    allSold.Add(sold[n]);
+    if (n < count) FetchAhead(transactions, lotsOf.Of(n + 1));
+    Walk(n, lotsOf.Of(n), THoldingDates{limit, from});
+    ComputePerformance(n, lotsOf.Of(n), dividends, limit, flows);
     value += ValueOf(securities.Rec(n));
   }
-  const TAnnualReturns all = AnnualReturns(flows, std::max(value, 0.0));
-  securities.SimpleReturn = all.Simple;
-  securities.CompoundReturn = all.Compound;
-  securities.HeldDividendYield = allHeld.Yield();
-  securities.SoldDividendYield = allSold.Yield();
+  const TAnnualReturns returns = AnnualReturns(flows.returns, std::max(value, 0.0));
+  securities.SimpleReturn = returns.Simple;
+  securities.CompoundReturn = returns.Compound;
+  securities.HeldDividendYield = flows.held.Yield();
+  securities.SoldDividendYield = flows.sold.Yield();
 }
 
 void TShareTotals::ComputePerformance(int n, const Lots& lots,
                                       const TShareTotalsDividends& dividends, double limit,
-                                      std::vector<TReturnFlow>& returns, TYieldSums& held,
-                                      TYieldSums& sold) const {
+                                      Flows& flows) {
   TSecurityRec& security = Portfolio_.Securities.Rec(n);
-  returns.clear();
-  AddReturnFlows(security, lots, limit, returns);
-  const TAnnualReturns result = AnnualReturns(returns, std::max(ValueOf(security), 0.0));
-  security.SimpleReturn = result.Simple;
-  security.CompoundReturn = result.Compound;
+  ownReturns_.clear();
+  AddReturnFlows(security, lots, limit, ownReturns_);
+  const TAnnualReturns returns = AnnualReturns(ownReturns_, std::max(ValueOf(security), 0.0));
+  security.SimpleReturn = returns.Simple;
+  security.CompoundReturn = returns.Compound;
+  TYieldSums held, sold;
   AddYieldFlows(n, lots, dividends, limit, false, held);
   security.HeldDividendYield = held.Yield();
   AddYieldFlows(n, lots, dividends, limit, true, sold);
   security.SoldDividendYield = sold.Yield();
+  flows.returns.insert(flows.returns.end(), ownReturns_.begin(), ownReturns_.end());
+  flows.held.Add(held);
+  flows.sold.Add(sold);
 }
 
 double TShareTotals::ValuationDate(double limit) const {

@@ -56,14 +56,17 @@ class TShareTotals {
  private:
   // Record numbers of one security's transactions in date order.
   using Lots = std::span<const int>;
+  struct Flows {
+    std::vector<TReturnFlow> returns;
+    TYieldSums held;
+    TYieldSums sold;
+  };
 
   std::vector<int> LotsOf(int n) const;
-  void Walk(int n, const Lots& lots, const THoldingDates& dates, TShareTotalsLots& open);
-  // Returns and yields of security n; its return flows are left in
-  // returns, its dividend-yield flows are added to held and sold.
+  void Walk(int n, const Lots& lots, const THoldingDates& dates);
+  // Returns and yields of security n; its flows are added to flows.
   void ComputePerformance(int n, const Lots& lots, const TShareTotalsDividends& dividends,
-                          double limit, std::vector<TReturnFlow>& returns, TYieldSums& held,
-                          TYieldSums& sold) const;
+                          double limit, Flows& flows);
   void AddReturnFlows(TSecurityRec& security, const Lots& lots, double limit,
                       std::vector<TReturnFlow>& flows) const;
   // The dividend-yield flows of the units held (sold = false) or sold; the
@@ -73,8 +76,8 @@ class TShareTotals {
   double ValuationDate(double limit) const;
 
   TPortfolio& Portfolio_;
-  // The lots of the one security being walked and its return flows, kept
-  // for the room.
+  // The lots of the security being walked and its return flows, kept for
+  // the room.
   TShareTotalsLots open_;
   std::vector<TReturnFlow> ownReturns_;
 };

@@ -151,35 +151,6 @@ TEST(TextFileLines, EveryWayOfCountingCrsCountsAllOfALongRun) {
   }
 }
 
-// A line far ahead starts where a reader taking the lines one by one
-// would stand after them: bytes of every density of CRs, bare LFs and CR
-// LF LF among them, lengths around the stretches and blocks counted whole,
-// and counts past the last CR.
-TEST(TextFileLines, TheLineAfterManyLinesStartsWhereAReaderWouldStand) {
-  std::mt19937_64 random(41);
-  const char bytesToUse[] = {'a', '\r', '\n', '\r', 'b', '\n'};
-  for (const std::size_t size : {0, 1, 63, 64, 65, 1023, 1024, 1025, 1090, 5000}) {
-    for (int kinds = 1; kinds <= 6; ++kinds) {
-      std::string bytes(size, 'x');
-      for (char& c : bytes) c = bytesToUse[random() % kinds];
-      const auto crs = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
-      const std::size_t from = size == 0 ? 0 : random() % size;
-      TTextReader reader(bytes.substr(0));
-      while (size - reader.Rest().size() < from) reader.ReadLineView();
-      const std::size_t start = size - reader.Rest().size();
-      const auto crsAhead = static_cast<std::size_t>(
-          std::count(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(), '\r'));
-      for (std::size_t lines = 0; lines <= crsAhead + 1; ++lines) {
-        const std::size_t expected =
-            lines > crsAhead ? std::string_view::npos : size - reader.Rest().size();
-        ASSERT_EQ(TLineEnds::StartAfterLines(bytes, start, lines), expected)
-            << size << " bytes, " << crs << " CRs, " << lines << " lines from " << start;
-        if (lines < crsAhead) reader.ReadLineView();
-      }
-    }
-  }
-}
-
 TEST(TextFileLines, EveryWayOfMarkingLineEndsMarksTheSameBytes) {
   // Each compare this processor can run, held to the bytes themselves, on
   // blocks from no CR to all CRs and with bytes that differ from CR by one

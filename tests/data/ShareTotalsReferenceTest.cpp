@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,7 +15,6 @@
 #include "core/OptPresentation.h"
 #include "data/Portfolio.h"
 #include "data/ShareTotals.h"
-#include "support/PoolThreads.h"
 #include "support/PortfolioGenerator.h"
 
 namespace tw {
@@ -261,39 +259,6 @@ TEST(ShareTotalsReference, ComputeAllMatchesThePlainWalkOnConcentratedPortfolios
     CompareWithReference(p, seed % 3 == 0 ? part : THoldingDates{}, c);
     ASSERT_TRUE(c.Empty()) << "seed " << seed << ", " << transactions << " transactions on "
                            << traded << " securities: " << c.Text();
-  }
-}
-
-// The totals worked out for runs of securities on several threads are
-// those of one thread to the bit: every security's figures, every lot's
-// remains and the whole portfolio's returns and yields, for portfolios
-// spread and concentrated, over all dates and over a period.
-TEST(ShareTotalsReference, WorkOnSeveralThreadsGivesTheFiguresOfOne) {
-  const auto computed = [](int helpers, const test::TPortfolioShape& shape, THoldingDates dates) {
-    const test::PoolThreads threads(helpers);
-    auto p = std::make_unique<TPortfolio>();
-    test::GeneratePortfolio(*p, shape);
-    TShareTotals(*p).ComputeAll(dates);
-    return p;
-  };
-  const double from = DateTextToSerial("01Jan09"), limit = DateTextToSerial("30Jun11");
-  for (const int traded : {500, 50, 10, 1}) {
-    for (const std::uint64_t seed : {1, 2}) {
-      for (const THoldingDates dates : {THoldingDates{}, THoldingDates{limit, from}}) {
-        const test::TPortfolioShape shape{.Traded = traded, .Seed = seed};
-        const auto one = computed(0, shape, dates), parts = computed(3, shape, dates);
-        const std::string where = std::to_string(traded) + " traded, seed " + std::to_string(seed) +
-                                  ", limit " + std::to_string(dates.Limit);
-        for (int n = 0; n <= TSecurities::kCapacity; ++n)
-          ASSERT_TRUE(one->Securities.Rec(n) == parts->Securities.Rec(n)) << where << " #" << n;
-        for (int n = 0; n <= TTransactions::kCapacity; ++n)
-          ASSERT_TRUE(one->Transactions.Rec(n) == parts->Transactions.Rec(n)) << where << " #" << n;
-        EXPECT_EQ(one->Securities.SimpleReturn, parts->Securities.SimpleReturn) << where;
-        EXPECT_EQ(one->Securities.CompoundReturn, parts->Securities.CompoundReturn) << where;
-        EXPECT_EQ(one->Securities.HeldDividendYield, parts->Securities.HeldDividendYield) << where;
-        EXPECT_EQ(one->Securities.SoldDividendYield, parts->Securities.SoldDividendYield) << where;
-      }
-    }
   }
 }
 
