@@ -52,6 +52,50 @@ void ReadExchangeFields(TPortfolioLineReader& f, TTransactionRec& t) {
   for (double& ratio : t.ExchangeRatio) ratio = f.Real(8);
 }
 
+// The fields after a transaction's second total as the current layout
+// writes them for most transactions: no bank state, linked file, posting
+// mark, purchase date or time, exchange, transfer date or sale treatment.
+constexpr std::string_view kPlainTail =
+    "0\r\n-\r\n\r\n\r\n0\r\n"
+    "0\r\n0\r\n0\r\n0\r\n"
+    "0.000\r\n0.000\r\n0.000\r\n0.000\r\n0.000\r\n"
+    "0.00\r\n0.000\r\n0.000\r\n0.000\r\n0.000\r\n"
+    "0.00000000\r\n0.00000000\r\n0.00000000\r\n0.00000000\r\n0.00000000\r\n0.00000000\r\n"
+    "\r\n0\r\n";
+
+// The fields kPlainTail stands for, as reading them one by one sets them.
+void SetPlainTail(TTransactionRec& t) {
+  t.BankState = 0;
+  t.LinkedFile = "-";
+  t.PostingMark.clear();
+  t.PurchaseDate.clear();
+  t.PurchaseTime = 0;
+  t.OtherSecurity = {};
+  t.ExchangeQuantity = {};
+  t.ExchangeAmount = {};
+  t.ExchangeRatio = {};
+  t.TransferDate.clear();
+  t.TreatAsSale = 0;
+}
+
+// The fields after a transaction's second total, one by one.
+void ReadTail(TPortfolioLineReader& f, const TPortfolioVersion& v, TTransactionRec& t) {
+  const int version = v.Number;
+  const bool gatedByRevision = version == 6;
+  if (version >= 5) t.BankState = f.Integer();
+  f.Text(t.LinkedFile, TTransactionRec::kFileChars);
+  f.Text(t.PostingMark, 1);
+  if (version >= 6) {
+    if (!gatedByRevision || v.RevisionAbove('C')) {
+      f.Text(t.PurchaseDate, kDateChars);
+      t.PurchaseTime = f.Integer();
+    }
+    if (!gatedByRevision || v.RevisionAbove('A')) ReadExchangeFields(f, t);
+    if (v.RevisionAbove('A')) f.Text(t.TransferDate, kDateChars);
+    if (v.RevisionAbove('B')) t.TreatAsSale = f.Integer();
+  }
+}
+
 // A flag of a type of security: anything but 1 is 0.
 int Flag(TPortfolioLineReader& f) { return f.Integer() == 1 ? 1 : 0; }
 
@@ -99,10 +143,10 @@ void ReadSecurityRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TSe
 void ReadTransactionRecord(TPortfolioLineReader& f, const TPortfolioVersion& v,
                            TTransactionRec& t) {
   const int version = v.Number;
-  const bool gatedByRevision = version == 6;
   // Files of the current layout store every field; the working fields of
   // the holding totals start at zero.
-  if (version < 7 || !v.RevisionAbove('B')) ClearTransactionRecord(t);
+  const bool currentLayout = version >= 7 && v.RevisionAbove('B');
+  if (!currentLayout) ClearTransactionRecord(t);
   t.Gain = t.RemainingNumber = t.RemainingTotal = 0;
   t.Security = SecurityNumber(f);
   t.TransType = TTransactions::ValidType(f.Char());
@@ -111,7 +155,7 @@ void ReadTransactionRecord(TPortfolioLineReader& f, const TPortfolioVersion& v,
     f.Text(t.BankDateText, kDateChars);
     t.Time = f.Integer();
   }
-  if (version >= 7 || (gatedByRevision && v.RevisionAbove('B'))) {
+  if (version >= 7 || (version == 6 && v.RevisionAbove('B'))) {
     f.Text(t.Reference, TTransactionRec::kReferenceChars);
     f.Text(t.OtherName, TTransactionRec::kNameChars);
     f.Text(t.OtherCode, TTransactionRec::kCodeChars);
@@ -124,21 +168,14 @@ void ReadTransactionRecord(TPortfolioLineReader& f, const TPortfolioVersion& v,
   t.Total = f.Real(totalDecimals);
   if (version >= 5) {
     t.SecondTotal = f.Real(totalDecimals);
-    t.BankState = f.Integer();
   } else {
     f.Skip(1);
     t.SecondTotal = t.Total;
   }
-  f.Text(t.LinkedFile, TTransactionRec::kFileChars);
-  f.Text(t.PostingMark, 1);
-  if (version >= 6) {
-    if (!gatedByRevision || v.RevisionAbove('C')) {
-      f.Text(t.PurchaseDate, kDateChars);
-      t.PurchaseTime = f.Integer();
-    }
-    if (!gatedByRevision || v.RevisionAbove('A')) ReadExchangeFields(f, t);
-    if (v.RevisionAbove('A')) f.Text(t.TransferDate, kDateChars);
-    if (v.RevisionAbove('B')) t.TreatAsSale = f.Integer();
+  if (currentLayout && f.Lines(kPlainTail)) {
+    SetPlainTail(t);
+  } else {
+    ReadTail(f, v, t);
   }
   if (version < 7 && t.TransType == 'L') t.TreatAsSale = 2;
   if (t.BankDateText.empty()) t.BankDateText = t.DateText;

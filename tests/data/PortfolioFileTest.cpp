@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "PortfolioTestSupport.h"
+#include "core/DateSerial.h"
 #include "core/FileOps.h"
 #include "core/SafeFile.h"
 #include "data/DataFileHeader.h"
@@ -375,6 +377,52 @@ TEST_F(PortfolioFileTest, AFileReadOverAnotherGivesTheRecordsOfAFreshRead) {
         ASSERT_TRUE(used->Dividends.Rec(d) == fresh->Dividends.Rec(d)) << where << " #" << d;
     }
   }
+}
+
+// The fields after a transaction's totals mostly hold their cleared values
+// and are then taken in one step: each field that holds another value reads
+// as itself, and a transaction with all of them cleared, read over one that
+// held a value in each, gives the record of a fresh read.
+TEST_F(PortfolioFileTest, FieldsAfterATransactionsTotalsReadAsWrittenOrCleared) {
+  using Change = std::function<void(TTransactionRec&)>;
+  const std::vector<std::pair<const char*, Change>> changes{
+      {"bank state", [](TTransactionRec& t) { t.BankState = 1; }},
+      {"linked file", [](TTransactionRec& t) { t.LinkedFile = "MyBank"; }},
+      {"posting mark", [](TTransactionRec& t) { t.PostingMark = "*"; }},
+      {"purchase date",
+       [](TTransactionRec& t) {
+         t.PurchaseDate = "01Feb10";
+         t.PurchaseSerial = DateTextToSerial(t.PurchaseDate);
+       }},
+      {"purchase time", [](TTransactionRec& t) { t.PurchaseTime = 4; }},
+      {"other security", [](TTransactionRec& t) { t.OtherSecurity[3] = 1; }},
+      {"exchange quantity", [](TTransactionRec& t) { t.ExchangeQuantity[4] = 2.5; }},
+      {"exchange amount", [](TTransactionRec& t) { t.ExchangeAmount[0] = 10.25; }},
+      {"exchange ratio", [](TTransactionRec& t) { t.ExchangeRatio[5] = 0.5; }},
+      {"transfer date", [](TTransactionRec& t) { t.TransferDate = "03Mar10"; }},
+      {"sale treatment", [](TTransactionRec& t) { t.TreatAsSale = 1; }}};
+  const auto fileWith = [](const Change& change) {
+    TPortfolio p;
+    test::AddSecurity(p, "Shell", "SHEL");
+    test::AddTransaction(p, {.date = "05Jan10", .number = 100, .price = 250, .total = 250});
+    change(p.Transactions.Rec(1));
+    return PortfolioFileBytes(p, {}).Bytes;
+  };
+  const std::string plainFile = fileWith([](TTransactionRec&) {});
+  ASSERT_TRUE(ParsePortfolio(p_, plainFile).Status.ok());
+  const TTransactionRec plain = p_.Transactions.Rec(1);
+  for (const auto& [name, change] : changes) {
+    TTransactionRec expected = plain;
+    change(expected);
+    ASSERT_TRUE(ParsePortfolio(p_, fileWith(change)).Status.ok()) << name;
+    EXPECT_TRUE(p_.Transactions.Rec(1) == expected) << name;
+  }
+  ASSERT_TRUE(ParsePortfolio(p_, fileWith([&](TTransactionRec& t) {
+                               for (const auto& [name, change] : changes) change(t);
+                             }))
+                  .Status.ok());
+  ASSERT_TRUE(ParsePortfolio(p_, plainFile).Status.ok());
+  EXPECT_TRUE(p_.Transactions.Rec(1) == plain);
 }
 
 TEST_F(PortfolioFileTest, APortfolioCutInsideItsFourthSecurityKeepsTheFirstThree) {
