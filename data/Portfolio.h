@@ -196,8 +196,8 @@ class TPortfolio {
   // Reading another Portfolio file without loading it (see PortfolioMerge):
   // MergeFromFile fills List for kind 1..5 or 8; CopyFromFile also copies
   // securities (kind 5, with their transactions and dividends as asked) or
-  // types (kind 8) named, or all for "All Entries". False when a name asked
-  // for was already held.
+  // types (kind 8) named, or all for "All Entries". False when the one name
+  // asked for was already held; "All Entries" leaves held names out silently.
   void MergeFromFile(const std::filesystem::path& path, int kind);
   bool CopyFromFile(const std::filesystem::path& path, int kind, bool withDividends,
                     bool withTransactions, const std::string& name);

@@ -157,8 +157,11 @@ class TPortfolioCopy {
     const auto found = newNumber_.find(sourceNumber);
     return found == newNumber_.end() ? 0 : found->second;
   }
+  // "All Entries" means every name not already held, so leaving one out
+  // is part of a copy that worked.
   void Refuse() {
-    if (!all_) ShowStandardWarning(kNameExistsWarning);
+    if (all_) return;
+    ShowStandardWarning(kNameExistsWarning);
     result_ = false;
   }
 

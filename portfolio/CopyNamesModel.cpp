@@ -232,19 +232,18 @@ bool TCopyNamesModel::Copy() {
         Companies().CopyToPortfolio = true;
         return Companies().CopyNamesFromFile(Path(), clNames, name);
       }
-      if (!MergeDone(Portfolio().CopyFromFile(Path(), plSecurityNames, CopyDividends,
-                                              CopyTransactions, name)))
+      if (!Portfolio().CopyFromFile(Path(), plSecurityNames, CopyDividends, CopyTransactions, name))
         return false;
       TShareTotals(Portfolio()).ComputeAll(THoldingDates{});
       return true;
     case ckSecurityTypes:
-      return MergeDone(Portfolio().CopyFromFile(Path(), plTypeNames, false, false, name));
+      return Portfolio().CopyFromFile(Path(), plTypeNames, false, false, name);
     case ckCompanyPrices:
       return CopyCompanyPrices();
     case ckCompanyNames:
       if (FromPortfolioFile()) {
         Portfolio().CompaniesMode = true;
-        return MergeDone(Portfolio().CopyFromFile(Path(), plSecurityNames, false, false, name));
+        return Portfolio().CopyFromFile(Path(), plSecurityNames, false, false, name);
       }
       return Companies().CopyNamesFromFile(Path(), clNames, name);
     case ckBankTransactions:
@@ -255,10 +254,6 @@ bool TCopyNamesModel::Copy() {
       return false;
   }
 }
-
-// The Portfolio merge answers false also when "All Entries" skipped a name
-// already held; skipping is what "All entries" means, so the copy is done.
-bool TCopyNamesModel::MergeDone(bool merged) const { return merged || allEntries_; }
 
 bool TCopyNamesModel::CopyCompanyPrices() {
   if (!PricesTarget) return false;

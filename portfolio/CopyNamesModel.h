@@ -96,7 +96,6 @@ class TCopyNamesModel {
   bool IsOpenFile() const;
   bool Copy();
   bool CopyCompanyPrices();
-  bool MergeDone(bool merged) const;
   bool FromPortfolioFile() const;
   bool FromCompaniesFile() const;
 

@@ -43,7 +43,7 @@ class PortfolioMerge : public test::PortfolioTestBase {
 };
 
 TEST_F(PortfolioMerge, AllEntriesLeaveOutAHeldSecurityWithItsDealsSilently) {
-  EXPECT_FALSE(target_->CopyFromFile(SourceFile(), plSecurityNames, true, true, "All Entries"));
+  EXPECT_TRUE(target_->CopyFromFile(SourceFile(), plSecurityNames, true, true, "All Entries"));
   EXPECT_TRUE(ui_.messages.empty());
   ASSERT_EQ(target_->Securities.Count(), 3);
   EXPECT_EQ(target_->Securities.Rec(2).Name, "Barclays");
@@ -110,6 +110,14 @@ TEST_F(PortfolioMerge, ListsAndTypesOfAnotherFile) {
   EXPECT_EQ(target_->Instruments.Rec(target_->Instruments.Count()).Name, "Own shares");
   EXPECT_EQ(target_->List.size(), static_cast<size_t>(source_->Instruments.Count()));
   EXPECT_EQ(target_->Securities.Count(), 1);
+}
+
+TEST_F(PortfolioMerge, AllEntriesLeaveOutHeldTypesAndStillSucceed) {
+  const int typesBefore = target_->Instruments.Count();
+  EXPECT_TRUE(target_->CopyFromFile(SourceFile(), plTypeNames, false, false, "All Entries"));
+  EXPECT_TRUE(ui_.messages.empty());
+  ASSERT_EQ(target_->Instruments.Count(), typesBefore + 1);
+  EXPECT_EQ(target_->Instruments.Rec(typesBefore + 1).Name, "Own shares");
 }
 
 TEST_F(PortfolioMerge, OldAndMissingFilesCopyNothing) {
