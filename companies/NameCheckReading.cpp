@@ -81,9 +81,18 @@ void WarnIncomplete(const char* kindWords) {
              false, MsgKind::Warning, mbOK);
 }
 
+// An empty grid alone would not tell the user whether the check found
+// nothing wrong or found nothing to check.
+void SayNoFiles(int kind, const char* kindWords) {
+  TaskMsgDlg("No Data Files",
+             std::string("There are no ") + kindWords + " files in " + DataPaths[kind] + ".", false,
+             MsgKind::Information, mbOK);
+}
+
 template <typename AddFile>
 bool ReadFiles(int kind, const char* kindWords, TCheckProgress& progress, AddFile addFile) {
   const std::vector<fs::path> files = FilesOfKindIn(DataPaths[kind], kind);
+  if (files.empty()) SayNoFiles(kind, kindWords);
   progress.SetMaximum(static_cast<int>(files.size()));
   for (const fs::path& path : files) {
     progress.SetFileName(path.filename().string());

@@ -24,7 +24,8 @@ bool OnDownloadList(const std::string& name, const std::string& code);
 // Both read every file of the kind's folder in name order, showing each
 // file's name and stepping the progress; they stop after the file during
 // which Cancel was pressed, tell the user that the list is incomplete
-// ("Incomplete List") and return false. list holds what was read.
+// ("Incomplete List") and return false. list holds what was read. A folder
+// without files of the kind is named in a message ("No Data Files").
 bool ReadCompaniesEntries(TCompanies& companies, TCheckProgress& progress, TAllData& list);
 bool ReadPortfolioEntries(TCheckProgress& progress, TAllData& list);
 

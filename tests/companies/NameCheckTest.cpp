@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "companies/NameCheckPage.h"
 #include "companies/NameCheckReading.h"
@@ -319,6 +320,24 @@ TEST_F(NameCheckTest, CancelStopsAfterTheFileAndSaysTheListIsIncomplete) {
   EXPECT_EQ(ui_.messages[0].text,
             "You pressed Cancel while the files were being loaded.\r\r"
             "The list of Companies files will be incomplete.");
+}
+
+TEST_F(NameCheckTest, AFolderWithoutFilesOfTheKindIsNamedInAMessage) {
+  const fs::path none = temp_ / "none";
+  fs::create_directories(none);
+  fs::create_directories(none / "folder.pr7");
+  for (const auto& [kind, folder, text] :
+       {std::tuple{TNameCheckKind::Companies, fkCompanies, "There are no Companies files in "},
+        std::tuple{TNameCheckKind::Portfolio, fkPortfolio, "There are no Portfolio files in "}}) {
+    DataPaths[folder] = none.string();
+    before_ = ProgramState::Take();
+    ui_.messages.clear();
+    TNameCheckPage page = ReadPage(kind);
+    EXPECT_EQ(page.ShownCount(), 0);
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].heading, "No Data Files");
+    EXPECT_EQ(ui_.messages[0].text, text + none.string() + ".");
+  }
 }
 
 TEST(NameCheckCheckNumbers, OutOfRangeChecksFilterNothing) {
