@@ -273,15 +273,20 @@ void TCompPricesGrid::mousePressEvent(QMouseEvent* event) {
   Changed();
 }
 
+// A notch moves the cursor a row, or with Shift the names a row without
+// it; a touchpad's small deltas add up to notches.
 void TCompPricesGrid::wheelEvent(QWheelEvent* event) {
-  const int notches = event->angleDelta().y() / 120;
-  if (notches == 0) return;
+  const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+  const TWheelMove move = wheel_.Take(*event, QPoint(RowHeight(), RowHeight()));
+  const int down = shift ? move.right : move.down;
+  event->accept();
+  if (down == 0) return;
   EndEditing();
-  if (event->modifiers().testFlag(Qt::ShiftModifier))
-    model_.ScrollNamesTo(model_.TopOffset() - notches);
+  if (shift)
+    model_.ScrollNamesTo(model_.TopOffset() + down);
   else
-    for (int n = 0; n < std::abs(notches); ++n)
-      model_.Press(notches > 0 ? TCompPricesModel::kUp : TCompPricesModel::kDown, false);
+    for (int n = 0; n < std::abs(down); ++n)
+      model_.Press(down > 0 ? TCompPricesModel::kDown : TCompPricesModel::kUp, false);
   Changed();
 }
 

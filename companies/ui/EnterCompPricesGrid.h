@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "companies/CompPricesModel.h"
+#include "controls/ui/WheelInput.h"
 
 class QLineEdit;
 
@@ -68,6 +69,7 @@ class TCompPricesGrid : public QWidget {
   QString enteredText_;
   TSortButton* sortButtons_[2];
   bool sortMode_ = false;
+  TWheelInput wheel_;
 };
 
 }  // namespace tw

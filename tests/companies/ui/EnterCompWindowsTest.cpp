@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "companies/ui/ChartEntryDlg.h"
 #include "companies/ui/DeletePricesDlg.h"
@@ -186,6 +187,40 @@ TEST_F(EnterCompWindowsTest, DatesAndPricesAreTypedIntoTheGrid) {
   EXPECT_EQ(window.Prices().Row(), 3);
   EXPECT_FALSE(Current(fkCompanies).Saved);
   pictures.Save(window.grab().toImage(), "company-prices.png");
+}
+
+// A touchpad sends a notch as many small deltas, or as pixels only.
+TEST_F(EnterCompWindowsTest, SmallWheelDeltasAddUpToRowsOfThePricesGrid) {
+  struct Case {
+    const char* what;
+    QPoint angle;
+    bool halfRowPixels;  // pixels only, half a row (rounded up) towards the user
+    int events;
+    int rowsDown;
+  };
+  const Case cases[] = {
+      {"a mouse notch towards the user", {0, -120}, false, 1, 1},
+      {"a touchpad's 15 units", {0, -15}, false, 8, 1},
+      {"a touchpad's 24 units", {0, -24}, false, 10, 2},
+      {"less than a notch", {0, -15}, false, 7, 0},
+      {"pixels only", {}, true, 4, 2},
+  };
+  for (const Case& c : cases) {
+    TEnterCompPrices window(Companies());
+    window.resize(1000, 600);
+    Show(window);
+    window.ShowContents();
+    TCompPricesGrid& grid = window.Grid();
+    QTest::keyClick(&grid, Qt::Key_Left);  // from the new-date column to the latest date
+    const int start = window.Prices().Row();
+    const QPoint pixels(0, c.halfRowPixels ? -(grid.RowHeight() + 1) / 2 : 0);
+    for (int i = 0; i < c.events; ++i) {
+      QWheelEvent event(QPointF(40, 40), grid.mapToGlobal(QPointF(40, 40)), pixels, c.angle,
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(&grid, &event);
+    }
+    EXPECT_EQ(window.Prices().Row() - start, c.rowsDown) << c.what;
+  }
 }
 
 TEST_F(EnterCompWindowsTest, DeletedDailyPricesAreCountedAndTheFileMarkedModified) {
