@@ -1,12 +1,12 @@
 #include "controls/ui/FileChooseList.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 
 #include "controls/ui/PopupPlacement.h"
+#include "core/ui/PathText.h"
 
 namespace tw {
 
@@ -37,7 +37,7 @@ void TFileChooseList::ShowNames(const std::vector<std::string>& names) {
     hide();
     return;
   }
-  for (const std::string& name : names) addItem(QFile::decodeName(name.c_str()));
+  for (const std::string& name : names) addItem(PathText(name));
   const int rows = std::min(static_cast<int>(names.size()), kVisibleEntries);
   const QSize size(edit_->width() - kIndent, rows * sizeHintForRow(0) + 2 * frameWidth());
   const QRect anchor(edit_->mapToGlobal(QPoint(kIndent, 0)), edit_->size());

@@ -119,6 +119,21 @@ TEST_F(NewOpenFileDlgTest, NameWithoutExtensionGetsTheKindsAndIsFoundWithoutRega
   EXPECT_TRUE(port.messages.empty());
 }
 
+TEST_F(NewOpenFileDlgTest, ANameInLatin1BytesChosenFromTheListOpensThatFile) {
+  const std::string latin1 =
+      "Gr\xF6\xDF"
+      "e.ac7";
+  test::WriteBytes(data() / latin1, Header("AC7", "Latin"));
+  TNewOpenFileDlg dlg;
+  Open(dlg, data());
+  ASSERT_EQ(dlg.FileGrid()->rowCount(), 3);
+  dlg.FileGrid()->setCurrentCell(1, 0);
+  dlg.OkButton()->click();
+  EXPECT_EQ(dlg.result(), mrOk);
+  EXPECT_EQ(dlg.FileName, (data() / latin1).string());
+  EXPECT_TRUE(port.messages.empty());
+}
+
 TEST_F(NewOpenFileDlgTest, EmptyFolderShowsNoFilesAndATypedNameIsNotFound) {
   fs::create_directory(dir / "empty");
   TNewOpenFileDlg dlg;
