@@ -291,6 +291,10 @@ bool TCurrentFiles::UseMatchingFiles() {
 
 bool TCurrentFiles::OpenMatchingFile(int kind) {
   if (!UseMatchingFiles() || (kind != fkPortfolio && kind != fkCompanies)) return false;
+  // A name the data files cannot spell exactly (shown with "?") names no
+  // other file; the "same name" would be another file, made up.
+  const std::string& ownPath = Current(kind).Path;
+  if (!ownPath.empty() && !DataFileNameOf(FileNameNoExt(ownPath))) return false;
   const int other = fkPortfolio + fkCompanies - kind;
   if (Current(other).Loaded && SameText(Current(kind).Name, Current(other).Name)) return true;
   const std::string path = NewFilePath(other, Current(kind).Name);

@@ -280,21 +280,30 @@ TEST(CurrentFiles, MatchingFilesAreLeftAloneWhenTheyDoNotApply) {
     int kind;
     bool matchingFiles;
     int dataSource;
+    std::string name = "Smith";
   };
   const Case cases[] = {
       {"a Companies file without its Portfolio", fkCompanies, true, 0},
       {"matching files off", fkPortfolio, false, 0},
       {"a data source is current", fkPortfolio, true, 1},
+      {"a name in Latin-1 bytes", fkPortfolio, true, 0,
+       "Gr\xF6\xDF"
+       "e"},
+      {"a letter Windows-1252 lacks", fkPortfolio, true, 0,
+       "\xC4\x8C"
+       "apek"},
   };
   for (const Case& c : cases) {
     GenSwitchEnv env;
     MiscOper.MatchingFiles = c.matchingFiles;
     MasterFiles.CurrentSource = c.dataSource;
-    const fs::path file = env.Normal(c.kind, "Smith." + std::string(FileExtension(c.kind)));
+    const fs::path file = env.Normal(c.kind, c.name + "." + std::string(FileExtension(c.kind)));
     GenSwitchEnv::PutFile(c.kind, file, "x");
     EXPECT_TRUE(env.gen.Files.OpenFile(c.kind, file.string())) << c.what;
     EXPECT_FALSE(Current(fkPortfolio + fkCompanies - c.kind).Loaded) << c.what;
     EXPECT_TRUE(env.docs.bytesAsked.empty()) << c.what;
+    const fs::path otherFolder = env.Normal(fkPortfolio + fkCompanies - c.kind, "x").parent_path();
+    EXPECT_TRUE(!fs::exists(otherFolder) || fs::is_empty(otherFolder)) << c.what;
   }
   MasterFiles.CurrentSource = 0;
 }
