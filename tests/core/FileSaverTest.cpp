@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,6 +69,31 @@ TEST(FileSaver, AFullDiscIsSaidSo) {
                 "Disc Full: Cannot save Portfolio file \r\r" + env.ac7.string() + "\r\r", 0),
             0u);
   EXPECT_EQ(env.ContentsOf(fkPortfolio, env.ac7), "v1");
+}
+
+TEST(FileSaver, AFolderThatTakesNoNewFileIsReportedWithTheDiscsReason) {
+  const std::pair<int, const char*> cases[] = {
+      {EROFS, "the disc is read-only"},
+      {EACCES, "permission denied"},
+      {ENOSPC, "the disc is full"},
+  };
+  for (const auto& [error, reason] : cases) {
+    SmithEnv env;
+    GenSwitchEnv::PutFile(fkPortfolio, env.acx, "v0");
+    env.Modify(fkPortfolio, "v2");
+    FaultyFileOps ops;
+    ops.failFrom = 0;
+    ops.error = error;
+    ScopedFileOps installed(ops);
+    EXPECT_FALSE(env.gen.Saver.SaveFile(fkPortfolio)) << reason;
+    ASSERT_EQ(env.port.messages.size(), 1u) << reason;
+    EXPECT_THAT(env.port.messages[0].text,
+                ::testing::HasSubstr(std::string("new file in the folder: ") + reason))
+        << reason;
+    EXPECT_EQ(env.ContentsOf(fkPortfolio, env.ac7), "v1") << reason;
+    EXPECT_EQ(env.ContentsOf(fkPortfolio, env.acx), "v0") << reason;
+    EXPECT_FALSE(Current(fkPortfolio).Saved) << reason;
+  }
 }
 
 TEST(FileSaver, SaveAsThenSaveGoesToTheNewPathWithItsOwnBackup) {
