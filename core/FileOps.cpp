@@ -58,8 +58,22 @@ int FileOps::CreateExclusive(const std::filesystem::path& path, unsigned mode, i
       [&] { return fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode); });
 }
 
+// Opened without waiting, so that a pipe named like a data file cannot hold
+// the program until something writes to it; what is neither a file nor a
+// folder (a folder fails on its first read) is refused.
 int FileOps::OpenForReading(const std::filesystem::path& path, int& fd) {
-  return Retrying([&] { return fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
+  if (const int error =
+          Retrying([&] { return fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }))
+    return error;
+  struct stat status {};
+  int error = ::fstat(fd, &status) == 0 ? 0 : errno;
+  if (error == 0 && TypeOf(status.st_mode) == FileInfo::Type::Other) error = ENXIO;
+  if (error == 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) error = errno;
+  if (error != 0) {
+    ::close(fd);
+    fd = -1;
+  }
+  return error;
 }
 
 int FileOps::OpenForUpdate(const std::filesystem::path& path, unsigned mode, int& fd) {

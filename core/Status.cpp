@@ -19,6 +19,8 @@ std::string ReasonOfErrno(int error) {
       return "permission denied";
     case EISDIR:
       return "it is a folder, not a file";
+    case ENXIO:
+      return "it is a pipe or a device, not a file";
     case ENOTDIR:
       return "a part of the path is not a folder";
     case ENOSPC:

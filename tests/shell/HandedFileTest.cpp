@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -63,6 +64,7 @@ TEST(HandedFile, AFileThatCannotBeOpenedGivesOneMessageWithItsReasonAndChangesNo
   const Row rows[] = {
       {"Nope.ac7", "no such file or folder", 0},
       {"Folder.ac7", "it is a folder, not a file", 0},
+      {"Pipe.ac7", "it is a pipe or a device, not a file", 0},  // nothing ever writes to it
       {"Locked.ac7", "permission denied", EACCES},
       {"notes.xyz", "it is not a file that this program can open", 0},
       {"chart.sc1", "it is not a file that this program can open", 0},  // no chart screens yet
@@ -70,6 +72,7 @@ TEST(HandedFile, AFileThatCannotBeOpenedGivesOneMessageWithItsReasonAndChangesNo
   for (const Row& row : rows) {
     HandedEnv env;
     fs::create_directories(env.work / "Folder.ac7");
+    ASSERT_EQ(::mkfifo((env.work / "Pipe.ac7").c_str(), 0600), 0);
     GenSwitchEnv::PutFile(fkPortfolio, env.work / "Locked.ac7", "secret");
     WriteBytes(env.work / "notes.xyz", "shopping list\r\n");
     WriteBytes(env.work / "chart.sc1", "screen\r\n");
