@@ -2,6 +2,7 @@
 
 #include "core/Cp1252Table.h"
 #include "core/PathUtils.h"
+#include "core/Utf8Char.h"
 
 namespace tw {
 
@@ -20,52 +21,18 @@ void AppendUtf8(char32_t u, std::string& out) {
   }
 }
 
-// The code point starting at `at` and its length in bytes; nothing for a
-// byte sequence that is not well-formed UTF-8 (overlong forms, surrogates
-// and cut sequences included).
-struct DecodedChar {
-  char32_t codePoint = 0;
-  std::size_t length = 1;
-  bool valid = false;
-};
-
-DecodedChar DecodeUtf8(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  if (lead < 0x80) return {lead, 1, true};
-  std::size_t length = 0;
-  char32_t u = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, u = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, u = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, u = lead & 0x07;
-  } else {
-    return {};
-  }
-  if (at + length > text.size()) return {};
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) return {};
-    u = u << 6 | (byte(at + i) & 0x3F);
-  }
-  const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (u < smallest[length] || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return {};
-  return {u, length, true};
-}
-
 // Each character through the table; one without a byte (or bytes that are
 // no UTF-8) becomes `missing`, or fails the whole name when there is none.
 std::optional<std::string> Cp1252Name(std::string_view discName, std::optional<char> missing) {
   std::string name;
   name.reserve(discName.size());
   for (std::size_t at = 0; at < discName.size();) {
-    const DecodedChar decoded = DecodeUtf8(discName, at);
+    const TUtf8Char decoded = DecodeUtf8At(discName, at);
     const std::optional<unsigned char> byte =
-        decoded.valid ? Cp1252ByteOf(decoded.codePoint) : std::nullopt;
+        decoded.Valid ? Cp1252ByteOf(decoded.CodePoint) : std::nullopt;
     if (!byte && !missing) return std::nullopt;
     name.push_back(byte ? static_cast<char>(*byte) : *missing);
-    at += decoded.length;
+    at += decoded.Length;
   }
   return name;
 }
