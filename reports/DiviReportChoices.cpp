@@ -2,7 +2,6 @@
 
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
-#include "reports/PortReportChoices.h"
 
 namespace tw {
 
@@ -25,11 +24,6 @@ void ResetForNewWindow(TDividendsChoices& choices) {
   choices.ChoiceNames = AllEntriesNames();
   choices.DividendType = kDiviAll;
   ClearScope(choices.Scope);
-}
-
-void ResolveChoices(TDividendsChoices& choices, const TPortfolio& portfolio) {
-  ResolveScope(choices.Scope, portfolio, choices.ChoiceNames[kChoiceType],
-               choices.ChoiceNames[kChoiceSecurity]);
 }
 
 void ShowSecurityInDividends(TDividendsChoices& choices, const TPortfolio& portfolio, int n) {

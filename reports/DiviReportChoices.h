@@ -1,18 +1,15 @@
 #pragma once
 // The choices of the "List of Dividends" report (window 124), kept in the
 // run's report choice store (PortReportChoices.h).
-#include <array>
 #include <string>
 
 #include "controls/ReportPeriod.h"
+#include "reports/ChoiceNames.h"
 #include "reports/ReportScope.h"
 
 namespace tw {
 
 class TPortfolio;
-
-// Texts of the choice boxes at OK; PortReportChoices.h numbers the slots.
-using TChoiceNames = std::array<std::string, 6>;
 
 // The dividend-type choice: 0 all, 1 "Ordinary", 2 "Scrip", 3 "Foreign
 // Income" (the foreign-income part of ordinary dividends).
@@ -42,9 +39,6 @@ struct TDividendsChoices {
 // A new window starts from every dividend type, type and security; the
 // period, division and Include boxes stay as chosen.
 void ResetForNewWindow(TDividendsChoices& choices);
-// Finds the chosen type and security again in the portfolio; one it no
-// longer has falls back to all, with the text "All Entries".
-void ResolveChoices(TDividendsChoices& choices, const TPortfolio& portfolio);
 // The dividends window's Report button and the active-name command:
 // security n (0 every security) with its name in the heading.
 void ShowSecurityInDividends(TDividendsChoices& choices, const TPortfolio& portfolio, int n);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/Portfolio.h"
+#include "reports/HeadingLine.h"
 #include "reports/PortReportChoices.h"
 #include "reports/SubdividedList.h"
 
@@ -113,18 +114,11 @@ class TBuilder {
 
   // --- Headings.
 
-  void HeadingLine(const std::string& label, const std::string& value) {
-    r_.AddUpperLabel(label, kLabelWidth);
-    r_.AddUpperLabel(":", 2);
-    r_.AddUpperText(value, kLabelWidth);
-    r_.EndUpperLine();
-  }
-
   void Heading() {
-    HeadingLine("Dividend type", c_.ChoiceNames[kChoiceFirst]);
-    HeadingLine("Type of security", c_.ChoiceNames[kChoiceType]);
-    HeadingLine("Security", c_.ChoiceNames[kChoiceSecurity]);
-    HeadingLine("Date range", PeriodCaption(c_.Period));
+    AddHeadingLine(r_, "Dividend type", kLabelWidth, c_.ChoiceNames[kChoiceFirst], kLabelWidth);
+    AddHeadingLine(r_, "Type of security", kLabelWidth, c_.ChoiceNames[kChoiceType], kLabelWidth);
+    AddHeadingLine(r_, "Security", kLabelWidth, c_.ChoiceNames[kChoiceSecurity], kLabelWidth);
+    AddHeadingLine(r_, "Date range", kLabelWidth, PeriodCaption(c_.Period), kLabelWidth);
     r_.EndUpperLine();
   }
 

@@ -6,6 +6,7 @@
 
 #include "data/Portfolio.h"
 #include "data/ShareTotals.h"
+#include "reports/HeadingLine.h"
 #include "reports/SubdividedList.h"
 
 namespace tw {
@@ -73,16 +74,9 @@ class TBuilder {
 
   // --- Headings.
 
-  void HeadingLine(const char* label, const std::string& value) {
-    r_.AddUpperLabel(label, kLabelWidth);
-    r_.AddUpperLabel(":", 2);
-    r_.AddUpperText(value, 17);
-    r_.EndUpperLine();
-  }
-
   void Heading() {
-    HeadingLine("Type of security", c_.ChoiceNames[kChoiceType]);
-    HeadingLine("Date range (sales)", PeriodCaption(c_.Period));
+    AddHeadingLine(r_, "Type of security", kLabelWidth, c_.ChoiceNames[kChoiceType], 17);
+    AddHeadingLine(r_, "Date range (sales)", kLabelWidth, PeriodCaption(c_.Period), 17);
     r_.EndUpperLine();
   }
 

@@ -11,12 +11,6 @@ bool SelectListed(int& index, int value, const std::vector<std::string>& list) {
   return true;
 }
 
-TChoiceNames AllEntriesNames() {
-  TChoiceNames names;
-  names.fill(std::string(kAllEntries));
-  return names;
-}
-
 TTransactionsChoices::TTransactionsChoices()
     : ChoiceNames(AllEntriesNames()), Period(PresetReportPeriod()) {}
 
@@ -48,21 +42,6 @@ void ResetForNewWindow(THistoricSummaryChoices& choices) {
   choices.ChoiceNames = AllEntriesNames();
   choices.SummaryStyle = kStyleNormal;
   ClearScope(choices.Scope);
-}
-
-void ResolveChoices(TTransactionsChoices& choices, const TPortfolio& portfolio) {
-  ResolveScope(choices.Scope, portfolio, choices.ChoiceNames[kChoiceType],
-               choices.ChoiceNames[kChoiceSecurity]);
-}
-
-void ResolveChoices(TCurrentSummaryChoices& choices, const TPortfolio& portfolio) {
-  ResolveScope(choices.Scope, portfolio, choices.ChoiceNames[kChoiceType],
-               choices.ChoiceNames[kChoiceSecurity]);
-}
-
-void ResolveChoices(THistoricSummaryChoices& choices, const TPortfolio& portfolio) {
-  ResolveScope(choices.Scope, portfolio, choices.ChoiceNames[kChoiceType],
-               choices.ChoiceNames[kChoiceSecurity]);
 }
 
 void ShowSecurityInTransactions(TTransactionsChoices& choices, const TPortfolio& portfolio, int n) {

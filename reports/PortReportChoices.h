@@ -4,26 +4,15 @@
 // start-up, partly reset when a report window is made, filled by each
 // report's Specify dialog at OK and read by its build. A build works on a
 // copy, so the choices of one build stay fixed while it runs.
-#include <array>
 #include <string>
 #include <vector>
 
 #include "controls/ReportPeriod.h"
+#include "reports/ChoiceNames.h"
 #include "reports/DiviReportChoices.h"
 #include "reports/ReportScope.h"
 
 namespace tw {
-
-// Texts of the choice boxes at OK, shown in the reports' headings. Slot 0
-// the first box (transaction type, style, dividend type), 1 type of
-// security, 2 and 3 the hidden sector boxes, 4 security.
-using TChoiceNames = std::array<std::string, 6>;
-inline constexpr int kChoiceFirst = 0;
-inline constexpr int kChoiceType = 1;
-inline constexpr int kChoiceSecurity = 4;
-inline constexpr std::size_t kChoiceNameChars = 24;
-// Every slot "All Entries", as before any choice.
-TChoiceNames AllEntriesNames();
 
 // A choice box of a Specify form: index becomes value when value is a
 // position of list; false, index unchanged, otherwise.
@@ -99,12 +88,6 @@ void PresetReportChoices();
 void ResetForNewWindow(TTransactionsChoices& choices);
 void ResetForNewWindow(TCurrentSummaryChoices& choices);
 void ResetForNewWindow(THistoricSummaryChoices& choices);
-
-// Finds the chosen type and security again in the portfolio; one it no
-// longer has falls back to all, with the text "All Entries".
-void ResolveChoices(TTransactionsChoices& choices, const class TPortfolio& portfolio);
-void ResolveChoices(TCurrentSummaryChoices& choices, const class TPortfolio& portfolio);
-void ResolveChoices(THistoricSummaryChoices& choices, const class TPortfolio& portfolio);
 
 // The chosen security of the transactions report, as its Report button and
 // the active-name command set it: security n (0 all securities), its name

@@ -7,6 +7,7 @@
 #include "core/ReportChoices.h"
 #include "data/Portfolio.h"
 #include "data/ShareTotals.h"
+#include "reports/HeadingLine.h"
 #include "reports/ReportRatioText.h"
 #include "reports/SubdividedList.h"
 
@@ -107,18 +108,11 @@ class TBuilder {
 
   // --- Headings.
 
-  void HeadingLine(const std::string& label, const std::string& value) {
-    r_.AddUpperLabel(label, kLabelWidth);
-    r_.AddUpperLabel(":", 2);
-    r_.AddUpperText(value, kLabelWidth);
-    r_.EndUpperLine();
-  }
-
   void Heading() {
-    HeadingLine("Transaction type", c_.ChoiceNames[kChoiceFirst]);
-    HeadingLine("Type of security", c_.ChoiceNames[kChoiceType]);
-    HeadingLine("Security", c_.ChoiceNames[kChoiceSecurity]);
-    HeadingLine("Date range", PeriodCaption(c_.Period));
+    AddHeadingLine(r_, "Transaction type", kLabelWidth, c_.ChoiceNames[kChoiceFirst], kLabelWidth);
+    AddHeadingLine(r_, "Type of security", kLabelWidth, c_.ChoiceNames[kChoiceType], kLabelWidth);
+    AddHeadingLine(r_, "Security", kLabelWidth, c_.ChoiceNames[kChoiceSecurity], kLabelWidth);
+    AddHeadingLine(r_, "Date range", kLabelWidth, PeriodCaption(c_.Period), kLabelWidth);
     r_.EndUpperLine();
   }
 
