@@ -76,6 +76,13 @@ void ClearTransactionRecord(TTransactionRec& transaction);
 // Equal security, type, date made, number, price, total and linked file.
 bool SameTransaction(const TTransactionRec& a, const TTransactionRec& b);
 
+// The record came into this Portfolio by a transfer from another one (type
+// 't', or a transfer date set): it carries no bank entry of its own and is
+// changed only in the Portfolio that gave it.
+inline bool TransferredIn(const TTransactionRec& transaction) {
+  return transaction.TransType == 't' || !transaction.TransferDate.empty();
+}
+
 class TTransactions {
  public:
   static constexpr int kCapacity = 2500;

@@ -35,7 +35,7 @@ void TTransPosting::RememberBankEntry(const TTransactionRec& record) {
   Bank.Forget();
   // A transfer in or out names the other Portfolio file in LinkedFile and
   // made no bank entry.
-  if (record.TransType == 'T' || record.TransType == 't' || !record.TransferDate.empty()) return;
+  if (record.TransType == 'T' || TransferredIn(record)) return;
   Bank.Remember(record.LinkedFile, BankEntryOf(record));
 }
 

@@ -194,7 +194,7 @@ TTransactionFields TTransactionForm::Shown() const {
 }
 
 bool TTransactionForm::BankShown() const {
-  if (!Rec.TransferDate.empty() || Rec.TransType == 't') return false;
+  if (TransferredIn(Rec)) return false;
   return !Labels().Bank.empty();
 }
 

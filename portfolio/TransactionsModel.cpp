@@ -106,7 +106,7 @@ bool TTransactionsModel::AddRecordAt(int pos) {
 }
 
 std::optional<TEntryWarning> TTransactionsModel::EditRefusal(const TTransactionRec& t) const {
-  if (t.TransType == 't' || !t.TransferDate.empty())
+  if (TransferredIn(t))
     return TEntryWarning{
         "Share Transfer",
         "This transaction shows a transfer of shares from another Portfolio.\r\r"
