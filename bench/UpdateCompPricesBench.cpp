@@ -10,18 +10,17 @@
 #include <string>
 
 #include "BenchFolder.h"
+#include "BenchPriceSource.h"
 #include "companies/UpdateCompPrices.h"
 #include "core/DateArithmetic.h"
 #include "core/FileKinds.h"
 #include "core/Folders.h"
 #include "core/GenSwitch.h"
 #include "core/Globals.h"
-#include "core/MasterFiles.h"
 #include "core/SafeFile.h"
 #include "core/ScriptedUiPort.h"
 #include "data/Companies.h"
 #include "data/CompaniesTextFile.h"
-#include "data/DownloadList.h"
 #include "shell/DataDocuments.h"
 
 namespace tw::bench {
@@ -68,29 +67,12 @@ struct Fixture {
     DataPaths[fkPortfolio] = (Folder() / "portfolios").string();
     fs::create_directories(DataPaths[fkPortfolio]);
     SetProgPath(Folder() / "program");
-    MasterFiles.Clear();
-    MasterFiles.Count = 1;
-    MasterFiles.Sources[1].Name = "Prices";
-    MasterFiles.Sources[1].Path = (Folder() / "source").string();
-    MasterFiles.Sources[1].ListFile = "prices";
     for (int f = 1; f <= kFiles; ++f) {
       const fs::path path = folder / ("c" + std::to_string(100 + f) + ".pr7");
       if (!WriteFileSafely(path, CompaniesBytes(f)).ok()) std::abort();
       paths.push_back(path);
     }
-    TDownloadList& list = DownloadList();
-    list.SelectSource(1);
-    list.SetFileName(1);
-    for (int n = 1; n <= kListNames; ++n) {
-      TDownloadRec record;
-      record.Name = "Listed company " + std::to_string(n);
-      record.Code = "L" + std::to_string(n);
-      record.Price = 100 + n % 900;
-      list.AppendRecord();
-      list.PutRecord(list.LastRecord(), record);
-    }
-    list.SetListDate("12Jan13");
-    list.LoadPriceDataList();
+    SetUpPriceSource(kListNames, [](int n) { return "Listed company " + std::to_string(n); });
   }
   fs::path folder;
   std::vector<fs::path> paths;

@@ -12,17 +12,16 @@
 #include <string>
 
 #include "BenchFolder.h"
+#include "BenchPriceSource.h"
 #include "BenchWidgets.h"
 #include "controls/ui/DataGrid.h"
 #include "core/FileKinds.h"
 #include "core/Folders.h"
 #include "core/GenSwitch.h"
 #include "core/Globals.h"
-#include "core/MasterFiles.h"
 #include "core/OptOperation.h"
 #include "core/SafeFile.h"
 #include "core/ScriptedUiPort.h"
-#include "data/DownloadList.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileWriter.h"
 #include "data/ShareTotals.h"
@@ -48,11 +47,6 @@ struct Fixture {
     DataPaths[fkCompanies] = (Folder() / "companies").string();
     fs::create_directories(DataPaths[fkCompanies]);
     SetProgPath(Folder() / "program");
-    MasterFiles.Clear();
-    MasterFiles.Count = 1;
-    MasterFiles.Sources[1].Name = "Prices";
-    MasterFiles.Sources[1].Path = (Folder() / "source").string();
-    MasterFiles.Sources[1].ListFile = "prices";
     MiscOper.Backup = true;
 
     TPortfolio p;
@@ -65,20 +59,10 @@ struct Fixture {
       if (!file.Status.ok() || !WriteFileSafely(path, file.Bytes).ok()) std::abort();
       paths.push_back(path);
     }
-    TDownloadList& list = DownloadList();
-    list.SelectSource(1);
-    list.SetFileName(1);
-    for (int n = 1; n <= kListNames; ++n) {
-      TDownloadRec record;
-      record.Name = n <= p.Securities.Count() ? p.Securities.Rec(n).Name
-                                              : "Listed company " + std::to_string(n);
-      record.Code = "L" + std::to_string(n);
-      record.Price = 100 + n % 900;
-      list.AppendRecord();
-      list.PutRecord(list.LastRecord(), record);
-    }
-    list.SetListDate("12Jan13");
-    list.LoadPriceDataList();
+    SetUpPriceSource(kListNames, [&p](int n) {
+      return n <= p.Securities.Count() ? p.Securities.Rec(n).Name
+                                       : "Listed company " + std::to_string(n);
+    });
   }
   fs::path folder;
   std::vector<fs::path> paths;

@@ -1,0 +1,35 @@
+#pragma once
+// Data source 1 of the price-update benchmarks, "Prices" in the run's
+// folder, with its download list of names dated 12Jan13: name n is
+// nameOf(n), its code "L<n>" and its price 100 + n % 900.
+#include <functional>
+#include <string>
+
+#include "BenchFolder.h"
+#include "core/MasterFiles.h"
+#include "data/DownloadList.h"
+
+namespace tw::bench {
+
+inline void SetUpPriceSource(int names, const std::function<std::string(int)>& nameOf) {
+  MasterFiles.Clear();
+  MasterFiles.Count = 1;
+  MasterFiles.Sources[1].Name = "Prices";
+  MasterFiles.Sources[1].Path = (Folder() / "source").string();
+  MasterFiles.Sources[1].ListFile = "prices";
+  TDownloadList& list = DownloadList();
+  list.SelectSource(1);
+  list.SetFileName(1);
+  for (int n = 1; n <= names; ++n) {
+    TDownloadRec record;
+    record.Name = nameOf(n);
+    record.Code = "L" + std::to_string(n);
+    record.Price = 100 + n % 900;
+    list.AppendRecord();
+    list.PutRecord(list.LastRecord(), record);
+  }
+  list.SetListDate("12Jan13");
+  list.LoadPriceDataList();
+}
+
+}  // namespace tw::bench
