@@ -24,6 +24,9 @@ struct TReportWindowSpec {
   // The help context of the Specify dialog; 0 when the report has none,
   // and Specify stays disabled while it is active.
   int SpecifyHelp = 0;
+  // The popup offers "Specify report" before "Save report to file" rather
+  // than after it.
+  bool SpecifyBeforeSave = false;
 };
 
 // The title, ": " and the kind's current file name with its marks.

@@ -1,7 +1,5 @@
 #include "companies/ui/CompReportWindow.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <memory>
 
 #include "companies/CompSwitch.h"
@@ -55,22 +53,15 @@ TReportWindow::TBuild BuilderOf(int tag, TCompanies& companies,
 
 }  // namespace
 
-bool TCompReportWindow::IsActiveSubWindow() const {
-  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-  return sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
-}
-
-void TCompReportWindow::RebuildReport() {
-  TReportWindow::RebuildReport();
-  if (OnActivated && IsActiveSubWindow()) OnActivated();
-}
-
 TCompReportWindow* MakeCompReport(int tag, TCompanies& companies, TCompSwitch& compSwitch,
                                   TCommandDispatcher& dispatcher) {
   const bool prices = tag == wtCompanyPricesReport;
   if (prices) GenSwitch().ClearStatusBar();
   auto shown = std::make_shared<TShownName>();
   auto* window = new TCompReportWindow(SpecOf(tag), BuilderOf(tag, companies, shown));
+  // A rebuilt prices report shows what may be another name: while it is
+  // the active window, that name becomes the current security at once.
+  window->ActivatesOnBuild = prices;
   if (prices)
     window->OnActivated = [shown] {
       if (shown->Name.empty())

@@ -20,18 +20,13 @@ class TCompReportWindow : public TReportWindow, public TCompReport {
  public:
   using TReportWindow::TReportWindow;
 
-  // A rebuilt prices report shows what may be another name: while it is
-  // the active window, that name becomes the current security at once.
-  void RebuildReport() override;
+  void RebuildReport() override { TReportWindow::RebuildReport(); }
   void UpdateCaption() override { TReportWindow::UpdateCaption(); }
   void ApplyReportOptions() override { RefreshPresentation(); }
   void ApplySmartScroll() override { ApplySmartScrolling(); }
   void PrintOrSave(int mode, const std::string& fileName, int copies) override {
     TReportWindow::PrintOrSave(mode, fileName, copies);
   }
-
- private:
-  bool IsActiveSubWindow() const;
 };
 
 // The report of tag 221 or 222 over the loaded Companies file. The prices

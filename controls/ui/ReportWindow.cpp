@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -47,11 +48,13 @@ TReportWindow::~TReportWindow() { Deactivated(); }
 
 void TReportWindow::BuildPopup() {
   popup_->addAction("&Print...", this, [] { GenSwitch().Reports.PrintActiveWindow(); });
-  popup_->addAction("Sa&ve report to file...", this,
-                    [] { GenSwitch().Reports.SaveReportToFile(); });
-  popup_->addAction("Specif&y report...", this, [this] {
+  QAction* save = popup_->addAction("Sa&ve report to file...", this,
+                                    [] { GenSwitch().Reports.SaveReportToFile(); });
+  QAction* specify = new QAction("Specif&y report...", this);
+  connect(specify, &QAction::triggered, this, [this] {
     if (OnSpecify) OnSpecify();
   });
+  popup_->insertAction(spec_.SpecifyBeforeSave ? save : nullptr, specify);
   options_ = popup_->addMenu("&Options");
   options_->addAction("Report &font", this, [this] {
     if (OnPresentationOptions) OnPresentationOptions(0);
@@ -121,6 +124,12 @@ void TReportWindow::RebuildReport() {
   build_(report_->Content());
   UpdateCaption();
   report_->Redraw();
+  if (ActivatesOnBuild && OnActivated && IsActiveSubWindow()) OnActivated();
+}
+
+bool TReportWindow::IsActiveSubWindow() const {
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  return sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
 }
 
 bool TReportWindow::event(QEvent* event) {

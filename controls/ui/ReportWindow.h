@@ -45,6 +45,9 @@ class TReportWindow : public QWidget {
   // Called on activation before printing is enabled; clears the status bar
   // when unset.
   std::function<void()> OnActivated;
+  // Set for a report whose every build, while it is the active window,
+  // calls OnActivated again: what it shows may have changed with the build.
+  bool ActivatesOnBuild = false;
 
   // Adds the kind's submenus (owned by the caller's popup object).
   void SetKindMenus(QMenu* entries, QMenu* reports);
@@ -64,8 +67,11 @@ class TReportWindow : public QWidget {
   // (empty file name) or saves the report; see TMyReport::PrintOrSave.
   // Failures have been shown to the user.
   void PrintOrSave(int mode, const std::string& fileName, int copies);
-  // Clears, builds afresh from the document and the choices, redraws.
+  // Clears, builds afresh from the document and the choices, redraws;
+  // then OnActivated, as ActivatesOnBuild asks.
   void RebuildReport();
+  // Its sub-window is the active one of its MDI area.
+  bool IsActiveSubWindow() const;
 
   void Activated();
   void Deactivated();

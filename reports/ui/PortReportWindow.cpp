@@ -1,8 +1,5 @@
 #include "reports/ui/PortReportWindow.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
 #include "core/FileKinds.h"
 #include "core/GenSwitch.h"
 #include "core/WindowTags.h"
@@ -39,11 +36,6 @@ void ShowChosenSecurity(const TPortfolio& portfolio, int chosen) {
   GenSwitch().SetCurrentSecurity(security.Name, security.Code, fkPortfolio);
 }
 
-bool IsActiveSubWindow(const QWidget& window) {
-  auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget());
-  return sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
-}
-
 }  // namespace
 
 void JoinPortReport(TPortReportWindow& window, int entryItem, TPortSwitch& portSwitch,
@@ -56,11 +48,6 @@ void JoinPortReport(TPortReportWindow& window, int entryItem, TPortSwitch& portS
   auto* popup = new TPortPopupMenu(&window, dispatcher);
   popup->SetEntryShortCut(entryItem, QStringLiteral("Ctrl+E"));
   window.SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
-}
-
-void TPortReportWindow::RebuildReport() {
-  TReportWindow::RebuildReport();
-  if (ActivatesOnBuild && OnActivated && IsActiveSubWindow(*this)) OnActivated();
 }
 
 TPortReportWindow* MakeCurrentSummaryReport(TPortfolio& portfolio, TBankAccount& bank,

@@ -20,7 +20,7 @@ class TPortReportWindow : public TReportWindow, public TPortReport {
  public:
   using TReportWindow::TReportWindow;
 
-  void RebuildReport() override;
+  void RebuildReport() override { TReportWindow::RebuildReport(); }
   void UpdateCaption() override { TReportWindow::UpdateCaption(); }
   void PrintOrSave(int mode, const std::string& fileName, int copies) override {
     TReportWindow::PrintOrSave(mode, fileName, copies);
@@ -34,9 +34,6 @@ class TPortReportWindow : public TReportWindow, public TPortReport {
     OnShowSecurity(security);
     RebuildReport();
   }
-  // Set for a report whose every build, while it is the active window,
-  // shows its chosen security in the status bar again (OnActivated).
-  bool ActivatesOnBuild = false;
 };
 
 // Binds a Portfolio report window to the controller's Specify, the

@@ -8,6 +8,9 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "controls/ui/MyReport.h"
 #include "controls/ui/ReportPrinter.h"
@@ -147,6 +150,47 @@ TEST_F(ReportWindowTest, PopupCarriesTheKindsFileItemsAndRoutesSpecifyAndOptions
                          "", "Open Bank &file", "&Save Bank file", "&Close window"}));
   EXPECT_EQ(specified, 1);
   EXPECT_EQ(pages, (std::vector<int>{0, 1}));
+}
+
+TEST_F(ReportWindowTest, SpecifyStandsAfterSaveUnlessTheReportAsksForItBefore) {
+  for (const bool before : {false, true}) {
+    TReportWindowSpec spec = FakeSpec(4621);
+    spec.SpecifyBeforeSave = before;
+    TReportWindow window(spec, fake_.Build());
+    QStringList texts;
+    for (QAction* item : window.Popup()->actions().mid(0, 3)) texts << item->text();
+    const QStringList expected =
+        before ? QStringList{"&Print...", "Specif&y report...", "Sa&ve report to file..."}
+               : QStringList{"&Print...", "Sa&ve report to file...", "Specif&y report..."};
+    EXPECT_EQ(texts, expected);
+  }
+}
+
+// A build may change what the window shows in the status bar, so a window
+// that asks calls OnActivated again, but only while it is the active one.
+TEST_F(ReportWindowTest, ARebuildReactivatesOnlyTheActiveWindowThatAsks) {
+  QMdiArea area;
+  area.resize(800, 600);
+  std::vector<std::string> activated;
+  std::map<std::string, QMdiSubWindow*> subs;
+  for (const std::string name : {"asks", "other"}) {
+    auto* window = new TReportWindow(FakeSpec(0), fake_.Build());
+    window->ActivatesOnBuild = name == "asks";
+    window->OnActivated = [&activated, name] { activated.push_back(name); };
+    subs[name] = area.addSubWindow(window);
+  }
+  area.show();
+  const struct {
+    std::string active, rebuilt;
+    std::vector<std::string> expected;
+  } cases[] = {{"asks", "asks", {"asks"}}, {"other", "asks", {}}, {"other", "other", {}}};
+  for (const auto& c : cases) {
+    area.setActiveSubWindow(subs[c.active]);
+    ASSERT_EQ(area.activeSubWindow(), subs[c.active]);
+    activated.clear();
+    static_cast<TReportWindow*>(subs[c.rebuilt]->widget())->RebuildReport();
+    EXPECT_EQ(activated, c.expected) << c.active << " active, " << c.rebuilt << " rebuilt";
+  }
 }
 
 TEST_F(ReportWindowTest, ActivationEnablesPrintingAndSpecifyOnlyForAReportWithADialog) {
