@@ -8,7 +8,6 @@
 #include "controls/ui/ColorComboBox.h"
 #include "controls/ui/NumberEdit.h"
 #include "core/UiPort.h"
-#include "core/ui/DialogPlacement.h"
 
 namespace tw {
 
@@ -25,6 +24,7 @@ QComboBox* LineStyleBox() {
 }
 
 TAskDefaultBasicDlg::TAskDefaultBasicDlg(QWidget* owner) : TOkCancelDialog(owner) {
+  CentreWhenShown();
   setObjectName("TAskDefaultBasicDlg");
   setWindowTitle("Set Basic Plot Defaults");
   HelpContext = 7033;
@@ -115,7 +115,6 @@ void TAskDefaultBasicDlg::Load() {
 
 void TAskDefaultBasicDlg::showEvent(QShowEvent* event) {
   TOkCancelDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
   const int page = ShownPage();
   pages_->setVisible(page >= 0);
   if (page >= 0) pages_->setCurrentIndex(page);

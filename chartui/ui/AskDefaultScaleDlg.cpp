@@ -11,7 +11,6 @@
 #include "controls/ui/ColorComboBox.h"
 #include "controls/ui/NumberEdit.h"
 #include "core/UiPort.h"
-#include "core/ui/DialogPlacement.h"
 
 namespace tw {
 
@@ -22,6 +21,7 @@ constexpr int kChartColourChoices = 16;
 }  // namespace
 
 TAskDefaultScaleDlg::TAskDefaultScaleDlg(QWidget* owner) : TOkCancelDialog(owner) {
+  CentreWhenShown();
   setObjectName("TAskDefaultScaleDlg");
   setWindowTitle("Set Scale Defaults");
   HelpContext = 7036;
@@ -161,7 +161,6 @@ void TAskDefaultScaleDlg::Load() {
 
 void TAskDefaultScaleDlg::showEvent(QShowEvent* event) {
   TOkCancelDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
   const int page = ShownPage();
   pages_->setVisible(page >= 0);
   if (page >= 0) pages_->setCurrentIndex(page);

@@ -15,8 +15,6 @@
 #include "core/GenSwitch.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/DialogPlacement.h"
 #include "data/Companies.h"
 
 namespace tw {
@@ -187,12 +185,6 @@ void TAdjustmentsDlg::ReadBoxes() {
   form_.OldShares = numbers_[F::afOldShares]->Amount();
   form_.Payment = numbers_[F::afPayment]->Amount();
   form_.Multiplier = numbers_[F::afMultiplier]->Amount();
-}
-
-void TAdjustmentsDlg::showEvent(QShowEvent* event) {
-  TItemDialog::showEvent(event);
-  SetSystemDialogFont(this);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
 }
 
 TItemCheck TAdjustmentsDlg::Check() {

@@ -46,7 +46,6 @@ class TAdjustmentsDlg : public TItemDialog {
   QTimer* CloseTimer() const { return closeTimer_; }
 
  protected:
-  void showEvent(QShowEvent* event) override;
   // The checks of the kind, then the adjustment.
   TItemCheck Check() override;
   QWidget* FieldWidget(int field) const override;

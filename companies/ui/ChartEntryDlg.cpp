@@ -11,7 +11,6 @@
 
 #include "core/MasterFiles.h"
 #include "core/ui/Cp1252.h"
-#include "core/ui/DialogPlacement.h"
 #include "portfolio/ui/NameListPicker.h"
 
 namespace tw {
@@ -127,7 +126,6 @@ void TChartEntryDlg::ShowRecord() {
 
 void TChartEntryDlg::showEvent(QShowEvent* event) {
   TItemDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
   const bool deleting = form_.Mode == imDelete;
   company_->setEnabled(!deleting);
   range_->setEnabled(!deleting);

@@ -2,10 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -13,8 +11,7 @@
 #include "companies/CompanyPricesChoices.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/DialogPlacement.h"
+#include "core/ui/EnterKey.h"
 #include "data/Companies.h"
 
 namespace tw {
@@ -27,6 +24,7 @@ constexpr int kVisibleNames = 16;
 TChartPricesReportDlg::TChartPricesReportDlg(TCompanyPricesChoices& choices,
                                              const TDatePrices& table, QWidget* parent)
     : TOkCancelDialog(parent), form_(choices, table) {
+  CentreWhenShown();
   setWindowTitle(QStringLiteral("Specify Company Prices Report"));
   HelpContext = kSpecifyHelp;
 
@@ -54,7 +52,7 @@ TChartPricesReportDlg::TChartPricesReportDlg(TCompanyPricesChoices& choices,
     form_.DatesOnly = on;
     ShowNameBox();
   });
-  chartName_->installEventFilter(this);
+  EnterFocuses(chartName_, OkButton());
 }
 
 void TChartPricesReportDlg::ShowNameBox() {
@@ -69,8 +67,6 @@ void TChartPricesReportDlg::ShowNameBox() {
 
 void TChartPricesReportDlg::showEvent(QShowEvent* event) {
   TOkCancelDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
-  SetDialogFont(this);
   chartName_->clear();
   for (const std::string& name : form_.Names()) chartName_->addItem(FromCp1252(name));
   chartName_->setCurrentIndex(form_.Selected);
@@ -84,17 +80,6 @@ void TChartPricesReportDlg::showEvent(QShowEvent* event) {
 void TChartPricesReportDlg::hideEvent(QHideEvent* event) {
   chartName_->clear();
   TOkCancelDialog::hideEvent(event);
-}
-
-bool TChartPricesReportDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == chartName_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      OkButton()->setFocus();
-      return true;
-    }
-  }
-  return TOkCancelDialog::eventFilter(watched, event);
 }
 
 void TChartPricesReportDlg::OkClicked() {

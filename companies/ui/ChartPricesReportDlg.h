@@ -28,7 +28,6 @@ class TChartPricesReportDlg : public TOkCancelDialog {
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void OkClicked() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowNameBox();

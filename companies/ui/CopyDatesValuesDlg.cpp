@@ -13,7 +13,6 @@
 #include "core/TextCompare.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
-#include "core/ui/DialogPlacement.h"
 #include "data/Companies.h"
 
 namespace tw {
@@ -121,7 +120,6 @@ void TCopyDatesValuesDlg::ListNames() {
 
 void TCopyDatesValuesDlg::showEvent(QShowEvent* event) {
   TItemDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
   engine_.FindTargetName();
   engine_.LoadSourcePrices();
   ListNames();

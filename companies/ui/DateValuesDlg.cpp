@@ -7,12 +7,11 @@
 
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/DialogPlacement.h"
 
 namespace tw {
 
 TDateValuesDlg::TDateValuesDlg(QWidget* parent) : TOkCancelDialog(parent), date_(new QLineEdit) {
+  CentreWhenShown(CancelButton());
   setWindowTitle(QStringLiteral("Delete Date and Prices"));
   HelpContext = 3213;
   OkButton()->setText(QStringLiteral("Delete"));
@@ -25,12 +24,5 @@ TDateValuesDlg::TDateValuesDlg(QWidget* parent) : TOkCancelDialog(parent), date_
 void TDateValuesDlg::ShowDate(const std::string& date) { date_->setText(FromCp1252(date)); }
 
 void TDateValuesDlg::OkClicked() { done(mrOk); }
-
-void TDateValuesDlg::showEvent(QShowEvent* event) {
-  TOkCancelDialog::showEvent(event);
-  SetSystemDialogFont(this);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
-  CancelButton()->setFocus();
-}
 
 }  // namespace tw

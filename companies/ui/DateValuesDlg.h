@@ -18,7 +18,6 @@ class TDateValuesDlg : public TOkCancelDialog {
 
  protected:
   void OkClicked() override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   QLineEdit* date_;

@@ -9,8 +9,6 @@
 #include <QPushButton>
 
 #include "controls/ui/DateEdit.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/DialogPlacement.h"
 
 namespace tw {
 
@@ -79,12 +77,6 @@ TDeletePricesDlg::TDeletePricesDlg(TDatePrices& table, QWidget* parent)
 void TDeletePricesDlg::ShowBoxes() {
   for (int box = 1; box <= TDeletePrices::kExceptFriday; ++box)
     boxes_[box]->setChecked(form_.Ticked(box));
-}
-
-void TDeletePricesDlg::showEvent(QShowEvent* event) {
-  TItemDialog::showEvent(event);
-  SetSystemDialogFont(this);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
 }
 
 TItemCheck TDeletePricesDlg::Check() {

@@ -26,7 +26,6 @@ class TDeletePricesDlg : public TItemDialog {
   QCheckBox* Box(int box) const { return boxes_[box]; }
 
  protected:
-  void showEvent(QShowEvent* event) override;
   // The form's checks, then the question; Yes deletes.
   TItemCheck Check() override;
   QWidget* FieldWidget(int field) const override;

@@ -4,10 +4,10 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -20,6 +20,7 @@
 
 #include "core/MessageBox.h"
 #include "core/ui/Cp1252.h"
+#include "core/ui/EnterKey.h"
 #include "core/ui/ListItemHeight.h"
 
 namespace tw {
@@ -180,6 +181,10 @@ QWidget* TGetNameDlg::BuildNameGroup() {
   list_->setFixedHeight(kListRows * rowHeight + 2 * list_->frameWidth());
   list_->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
   list_->installEventFilter(this);
+  OnEnterKey(list_, [this] {
+    TakeFromList();
+    TakeSelectionToOk();
+  });
   connect(list_, &QListView::clicked, this, [this] { TakeFromList(); });
   connect(list_, &QListView::doubleClicked, this, [this] {
     TakeFromList();
@@ -220,7 +225,7 @@ QWidget* TGetNameDlg::BuildCodeGroup() {
   auto* layout = new QHBoxLayout(group);
   codeEdit_ = new QLineEdit;
   codeEdit_->setMaxLength(16);
-  codeEdit_->installEventFilter(this);
+  OnEnterKey(codeEdit_, [this] { TakeSelectionToOk(); });
   layout->addWidget(codeEdit_);
   layout->addStretch(1);
   connect(codeEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -289,15 +294,11 @@ QAbstractButton* TGetNameDlg::LetterButton(const QString& text) const {
   return nullptr;
 }
 
+void TGetNameDlg::TakeSelectionToOk() {
+  if (model_.TakeSelection()) OkButton()->setFocus();
+}
+
 bool TGetNameDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (watched == list_) TakeFromList();
-      if (model_.TakeSelection()) OkButton()->setFocus();
-      return true;
-    }
-  }
   if (event->type() == QEvent::FocusOut && watched == list_ && model_.Selected() >= 0)
     model_.TakeSelection();
   return TOkCancelDialog::eventFilter(watched, event);

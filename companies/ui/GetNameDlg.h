@@ -58,6 +58,9 @@ class TGetNameDlg : public TOkCancelDialog, public TNamePicker {
   void ShowSelection();
   void UpdatePanels();
   void TakeFromList();
+  // Enter in the list or the code: a name found is taken and OK has the
+  // focus.
+  void TakeSelectionToOk();
 
   TGetNameModel model_;
   TPickListModel* items_;

@@ -2,16 +2,16 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <utility>
 
 #include "core/UiPort.h"
+#include "core/ui/EnterKey.h"
 #include "core/ui/FocusIfPossible.h"
 
 namespace tw {
 
-TItemDialog::TItemDialog(QWidget* parent) : TOkCancelDialog(parent) {}
+TItemDialog::TItemDialog(QWidget* parent) : TOkCancelDialog(parent) { CentreWhenShown(); }
 
 void TItemDialog::ShowMode(int mode, const QString& subject, const std::array<int, 3>& helpContexts,
                            QWidget* firstField) {
@@ -28,8 +28,11 @@ void TItemDialog::OnLeave(QWidget* field, std::function<bool()> leave) {
 }
 
 void TItemDialog::OnEnter(QWidget* field, std::function<void()> action) {
-  enters_[field] = std::move(action);
-  field->installEventFilter(this);
+  OnEnterKey(field, [this, action = std::move(action)] {
+    entering_ = true;
+    action();
+    entering_ = false;
+  });
 }
 
 void TItemDialog::FocusField(QWidget* field) {
@@ -77,15 +80,6 @@ bool TItemDialog::eventFilter(QObject* watched, QEvent* event) {
     // A field refused as the user clicked OK holds that OK back, so the
     // user sees why before the dialog closes.
     if (!elsewhere) okHeldBack_ = !RunLeave(watched) && QApplication::focusWidget() == OkButton();
-  } else if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (auto enter = enters_.find(watched);
-        enter != enters_.end() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-      entering_ = true;
-      enter->second();
-      entering_ = false;
-      return true;
-    }
   }
   return TOkCancelDialog::eventFilter(watched, event);
 }

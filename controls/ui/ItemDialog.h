@@ -4,7 +4,8 @@
 // (and when OK is pressed while it holds the focus); Enter in a field runs
 // the field's own step. OK asks the dialog's Check, a Qt-free rule that
 // names the field to focus and the message; the dialog stays open until
-// the check passes. Messages go through the UI port.
+// the check passes. Messages go through the UI port. Each show centres the
+// dialog over its owner's window.
 #include <QString>
 #include <array>
 #include <functional>
@@ -55,7 +56,6 @@ class TItemDialog : public TOkCancelDialog {
   bool RunLeave(QObject* field);
 
   std::map<QObject*, std::function<bool()>> leaves_;
-  std::map<QObject*, std::function<void()>> enters_;
   bool entering_ = false;
   bool okHeldBack_ = false;
   bool closing_ = false;  // fields are no longer left once the dialog closes

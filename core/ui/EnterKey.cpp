@@ -25,8 +25,21 @@ class TEnterKeyFilter : public QObject {
 
 }  // namespace
 
-void OnEnterKey(QLineEdit* edit, std::function<void()> action) {
-  edit->installEventFilter(new TEnterKeyFilter(edit, std::move(action)));
+void OnEnterKey(QWidget* field, std::function<void()> action) {
+  field->installEventFilter(new TEnterKeyFilter(field, std::move(action)));
+}
+
+void EnterFocuses(QWidget* field, QWidget* next) {
+  OnEnterKey(field, [next] { next->setFocus(); });
+}
+
+void EnterOrder(std::initializer_list<QWidget*> fields, QWidget* after) {
+  QWidget* field = nullptr;
+  for (QWidget* next : fields) {
+    if (field) EnterFocuses(field, next);
+    field = next;
+  }
+  if (field) EnterFocuses(field, after);
 }
 
 }  // namespace tw

@@ -7,6 +7,7 @@
 #include "core/UiPort.h"
 #include "core/ui/DialogFonts.h"
 #include "core/ui/DialogHelp.h"
+#include "core/ui/DialogPlacement.h"
 
 namespace tw {
 
@@ -25,5 +26,18 @@ TOkCancelDialog::TOkCancelDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void TOkCancelDialog::reject() { done(mrCancel); }
+
+void TOkCancelDialog::CentreWhenShown(QWidget* focus) {
+  centred_ = true;
+  showFocus_ = focus;
+}
+
+void TOkCancelDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!centred_) return;
+  SetDialogFont(this);
+  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
+  if (showFocus_) showFocus_->setFocus();
+}
 
 }  // namespace tw

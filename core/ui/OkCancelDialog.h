@@ -27,12 +27,19 @@ class TOkCancelDialog : public QDialog {
   QVBoxLayout* Body() const { return body_; }
   // What "OK" does; the dialog decides there whether it closes.
   virtual void OkClicked() = 0;
+  // Each show sets the desktop's dialog font again, centres the dialog
+  // over its owner's window and gives focus the focus (none: the dialog
+  // gives it itself). A dialog that places itself does not ask for this.
+  void CentreWhenShown(QWidget* focus = nullptr);
+  void showEvent(QShowEvent* event) override;
 
  private:
   QVBoxLayout* body_;
   QDialogButtonBox* buttons_;
   QPushButton* ok_;
   QPushButton* cancel_;
+  bool centred_ = false;
+  QWidget* showFocus_ = nullptr;
 };
 
 }  // namespace tw

@@ -15,7 +15,6 @@
 #include "core/ShortenPath.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
-#include "core/ui/DialogPlacement.h"
 #include "core/ui/PathText.h"
 
 namespace tw {
@@ -76,7 +75,6 @@ void TAssocFileDlg::NameChosen() {
 
 void TAssocFileDlg::showEvent(QShowEvent* event) {
   TItemDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
   const std::string folder = form_.Folder().string();
   const QFontMetrics metrics = path_->fontMetrics();
   path_->setText(PathText(ShortenPathToWidth(

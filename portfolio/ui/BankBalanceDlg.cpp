@@ -8,7 +8,6 @@
 #include "controls/ui/NumberEdit.h"
 #include "core/MessageBox.h"
 #include "core/UiPort.h"
-#include "core/ui/DialogPlacement.h"
 #include "portfolio/BankBalanceForm.h"
 
 namespace tw {
@@ -33,6 +32,7 @@ TNumberEdit* BalanceEdit(const QString& hint) {
 
 TBalanceDlg::TBalanceDlg(const TAccountBalances& balances, QWidget* parent)
     : TOkCancelDialog(parent), balances_(balances) {
+  CentreWhenShown(OkButton());
   setWindowTitle(QStringLiteral("Account Balances"));
   HelpContext = kBalancesHelp;
   auto* group = new QGroupBox(QStringLiteral(" Balances "));
@@ -83,12 +83,6 @@ void TBalanceDlg::CurrentLeft() {
   if (current_->IsBlank() || current_->Amount() == balances_.Current) return;
   SetCurrentBalance(balances_, current_->Amount());
   ShowValues();
-}
-
-void TBalanceDlg::showEvent(QShowEvent* event) {
-  TOkCancelDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
-  OkButton()->setFocus();
 }
 
 void TBalanceDlg::OkClicked() {

@@ -25,7 +25,6 @@ class TBalanceDlg : public TOkCancelDialog {
   TNumberEdit* PaymentsEdit() const { return payments_; }
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void OkClicked() override;
 
  private:

@@ -8,7 +8,6 @@
 
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
-#include "core/ui/DialogPlacement.h"
 
 namespace tw {
 
@@ -71,7 +70,6 @@ void TBankCategoryDlg::ShowCategory(const TBankCategoryRec& category, int mode) 
 
 void TBankCategoryDlg::showEvent(QShowEvent* event) {
   TItemDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
   group_->setEnabled(form_.Mode != imDelete);
   ShowMode(form_.Mode, QStringLiteral(" Category"), {3321, 3322, 3323}, code_);
 }

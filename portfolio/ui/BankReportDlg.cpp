@@ -2,10 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,8 +11,7 @@
 #include "core/ReportChoices.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/DialogPlacement.h"
+#include "core/ui/EnterKey.h"
 
 namespace tw {
 
@@ -25,6 +22,7 @@ constexpr int kSpecifyHelp = 4621;
 TBankReportDlg::TBankReportDlg(TBankTransactionsChoices& choices, const TBankCategories& categories,
                                QWidget* parent)
     : TOkCancelDialog(parent), form_(choices, categories) {
+  CentreWhenShown(OkButton());
   setWindowTitle(QStringLiteral("Specify Bank Transactions Report"));
   HelpContext = kSpecifyHelp;
 
@@ -85,7 +83,7 @@ TBankReportDlg::TBankReportDlg(TBankTransactionsChoices& choices, const TBankCat
     ShowForm();
     OkButton()->setFocus();
   });
-  categoryBox_->installEventFilter(this);
+  EnterFocuses(categoryBox_, OkButton());
   ShowForm();
 }
 
@@ -97,25 +95,6 @@ void TBankReportDlg::ShowForm() {
   reset_->setChecked(form_.Reset);
   dates_->ShowPeriod();
   showing_ = false;
-}
-
-// Enter in the category box moves to OK.
-bool TBankReportDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == categoryBox_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      OkButton()->setFocus();
-      return true;
-    }
-  }
-  return TOkCancelDialog::eventFilter(watched, event);
-}
-
-void TBankReportDlg::showEvent(QShowEvent* event) {
-  TOkCancelDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
-  SetDialogFont(this);
-  OkButton()->setFocus();
 }
 
 void TBankReportDlg::OkClicked() {

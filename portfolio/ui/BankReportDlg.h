@@ -34,9 +34,7 @@ class TBankReportDlg : public TOkCancelDialog {
   QCheckBox* ResetBox() const { return reset_; }
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void OkClicked() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The controls from the form.

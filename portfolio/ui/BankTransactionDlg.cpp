@@ -17,7 +17,6 @@
 #include "controls/ui/NumberEdit.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
-#include "core/ui/DialogPlacement.h"
 
 namespace tw {
 
@@ -186,7 +185,6 @@ bool TBankTransactionDlg::eventFilter(QObject* watched, QEvent* event) {
 
 void TBankTransactionDlg::showEvent(QShowEvent* event) {
   TItemDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
   const bool deleting = form_.Mode == imDelete;
   amountGroup_->setEnabled(!deleting);
   entryGroup_->setEnabled(!deleting);

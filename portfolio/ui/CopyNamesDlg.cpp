@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -15,7 +14,7 @@
 #include "controls/ui/EntryWindow.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
-#include "core/ui/DialogPlacement.h"
+#include "core/ui/EnterKey.h"
 #include "core/ui/PathText.h"
 
 namespace tw {
@@ -30,6 +29,7 @@ int IndexOf(const std::vector<std::string>& list, const std::string& item) {
 }  // namespace
 
 TCopyNamesDlg::TCopyNamesDlg(int kind, QWidget* parent) : TOkCancelDialog(parent), model_(kind) {
+  CentreWhenShown();
   setWindowTitle(QString::fromStdString(model_.Caption()));
   HelpContext = model_.HelpContext();
 
@@ -88,8 +88,15 @@ TCopyNamesDlg::TCopyNamesDlg(int kind, QWidget* parent) : TOkCancelDialog(parent
     model_.RequestHistory();
     done(mrOk);
   });
-  files_->installEventFilter(this);
-  names_->installEventFilter(this);
+  // Enter moves on instead of pressing OK: from the file list to the names
+  // (or OK when they are hidden), from the names to OK.
+  OnEnterKey(files_, [this] {
+    if (model_.ShowsNames() && model_.NamesEnabled())
+      names_->setFocus();
+    else
+      OkButton()->setFocus();
+  });
+  EnterFocuses(names_, OkButton());
 
   model_.Start();
   copyTransactions_->setChecked(model_.CopyTransactions);
@@ -164,24 +171,7 @@ void TCopyNamesDlg::OkClicked() {
 
 void TCopyNamesDlg::showEvent(QShowEvent* event) {
   TOkCancelDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
   Focus(model_.FocusField());
-}
-
-// Enter moves on instead of pressing OK: from the file list to the names
-// (or OK when they are hidden), from the names to OK.
-bool TCopyNamesDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (watched == files_ && model_.ShowsNames() && model_.NamesEnabled())
-        names_->setFocus();
-      else if (watched == files_ || watched == names_)
-        OkButton()->setFocus();
-      if (watched == files_ || watched == names_) return true;
-    }
-  }
-  return TOkCancelDialog::eventFilter(watched, event);
 }
 
 bool RunCopyNamesDlg(QWidget* owner, int kind, TCopyPricesTarget* prices, bool* history) {

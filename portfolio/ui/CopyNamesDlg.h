@@ -35,7 +35,6 @@ class TCopyNamesDlg : public TOkCancelDialog {
  protected:
   void OkClicked() override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FillFiles();

@@ -8,7 +8,6 @@
 
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
-#include "core/ui/DialogPlacement.h"
 
 namespace tw {
 
@@ -88,7 +87,6 @@ void TCurrencyDlg::Load(int mode, const TCurrencyValues& values) {
 
 void TCurrencyDlg::showEvent(QShowEvent* event) {
   TItemDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
   const bool portfolio = form_.Mode == TCurrencyForm::cmPortfolio;
   setWindowTitle(portfolio ? QStringLiteral("Set Portfolio Currency")
                            : QStringLiteral("Set Bank Currency"));

@@ -21,7 +21,6 @@
 #include "core/OptPresentation.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
-#include "core/ui/DialogPlacement.h"
 #include "portfolio/ui/FileChoiceList.h"
 #include "portfolio/ui/MoneyField.h"
 
@@ -282,7 +281,6 @@ void TDividendDlg::FillBankList() {
 
 void TDividendDlg::showEvent(QShowEvent* event) {
   TItemDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
   const bool deleting = Form.Mode == imDelete;
   for (QGroupBox* group : {dividend_, details_, foreign_, newShares_, bankGroup_})
     group->setEnabled(!deleting);

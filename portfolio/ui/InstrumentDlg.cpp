@@ -13,7 +13,6 @@
 #include "core/OptTaxCosts.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
-#include "core/ui/DialogPlacement.h"
 
 namespace tw {
 
@@ -73,7 +72,6 @@ void TInstrumentDlg::LoadRecord(const TInstrumentRec& record, int mode) {
 
 void TInstrumentDlg::showEvent(QShowEvent* event) {
   TItemDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
   const bool deleting = form_.Mode == imDelete;
   for (QGroupBox* group : {typeBox_, transactions_, dividends_}) group->setEnabled(!deleting);
   ShowMode(form_.Mode, QStringLiteral(" type of security"), {3151, 3152, 3153}, name_);

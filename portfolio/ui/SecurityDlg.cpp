@@ -12,7 +12,6 @@
 #include "core/MasterFiles.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
-#include "core/ui/DialogPlacement.h"
 #include "data/Portfolio.h"
 #include "portfolio/ui/NameListPicker.h"
 
@@ -136,7 +135,6 @@ void TSecurityDlg::ShowRecord() {
 
 void TSecurityDlg::showEvent(QShowEvent* event) {
   TItemDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
   const bool deleting = form_.Mode == imDelete;
   security_->setEnabled(!deleting);
   details_->setEnabled(!deleting);

@@ -8,7 +8,6 @@
 
 #include "core/ShortenPath.h"
 #include "core/UiPort.h"
-#include "core/ui/DialogPlacement.h"
 #include "core/ui/PathText.h"
 
 namespace tw {
@@ -35,7 +34,6 @@ TSelectPricesFileDialog::TSelectPricesFileDialog(QWidget* parent, TCompaniesFile
 
 void TSelectPricesFileDialog::showEvent(QShowEvent* event) {
   TItemDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
   files_->clear();
   for (const std::string& file : form_.Files()) files_->addItem(PathText(file));
   const std::string loaded = form_.InitialChoice();

@@ -8,13 +8,12 @@
 
 #include "controls/ui/NumberEdit.h"
 #include "core/UiPort.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/DialogPlacement.h"
 #include "portfolio/ui/MoneyField.h"
 
 namespace tw {
 
 TTotalDlg::TTotalDlg(QWidget* parent) : TOkCancelDialog(parent) {
+  CentreWhenShown(OkButton());
   totalBox_ = new QGroupBox(QStringLiteral(" Total "));
   auto* grid = new QGridLayout(totalBox_);
   const TMoneyField field = AddMoneyField(grid, 0, QStringLiteral("&Amount"), QString());
@@ -28,8 +27,6 @@ TTotalDlg::TTotalDlg(QWidget* parent) : TOkCancelDialog(parent) {
 
 void TTotalDlg::showEvent(QShowEvent* event) {
   TOkCancelDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
-  SetDialogFont(this);
   const bool dividends = Kind == kDividends;
   setWindowTitle(dividends ? QStringLiteral("Total Dividends")
                            : QStringLiteral("Total Dealing Costs"));
@@ -41,7 +38,6 @@ void TTotalDlg::showEvent(QShowEvent* event) {
   amountLabel_->setToolTip(hint);
   currency_->setText(SymbolText(CurrencySymbol));
   amountEdit_->SetAmount(Amount);
-  OkButton()->setFocus();
 }
 
 void TTotalDlg::OkClicked() {

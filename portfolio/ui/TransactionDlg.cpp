@@ -20,7 +20,6 @@
 #include "core/OptOperation.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
-#include "core/ui/DialogPlacement.h"
 #include "data/Portfolio.h"
 #include "portfolio/TransactionPrepare.h"
 #include "portfolio/ui/CompareCostsDlg.h"
@@ -468,7 +467,6 @@ void TTransactionDlg::TakeDealingCosts(double costs) {
 
 void TTransactionDlg::showEvent(QShowEvent* event) {
   TItemDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
   const bool deleting = Form.Mode == imDelete;
   const bool full = portfolio_.Securities.Count() >= TSecurities::kCapacity;
   security_->setToolTip(

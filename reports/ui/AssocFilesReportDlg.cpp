@@ -6,8 +6,6 @@
 #include <QVBoxLayout>
 
 #include "core/UiPort.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/DialogPlacement.h"
 
 namespace tw {
 namespace {
@@ -18,6 +16,7 @@ constexpr int kDialogHelp = 4603;
 
 TAssocFilesReportDlg::TAssocFilesReportDlg(int& content, QWidget* parent)
     : TOkCancelDialog(parent), form_(content) {
+  CentreWhenShown(OkButton());
   setWindowTitle(QStringLiteral("Specify Associated Files Report"));
   HelpContext = kDialogHelp;
   auto* group = new QGroupBox;
@@ -34,13 +33,6 @@ TAssocFilesReportDlg::TAssocFilesReportDlg(int& content, QWidget* parent)
   Body()->addWidget(group);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   choices_[form_.Checked()]->setChecked(true);
-}
-
-void TAssocFilesReportDlg::showEvent(QShowEvent* event) {
-  TOkCancelDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
-  SetDialogFont(this);
-  OkButton()->setFocus();
 }
 
 void TAssocFilesReportDlg::OkClicked() {

@@ -20,7 +20,6 @@ class TAssocFilesReportDlg : public TOkCancelDialog {
   QRadioButton* Choice(int index) const { return choices_.at(index); }
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void OkClicked() override;
 
  private:

@@ -2,10 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,8 +14,7 @@
 
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/DialogPlacement.h"
+#include "core/ui/EnterKey.h"
 #include "reports/ui/ListBox.h"
 
 namespace tw {
@@ -28,6 +27,7 @@ constexpr int kSpecifyHelp = 4601;
 TCurSumReportDlg::TCurSumReportDlg(TCurrentSummaryChoices& choices, const TPortfolio& portfolio,
                                    std::string today, QWidget* parent)
     : TOkCancelDialog(parent), form_(choices, portfolio, std::move(today)) {
+  CentreWhenShown(OkButton());
   setWindowTitle(QStringLiteral("Specify Current Summary"));
   HelpContext = kSpecifyHelp;
 
@@ -113,9 +113,14 @@ TCurSumReportDlg::TCurSumReportDlg(TCurrentSummaryChoices& choices, const TPortf
     ShowForm();
     OkButton()->setFocus();
   });
-  for (QWidget* watched : {static_cast<QWidget*>(type_), static_cast<QWidget*>(style_),
-                           static_cast<QWidget*>(subdivide_), static_cast<QWidget*>(date_)})
-    watched->installEventFilter(this);
+  EnterFocuses(type_, style_);
+  EnterFocuses(style_, type_);
+  EnterFocuses(subdivide_, OkButton());
+  // The date goes on to OK only once it is taken.
+  OnEnterKey(date_, [this] {
+    if (LeaveDate()) OkButton()->setFocus();
+  });
+  date_->installEventFilter(this);
   ShowForm();
 }
 
@@ -145,32 +150,10 @@ bool TCurSumReportDlg::LeaveDate() {
   return taken;
 }
 
-// Enter moves on: style to type, type to style, subdivision to OK, the
-// date to OK once it is taken.
+// The date is taken as it is left.
 bool TCurSumReportDlg::eventFilter(QObject* watched, QEvent* event) {
   if (watched == date_ && event->type() == QEvent::FocusOut) LeaveDate();
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (watched == date_) {
-        if (LeaveDate()) OkButton()->setFocus();
-      } else {
-        QWidget* next = watched == style_  ? type_
-                        : watched == type_ ? style_
-                                           : static_cast<QWidget*>(OkButton());
-        next->setFocus();
-      }
-      return true;
-    }
-  }
   return TOkCancelDialog::eventFilter(watched, event);
-}
-
-void TCurSumReportDlg::showEvent(QShowEvent* event) {
-  TOkCancelDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
-  SetDialogFont(this);
-  OkButton()->setFocus();
 }
 
 void TCurSumReportDlg::OkClicked() {

@@ -33,7 +33,6 @@ class TCurSumReportDlg : public TOkCancelDialog {
   QCheckBox* ResetBox() const { return reset_; }
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void OkClicked() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -4,14 +4,12 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "controls/ui/DateRangeGroup.h"
 #include "core/UiPort.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/DialogPlacement.h"
+#include "core/ui/EnterKey.h"
 #include "reports/ui/ListBox.h"
 #include "reports/ui/SpecifyDates.h"
 
@@ -25,6 +23,7 @@ constexpr int kSpecifyHelp = 4605;
 TDiviReportDlg::TDiviReportDlg(TDividendsChoices& choices, const TPortfolio& portfolio,
                                bool showFid, QWidget* parent)
     : TOkCancelDialog(parent), form_(choices, portfolio, showFid) {
+  CentreWhenShown(OkButton());
   setWindowTitle(QStringLiteral("Specify Dividends Report"));
   HelpContext = kSpecifyHelp;
 
@@ -87,7 +86,7 @@ TDiviReportDlg::TDiviReportDlg(TDividendsChoices& choices, const TPortfolio& por
     ShowForm();
     OkButton()->setFocus();
   });
-  for (QWidget* box : {dividendType_, type_, security_, subdivide_}) box->installEventFilter(this);
+  EnterOrder({dividendType_, type_, security_, subdivide_}, OkButton());
   ShowForm();
 }
 
@@ -114,30 +113,6 @@ void TDiviReportDlg::ShowForm() {
   reset_->setChecked(form_.Reset);
   dates_->ShowPeriod();
   showing_ = false;
-}
-
-// Enter moves on: dividend type, type of security, security, subdivision,
-// OK.
-bool TDiviReportDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      QWidget* next = watched == dividendType_ ? type_
-                      : watched == type_       ? security_
-                      : watched == security_   ? subdivide_
-                                               : static_cast<QWidget*>(OkButton());
-      next->setFocus();
-      return true;
-    }
-  }
-  return TOkCancelDialog::eventFilter(watched, event);
-}
-
-void TDiviReportDlg::showEvent(QShowEvent* event) {
-  TOkCancelDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
-  SetDialogFont(this);
-  OkButton()->setFocus();
 }
 
 void TDiviReportDlg::OkClicked() {

@@ -32,9 +32,7 @@ class TDiviReportDlg : public TOkCancelDialog {
   QCheckBox* ResetBox() const { return reset_; }
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void OkClicked() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QCheckBox* IncludeBox(const char* caption, const char* hint, void (TDiviReportForm::*set)(bool));

@@ -4,14 +4,12 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "controls/ui/DateRangeGroup.h"
 #include "core/UiPort.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/DialogPlacement.h"
+#include "core/ui/EnterKey.h"
 #include "reports/ui/ListBox.h"
 #include "reports/ui/SpecifyDates.h"
 
@@ -25,6 +23,7 @@ constexpr int kSpecifyHelp = 4602;
 THstSumReportDlg::THstSumReportDlg(THistoricSummaryChoices& choices, const TPortfolio& portfolio,
                                    QWidget* parent)
     : TOkCancelDialog(parent), form_(choices, portfolio) {
+  CentreWhenShown(OkButton());
   setWindowTitle(QStringLiteral("Specify Historic Summary"));
   HelpContext = kSpecifyHelp;
 
@@ -71,7 +70,9 @@ THstSumReportDlg::THstSumReportDlg(THistoricSummaryChoices& choices, const TPort
     ShowForm();
     OkButton()->setFocus();
   });
-  for (QWidget* box : {type_, style_, subdivide_}) box->installEventFilter(this);
+  EnterFocuses(type_, style_);
+  EnterFocuses(style_, type_);
+  EnterFocuses(subdivide_, OkButton());
   ShowForm();
 }
 
@@ -83,28 +84,6 @@ void THstSumReportDlg::ShowForm() {
   reset_->setChecked(form_.Reset);
   dates_->ShowPeriod();
   showing_ = false;
-}
-
-// Enter moves on: style to type, type to style, subdivision to OK.
-bool THstSumReportDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      QWidget* next = watched == style_  ? type_
-                      : watched == type_ ? style_
-                                         : static_cast<QWidget*>(OkButton());
-      next->setFocus();
-      return true;
-    }
-  }
-  return TOkCancelDialog::eventFilter(watched, event);
-}
-
-void THstSumReportDlg::showEvent(QShowEvent* event) {
-  TOkCancelDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
-  SetDialogFont(this);
-  OkButton()->setFocus();
 }
 
 void THstSumReportDlg::OkClicked() {

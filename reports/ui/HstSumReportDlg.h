@@ -27,9 +27,7 @@ class THstSumReportDlg : public TOkCancelDialog {
   QCheckBox* ResetBox() const { return reset_; }
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void OkClicked() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowForm();

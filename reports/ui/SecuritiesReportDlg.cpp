@@ -6,8 +6,6 @@
 #include <QVBoxLayout>
 
 #include "core/UiPort.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/DialogPlacement.h"
 #include "reports/SecuritiesReport.h"
 
 namespace tw {
@@ -20,6 +18,7 @@ static_assert(kSecuritiesNormal == 0 && kSecuritiesByType == 1, "the buttons are
 
 TSecuritiesReportDlg::TSecuritiesReportDlg(int& order, QWidget* parent)
     : TOkCancelDialog(parent), form_(order) {
+  CentreWhenShown(OkButton());
   setWindowTitle(QStringLiteral("Specify Security Names Report"));
   HelpContext = kSpecifyHelp;
   auto* group = new QGroupBox(QStringLiteral("List order"));
@@ -41,13 +40,6 @@ TSecuritiesReportDlg::TSecuritiesReportDlg(int& order, QWidget* parent)
 
 QRadioButton* TSecuritiesReportDlg::OrderButton(int order) const {
   return buttons_[order == kSecuritiesByType ? 1 : 0];
-}
-
-void TSecuritiesReportDlg::showEvent(QShowEvent* event) {
-  TOkCancelDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
-  SetDialogFont(this);
-  OkButton()->setFocus();
 }
 
 void TSecuritiesReportDlg::OkClicked() {

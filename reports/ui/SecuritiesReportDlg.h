@@ -19,7 +19,6 @@ class TSecuritiesReportDlg : public TOkCancelDialog {
   QRadioButton* OrderButton(int order) const;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void OkClicked() override;
 
  private:

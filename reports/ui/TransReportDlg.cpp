@@ -4,14 +4,12 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "controls/ui/DateRangeGroup.h"
 #include "core/UiPort.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/DialogPlacement.h"
+#include "core/ui/EnterKey.h"
 #include "reports/ui/ListBox.h"
 #include "reports/ui/SpecifyDates.h"
 
@@ -25,6 +23,7 @@ constexpr int kSpecifyHelp = 4604;
 TTransReportDlg::TTransReportDlg(TTransactionsChoices& choices, const TPortfolio& portfolio,
                                  QWidget* parent)
     : TOkCancelDialog(parent), form_(choices, portfolio) {
+  CentreWhenShown(OkButton());
   setWindowTitle(QStringLiteral("Specify Transactions Report"));
   HelpContext = kSpecifyHelp;
 
@@ -93,7 +92,7 @@ TTransReportDlg::TTransReportDlg(TTransactionsChoices& choices, const TPortfolio
     ShowForm();
     OkButton()->setFocus();
   });
-  for (QWidget* box : {transType_, type_, security_, subdivide_}) box->installEventFilter(this);
+  EnterOrder({transType_, type_, security_, subdivide_}, OkButton());
   ShowForm();
 }
 
@@ -108,30 +107,6 @@ void TTransReportDlg::ShowForm() {
   reset_->setChecked(form_.Reset);
   dates_->ShowPeriod();
   showing_ = false;
-}
-
-// Enter moves on: transaction type, type of security, security,
-// subdivision, OK.
-bool TTransReportDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      QWidget* next = watched == transType_  ? type_
-                      : watched == type_     ? security_
-                      : watched == security_ ? subdivide_
-                                             : static_cast<QWidget*>(OkButton());
-      next->setFocus();
-      return true;
-    }
-  }
-  return TOkCancelDialog::eventFilter(watched, event);
-}
-
-void TTransReportDlg::showEvent(QShowEvent* event) {
-  TOkCancelDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
-  SetDialogFont(this);
-  OkButton()->setFocus();
 }
 
 void TTransReportDlg::OkClicked() {

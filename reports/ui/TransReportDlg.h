@@ -30,9 +30,7 @@ class TTransReportDlg : public TOkCancelDialog {
   QCheckBox* ResetBox() const { return reset_; }
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void OkClicked() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowForm();

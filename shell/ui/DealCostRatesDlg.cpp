@@ -6,7 +6,6 @@
 #include <QSignalBlocker>
 
 #include "core/ui/Cp1252.h"
-#include "core/ui/DialogPlacement.h"
 #include "shell/OptionsDealRules.h"
 
 namespace tw {
@@ -157,7 +156,6 @@ void TDealCostRatesDlg::ShowBasis() {
 
 void TDealCostRatesDlg::showEvent(QShowEvent* event) {
   TItemDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
   const bool deleting = Rates.Mode == imDelete;
   for (QGroupBox* group : {brokerBox_, basicBox_, ratesBox_}) group->setEnabled(!deleting);
   ShowMode(Rates.Mode, " dealing cost rates", {7081, 7082, 7083}, name_);
