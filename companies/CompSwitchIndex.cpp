@@ -53,16 +53,18 @@ void TCompSwitch::BuildNameIndexAt(std::optional<std::string> dateText) {
       TLatestPrices prices = ReadLatestPricesOf(companies_, path, limit);
       const double serial = DateTextToSerial(prices.DateText);
       if (!dateText && serial > latestIndexSerial_) latestIndexSerial_ = serial;
-      TPriceDataRec record;
-      record.File = NormalisePathCase(FileNameNoExt(path.filename().string()));
-      record.Date = prices.DateText;
-      record.Kind = IndexKindOf(prices.PeriodKind);
+      const std::string file = NormalisePathCase(FileNameNoExt(path.filename().string()));
+      const int kind = IndexKindOf(prices.PeriodKind);
       for (TLatestPriceEntry& entry : prices.Entries) {
         if (TPortSwitch::IsSpecialName(entry.Name)) continue;
+        TPriceDataRec record;
+        record.File = file;
         record.Name = std::move(entry.Name);
         record.Code = std::move(entry.Code);
         record.Price = entry.Price;
-        index.AddRecord(record);
+        record.Date = prices.DateText;
+        record.Kind = kind;
+        index.AddRecord(std::move(record));
       }
     }
     gen_.Splash.StepSplash();

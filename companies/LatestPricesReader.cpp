@@ -77,6 +77,7 @@ std::optional<TLatestPrices> ReadLatestPricesQuickly(const std::filesystem::path
   if (slot > 0)
     result.DateText = SerialToDateText(TDatePrices::DateOfSlotInRow(scratch.DateRow, slot));
   TDatePricesRows row;
+  result.Entries.reserve(static_cast<std::size_t>(names));
   for (int n = 1; n <= names; ++n) {
     const TDatePricesName& name = scratch.Names[n];
     double price = 0;

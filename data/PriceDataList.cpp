@@ -1,6 +1,7 @@
 #include "data/PriceDataList.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -53,35 +54,101 @@ std::uint64_t HeadOf(std::string_view text) {
 
 struct TSortKey {
   std::uint64_t head;
-  std::string_view folded;
   std::size_t place;
 };
+
+// Keys in the order of their heads, keys of equal heads in the order they
+// stand: a radix sort by byte from the last, which passes over a byte that
+// every head shares.
+void SortByHeads(std::vector<TSortKey>& keys) {
+  std::array<std::array<std::size_t, 256>, 8> counts{};
+  for (const TSortKey& key : keys)
+    for (int b = 0; b < 8; ++b) ++counts[b][key.head >> (8 * b) & 0xFF];
+  std::vector<TSortKey> spare(keys.size());
+  for (int b = 0; b < 8; ++b) {
+    std::array<std::size_t, 256>& starts = counts[b];
+    if (starts[keys.front().head >> (8 * b) & 0xFF] == keys.size()) continue;
+    std::size_t at = 0;
+    for (std::size_t& start : starts) at += std::exchange(start, at);
+    for (const TSortKey& key : keys) spare[starts[key.head >> (8 * b) & 0xFF]++] = key;
+    keys.swap(spare);
+  }
+}
 
 // The places of the records in the order of their keys without regard to
 // case; records of equal keys in the order they stand. Each key is folded
 // once, so that the sort compares plain bytes as CompareText compares
-// folded ones.
+// folded ones: first their heads, then what follows where heads are equal.
 std::vector<std::size_t> StableOrder(const std::vector<TPriceDataRec>& records,
                                      TPriceDataSort key) {
   std::string keysEndToEnd;
   for (const TPriceDataRec& record : records) keysEndToEnd += KeyOf(record, key);
   const std::string folded = FoldCaseText(keysEndToEnd);
+  std::vector<std::string_view> texts;
   std::vector<TSortKey> keys;
+  texts.reserve(records.size());
   keys.reserve(records.size());
   std::size_t at = 0;
   for (std::size_t i = 0; i < records.size(); ++i) {
-    const std::string_view text =
-        std::string_view(folded).substr(at, KeyOf(records[i], key).size());
-    keys.push_back({HeadOf(text), text, i});
-    at += text.size();
+    texts.push_back(std::string_view(folded).substr(at, KeyOf(records[i], key).size()));
+    keys.push_back({HeadOf(texts.back()), i});
+    at += texts.back().size();
   }
-  std::stable_sort(keys.begin(), keys.end(), [](const TSortKey& a, const TSortKey& b) {
-    return a.head != b.head ? a.head < b.head : a.folded < b.folded;
-  });
+  SortByHeads(keys);
+  const auto byText = [&texts](const TSortKey& a, const TSortKey& b) {
+    return texts[a.place] < texts[b.place];
+  };
+  for (auto run = keys.begin(); run != keys.end();) {
+    const auto end =
+        std::find_if(run, keys.end(), [&](const TSortKey& k) { return k.head != run->head; });
+    if (end - run > 1 && !std::is_sorted(run, end, byText)) std::stable_sort(run, end, byText);
+    run = end;
+  }
   std::vector<std::size_t> order;
   order.reserve(keys.size());
   for (const TSortKey& sortKey : keys) order.push_back(sortKey.place);
   return order;
+}
+
+// Asks for the cache lines of a record before it is needed.
+void Prefetch(const TPriceDataRec& record) {
+  const char* bytes = reinterpret_cast<const char*>(&record);
+  for (std::size_t line = 0; line < sizeof(TPriceDataRec); line += 64)
+    __builtin_prefetch(bytes + line);
+}
+
+// Moves the record at order[k] to place k for every k, one cycle of the
+// order at a time: each record moves once, within the list, so that no
+// second list of them is made (fresh memory costs more than the moves).
+// The records a few steps further along the cycle are asked for meanwhile,
+// as they stand anywhere in the list.
+void PutInOrder(std::vector<TPriceDataRec>& records, std::vector<std::size_t> order) {
+  constexpr int kAhead = 4;
+  for (std::size_t start = 0; start < order.size(); ++start) {
+    if (order[start] == start) continue;
+    std::size_t ahead = order[start];
+    for (int step = 0; step < kAhead; ++step) Prefetch(records[ahead = order[ahead]]);
+    TPriceDataRec held = std::move(records[start]);
+    std::size_t to = start;
+    while (order[to] != start) {
+      Prefetch(records[ahead = order[ahead]]);
+      const std::size_t from = order[to];
+      records[to] = std::move(records[from]);
+      order[to] = to;
+      to = from;
+    }
+    records[to] = std::move(held);
+    order[to] = to;
+  }
+}
+
+// Each text cut to the length of its field.
+void CutToFields(TPriceDataRec& record) {
+  Cut(record.File, FileLength);
+  Cut(record.Name, NameLength);
+  Cut(record.Code, CodeLength);
+  Cut(record.Date, DateLength);
+  Cut(record.SecondText, ShortStringLength);
 }
 
 // Prices are matched by code before name when the download option
@@ -107,12 +174,13 @@ void TPriceDataList::AddRecord(const TPriceDataRec& record) {
   // Several additions in a row keep the sort of before the first one.
   if (sortedBy_ != pdsNone) remembered_ = sortedBy_;
   sortedBy_ = pdsNone;
-  TPriceDataRec& packed = records_.emplace_back(record);
-  Cut(packed.File, FileLength);
-  Cut(packed.Name, NameLength);
-  Cut(packed.Code, CodeLength);
-  Cut(packed.Date, DateLength);
-  Cut(packed.SecondText, ShortStringLength);
+  CutToFields(records_.emplace_back(record));
+}
+
+void TPriceDataList::AddRecord(TPriceDataRec&& record) {
+  if (sortedBy_ != pdsNone) remembered_ = sortedBy_;
+  sortedBy_ = pdsNone;
+  CutToFields(records_.emplace_back(std::move(record)));
 }
 
 void TPriceDataList::Resort() {
@@ -128,12 +196,7 @@ void TPriceDataList::SortBySecondText() { SortBy(pdsSecondText); }
 
 void TPriceDataList::SortBy(TPriceDataSort key) {
   if (sortedBy_ == key || records_.size() < 2) return;
-  // Each record is moved once, to its place, rather than at every step of
-  // the sort.
-  std::vector<TPriceDataRec> sorted;
-  sorted.reserve(records_.size());
-  for (const std::size_t i : StableOrder(records_, key)) sorted.push_back(std::move(records_[i]));
-  records_ = std::move(sorted);
+  PutInOrder(records_, StableOrder(records_, key));
   sortedBy_ = key;
 }
 

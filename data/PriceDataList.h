@@ -58,6 +58,7 @@ class TPriceDataList {
   // Appends the record (texts cut to their fields) and clears every sorted
   // flag, remembering which sort was in force for Resort.
   void AddRecord(const TPriceDataRec& record);
+  void AddRecord(TPriceDataRec&& record);
   // Sorts again by the sort that was in force before the last additions.
   void Resort();
 
