@@ -54,18 +54,20 @@ TEST(PriceDataListTest, SortsIgnoringCaseAndFindsWhatItSorted) {
 TEST(PriceDataListTest, SortsAsAStableSortOfTheRecordsWould) {
   // Keys from a few letters in both cases, so that many compare equal: the
   // records of equal keys keep the order they were added in, by every key.
-  // Short keys, then keys that share their first eight letters (in either
-  // case), so that only what follows decides.
+  // Short keys, then keys that share their first one to eight letters (in
+  // either case), so that each of the first eight letters, and what follows
+  // them, decides somewhere. Letters above 127 (é, É, š, Š) sort as bytes
+  // without sign.
   std::mt19937_64 random(35);
-  const std::string letters = "aAbB_^";
-  bool stem = false;
+  const std::string letters = "aAbB_^\xE9\xC9\x9A\x8A";
+  std::size_t shared = 0;
   const auto key = [&] {
     std::string text(random() % 4, ' ');
     for (char& c : text) c = letters[random() % letters.size()];
-    return stem ? (random() % 2 ? "StemText" : "sTEMtEXT") + text : text;
+    return std::string(random() % 2 ? "StemText" : "sTEMtEXT").substr(0, shared) + text;
   };
   for (int list = 0; list < 400; ++list) {
-    stem = list >= 200;
+    shared = list < 200 ? 0 : 1 + list % 8;
     std::vector<TPriceDataRec> records;
     for (int n = static_cast<int>(random() % 60); n > 0; --n)
       records.push_back(Entry(key(), key(), key(), static_cast<double>(records.size())));
