@@ -157,6 +157,24 @@ void BM_PlainReadUpToDates(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainReadUpToDates)->Unit(benchmark::kMillisecond);
 
+// The least a reader of every name's price at one date can do here: a
+// name's price rows (2,120 bytes) share a page of the disc cache with its
+// neighbours', so every page of the file holds a row that is needed and the
+// whole file passes from the cache whichever way it is read (mapping the
+// file or reading row by row measured far slower than one read(2)). This
+// loop reads each file whole by read(2) and parses it up to its date rows.
+void BM_WholeReadUpToDates(benchmark::State& state) {
+  const auto& files = Files();
+  std::vector<std::size_t> sizes;
+  for (const auto& path : files) sizes.push_back(std::filesystem::file_size(path));
+  for (auto _ : state) {
+    int names = 0;
+    for (std::size_t k = 0; k < files.size(); ++k) names += ReadUpToDates(files[k], sizes[k]);
+    benchmark::DoNotOptimize(names);
+  }
+}
+BENCHMARK(BM_WholeReadUpToDates)->Unit(benchmark::kMillisecond);
+
 void BM_BuildNameIndex(benchmark::State& state) {
   Files();
   TGenSwitch gen;

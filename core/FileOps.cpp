@@ -60,7 +60,9 @@ int FileOps::CreateExclusive(const std::filesystem::path& path, unsigned mode, i
 
 // Opened without waiting, so that a pipe named like a data file cannot hold
 // the program until something writes to it; what is neither a file nor a
-// folder (a folder fails on its first read) is refused.
+// folder (a folder fails on its first read) is refused. The flag means
+// nothing to reads of files and folders, so it stays set: clearing it would
+// cost two more calls into the system for every file read.
 int FileOps::OpenForReading(const std::filesystem::path& path, int& fd) {
   if (const int error =
           Retrying([&] { return fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }))
@@ -68,7 +70,6 @@ int FileOps::OpenForReading(const std::filesystem::path& path, int& fd) {
   struct stat status {};
   int error = ::fstat(fd, &status) == 0 ? 0 : errno;
   if (error == 0 && TypeOf(status.st_mode) == FileInfo::Type::Other) error = ENXIO;
-  if (error == 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) error = errno;
   if (error != 0) {
     ::close(fd);
     fd = -1;

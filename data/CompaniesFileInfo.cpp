@@ -17,9 +17,6 @@ namespace tw {
 
 namespace {
 
-// Enough for the header lines of any Companies file.
-constexpr std::size_t kHeaderBytes = 64 * 1024;
-
 TStatus ReadBinaryHeader(const std::filesystem::path& path, TDataFileHeader& header) {
   TBinaryPriceHeader binary;
   if (TStatus status = ReadBinaryPriceHeader(path, binary); !status.ok()) return status;

@@ -1,5 +1,6 @@
 #include "data/DataFileHeader.h"
 
+#include "core/SafeFile.h"
 #include "core/TextCompare.h"
 
 namespace tw {
@@ -66,9 +67,11 @@ TDataFileHeader ReadDataFileHeader(TTextReader& f, int kind) {
 
 TStatus ReadHeaderOfFile(const std::filesystem::path& path, int kind, TDataFileHeader& header) {
   if (!HasHeader(kind)) return TStatus::Of(StatusCode::WrongKind);
-  TStatus status;
-  std::optional<TTextReader> f = TTextReader::Open(path, &status);
-  if (f) header = ReadDataFileHeader(*f, kind);
+  std::string start;
+  TStatus status = ReadFileStart(path, kHeaderBytes, start);
+  if (!status.ok()) return status;
+  TTextReader f(std::move(start));
+  header = ReadDataFileHeader(f, kind);
   return status;
 }
 

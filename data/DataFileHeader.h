@@ -68,8 +68,13 @@ int ReadVersionTag(TTextReader& f, int kind, TDataFileHeader& header);
 // lines that version has) and returns it.
 TDataFileHeader ReadDataFileHeader(TTextReader& f, int kind);
 
-// The header of a file on disc, without loading the file; the reason when
-// it cannot be read (WrongKind for a kind without this header).
+// Enough of a data file's first bytes for all of its header lines.
+constexpr std::size_t kHeaderBytes = 64 * 1024;
+
+// The header of a file on disc from its first kHeaderBytes only, so that a
+// folder's list of descriptions costs little however large its files are;
+// the reason when it cannot be read (WrongKind for a kind without this
+// header).
 TStatus ReadHeaderOfFile(const std::filesystem::path& path, int kind, TDataFileHeader& header);
 
 // The header the kind's open file is written with: its current-file

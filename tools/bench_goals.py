@@ -16,7 +16,8 @@ SECONDS_PER_UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 
 class Ratio:
-    """The slower benchmark may take at most `limit` times the other."""
+    """The slower benchmark may take at most `limit` times the other (only
+    reported when `limit` is None)."""
 
     def __init__(self, text, program, slow, fast, limit, per=None):
         self.text, self.program = text, program
@@ -28,6 +29,8 @@ class Ratio:
         if slow is None or fast is None:
             return None
         figure = f"{slow / fast:.2f}x ({duration(slow)} / {duration(fast)})"
+        if self.limit is None:
+            return True, figure, "reported"
         return slow / fast <= self.limit, figure, f"<= {self.limit}x"
 
 
@@ -74,6 +77,11 @@ class Reported:
     def measure(self, times):
         found = times.get((self.program, self.name))
         return None if found is None else (True, duration(found), "reported")
+
+
+def is_reported(goal):
+    """True for a figure shown beside the goals, with no limit of its own."""
+    return isinstance(goal, Reported) or getattr(goal, "limit", 0) is None
 
 
 def duration(seconds):
@@ -216,6 +224,12 @@ GOALS = [
           "NameIndexBench", "BM_BuildNameIndex/dated:1", "BM_PlainReadUpToDates", 2),
     Ratio("Name check Companies page of 200 Companies files vs plain read up to their dates",
           "NameIndexBench", "BM_ReadCompaniesPage", "BM_PlainReadUpToDates", 2),
+    Ratio("Whole read of the same files, parsed up to their dates, vs plain read up to them",
+          "NameIndexBench", "BM_WholeReadUpToDates", "BM_PlainReadUpToDates", None),
+    Ratio("Names index vs whole read of the same files parsed up to their dates",
+          "NameIndexBench", "BM_BuildNameIndex/dated:0", "BM_WholeReadUpToDates", None),
+    Ratio("Name check Companies page vs whole read of the same files parsed up to their dates",
+          "NameIndexBench", "BM_ReadCompaniesPage", "BM_WholeReadUpToDates", None),
     Time("Name check of 20,000 entries: a filter and a sort with the grid refilled",
          "NameIndexBench", ["BM_NameCheckFilterAndSort"], 0.016),
     Time("Name picker filled from 6,000 entries", "NameIndexBench", ["BM_PickerFill"], 0.016),
@@ -281,15 +295,14 @@ def main(argv):
             passed, figure, limit = False, "not measured", ""
         else:
             passed, figure, limit = result
-        reported = isinstance(goal, Reported)
-        if reported:
+        if is_reported(goal):
             missing += result is None
             verdict = "" if result else "MISSING"
         else:
             failed += not passed
             verdict = "PASS" if passed else "FAIL"
         print(f"{goal.text:<{width}}  {figure:<34} {limit:<10} {verdict}")
-    goals = sum(not isinstance(goal, Reported) for goal in GOALS)
+    goals = sum(not is_reported(goal) for goal in GOALS)
     print(f"{goals - failed} of {goals} goals met")
     return 1 if failed or missing else 0
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/FileOps.h"
 #include "core/Globals.h"
 #include "data/DataFileHeader.h"
 #include "support/ProgramState.h"
@@ -154,6 +155,36 @@ TEST(DataFileHeader, TheHeaderOfAFileOnDiscIsWhatACurrentFileRecordKeeps) {
   EXPECT_EQ(written.NextFile, "Smith2");
   EXPECT_EQ(ReadHeaderOfFile(test::FixturePath("header/missing.ac7"), fkPortfolio, header).code(),
             StatusCode::NotFound);
+}
+
+// Counts the bytes the readers take from files.
+class CountingFileOps : public FileOps {
+ public:
+  int Read(int fd, char* data, std::size_t size, std::size_t& done) override {
+    const int error = FileOps::Read(fd, data, size, done);
+    bytesRead += done;
+    return error;
+  }
+  std::size_t bytesRead = 0;
+};
+
+TEST(DataFileHeader, TheHeaderOfALargeFileIsReadFromItsFirstBytesAlone) {
+  // A folder's list of descriptions reads every file's header: a file of
+  // hundreds of megabytes must not be read whole for it.
+  test::TempDir dir;
+  const std::string head = "AC7\r\nD\r\nLarge one\r\nFALSE\r\nNext\r\nPrev\r\n";
+  test::WriteBytes(dir / "large.ac7", head + std::string(8 << 20, 'x'));
+  test::WriteBytes(dir / "small.ac7", head);
+  for (const char* name : {"large.ac7", "small.ac7"}) {
+    CountingFileOps counting;
+    ScopedFileOps scope(counting);
+    TDataFileHeader header;
+    ASSERT_TRUE(ReadHeaderOfFile(dir / name, fkPortfolio, header).ok()) << name;
+    EXPECT_EQ(header.Description, "Large one") << name;
+    EXPECT_EQ(header.NextFile, "Next") << name;
+    EXPECT_EQ(header.PreviousFile, "Prev") << name;
+    EXPECT_LE(counting.bytesRead, kHeaderBytes) << name;
+  }
 }
 
 }  // namespace
