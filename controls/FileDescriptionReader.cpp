@@ -37,6 +37,9 @@ std::string ReadFileDescription(const std::filesystem::path& path, int kind) {
     default: {
       TDataFileHeader header;
       if (!ReadHeaderOfFile(path, kind, header).ok()) return "-";
+      // As for a Companies file: bytes that hold no header of the kind are
+      // no description.
+      if (!header.Tag.empty() && !IsTagOfKind(kind, header.Tag)) return "-";
       return WithVersionTag(kind, header.Tag, TrimLeadingSpaces(header.Description));
     }
   }

@@ -50,12 +50,7 @@ void WriteRows(TTextWriter& f, const TDatePricesRows& series) {
 
 }  // namespace
 
-bool IsCompaniesTag(std::string_view tag) {
-  if (SameText(tag, FileExtension(fkCompanies))) return true;
-  const auto& older = HeaderLayout(fkCompanies).olderTags;
-  return std::any_of(older.begin(), older.end(),
-                     [tag](const TVersionTag& known) { return SameText(tag, known.tag); });
-}
+bool IsCompaniesTag(std::string_view tag) { return IsTagOfKind(fkCompanies, tag); }
 
 int CompaniesRowsOfVersion(int version) {
   if (version >= 6) return kTableRows;

@@ -1,5 +1,7 @@
 #include "data/DataFileHeader.h"
 
+#include <algorithm>
+
 #include "core/SafeFile.h"
 #include "core/TextCompare.h"
 
@@ -63,6 +65,14 @@ TDataFileHeader ReadDataFileHeader(TTextReader& f, int kind) {
     header.PreviousFile = f.ReadLine();
   }
   return header;
+}
+
+bool IsTagOfKind(int kind, std::string_view tag) {
+  if (!HasHeader(kind)) return false;
+  if (SameText(tag, FileExtension(kind))) return true;
+  const auto& older = HeaderLayout(kind).olderTags;
+  return std::any_of(older.begin(), older.end(),
+                     [tag](const TVersionTag& known) { return SameText(tag, known.tag); });
 }
 
 TStatus ReadHeaderOfFile(const std::filesystem::path& path, int kind, TDataFileHeader& header) {

@@ -68,6 +68,9 @@ int ReadVersionTag(TTextReader& f, int kind, TDataFileHeader& header);
 // lines that version has) and returns it.
 TDataFileHeader ReadDataFileHeader(TTextReader& f, int kind);
 
+// Whether a file's tag (any case) is one of the kind's, current or older.
+bool IsTagOfKind(int kind, std::string_view tag);
+
 // Enough of a data file's first bytes for all of its header lines.
 constexpr std::size_t kHeaderBytes = 64 * 1024;
 

@@ -6,12 +6,6 @@
 
 namespace tw {
 
-bool IsPortfolioTag(std::string_view tag) {
-  if (SameText(tag, FileExtension(fkPortfolio))) return true;
-  for (const TVersionTag& older : HeaderLayout(fkPortfolio).olderTags) {
-    if (SameText(tag, older.tag)) return true;
-  }
-  return false;
-}
+bool IsPortfolioTag(std::string_view tag) { return IsTagOfKind(fkPortfolio, tag); }
 
 }  // namespace tw

@@ -26,6 +26,9 @@ TEST(FileDescriptionReader, HeaderDescriptionWithTheTagOfOlderFiles) {
       {"Prices.pr6", "PR6\r\nA\r\nOld prices\r\nFALSE\r\n-\r\n-\r\n", fkCompanies,
        "pr6: Old prices"},
       {"Empty.ac7", "", fkPortfolio, ""},
+      {"Film.ac7", "\x89PNG\r\n\x1a\nIHDR\r\n", fkPortfolio, "-"},
+      {"Notes.ba3", "Shopping list\r\nBread\r\n", fkBank, "-"},
+      {"Junk.pr7", "\x89PNG\r\n\x1a\nIHDR\r\n", fkCompanies, "-"},
   };
   for (const Case& c : cases) {
     test::WriteBytes(dir / c.name, c.bytes);
