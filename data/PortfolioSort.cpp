@@ -4,6 +4,7 @@
 // run twice gives the same order.
 #include <algorithm>
 #include <numeric>
+#include <span>
 #include <vector>
 
 #include "core/TextCompare.h"
@@ -60,42 +61,64 @@ std::vector<int> RecordOrder(int count) {
   return records;
 }
 
-// Within positions [first, last) of one day: each security's sales move
-// behind its other transactions of the day, in the places that security
-// already holds, so the units bought that day are there to be sold.
-void MoveSalesBehindDay(std::vector<int>& order, size_t first, size_t last,
-                        const TTransactions& transactions) {
-  std::vector<bool> done(last - first, false);
-  for (size_t i = first; i < last; ++i) {
-    if (done[i - first]) continue;
-    const int security = transactions.Rec(order[i]).Security;
-    std::vector<size_t> places;
-    for (size_t k = i; k < last; ++k) {
-      if (transactions.Rec(order[k]).Security != security) continue;
+// A transaction's place in a date order, with what moving its day's sales
+// needs, so that the records themselves are not read again.
+struct DatedRecord {
+  double serial;
+  int time;
+  int record;
+  int security;
+  bool sale;
+};
+
+DatedRecord DatedRecordOf(const TTransactions& transactions, int record) {
+  const TTransactionRec& t = transactions.Rec(record);
+  return {t.DateSerial, t.Time, record, t.Security, t.TransType == 'S'};
+}
+
+// Within one day's records: each security's sales move behind its other
+// transactions of the day, in the places that security already holds, so
+// the units bought that day are there to be sold.
+void MoveSalesBehindDay(std::span<DatedRecord> day) {
+  std::vector<bool> done(day.size(), false);
+  std::vector<size_t> places;
+  std::vector<DatedRecord> records;
+  for (size_t i = 0; i < day.size(); ++i) {
+    if (done[i]) continue;
+    places.clear();
+    for (size_t k = i; k < day.size(); ++k) {
+      if (day[k].security != day[i].security) continue;
       places.push_back(k);
-      done[k - first] = true;
+      done[k] = true;
     }
     if (places.size() < 2) continue;
-    std::vector<int> records;
-    for (size_t place : places) records.push_back(order[place]);
+    records.clear();
+    for (size_t place : places) records.push_back(day[place]);
     std::stable_partition(records.begin(), records.end(),
-                          [&](int r) { return transactions.Rec(r).TransType != 'S'; });
-    for (size_t k = 0; k < places.size(); ++k) order[places[k]] = records[k];
+                          [](const DatedRecord& r) { return !r.sale; });
+    for (size_t k = 0; k < places.size(); ++k) day[places[k]] = records[k];
   }
 }
 
-// Applies MoveSalesBehindDay to every run of one day in a date-sorted order.
-void MoveSalesBehindEachDay(std::vector<int>& order, const TTransactions& transactions) {
+// Applies MoveSalesBehindDay to every day of a date-sorted order that holds
+// a sale beside other transactions.
+void MoveSalesBehindEachDay(std::vector<DatedRecord>& order) {
   size_t first = 0;
   while (first < order.size()) {
-    const double day = transactions.Rec(order[first]).DateSerial;
     size_t last = first + 1;
-    while (last < order.size() && transactions.Rec(order[last]).DateSerial == day) ++last;
-    const auto isSale = [&](int record) { return transactions.Rec(record).TransType == 'S'; };
-    if (last - first > 1 && std::any_of(order.begin() + first, order.begin() + last, isSale))
-      MoveSalesBehindDay(order, first, last, transactions);
+    bool sale = order[first].sale;
+    for (; last < order.size() && order[last].serial == order[first].serial; ++last)
+      sale = sale || order[last].sale;
+    if (sale && last - first > 1) MoveSalesBehindDay(std::span(order).subspan(first, last - first));
     first = last;
   }
+}
+
+std::vector<int> RecordsOf(const std::vector<DatedRecord>& order) {
+  std::vector<int> records;
+  records.reserve(order.size());
+  for (const DatedRecord& dated : order) records.push_back(dated.record);
+  return records;
 }
 
 }  // namespace
@@ -103,28 +126,19 @@ void MoveSalesBehindEachDay(std::vector<int>& order, const TTransactions& transa
 void TPortfolio::RebuildDateOrder() {
   const int count = Transactions.Count();
   if (count == 0) return;
-  struct DateKey {
-    double serial;
-    int time;
-    int record;
-  };
-  std::vector<DateKey> keys;
-  keys.reserve(count);
-  for (int n = 1; n <= count; ++n)
-    keys.push_back({Transactions.Rec(n).DateSerial, Transactions.Rec(n).Time, n});
-  const auto earlier = [](const DateKey& a, const DateKey& b) {
+  std::vector<DatedRecord> order;
+  order.reserve(count);
+  for (int n = 1; n <= count; ++n) order.push_back(DatedRecordOf(Transactions, n));
+  const auto earlier = [](const DatedRecord& a, const DatedRecord& b) {
     if (a.serial != b.serial) return a.serial < b.serial;
     if (a.time != b.time) return a.time < b.time;
     return a.record < b.record;
   };
   // Transactions are mostly entered as they happen: then nothing moves.
-  if (!std::is_sorted(keys.begin(), keys.end(), earlier))
-    std::sort(keys.begin(), keys.end(), earlier);
-  std::vector<int> order;
-  order.reserve(count);
-  for (const DateKey& key : keys) order.push_back(key.record);
-  MoveSalesBehindEachDay(order, Transactions);
-  Transactions.Order(2).Assign(order);
+  if (!std::is_sorted(order.begin(), order.end(), earlier))
+    std::sort(order.begin(), order.end(), earlier);
+  MoveSalesBehindEachDay(order);
+  Transactions.Order(2).Assign(RecordsOf(order));
 }
 
 void TPortfolio::SortTransactions(int table, int& pos) {
@@ -142,7 +156,13 @@ void TPortfolio::SortTransactions(int table, int& pos) {
     if (int c = CompareTransactions(state.Letter, x, y, Securities)) return c < 0;
     return CompareTransactions(state.PreviousLetter, x, y, Securities) < 0;
   });
-  if (state.Letter == 'D') MoveSalesBehindEachDay(order, Transactions);
+  if (state.Letter == 'D') {
+    std::vector<DatedRecord> dated;
+    dated.reserve(order.size());
+    for (int record : order) dated.push_back(DatedRecordOf(Transactions, record));
+    MoveSalesBehindEachDay(dated);
+    order = RecordsOf(dated);
+  }
   orderTable.Assign(order);
   if (pos >= 1 && pos <= count) pos = orderTable.PositionOf(tracked, count);
 }

@@ -257,6 +257,59 @@ void FetchAhead(const TTransactions& transactions, std::span<const int> lots) {
   }
 }
 
+// The dividend-yield walk of a security's units still held, or of those it
+// sold: the units and cost of its lots that count, and what they earned.
+class YieldWalk {
+ public:
+  YieldWalk(bool sold, double stepDate, double& earned, TYieldSums& flows)
+      : sold_(sold), stepDate_(stepDate), earned_(earned), flows_(flows) {}
+
+  // A lot taking part joins the units and cost.
+  void Count(const TTransactionRec& t) {
+    if (IsSale(t)) return;
+    units_ += Units(t);
+    cost_ += Cost(t);
+  }
+  // Clears what the units earned; false when they cost nothing, and
+  // then earn nothing.
+  bool Begin() {
+    earned_ = 0;
+    return cost_ > 0;
+  }
+  // The day after which lot t earns.
+  double Start(const TTransactionRec& t) const {
+    return t.DateSerial - (t.DateSerial == stepDate_ ? 1 : 0);
+  }
+  // Lot t, going back from the last, earns `paid` up to `end`; number and
+  // total are those of the lots up to it.
+  void Earn(const TTransactionRec& t, double paid, double number, double total, double end) {
+    if (number > 0) earned_ += paid * units_ / number;
+    const double years = std::max(end - t.DateSerial, 0.0) / kDaysPerYear;
+    const double rate = total > 0 && years > 0 ? paid / total / years : 0;
+    if (cost_ > 0.001) flows_.Add({cost_, years, rate});
+    if (IsSale(t)) return;
+    units_ = t.TransType == 'C' ? (number > 0 ? (number - t.Number) * units_ / number : 0)
+                                : units_ - Units(t);
+    cost_ -= Cost(t);
+  }
+
+ private:
+  static bool IsSale(const TTransactionRec& t) { return t.TransType == 'S'; }
+  double Units(const TTransactionRec& t) const {
+    return sold_ ? t.Number - t.RemainingNumber : t.RemainingNumber;
+  }
+  double Cost(const TTransactionRec& t) const {
+    return sold_ ? t.Total - t.RemainingTotal : t.RemainingTotal;
+  }
+
+  const bool sold_;
+  const double stepDate_;  // a lot of this day earns from the day before
+  double& earned_;
+  TYieldSums& flows_;
+  double units_ = 0;
+  double cost_ = 0;
+};
+
 }  // namespace
 
 TShareTotals::TShareTotals(TPortfolio& portfolio)
@@ -325,9 +378,8 @@ void TShareTotals::ComputePerformance(int n, const Lots& lots,
   security.SimpleReturn = returns.Simple;
   security.CompoundReturn = returns.Compound;
   TYieldSums held, sold;
-  AddYieldFlows(n, lots, dividends, limit, false, held);
+  AddYieldFlows(n, lots, dividends, limit, held, sold);
   security.HeldDividendYield = held.Yield();
-  AddYieldFlows(n, lots, dividends, limit, true, sold);
   security.SoldDividendYield = sold.Yield();
   flows.returns.insert(flows.returns.end(), ownReturns_.begin(), ownReturns_.end());
   flows.held.Add(held);
@@ -354,7 +406,7 @@ void TShareTotals::AddReturnFlows(TSecurityRec& security, const Lots& lots, doub
 }
 
 void TShareTotals::AddYieldFlows(int n, const Lots& lots, const TShareTotalsDividends& dividends,
-                                 double limit, bool sold, TYieldSums& flows) const {
+                                 double limit, TYieldSums& held, TYieldSums& sold) const {
   TSecurityRec& security = Portfolio_.Securities.Rec(n);
   const double valuation = ValuationDate(limit);
   const TTransactions& transactions = Portfolio_.Transactions;
@@ -363,50 +415,44 @@ void TShareTotals::AddYieldFlows(int n, const Lots& lots, const TShareTotalsDivi
   while (dated < lots.size() && transactions.Rec(lots[dated]).DateSerial <= valuation) ++dated;
   const Lots taken = lots.first(dated);
   const auto takesPart = [](const TTransactionRec& t) { return t.TransType != 'L'; };
-  const auto isSale = [](const TTransactionRec& t) { return t.TransType == 'S'; };
-  if (sold && std::none_of(taken.begin(), taken.end(),
-                           [&](int record) { return isSale(transactions.Rec(record)); }))
-    return;
-  // The units and cost of each lot that count: still held, or sold.
-  const auto units = [sold](const TTransactionRec& t) {
-    return sold ? t.Number - t.RemainingNumber : t.RemainingNumber;
-  };
-  const auto cost = [sold](const TTransactionRec& t) {
-    return sold ? t.Total - t.RemainingTotal : t.RemainingTotal;
-  };
+  YieldWalk walks[] = {{false, security.HoldingFirstSerial, security.HeldDividends, held},
+                       {true, security.SoldFirstBoughtSerial, security.SoldDividends, sold}};
+  // Units sold earn nothing without a sale.
+  const bool anySale = std::any_of(taken.begin(), taken.end(), [&](int record) {
+    return transactions.Rec(record).TransType == 'S';
+  });
+  const std::span<YieldWalk> due(walks, anySale ? 2 : 1);
 
-  double r = 0, c = 0, number = 0, total = 0;
+  double number = 0, total = 0;
   for (int record : taken) {
     const TTransactionRec& t = transactions.Rec(record);
     if (!takesPart(t)) continue;
-    if (!isSale(t)) {
-      r += units(t);
-      c += cost(t);
-    }
+    for (YieldWalk& walk : due) walk.Count(t);
     number += t.Number;
     total += t.Total;
   }
-  double& earned = sold ? security.SoldDividends : security.HeldDividends;
-  earned = 0;
-  if (c <= 0) return;
+  YieldWalk* earning[2];
+  std::size_t count = 0;
+  for (YieldWalk& walk : due)
+    if (walk.Begin()) earning[count++] = &walk;
+  const std::span<YieldWalk* const> walking(earning, count);
+  if (walking.empty()) return;
 
   // From the last lot back, each lot earns the dividends paid between its
-  // date and the next lot's date.
-  const double stepDate = sold ? security.SoldFirstBoughtSerial : security.HoldingFirstSerial;
+  // date and the next lot's date. The walks mostly start their periods on
+  // the same day, and then share what was paid.
   double end = valuation;
   TShareTotalsDividends::TCursor cursor;
   for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
     const TTransactionRec& t = transactions.Rec(*it);
     if (!takesPart(t)) continue;
-    const double start = t.DateSerial - (t.DateSerial == stepDate ? 1 : 0);
-    const double paid = dividends.PaidBetween(n, start, end, cursor);
-    if (number > 0) earned += paid * r / number;
-    const double years = std::max(end - t.DateSerial, 0.0) / kDaysPerYear;
-    const double rate = total > 0 && years > 0 ? paid / total / years : 0;
-    if (c > 0.001) flows.Add({c, years, rate});
-    if (!isSale(t)) {
-      r = t.TransType == 'C' ? (number > 0 ? (number - t.Number) * r / number : 0) : r - units(t);
-      c -= cost(t);
+    double start = 0, paid = 0;
+    for (YieldWalk* walk : walking) {
+      if (walk == walking.front() || walk->Start(t) != start) {
+        start = walk->Start(t);
+        paid = dividends.PaidBetween(n, start, end, cursor);
+      }
+      walk->Earn(t, paid, number, total, end);
     }
     number -= t.Number;
     total -= t.Total;

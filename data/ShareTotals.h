@@ -69,10 +69,10 @@ class TShareTotals {
                           double limit, Flows& flows);
   void AddReturnFlows(TSecurityRec& security, const Lots& lots, double limit,
                       std::vector<TReturnFlow>& flows) const;
-  // The dividend-yield flows of the units held (sold = false) or sold; the
-  // dividends they earned are added to the security's held (sold) dividends.
+  // The dividend-yield flows of the units held and of those sold; the
+  // dividends they earned go into the security's held and sold dividends.
   void AddYieldFlows(int n, const Lots& lots, const TShareTotalsDividends& dividends, double limit,
-                     bool sold, TYieldSums& flows) const;
+                     TYieldSums& held, TYieldSums& sold) const;
   double ValuationDate(double limit) const;
 
   TPortfolio& Portfolio_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <tuple>
 #include <vector>
 
 #include "PortfolioTestSupport.h"
@@ -131,6 +134,73 @@ TEST(PortfolioTransactions, NumberHeldBeforeSkipsTheRecordsOwnDay) {
   AddTransaction(p, Deal{.code = 'N', .date = "06Mar13", .number = 35});
   p.RebuildDateOrder();
   EXPECT_EQ(p.Transactions.NumberHeldBefore(consolidated, false), 35);
+}
+
+// The date order written out plainly: records sorted by `earlier` (record
+// order breaking ties), then on each day each security's sales moved behind
+// its other transactions, into the places that security holds that day.
+template <typename Earlier>
+std::vector<int> PlainDateOrder(const TTransactions& transactions, Earlier earlier) {
+  std::vector<int> order(transactions.Count());
+  for (int n = 1; n <= transactions.Count(); ++n) order[n - 1] = n;
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return earlier(transactions.Rec(a), transactions.Rec(b));
+  });
+  const auto day = [&](size_t i) { return transactions.Rec(order[i]).DateSerial; };
+  const auto security = [&](size_t i) { return transactions.Rec(order[i]).Security; };
+  for (size_t first = 0, last = 0; first < order.size(); first = last) {
+    while (last < order.size() && day(last) == day(first)) ++last;
+    for (int s = 0; s <= 3; ++s) {
+      std::vector<size_t> places;
+      std::vector<int> others, sales;
+      for (size_t i = first; i < last; ++i) {
+        if (security(i) != s) continue;
+        places.push_back(i);
+        (transactions.Rec(order[i]).TransType == 'S' ? sales : others).push_back(order[i]);
+      }
+      others.insert(others.end(), sales.begin(), sales.end());
+      for (size_t k = 0; k < places.size(); ++k) order[places[k]] = others[k];
+    }
+  }
+  return order;
+}
+
+TEST(PortfolioTransactions, DateOrdersMatchAPlainSortOnCrowdedDays) {
+  std::mt19937_64 random(7);
+  const auto pick = [&random](int n) { return static_cast<int>(random() % n); };
+  const std::string days[] = {"01Mar13", "02Mar13", "03Mar13"};
+  for (int portfolio = 0; portfolio < 200; ++portfolio) {
+    TPortfolio p;
+    for (const char* name : {"S1", "S2", "S3"}) AddSecurity(p, name);
+    const int count = 1 + pick(40);
+    for (int n = 0; n < count; ++n) {
+      // Security 0 stands for one that is missing.
+      AddTransaction(p, Deal{.security = pick(4),
+                             .code = "BSSCN"[pick(5)],
+                             .date = days[pick(3)],
+                             .number = 1,
+                             .time = 900 * pick(3)});
+    }
+    SCOPED_TRACE(portfolio);
+
+    p.RebuildDateOrder();
+    EXPECT_EQ(p.Transactions.Order(2).Entries(count),
+              PlainDateOrder(p.Transactions, [](const TTransactionRec& a, const TTransactionRec& b) {
+                return std::tie(a.DateSerial, a.Time) < std::tie(b.DateSerial, b.Time);
+              }));
+
+    // Sorted by date for display after a sort by name: ties go by name,
+    // which here is the order of the security numbers.
+    int pos = 1;
+    for (char letter : {'A', 'D'}) {
+      p.Transactions.Sort.Letter = letter;
+      p.SortTransactions(1, pos);
+    }
+    EXPECT_EQ(p.Transactions.Order(1).Entries(count),
+              PlainDateOrder(p.Transactions, [](const TTransactionRec& a, const TTransactionRec& b) {
+                return std::tie(a.DateSerial, a.Security) < std::tie(b.DateSerial, b.Security);
+              }));
+  }
 }
 
 TEST(PortfolioTransactions, PassNameToLaterChangeFindsTheNextChangeInDateOrder) {
