@@ -223,16 +223,18 @@ double ValueOf(const TSecurityRec& security) {
 class LotsBySecurity {
  public:
   LotsBySecurity(const TTransactions& transactions, int count) : start_(count + 2) {
-    const auto securityAt = [&](int pos) { return transactions.InDateOrder(pos).Security; };
-    const auto counted = [count](int n) { return n >= 1 && n <= count; };
-    for (int pos = 1; pos <= transactions.Count(); ++pos)
-      if (counted(securityAt(pos))) ++start_[securityAt(pos) + 1];
+    // Each transaction's security read once: the records lie far apart.
+    std::vector<int> securityAt(transactions.Count() + 1);
+    for (int pos = 1; pos <= transactions.Count(); ++pos) {
+      const int n = transactions.InDateOrder(pos).Security;
+      securityAt[pos] = n >= 1 && n <= count ? n : 0;
+      if (securityAt[pos] != 0) ++start_[n + 1];
+    }
     for (int n = 1; n <= count + 1; ++n) start_[n] += start_[n - 1];
     records_.resize(start_.back());
     std::vector<int> next(start_.begin(), start_.end() - 1);
     for (int pos = 1; pos <= transactions.Count(); ++pos)
-      if (counted(securityAt(pos)))
-        records_[next[securityAt(pos)]++] = transactions.Order(2).At(pos);
+      if (securityAt[pos] != 0) records_[next[securityAt[pos]]++] = transactions.Order(2).At(pos);
   }
 
   std::span<const int> Of(int n) const {

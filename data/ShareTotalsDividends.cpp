@@ -8,23 +8,26 @@ namespace tw {
 
 TShareTotalsDividends::TShareTotalsDividends(const TDividends& dividends, int first, int last)
     : first_(first), start_(std::max(last - first + 2, 1)), total_(std::max(last - first + 1, 0)) {
-  const auto blockOf = [&](int d) -> std::size_t {
-    const int n = dividends.Rec(d).Security;
-    return n >= first && n <= last ? n - first : total_.size();
+  // Each dividend read once (they lie far apart in memory), then placed in
+  // its security's block and put in date order there.
+  struct Placed {
+    std::size_t block;
+    Paid paid;
   };
-  // Each security's dividends placed in its own block, then put in date
-  // order there.
+  std::vector<Placed> placed;
+  placed.reserve(dividends.Count());
   for (int d = 1; d <= dividends.Count(); ++d) {
-    if (blockOf(d) < total_.size()) ++start_[blockOf(d) + 1];
+    const TDividendRec& dividend = dividends.Rec(d);
+    const int n = dividend.Security;
+    if (n < first || n > last) continue;
+    const auto block = static_cast<std::size_t>(n - first);
+    placed.push_back({block, {dividend.DateSerial, dividend.Gross(), 0}});
+    ++start_[block + 1];
   }
   for (std::size_t block = 1; block < start_.size(); ++block) start_[block] += start_[block - 1];
   paid_.resize(start_.back());
   std::vector<std::size_t> next(start_.begin(), start_.end() - 1);
-  for (int d = 1; d <= dividends.Count(); ++d) {
-    const std::size_t block = blockOf(d);
-    if (block < total_.size())
-      paid_[next[block]++] = {dividends.Rec(d).DateSerial, dividends.Rec(d).Gross(), 0};
-  }
+  for (const Placed& entry : placed) paid_[next[entry.block]++] = entry.paid;
   for (std::size_t block = 0; block < total_.size(); ++block) {
     const auto begin = paid_.begin() + start_[block];
     const auto end = paid_.begin() + start_[block + 1];
