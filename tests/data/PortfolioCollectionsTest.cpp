@@ -143,9 +143,8 @@ template <typename Earlier>
 std::vector<int> PlainDateOrder(const TTransactions& transactions, Earlier earlier) {
   std::vector<int> order(transactions.Count());
   for (int n = 1; n <= transactions.Count(); ++n) order[n - 1] = n;
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return earlier(transactions.Rec(a), transactions.Rec(b));
-  });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return earlier(transactions.Rec(a), transactions.Rec(b)); });
   const auto day = [&](size_t i) { return transactions.Rec(order[i]).DateSerial; };
   const auto security = [&](size_t i) { return transactions.Rec(order[i]).Security; };
   for (size_t first = 0, last = 0; first < order.size(); first = last) {
@@ -184,10 +183,11 @@ TEST(PortfolioTransactions, DateOrdersMatchAPlainSortOnCrowdedDays) {
     SCOPED_TRACE(portfolio);
 
     p.RebuildDateOrder();
-    EXPECT_EQ(p.Transactions.Order(2).Entries(count),
-              PlainDateOrder(p.Transactions, [](const TTransactionRec& a, const TTransactionRec& b) {
-                return std::tie(a.DateSerial, a.Time) < std::tie(b.DateSerial, b.Time);
-              }));
+    EXPECT_EQ(
+        p.Transactions.Order(2).Entries(count),
+        PlainDateOrder(p.Transactions, [](const TTransactionRec& a, const TTransactionRec& b) {
+          return std::tie(a.DateSerial, a.Time) < std::tie(b.DateSerial, b.Time);
+        }));
 
     // Sorted by date for display after a sort by name: ties go by name,
     // which here is the order of the security numbers.
@@ -196,10 +196,11 @@ TEST(PortfolioTransactions, DateOrdersMatchAPlainSortOnCrowdedDays) {
       p.Transactions.Sort.Letter = letter;
       p.SortTransactions(1, pos);
     }
-    EXPECT_EQ(p.Transactions.Order(1).Entries(count),
-              PlainDateOrder(p.Transactions, [](const TTransactionRec& a, const TTransactionRec& b) {
-                return std::tie(a.DateSerial, a.Security) < std::tie(b.DateSerial, b.Security);
-              }));
+    EXPECT_EQ(
+        p.Transactions.Order(1).Entries(count),
+        PlainDateOrder(p.Transactions, [](const TTransactionRec& a, const TTransactionRec& b) {
+          return std::tie(a.DateSerial, a.Security) < std::tie(b.DateSerial, b.Security);
+        }));
   }
 }
 
