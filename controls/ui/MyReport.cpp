@@ -187,10 +187,6 @@ void TMyReport::KeyScroll(int key) {
   RepaintScrolled(scrollKey != TScrollKey::Left && scrollKey != TScrollKey::Right);
 }
 
-void TMyReport::WheelDown() { WheelLines(QApplication::wheelScrollLines()); }
-
-void TMyReport::WheelUp() { WheelLines(-QApplication::wheelScrollLines()); }
-
 void TMyReport::WheelLines(int lines) {
   EnsureLaidOut();
   if (!scroll_.Wheel(lines)) return;
@@ -212,13 +208,17 @@ void TMyReport::keyPressEvent(QKeyEvent* event) {
 
 // A notch moves the desktop's number of lines down, or as many positions
 // of the horizontal bar sideways.
-void TMyReport::wheelEvent(QWheelEvent* event) {
+void TMyReport::Wheel(const QWheelEvent& event) {
   EnsureLaidOut();
   const int lines = QApplication::wheelScrollLines();
   const TWheelMove move =
-      wheel_.Take(*event, QPoint(lines * measures_.charWidth, lines * measures_.lineHeight));
+      wheel_.Take(event, QPoint(lines * measures_.charWidth, lines * measures_.lineHeight));
   if (move.down != 0) WheelLines(move.down * lines);
   if (move.right != 0) WheelSideways(move.right * lines);
+}
+
+void TMyReport::wheelEvent(QWheelEvent* event) {
+  Wheel(*event);
   event->accept();
 }
 

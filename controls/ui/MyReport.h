@@ -43,9 +43,9 @@ class TMyReport : public QAbstractScrollArea {
   void Redraw();
   // Scrolling keys (Qt key codes), also forwarded by report windows.
   void KeyScroll(int key);
-  // One notch of the wheel, for report windows that forward their own.
-  void WheelDown();
-  void WheelUp();
+  // Scrolls by a wheel or touchpad event, also forwarded by report windows;
+  // small deltas add up to notches whichever of the two received them.
+  void Wheel(const QWheelEvent& event);
 
   // With an empty file name prints `copies` copies on the current printer,
   // with the page margins of the report options (ReportMargins);

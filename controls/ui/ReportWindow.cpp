@@ -175,10 +175,8 @@ void TReportWindow::Deactivated() {
 void TReportWindow::keyPressEvent(QKeyEvent* event) { report_->KeyScroll(event->key()); }
 
 void TReportWindow::wheelEvent(QWheelEvent* event) {
-  if (event->angleDelta().y() < 0)
-    report_->WheelDown();
-  else if (event->angleDelta().y() > 0)
-    report_->WheelUp();
+  report_->Wheel(*event);
+  event->accept();
 }
 
 void TReportWindow::contextMenuEvent(QContextMenuEvent* event) {

@@ -1,6 +1,6 @@
 // The report window every report uses, over a fake report of two lines:
 // its stamping of printed and saved reports, its caption and popup, the
-// activation states and the size floor.
+// activation states, the size floor and the wheel.
 #include <gmock/gmock.h>
 
 #include <QMdiArea>
@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
+#include <QWheelEvent>
 #include <map>
 #include <string>
 #include <vector>
@@ -220,6 +221,50 @@ TEST_F(ReportWindowTest, ASubWindowIsNeverSmallerThanAHundredPixels) {
   EXPECT_EQ(sub->size(), QSize(100, 100));
   sub->resize(300, 200);
   EXPECT_EQ(sub->size(), QSize(300, 200));
+}
+
+// A report longer than its window, so that the wheel has room to move it.
+void BuildLongReport(TReportContent& r) {
+  r.AddTitleLeft("Name");
+  r.EndTitleLine();
+  for (int i = 0; i < 200; ++i) {
+    r.AddBodyText("Line " + std::to_string(i), 0);
+    r.EndBodyLine();
+  }
+}
+
+// Vertical wheel deltas as the desktop sends them to a widget.
+void Wheel(QWidget* to, int delta) {
+  const QPointF at(50, 50);
+  QWheelEvent event(at, to->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(to, &event);
+}
+
+TEST_F(ReportWindowTest, WheelDeltasAddUpToWholeNotchesOfTheDesktopsLines) {
+  TReportWindow window(FakeSpec(0), BuildLongReport);
+  window.resize(400, 300);
+  window.show();
+  const auto top = [&window] { return window.Report().Scroll().VerticalPosition(); };
+  const int lines = QApplication::wheelScrollLines();
+  ASSERT_EQ(top(), 1);
+
+  Wheel(&window, -120);  // a mouse notch
+  EXPECT_EQ(top(), 1 + lines);
+  for (int i = 0; i < 7; ++i) Wheel(&window, -15);
+  EXPECT_EQ(top(), 1 + lines);
+  Wheel(&window, -15);  // the eighth touchpad step completes a notch
+  EXPECT_EQ(top(), 1 + 2 * lines);
+  // Turning back drops what was gathered the other way.
+  Wheel(&window, -100);
+  Wheel(&window, 60);
+  EXPECT_EQ(top(), 1 + 2 * lines);
+  Wheel(&window, 60);
+  EXPECT_EQ(top(), 1 + lines);
+  // The window and its report control gather into the same notch.
+  Wheel(&window, -60);
+  Wheel(window.Report().viewport(), -60);
+  EXPECT_EQ(top(), 1 + 2 * lines);
 }
 
 }  // namespace
