@@ -61,16 +61,6 @@ int CreateUnique(const fs::path& folder, const std::string& stem, unsigned mode,
   });
 }
 
-int WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    std::size_t done = 0;
-    if (int error = Files().Write(fd, bytes.data(), bytes.size(), done)) return error;
-    if (done == 0) return EIO;
-    bytes.remove_prefix(done);
-  }
-  return 0;
-}
-
 // Closes a new file that failed at step and removes it.
 TStatus Abandon(int fd, const fs::path& path, int error, std::string_view step) {
   Files().Close(fd);
@@ -254,6 +244,16 @@ TStatus ReadUpTo(const fs::path& path, std::size_t limit, std::string& bytes) {
 }
 
 }  // namespace
+
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    std::size_t done = 0;
+    if (int error = Files().Write(fd, bytes.data(), bytes.size(), done)) return error;
+    if (done == 0) return EIO;
+    bytes.remove_prefix(done);
+  }
+  return 0;
+}
 
 TStatus WriteFileSafely(const fs::path& target, std::string_view bytes, const fs::path& backup,
                         FileMode mode) {

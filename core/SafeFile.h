@@ -57,6 +57,10 @@ TStatus ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
 // The same for at most the first limit bytes of the file.
 TStatus ReadFileStart(const std::filesystem::path& path, std::size_t limit, std::string& bytes);
 
+// Writes all the bytes to the open file, however few each write takes;
+// 0 or the errno value of the failure.
+int WriteAll(int fd, std::string_view bytes);
+
 // True when a new file can be created in the folder. It probes with a
 // uniquely named file that is removed again, so no file of the user's can
 // be touched.

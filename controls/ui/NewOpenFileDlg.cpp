@@ -26,6 +26,7 @@
 #include "core/MessageBox.h"
 #include "core/PathUtils.h"
 #include "core/ShortenPath.h"
+#include "core/Trash.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/DialogFonts.h"
@@ -33,7 +34,6 @@
 #include "core/ui/DialogNameFilters.h"
 #include "core/ui/EnterKey.h"
 #include "core/ui/PathText.h"
-#include "core/ui/TrashFile.h"
 
 namespace tw {
 
@@ -328,9 +328,8 @@ void TNewOpenFileDlg::DeleteSelectedFile() {
   if (TaskMsgDlg("Delete File", "Do you want to move " + ShownDiscName(name) + " to the trash?",
                  true, MsgKind::Confirmation, mbYesNo) != mrYes)
     return;
-  QString error;
-  if (!MoveFileToTrash(PathText(path), &error)) {
-    TaskMsgDlg("Cannot Delete File", ShownDiscName(path) + "\r\r" + ToCp1252(error), true,
+  if (const TStatus status = MoveToTrash(path); !status.ok()) {
+    TaskMsgDlg("Cannot Delete File", ShownDiscName(path) + "\r\r" + status.Sentence(), true,
                MsgKind::Warning, mbOK);
     return;
   }

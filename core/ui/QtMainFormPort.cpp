@@ -1,14 +1,13 @@
 #include "core/ui/QtMainFormPort.h"
 
 #include <QAbstractEventDispatcher>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QVariant>
 
+#include "core/Trash.h"
 #include "core/ui/Cp1252.h"
-#include "core/ui/TrashFile.h"
 
 namespace tw {
 
@@ -93,8 +92,6 @@ void QtMainFormPort::WakeMessageLoop() {
     dispatcher->wakeUp();
 }
 
-bool QtMainFormPort::MoveToTrash(const std::string& path) {
-  return MoveFileToTrash(QFile::decodeName(QByteArray::fromStdString(path)));
-}
+bool QtMainFormPort::MoveToTrash(const std::string& path) { return tw::MoveToTrash(path).ok(); }
 
 }  // namespace tw

@@ -14,6 +14,7 @@
 #include "core/FileKinds.h"
 #include "core/ScriptedUiPort.h"
 #include "core/UiPort.h"
+#include "core/ui/PathText.h"
 #include "support/TestFiles.h"
 
 namespace tw {
@@ -272,6 +273,25 @@ TEST_F(NewOpenFileDlgTest, DeleteSendsTheSelectedFileToTheTrashAfterAsking) {
   ASSERT_EQ(port.messages.size(), 2u);
   dlg.reject();
   qputenv("HOME", home);
+  qunsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(NewOpenFileDlgTest, DeleteTrashesANameInLatin1BytesAsItIsOnTheDisc) {
+  const std::string latin1 = "caf\xE9.ac7";
+  test::WriteBytes(data() / latin1, Header("AC7", "Cafe"));
+  qputenv("XDG_DATA_HOME", QByteArray((dir / "share").c_str()));
+  TNewOpenFileDlg dlg;
+  Open(dlg, data());
+  ASSERT_EQ(Column(dlg, 0).size(), 3);
+  dlg.FileGrid()->setCurrentCell(1, 0);
+  ASSERT_EQ(PathBytes(dlg.NameEdit()->text()), latin1);
+  port.QueueAnswer(mrYes);
+  QTest::keyClick(dlg.FileGrid(), Qt::Key_Delete);
+  EXPECT_FALSE(fs::exists(data() / latin1));
+  EXPECT_EQ(test::ReadBytes(dir / "share" / "Trash" / "files" / latin1), Header("AC7", "Cafe"));
+  EXPECT_EQ(Column(dlg, 0), (QStringList{"Brown.AC7", "Smith.ac7"}));
+  EXPECT_EQ(port.messages.size(), 1u);  // the question only
+  dlg.reject();
   qunsetenv("XDG_DATA_HOME");
 }
 

@@ -99,11 +99,16 @@ TEST(QtMainFormPort, DeletedFilesGoToTheTrashWhichIsMadeWhenMissing) {
   test::TempDir dir;
   const std::string oldHome = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "";
   setenv("XDG_DATA_HOME", (dir / "share").c_str(), 1);
-  test::WriteBytes(dir / "Smith.ac7", "AC7");
   Area a;
-  EXPECT_TRUE(a.port.MoveToTrash((dir / "Smith.ac7").string()));
-  EXPECT_FALSE(fs::exists(dir / "Smith.ac7"));
-  EXPECT_TRUE(fs::exists(dir / "share" / "Trash" / "files" / "Smith.ac7"));
+  // Names in UTF-8 and in Latin-1 bytes reach the trash unchanged.
+  for (const std::string name : {"Smith.ac7", "caf\xE9.ac7",
+                                 "\xC5\x81\xC3\xB3"
+                                 "d\xC5\xBA \xC2\xA3.ac7"}) {
+    test::WriteBytes(dir / name, "AC7");
+    EXPECT_TRUE(a.port.MoveToTrash((dir / name).string())) << name;
+    EXPECT_FALSE(fs::exists(dir / name)) << name;
+    EXPECT_TRUE(fs::exists(dir / "share" / "Trash" / "files" / name)) << name;
+  }
   EXPECT_FALSE(a.port.MoveToTrash((dir / "Gone.ac7").string()));
   if (oldHome.empty())
     unsetenv("XDG_DATA_HOME");
