@@ -265,6 +265,8 @@ void TNewOpenFileDlg::SelectFilterOfMask(const std::string& mask) {
 
 void TNewOpenFileDlg::OkClicked() {
   dropDown_->hide();
+  // With no name there is nothing to look for: the dialog waits for one.
+  if (nameEdit_->text().isEmpty()) return;
   const std::string typed = WithExtension(TypedName(), KindExtension);
   nameEdit_->setText(PathText(typed));
   if (IsMaskText(typed)) {

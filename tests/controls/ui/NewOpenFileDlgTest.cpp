@@ -155,6 +155,30 @@ TEST_F(NewOpenFileDlgTest, EmptyFolderShowsNoFilesAndATypedNameIsNotFound) {
   EXPECT_EQ(dlg.FileName, "");
 }
 
+TEST_F(NewOpenFileDlgTest, OkWithAnEmptyNameKeepsTheDialogOpenWithoutAMessage) {
+  fs::create_directory(dir / "empty");
+  for (const fs::path& folder : {data(), dir / "empty"}) {
+    SCOPED_TRACE(folder.string());
+    TNewOpenFileDlg dlg;
+    Open(dlg, folder);
+    dlg.NameEdit()->clear();
+    dlg.OkButton()->click();
+    QTest::keyClick(dlg.NameEdit(), Qt::Key_Return);
+    QTest::keyClick(dlg.FileGrid(), Qt::Key_Return);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.NameEdit()->text(), "");
+    EXPECT_TRUE(port.messages.empty());
+    EXPECT_EQ(dlg.FileName, "");
+    // A name typed afterwards still opens its file or is reported missing.
+    dlg.NameEdit()->setText("Smith");
+    dlg.OkButton()->click();
+    EXPECT_EQ(dlg.result(), folder == data() ? mrOk : 0);
+    EXPECT_EQ(port.messages.size(), folder == data() ? 0u : 1u);
+    port.messages.clear();
+    dlg.reject();
+  }
+}
+
 TEST_F(NewOpenFileDlgTest, TypingOffersTheMatchingNamesAndAClickTakesOne) {
   TNewOpenFileDlg dlg;
   Open(dlg, data());
