@@ -17,31 +17,43 @@ int32_t ClampExponent(long long exponent) {
   return static_cast<int32_t>(std::clamp<long long>(exponent, kLowestExponent, kHighestExponent));
 }
 
+// Copies the rows of lines taken whole (each kRowChars bytes and CR LF)
+// into a series, where they lie end to end. Built for each width the
+// processor may have, the widest chosen when the program starts: a row is
+// then a few wide moves instead of many narrow ones.
+__attribute__((target_clones("avx512f", "avx2", "default"))) void CopyWholeRows(
+    const char* lines, int rows, char* series) {
+  for (int row = 0; row < rows; ++row)
+    std::memcpy(series + row * kRowChars, lines + row * (kRowChars + 2), kRowChars);
+}
+
 // Rows 1..rows from the file and the others empty, so that every row of the
 // series is set whatever it held before. A series whose rows are all of
-// full length, as written, is checked at once and copied row by row; any
-// other is read line by line.
+// full length, as written, is checked at once and copied whole; any other
+// is read line by line.
 bool ReadRows(TTextReader& f, int rows, TDatePricesRows& series) {
+  rows = std::clamp(rows, 0, kTableRows);
   const std::string_view all = f.TakeLinesOfLength(kRowChars, static_cast<std::size_t>(rows));
   bool present = true;
-  for (int row = 1; row <= kTableRows; ++row) {
-    if (row > rows) {
-      series.SetRow(row, {});
-    } else if (!all.empty()) {
-      std::memcpy(series.RowBytes(row), all.data() + (row - 1) * (kRowChars + 2), kRowChars);
-    } else {
+  if (!all.empty()) {
+    CopyWholeRows(all.data(), rows, series.RowBytes(1));
+  } else {
+    for (int row = 1; row <= rows; ++row) {
       present = present && !f.Eof();
       if (!f.CopyLineOfLength(kRowChars, series.RowBytes(row)))
         series.SetRow(row, f.ReadLineView());
     }
   }
+  for (int row = rows + 1; row <= kTableRows; ++row) series.SetRow(row, {});
   return present;
 }
 
-// A text line cut to `length` into a field, whose room is used again.
+// A text line cut to `length` into a field, whose room is used again. A
+// line holds no CR, so only a bare LF needs making one line.
 void ReadText(TTextReader& f, std::size_t length, std::string& field) {
-  field.assign(f.ReadLineView().substr(0, length));
-  MakeOneLine(field);
+  const std::string_view text = f.ReadLineView().substr(0, length);
+  field.assign(text);
+  if (text.find('\n') != std::string_view::npos) MakeOneLine(field);
 }
 
 void WriteRows(TTextWriter& f, const TDatePricesRows& series) {
@@ -71,8 +83,13 @@ TCompaniesCounts ReadCompaniesCounts(TTextReader& f) {
 bool IsAbsurdCount(long long count, int capacity) { return count < 0 || count > 5LL * capacity; }
 
 int ReadIntLine(TTextReader& f, int defaultValue) {
+  const std::string_view line = f.ReadLineView();
+  // Mostly an exponent: one digit, perhaps after a minus.
+  const bool minus = line.size() == 2 && line[0] == '-';
+  if (line.size() == (minus ? 2u : 1u) && line.back() >= '0' && line.back() <= '9')
+    return minus ? '0' - line.back() : line.back() - '0';
   int value = 0;
-  return ParseInteger(f.ReadLineView(), value) ? value : defaultValue;
+  return ParseInteger(line, value) ? value : defaultValue;
 }
 
 void ReadNameHeader(TTextReader& f, int version, TDatePricesName& record) {

@@ -119,7 +119,9 @@ TCompaniesTextRead ReadCompaniesText(TTextReader& f, TDatePrices& image) {
       return Damaged(result, image, wholeNames, EndsEarly());
     if (i <= image.NameCount) wholeNames = static_cast<int>(i);
   }
-  TDatePrices::ClearName(image.Names[0]);
+  // The reader cleared the scratch record; only the surplus names of an
+  // overfull file went through it since.
+  if (names > image.NameCount) TDatePrices::ClearName(image.Names[0]);
   if (trailer && f.Eof()) return Damaged(result, image, wholeNames, EndsEarly());
   result.status = TStatus::Ok();
   return result;
