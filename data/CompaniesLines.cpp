@@ -21,10 +21,19 @@ int32_t ClampExponent(long long exponent) {
 // into a series, where they lie end to end. Built for each width the
 // processor may have, the widest chosen when the program starts: a row is
 // then a few wide moves instead of many narrow ones.
-__attribute__((target_clones("avx512f", "avx2", "default"))) void CopyWholeRows(
-    const char* lines, int rows, char* series) {
+__attribute__((target_clones("avx512f", "avx2", "default"))) void CopyWholeRows(const char* lines,
+                                                                                int rows,
+                                                                                char* series) {
   for (int row = 0; row < rows; ++row)
     std::memcpy(series + row * kRowChars, lines + row * (kRowChars + 2), kRowChars);
+}
+
+// Asks the processor for bytes about to be read, a cache line at a time,
+// so that their way from memory overlaps the work before they are used.
+void Prefetch(std::string_view bytes) {
+  constexpr std::size_t kCacheLine = 64;
+  for (std::size_t at = 0; at < bytes.size(); at += kCacheLine)
+    __builtin_prefetch(bytes.data() + at);
 }
 
 // Rows 1..rows from the file and the others empty, so that every row of the
@@ -36,6 +45,9 @@ bool ReadRows(TTextReader& f, int rows, TDatePricesRows& series) {
   const std::string_view all = f.TakeLinesOfLength(kRowChars, static_cast<std::size_t>(rows));
   bool present = true;
   if (!all.empty()) {
+    // The next name's rows, as long as these, mostly follow: the file is
+    // too large to stay in the nearest caches.
+    Prefetch(f.Rest().substr(0, all.size()));
     CopyWholeRows(all.data(), rows, series.RowBytes(1));
   } else {
     for (int row = 1; row <= rows; ++row) {
