@@ -21,9 +21,10 @@ int32_t ClampExponent(long long exponent) {
 // into a series, where they lie end to end. Built for each width the
 // processor may have, the widest chosen when the program starts: a row is
 // then a few wide moves instead of many narrow ones.
-__attribute__((target_clones("avx512f", "avx2", "default"))) void CopyWholeRows(const char* lines,
-                                                                                int rows,
-                                                                                char* series) {
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void CopyWholeRows(const char* lines, int rows, char* series) {
   for (int row = 0; row < rows; ++row)
     std::memcpy(series + row * kRowChars, lines + row * (kRowChars + 2), kRowChars);
 }

@@ -333,6 +333,49 @@ TEST_F(CompaniesTextFile, OtherFilesAreRefused) {
   EXPECT_TRUE(ui.messages.empty()) << "the caller reports a file that failed";
 }
 
+TEST(CompaniesNameHeader, TextFieldsAreOneLineAndTheVolumeExponentReadsOrDefaults) {
+  // A bare LF in a code or name becomes a space; a volume exponent line
+  // that is not a whole number gives the default, one outside -4..3 is
+  // brought into it. The reader stays in step and does not fail.
+  struct Case {
+    const char* code;
+    const char* name;
+    const char* volume;
+    const char* wantCode;
+    const char* wantName;
+    int wantVolume;
+  };
+  const Case cases[] = {
+      {"C1", "Plain", "-3", "C1", "Plain", -3},
+      {"C\nLF", "Big\nCo\n", "2", "C LF", "Big Co ", 2},
+      {"\n", "A name far longer than twenty-four", "0", " ", "A name far longer than t", 0},
+      {"C", "N", "-0", "C", "N", 0},
+      {"C", "N", "", "C", "N", kDefaultVolumeExponent},
+      {"C", "N", "-", "C", "N", kDefaultVolumeExponent},
+      {"C", "N", "x", "C", "N", kDefaultVolumeExponent},
+      {"C", "N", " 1", "C", "N", kDefaultVolumeExponent},
+      {"C", "N", "1 ", "C", "N", kDefaultVolumeExponent},
+      {"C", "N", "+1", "C", "N", 1},
+      {"C", "N", "12", "C", "N", kHighestExponent},
+      {"C", "N", "-9", "C", "N", kLowestExponent},
+      {"C", "N", "-12", "C", "N", kLowestExponent},
+  };
+  for (const Case& c : cases) {
+    const std::string bytes =
+        std::string(c.code) + "\r\n" + c.name + "\r\n1\r\n" + c.volume + "\r\n\r\n\r\nnext\r\n";
+    TTextReader f(bytes);
+    TDatePricesName record;
+    ReadNameHeader(f, kCompaniesVersion, record);
+    EXPECT_EQ(record.Code, c.wantCode) << c.code;
+    EXPECT_EQ(record.Name, c.wantName) << c.name;
+    EXPECT_EQ(record.PriceExponent, 1) << c.volume;
+    EXPECT_EQ(record.VolumeExponent, c.wantVolume) << c.volume;
+    EXPECT_DOUBLE_EQ(record.VolumeScale, ScaleOfExponent(c.wantVolume)) << c.volume;
+    EXPECT_FALSE(f.Failed()) << c.volume;
+    EXPECT_EQ(f.ReadLine(), "next") << c.volume;
+  }
+}
+
 TEST(CompaniesSeriesRows, ReadAsTheirLinesWhateverBreaksThem) {
   // A series of fifteen rows, mostly as written (104 bytes, CR LF), now and
   // then with a CR inside a row, a row a byte short or long, a bare CR at
