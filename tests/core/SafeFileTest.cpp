@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -576,6 +577,21 @@ TEST(SafeFile, ReadsTheStartOfAFile) {
     std::string read;
     ASSERT_TRUE(ReadFileStart(dir / "file", limit, read).ok());
     EXPECT_EQ(read, std::string("0123456789").substr(0, limit));
+  }
+}
+
+TEST(SafeFile, AFileOpenedForReadingIsReadOnlyAndWaitsAsUsual) {
+  // Opened without waiting, so that a pipe cannot hold the program, the
+  // file must then read as any other: no status flag is left set.
+  TempDir dir;
+  WriteBytes(dir / "file", "bytes");
+  for (const fs::path& path : {dir / "file", dir.path()}) {
+    int fd = -1;
+    ASSERT_EQ(Files().OpenForReading(path, fd), 0) << path;
+    const int flags = ::fcntl(fd, F_GETFL);
+    EXPECT_EQ(flags & O_ACCMODE, O_RDONLY) << path;
+    EXPECT_EQ(flags & (O_NONBLOCK | O_APPEND), 0) << path;
+    EXPECT_EQ(Files().Close(fd), 0) << path;
   }
 }
 
