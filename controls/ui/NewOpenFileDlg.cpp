@@ -151,6 +151,9 @@ void TNewOpenFileDlg::BuildLayout() {
 
 void TNewOpenFileDlg::Connect() {
   connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) { RowSelected(row); });
+  // The first row is current before any click, so a click on it changes
+  // nothing current and must take its name itself.
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int row) { RowSelected(row); });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { OkClicked(); });
   connect(nameEdit_, &QLineEdit::textEdited, this, &TNewOpenFileDlg::NameTyped);
   OnEnterKey(nameEdit_, [this] { OkClicked(); });

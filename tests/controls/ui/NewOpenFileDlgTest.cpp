@@ -179,6 +179,19 @@ TEST_F(NewOpenFileDlgTest, OkWithAnEmptyNameKeepsTheDialogOpenWithoutAMessage) {
   }
 }
 
+TEST_F(NewOpenFileDlgTest, AClickOnTheRowAlreadyCurrentTakesItsNameAndOkOpensIt) {
+  TNewOpenFileDlg dlg;
+  Open(dlg, data());
+  dlg.NameEdit()->clear();
+  ASSERT_EQ(dlg.FileGrid()->currentRow(), 0);
+  const QRect first = dlg.FileGrid()->visualItemRect(dlg.FileGrid()->item(0, 0));
+  QTest::mouseClick(dlg.FileGrid()->viewport(), Qt::LeftButton, {}, first.center());
+  EXPECT_EQ(dlg.NameEdit()->text(), "Brown.AC7");
+  dlg.OkButton()->click();
+  EXPECT_EQ(dlg.result(), mrOk);
+  EXPECT_TRUE(port.messages.empty());
+}
+
 TEST_F(NewOpenFileDlgTest, TypingOffersTheMatchingNamesAndAClickTakesOne) {
   TNewOpenFileDlg dlg;
   Open(dlg, data());
