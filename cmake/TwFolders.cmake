@@ -42,40 +42,57 @@ function(tw_folder name)
   endif()
 endfunction()
 
-# Every test file is its own executable so that one folder's tests can be
-# built and run alone. Model tests (tests/<folder>/*Test.cpp) link the
-# folder's model library and run in the sanitizer build too; ui tests
-# (tests/<folder>/ui/*Test.cpp) link its ui library (or its model library
-# where it has no widgets) and run on Qt's offscreen platform. A folder
-# below another (charting/pictures) names its targets with underscores.
+# One test program per folder for its model tests (tests/<folder>/*Test.cpp,
+# test_<folder>) and one for its ui tests (tests/<folder>/ui/*Test.cpp,
+# test_<folder>_ui), so that one folder's tests can be built and run alone.
+# Their files are compiled a batch at a time (a unity build): the test
+# framework's headers cost far more to compile than a test file itself, and a
+# batch reads them once. Model tests link the folder's model library and run
+# in the sanitizer build too; ui tests link its ui library (or its model
+# library where it has no widgets) and run on Qt's offscreen platform. A
+# folder below another (charting/pictures) names its targets with
+# underscores. A model test named after ALONE changes the whole program (a
+# global test environment), so it is a program of its own,
+# test_<folder>_<file>.
 function(tw_tests folder)
+  cmake_parse_arguments(ARG "" "" "ALONE" ${ARGN})
   string(REPLACE "/" "_" name ${folder})
   file(GLOB model_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*Test.cpp)
   file(GLOB ui_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/ui/*Test.cpp)
-  foreach(src IN LISTS model_tests)
-    get_filename_component(base ${src} NAME_WE)
-    set(target test_${name}_${base})
-    add_executable(${target} ${src})
-    target_link_libraries(${target} PRIVATE tw_${name} tw_test_support GTest::gmock_main)
-    target_compile_options(${target} PRIVATE ${TW_TEST_OPTIONS})
-    target_precompile_headers(${target} REUSE_FROM tw_test_pch)
-    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+  foreach(base IN LISTS ARG_ALONE)
+    set(src ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${base}.cpp)
+    list(REMOVE_ITEM model_tests ${src})
+    tw_model_test_program(test_${name}_${base} ${name} ${src})
   endforeach()
-  if(NOT TW_MODEL_ONLY)
+  if(model_tests)
+    tw_model_test_program(test_${name} ${name} ${model_tests})
+  endif()
+  if(ui_tests AND NOT TW_MODEL_ONLY)
     set(ui_lib tw_${name}_ui)
     if(NOT TARGET ${ui_lib})
       set(ui_lib tw_${name})
     endif()
-    foreach(src IN LISTS ui_tests)
-      get_filename_component(base ${src} NAME_WE)
-      set(target test_${name}_ui_${base})
-      add_executable(${target} ${src})
-      target_link_libraries(${target} PRIVATE ${ui_lib} tw_test_support_ui Qt6::Test)
-      target_compile_options(${target} PRIVATE ${TW_TEST_OPTIONS})
-      target_precompile_headers(${target} REUSE_FROM tw_test_pch_ui)
-      gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-    endforeach()
+    set(target test_${name}_ui)
+    add_executable(${target} ${ui_tests})
+    target_link_libraries(${target} PRIVATE ${ui_lib} tw_test_support_ui Qt6::Test)
+    tw_test_program(${target} tw_test_pch_ui)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   endif()
+endfunction()
+
+function(tw_model_test_program target name)
+  add_executable(${target} ${ARGN})
+  target_link_libraries(${target} PRIVATE tw_${name} tw_test_support GTest::gmock_main)
+  tw_test_program(${target} tw_test_pch)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+endfunction()
+
+# Build settings every test program shares.
+function(tw_test_program target pch_owner)
+  target_compile_options(${target} PRIVATE ${TW_TEST_OPTIONS})
+  target_precompile_headers(${target} REUSE_FROM ${pch_owner})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+    UNITY_BUILD_BATCH_SIZE ${TW_TEST_BATCH_SIZE})
 endfunction()

@@ -67,10 +67,10 @@ TEST(LineGeometry, FanAndGannLinesRunFromThePlotEdgeBackToTheLeftEnd) {
 
 // The drawing item of a set on the linear chart above.
 template <class TSet>
-struct TOnChart {
+struct TDrawnOnChart {
   TRecordingCanvas canvas;
   TSet set;
-  TOnChart() {
+  TDrawnOnChart() {
     set.SetCanvas(&canvas);
     set.PlotLeft = kPlot.Left;
     set.PlotTop = kPlot.Top;
@@ -99,7 +99,7 @@ struct TOnChart {
 };
 
 TEST(DrawnLines, RetracementsFromTheLeftEndToTheRightEdgeWhicheverEndCameFirst) {
-  TOnChart<TPlotFibonacci> chart;
+  TDrawnOnChart<TPlotFibonacci> chart;
   chart.set.FibKind = kFibRetracement;
   // Values 100, 138.2, 150, 161.8 and 200 at rows 100, 62, 50, 38 and 0.
   const std::vector<std::string> expected{"Line 20 100 60 0",  "Line 20 100 100 100",
@@ -116,7 +116,7 @@ TEST(DrawnLines, RetracementsFromTheLeftEndToTheRightEdgeWhicheverEndCameFirst) 
 }
 
 TEST(DrawnLines, ArcsAroundEndTwoOnTheSideOfEndOne) {
-  TOnChart<TPlotFibonacci> chart;
+  TDrawnOnChart<TPlotFibonacci> chart;
   chart.set.FibKind = kFibArcs;
   chart.Ends(20, 100, 50, 140);  // end 2 above end 1: (50, 60); length 50
   chart.set.Draw();
@@ -130,7 +130,7 @@ TEST(DrawnLines, ArcsAroundEndTwoOnTheSideOfEndOne) {
 }
 
 TEST(DrawnLines, SpeedLinesAtAThirdAndTwoThirds) {
-  TOnChart<TPlotSpeedLines> chart;
+  TDrawnOnChart<TPlotSpeedLines> chart;
   chart.Ends(20, 100, 60, 160);  // rows 100 and 40
   chart.set.Draw();
   EXPECT_THAT(chart.Drawn(),
@@ -138,7 +138,7 @@ TEST(DrawnLines, SpeedLinesAtAThirdAndTwoThirds) {
 }
 
 TEST(DrawnLines, AGannSetDrawsTheBaseAndEachShownTableAngle) {
-  TOnChart<TPlotGannAngles> chart;
+  TDrawnOnChart<TPlotGannAngles> chart;
   chart.Ends(20, 100, 60, 120);
   chart.set.SetAngleShown(2, true);   // "1x2"
   chart.set.SetAngleShown(14, true);  // "4x1"
@@ -151,7 +151,7 @@ TEST(DrawnLines, AGannSetDrawsTheBaseAndEachShownTableAngle) {
 }
 
 TEST(DrawnLines, ALogChartDrawsNoLineWithAnEndValueOfZero) {
-  TOnChart<TPlotFibonacci> chart;
+  TDrawnOnChart<TPlotFibonacci> chart;
   chart.set.LogScale = true;
   chart.set.ValueBottom = 1;
   chart.Ends(20, 0, 60, 100);
@@ -163,7 +163,7 @@ TEST(DrawnLines, ALogChartDrawsNoLineWithAnEndValueOfZero) {
 }
 
 TEST(DrawnLines, BuySellMarksInTheirThreeLooks) {
-  TOnChart<TPlotBuySell> chart;
+  TDrawnOnChart<TPlotBuySell> chart;
   chart.Ends(40, 0, 0, 0);
   chart.set.PenWidth = 3;
   chart.set.LineStyle = 1;

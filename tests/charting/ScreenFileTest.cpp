@@ -20,6 +20,7 @@
 #include "core/FileOps.h"
 #include "core/SafeFile.h"
 #include "core/UiPort.h"
+#include "support/CrLfText.h"
 #include "support/FaultyFileOps.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
@@ -28,15 +29,9 @@ namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
+using test::CrLfLines;
+using test::WithLine;
 using testing::HasSubstr;
-
-int CrLfLines(const std::string& bytes) {
-  int lines = 0;
-  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
-       at = bytes.find("\r\n", at + 2))
-    ++lines;
-  return lines;
-}
 
 // Names not in a loaded Companies file are gone from the disc: they keep
 // the prices the screen file gave them.
@@ -293,14 +288,6 @@ TEST_F(ScreenFileTest, AChartOverChosenDatesLoadsDrawableOnlyWithAProperRange) {
 }
 
 // --- Damage ---
-
-// The screen's file with the value line `line` (from 1) replaced.
-std::string WithLine(std::string bytes, int line, const std::string& text) {
-  std::size_t start = 0;
-  for (int k = 1; k < line; ++k) start = bytes.find("\r\n", start) + 2;
-  bytes.replace(start, bytes.find("\r\n", start) - start, text);
-  return bytes;
-}
 
 TEST_F(ScreenFileTest, ADamagedFileIsReportedAndLeavesTheScreenAsItWas) {
   const std::string good = Save(screen_, "good.sc1");

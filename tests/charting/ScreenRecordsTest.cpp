@@ -11,23 +11,18 @@
 
 #include "charting/ScreenRecords.h"
 #include "core/TextHelpers.h"
+#include "support/CrLfText.h"
 #include "support/TestFiles.h"
 
 namespace tw {
 namespace {
 
+using test::CrLfLines;
+using test::WithLine;
 using testing::HasSubstr;
 
 std::string Fixture(const std::string& name) {
   return test::ReadBytes(test::FixturePath("charting/screen-records/" + name));
-}
-
-int CrLfLines(const std::string& bytes) {
-  int lines = 0;
-  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
-       at = bytes.find("\r\n", at + 2))
-    ++lines;
-  return lines;
 }
 
 // Reads one record from the reader into a record of the given start and
@@ -402,13 +397,6 @@ TEST(ScreenRecords, EveryTruncationFails) {
 }
 
 // The fixture with line `line` (from 1) replaced.
-std::string WithLine(const std::string& fixture, int line, const std::string& text) {
-  std::string bytes = Fixture(fixture);
-  std::size_t start = 0;
-  for (int k = 1; k < line; ++k) start = bytes.find("\r\n", start) + 2;
-  bytes.replace(start, bytes.find("\r\n", start) - start, text);
-  return bytes;
-}
 
 template <class Record, class Expect>
 std::function<void(const std::string&)> Reads(void (*read)(TTextReader&, Record&), Expect expect) {
@@ -538,14 +526,14 @@ TEST(ScreenRecords, CorruptedFieldsReadIntoRangeOrFailTheRecord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.fixture) + " line " + std::to_string(c.line) + " \"" + c.text +
                  "\"");
-    c.check(WithLine(c.fixture, c.line, c.text));
+    c.check(WithLine(Fixture(c.fixture), c.line, c.text));
   }
 }
 
 // A reader that has failed reads nothing more: its first reason stays and
 // the record's remaining fields take their empty values.
 TEST(ScreenRecords, AFailedReaderKeepsItsFirstReason) {
-  TTextReader f(WithLine("chart-settings.txt", 2, "abc"));
+  TTextReader f(WithLine(Fixture("chart-settings.txt"), 2, "abc"));
   TChartSettings r;
   ReadSettings(f, r);
   ReadSettings(f, r);

@@ -10,7 +10,7 @@ namespace tw {
 namespace {
 
 // Records 1..3 "Gamma", "Alpha", "Beta", listed alphabetically in table 1.
-std::unique_ptr<TDatePrices> ThreeNames() {
+std::unique_ptr<TDatePrices> ThreeSortedNames() {
   auto table = std::make_unique<TDatePrices>();
   for (const char* name : {"Gamma", "Alpha", "Beta"}) {
     table->InsertNameRecord(table->NameCount + 1);
@@ -22,7 +22,7 @@ std::unique_ptr<TDatePrices> ThreeNames() {
 }
 
 TEST(ChartPricesReportForm, ListsNamesAlphabeticallyAndSelectsTheChosenOneWhileItExists) {
-  auto table = ThreeNames();
+  auto table = ThreeSortedNames();
   TCompanyPricesChoices choices;
   ChooseCompanyName(choices, *table, 1);  // "Gamma"
   choices.DatesOnly = true;
@@ -53,7 +53,7 @@ TEST(ChartPricesReportForm, OkNeedsANameUnlessDatesOnly) {
       {"dates only, a name", true, 0, true, 3, true},
   };
   for (const auto& c : cases) {
-    auto table = ThreeNames();
+    auto table = ThreeSortedNames();
     TCompanyPricesChoices choices;
     ChooseCompanyName(choices, *table, 3);  // "Beta"
     TChartPricesReportForm form(choices, *table);

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "PriceEntry.h"
 #include "companies/ListCompNames.h"
 #include "core/CurrentFile.h"
 #include "core/FileKinds.h"
@@ -11,17 +12,6 @@
 
 namespace tw::test {
 namespace {
-
-TPriceDataRec Entry(const std::string& file, const std::string& name, const std::string& code,
-                    double price = 0, const std::string& date = "") {
-  TPriceDataRec record;
-  record.File = file;
-  record.Name = name;
-  record.Code = code;
-  record.Price = price;
-  record.Date = date;
-  return record;
-}
 
 using ::testing::ElementsAre;
 

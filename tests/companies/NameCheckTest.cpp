@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "PriceEntry.h"
 #include "companies/NameCheckPage.h"
 #include "companies/NameCheckReading.h"
 #include "companies/NameCheckReport.h"
@@ -23,17 +24,6 @@
 
 namespace tw::test {
 namespace {
-
-TPriceDataRec Entry(const std::string& file, const std::string& name, const std::string& code,
-                    double price = 0, const std::string& date = "") {
-  TPriceDataRec record;
-  record.File = file;
-  record.Name = name;
-  record.Code = code;
-  record.Price = price;
-  record.Date = date;
-  return record;
-}
 
 TNameCheckState FilterState(int filter) {
   TNameCheckState state;

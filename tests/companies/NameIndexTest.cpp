@@ -28,7 +28,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
-const std::vector<std::string> kDates = {"02Jan20", "03Jan20", "06Jan20"};
+const std::vector<std::string> kIndexDates = {"02Jan20", "03Jan20", "06Jan20"};
 
 class NameIndexTest : public ::testing::Test {
  protected:
@@ -66,7 +66,7 @@ class NameIndexTest : public ::testing::Test {
   void Write(const std::string& file, const std::vector<TTestName>& names,
              const TDataFileHeader& header = {}) {
     TDatePrices table;
-    FillTable(table, kDates, names);
+    FillTable(table, kIndexDates, names);
     WriteBytes(folder / file, CompaniesTextBytes(header, false, table).Bytes);
   }
   void Source(int n, const std::string& prefix) {
@@ -187,7 +187,7 @@ TEST_F(NameIndexTest, UpdateByCodeSortsTheIndexByCodeAndLooksCodesUpByBinarySear
 
 TEST_F(NameIndexTest, TheLoadedFileIsIndexedFromMemoryUnlessItIsLocked) {
   TDatePrices& table = *companies.Prices;
-  FillTable(table, kDates, {{"Unsaved", "US", {7, 8, 9}}});
+  FillTable(table, kIndexDates, {{"Unsaved", "US", {7, 8, 9}}});
   MakeOpen(fkCompanies, folder / "abc.pr7");
   comp.BuildNameIndex();
   EXPECT_EQ(NamesIndex().FileOfName("Unsaved"), "abc");

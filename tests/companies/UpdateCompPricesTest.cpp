@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-const std::vector<std::string> kDates = {"02Jan07", "05Jan07"};
+const std::vector<std::string> kUpdateDates = {"02Jan07", "05Jan07"};
 
 // Acme, Bolt and Dull priced on both dates.
 std::vector<TTestName> Names() {
@@ -62,7 +62,7 @@ class UpdateCompPricesTest : public PortfolioTestBase {
     for (const char* name : {"a-one", "b-two", "abcdefghijklmn", "rpi"}) Write(name, Names());
     Write("c-locked", Names(), true);
     TDatePrices table;
-    FillTable(table, kDates, Names());
+    FillTable(table, kUpdateDates, Names());
     WriteBytes(Folder() / "CPI.PR7", CompaniesTextBytes({}, false, table).Bytes);
     WriteBytes(Folder() / "d-damaged.pr7", "this is no Companies file\r\n");
     before = Snapshot();
@@ -84,7 +84,7 @@ class UpdateCompPricesTest : public PortfolioTestBase {
   static fs::path Folder() { return DataPaths[fkCompanies]; }
   static fs::path PathOf(const std::string& name) { return Folder() / (name + ".pr7"); }
   static void Write(const std::string& name, const std::vector<TTestName>& names,
-                    bool locked = false, const std::vector<std::string>& dates = kDates) {
+                    bool locked = false, const std::vector<std::string>& dates = kUpdateDates) {
     auto table = std::make_unique<TDatePrices>();
     FillTable(*table, dates, names);
     TDataFileHeader header;

@@ -22,7 +22,9 @@ using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
 
-std::string Fixture(const std::string& name) { return ReadBytes(FixturePath("companies/" + name)); }
+std::string CompaniesFixture(const std::string& name) {
+  return ReadBytes(FixturePath("companies/" + name));
+}
 
 // The lines of a file; Companies rows never hold CR, so CR LF splits them.
 std::vector<std::string> Lines(const std::string& bytes) {
@@ -105,7 +107,7 @@ class CompaniesTextFile : public ::testing::Test {
 };
 
 TEST_F(CompaniesTextFile, AVersion7FileLoadsAndSavesBackUnchanged) {
-  const std::string original = Fixture("prices-v7.pr7");
+  const std::string original = CompaniesFixture("prices-v7.pr7");
   ASSERT_TRUE(LoadBytes(original));
   EXPECT_FALSE(last.Modified);
   EXPECT_FALSE(ClosingPricesOnly);
@@ -147,19 +149,19 @@ TEST_F(CompaniesTextFile, OlderVersionsConvertToVersion7) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    ASSERT_TRUE(LoadBytes(Fixture(c.file), c.file));
+    ASSERT_TRUE(LoadBytes(CompaniesFixture(c.file), c.file));
     EXPECT_TRUE(ClosingPricesOnly);
     EXPECT_TRUE(last.Modified);
     EXPECT_FALSE(AddCodesAfterLoad);
     EXPECT_EQ(Table().DateCount, c.dates);
     EXPECT_EQ(Table().Names[1].Code, "");
     EXPECT_DOUBLE_EQ(Price(1, 2), 123.4);
-    EXPECT_EQ(Saved(), Fixture(c.expected));
+    EXPECT_EQ(Saved(), CompaniesFixture(c.expected));
   }
 }
 
 TEST_F(CompaniesTextFile, AVersion4FileHoldsAt260Dates) {
-  std::vector<std::string> lines = Lines(Fixture("prices-v4.pr4"));
+  std::vector<std::string> lines = Lines(CompaniesFixture("prices-v4.pr4"));
   ASSERT_EQ(lines[0], "PR4");
   lines[9] = "300";  // the date count; only 3 dates are in the rows
   ASSERT_TRUE(LoadBytes(Joined(lines), "old.pr4"));
@@ -203,7 +205,7 @@ TEST_F(CompaniesTextFile, AbsurdOrUnreadableCountsFailTheLoadWithTheirReason) {
                         {"3", "-2", count}};
   for (const File& file : files) {
     for (const Case& c : cases) {
-      std::vector<std::string> lines = Lines(Fixture(file.fixture));
+      std::vector<std::string> lines = Lines(CompaniesFixture(file.fixture));
       lines[file.namesLine] = c.names;
       lines[file.namesLine + 1] = c.dates;
       EXPECT_FALSE(LoadBytes(Joined(lines), file.fixture)) << c.names << " " << c.dates;
@@ -216,7 +218,7 @@ TEST_F(CompaniesTextFile, AbsurdOrUnreadableCountsFailTheLoadWithTheirReason) {
 }
 
 TEST_F(CompaniesTextFile, ADateCountAboveTheDatesHeldIsCutBack) {
-  std::vector<std::string> lines = Lines(Fixture("prices-v7.pr7"));
+  std::vector<std::string> lines = Lines(CompaniesFixture("prices-v7.pr7"));
   lines[10] = "800";
   ASSERT_TRUE(LoadBytes(Joined(lines)));
   EXPECT_EQ(Table().DateCount, 5);
@@ -240,7 +242,7 @@ TEST_F(CompaniesTextFile, DamagedFieldsAreMendedOrFailTheLoad) {
       {33, "2", true, false},    {35, "x", false, false},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> lines = Lines(Fixture("prices-v7.pr7"));
+    std::vector<std::string> lines = Lines(CompaniesFixture("prices-v7.pr7"));
     lines[c.line] = c.text;
     const bool loaded = LoadBytes(Joined(lines));
     EXPECT_EQ(loaded, c.loads) << c.line << " " << c.text;
@@ -259,7 +261,7 @@ TEST_F(CompaniesTextFile, DamagedFieldsAreMendedOrFailTheLoad) {
 }
 
 TEST_F(CompaniesTextFile, FieldsOutOfShapeReadAsFarAsTheyGo) {
-  std::vector<std::string> lines = Lines(Fixture("prices-v7.pr7"));
+  std::vector<std::string> lines = Lines(CompaniesFixture("prices-v7.pr7"));
   lines[2] = std::string(30, 'd');
   lines[16] = "9";
   lines[17] = "";
@@ -286,7 +288,7 @@ bool Reads(const std::string& bytes, TDatePrices& table) {
 
 TEST(CompaniesTextTruncation, EveryCutFailsUntilTheLastRowIsWhole) {
   auto table = std::make_unique<TDatePrices>();
-  const std::string original = Fixture("prices-v7.pr7");
+  const std::string original = CompaniesFixture("prices-v7.pr7");
   const std::size_t endLines = original.size() - std::string("0\r\nM\r\n").size();
   for (std::size_t length = 0; length < original.size(); ++length) {
     const bool loaded = Reads(original.substr(0, length), *table);
@@ -302,7 +304,7 @@ TEST(CompaniesTextTruncation, EveryCutFailsUntilTheLastRowIsWhole) {
 TEST(CompaniesTextTruncation, OlderFilesCutInsideTheirRowsFail) {
   auto table = std::make_unique<TDatePrices>();
   for (const char* fixture : {"prices-v4.pr4", "prices-v1.pri"}) {
-    const std::string original = Fixture(fixture);
+    const std::string original = CompaniesFixture(fixture);
     const std::size_t lastRow = original.size() - (kRowChars + 2);
     for (std::size_t length = 0; length < original.size(); ++length)
       ASSERT_EQ(Reads(original.substr(0, length), *table), length > lastRow)
@@ -311,7 +313,7 @@ TEST(CompaniesTextTruncation, OlderFilesCutInsideTheirRowsFail) {
 }
 
 TEST_F(CompaniesTextFile, OtherFilesAreRefused) {
-  std::vector<std::string> lines = Lines(Fixture("prices-v7.pr7"));
+  std::vector<std::string> lines = Lines(CompaniesFixture("prices-v7.pr7"));
   lines[0] = "AC7";
   EXPECT_FALSE(LoadBytes(Joined(lines)));
   EXPECT_EQ(last.Status.code(), StatusCode::WrongKind);
@@ -325,7 +327,7 @@ TEST_F(CompaniesTextFile, OtherFilesAreRefused) {
   EXPECT_TRUE(ClosingPricesOnly);
   EXPECT_TRUE(last.Modified);
 
-  WriteBytes(dir / "prices.ocv", Fixture("prices-v7.pr7"));
+  WriteBytes(dir / "prices.ocv", CompaniesFixture("prices-v7.pr7"));
   EXPECT_FALSE(Load(dir / "prices.ocv"));
   EXPECT_FALSE(Load(dir / "absent.pr7"));
   EXPECT_EQ(last.Status.code(), StatusCode::NotFound);

@@ -34,7 +34,9 @@ using test::FixturePath;
 using test::ReadBytes;
 using test::WriteBytes;
 
-std::string Fixture(const std::string& name) { return ReadBytes(FixturePath("roundtrip/" + name)); }
+std::string RoundTripFixture(const std::string& name) {
+  return ReadBytes(FixturePath("roundtrip/" + name));
+}
 
 bool HoldsLineEnd(std::string_view text) { return text.find_first_of("\r\n") != std::string::npos; }
 
@@ -195,7 +197,7 @@ TEST_F(PortfolioRoundTrip, DamagedFilesLoadWithAReasonOrSaveAsTheyLoaded) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     auto p = std::make_unique<TPortfolio>();
-    const TPortfolioLoadResult result = ReadPortfolio(*p, Fixture(c.file));
+    const TPortfolioLoadResult result = ReadPortfolio(*p, RoundTripFixture(c.file));
     if (*c.reason) {
       EXPECT_FALSE(result.Status.ok());
       EXPECT_NE(result.Status.Text().find(c.reason), std::string::npos) << result.Status.Text();
@@ -216,7 +218,7 @@ TEST_F(PortfolioRoundTrip, DamagedFilesLoadWithAReasonOrSaveAsTheyLoaded) {
 
 TEST_F(PortfolioRoundTrip, ANumberBelowItsPrecisionIsKeptAsItIsWritten) {
   auto p = std::make_unique<TPortfolio>();
-  ASSERT_TRUE(ReadPortfolio(*p, Fixture("shares-1e-320.ac7")).Status.ok());
+  ASSERT_TRUE(ReadPortfolio(*p, RoundTripFixture("shares-1e-320.ac7")).Status.ok());
   EXPECT_EQ(p->Transactions.Rec(1).Number, 0.0);
   for (int n = 1; n <= p->Securities.Count(); ++n)
     EXPECT_TRUE(std::isfinite(p->Securities.Rec(n).BookCost)) << n;
@@ -226,7 +228,7 @@ TEST_F(PortfolioRoundTrip, TotalsBeyondTheLimitAreRefusedNeverWrittenAsInfinity)
   // Two purchases of just under the limit each: the Portfolio's total cost
   // passes it.
   auto p = std::make_unique<TPortfolio>();
-  ASSERT_TRUE(ReadPortfolio(*p, Fixture("amounts-near-limit.ac7")).Status.ok());
+  ASSERT_TRUE(ReadPortfolio(*p, RoundTripFixture("amounts-near-limit.ac7")).Status.ok());
   const TFileBytes file = PortfolioFileBytes(*p, {});
   ExpectRefused(file.Status);
   EXPECT_NE(file.Status.Text().find("beyond what the file can hold"), std::string::npos);
@@ -235,7 +237,7 @@ TEST_F(PortfolioRoundTrip, TotalsBeyondTheLimitAreRefusedNeverWrittenAsInfinity)
 
 TEST_F(PortfolioRoundTrip, NamesCopiedFromABinaryPriceFileSaveAndLoadBack) {
   test::TempDir temp;
-  WriteBytes(temp / "breaks.oc1", Fixture("line-breaks.oc1"));
+  WriteBytes(temp / "breaks.oc1", RoundTripFixture("line-breaks.oc1"));
   TPortfolio& p = Portfolio();
   p.Clear();
   TCompanies companies;
@@ -331,7 +333,7 @@ TEST_F(CompaniesRoundTrip, TablesOfRandomRecordsSaveAndLoadBack) {
 TEST_F(CompaniesRoundTrip, ABinaryPriceFileWithLineBreaksSavesAndLoadsBack) {
   // Its description, next and previous file, sort letter, the name and
   // code of its one name hold CR and LF, and its second price code CR.
-  WriteBytes(temp_ / "breaks.oc1", Fixture("line-breaks.oc1"));
+  WriteBytes(temp_ / "breaks.oc1", RoundTripFixture("line-breaks.oc1"));
   ASSERT_TRUE(Load(temp_ / "breaks.oc1"));
   ExpectNoLineEnds();
   const TDatePrices& table = *companies->Prices;
@@ -348,7 +350,7 @@ TEST_F(CompaniesRoundTrip, ABinaryPriceFileWithLineBreaksSavesAndLoadsBack) {
 TEST_F(CompaniesRoundTrip, CodesAndNamesFromADamagedDownloadListSaveAndLoadBack) {
   // The list's codes and names hold CR and LF.
   std::filesystem::create_directories(temp_ / "source");
-  WriteBytes(ListPath(), Fixture("line-breaks.ms3"));
+  WriteBytes(ListPath(), RoundTripFixture("line-breaks.ms3"));
   TDownloadList& list = DownloadList();
   list.SelectSource(1);
   MasterFiles.CurrentSource = 1;

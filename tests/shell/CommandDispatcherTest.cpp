@@ -12,11 +12,7 @@ namespace {
 
 using Id = TCommandId;
 
-std::string Joined(const test::TCallLog& log) {
-  std::string text;
-  for (const std::string& call : log) text += (text.empty() ? "" : "; ") + call;
-  return text;
-}
+using test::Joined;
 
 // The button every popup row is run from: left 100, top 50, 40 x 30.
 const TRect kButton{100, 50, 40, 30};

@@ -15,6 +15,13 @@ namespace tw::test {
 
 using TCallLog = std::vector<std::string>;
 
+// The calls of `log` in one line, "; " between them.
+inline std::string Joined(const TCallLog& log) {
+  std::string text;
+  for (const std::string& call : log) text += (text.empty() ? "" : "; ") + call;
+  return text;
+}
+
 inline std::string SenderText(TClickSender sender) {
   switch (sender) {
     case TClickSender::Button:

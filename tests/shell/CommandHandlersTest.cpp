@@ -12,11 +12,7 @@ namespace {
 
 using Id = TCommandId;
 
-std::string Joined(const test::TCallLog& log) {
-  std::string text;
-  for (const std::string& call : log) text += (text.empty() ? "" : "; ") + call;
-  return text;
-}
+using test::Joined;
 
 class CommandHandlersTest : public testing::Test {
  protected:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CurrentFile.h"
 #include "core/SetupFile.h"
 #include "shell/OptionsServices.h"
 
@@ -75,5 +76,12 @@ class FakeOptionsServices : public TOptionsServices {
  private:
   void Log(std::string call) { calls.push_back(std::move(call)); }
 };
+
+// The file `name` of `kind` as the open one.
+inline void LoadAsCurrent(int kind, const std::string& name) {
+  TCurrentFile file;
+  file.Name = name;
+  MakeCurrent(kind, file);
+}
 
 }  // namespace tw::test

@@ -29,12 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using Calls = std::vector<std::string>;
 
-void Load(int kind, const std::string& name) {
-  TCurrentFile file;
-  file.Name = name;
-  MakeCurrent(kind, file);
-}
-
 struct OptionsEnv {
   test::SettingsEnv env;
   test::MemoryCredentialStore store;
@@ -113,8 +107,8 @@ TEST(OperOptionsHost, OkWritesADeletionDateOnlyWhenChangedOrForAllFiles) {
   for (const auto& c : cases) {
     OptionsEnv e;
     if (c.loaded) {
-      Load(fkPortfolio, "mine");
-      Load(fkBank, "cash");
+      test::LoadAsCurrent(fkPortfolio, "mine");
+      test::LoadAsCurrent(fkBank, "cash");
     }
     DeletionDates.SameDiviDate = DeletionDates.SameBankDate = c.same;
     e.oper.Shown();
@@ -148,7 +142,7 @@ TEST(OperOptionsHost, OkStoresTheChosenTotalFileAndAddsTheTotalName) {
   };
   for (const auto& c : cases) {
     OptionsEnv e;
-    Load(fkPortfolio, "mine");
+    test::LoadAsCurrent(fkPortfolio, "mine");
     e.services.portDate = DeletionDates.DiviDate;
     e.oper.Shown();
     TOptionsInfoRules rules(e.oper);
@@ -168,7 +162,7 @@ TEST(OperOptionsHost, OkStoresTheChosenTotalFileAndAddsTheTotalName) {
 
 TEST(OperOptionsHost, CancelPutsBackFoldersOptionsAndLocksAndNothingElse) {
   OptionsEnv e;
-  Load(fkCompanies, "prices");
+  test::LoadAsCurrent(fkCompanies, "prices");
   const std::string other = (e.env.documents.path() / "Elsewhere").string();
   fs::create_directories(other);
   e.oper.Shown();
@@ -349,7 +343,7 @@ TEST(OptionsSettingsFiles, OkAfterOneMarginChangesExactlyThatKey) {
 TEST(OptionsSettingsFiles, OkWithNoChangeAndCancelAfterChangesWriteNothing) {
   OptionsEnv e;
   e.services.writeSettings = true;
-  Load(fkBank, "cash");
+  test::LoadAsCurrent(fkBank, "cash");
   const FilesOnDisc before = FilesOnDisc::Take();
 
   e.oper.Shown();

@@ -43,12 +43,6 @@ struct PagesEnv {
   }
 };
 
-void Load(int kind, const std::string& name) {
-  TCurrentFile file;
-  file.Name = name;
-  MakeCurrent(kind, file);
-}
-
 TEST(OptionsPathsPage, ATypedFolderMustBeAnExistingAbsoluteFolder) {
   struct Case {
     const char* name;
@@ -158,7 +152,7 @@ TEST(OptionsMiscOperPage, ManualUpdatingAppliesOnlyWithoutANormalSource) {
 
 TEST(OptionsInfoPage, LockBoxesFollowTheLoadedFiles) {
   PagesEnv e;
-  Load(fkCompanies, "rpi");
+  test::LoadAsCurrent(fkCompanies, "rpi");
   EXPECT_EQ(TOptionsInfoRules::LockCaption(fkPortfolio), "  -");
   EXPECT_FALSE(TOptionsInfoRules::LockEnabled(fkPortfolio));
   EXPECT_EQ(TOptionsInfoRules::LockCaption(fkCompanies), "  rpi.pr7");
@@ -187,7 +181,7 @@ TEST(OptionsInfoPage, AFullCompaniesFileIsRefusedAsTheTotalFile) {
   };
   for (const auto& c : cases) {
     PagesEnv e;
-    Load(fkPortfolio, "mine");
+    test::LoadAsCurrent(fkPortfolio, "mine");
     e.services.fullFiles = {"big.pr7"};
     TOptionsInfoRules rules(e.oper);
     rules.FillTotalFile();
@@ -217,7 +211,7 @@ TEST(OptionsDelePage, TheDateShownFollowsTheApplyToAllBoxAndTheLoadedFile) {
   };
   for (const auto& c : cases) {
     PagesEnv e;
-    if (c.loaded) Load(fkPortfolio, "mine");
+    if (c.loaded) test::LoadAsCurrent(fkPortfolio, "mine");
     DeletionDates.DiviDate = "03Mar03";
     DeletionDates.SameDiviDate = c.same;
     TOptionsDeleRules rules(e.oper);

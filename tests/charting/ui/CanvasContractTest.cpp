@@ -9,17 +9,14 @@
 #include <string>
 
 #include "charting/RecordingCanvas.h"
+#include "charting/ui/CanvasColours.h"
 #include "charting/ui/GoldenImage.h"
 #include "charting/ui/ImageCanvas.h"
 
 namespace tw {
 namespace {
 
-constexpr int32_t kBlack = 0x000000;
-constexpr int32_t kWhite = 0xFFFFFF;
-constexpr int32_t kRed = 0x0000FF;  // 0x00BBGGRR
-constexpr int32_t kBlue = 0xFF0000;
-constexpr int32_t kYellow = 0x00FFFF;
+using namespace test::bgr;
 constexpr int32_t kCream = 0xEFFFFF;
 
 using Drawing = std::function<void(ICanvas&)>;

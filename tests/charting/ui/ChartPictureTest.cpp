@@ -13,6 +13,7 @@
 #include "charting/ChartData.h"
 #include "charting/ChartTestNames.h"
 #include "charting/ItemDescriptions.h"
+#include "charting/ui/CanvasColours.h"
 #include "charting/ui/GoldenImage.h"
 #include "charting/ui/ImageCanvas.h"
 #include "core/ChartDefaults.h"
@@ -21,9 +22,7 @@
 namespace tw {
 namespace {
 
-constexpr int32_t kWhite = 0xFFFFFF;
-constexpr int32_t kRed = 0x0000FF;
-constexpr int32_t kBlue = 0xFF0000;
+using namespace test::bgr;
 
 class ChartPictureTest : public testing::Test {
  protected:

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QImage>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -87,6 +88,11 @@ inline void ExpectMatchesGolden(const QImage& picture, const std::string& name,
   const bool saved = actual.save(QString::fromStdString(actualPath.string()));
   ADD_FAILURE() << name << ": " << difference << "; the picture drawn is "
                 << (saved ? actualPath.string() : "not saved (the folder is not writable)");
+}
+
+// Whether a pixel is clearly a colour rather than a grey.
+inline bool IsColoured(QRgb p) {
+  return std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) > 40;
 }
 
 }  // namespace tw::test

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "charting/ui/GoldenImage.h"
 #include "charting/ui/PicturePrinter.h"
 #include "charting/ui/PrintOrSavePicture.h"
 #include "controls/ui/PrintingDlg.h"
@@ -21,7 +22,7 @@ namespace tw {
 namespace {
 
 constexpr TRgb kBack{255, 255, 230};
-constexpr TRgb kRed{220, 0, 0};
+constexpr TRgb kPictureRed{220, 0, 0};
 
 QString RunTool(const QString& program, const QStringList& arguments) {
   QProcess process;
@@ -38,12 +39,11 @@ QString PdfPageSize(const QString& file) {
 }
 
 // A chart screen of red with its margin and frame.
-TScreenPicture Framed(bool) { return FramedScreenPicture(TPicture(300, 200, kRed), kBack, 1); }
+TScreenPicture Framed(bool) {
+  return FramedScreenPicture(TPicture(300, 200, kPictureRed), kBack, 1);
+}
 
 bool IsWhite(QRgb p) { return qRed(p) > 245 && qGreen(p) > 245 && qBlue(p) > 245; }
-bool IsColoured(QRgb p) {
-  return std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) > 40;
-}
 
 class PicturePrinterTest : public ::testing::Test {
  protected:
@@ -175,13 +175,14 @@ TEST_F(PicturePrinterTest, ColorOffPrintsMonochromeAndSavesColour) {
     const QImage page = Page();
     bool coloured = false;
     for (int y = 0; y < page.height() && !coloured; ++y)
-      for (int x = 0; x < page.width() && !coloured; ++x) coloured = IsColoured(page.pixel(x, y));
+      for (int x = 0; x < page.width() && !coloured; ++x)
+        coloured = test::IsColoured(page.pixel(x, y));
     EXPECT_EQ(coloured, color == 1);
 
     const std::filesystem::path png = dir_ / "chart.png";
     ASSERT_TRUE(PrintOrSavePicture(png, 1, render).ok());
     const QImage saved(QString::fromStdString(png.string()));
-    EXPECT_EQ(saved.pixel(20, 20), qRgb(kRed.Red, kRed.Green, kRed.Blue));
+    EXPECT_EQ(saved.pixel(20, 20), qRgb(kPictureRed.Red, kPictureRed.Green, kPictureRed.Blue));
     EXPECT_EQ(asked, (std::vector<bool>{color == 0, false}));
   }
 }

@@ -24,6 +24,7 @@
 #include "charting/PlotStopLoss.h"
 #include "charting/PlotTrend.h"
 #include "charting/RecordingCanvas.h"
+#include "charting/ui/CanvasColours.h"
 #include "charting/ui/GoldenImage.h"
 #include "charting/ui/ImageCanvas.h"
 #include "support/TestFiles.h"
@@ -32,8 +33,7 @@ namespace tw {
 namespace {
 
 constexpr int kWidth = 240, kHeight = 160;
-constexpr int32_t kBlack = 0x000000, kBlue = 0xFF0000, kRed = 0x0000FF, kGreen = 0x008000,
-                  kGrey = 0x808080, kPurple = 0x800080, kTeal = 0x808000;
+using namespace test::bgr;
 
 TCurrentData ReadSeries(const std::string& name) {
   std::ifstream file(test::FixturePath("charting/plots/" + name + "/series.txt"));

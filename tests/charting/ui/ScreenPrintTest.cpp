@@ -13,6 +13,7 @@
 
 #include "charting/ScreenFakes.h"
 #include "charting/ScreenFixture.h"
+#include "charting/ui/GoldenImage.h"
 #include "charting/ui/ScreenPanel.h"
 #include "controls/ui/ReportPrinter.h"
 #include "core/ChartDefaults.h"
@@ -38,10 +39,6 @@ int LargestDifference(const QImage& image, const TPicture& picture) {
                           std::abs(qBlue(a) - b.Blue)});
     }
   return largest;
-}
-
-bool IsColoured(QRgb p) {
-  return std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) > 40;
 }
 
 class ScreenPrintTest : public ::testing::Test {
@@ -153,7 +150,8 @@ TEST_F(ScreenPrintTest, APrintIsInColourOnlyWithTheColorSettingOn) {
     EXPECT_GT(page.width(), page.height());  // landscape
     bool coloured = false;
     for (int y = 0; y < page.height() && !coloured; ++y)
-      for (int x = 0; x < page.width() && !coloured; ++x) coloured = IsColoured(page.pixel(x, y));
+      for (int x = 0; x < page.width() && !coloured; ++x)
+        coloured = test::IsColoured(page.pixel(x, y));
     EXPECT_EQ(coloured, color == 1);
   }
 }

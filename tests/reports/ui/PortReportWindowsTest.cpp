@@ -49,7 +49,7 @@ namespace tw {
 namespace {
 
 // Stands in for the modal dialogs: counts and answers.
-class FakeSpecify : public TReportSpecifyDialogs {
+class FakeSpecifyDialogs : public TReportSpecifyDialogs {
  public:
   bool Offers(int) const override { return true; }
   bool Execute(int tag) override {
@@ -107,7 +107,7 @@ class PortReportWindowsTest : public testing::Test {
   TPortWindowHost host{area, main};
   TPortSwitch control{GenSwitch(), Portfolio(), host};
   TPortReportsBinding reports{host, control, dispatcher, &main};
-  FakeSpecify specify;
+  FakeSpecifyDialogs specify;
 };
 
 TEST_F(PortReportWindowsTest, OpenersMakeMaximiseAndSpecifyTheRealWindows) {

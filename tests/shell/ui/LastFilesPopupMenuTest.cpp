@@ -32,7 +32,7 @@ class FakeOwner : public TRecentFilesOwner {
 
 // The menu's entries in order: captions, "*" after a pinned one, "-" for
 // separators.
-std::string Layout(QMenu* menu) {
+std::string MarkedLayout(QMenu* menu) {
   std::string layout;
   for (QAction* action : menu->actions()) {
     if (!layout.empty()) layout += "|";
@@ -79,11 +79,11 @@ class LastFilesPopupMenuTest : public testing::Test {
 };
 
 TEST_F(LastFilesPopupMenuTest, ListsEachKindAndAllTogether) {
-  EXPECT_EQ(Layout(menus.Combined()),
+  EXPECT_EQ(MarkedLayout(menus.Combined()),
             "Smith.ac7*|/media/usb/Jones.ac7|R&&D.ac7|-| -|-|Shares.pr7|-");
-  EXPECT_EQ(Layout(menus.OfKind(fkPortfolio)), "Smith.ac7*|/media/usb/Jones.ac7|R&&D.ac7");
-  EXPECT_EQ(Layout(menus.OfKind(fkBank)), " -");
-  EXPECT_EQ(Layout(menus.OfKind(fkCompanies)), "Shares.pr7");
+  EXPECT_EQ(MarkedLayout(menus.OfKind(fkPortfolio)), "Smith.ac7*|/media/usb/Jones.ac7|R&&D.ac7");
+  EXPECT_EQ(MarkedLayout(menus.OfKind(fkBank)), " -");
+  EXPECT_EQ(MarkedLayout(menus.OfKind(fkCompanies)), "Shares.pr7");
   EXPECT_EQ(menus.OfKind(fkTips), nullptr);
   // Hints are always the full path.
   EXPECT_EQ(Entry(menus.Combined(), "Smith.ac7")->toolTip(), "/docs/Portfolio/Smith.ac7");
@@ -138,12 +138,12 @@ TEST_F(LastFilesPopupMenuTest, PopupEditsChangeTheListAndTheMenus) {
   run("/media/usb/Jones.ac7", "&Pin entry in position");
   EXPECT_TRUE(owner.lists[fkPortfolio][1].Pinned);
   // Pinning marks the entry in both lists without rebuilding them.
-  EXPECT_EQ(Layout(menus.Combined()),
+  EXPECT_EQ(MarkedLayout(menus.Combined()),
             "Smith.ac7*|/media/usb/Jones.ac7*|R&&D.ac7|-| -|-|Shares.pr7|-");
   run("R&&D.ac7", "&Raise entry in list");
-  EXPECT_EQ(Layout(portfolio), "Smith.ac7*|R&&D.ac7|/media/usb/Jones.ac7*");
+  EXPECT_EQ(MarkedLayout(portfolio), "Smith.ac7*|R&&D.ac7|/media/usb/Jones.ac7*");
   run("Smith.ac7", "Remo&ve entry from list");
-  EXPECT_EQ(Layout(portfolio), "R&&D.ac7|/media/usb/Jones.ac7*");
+  EXPECT_EQ(MarkedLayout(portfolio), "R&&D.ac7|/media/usb/Jones.ac7*");
   EXPECT_EQ(owner.lists[fkPortfolio][2].FileName, "");
   EXPECT_EQ(owner.edits, 3);
   portfolio->hide();
@@ -176,7 +176,7 @@ TEST_F(LastFilesPopupMenuTest, ARightClickShowsThePopupInsteadOfOpening) {
             "(&Pin entry in position)|&Unpin entry|Remo&ve entry from list|(&Raise entry in "
             "list)|L&ower entry in list");
   EXPECT_TRUE(owner.opened.empty());
-  EXPECT_EQ(Layout(menus.OfKind(fkPortfolio)), "/media/usb/Jones.ac7|Smith.ac7*|R&&D.ac7");
+  EXPECT_EQ(MarkedLayout(menus.OfKind(fkPortfolio)), "/media/usb/Jones.ac7|Smith.ac7*|R&&D.ac7");
   // The stand-in has no popup, and a right click does not open it either.
   rightClick(" -");
   EXPECT_TRUE(owner.opened.empty());

@@ -28,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool StartUpDone() { return !GenSwitch().StartingUp; }
+using test::StartUpDone;
 
 // Starts the program and waits for its start-up work; the test then uses
 // the window and ends the run with Close.

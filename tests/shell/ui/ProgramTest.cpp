@@ -43,7 +43,7 @@ Log UpAndDown(const Log& names) {
   return log;
 }
 
-bool StartUpDone() { return !GenSwitch().StartingUp; }
+using test::StartUpDone;
 
 TEST(Program, ObjectsComeUpInOrderGoInReverseAndTheMainWindowGoesLastUnbound) {
   test::ProgramEnv env;

@@ -20,6 +20,9 @@
 
 namespace tw::test {
 
+// Whether the program has finished its start-up work.
+inline bool StartUpDone() { return !GenSwitch().StartingUp; }
+
 struct ProgramEnv {
   ProgramStateGuard state;
   TempDir root;
