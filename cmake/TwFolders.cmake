@@ -76,8 +76,8 @@ function(tw_tests folder)
     add_executable(${target} ${ui_tests})
     target_link_libraries(${target} PRIVATE ${ui_lib} tw_test_support_ui Qt6::Test)
     tw_test_program(${target} tw_test_pch_ui)
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    tw_add_test_run(${target})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   endif()
 endfunction()
 
@@ -86,7 +86,15 @@ function(tw_model_test_program target name)
   target_link_libraries(${target} PRIVATE tw_${name} tw_test_support GTest::gmock_main)
   tw_test_program(${target} tw_test_pch)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+  tw_add_test_run(${target})
+endfunction()
+
+# A test program runs whole, as one test: starting a process per test case
+# cost ten times the tests' own work, and one process also shows a test that
+# leaves program-wide state behind for the next. A failure prints only the
+# failed cases with their messages.
+function(tw_add_test_run target)
+  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
 endfunction()
 
 # Build settings every test program shares.

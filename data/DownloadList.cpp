@@ -110,6 +110,11 @@ void TDownloadList::Close() {
   GenSwitch().SetBusy(false);
 }
 
+void TDownloadList::Deselect() {
+  Close();
+  source_ = -1;
+}
+
 void TDownloadList::Refresh() { lastRecord_ = std::max(0, file_.RecordCount() - 1); }
 
 bool TDownloadList::ReadBytes(int n, TDownloadRecordBytes& bytes) {

@@ -52,6 +52,9 @@ class TDownloadList {
   // with a message, when it cannot be.
   bool Open();
   void Close();
+  // Closes the file and selects no source, so that the next SelectSource
+  // binds the list to its source's folder afresh.
+  void Deselect();
 
   int Source() const { return source_; }
   bool Selected() const { return source_ > 0; }

@@ -23,8 +23,14 @@ class DownloadListTestBase : public ::testing::Test {
     MasterFiles.Sources[1].Path = (temp_.path() / "source").string();
     MasterFiles.Sources[1].ListFile = "prices";
     SetProgPath(temp_.path() / "program");
+    // An earlier test of the same program may have left the program-wide
+    // list bound to its own, now deleted, source folder.
+    DownloadList().Deselect();
   }
-  ~DownloadListTestBase() override { SetProgPath(); }
+  ~DownloadListTestBase() override {
+    DownloadList().Deselect();
+    SetProgPath();
+  }
 
   std::string ListPath() const { return (temp_.path() / "source" / "prices.ms3").string(); }
 
