@@ -59,7 +59,7 @@ enum class FileQuestion { Open, SaveAs, NewFile, Rename, Description };
 // and Description.
 struct FileNameAnswer {
   std::string name;
-  std::string description;
+  std::string description{};
 };
 
 struct FileNameRequest {

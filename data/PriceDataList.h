@@ -16,11 +16,11 @@ struct TPriceDataRec {
   std::string Name;
   std::string Code;
   double Price = 0;  // latest closing price
-  std::string Date;  // date text of that price
+  std::string Date{};  // date text of that price
   // Period kind of the file: 1, 2, 5 or 9 for the kinds 0, 1, 2 and others.
   int Kind = 1;
   double SecondValue = 0;
-  std::string SecondText;  // sort key 5
+  std::string SecondText{};  // sort key 5
 };
 
 // Everything empty or zero; the kind 1.

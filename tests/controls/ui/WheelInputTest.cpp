@@ -10,8 +10,8 @@ namespace tw {
 namespace {
 
 struct Delta {
-  QPoint angle;
-  QPoint pixels;
+  QPoint angle{};
+  QPoint pixels{};
   Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
