@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QWindow>
 #include <chrono>
+#include <utility>
 
 #include "BenchFolder.h"
 #include "BenchWidgets.h"
@@ -147,7 +148,7 @@ void OpenBesideBareLoad(benchmark::State& state) {
     loading += Clock::now() - opened;
   }
   // Every open asked its question once and loaded without a message.
-  if (program.port.fileRequests.size() != state.iterations() || !program.port.messages.empty() ||
+  if (std::cmp_not_equal(program.port.fileRequests.size(), state.iterations()) || !program.port.messages.empty() ||
       Current(fkPortfolio).Path != path.string())
     state.SkipWithError("not opened");
   state.counters["open"] = benchmark::Counter(opening.count(), benchmark::Counter::kAvgIterations);
