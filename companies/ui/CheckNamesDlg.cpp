@@ -14,7 +14,6 @@
 #include "core/MessageBox.h"
 #include "core/OptPresentation.h"
 #include "core/ui/DialogHelp.h"
-#include "core/ui/DialogPlacement.h"
 
 namespace tw {
 
@@ -27,7 +26,7 @@ int lastPageTab = 1;
 }  // namespace
 
 TCheckNamesDlg::TCheckNamesDlg(QWidget* owner)
-    : QDialog(owner), tabs_(new QTabWidget(this)), report_(nullptr), print_(nullptr) {
+    : TPlacedDialog(owner), tabs_(new QTabWidget(this)), report_(nullptr), print_(nullptr) {
   setWindowTitle(tr("Name Check"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
@@ -87,8 +86,7 @@ void TCheckNamesDlg::PrintOrSaveReport(int mode, const std::string& path, int co
 
 void TCheckNamesDlg::showEvent(QShowEvent* event) {
   GenSwitch().Reports.NameCheck = this;
-  CentreOnMainForm(parentWidget(), this);
-  QDialog::showEvent(event);
+  TPlacedDialog::showEvent(event);
   if (page_ == nullptr) {
     switching_ = true;
     tabs_->setCurrentIndex(lastPageTab);
@@ -100,7 +98,7 @@ void TCheckNamesDlg::showEvent(QShowEvent* event) {
 void TCheckNamesDlg::hideEvent(QHideEvent* event) {
   FreePage();
   if (GenSwitch().Reports.NameCheck == this) GenSwitch().Reports.NameCheck = nullptr;
-  QDialog::hideEvent(event);
+  TPlacedDialog::hideEvent(event);
 }
 
 void TCheckNamesDlg::TabChanged(int index) {

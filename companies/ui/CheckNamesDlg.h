@@ -6,13 +6,13 @@
 // filters and sort column. The page chosen last is the start page of the
 // next showing in this run. While the report shows, the program's print
 // and save-report commands reach it.
-#include <QDialog>
 #include <array>
 #include <optional>
 
 #include "companies/NameCheckPage.h"
 #include "companies/ui/NameCheckDlg.h"
 #include "core/ReportOutput.h"
+#include "core/ui/PlacedDialog.h"
 
 class QPushButton;
 class QTabWidget;
@@ -22,7 +22,7 @@ namespace tw {
 class TCheckNamesPage;
 class TMyReport;
 
-class TCheckNamesDlg : public QDialog, public TNameCheckReport {
+class TCheckNamesDlg : public TPlacedDialog, public TNameCheckReport {
   Q_OBJECT
  public:
   static constexpr int kPortfolioPage = 1;

@@ -15,7 +15,6 @@
 #include "core/FileKinds.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/DialogHelp.h"
-#include "core/ui/DialogPlacement.h"
 
 namespace tw {
 
@@ -63,7 +62,7 @@ QLabel* Panel(QWidget* parent) {
 
 TListCompaniesDlg::TListCompaniesDlg(const TPriceDataList& index, const std::string& latestDate,
                                      QWidget* owner)
-    : QDialog(owner),
+    : TPlacedDialog(owner),
       table_(new TListCompNamesTable(model_, this)),
       grid_(new QTableView(this)),
       latest_(new QLabel(this)),
@@ -130,11 +129,6 @@ TListCompaniesDlg::TListCompaniesDlg(const TPriceDataList& index, const std::str
   SetHighlighted(highlighted);
   UpdatePanels();
   resize(720, 480);
-}
-
-void TListCompaniesDlg::showEvent(QShowEvent* event) {
-  CentreOnMainForm(parentWidget(), this);
-  QDialog::showEvent(event);
 }
 
 int TListCompaniesDlg::Highlighted() const {

@@ -3,11 +3,11 @@
 // the names index taken when the dialog is made (companies/
 // ListCompNames.h), sortable by its column headings while "Sort" is down.
 // Open closes the dialog and leaves the entry for the caller to open.
-#include <QDialog>
 #include <optional>
 
 #include "companies/ListCompNames.h"
 #include "companies/ui/NameCheckDlg.h"
+#include "core/ui/PlacedDialog.h"
 
 class QLabel;
 class QTableView;
@@ -18,7 +18,7 @@ namespace tw {
 
 class TListCompNamesTable;
 
-class TListCompaniesDlg : public QDialog {
+class TListCompaniesDlg : public TPlacedDialog {
   Q_OBJECT
  public:
   // latestDate: the latest date the index build met.
@@ -33,9 +33,6 @@ class TListCompaniesDlg : public QDialog {
   int Highlighted() const;
   void SortByColumn(int column);
   const std::optional<TNameCheckOpenRequest>& OpenRequest() const { return request_; }
-
- protected:
-  void showEvent(QShowEvent* event) override;
 
  private:
   void SetHighlighted(int row);

@@ -6,7 +6,6 @@
 #include "companies/ui/CheckNamesPage.h"
 #include "core/FileKinds.h"
 #include "core/ui/DialogHelp.h"
-#include "core/ui/DialogPlacement.h"
 
 namespace tw {
 
@@ -16,7 +15,7 @@ TNameCheckOpenRequest OpenRequestOf(TNameCheckKind kind, const TAllDataRec& entr
 }
 
 TNameCheckDlg::TNameCheckDlg(TNameCheckKind kind, int helpContext, QWidget* owner)
-    : QDialog(owner), helpContext_(helpContext) {
+    : TPlacedDialog(owner), helpContext_(helpContext) {
   setWindowTitle(tr("Check Names"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
@@ -41,11 +40,6 @@ void TNameCheckDlg::SetCheckKind(int check) {
   state.Filter = FilterOfCheck(page_->Model().Kind(), check);
   state.Current = page_->Model().Kind() == TNameCheckKind::Portfolio;
   page_->SetState(state);
-}
-
-void TNameCheckDlg::showEvent(QShowEvent* event) {
-  CentreOnMainForm(parentWidget(), this);
-  QDialog::showEvent(event);
 }
 
 TCompNameCheckDlg::TCompNameCheckDlg(QWidget* owner)

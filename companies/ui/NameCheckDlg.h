@@ -3,10 +3,10 @@
 // Companies files (TCompNameCheckDlg, checks 1..5) or Portfolio files
 // (TPortNameCheckDlg, checks 1..4). They always read the files afresh.
 // Open closes the dialog and leaves the entry for the caller to open.
-#include <QDialog>
 #include <optional>
 
 #include "companies/NameCheckPage.h"
+#include "core/ui/PlacedDialog.h"
 
 namespace tw {
 
@@ -22,7 +22,7 @@ struct TNameCheckOpenRequest {
 };
 TNameCheckOpenRequest OpenRequestOf(TNameCheckKind kind, const TAllDataRec& entry);
 
-class TNameCheckDlg : public QDialog {
+class TNameCheckDlg : public TPlacedDialog {
   Q_OBJECT
  public:
   // Sets the page's filter from the check number; call before showing.
@@ -32,7 +32,6 @@ class TNameCheckDlg : public QDialog {
 
  protected:
   TNameCheckDlg(TNameCheckKind kind, int helpContext, QWidget* owner);
-  void showEvent(QShowEvent* event) override;
 
  private:
   TCheckNamesPage* page_;

@@ -7,11 +7,10 @@
 #include "core/UiPort.h"
 #include "core/ui/DialogFonts.h"
 #include "core/ui/DialogHelp.h"
-#include "core/ui/DialogPlacement.h"
 
 namespace tw {
 
-TOkCancelDialog::TOkCancelDialog(QWidget* parent) : QDialog(parent) {
+TOkCancelDialog::TOkCancelDialog(QWidget* parent) : TPlacedDialog(parent) {
   SetDialogFont(this);
   auto* layout = new QVBoxLayout(this);
   body_ = new QVBoxLayout;
@@ -33,11 +32,14 @@ void TOkCancelDialog::CentreWhenShown(QWidget* focus) {
 }
 
 void TOkCancelDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  TPlacedDialog::showEvent(event);
   if (!centred_) return;
   SetDialogFont(this);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
   if (showFocus_) showFocus_->setFocus();
+}
+
+void TOkCancelDialog::Place() {
+  if (centred_) TPlacedDialog::Place();
 }
 
 }  // namespace tw

@@ -2,7 +2,7 @@
 // The shape the program's small modal dialogs share: their fields above a
 // row of "OK", "Cancel" and "&Help". exec() gives mrOk or mrCancel (the
 // modal results of the UI port); Esc and closing the window are Cancel.
-#include <QDialog>
+#include "core/ui/PlacedDialog.h"
 
 class QDialogButtonBox;
 class QPushButton;
@@ -10,7 +10,7 @@ class QVBoxLayout;
 
 namespace tw {
 
-class TOkCancelDialog : public QDialog {
+class TOkCancelDialog : public TPlacedDialog {
   Q_OBJECT
  public:
   explicit TOkCancelDialog(QWidget* parent);
@@ -32,6 +32,7 @@ class TOkCancelDialog : public QDialog {
   // gives it itself). A dialog that places itself does not ask for this.
   void CentreWhenShown(QWidget* focus = nullptr);
   void showEvent(QShowEvent* event) override;
+  void Place() override;
 
  private:
   QVBoxLayout* body_;

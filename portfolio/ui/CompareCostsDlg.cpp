@@ -15,7 +15,6 @@
 #include "core/OptTaxCosts.h"
 #include "core/UiPort.h"
 #include "core/ui/DialogFonts.h"
-#include "core/ui/DialogPlacement.h"
 #include "core/ui/ScrollBarSetup.h"
 #include "data/Portfolio.h"
 #include "portfolio/ui/MoneyField.h"
@@ -31,7 +30,7 @@ constexpr int kRowsHeight = 200;
 
 }  // namespace
 
-TCompareCostsDlg::TCompareCostsDlg(QWidget* parent) : QDialog(parent) {
+TCompareCostsDlg::TCompareCostsDlg(QWidget* parent) : TPlacedDialog(parent) {
   setWindowTitle(QStringLiteral("Comparison of dealing costs"));
   SetDialogFont(this);
 
@@ -83,14 +82,13 @@ TCompareCostsDlg::TCompareCostsDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void TCompareCostsDlg::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  TPlacedDialog::showEvent(event);
   SetDialogFont(this);
   grid_->AddStringColumn(kName, 24, 'L', "Broker's name");
   grid_->AddRealColumn(kCosts, 12, 'R', "Dealing costs", 2);
   LayOut();
   LoadRows();
   netCostEdit_->SetAmount(Compare.NetValue);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
 }
 
 void TCompareCostsDlg::LayOut() {

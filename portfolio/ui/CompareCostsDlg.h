@@ -4,8 +4,8 @@
 // Compare (brokers, rates, sign, net value, the broker to start on) and
 // CloseMode, runs exec() and, on mrOk, reads Compare.ChosenBroker. The
 // dialog works on its own copy of everything and changes nothing else.
-#include <QDialog>
 
+#include "core/ui/PlacedDialog.h"
 #include "portfolio/CompareCosts.h"
 
 class QGroupBox;
@@ -18,7 +18,7 @@ namespace tw {
 class TDataGrid;
 class TNumberEdit;
 
-class TCompareCostsDlg : public QDialog {
+class TCompareCostsDlg : public TPlacedDialog {
   Q_OBJECT
  public:
   explicit TCompareCostsDlg(QWidget* parent = nullptr);

@@ -15,7 +15,7 @@
 
 namespace tw {
 
-TShowDealCostsDlg::TShowDealCostsDlg(QWidget* parent) : QDialog(parent) {
+TShowDealCostsDlg::TShowDealCostsDlg(QWidget* parent) : TPlacedDialog(parent) {
   setWindowTitle(QStringLiteral("Dealing costs"));
   setModal(false);
   SetDialogFont(this);
@@ -109,21 +109,24 @@ void TShowDealCostsDlg::Typed(const TMoneyField& field, bool (TShowDealCosts::*t
 }
 
 void TShowDealCostsDlg::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (Costs.Owner && OwnerWindow) {
-    move(OwnerWindow->x() + 24, OwnerWindow->y() - 60);
-    KeepOnScreen(this);
-  } else if (parentWidget()) {
-    CentreOnMainForm(parentWidget()->window(), this);
-  }
+  TPlacedDialog::showEvent(event);
   Activate();
+}
+
+void TShowDealCostsDlg::Place() {
+  if (!Costs.Owner || !OwnerWindow) {
+    TPlacedDialog::Place();
+    return;
+  }
+  move(OwnerWindow->x() + 24, OwnerWindow->y() - 60);
+  KeepOnScreen(this);
 }
 
 bool TShowDealCostsDlg::event(QEvent* event) {
   // Coming back to the dialog takes the owner's figures again: it may have
   // changed its price, number or broker meanwhile.
   if (event->type() == QEvent::WindowActivate && isVisible()) Activate();
-  return QDialog::event(event);
+  return TPlacedDialog::event(event);
 }
 
 }  // namespace tw

@@ -3,8 +3,7 @@
 // shown beside it without blocking it. The user may type over any item or
 // the costs to use; every change goes back at once to the owner the
 // dialog was given (Costs.Owner) and to no other.
-#include <QDialog>
-
+#include "core/ui/PlacedDialog.h"
 #include "portfolio/ShowDealCosts.h"
 #include "portfolio/ui/MoneyField.h"
 
@@ -13,7 +12,7 @@ class QPushButton;
 
 namespace tw {
 
-class TShowDealCostsDlg : public QDialog {
+class TShowDealCostsDlg : public TPlacedDialog {
   Q_OBJECT
  public:
   // The parent is the main window, over which the dialog centres when it
@@ -47,6 +46,7 @@ class TShowDealCostsDlg : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
+  void Place() override;
 
  private:
   void ShowFigures();

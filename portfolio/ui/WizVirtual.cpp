@@ -18,7 +18,6 @@
 #include "core/ui/Cp1252.h"
 #include "core/ui/DialogFonts.h"
 #include "core/ui/DialogHelp.h"
-#include "core/ui/DialogPlacement.h"
 #include "core/ui/EnterKey.h"
 #include "core/ui/FileNameValidator.h"
 
@@ -56,7 +55,7 @@ QWidget* Page(QLabel* title, const std::initializer_list<QWidget*>& body) {
 
 }  // namespace
 
-TWizVirtual::TWizVirtual(QWidget* parent) : QDialog(parent) {
+TWizVirtual::TWizVirtual(QWidget* parent) : TPlacedDialog(parent) {
   setWindowTitle(QStringLiteral("Start a Practice Portfolio"));
   SetDialogFont(this);
   pages_ = new QStackedWidget;
@@ -250,17 +249,12 @@ void TWizVirtual::LeaveName(QLineEdit* edit) {
   UpdateButtons();
 }
 
-void TWizVirtual::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (parentWidget()) CentreOnMainForm(parentWidget()->window(), this);
-}
-
 bool TWizVirtual::eventFilter(QObject* watched, QEvent* event) {
   // Leaving a name for Cancel checks nothing: the wizard is closing.
   if (event->type() == QEvent::FocusOut && (watched == portName_ || watched == bankName_) &&
       cancel_ && !cancel_->underMouse())
     LeaveName(static_cast<QLineEdit*>(watched));
-  return QDialog::eventFilter(watched, event);
+  return TPlacedDialog::eventFilter(watched, event);
 }
 
 }  // namespace tw

@@ -3,9 +3,9 @@
 // Portfolio, the new Bank file, its opening balance and the summary) with
 // Back, Next (Finish on the last page), Cancel and Help. The rules are
 // TWizVirtualModel's.
-#include <QDialog>
 #include <array>
 
+#include "core/ui/PlacedDialog.h"
 #include "portfolio/WizVirtualModel.h"
 
 class QLabel;
@@ -17,7 +17,7 @@ namespace tw {
 
 class TNumberEdit;
 
-class TWizVirtual : public QDialog {
+class TWizVirtual : public TPlacedDialog {
   Q_OBJECT
  public:
   explicit TWizVirtual(QWidget* parent = nullptr);
@@ -36,7 +36,6 @@ class TWizVirtual : public QDialog {
   QPushButton* CancelBtn() const { return cancel_; }
 
  protected:
-  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

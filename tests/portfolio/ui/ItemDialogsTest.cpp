@@ -172,6 +172,22 @@ TEST_F(ItemDialogsTest, ASecurityIsItsNameWithItsType) {
   }
 }
 
+// Add mode hides the deletion warning as the dialog opens: the dialog is
+// centred by the size it opens with, not the size it was built with.
+TEST_F(ItemDialogsTest, TheSecurityDialogOpensCentredOverItsOwnerInEveryMode) {
+  QWidget main;
+  main.setGeometry(100, 100, 800, 600);
+  main.show();
+  for (const int mode : {imAdd, imEdit, imDelete}) {
+    TSecurityDlg dialog(portfolio.Securities, portfolio.Instruments, portfolio.Currencies.Base(),
+                        lookup, &picker, &main);
+    dialog.LoadRecord(mode == imAdd ? Fresh() : portfolio.Securities.Rec(1), mode);
+    Show(dialog);
+    const QPoint offset = dialog.frameGeometry().center() - main.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << "mode " << mode;
+  }
+}
+
 TEST_F(ItemDialogsTest, AddModeFillsTheCodeAndTheTypeBringsItsBuySell) {
   lookup.codes = {{"GAMMA HOLDINGS", "GAM"}};
   auto dialog = SecurityDlg(imAdd, Fresh());
