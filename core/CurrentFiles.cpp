@@ -16,6 +16,7 @@
 #include "core/PathUtils.h"
 #include "core/RecentFiles.h"
 #include "core/TextCompare.h"
+#include "core/TrashFailure.h"
 #include "core/WindowTags.h"
 
 namespace tw {
@@ -392,11 +393,8 @@ bool TCurrentFiles::DeleteFileOfKind(int kind) {
                  ShownDiscName(path) + "\r\r" + "Do you want to move this file to the trash?",
                  false, MsgKind::Confirmation, mbYesNo) != mrYes)
     return false;
-  if (FileExists(path) && !(gen_.MainForm && gen_.MainForm->MoveToTrash(path))) {
-    TaskMsgDlg("Cannot Delete File",
-               ShownDiscName(path) + "\r\r" +
-                   "The file could not be moved to the trash, so it has been kept.",
-               false, MsgKind::Warning, mbOK);
+  if (const TStatus trashed = TrashFile(path); !trashed.ok()) {
+    TellTrashFailure(path, trashed);
     return false;
   }
   ClearFileData(kind);
@@ -404,6 +402,12 @@ bool TCurrentFiles::DeleteFileOfKind(int kind) {
   gen_.ShowCurrentFile(kind);
   gen_.UpdateMenus();
   return true;
+}
+
+TStatus TCurrentFiles::TrashFile(const std::string& path) {
+  if (!FileExists(path)) return TStatus::Ok();
+  if (!gen_.MainForm) return TStatus::Of(StatusCode::Refused, "there is no trash to move it to");
+  return gen_.MainForm->MoveToTrash(path);
 }
 
 void TCurrentFiles::ClearFileData(int kind) {

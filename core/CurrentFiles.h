@@ -108,6 +108,8 @@ class TCurrentFiles : public TLoadPassHost {
   // The document's passes after a load; what they change marks the file
   // modified. Files they load in turn leave this load's status alone.
   void RunLoadPasses(int kind);
+  // Moves the file, when it exists, to the trash through the main window.
+  TStatus TrashFile(const std::string& path);
   void TellController(int kind);
   void OpenEntryWindow(int kind);
   bool CreateMatchingCompaniesFile();

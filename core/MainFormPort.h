@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Status.h"
+
 namespace tw {
 
 // A child window as the model knows it: a number that stays unique for the
@@ -40,8 +42,8 @@ class TMainFormPort {
   virtual void WakeMessageLoop() = 0;
   // Rebuilds the recent-file menus from the recent lists.
   virtual void RebuildRecentMenus() = 0;
-  // Moves the file to the desktop's trash; false when it could not.
-  virtual bool MoveToTrash(const std::string& path) = 0;
+  // Moves the file to the desktop's trash; on failure, why not.
+  virtual TStatus MoveToTrash(const std::string& path) = 0;
 };
 
 }  // namespace tw

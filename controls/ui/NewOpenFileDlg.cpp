@@ -27,6 +27,7 @@
 #include "core/PathUtils.h"
 #include "core/ShortenPath.h"
 #include "core/Trash.h"
+#include "core/TrashFailure.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/DialogFonts.h"
@@ -334,8 +335,7 @@ void TNewOpenFileDlg::DeleteSelectedFile() {
                  true, MsgKind::Confirmation, mbYesNo) != mrYes)
     return;
   if (const TStatus status = MoveToTrash(path); !status.ok()) {
-    TaskMsgDlg("Cannot Delete File", ShownDiscName(path) + "\r\r" + status.Sentence(), true,
-               MsgKind::Warning, mbOK);
+    TellTrashFailure(path, status);
     return;
   }
   const int row = std::max(0, grid_->currentRow());

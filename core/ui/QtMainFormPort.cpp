@@ -92,6 +92,6 @@ void QtMainFormPort::WakeMessageLoop() {
     dispatcher->wakeUp();
 }
 
-bool QtMainFormPort::MoveToTrash(const std::string& path) { return tw::MoveToTrash(path).ok(); }
+TStatus QtMainFormPort::MoveToTrash(const std::string& path) { return tw::MoveToTrash(path); }
 
 }  // namespace tw

@@ -42,7 +42,7 @@ class QtMainFormPort : public TMainFormPort {
   void RebuildRecentMenus() override {
     if (OnRebuildRecentMenus) OnRebuildRecentMenus();
   }
-  bool MoveToTrash(const std::string& path) override;
+  TStatus MoveToTrash(const std::string& path) override;
 
  private:
   QMdiSubWindow* Find(TWindowRef window) const;

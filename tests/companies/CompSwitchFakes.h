@@ -200,7 +200,7 @@ class FakeCompWindows : public TCompWindows, public TChartWindows, public TMainF
   void SetApplicationTitle(const std::string&) override {}
   void WakeMessageLoop() override {}
   void RebuildRecentMenus() override {}
-  bool MoveToTrash(const std::string&) override { return false; }
+  TStatus MoveToTrash(const std::string&) override { return TStatus::Of(StatusCode::IoError); }
 
  private:
   std::vector<TWindowRef> closing;

@@ -4,6 +4,7 @@
 
 #include "GenSwitchTestSupport.h"
 #include "core/CurrentFiles.h"
+#include "core/DiscNames.h"
 #include "core/FileFilters.h"
 #include "core/WindowTags.h"
 
@@ -115,6 +116,11 @@ TEST(CurrentFiles, AFailedDeleteIsReportedAndTheDocumentKept) {
   EXPECT_FALSE(env.gen.Files.DeleteFileOfKind(fkPortfolio));
   EXPECT_TRUE(fs::exists(env.away));
   EXPECT_EQ(env.port.messages.back().heading, "Cannot Delete File");
+  EXPECT_EQ(env.port.messages.back().text,
+            ShownDiscName(env.away.string()) +
+                "\r\rThe file could not be moved to the trash, so it has been kept.\r\r" +
+                TStatus::FromErrno(EXDEV, "moving the file to the trash").Sentence())
+      << "the reason the trash gave";
   EXPECT_TRUE(Current(fkPortfolio).Loaded);
   EXPECT_EQ(env.docs.contents[fkPortfolio], "away");
 }

@@ -5,6 +5,7 @@
 // a trash folder, and controllers that record what they were asked to do.
 #include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -121,11 +122,11 @@ class FakeMainForm : public TMainFormPort {
   void SetApplicationTitle(const std::string& text) override { title = text; }
   void WakeMessageLoop() override {}
   void RebuildRecentMenus() override { ++menuRebuilds; }
-  bool MoveToTrash(const std::string& path) override {
-    if (!trashWorks) return false;
+  TStatus MoveToTrash(const std::string& path) override {
+    if (!trashWorks) return TStatus::FromErrno(EXDEV, "moving the file to the trash");
     std::filesystem::create_directories(trash_);
     std::filesystem::rename(path, trash_ / std::filesystem::path(path).filename());
-    return true;
+    return TStatus::Ok();
   }
 
  private:

@@ -113,7 +113,7 @@ class FakeBankWindows : public TBankWindows, public TMainFormPort {
   void SetApplicationTitle(const std::string&) override {}
   void WakeMessageLoop() override {}
   void RebuildRecentMenus() override {}
-  bool MoveToTrash(const std::string&) override { return false; }
+  TStatus MoveToTrash(const std::string&) override { return TStatus::Of(StatusCode::IoError); }
 
  private:
   TWindowRef lastRef_ = 0;

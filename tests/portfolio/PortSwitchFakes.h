@@ -186,7 +186,7 @@ class FakePortWindows : public TPortWindows, public TMainFormPort {
   void SetApplicationTitle(const std::string&) override {}
   void WakeMessageLoop() override {}
   void RebuildRecentMenus() override {}
-  bool MoveToTrash(const std::string&) override { return false; }
+  TStatus MoveToTrash(const std::string&) override { return TStatus::Of(StatusCode::IoError); }
 
  private:
   std::unique_ptr<TPortEntryWindow> MakeEntry(int tag) {

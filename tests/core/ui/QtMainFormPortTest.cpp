@@ -105,11 +105,11 @@ TEST(QtMainFormPort, DeletedFilesGoToTheTrashWhichIsMadeWhenMissing) {
                                  "\xC5\x81\xC3\xB3"
                                  "d\xC5\xBA \xC2\xA3.ac7"}) {
     test::WriteBytes(dir / name, "AC7");
-    EXPECT_TRUE(a.port.MoveToTrash((dir / name).string())) << name;
+    EXPECT_TRUE(a.port.MoveToTrash((dir / name).string()).ok()) << name;
     EXPECT_FALSE(fs::exists(dir / name)) << name;
     EXPECT_TRUE(fs::exists(dir / "share" / "Trash" / "files" / name)) << name;
   }
-  EXPECT_FALSE(a.port.MoveToTrash((dir / "Gone.ac7").string()));
+  EXPECT_EQ(a.port.MoveToTrash((dir / "Gone.ac7").string()).code(), StatusCode::NotFound);
   if (oldHome.empty())
     unsetenv("XDG_DATA_HOME");
   else
