@@ -95,7 +95,7 @@ void FolderBesidePlainLoop(benchmark::State& state) {
     const Clock::time_point updated = Clock::now();
     for (const fs::path& path : fixture.paths) {
       if (!gen.Files.LoadFileOfKind(fkCompanies, path.string(), false) ||
-          !gen.Saver.SaveFileNoRecent(fkCompanies))
+          !gen.Saver.SaveFileInRun(fkCompanies))
         state.SkipWithError("cannot load and save");
     }
     updating += updated - start;

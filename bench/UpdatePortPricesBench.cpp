@@ -86,7 +86,7 @@ void FolderBesidePlainLoop(benchmark::State& state) {
     const Clock::time_point updated = Clock::now();
     for (const fs::path& path : fixture.paths) {
       if (!gen.Files.LoadFileOfKind(fkPortfolio, path.string(), false) ||
-          !gen.Saver.SaveFileNoRecent(fkPortfolio))
+          !gen.Saver.SaveFileInRun(fkPortfolio))
         state.SkipWithError("cannot load and save");
     }
     updating += updated - start;

@@ -186,7 +186,7 @@ bool TUpdateCompPrices::LoadFile(const std::string& folder, const std::string& f
 }
 
 void TUpdateCompPrices::Save(const std::string& fileName, TCompFilesResult& result) {
-  if (gen_.Saver.SaveFileNoRecent(fkCompanies))
+  if (gen_.Saver.SaveFileInRun(fkCompanies))
     ++result.Updated;
   else
     result.NotSaved.Add(fileName, gen_.Saver.LastFailure());

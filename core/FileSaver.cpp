@@ -7,6 +7,7 @@
 #include "core/CurrentFile.h"
 #include "core/DiscNames.h"
 #include "core/FileFilters.h"
+#include "core/FlagScope.h"
 #include "core/Globals.h"
 #include "core/MessageBox.h"
 #include "core/NewFileRules.h"
@@ -121,15 +122,14 @@ bool TFileSaver::SaveFileAs(int kind) {
   return saved;
 }
 
-bool TFileSaver::SaveFile(int kind, const std::string& path) {
-  return SaveFileOfKind(kind, path, false);
+bool TFileSaver::SaveFile(int kind, const std::string& path) { return Save(kind, path, true); }
+
+bool TFileSaver::SaveFileInRun(int kind) {
+  TFlagScope run(inRun_, true);
+  return Save(kind, {}, false);
 }
 
-bool TFileSaver::SaveFileNoRecent(int kind, const std::string& path) {
-  return SaveFileOfKind(kind, path, true);
-}
-
-bool TFileSaver::SaveFileOfKind(int kind, const std::string& path, bool noRecent) {
+bool TFileSaver::Save(int kind, const std::string& path, bool addToRecent) {
   lastFailure_ = TStatus::Ok();
   TDocuments* documents = links_.documents();
   if (!IsDocumentKind(kind) || !documents) return false;
@@ -156,7 +156,7 @@ bool TFileSaver::SaveFileOfKind(int kind, const std::string& path, bool noRecent
     return ReportCannotSave(kind, target, written);
   }
   MarkCurrentWritten(kind, target);
-  links_.saved(kind, target, !noRecent);
+  links_.saved(kind, target, addToRecent);
   return true;
 }
 
@@ -181,6 +181,7 @@ bool TFileSaver::MakeTargetWritable(int kind, const std::string& target, bool& c
 
 bool TFileSaver::ReportMissingFolder(int kind, const std::string& folder) {
   lastFailure_ = TStatus::Of(StatusCode::NotFound, "there is no such folder");
+  if (inRun_) return false;
   TaskMsgDlg("Save " + KindName(kind) + " File",
              "There is no such folder as \r      " + ShownDiscName(folder) + "\r\r" + "The " +
                  KindName(kind) + " file has not been saved." + "\r\r" + "Check folder set in:" +
@@ -191,6 +192,7 @@ bool TFileSaver::ReportMissingFolder(int kind, const std::string& folder) {
 
 bool TFileSaver::ReportCannotSave(int kind, const std::string& target, const TStatus& why) {
   lastFailure_ = why;
+  if (inRun_) return false;
   const bool discFull = why.code() == StatusCode::DiscFull;
   TaskMsgDlg("Cannot Save File",
              std::string(discFull ? "Disc Full: " : "") + "Cannot save " + KindName(kind) +

@@ -49,13 +49,16 @@ class TFileSaver {
   bool SaveCurrentFile(int kind);
   // Save As dialog, the overwrite question, then the save. True when saved.
   bool SaveFileAs(int kind);
-  // The safe save, with and without the recent-list update. An empty path
-  // saves the current file (see SaveCurrentFile for where). A failure is
-  // reported with its step and reason, and leaves the file, its backup and
-  // the saved flag as they were.
+  // The safe save. An empty path saves the current file (see
+  // SaveCurrentFile for where). A failure is reported with its step and
+  // reason, and leaves the file, its backup and the saved flag as they
+  // were.
   bool SaveFile(int kind, const std::string& path = {});
-  bool SaveFileNoRecent(int kind, const std::string& path = {});
-  bool SaveFileOfKind(int kind, const std::string& path, bool noRecent);
+  // The same save of the current file as one file of a run over many
+  // files: the recent list stays as it was, and a failure is not shown but
+  // left in LastFailure for the summary that ends the run, so the user
+  // meets one message however many files failed.
+  bool SaveFileInRun(int kind);
   // Why the last of these saves did not save (ok after one that did), for
   // a run over many files to tell in its summary; a read-only file left so
   // in BatchMode is told as such.
@@ -70,12 +73,15 @@ class TFileSaver {
   // (never asked in BatchMode, where the save just fails). changed tells
   // whether it was, so that a failed save can make it read-only again.
   bool MakeTargetWritable(int kind, const std::string& target, bool& changed);
-  // Both tell the user and give false.
+  bool Save(int kind, const std::string& path, bool addToRecent);
+  // Both keep the failure, tell the user unless a run is saving, and give
+  // false.
   bool ReportMissingFolder(int kind, const std::string& folder);
   bool ReportCannotSave(int kind, const std::string& target, const TStatus& why);
 
   TLinks links_;
   TStatus lastFailure_;
+  bool inRun_ = false;  // failures are kept for the run's summary
 };
 
 }  // namespace tw

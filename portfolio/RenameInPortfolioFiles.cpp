@@ -63,7 +63,7 @@ void RenameInFile(TGenSwitch& gen, TPortfolio& p, const std::string& path, int k
     return;
   }
   gen.FileModified(fkPortfolio);
-  if (gen.Saver.SaveFileNoRecent(fkPortfolio))
+  if (gen.Saver.SaveFileInRun(fkPortfolio))
     ++counts.Updated;
   else
     counts.NotSaved.Add(std::filesystem::path(path).filename().string(), gen.Saver.LastFailure());

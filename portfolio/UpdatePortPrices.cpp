@@ -236,7 +236,7 @@ bool TUpdatePortPrices::Due(TCheckProgress* progress) {
 }
 
 bool TUpdatePortPrices::Save(const std::string& fileName, TUpdateFilesResult& result) {
-  if (!gen_.Saver.SaveFileNoRecent(fkPortfolio)) {
+  if (!gen_.Saver.SaveFileInRun(fkPortfolio)) {
     result.NotSaved.Add(fileName, gen_.Saver.LastFailure());
     return false;
   }

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "GenSwitchTestSupport.h"
 #include "core/FileSaver.h"
+#include "core/FlagScope.h"
 #include "support/FaultyFileOps.h"
 
 namespace tw {
@@ -93,6 +95,53 @@ TEST(FileSaver, AFolderThatTakesNoNewFileIsReportedWithTheDiscsReason) {
     EXPECT_EQ(env.ContentsOf(fkPortfolio, env.ac7), "v1") << reason;
     EXPECT_EQ(env.ContentsOf(fkPortfolio, env.acx), "v0") << reason;
     EXPECT_FALSE(Current(fkPortfolio).Saved) << reason;
+  }
+}
+
+// A run over a folder tells its failures once, in its summary: a save in
+// the run shows nothing and keeps why for it, whatever the failure.
+TEST(FileSaver, ASaveInARunTellsNothingAndKeepsWhyForTheSummary) {
+  struct Case {
+    const char* what;
+    std::function<void(SmithEnv&, FaultyFileOps&)> arrange;
+    StatusCode code;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a missing folder",
+       [](SmithEnv& env, FaultyFileOps&) {
+         test::EditCurrent(fkPortfolio, [&](TCurrentFile& f) {
+           f.Path = (env.root / "gone" / "Smith.ac7").string();
+         });
+       },
+       StatusCode::NotFound, "There is no such folder."},
+      {"a folder that takes no new file",
+       [](SmithEnv&, FaultyFileOps& ops) {
+         ops.failFrom = 0;
+         ops.error = EACCES;
+       },
+       StatusCode::PermissionDenied, "new file in the folder: permission denied."},
+      {"a full disc", [](SmithEnv&, FaultyFileOps& ops) { ops.freeSpace = 100; },
+       StatusCode::DiscFull, "full"},
+      {"a read-only file",
+       [](SmithEnv& env, FaultyFileOps&) {
+         fs::permissions(env.ac7, fs::perms::owner_write, fs::perm_options::remove);
+       },
+       StatusCode::PermissionDenied, "The file is read only."},
+  };
+  for (const Case& c : cases) {
+    SmithEnv env;
+    env.Modify(fkPortfolio, "v2");
+    FaultyFileOps ops;
+    c.arrange(env, ops);
+    ScopedFileOps installed(ops);
+    TFlagScope batch(BatchMode, true);
+    EXPECT_FALSE(env.gen.Saver.SaveFileInRun(fkPortfolio)) << c.what;
+    EXPECT_TRUE(env.port.messages.empty()) << c.what;
+    EXPECT_EQ(env.gen.Saver.LastFailure().code(), c.code) << c.what;
+    EXPECT_THAT(env.gen.Saver.LastFailure().Sentence(), ::testing::HasSubstr(c.reason)) << c.what;
+    EXPECT_EQ(env.ContentsOf(fkPortfolio, env.ac7), "v1") << c.what;
+    EXPECT_FALSE(Current(fkPortfolio).Saved) << c.what;
   }
 }
 

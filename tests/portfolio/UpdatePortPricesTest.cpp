@@ -250,7 +250,7 @@ TEST_F(UpdatePortPricesTest, TheSummaryNamesTheFilesNotSavedAndWhy) {
     updater.UpdatePortfolioFiles(1, "", true, "", DataPaths[fkPortfolio]);
     installed.reset();
 
-    ASSERT_FALSE(ui_.messages.empty());
+    ASSERT_EQ(ui_.messages.size(), 1u) << "the summary alone, no message per file";
     EXPECT_EQ(ui_.messages.back().text,
               "Portfolio files updated: 0\rCould not be saved: 2 (a-growth.ac7, b-income.ac7). " +
                   std::string(c.why) +
