@@ -7,6 +7,7 @@
 #include "data/BankFile.h"
 #include "data/Companies.h"
 #include "data/DataFileHeader.h"
+#include "data/FileKindCheck.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
@@ -26,6 +27,8 @@ TDataDocuments::TDataDocuments() = default;
 TDataDocuments::~TDataDocuments() = default;
 
 TLoadedFile TDataDocuments::Load(int kind, const std::string& path) {
+  if (TStatus other = CheckFileKindByHeader(kind, path); !other.ok())
+    return RefuseOtherKind(kind, std::move(other));
   switch (kind) {
     case fkPortfolio:
       return LoadPortfolio(path);
@@ -36,6 +39,15 @@ TLoadedFile TDataDocuments::Load(int kind, const std::string& path) {
   }
   return TLoadedFile::Failed(
       TStatus::Of(StatusCode::WrongKind, "this is not a data file of the program"));
+}
+
+// Nothing of the file is read: what is kept, should the user open it all
+// the same, is an empty document.
+TLoadedFile TDataDocuments::RefuseOtherKind(int kind, TStatus why) {
+  if (kind == fkPortfolio) readPortfolio_ = std::make_unique<TPortfolio>();
+  if (kind == fkCompanies) readCompanies_ = std::make_unique<TCompanies>();
+  if (kind == fkBank) readBank_ = std::make_unique<TBankAccount>();
+  return TLoadedFile::Failed(std::move(why));
 }
 
 TLoadedFile TDataDocuments::LoadPortfolio(const std::string& path) {

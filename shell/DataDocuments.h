@@ -3,7 +3,8 @@
 // services of TGenSwitch (core/Documents.h). A load reads into a work copy
 // of its own, which becomes the document only when the file read whole: a
 // file that does not load leaves the open document as it was, and its work
-// copy waits until the next load, for KeepWhatWasRead.
+// copy waits until the next load, for KeepWhatWasRead. A file whose
+// header shows another kind is refused before it is read whole.
 #include <memory>
 
 #include "core/Documents.h"
@@ -35,6 +36,8 @@ class TDataDocuments : public TDocuments {
   void LinkBankFile(const std::string& name, const std::string& description) override;
 
  private:
+  // A file whose header shows another kind is not read further.
+  TLoadedFile RefuseOtherKind(int kind, TStatus why);
   TLoadedFile LoadPortfolio(const std::string& path);
   TLoadedFile LoadCompanies(const std::string& path);
   TLoadedFile LoadBank(const std::string& path);

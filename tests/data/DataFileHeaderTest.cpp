@@ -3,6 +3,7 @@
 #include "core/FileOps.h"
 #include "core/Globals.h"
 #include "data/DataFileHeader.h"
+#include "support/CountingFileOps.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
@@ -157,17 +158,6 @@ TEST(DataFileHeader, TheHeaderOfAFileOnDiscIsWhatACurrentFileRecordKeeps) {
             StatusCode::NotFound);
 }
 
-// Counts the bytes the readers take from files.
-class CountingFileOps : public FileOps {
- public:
-  int Read(int fd, char* data, std::size_t size, std::size_t& done) override {
-    const int error = FileOps::Read(fd, data, size, done);
-    bytesRead += done;
-    return error;
-  }
-  std::size_t bytesRead = 0;
-};
-
 TEST(DataFileHeader, TheHeaderOfALargeFileIsReadFromItsFirstBytesAlone) {
   // A folder's list of descriptions reads every file's header: a file of
   // hundreds of megabytes must not be read whole for it.
@@ -176,7 +166,7 @@ TEST(DataFileHeader, TheHeaderOfALargeFileIsReadFromItsFirstBytesAlone) {
   test::WriteBytes(dir / "large.ac7", head + std::string(8 << 20, 'x'));
   test::WriteBytes(dir / "small.ac7", head);
   for (const char* name : {"large.ac7", "small.ac7"}) {
-    CountingFileOps counting;
+    test::CountingFileOps counting;
     ScopedFileOps scope(counting);
     TDataFileHeader header;
     ASSERT_TRUE(ReadHeaderOfFile(dir / name, fkPortfolio, header).ok()) << name;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,11 @@
 #include "data/BankFile.h"
 #include "data/Companies.h"
 #include "data/CompaniesTextFile.h"
+#include "data/DataFileHeader.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileWriter.h"
 #include "shell/DataDocuments.h"
+#include "support/CountingFileOps.h"
 #include "support/FaultyFileOps.h"
 
 namespace tw {
@@ -210,6 +213,41 @@ TEST(DataDocuments, EachFileThatDoesNotOpenSaysWhy) {
     }
     EXPECT_FALSE(Current(c.kind).Loaded) << where;
     EXPECT_EQ(Current(c.kind).Name, "-") << where;
+  }
+}
+
+// A file of another kind, however large, is refused by its first bytes
+// with the message any file of another kind gets; opened all the same, it
+// is an empty document.
+TEST(DataDocuments, ALargeFileOfAnotherKindIsRefusedByItsHeaderAlone) {
+  std::mt19937 random(7);
+  std::string junk(8 << 20, '\0');
+  for (char& byte : junk) byte = static_cast<char>(random());
+  const struct {
+    int kind;
+    std::function<bool()> empty;
+  } cases[] = {
+      {fkPortfolio, [] { return Portfolio().Securities.Count() == 0; }},
+      {fkCompanies, [] { return Companies().Prices->NameCount == 0; }},
+      {fkBank, [] { return BankAccount().Transactions.Count() == 0; }},
+  };
+  for (const auto& c : cases) {
+    DataEnv env;
+    const std::string name(FolderKindName(c.kind));
+    const fs::path path = env.Normal(c.kind, "Big junk" + DottedExtension(c.kind));
+    WriteBytes(path, junk);
+    test::CountingFileOps counting;
+    ScopedFileOps installed(counting);
+
+    env.port.QueueAnswer(mrYes);  // open it all the same
+    EXPECT_TRUE(env.gen.Files.LoadFileOfKind(c.kind, path.string(), true)) << name;
+    EXPECT_LE(counting.bytesRead, kHeaderBytes) << name;
+    ASSERT_EQ(env.port.messages.size(), 1u) << name;
+    EXPECT_NE(env.port.messages[0].text.find("\r\rThis is not a " + name + " file.\r\r"),
+              std::string::npos)
+        << name << ": " << env.port.messages[0].text;
+    EXPECT_EQ(Current(c.kind).Name, "corrupt") << name;
+    EXPECT_TRUE(c.empty()) << name;
   }
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// Telling a file of another kind by its header alone, before a load reads
+// the file whole: a large file of another kind is then refused at once.
+#include <filesystem>
+
+#include "core/Status.h"
+
+namespace tw {
+
+// WrongKind, with the kind's own words ("this is not a Portfolio file"),
+// when the first kHeaderBytes of the file show that it is no Portfolio,
+// Companies (text or binary) or Bank file of the kind. Ok otherwise, also
+// when the header cannot be read: the load that follows tells why.
+TStatus CheckFileKindByHeader(int kind, const std::filesystem::path& path);
+
+}  // namespace tw
