@@ -54,12 +54,20 @@ static_assert(std::count(kMonthOfSlot.begin(), kMonthOfSlot.end(), 0) == 32 - 12
 
 }  // namespace
 
-int MonthOfAbbreviation(std::string_view letters) {
-  if (letters.size() != 3) return 0;
+namespace {
+
+// MonthOfAbbreviation of the three letters at `letters`.
+int MonthOfThreeLetters(const char* letters) {
   const int month = kMonthOfSlot[MonthSlot(letters[0], letters[1], letters[2])];
   if (month == 0) return 0;
   const char* name = kMonths.data() + 3 * (month - 1);
   return letters[0] == name[0] && letters[1] == name[1] && letters[2] == name[2] ? month : 0;
+}
+
+}  // namespace
+
+int MonthOfAbbreviation(std::string_view letters) {
+  return letters.size() == 3 ? MonthOfThreeLetters(letters.data()) : 0;
 }
 
 int MonthOfLetters(std::string_view letters) {
@@ -76,7 +84,7 @@ namespace {
 // month is its day more. Whole numbers throughout: every product stays far
 // below 2^53, so this is exactly the sum of truncated quotients the day
 // count is defined by.
-long long JulianOfDayZero(long long pivotedYear, int month) {
+constexpr long long JulianOfDayZero(long long pivotedYear, int month) {
   const long long y = pivotedYear + 300;
   const long long m = month;
   const long long e = (m - 14) / 12;
@@ -85,6 +93,15 @@ long long JulianOfDayZero(long long pivotedYear, int month) {
 }
 
 long long PivotedYear(int year) { return year < YearPivot ? year + 100LL : year; }
+
+// The day 0 of every month of the two-digit years, worked out once: dates
+// are read by the thousand when a file loads.
+constexpr auto kDayZero = [] {
+  std::array<std::array<long long, 12>, 200> days{};
+  for (int y = 0; y < 200; ++y)
+    for (int m = 1; m <= 12; ++m) days[y][m - 1] = JulianOfDayZero(y, m);
+  return days;
+}();
 
 }  // namespace
 
@@ -115,19 +132,11 @@ void SerialToDMY(double serial, int& day, int& month, int& year) {
 }
 
 double DateTextToSerial(std::string_view text) {
-  // The two-digit years of every month, worked out once: dates are read by
-  // the thousand when a file loads.
-  static const std::array<std::array<long long, 12>, 200> kDayZero = [] {
-    std::array<std::array<long long, 12>, 200> days{};
-    for (int y = 0; y < 200; ++y)
-      for (int m = 1; m <= 12; ++m) days[y][m - 1] = JulianOfDayZero(y, m);
-    return days;
-  }();
   if (text.size() != 7) return 0;
   const std::string_view dayText = text.substr(0, 2), yearText = text.substr(5, 2);
   if (!IsDigitPair(dayText) || !IsDigitPair(yearText)) return 0;
   const int day = DigitPair(dayText);
-  const int month = MonthOfAbbreviation(text.substr(2, 3));
+  const int month = MonthOfThreeLetters(text.data() + 2);
   if (day == 0 || month == 0) return 0;
   const long long year = PivotedYear(DigitPair(yearText));
   return static_cast<double>(day + kDayZero[year][month - 1]) - DaySerialOffset;

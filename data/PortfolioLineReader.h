@@ -12,7 +12,6 @@
 // readers' way (TTextReader, ParseReal, ParseInteger), so each value and
 // each failure is theirs to the bit.
 #include <climits>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -43,6 +42,15 @@ class TPortfolioLineReader {
     const std::string_view line(start, static_cast<size_t>(cr - start));
     // A cleared field that stays empty is the common case: no copy at all.
     if (!line.empty() || !into.empty()) Assign(into, line.substr(0, capacity), lineFeed);
+  }
+  // A date line, a text cut to seven characters: a date as a file writes
+  // it ("05Apr13") is taken in one step.
+  void Date(std::string& into) {
+    if (WrittenDate()) {
+      into.assign(Pos_ - kDateLine, kDateChars);
+    } else {
+      Text(into, kDateChars);
+    }
   }
   std::string Text(size_t capacity) {
     std::string text;
@@ -81,14 +89,14 @@ class TPortfolioLineReader {
   double Real(int decimals) {
     if (decimals >= 0 && decimals <= kMostPlaces && Written(kZeros[decimals])) return 0;
     double value = 0;
-    if (WrittenDecimal(decimals, value))
-      return value == 0 || std::fabs(value) < HalfUnit(decimals) ? 0 : value;
+    if (WrittenDecimal(decimals, value)) return value;
     return RealOf(ValueLine(), decimals);
   }
   // True when the next lines are exactly `lines`, each with its CR LF:
   // they are then read, else nothing is. A stretch of fields that hold
   // their cleared values is the same bytes in every record, so it is taken
   // in one compare.
+  bool Lines(const linewords::TWordLine& lines) { return Written(lines); }
   bool Lines(std::string_view lines) {
     if (static_cast<size_t>(End_ - Pos_) < lines.size() ||
         std::memcmp(Pos_, lines.data(), lines.size()) != 0)
@@ -162,6 +170,22 @@ class TPortfolioLineReader {
     return true;
   }
 
+  static constexpr size_t kDateChars = 7;
+  static constexpr std::ptrdiff_t kDateLine = kDateChars + 2;
+
+  // Takes the line at Pos_ when it is seven bytes, none of them a line
+  // end, and its CR LF.
+  bool WrittenDate() {
+    using namespace linewords;
+    if (!HasLineWords || End_ - Pos_ < kWordRoom) return false;
+    const std::uint64_t word = Load(Pos_);
+    if (FirstMarked(BytesOf(word, '\r') | BytesOf(word, '\n')) != kDateChars ||
+        Pos_[kDateChars] != '\r' || Pos_[kDateChars + 1] != '\n')
+      return false;
+    Pos_ += kDateLine;
+    return true;
+  }
+
   // Reads at Pos_ a whole number as a file writes it, an optional "-" and
   // one to seven digits before CR LF, and takes it; false (nothing taken)
   // for any other line.
@@ -206,23 +230,22 @@ class TPortfolioLineReader {
     if ((NonDigits(places) & FirstBytes(decimals)) != 0) return false;
     const std::uint64_t whole =
         DigitsValue(low, wholeDigits) * kWholePowersOfTen[decimals] + DigitsValue(places, decimals);
-    // Most amounts of a file are zeros, which need no division.
-    const double magnitude = whole == 0 ? 0 : static_cast<double>(whole) / kPowersOfTen[decimals];
-    value = negative ? -magnitude : magnitude;
+    // Most amounts of a file are zeros, which need no division; a zero is
+    // +0 whatever its sign. Any other value is at least one unit in the
+    // last place, so none is near enough zero to be written as one.
+    if (whole == 0) {
+      value = 0;
+    } else {
+      const double magnitude = static_cast<double>(whole) / kPowersOfTen[decimals];
+      value = negative ? -magnitude : magnitude;
+    }
     Pos_ = s + length + 2;
     return true;
   }
 
-  // Half a unit in the last of `decimals` places: a value below it is
-  // written as zero.
-  static double HalfUnit(int decimals) {
-    return 0.5 / kPowersOfTen[decimals < 0 ? 0 : decimals > 22 ? 22 : decimals];
-  }
   static constexpr std::uint64_t kWholePowersOfTen[] = {1,      10,      100,      1000,     10000,
                                                         100000, 1000000, 10000000, 100000000};
-  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
 
   int OutOfIntRange();
   static void Assign(std::string& into, std::string_view text, bool lineFeed);

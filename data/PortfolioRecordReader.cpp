@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DateSerial.h"
+#include "core/LineWords.h"
 #include "core/TextReader.h"
 
 namespace tw {
@@ -52,6 +53,11 @@ void ReadExchangeFields(TPortfolioLineReader& f, TTransactionRec& t) {
   for (double& ratio : t.ExchangeRatio) ratio = f.Real(8);
 }
 
+// The fields after a transaction's bank date as the current layout writes
+// them for most transactions: no time of day, reference or former name and
+// code.
+constexpr linewords::TWordLine kNoTimeNorReference{"0\r\n\r\n\r\n\r\n"};
+
 // The fields after a transaction's second total as the current layout
 // writes them for most transactions: no bank state, linked file, posting
 // mark, purchase date or time, exchange, transfer date or sale treatment.
@@ -95,6 +101,15 @@ void ReadTail(TPortfolioLineReader& f, const TPortfolioVersion& v, TTransactionR
     if (v.RevisionAbove('B')) t.TreatAsSale = f.Integer();
   }
 }
+
+// The lines of a dividend of the current layout that mostly hold the same
+// bytes: no reference and no foreign income after the date; no
+// equalisation, purchase date or time after the amounts; an ordinary
+// dividend posted to no Bank file, and the spare line, after the number
+// held.
+constexpr linewords::TWordLine kNoReferenceNorForeignIncome{"\r\n0.00\r\n0.00\r\n"};
+constexpr linewords::TWordLine kNoEqualisation{"0.00\r\n\r\n0\r\n"};
+constexpr linewords::TWordLine kOrdinaryWithoutBankFile{"O\r\n-\r\n\r\n"};
 
 // A flag of a type of security: anything but 1 is 0.
 int Flag(TPortfolioLineReader& f) { return f.Integer() == 1 ? 1 : 0; }
@@ -150,15 +165,20 @@ void ReadTransactionRecord(TPortfolioLineReader& f, const TPortfolioVersion& v,
   t.Gain = t.RemainingNumber = t.RemainingTotal = 0;
   t.Security = SecurityNumber(f);
   t.TransType = TTransactions::ValidType(f.Char());
-  f.Text(t.DateText, kDateChars);
-  if (version >= 6) {
-    f.Text(t.BankDateText, kDateChars);
-    t.Time = f.Integer();
-  }
-  if (version >= 7 || (version == 6 && v.RevisionAbove('B'))) {
-    f.Text(t.Reference, TTransactionRec::kReferenceChars);
-    f.Text(t.OtherName, TTransactionRec::kNameChars);
-    f.Text(t.OtherCode, TTransactionRec::kCodeChars);
+  f.Date(t.DateText);
+  if (version >= 6) f.Date(t.BankDateText);
+  if (currentLayout && f.Lines(kNoTimeNorReference)) {
+    t.Time = 0;
+    t.Reference.clear();
+    t.OtherName.clear();
+    t.OtherCode.clear();
+  } else {
+    if (version >= 6) t.Time = f.Integer();
+    if (version >= 7 || (version == 6 && v.RevisionAbove('B'))) {
+      f.Text(t.Reference, TTransactionRec::kReferenceChars);
+      f.Text(t.OtherName, TTransactionRec::kNameChars);
+      f.Text(t.OtherCode, TTransactionRec::kCodeChars);
+    }
   }
   // A takeover's entry in the acquiring security carries a share of cost
   // that needs more places than money.
@@ -187,28 +207,44 @@ void ReadTransactionRecord(TPortfolioLineReader& f, const TPortfolioVersion& v,
 }
 
 void ReadDividendRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TDividendRec& d) {
-  // Files of the current layout store every field.
-  if (v.Number < 7) ClearDividendRecord(d);
+  // Files of the current layout store every field; most of their
+  // dividends are the same bytes around the date and the amounts.
+  const bool currentLayout = v.Number >= 7;
+  if (!currentLayout) ClearDividendRecord(d);
   d.Security = SecurityNumber(f);
-  f.Text(d.DateText, kDateChars);
-  if (v.Number >= 7 || (v.Number == 6 && v.RevisionAbove('B')))
-    f.Text(d.Reference, TDividendRec::kReferenceChars);
-  if (v.Number >= 5) {
-    d.ForeignNet = f.Real(2);
-    d.ForeignTax = f.Real(2);
+  f.Date(d.DateText);
+  if (currentLayout && f.Lines(kNoReferenceNorForeignIncome)) {
+    d.Reference.clear();
+    d.ForeignNet = d.ForeignTax = 0;
+  } else {
+    if (currentLayout || (v.Number == 6 && v.RevisionAbove('B')))
+      f.Text(d.Reference, TDividendRec::kReferenceChars);
+    if (v.Number >= 5) {
+      d.ForeignNet = f.Real(2);
+      d.ForeignTax = f.Real(2);
+    }
   }
   d.NetDividend = f.Real(2);
   d.TaxCredit = f.Real(2);
-  if (v.Number >= 7) {
+  if (currentLayout && f.Lines(kNoEqualisation)) {
+    d.Equalisation = 0;
+    d.PurchaseDate.clear();
+    d.PurchaseTime = 0;
+  } else if (currentLayout) {
     d.Equalisation = f.Real(2);
     f.Text(d.PurchaseDate, kDateChars);
     d.PurchaseTime = f.Integer();
   }
   d.NumberHeld = f.Real(3);
-  d.Kind = f.Char() == 'C' ? 'C' : 'O';
-  f.Text(d.BankFile, TDividendRec::kFileChars);
-  f.Skip(1);
-  if (d.BankFile.empty()) d.BankFile = "-";
+  if (f.Lines(kOrdinaryWithoutBankFile)) {
+    d.Kind = 'O';
+    d.BankFile = "-";
+  } else {
+    d.Kind = f.Char() == 'C' ? 'C' : 'O';
+    f.Text(d.BankFile, TDividendRec::kFileChars);
+    f.Skip(1);
+    if (d.BankFile.empty()) d.BankFile = "-";
+  }
   d.DateSerial = DateTextToSerial(d.DateText);
   d.PurchaseSerial = DateTextToSerial(d.PurchaseDate);
 }

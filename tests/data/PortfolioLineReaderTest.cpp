@@ -31,6 +31,10 @@ void ExpectSameAsPlainReader(const std::string& line) {
   ASSERT_EQ(inPlace.Failed(), plain.Failed()) << '"' << line << '"';
   TTextReader text(bytes), plainText(bytes);
   ASSERT_EQ(TPortfolioLineReader(text).Text(5), plainText.ReadLine().substr(0, 5));
+  TTextReader date(bytes), plainDate(bytes);
+  std::string field = "old";
+  TPortfolioLineReader(date).Date(field);
+  ASSERT_EQ(field, plainDate.ReadLine().substr(0, 7));
 }
 
 TEST(PortfolioLineReader, ValuesReadInPlaceAreThePlainReadersToTheBit) {
@@ -74,7 +78,8 @@ TEST(PortfolioLineReader, ValuesReadInPlaceAreThePlainReadersToTheBit) {
                            "1000000000000000.5",
                            "1e308",
                            "99999999999",
-                           "12345678901234567890"})
+                           "12345678901234567890",
+                           "05Apr13"})
     ExpectSameAsPlainReader(line);
 
   // Amounts as a file writes them, and random lines of number bytes.
@@ -121,6 +126,11 @@ void ExpectSameInsideAFile(const std::string& line) {
   textLines.Text(field, 12);
   ASSERT_EQ(field, plainText.ReadLine().substr(0, 12));
   ASSERT_EQ(textLines.Line(), plainText.ReadLine()) << '"' << line << '"';
+  TTextReader date(bytes), plainDate(bytes);
+  TPortfolioLineReader dateLines(date);
+  dateLines.Date(field);
+  ASSERT_EQ(field, plainDate.ReadLine().substr(0, 7));
+  ASSERT_EQ(dateLines.Line(), plainDate.ReadLine()) << '"' << line << '"';
 }
 
 TEST(PortfolioLineReader, ValuesReadAWordAtATimeAreThePlainReadersToTheBit) {
@@ -167,7 +177,14 @@ TEST(PortfolioLineReader, ValuesReadAWordAtATimeAreThePlainReadersToTheBit) {
                            "\n",
                            "\r",
                            "O\n",
-                           "\nO"})
+                           "\nO",
+                           "05Apr13",
+                           "5Apr13",
+                           "05Apr133",
+                           "05Ap\n13",
+                           "05Apr1\n",
+                           "05Apr13\r",
+                           "05Apr\r13"})
     ExpectSameInsideAFile(line);
   std::mt19937_64 random(16);
   const char bytes[] = "0000123456789..-\n\r ";
