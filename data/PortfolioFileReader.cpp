@@ -1,6 +1,7 @@
 #include "data/PortfolioFileReader.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "core/DateSerial.h"
@@ -39,6 +40,15 @@ struct SortRequests {
   bool bankFiles = false;
 };
 
+// Replaces a file name that is not a plain base name by "-" (no file);
+// true when it did.
+bool ReplaceUnsafeFileName(std::string& name) {
+  // "-" (no file) is most of them.
+  if (name == "-" || IsPlainBaseName(name)) return false;
+  name = "-";
+  return true;
+}
+
 // The sections of a Portfolio file after its common header, in file order.
 class PortfolioParser {
  public:
@@ -75,6 +85,12 @@ class PortfolioParser {
   const SortRequests& Sorts() const { return sorts_; }
   // "12 transactions" for every collection that lost records.
   const std::vector<std::string>& Dropped() const { return dropped_; }
+  // A transaction or dividend that the document keeps named a file by
+  // more than a plain base name, and now names "-".
+  bool RecordFileNamesReplaced() const {
+    return firstUnsafeTransaction_ <= p_.Transactions.Count() ||
+           firstUnsafeDividend_ <= p_.Dividends.Count();
+  }
 
  private:
   void Step(bool due, void (PortfolioParser::*read)()) {
@@ -102,18 +118,27 @@ class PortfolioParser {
   }
 
   // Reads `stored` records: the first `capacity` into slot(n), which the
-  // document holds cleared or its record reader fills whole, the rest into
-  // a scratch record that is dropped, so that the lines after them stay in
+  // document holds cleared or its record reader fills whole, and which
+  // onKept(record, n) then sees while it is at hand; the rest into a
+  // scratch record that is dropped, so that the lines after them stay in
   // step. Returns how many of the kept records were read whole: a record
   // the file ends in may have been cut inside its last line.
-  template <typename Rec, typename Slot, typename ReadOne>
-  int ReadRecords(int stored, int capacity, const char* what, Slot slot, ReadOne readOne) {
+  template <typename Rec, typename Slot, typename ReadOne, typename OnKept = void (*)(Rec&, int)>
+  int ReadRecords(
+      int stored, int capacity, const char* what, Slot slot, ReadOne readOne,
+      OnKept onKept = [](Rec&, int) {}) {
     const int kept = std::min(stored, capacity);
     Rec surplus;
     int whole = 0;
     for (int n = 1; n <= stored && !f_.Failed(); ++n) {
-      readOne(n <= kept ? slot(n) : surplus);
-      if (!f_.Failed() && !f_.Eof() && n <= kept) whole = n;
+      if (n > kept) {
+        readOne(surplus);
+        continue;
+      }
+      Rec& record = slot(n);
+      readOne(record);
+      onKept(record, n);
+      if (!f_.Failed() && !f_.Eof()) whole = n;
     }
     if (stored > kept) dropped_.push_back(std::to_string(stored - kept) + " " + what);
     return whole;
@@ -194,7 +219,11 @@ class PortfolioParser {
     const int whole = ReadRecords<TTransactionRec>(
         stored, TTransactions::kCapacity, "transactions",
         [&](int n) -> TTransactionRec& { return transactions.Rec(n); },
-        [&](TTransactionRec& t) { ReadTransactionRecord(f_, v_, t); });
+        [&](TTransactionRec& t) { ReadTransactionRecord(f_, v_, t); },
+        [&](TTransactionRec& t, int n) {
+          if (ReplaceUnsafeFileName(t.LinkedFile))
+            firstUnsafeTransaction_ = std::min(firstUnsafeTransaction_, n);
+        });
     if (f_.Failed()) return transactions.SetCount(whole);
     if (v_.Number < 5) {
       transactions.Sort.Letter = 'M';
@@ -229,7 +258,11 @@ class PortfolioParser {
     const int whole = ReadRecords<TDividendRec>(
         stored, TDividends::kCapacity, "dividends",
         [&](int n) -> TDividendRec& { return dividends.Rec(n); },
-        [&](TDividendRec& d) { ReadDividendRecord(f_, v_, d); });
+        [&](TDividendRec& d) { ReadDividendRecord(f_, v_, d); },
+        [&](TDividendRec& d, int n) {
+          if (ReplaceUnsafeFileName(d.BankFile))
+            firstUnsafeDividend_ = std::min(firstUnsafeDividend_, n);
+        });
     if (f_.Failed()) return dividends.SetCount(whole);
     sorts_.dividends = dividends.Sort.ReadFlagLine(f_.Line());
   }
@@ -336,25 +369,20 @@ class PortfolioParser {
   SortRequests sorts_;
   std::vector<std::string> dropped_;
   TStatus problem_;
+  int firstUnsafeTransaction_ = INT_MAX;
+  int firstUnsafeDividend_ = INT_MAX;
 };
 
-// Replaces every file name of the document that is not a plain base name
-// by "-"; true when one was replaced.
+// Replaces every file name of the document outside its transactions and
+// dividends (which their reading checks) that is not a plain base name by
+// "-"; true when one was replaced.
 bool ReplaceUnsafeFileNames(TPortfolio& p, TDataFileHeader& header) {
   bool replaced = false;
-  const auto check = [&replaced](std::string& name) {
-    // "-" (no file) is most of them.
-    if (name == "-" || IsPlainBaseName(name)) return;
-    name = "-";
-    replaced = true;
-  };
-  check(p.TotalsFile);
-  check(header.NextFile);
-  check(header.PreviousFile);
-  for (int n = 1; n <= p.Transactions.Count(); ++n) check(p.Transactions.Rec(n).LinkedFile);
-  for (int n = 1; n <= p.Dividends.Count(); ++n) check(p.Dividends.Rec(n).BankFile);
+  for (std::string* name : {&p.TotalsFile, &header.NextFile, &header.PreviousFile})
+    replaced |= ReplaceUnsafeFileName(*name);
   for (TAssocFiles* files : {&p.PortfolioFiles, &p.BankFiles}) {
-    for (int n = 1; n <= files->Count(); ++n) check(files->Rec(n).FileName);
+    for (int n = 1; n <= files->Count(); ++n)
+      replaced |= ReplaceUnsafeFileName(files->Rec(n).FileName);
   }
   return replaced;
 }
@@ -452,7 +480,8 @@ ParsedFile Parse(TPortfolio& p, std::string bytes) {
   p.Transactions.SetCount(p.Transactions.Count());
   p.Dividends.SetCount(p.Dividends.Count());
   parsed.result.Status = parser.Status();
-  parsed.result.NamesReplaced = ReplaceUnsafeFileNames(p, parsed.result.Header);
+  parsed.result.NamesReplaced =
+      ReplaceUnsafeFileNames(p, parsed.result.Header) || parser.RecordFileNamesReplaced();
   parsed.result.Dropped = parser.Dropped();
   if (parsed.whole) parsed.sorts = parser.Sorts();
   return parsed;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "core/SafeFile.h"
 #include "data/DataFileHeader.h"
 #include "data/Portfolio.h"
+#include "data/PortfolioFileNames.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
 #include "support/PortfolioGenerator.h"
@@ -437,6 +439,46 @@ TEST_F(PortfolioFileTest, APortfolioCutInsideItsFourthSecurityKeepsTheFirstThree
   ASSERT_EQ(p_.Securities.Count(), 3);
   EXPECT_EQ(p_.Securities.Rec(3).Name, "Third");
   EXPECT_EQ(p_.Securities.Order(1).Entries(3), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(PortfolioFileTest, FileNamesOfKeptTransactionsAndDividendsAreNoMoreThanBaseNames) {
+  struct Case {
+    const char* linked;  // the second transaction's linked file
+    const char* bank;    // the dividend's Bank file
+    bool cut;            // the file ends just after the linked file's line
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"Current", "Savings", false, false},
+      {"../Current", "Savings", false, true},
+      {"Current", "sub\\Savings", false, true},
+      {"..", "..", false, true},
+      // The transaction cut short is not kept, so neither is its name.
+      {"../Current", "Savings", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.linked) + " " + c.bank);
+    TPortfolio written;
+    test::AddSecurity(written, "Alpha", "A", 100);
+    test::AddTransaction(written, {1, 'B', "03Jan05", 10, 100, 1000});
+    written.Transactions.Rec(test::AddTransaction(written, {1, 'B', "04Jan05", 5, 100, 500}))
+        .LinkedFile = c.linked;
+    written.Dividends.Rec(test::AddDividend(written, 1, "05Jan05", 12.5)).BankFile = c.bank;
+    std::string bytes = PortfolioFileBytes(written, {}).Bytes;
+    if (c.cut)
+      bytes.resize(bytes.find(std::string("\r\n") + c.linked + "\r\n") + 2 + strlen(c.linked));
+
+    const TPortfolioLoadResult result = ParsePortfolio(p_, bytes);
+    EXPECT_EQ(result.Status.ok(), !c.cut);
+    EXPECT_EQ(result.NamesReplaced, c.replaced);
+    const auto kept = [](const char* name) { return IsPlainBaseName(name) ? name : "-"; };
+    if (c.cut) {
+      EXPECT_EQ(p_.Transactions.Count(), 1);
+      continue;
+    }
+    EXPECT_EQ(p_.Transactions.Rec(2).LinkedFile, kept(c.linked));
+    EXPECT_EQ(p_.Dividends.Rec(1).BankFile, kept(c.bank));
+  }
 }
 
 }  // namespace
