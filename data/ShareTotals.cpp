@@ -341,7 +341,8 @@ void TShareTotals::ComputeSecurityFull(int n, double limit, double from) {
   const std::vector<int> lots = LotsOf(n);
   Walk(n, lots, THoldingDates{limit, from});
   Flows ignored;
-  ComputePerformance(n, lots, TShareTotalsDividends(Portfolio_.Dividends, n, n), limit, ignored);
+  ComputePerformance(n, lots, TShareTotalsDividends(Portfolio_.Dividends, n, n), ValuationOf(limit),
+                     ignored);
 }
 
 void TShareTotals::ComputeAll(double limit, double from) {
@@ -353,6 +354,7 @@ void TShareTotals::ComputeAll(double limit, double from) {
   // square.
   const LotsBySecurity lotsOf(transactions, count);
   const TShareTotalsDividends dividends(Portfolio_.Dividends, 1, count);
+  const Valuation valuation = ValuationOf(limit);
 
   Flows flows;
   flows.returns.reserve(lotsOf.Count());
@@ -360,7 +362,7 @@ void TShareTotals::ComputeAll(double limit, double from) {
   for (int n = 1; n <= count; ++n) {
     if (n < count) FetchAhead(transactions, lotsOf.Of(n + 1));
     Walk(n, lotsOf.Of(n), THoldingDates{limit, from});
-    ComputePerformance(n, lotsOf.Of(n), dividends, limit, flows);
+    ComputePerformance(n, lotsOf.Of(n), dividends, valuation, flows);
     value += ValueOf(securities.Rec(n));
   }
   const TAnnualReturns returns = AnnualReturns(flows.returns, std::max(value, 0.0));
@@ -371,16 +373,16 @@ void TShareTotals::ComputeAll(double limit, double from) {
 }
 
 void TShareTotals::ComputePerformance(int n, const Lots& lots,
-                                      const TShareTotalsDividends& dividends, double limit,
-                                      Flows& flows) {
+                                      const TShareTotalsDividends& dividends,
+                                      const Valuation& valuation, Flows& flows) {
   TSecurityRec& security = Portfolio_.Securities.Rec(n);
   ownReturns_.clear();
-  AddReturnFlows(security, lots, limit, ownReturns_);
+  AddReturnFlows(security, lots, valuation, ownReturns_);
   const TAnnualReturns returns = AnnualReturns(ownReturns_, std::max(ValueOf(security), 0.0));
   security.SimpleReturn = returns.Simple;
   security.CompoundReturn = returns.Compound;
   TYieldSums held, sold;
-  AddYieldFlows(n, lots, dividends, limit, held, sold);
+  AddYieldFlows(n, lots, dividends, valuation.date, held, sold);
   security.HeldDividendYield = held.Yield();
   security.SoldDividendYield = sold.Yield();
   flows.returns.insert(flows.returns.end(), ownReturns_.begin(), ownReturns_.end());
@@ -388,19 +390,19 @@ void TShareTotals::ComputePerformance(int n, const Lots& lots,
   flows.sold.Add(sold);
 }
 
-double TShareTotals::ValuationDate(double limit) const {
-  return std::min(limit, DateTextToSerial(Portfolio_.PriceDate));
+TShareTotals::Valuation TShareTotals::ValuationOf(double limit) const {
+  return {limit, std::min(limit, DateTextToSerial(Portfolio_.PriceDate))};
 }
 
-void TShareTotals::AddReturnFlows(TSecurityRec& security, const Lots& lots, double limit,
+void TShareTotals::AddReturnFlows(TSecurityRec& security, const Lots& lots,
+                                  const Valuation& valuation,
                                   std::vector<TReturnFlow>& flows) const {
-  const double valuation = ValuationDate(limit);
   security.RecentLots = true;
   for (int record : lots) {
     const TTransactionRec& t = Portfolio_.Transactions.Rec(record);
-    if (t.DateSerial > limit) break;
+    if (t.DateSerial > valuation.limit) break;
     if (t.TransType == 'S' || t.TransType == 'L') continue;
-    double days = std::max(valuation - t.DateSerial, 0.0);
+    double days = std::max(valuation.date - t.DateSerial, 0.0);
     if (days < MiscPres.MinDays) days = 0;
     if (days > 0) security.RecentLots = false;
     if (t.RemainingTotal > 0.001) flows.push_back({t.RemainingTotal, days / kDaysPerYear, 0});
@@ -408,31 +410,28 @@ void TShareTotals::AddReturnFlows(TSecurityRec& security, const Lots& lots, doub
 }
 
 void TShareTotals::AddYieldFlows(int n, const Lots& lots, const TShareTotalsDividends& dividends,
-                                 double limit, TYieldSums& held, TYieldSums& sold) const {
+                                 double valuation, TYieldSums& held, TYieldSums& sold) const {
   TSecurityRec& security = Portfolio_.Securities.Rec(n);
-  const double valuation = ValuationDate(limit);
   const TTransactions& transactions = Portfolio_.Transactions;
   // The lots dated up to the valuation date take part, rights sold aside.
-  std::size_t dated = 0;
-  while (dated < lots.size() && transactions.Rec(lots[dated]).DateSerial <= valuation) ++dated;
-  const Lots taken = lots.first(dated);
   const auto takesPart = [](const TTransactionRec& t) { return t.TransType != 'L'; };
   YieldWalk walks[] = {{false, security.HoldingFirstSerial, security.HeldDividends, held},
                        {true, security.SoldFirstBoughtSerial, security.SoldDividends, sold}};
-  // Units sold earn nothing without a sale.
-  const bool anySale = std::any_of(taken.begin(), taken.end(), [&](int record) {
-    return transactions.Rec(record).TransType == 'S';
-  });
-  const std::span<YieldWalk> due(walks, anySale ? 2 : 1);
-
+  std::size_t dated = 0;
+  bool anySale = false;
   double number = 0, total = 0;
-  for (int record : taken) {
-    const TTransactionRec& t = transactions.Rec(record);
+  for (; dated < lots.size(); ++dated) {
+    const TTransactionRec& t = transactions.Rec(lots[dated]);
+    if (t.DateSerial > valuation) break;
+    anySale = anySale || t.TransType == 'S';
     if (!takesPart(t)) continue;
-    for (YieldWalk& walk : due) walk.Count(t);
+    for (YieldWalk& walk : walks) walk.Count(t);
     number += t.Number;
     total += t.Total;
   }
+  const Lots taken = lots.first(dated);
+  // Units sold earn nothing without a sale.
+  const std::span<YieldWalk> due(walks, anySale ? 2 : 1);
   YieldWalk* earning[2];
   std::size_t count = 0;
   for (YieldWalk& walk : due)

@@ -62,18 +62,25 @@ class TShareTotals {
     TYieldSums sold;
   };
 
+  // The date limit of a computation and the day its holdings are valued:
+  // the price date, or the limit when that is earlier.
+  struct Valuation {
+    double limit;
+    double date;
+  };
+
   std::vector<int> LotsOf(int n) const;
   void Walk(int n, const Lots& lots, const THoldingDates& dates);
   // Returns and yields of security n; its flows are added to flows.
   void ComputePerformance(int n, const Lots& lots, const TShareTotalsDividends& dividends,
-                          double limit, Flows& flows);
-  void AddReturnFlows(TSecurityRec& security, const Lots& lots, double limit,
+                          const Valuation& valuation, Flows& flows);
+  void AddReturnFlows(TSecurityRec& security, const Lots& lots, const Valuation& valuation,
                       std::vector<TReturnFlow>& flows) const;
   // The dividend-yield flows of the units held and of those sold; the
   // dividends they earned go into the security's held and sold dividends.
-  void AddYieldFlows(int n, const Lots& lots, const TShareTotalsDividends& dividends, double limit,
-                     TYieldSums& held, TYieldSums& sold) const;
-  double ValuationDate(double limit) const;
+  void AddYieldFlows(int n, const Lots& lots, const TShareTotalsDividends& dividends,
+                     double valuation, TYieldSums& held, TYieldSums& sold) const;
+  Valuation ValuationOf(double limit) const;
 
   TPortfolio& Portfolio_;
   // The lots of the security being walked and its return flows, kept for

@@ -39,8 +39,9 @@ double CompoundRate(const std::vector<TReturnFlow>& flows, double value, double 
   double previousError = 0;
   double rate = simple;
   for (int trial = 1;; ++trial) {
+    if (trial >= kMaxTrials) return rate;
     const double error = GrowthError(flows, value, rate);
-    if (std::fabs(error / value) < kRateTolerance || trial >= kMaxTrials) return rate;
+    if (std::fabs(error / value) < kRateTolerance) return rate;
     double next;
     if (trial == 1) {
       next = simple != 0 ? simple / 2 : 1.0;
@@ -50,6 +51,9 @@ double CompoundRate(const std::vector<TReturnFlow>& flows, double value, double 
       next = rate;
     }
     if (!std::isfinite(next) || std::fabs(next) > kLargestRate) return rate;
+    // A rate that no longer moves gives the same error at every later
+    // trial, and so stays until the trials run out.
+    if (next == rate) return next;
     previousRate = rate;
     previousError = error;
     rate = next;
