@@ -52,8 +52,8 @@ bool TPortfolioOrderTable::Assign(std::span<const int> entries) {
     if (record < 1 || record > count || seen[record]) return false;
     seen[record] = true;
   }
-  Reset();
   std::copy(entries.begin(), entries.end(), Entries_.begin() + 1);
+  for (int k = count + 1; k < static_cast<int>(Entries_.size()); ++k) Entries_[k] = k;
   return true;
 }
 

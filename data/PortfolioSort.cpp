@@ -76,13 +76,21 @@ DatedRecord DatedRecordOf(const TTransactions& transactions, int record) {
   return {t.DateSerial, t.Time, record, t.Security, t.TransType == 'S'};
 }
 
+// Room for MoveSalesBehindDay, kept from one day to the next.
+struct DayScratch {
+  std::vector<bool> done;
+  std::vector<size_t> places;
+  std::vector<DatedRecord> records;
+};
+
 // Within one day's records: each security's sales move behind its other
 // transactions of the day, in the places that security already holds, so
 // the units bought that day are there to be sold.
-void MoveSalesBehindDay(std::span<DatedRecord> day) {
-  std::vector<bool> done(day.size(), false);
-  std::vector<size_t> places;
-  std::vector<DatedRecord> records;
+void MoveSalesBehindDay(std::span<DatedRecord> day, DayScratch& scratch) {
+  std::vector<bool>& done = scratch.done;
+  std::vector<size_t>& places = scratch.places;
+  std::vector<DatedRecord>& records = scratch.records;
+  done.assign(day.size(), false);
   for (size_t i = 0; i < day.size(); ++i) {
     if (done[i]) continue;
     places.clear();
@@ -100,16 +108,22 @@ void MoveSalesBehindDay(std::span<DatedRecord> day) {
   }
 }
 
-// Applies MoveSalesBehindDay to every day of a date-sorted order that holds
-// a sale beside other transactions.
+// Applies MoveSalesBehindDay to every day of a date-sorted order where a
+// sale comes before another transaction; where every sale already follows
+// the day's other transactions, nothing would move.
 void MoveSalesBehindEachDay(std::vector<DatedRecord>& order) {
+  DayScratch scratch;
   size_t first = 0;
   while (first < order.size()) {
     size_t last = first + 1;
     bool sale = order[first].sale;
-    for (; last < order.size() && order[last].serial == order[first].serial; ++last)
+    bool saleFirst = false;
+    for (; last < order.size() && order[last].serial == order[first].serial; ++last) {
+      saleFirst = saleFirst || (sale && !order[last].sale);
       sale = sale || order[last].sale;
-    if (sale && last - first > 1) MoveSalesBehindDay(std::span(order).subspan(first, last - first));
+    }
+    if (saleFirst)
+      MoveSalesBehindDay(std::span(order).subspan(first, last - first), scratch);
     first = last;
   }
 }

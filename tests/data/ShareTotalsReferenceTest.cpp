@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/DateSerial.h"
+#include "core/Numbers.h"
 #include "core/OptPresentation.h"
 #include "data/Portfolio.h"
 #include "data/ShareTotals.h"
@@ -259,6 +260,76 @@ TEST(ShareTotalsReference, ComputeAllMatchesThePlainWalkOnConcentratedPortfolios
     CompareWithReference(p, seed % 3 == 0 ? part : THoldingDates{}, c);
     ASSERT_TRUE(c.Empty()) << "seed " << seed << ", " << transactions << " transactions on "
                            << traded << " securities: " << c.Text();
+  }
+}
+
+// The compound return the plain way: the secant search from the simple
+// return, every flow grown afresh at every trial, until the error is
+// within 0.001% of the value or the 51st trial.
+double PlainCompoundReturn(const std::vector<TReturnFlow>& flows, double value) {
+  double amounts = 0, amountYears = 0;
+  for (const TReturnFlow& flow : flows) {
+    amounts += flow.Amount;
+    amountYears += flow.Amount * flow.Years;
+  }
+  if (amounts == 0 && value > 0.01) return kReturnLimit;
+  const double simple = amountYears != 0 ? (value - amounts) / amountYears * 100 : 0;
+  if (amounts <= 0.001 || value <= 0.001 || simple == 0) return 0;
+  const auto error = [&](double rate) {
+    double grown = 0;
+    for (const TReturnFlow& flow : flows) grown += flow.Amount * PowerOf(1 + rate / 100, flow.Years);
+    return value - grown;
+  };
+  double rate = simple, previousRate = 0, previousError = 0;
+  for (int trial = 1;; ++trial) {
+    const double e = error(rate);
+    if (std::fabs(e / value) < 0.00001 || trial == 51) break;
+    const double next = trial == 1            ? simple / 2
+                        : e != previousError ? rate - (rate - previousRate) * e / (e - previousError)
+                                             : rate;
+    if (!std::isfinite(next) || std::fabs(next) > 9999900) break;
+    previousRate = rate;
+    previousError = e;
+    rate = next;
+  }
+  return std::clamp(rate, -kReturnLimit, kReturnLimit);
+}
+
+// The return flows of security n as the program's walk left its lots.
+std::vector<TReturnFlow> ReturnFlowsOfLots(const TPortfolio& p, int n, double valuation) {
+  std::vector<TReturnFlow> flows;
+  for (int pos = 1; pos <= p.Transactions.Count(); ++pos) {
+    const TTransactionRec& t = p.Transactions.InDateOrder(pos);
+    if (t.Security != n || t.TransType == 'S' || t.TransType == 'L') continue;
+    double days = std::max(valuation - t.DateSerial, 0.0);
+    if (days < MiscPres.MinDays) days = 0;
+    if (t.RemainingTotal > 0.001) flows.push_back({t.RemainingTotal, days / kDaysPerYear, 0});
+  }
+  return flows;
+}
+
+TEST(ShareTotalsReference, CompoundReturnsAreThoseOfThePlainSearch) {
+  TPortfolio p;
+  for (int seed = 1; seed <= 300; ++seed) {
+    test::GeneratePortfolio(p, {.Transactions = 250,
+                                .Dividends = 250,
+                                .Securities = 50,
+                                .Traded = seed % 2 == 0 ? 10 : 50,
+                                .Seed = std::uint64_t(seed)});
+    TShareTotals(p).ComputeAll(THoldingDates{});
+    const double valuation = DateTextToSerial(p.PriceDate);
+    std::vector<TReturnFlow> all;
+    double value = 0;
+    for (int n = 1; n <= p.Securities.Count(); ++n) {
+      const TSecurityRec& s = p.Securities.Rec(n);
+      const std::vector<TReturnFlow> flows = ReturnFlowsOfLots(p, n, valuation);
+      ASSERT_EQ(s.CompoundReturn, PlainCompoundReturn(flows, std::max(ValueOf(s, s.Holding), 0.0)))
+          << "seed " << seed << ", security " << n;
+      value += ValueOf(s, s.Holding);
+      all.insert(all.end(), flows.begin(), flows.end());
+    }
+    ASSERT_EQ(p.Securities.CompoundReturn, PlainCompoundReturn(all, std::max(value, 0.0)))
+        << "seed " << seed;
   }
 }
 
