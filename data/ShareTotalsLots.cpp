@@ -16,25 +16,35 @@ constexpr double kAnyDate = 1;
 void TShareTotalsLots::Start(std::span<const int> lots) {
   lots_ = lots;
   entered_ = 0;
-  for (TShareTotalsScale* scale : {&units_, &consolidated_, &costs_}) scale->Reset(lots.size());
+  placed_ = 0;
+  placing_ = false;
   earliest_ = 0;
 }
 
 TTransactionRec& TShareTotalsLots::Lot(std::size_t k) const { return transactions_.Rec(lots_[k]); }
 
-void TShareTotalsLots::Enter() {
-  const std::size_t k = entered_++;
-  const TTransactionRec& lot = Lot(k);
-  if (IsDisposal(lot.TransType)) return;
-  (lot.TransType == 'N' ? consolidated_ : units_).Insert(k, lot.Number, lot.Price);
-  costs_.Insert(k, lot.Total);
+void TShareTotalsLots::Enter() { ++entered_; }
+
+void TShareTotalsLots::Place() {
+  if (!placing_) {
+    for (TShareTotalsScale* scale : {&units_, &consolidated_, &costs_}) scale->Reset(lots_.size());
+    placing_ = true;
+  }
+  for (; placed_ < entered_; ++placed_) {
+    const TTransactionRec& lot = Lot(placed_);
+    if (IsDisposal(lot.TransType)) continue;
+    (lot.TransType == 'N' ? consolidated_ : units_).Insert(placed_, lot.Number, lot.Price);
+    costs_.Insert(placed_, lot.Total);
+  }
 }
 
-double TShareTotalsLots::PurchaseValue() const {
+double TShareTotalsLots::PurchaseValue() {
+  Place();
   return units_.WeightedSum() + consolidated_.WeightedSum();
 }
 
 void TShareTotalsLots::Sell(double kept) {
+  Place();
   units_.Shrink(kept);
   consolidated_.Shrink(kept);
   costs_.Shrink(kept);
@@ -43,6 +53,7 @@ void TShareTotalsLots::Sell(double kept) {
 void TShareTotalsLots::Consolidate(double date, double factor) {
   // The lots of the consolidation's own day keep their units: they are
   // taken out while the factor applies and put back as they were.
+  Place();
   std::vector<std::pair<std::size_t, double>> sameDay;
   for (std::size_t k = entered_; k > 0 && Lot(k - 1).DateSerial >= date; --k) {
     if (!units_.Holds(k - 1)) continue;
@@ -54,6 +65,7 @@ void TShareTotalsLots::Consolidate(double date, double factor) {
 }
 
 const TTransactionRec* TShareTotalsLots::EarliestHeld() {
+  Place();
   for (; earliest_ < entered_; ++earliest_) {
     const TTransactionRec& lot = Lot(earliest_);
     if (HasUnits(earliest_) && lot.DateSerial >= kAnyDate) return &lot;
@@ -62,9 +74,15 @@ const TTransactionRec* TShareTotalsLots::EarliestHeld() {
 }
 
 void TShareTotalsLots::Finish() {
+  if (placing_) Place();
   for (std::size_t k = 0; k < entered_; ++k) {
     TTransactionRec& lot = Lot(k);
     if (IsDisposal(lot.TransType)) continue;
+    if (!placing_) {
+      lot.RemainingNumber = lot.Number;
+      lot.RemainingTotal = lot.Total;
+      continue;
+    }
     lot.RemainingNumber = units_.Holds(k) ? units_.Value(k) : consolidated_.Value(k);
     lot.RemainingTotal = costs_.Value(k);
   }

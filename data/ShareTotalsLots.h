@@ -5,7 +5,9 @@
 // the earlier lots; both are kept as running factors (ShareTotalsScale.h),
 // so that a sale costs time only for the lots it uses up and the whole walk
 // grows with the number of transactions. A lot's units and its cost are
-// used up separately, each once below kEmptyLot after a sale.
+// used up separately, each once below kEmptyLot after a sale. Lots join the
+// running factors only when a sale or a consolidation first needs them: a
+// holding that is only ever added to keeps every lot whole.
 #include <cstddef>
 #include <span>
 
@@ -33,7 +35,7 @@ class TShareTotalsLots {
   // takes its place). Its remaining number and total start as its own.
   void Enter();
   // Price * units left of the lots.
-  double PurchaseValue() const;
+  double PurchaseValue();
   // Every lot keeps the share kept (0 to 1) of its units and of its cost.
   void Sell(double kept);
   // The units left of the lots dated before date, other than earlier
@@ -49,10 +51,14 @@ class TShareTotalsLots {
  private:
   TTransactionRec& Lot(std::size_t k) const;
   bool HasUnits(std::size_t k) const { return units_.Holds(k) || consolidated_.Holds(k); }
+  // The lots entered so far join the running factors.
+  void Place();
 
   TTransactions& transactions_;
   std::span<const int> lots_;
   std::size_t entered_ = 0;
+  std::size_t placed_ = 0;  // lots in the running factors
+  bool placing_ = false;    // the running factors hold this walk's lots
   TShareTotalsScale units_;         // of the lots other than consolidations
   TShareTotalsScale consolidated_;  // of the consolidations
   TShareTotalsScale costs_;
