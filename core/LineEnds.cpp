@@ -43,44 +43,65 @@ __attribute__((target("avx512bw"))) std::uint64_t CrsAvx512(const char* block) {
 
 #endif
 
-bool CopyCrFreeByByte(const char* from, char* to, std::size_t n) {
-  bool crFree = true;
-  for (std::size_t i = 0; i < n; ++i) {
-    to[i] = from[i];
-    crFree &= from[i] != '\r';
+bool EndsWithCrLf(const char* line, std::size_t length) {
+  return (line[length] == '\r') & (line[length + 1] == '\n');
+}
+
+bool CopyLinesByByte(const char* from, std::size_t length, std::size_t count, char* to) {
+  bool whole = true;
+  for (std::size_t line = 0; line < count; ++line, from += length + 2, to += length) {
+    for (std::size_t i = 0; i < length; ++i) {
+      to[i] = from[i];
+      whole &= from[i] != '\r';
+    }
+    whole &= EndsWithCrLf(from, length);
   }
-  return crFree;
+  return whole;
 }
 
 #if defined(__x86_64__) || defined(__i386__)
 
-// Whole blocks of 32 bytes, and the last 32 once more for the bytes after
-// them; fewer than 32 bytes byte by byte.
-__attribute__((target("avx2"))) bool CopyCrFreeAvx2(const char* from, char* to, std::size_t n) {
-  if (n < 32) return CopyCrFreeByByte(from, to, n);
+// Each line in blocks of 32 bytes, the last block ending with the line;
+// lines shorter than a block byte by byte.
+__attribute__((target("avx2"))) bool CopyLinesAvx2(const char* from, std::size_t length,
+                                                   std::size_t count, char* to) {
+  if (length < 32) return CopyLinesByByte(from, length, count, to);
   const __m256i cr = _mm256_set1_epi8('\r');
   __m256i found = _mm256_setzero_si256();
-  for (std::size_t block = 0; block < n; block += 32) {
-    const std::size_t at = block + 32 <= n ? block : n - 32;
-    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + at));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + at), bytes);
-    found = _mm256_or_si256(found, _mm256_cmpeq_epi8(bytes, cr));
+  bool ends = true;
+  for (std::size_t line = 0; line < count; ++line, from += length + 2, to += length) {
+    for (std::size_t block = 0; block < length; block += 32) {
+      const std::size_t at = block + 32 <= length ? block : length - 32;
+      const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + at));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + at), bytes);
+      found = _mm256_or_si256(found, _mm256_cmpeq_epi8(bytes, cr));
+    }
+    ends &= EndsWithCrLf(from, length);
   }
-  return _mm256_testz_si256(found, found) != 0;
+  return ends && _mm256_testz_si256(found, found) != 0;
 }
 
-// Blocks of 64 bytes, the last one masked to the bytes that are left.
-__attribute__((target("avx512bw"))) bool CopyCrFreeAvx512(const char* from, char* to,
-                                                          std::size_t n) {
+// Each line in blocks of 64 bytes, the last one masked to the bytes that
+// are left.
+__attribute__((target("avx512bw"))) bool CopyLinesAvx512(const char* from, std::size_t length,
+                                                         std::size_t count, char* to) {
   const __m512i cr = _mm512_set1_epi8('\r');
+  const std::size_t full = length / 64 * 64;
+  const __mmask64 rest = (__mmask64{1} << (length - full)) - 1;
   __mmask64 found = 0;
-  for (std::size_t at = 0; at < n; at += 64) {
-    const __mmask64 part = n - at >= 64 ? ~__mmask64{0} : (__mmask64{1} << (n - at)) - 1;
-    const __m512i bytes = _mm512_maskz_loadu_epi8(part, from + at);
-    _mm512_mask_storeu_epi8(to + at, part, bytes);
-    found |= _mm512_mask_cmpeq_epi8_mask(part, bytes, cr);
+  bool ends = true;
+  for (std::size_t line = 0; line < count; ++line, from += length + 2, to += length) {
+    for (std::size_t at = 0; at < full; at += 64) {
+      const __m512i bytes = _mm512_loadu_si512(from + at);
+      _mm512_storeu_si512(to + at, bytes);
+      found |= _mm512_cmpeq_epi8_mask(bytes, cr);
+    }
+    const __m512i bytes = _mm512_maskz_loadu_epi8(rest, from + full);
+    _mm512_mask_storeu_epi8(to + full, rest, bytes);
+    found |= _mm512_mask_cmpeq_epi8_mask(rest, bytes, cr);
+    ends &= EndsWithCrLf(from, length);
   }
-  return found == 0;
+  return ends && found == 0;
 }
 
 #endif
@@ -141,14 +162,14 @@ std::vector<TLineEnds::CountCrs> CountWaysToRun() {
   return ways;
 }
 
-std::vector<TLineEnds::CopyCrFree> CopyWaysToRun() {
-  std::vector<TLineEnds::CopyCrFree> ways;
+std::vector<TLineEnds::CopyLines> CopyWaysToRun() {
+  std::vector<TLineEnds::CopyLines> ways;
 #if defined(__x86_64__) || defined(__i386__)
   __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx512bw")) ways.push_back(CopyCrFreeAvx512);
-  if (__builtin_cpu_supports("avx2")) ways.push_back(CopyCrFreeAvx2);
+  if (__builtin_cpu_supports("avx512bw")) ways.push_back(CopyLinesAvx512);
+  if (__builtin_cpu_supports("avx2")) ways.push_back(CopyLinesAvx2);
 #endif
-  ways.push_back(CopyCrFreeByByte);
+  ways.push_back(CopyLinesByByte);
   return ways;
 }
 
@@ -178,12 +199,12 @@ std::vector<std::uint64_t> TLineEnds::CrsOfBlockEveryWay(const char* block) {
   return words;
 }
 
-TLineEnds::CopyCrFree TLineEnds::WidestCopyCrFree() {
-  static const CopyCrFree widest = CopyWaysToRun().front();
+TLineEnds::CopyLines TLineEnds::WidestCopyLines() {
+  static const CopyLines widest = CopyWaysToRun().front();
   return widest;
 }
 
-std::vector<TLineEnds::CopyCrFree> TLineEnds::CopyCrFreeEveryWay() { return CopyWaysToRun(); }
+std::vector<TLineEnds::CopyLines> TLineEnds::CopyLinesEveryWay() { return CopyWaysToRun(); }
 
 TLineEnds::CountCrs TLineEnds::WidestCountCrs() {
   static const CountCrs widest = CountWaysToRun().front();

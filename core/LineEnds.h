@@ -46,14 +46,16 @@ class TLineEnds {
   // used. All give the same word.
   static std::vector<std::uint64_t> CrsOfBlockEveryWay(const char* block);
 
-  // Copies n bytes from `from` to `to` (which do not overlap) and tells
-  // whether none of them is a CR, reading each byte once: a line of known
-  // length is checked and stored in one pass.
-  using CopyCrFree = bool (*)(const char* from, char* to, std::size_t n);
-  static CopyCrFree WidestCopyCrFree();
+  // Copies `count` lines of `length` bytes, line i at from + i * (length +
+  // 2), end to end into `to` (which does not overlap them), and tells
+  // whether each holds no CR and has CR LF after it, reading each byte
+  // once: a run of lines of known length is checked and stored in one pass.
+  // After false, `to` holds bytes of no meaning.
+  using CopyLines = bool (*)(const char* from, std::size_t length, std::size_t count, char* to);
+  static CopyLines WidestCopyLines();
   // Every way this processor can run it, the widest first; all copy the
   // same bytes and give the same answer.
-  static std::vector<CopyCrFree> CopyCrFreeEveryWay();
+  static std::vector<CopyLines> CopyLinesEveryWay();
 
   // How many of the n bytes at `from` are CRs, reading each byte once: a
   // run of lines of known length is checked for CRs within them at once.

@@ -44,19 +44,22 @@ class TTextReader {
   std::string_view Rest() const {
     return std::string_view(bytes_).substr(std::min(pos_, bytes_.size()));
   }
-  // Copies the next line into `into` and takes it when it is `length`
-  // bytes long (no CR among them, CR LF after them), as a packed price row
-  // mostly is: one pass over its bytes checks and copies them. Else it
-  // takes nothing and gives false, `into` holding bytes of no meaning.
-  bool CopyLineOfLength(std::size_t length, char* into) {
+  // Copies the next `count` lines end to end into `into` and takes them
+  // when each is `length` bytes long (no CR among them, CR LF after them),
+  // as a name's packed price rows mostly are: one pass over their bytes
+  // checks and copies them. Else it takes nothing and gives false, `into`
+  // holding bytes of no meaning.
+  bool CopyLinesOfLength(std::size_t length, std::size_t count, char* into) {
     const std::size_t start = pos_;
-    if (start > bytes_.size() || bytes_.size() - start < length + 2) return false;
-    const char* line = bytes_.data() + start;
-    if (line[length] != '\r' || line[length + 1] != '\n' || !copyCrFree_(line, into, length))
+    if (start > bytes_.size() || (bytes_.size() - start) / (length + 2) < count ||
+        !copyLines_(bytes_.data() + start, length, count, into))
       return false;
-    pos_ = start + length + 2;
+    pos_ = start + count * (length + 2);
     ends_.SkipTo(pos_);
     return true;
+  }
+  bool CopyLineOfLength(std::size_t length, char* into) {
+    return CopyLinesOfLength(length, 1, into);
   }
   // Takes the next `count` lines when each is `length` bytes long with CR
   // LF after it and no other CR among them, as a name's packed price rows
@@ -98,7 +101,7 @@ class TTextReader {
   std::string bytes_;
   size_t pos_ = 0;
   TLineEnds ends_;
-  TLineEnds::CopyCrFree copyCrFree_ = TLineEnds::WidestCopyCrFree();
+  TLineEnds::CopyLines copyLines_ = TLineEnds::WidestCopyLines();
   TLineEnds::CountCrs countCrs_ = TLineEnds::WidestCountCrs();
   bool failed_ = false;
   std::string reason_;

@@ -1,7 +1,6 @@
 #include "data/CompaniesLines.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/FileKinds.h"
 #include "core/Numbers.h"
@@ -15,18 +14,6 @@ namespace {
 
 int32_t ClampExponent(long long exponent) {
   return static_cast<int32_t>(std::clamp<long long>(exponent, kLowestExponent, kHighestExponent));
-}
-
-// Copies the rows of lines taken whole (each kRowChars bytes and CR LF)
-// into a series, where they lie end to end. Built for each width the
-// processor may have, the widest chosen when the program starts: a row is
-// then a few wide moves instead of many narrow ones.
-#if defined(__x86_64__) || defined(__i386__)
-__attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
-void CopyWholeRows(const char* lines, int rows, char* series) {
-  for (int row = 0; row < rows; ++row)
-    std::memcpy(series + row * kRowChars, lines + row * (kRowChars + 2), kRowChars);
 }
 
 // Asks the processor for bytes about to be read, a cache line at a time,
@@ -43,14 +30,12 @@ void Prefetch(std::string_view bytes) {
 // is read line by line.
 bool ReadRows(TTextReader& f, int rows, TDatePricesRows& series) {
   rows = std::clamp(rows, 0, kTableRows);
-  const std::string_view all = f.TakeLinesOfLength(kRowChars, static_cast<std::size_t>(rows));
+  // The next name's rows, as long as these, mostly follow: the file is too
+  // large to stay in the nearest caches.
+  const std::size_t span = static_cast<std::size_t>(rows) * (kRowChars + 2);
+  if (const std::string_view rest = f.Rest(); rest.size() > span) Prefetch(rest.substr(span, span));
   bool present = true;
-  if (!all.empty()) {
-    // The next name's rows, as long as these, mostly follow: the file is
-    // too large to stay in the nearest caches.
-    Prefetch(f.Rest().substr(0, all.size()));
-    CopyWholeRows(all.data(), rows, series.RowBytes(1));
-  } else {
+  if (!f.CopyLinesOfLength(kRowChars, static_cast<std::size_t>(rows), series.RowBytes(1))) {
     for (int row = 1; row <= rows; ++row) {
       present = present && !f.Eof();
       if (!f.CopyLineOfLength(kRowChars, series.RowBytes(row)))

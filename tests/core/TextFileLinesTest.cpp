@@ -72,8 +72,8 @@ TEST(TextFileLines, EveryLineEndsWhereTheRuleSaysWhateverItsLengthAndPlace) {
   EXPECT_TRUE(f.Eof());
 }
 
-// Lines mostly of one length, as packed price rows are, copied by the
-// shortcut for that length in turn with the plain way: a CR inside such a
+// Lines mostly of one length, as packed price rows are, taken by the
+// shortcuts for that length in turn with the plain way: a CR inside such a
 // line still ends it, and one cut short or without its LF is read as ever.
 // Lengths below, at and across the widest compare's block.
 TEST(TextFileLines, LinesOfAKnownLengthEndWhereTheRuleSays) {
@@ -93,14 +93,17 @@ TEST(TextFileLines, LinesOfAKnownLengthEndWhereTheRuleSays) {
       for (std::size_t line = 0; line < lines.size();) {
         ASSERT_FALSE(f.Eof());
         const std::size_t run = std::min<std::size_t>(1 + random() % 4, lines.size() - line);
-        std::string copied(length, '?');
+        std::string copied(run * length, '?');
         std::vector<std::string> got;
-        if (line % 3 == 1) {
+        if (line % 4 == 1) {
           const std::string_view all = f.TakeLinesOfLength(length, run);
           for (std::size_t at = 0; at < all.size(); at += length + 2)
             got.emplace_back(all.substr(at, length));
-        } else if (line % 3 == 0 && f.CopyLineOfLength(length, copied.data())) {
-          got.push_back(copied);
+        } else if (line % 4 == 2 && f.CopyLinesOfLength(length, run, copied.data())) {
+          for (std::size_t at = 0; at < copied.size(); at += length)
+            got.push_back(copied.substr(at, length));
+        } else if (line % 4 == 0 && f.CopyLineOfLength(length, copied.data())) {
+          got.push_back(copied.substr(0, length));
         }
         if (got.empty()) got.emplace_back(f.ReadLineView());
         for (const std::string& text : got)
@@ -110,31 +113,58 @@ TEST(TextFileLines, LinesOfAKnownLengthEndWhereTheRuleSays) {
       EXPECT_TRUE(f.Eof()) << "file " << file;
       std::string copied(length, '?');
       EXPECT_FALSE(f.CopyLineOfLength(length, copied.data()));
+      EXPECT_FALSE(f.CopyLinesOfLength(length, 1, copied.data()));
       EXPECT_TRUE(f.TakeLinesOfLength(length, 1).empty());
     }
   }
 }
 
-TEST(TextFileLines, EveryWayOfCopyingALineCopiesItAndFindsItsCrs) {
-  // Every length up to three blocks of the widest compare, a CR anywhere
-  // or nowhere, and bytes that differ from CR by one bit.
+// Whether each of count lines of length bytes in from holds no CR and has
+// CR LF after it, the slow way.
+bool AreWholeLines(const std::string& from, std::size_t length, std::size_t count) {
+  for (std::size_t line = 0; line < count; ++line) {
+    const std::string_view text = std::string_view(from).substr(line * (length + 2), length + 2);
+    if (text.substr(0, length).find('\r') != std::string_view::npos) return false;
+    if (text.substr(length) != "\r\n") return false;
+  }
+  return true;
+}
+
+TEST(TextFileLines, EveryWayOfCopyingLinesCopiesThemAndFindsTheirCrs) {
+  // Every length up to three blocks of the widest compare, runs of one to
+  // three lines, a CR, LF or other byte put anywhere (inside a line or over
+  // a line end) or nowhere, and bytes that differ from CR by one bit.
   std::mt19937_64 random(17);
   const char bytesToUse[] = {'\n', '\x8d', '\x0c', 'a', '\0'};
-  for (std::size_t n = 0; n <= 200; ++n) {
-    for (int pass = 0; pass < 20; ++pass) {
-      std::string from(n, ' ');
-      for (char& c : from) c = bytesToUse[random() % sizeof bytesToUse];
-      if (n > 0 && pass % 2 == 1) from[random() % n] = '\r';
-      const bool crFree = from.find('\r') == std::string::npos;
-      for (TLineEnds::CopyCrFree way : TLineEnds::CopyCrFreeEveryWay()) {
-        std::string to(n + 1, '#');
-        ASSERT_EQ(way(from.data(), to.data(), n), crFree) << n;
-        ASSERT_EQ(to, from + '#') << n;
+  for (std::size_t length = 0; length <= 200; ++length) {
+    for (int pass = 0; pass < 30; ++pass) {
+      const std::size_t count = 1 + pass % 3;
+      std::string from;
+      for (std::size_t line = 0; line < count; ++line) {
+        std::string text(length, ' ');
+        for (char& c : text) c = bytesToUse[random() % sizeof bytesToUse];
+        from += text + "\r\n";
       }
-      const auto crs = static_cast<std::size_t>(std::count(from.begin(), from.end(), '\r'));
-      for (TLineEnds::CountCrs way : TLineEnds::CountCrsEveryWay())
-        ASSERT_EQ(way(from.data(), n), crs) << n;
+      if (pass % 2 == 1) from[random() % from.size()] = "\r\na"[random() % 3];
+      const bool whole = AreWholeLines(from, length, count);
+      std::string lines;
+      for (std::size_t line = 0; line < count; ++line)
+        lines += from.substr(line * (length + 2), length);
+      for (TLineEnds::CopyLines way : TLineEnds::CopyLinesEveryWay()) {
+        std::string to(count * length + 1, '#');
+        ASSERT_EQ(way(from.data(), length, count, to.data()), whole) << length;
+        EXPECT_EQ(to.back(), '#') << length;  // nothing written past the lines
+        if (whole) ASSERT_EQ(to, lines + '#') << length;
+      }
     }
+  }
+  // Every way counts the CRs of the same bytes.
+  for (std::size_t n = 0; n <= 200; ++n) {
+    std::string from(n, ' ');
+    for (char& c : from) c = "\r\n\x8d"[random() % 3];
+    const auto crs = static_cast<std::size_t>(std::count(from.begin(), from.end(), '\r'));
+    for (TLineEnds::CountCrs way : TLineEnds::CountCrsEveryWay())
+      ASSERT_EQ(way(from.data(), n), crs) << n;
   }
 }
 
