@@ -61,13 +61,14 @@ int FileOps::CreateExclusive(const std::filesystem::path& path, unsigned mode, i
 // Opened without waiting, so that a pipe named like a data file cannot hold
 // the program until something writes to it; what is neither a file nor a
 // folder (a folder fails on its first read) is refused.
-int FileOps::OpenForReading(const std::filesystem::path& path, int& fd) {
+int FileOps::OpenForReading(const std::filesystem::path& path, int& fd, FileInfo* info) {
   if (const int error =
           Retrying([&] { return fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }))
     return error;
   struct stat status {};
   int error = ::fstat(fd, &status) == 0 ? 0 : errno;
   if (error == 0 && TypeOf(status.st_mode) == FileInfo::Type::Other) error = ENXIO;
+  if (error == 0 && info) Describe(status, *info);
   // O_NONBLOCK is the one status flag the file was opened with, so setting
   // none clears it without first asking for them: a call less per file.
   if (error == 0 && ::fcntl(fd, F_SETFL, 0) != 0) error = errno;

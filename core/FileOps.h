@@ -28,7 +28,10 @@ class FileOps {
   // Creates a file that must not exist yet, open for writing, with the given
   // permission bits (before the umask).
   virtual int CreateExclusive(const std::filesystem::path& path, unsigned mode, int& fd);
-  virtual int OpenForReading(const std::filesystem::path& path, int& fd);
+  // Opens a file or folder for reading; anything else (a pipe, a device) is
+  // refused with ENXIO. info, when given, describes what was opened.
+  virtual int OpenForReading(const std::filesystem::path& path, int& fd,
+                             FileInfo* info = nullptr);
   // Opens for reading and writing in place, creating the file with the
   // given permission bits (before the umask) when it is missing.
   virtual int OpenForUpdate(const std::filesystem::path& path, unsigned mode, int& fd);

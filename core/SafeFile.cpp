@@ -219,13 +219,12 @@ int ReadInto(int fd, char* data, std::size_t room, std::size_t& have, bool& ende
 TStatus ReadUpTo(const fs::path& path, std::size_t limit, std::string& bytes) {
   bytes.clear();
   int fd = -1;
-  if (int error = Files().OpenForReading(path, fd)) return TStatus::FromErrno(error);
+  FileInfo info;
+  if (int error = Files().OpenForReading(path, fd, &info)) return TStatus::FromErrno(error);
   // The size is only the first guess: a file may grow or shrink while it
   // is read, and the system's own files say 0. One byte more than the size
   // lets the end show at once.
-  FileInfo info;
-  std::size_t room = kChunk;
-  if (Files().StatOpen(fd, info) == 0 && info.type == FileInfo::Type::File) room = info.size + 1;
+  std::size_t room = info.type == FileInfo::Type::File ? info.size + 1 : kChunk;
   std::size_t have = 0;
   bool ended = false;
   int error = 0;

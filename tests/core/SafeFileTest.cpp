@@ -497,9 +497,9 @@ TEST(SafeFile, ReadsWholeFilesByteForByteWhateverTheReadsGive) {
 class StaleSizeOps : public FileOps {
  public:
   explicit StaleSizeOps(std::uintmax_t size) : size_(size) {}
-  int StatOpen(int fd, FileInfo& info) override {
-    const int error = FileOps::StatOpen(fd, info);
-    info.size = size_;
+  int OpenForReading(const fs::path& path, int& fd, FileInfo* info) override {
+    const int error = FileOps::OpenForReading(path, fd, info);
+    if (info) info->size = size_;
     return error;
   }
 
@@ -540,11 +540,11 @@ TEST(SafeFile, AFailedReadGivesItsReasonAndNoBytes) {
       {"missing", dir / "missing", -1, 0, StatusCode::NotFound, "no such file or folder"},
       {"folder", dir / "folder", -1, 0, StatusCode::IsFolder, "it is a folder, not a file"},
       {"unreadable", dir / "file", 0, EACCES, StatusCode::PermissionDenied, "permission denied"},
-      {"first read", dir / "file", 2, EIO, StatusCode::IoError,
+      {"first read", dir / "file", 1, EIO, StatusCode::IoError,
        "the disc could not be read or written (input/output error)"},
-      {"second read", dir / "file", 3, EIO, StatusCode::IoError,
+      {"second read", dir / "file", 2, EIO, StatusCode::IoError,
        "the disc could not be read or written (input/output error)"},
-      {"close", dir / "file", 5, EIO, StatusCode::IoError,
+      {"close", dir / "file", 4, EIO, StatusCode::IoError,
        "the disc could not be read or written (input/output error)"},
   };
   for (const Case& c : cases) {

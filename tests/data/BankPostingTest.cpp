@@ -236,8 +236,8 @@ class FailingStep : public FileOps {
   int CreateExclusive(const fs::path& path, unsigned mode, int& fd) override {
     return Fails() ? error : FileOps::CreateExclusive(path, mode, fd);
   }
-  int OpenForReading(const fs::path& path, int& fd) override {
-    return Fails() ? error : FileOps::OpenForReading(path, fd);
+  int OpenForReading(const fs::path& path, int& fd, FileInfo* info) override {
+    return Fails() ? error : FileOps::OpenForReading(path, fd, info);
   }
   int Write(int fd, const char* data, std::size_t size, std::size_t& done) override {
     if (writesFail) return ENOSPC;

@@ -36,9 +36,9 @@ using test::WriteBytes;
 // The system refuses to open any file whose name starts with "Denied".
 class DeniedFiles : public FileOps {
  public:
-  int OpenForReading(const fs::path& path, int& fd) override {
+  int OpenForReading(const fs::path& path, int& fd, FileInfo* info) override {
     if (path.filename().string().starts_with("Denied")) return EACCES;
-    return FileOps::OpenForReading(path, fd);
+    return FileOps::OpenForReading(path, fd, info);
   }
 };
 

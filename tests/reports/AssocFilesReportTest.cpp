@@ -24,9 +24,9 @@ namespace fs = std::filesystem;
 // Real file access that notes every path it is asked about.
 class RecordingFiles : public FileOps {
  public:
-  int OpenForReading(const fs::path& path, int& fd) override {
+  int OpenForReading(const fs::path& path, int& fd, FileInfo* info) override {
     paths.push_back(path);
-    return FileOps::OpenForReading(path, fd);
+    return FileOps::OpenForReading(path, fd, info);
   }
   int OpenForUpdate(const fs::path& path, unsigned mode, int& fd) override {
     paths.push_back(path);

@@ -119,9 +119,9 @@ TEST(DataDocuments, AMatchingCompaniesFileStartsWithThePortfoliosSecurities) {
 // it does a file the user may not read (also when the tests run as root).
 class DeniedFiles : public FileOps {
  public:
-  int OpenForReading(const fs::path& path, int& fd) override {
+  int OpenForReading(const fs::path& path, int& fd, FileInfo* info) override {
     if (path.filename().string().starts_with("Denied")) return EACCES;
-    return FileOps::OpenForReading(path, fd);
+    return FileOps::OpenForReading(path, fd, info);
   }
 };
 

@@ -32,8 +32,8 @@ class FaultyFileOps : public FileOps {
   int CreateExclusive(const std::filesystem::path& path, unsigned mode, int& fd) override {
     return Fails("create") ? error : FileOps::CreateExclusive(path, mode, fd);
   }
-  int OpenForReading(const std::filesystem::path& path, int& fd) override {
-    return Fails("open") ? error : FileOps::OpenForReading(path, fd);
+  int OpenForReading(const std::filesystem::path& path, int& fd, FileInfo* info) override {
+    return Fails("open") ? error : FileOps::OpenForReading(path, fd, info);
   }
   int OpenForUpdate(const std::filesystem::path& path, unsigned mode, int& fd) override {
     return Fails("open-update") ? error : FileOps::OpenForUpdate(path, mode, fd);
