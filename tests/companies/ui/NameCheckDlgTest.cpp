@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "../PriceEntry.h"
 #include "companies/CompSwitch.h"
 #include "companies/CompSwitchFakes.h"
 #include "companies/ui/CheckNamesDlg.h"
@@ -32,17 +33,6 @@
 
 namespace tw::test {
 namespace {
-
-TPriceDataRec Entry(const std::string& file, const std::string& name, const std::string& code,
-                    double price = 0, const std::string& date = "") {
-  TPriceDataRec record;
-  record.File = file;
-  record.Name = name;
-  record.Code = code;
-  record.Price = price;
-  record.Date = date;
-  return record;
-}
 
 TNameCheckState FilterState(int filter) {
   TNameCheckState state;
