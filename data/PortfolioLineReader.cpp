@@ -31,6 +31,13 @@ void TPortfolioLineReader::Assign(std::string& into, std::string_view text, bool
   if (lineFeed) std::replace(into.begin(), into.end(), '\n', ' ');
 }
 
+double TPortfolioLineReader::LongReal(int decimals) {
+  if (decimals >= 0 && decimals <= kMostPlaces && Written(kZeros[decimals])) return 0;
+  double value = 0;
+  if (WrittenDecimal(decimals, value)) return value;
+  return RealOf(ValueLine(), decimals);
+}
+
 long long TPortfolioLineReader::CountOf(std::string_view line) {
   const std::string_view text = NumberText(line);
   long long value = 0;

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/DateSerial.h"
 #include "core/LineWords.h"
 #include "core/Numbers.h"
 #include "core/Status.h"
@@ -43,14 +44,23 @@ class TPortfolioLineReader {
     // A cleared field that stays empty is the common case: no copy at all.
     if (!line.empty() || !into.empty()) Assign(into, line.substr(0, capacity), lineFeed);
   }
-  // A date line, a text cut to seven characters: a date as a file writes
-  // it ("05Apr13") is taken in one step.
-  void Date(std::string& into) {
-    if (WrittenDate()) {
-      into.assign(Pos_ - kDateLine, kDateChars);
-    } else {
+  // A date line, a text cut to seven characters, giving the day serial of
+  // what it stored (DateTextToSerial). A date as a file writes it
+  // ("05Apr13") is taken in one step, and one like the date before it
+  // reuses that date's serial: records come in date order, many to a day.
+  double Date(std::string& into) {
+    if (!WrittenDate()) {
       Text(into, kDateChars);
+      return DateTextToSerial(into);
     }
+    const char* date = Pos_ - kDateLine;
+    into.assign(date, kDateChars);
+    const std::uint64_t word = linewords::Load(date) & linewords::FirstBytes(kDateChars);
+    if (word != LastDateWord_) {
+      LastDateWord_ = word;
+      LastDateSerial_ = DateTextToSerial(std::string_view(date, kDateChars));
+    }
+    return LastDateSerial_;
   }
   std::string Text(size_t capacity) {
     std::string text;
@@ -87,10 +97,9 @@ class TPortfolioLineReader {
   // there is 0, and one beyond the files' limit (IsFileNumber) marks the
   // file damaged.
   double Real(int decimals) {
-    if (decimals >= 0 && decimals <= kMostPlaces && Written(kZeros[decimals])) return 0;
     double value = 0;
-    if (WrittenDecimal(decimals, value)) return value;
-    return RealOf(ValueLine(), decimals);
+    if (ShortDecimal(decimals, value)) return value;
+    return LongReal(decimals);
   }
   // True when the next lines are exactly `lines`, each with its CR LF:
   // they are then read, else nothing is. A stretch of fields that hold
@@ -187,23 +196,26 @@ class TPortfolioLineReader {
   }
 
   // Reads at Pos_ a whole number as a file writes it, an optional "-" and
-  // one to seven digits before CR LF, and takes it; false (nothing taken)
-  // for any other line.
+  // at most seven characters in all before CR LF, and takes it; false
+  // (nothing taken) for any other line. The line's end is found from Pos_
+  // itself, as in ShortDecimal.
   bool WrittenWhole(long long& value) {
     using namespace linewords;
     if (!HasLineWords || End_ - Pos_ < kWordRoom) return false;
+    const std::uint64_t crs = BytesOf(Load(Pos_), '\r');
+    const int line = FirstMarked(crs);
     const bool negative = *Pos_ == '-';
-    const char* s = Pos_ + negative;
-    const std::uint64_t word = Load(s);
-    const int length = FirstMarked(BytesOf(word, '\r'));
-    if (length < 1 || length > 7 || (NonDigits(word) & FirstBytes(length)) != 0 ||
-        s[length + 1] != '\n')
+    const int length = line - negative;
+    const std::uint64_t word = Load(Pos_ + negative);
+    if (crs == 0 || length < 1 || (NonDigits(word) & FirstBytes(length)) != 0 ||
+        Pos_[line + 1] != '\n')
       return false;
     const auto magnitude = static_cast<long long>(DigitsValue(word, length));
     value = negative ? -magnitude : magnitude;
-    Pos_ = s + length + 2;
+    Pos_ += line + 2;
     return true;
   }
+
 
   // Reads at Pos_ a real as a file writes it with `decimals` places (1 to
   // 8): an optional "-", one to eight digits, ".", the places, CR LF; and
@@ -228,25 +240,60 @@ class TPortfolioLineReader {
       return false;
     const std::uint64_t places = Load(s + wholeDigits + 1);
     if ((NonDigits(places) & FirstBytes(decimals)) != 0) return false;
-    const std::uint64_t whole =
-        DigitsValue(low, wholeDigits) * kWholePowersOfTen[decimals] + DigitsValue(places, decimals);
-    // Most amounts of a file are zeros, which need no division; a zero is
-    // +0 whatever its sign. Any other value is at least one unit in the
-    // last place, so none is near enough zero to be written as one.
-    if (whole == 0) {
-      value = 0;
-    } else {
-      const double magnitude = static_cast<double>(whole) / kPowersOfTen[decimals];
-      value = negative ? -magnitude : magnitude;
-    }
+    value = Scaled(
+        DigitsValue(low, wholeDigits) * kWholePowersOfTen[decimals] + DigitsValue(places, decimals),
+        decimals, negative);
     Pos_ = s + length + 2;
     return true;
+  }
+
+  // Reads at Pos_ a real as a file mostly writes it, an optional "-" and
+  // at most eight digits around the point with `decimals` places (1 to
+  // 8), before CR LF; and takes it; false (nothing taken) for any other
+  // line. The point is squeezed out of the line's first word so that one
+  // step checks and reads every digit. The value is WrittenDecimal's.
+  bool ShortDecimal(int decimals, double& value) {
+    using namespace linewords;
+    if (!HasLineWords || End_ - Pos_ < kWordRoom || decimals < 1 || decimals > kMostPlaces)
+      return false;
+    // The line's end is found from Pos_ itself, so that where the next
+    // line starts waits on no more than one load; a line of a point and a
+    // place at least has its CR at Pos_[3] or later.
+    const std::uint64_t crs = BytesOf(Load(Pos_ + 2), '\r');
+    const int line = 2 + FirstMarked(crs);
+    const bool negative = *Pos_ == '-';
+    const char* s = Pos_ + negative;
+    const int length = line - negative;
+    const int point = length - decimals - 1;
+    if (crs == 0 || point < 1 || s[point] != '.' || Pos_[line + 1] != '\n') return false;
+    const std::uint64_t before = FirstBytes(point);
+    const std::uint64_t digits = (Load(s) & before) | (Load(s + 1) & ~before);
+    const int count = length - 1;
+    if ((NonDigits(digits) & FirstBytes(count)) != 0) return false;
+    value = Scaled(DigitsValue(digits, count), decimals, negative);
+    Pos_ += line + 2;
+    return true;
+  }
+
+
+  // The written whole number of units in the last place as a value:
+  // exact, and correctly rounded by the one division. Most amounts of a
+  // file are zeros, which need no division; a zero is +0 whatever its
+  // sign. Any other value is at least one unit in the last place, so none
+  // is near enough zero to be written as one.
+  static double Scaled(std::uint64_t whole, int decimals, bool negative) {
+    if (whole == 0) return 0;
+    const double magnitude = static_cast<double>(whole) / kPowersOfTen[decimals];
+    return negative ? -magnitude : magnitude;
   }
 
   static constexpr std::uint64_t kWholePowersOfTen[] = {1,      10,      100,      1000,     10000,
                                                         100000, 1000000, 10000000, 100000000};
   static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
 
+  // A real that ShortDecimal does not take: a zero with more places, a
+  // longer amount, or a line in any other form.
+  double LongReal(int decimals);
   int OutOfIntRange();
   static void Assign(std::string& into, std::string_view text, bool lineFeed);
   void MarkValueMissing();
@@ -260,6 +307,10 @@ class TPortfolioLineReader {
   const char* Pos_;  // the start of the next line
   const char* End_;
   bool EndedEarly_ = false;
+  // The last date taken in one step, and its serial; seven NULs, no date,
+  // have serial 0.
+  std::uint64_t LastDateWord_ = 0;
+  double LastDateSerial_ = 0;
 };
 
 }  // namespace tw

@@ -111,6 +111,9 @@ constexpr linewords::TWordLine kNoReferenceNorForeignIncome{"\r\n0.00\r\n0.00\r\
 constexpr linewords::TWordLine kNoEqualisation{"0.00\r\n\r\n0\r\n"};
 constexpr linewords::TWordLine kOrdinaryWithoutBankFile{"O\r\n-\r\n\r\n"};
 
+// The day serial of a date field that is mostly empty.
+double SerialOf(const std::string& date) { return date.empty() ? 0 : DateTextToSerial(date); }
+
 // A flag of a type of security: anything but 1 is 0.
 int Flag(TPortfolioLineReader& f) { return f.Integer() == 1 ? 1 : 0; }
 
@@ -165,8 +168,8 @@ void ReadTransactionRecord(TPortfolioLineReader& f, const TPortfolioVersion& v,
   t.Gain = t.RemainingNumber = t.RemainingTotal = 0;
   t.Security = SecurityNumber(f);
   t.TransType = TTransactions::ValidType(f.Char());
-  f.Date(t.DateText);
-  if (version >= 6) f.Date(t.BankDateText);
+  t.DateSerial = f.Date(t.DateText);
+  const double bankSerial = version >= 6 ? f.Date(t.BankDateText) : 0;
   if (currentLayout && f.Lines(kNoTimeNorReference)) {
     t.Time = 0;
     t.Reference.clear();
@@ -198,12 +201,14 @@ void ReadTransactionRecord(TPortfolioLineReader& f, const TPortfolioVersion& v,
     ReadTail(f, v, t);
   }
   if (version < 7 && t.TransType == 'L') t.TreatAsSale = 2;
-  if (t.BankDateText.empty()) t.BankDateText = t.DateText;
+  if (t.BankDateText.empty()) {
+    t.BankDateText = t.DateText;
+    t.BankDateSerial = t.DateSerial;
+  } else {
+    t.BankDateSerial = bankSerial;
+  }
   if (t.LinkedFile.empty()) t.LinkedFile = "-";
-  t.DateSerial = DateTextToSerial(t.DateText);
-  // The bank date is mostly the date itself.
-  t.BankDateSerial = t.BankDateText == t.DateText ? t.DateSerial : DateTextToSerial(t.BankDateText);
-  t.PurchaseSerial = DateTextToSerial(t.PurchaseDate);
+  t.PurchaseSerial = SerialOf(t.PurchaseDate);
 }
 
 void ReadDividendRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TDividendRec& d) {
@@ -212,7 +217,7 @@ void ReadDividendRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TDi
   const bool currentLayout = v.Number >= 7;
   if (!currentLayout) ClearDividendRecord(d);
   d.Security = SecurityNumber(f);
-  f.Date(d.DateText);
+  d.DateSerial = f.Date(d.DateText);
   if (currentLayout && f.Lines(kNoReferenceNorForeignIncome)) {
     d.Reference.clear();
     d.ForeignNet = d.ForeignTax = 0;
@@ -245,8 +250,7 @@ void ReadDividendRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TDi
     f.Skip(1);
     if (d.BankFile.empty()) d.BankFile = "-";
   }
-  d.DateSerial = DateTextToSerial(d.DateText);
-  d.PurchaseSerial = DateTextToSerial(d.PurchaseDate);
+  d.PurchaseSerial = SerialOf(d.PurchaseDate);
 }
 
 void ReadTypeRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TInstrumentRec& type) {

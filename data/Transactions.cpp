@@ -1,12 +1,19 @@
 #include "data/Transactions.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tw {
 
 namespace {
 
 constexpr std::string_view kAllTypeCodes = "BSCRLPDNFATtMQXEeKk";
+// Every transaction of a file has its type checked as it is read.
+constexpr auto kIsTypeCode = [] {
+  std::array<bool, 256> codes{};
+  for (char c : kAllTypeCodes) codes[static_cast<unsigned char>(c)] = true;
+  return codes;
+}();
 
 // Codes that leave the number held as it is.
 bool KeepsNumberHeld(char code) {
@@ -86,7 +93,7 @@ void TTransactions::ExchangeOrder(int t, int& pos, int pos2) {
 }
 
 char TTransactions::ValidType(char c) {
-  return c != 0 && kAllTypeCodes.find(c) != std::string_view::npos ? c : '?';
+  return kIsTypeCode[static_cast<unsigned char>(c)] ? c : '?';
 }
 
 bool TTransactions::HasLaterOfType(char code, int n, double serial) const {
