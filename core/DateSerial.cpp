@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 
 #include "core/TextCompare.h"
@@ -131,15 +132,37 @@ void SerialToDMY(double serial, int& day, int& month, int& year) {
   JulianToDMY(serial + DaySerialOffset, day, month, year);
 }
 
+namespace {
+
+// The three letters of each month as one number, lowest byte first; no
+// letters make the number of month 0.
+constexpr std::uint32_t LettersOf(const char* letters) {
+  const auto byte = [](char x) { return static_cast<std::uint32_t>(static_cast<unsigned char>(x)); };
+  return byte(letters[0]) | byte(letters[1]) << 8 | byte(letters[2]) << 16;
+}
+
+constexpr auto kLettersOfMonth = [] {
+  std::array<std::uint32_t, 13> letters{~std::uint32_t{0}};
+  for (int m = 1; m <= 12; ++m) letters[m] = LettersOf(kMonths.data() + 3 * (m - 1));
+  return letters;
+}();
+
+}  // namespace
+
 double DateTextToSerial(std::string_view text) {
   if (text.size() != 7) return 0;
-  const std::string_view dayText = text.substr(0, 2), yearText = text.substr(5, 2);
-  if (!IsDigitPair(dayText) || !IsDigitPair(yearText)) return 0;
-  const int day = DigitPair(dayText);
-  const int month = MonthOfThreeLetters(text.data() + 2);
-  if (day == 0 || month == 0) return 0;
-  const long long year = PivotedYear(DigitPair(yearText));
-  return static_cast<double>(day + kDayZero[year][month - 1]) - DaySerialOffset;
+  const auto digit = [&](int i) { return static_cast<unsigned char>(text[i]) - 48u; };
+  const unsigned d0 = digit(0), d1 = digit(1), y0 = digit(5), y1 = digit(6);
+  const char* letters = text.data() + 2;
+  const int month = kMonthOfSlot[MonthSlot(letters[0], letters[1], letters[2])];
+  // Every test at once, without a guess per byte: files hold dates by the
+  // thousand.
+  const bool date = (d0 <= 9) & (d1 <= 9) & (y0 <= 9) & (y1 <= 9) & ((d0 | d1) != 0) &
+                    (LettersOf(letters) == kLettersOfMonth[month]);
+  if (!date) return 0;
+  const long long year = PivotedYear(static_cast<int>(y0 * 10 + y1));
+  return static_cast<double>(static_cast<long long>(d0 * 10 + d1) + kDayZero[year][month - 1]) -
+         DaySerialOffset;
 }
 
 std::string SerialToDateText(double serial) {
