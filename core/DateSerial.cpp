@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 
 #include "core/TextCompare.h"
 
@@ -137,7 +137,9 @@ namespace {
 // The three letters of each month as one number, lowest byte first; no
 // letters make the number of month 0.
 constexpr std::uint32_t LettersOf(const char* letters) {
-  const auto byte = [](char x) { return static_cast<std::uint32_t>(static_cast<unsigned char>(x)); };
+  const auto byte = [](char x) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(x));
+  };
   return byte(letters[0]) | byte(letters[1]) << 8 | byte(letters[2]) << 16;
 }
 

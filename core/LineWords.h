@@ -33,6 +33,14 @@ constexpr std::uint64_t BytesOf(std::uint64_t w, unsigned char c) {
   return ~NonZeroBytes(w ^ (kEachByte * c)) & ~kLowSeven;
 }
 
+// Bit 7 of the first byte of w below c (c 1..128). Bytes after it may be
+// marked too, as its borrow runs on, so only FirstMarked may read the
+// result; it takes fewer steps than BytesOf, where a line's end is all
+// that the next line waits on.
+constexpr std::uint64_t FirstBelow(std::uint64_t w, unsigned char c) {
+  return (w - kEachByte * c) & ~w & ~kLowSeven;
+}
+
 // Bit 7 of each byte of w that is not a digit '0'..'9'.
 constexpr std::uint64_t NonDigits(std::uint64_t w) {
   const std::uint64_t highNibble = (w & 0xF0F0F0F0F0F0F0F0) ^ 0x3030303030303030;

@@ -197,25 +197,24 @@ class TPortfolioLineReader {
 
   // Reads at Pos_ a whole number as a file writes it, an optional "-" and
   // at most seven characters in all before CR LF, and takes it; false
-  // (nothing taken) for any other line. The line's end is found from Pos_
-  // itself, as in ShortDecimal.
+  // (nothing taken) for any other line. The line's end is found as in
+  // ShortDecimal.
   bool WrittenWhole(long long& value) {
     using namespace linewords;
     if (!HasLineWords || End_ - Pos_ < kWordRoom) return false;
-    const std::uint64_t crs = BytesOf(Load(Pos_), '\r');
-    const int line = FirstMarked(crs);
+    const std::uint64_t ends = FirstBelow(Load(Pos_), '\r' + 1);
+    const int line = FirstMarked(ends);
     const bool negative = *Pos_ == '-';
     const int length = line - negative;
     const std::uint64_t word = Load(Pos_ + negative);
-    if (crs == 0 || length < 1 || (NonDigits(word) & FirstBytes(length)) != 0 ||
-        Pos_[line + 1] != '\n')
+    if (ends == 0 || length < 1 || (NonDigits(word) & FirstBytes(length)) != 0 ||
+        Pos_[line] != '\r' || Pos_[line + 1] != '\n')
       return false;
     const auto magnitude = static_cast<long long>(DigitsValue(word, length));
     value = negative ? -magnitude : magnitude;
     Pos_ += line + 2;
     return true;
   }
-
 
   // Reads at Pos_ a real as a file writes it with `decimals` places (1 to
   // 8): an optional "-", one to eight digits, ".", the places, CR LF; and
@@ -256,16 +255,18 @@ class TPortfolioLineReader {
     using namespace linewords;
     if (!HasLineWords || End_ - Pos_ < kWordRoom || decimals < 1 || decimals > kMostPlaces)
       return false;
-    // The line's end is found from Pos_ itself, so that where the next
-    // line starts waits on no more than one load; a line of a point and a
-    // place at least has its CR at Pos_[3] or later.
-    const std::uint64_t crs = BytesOf(Load(Pos_ + 2), '\r');
-    const int line = 2 + FirstMarked(crs);
+    // The line's end, its first byte below a space, is found from Pos_
+    // itself in a few steps, so that where the next line starts waits on
+    // little; a line of a point and a place at least has it at Pos_[3] or
+    // later.
+    const std::uint64_t ends = FirstBelow(Load(Pos_ + 2), '\r' + 1);
+    const int line = 2 + FirstMarked(ends);
     const bool negative = *Pos_ == '-';
     const char* s = Pos_ + negative;
     const int length = line - negative;
     const int point = length - decimals - 1;
-    if (crs == 0 || point < 1 || s[point] != '.' || Pos_[line + 1] != '\n') return false;
+    if (ends == 0 || point < 1 || s[point] != '.' || Pos_[line] != '\r' || Pos_[line + 1] != '\n')
+      return false;
     const std::uint64_t before = FirstBytes(point);
     const std::uint64_t digits = (Load(s) & before) | (Load(s + 1) & ~before);
     const int count = length - 1;
@@ -274,7 +275,6 @@ class TPortfolioLineReader {
     Pos_ += line + 2;
     return true;
   }
-
 
   // The written whole number of units in the last place as a value:
   // exact, and correctly rounded by the one division. Most amounts of a

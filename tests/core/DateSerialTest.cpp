@@ -45,9 +45,9 @@ TEST(DateSerial, KnownSerials) {
 }
 
 TEST(DateSerial, TextsThatAreNotDatesGiveZero) {
-  const char* bad[] = {"05apr13", "5Apr13",  "05Xyz13", "",        "05Apr1", "05Apr133",
-                       "00Apr13", "-5Apr13", "05Apr-1", "05anF13", " 5Apr13", ":5Apr13",
-                       "05Apr/3", "0:Apr13"};
+  const char* bad[] = {"05apr13",  "5Apr13",  "05Xyz13", "",        "05Apr1",
+                       "05Apr133", "00Apr13", "-5Apr13", "05Apr-1", "05anF13",
+                       " 5Apr13",  ":5Apr13", "05Apr/3", "0:Apr13"};
   for (const char* t : bad) EXPECT_EQ(DateTextToSerial(t), 0) << t;
   // The day is not checked against its month.
   EXPECT_EQ(DateTextToSerial("31Feb13"), DateTextToSerial("03Mar13"));
