@@ -114,6 +114,36 @@ constexpr linewords::TWordLine kOrdinaryWithoutBankFile{"O\r\n-\r\n\r\n"};
 // The day serial of a date field that is mostly empty.
 double SerialOf(const std::string& date) { return date.empty() ? 0 : DateTextToSerial(date); }
 
+// The fields after a security's holding as the current layouts write them
+// for most securities: no P/E ratio, yield, stop, price levels or highest
+// price.
+constexpr std::string_view kNoRatiosStopsNorLevels =
+    "0.000\r\n0.000\r\n0.000\r\n0.000\r\n0.000\r\n0.000\r\n0.000\r\n0.000\r\n";
+
+// The fields after a security's type as most are written: no sectors, the
+// base currency, a price not updated, and the spare line.
+constexpr std::string_view kBaseCurrencyNotUpdated = "0\r\n0\r\n0\r\nFALSE\r\n\r\n";
+
+// The fields kNoRatiosStopsNorLevels stands for, read one by one; the
+// upper price level is not kept.
+void ReadRatiosStopsAndLevels(TPortfolioLineReader& f, bool full, TSecurityRec& s) {
+  if (full && f.Lines(kNoRatiosStopsNorLevels)) {
+    s.PERatio = s.Yield = s.StopPrice = s.StopPercent = s.MaximumPrice = 0;
+    s.HighestPrice = s.LowerPriceLevel = 0;
+    return;
+  }
+  s.PERatio = f.Real(3);
+  s.Yield = f.Real(3);
+  s.StopPrice = f.Real(3);
+  s.StopPercent = f.Real(3);
+  s.MaximumPrice = f.Real(3);
+  if (full) {
+    f.Real(3);
+    s.HighestPrice = f.Real(3);
+  }
+  s.LowerPriceLevel = f.Real(3);
+}
+
 // A flag of a type of security: anything but 1 is 0.
 int Flag(TPortfolioLineReader& f) { return f.Integer() == 1 ? 1 : 0; }
 
@@ -137,17 +167,13 @@ void ReadSecurityRecord(TPortfolioLineReader& f, const TPortfolioVersion& v, TSe
     s.PriceUnit = f.Integer();
     s.BookCost = f.Real(2);
     s.Holding = f.Real(3);
-    s.PERatio = f.Real(3);
-    s.Yield = f.Real(3);
-    s.StopPrice = f.Real(3);
-    s.StopPercent = f.Real(3);
-    s.MaximumPrice = f.Real(3);
-    if (full) {
-      f.Real(3);  // the upper price level is not kept
-      s.HighestPrice = f.Real(3);
-    }
-    s.LowerPriceLevel = f.Real(3);
+    ReadRatiosStopsAndLevels(f, full, s);
     s.SecurityType = f.Integer();
+    if (f.Lines(kBaseCurrencyNotUpdated)) {
+      s.Currency = 0;
+      s.PriceUpdated = false;
+      return DeriveStopKind(s);
+    }
     f.Integer();  // the sector numbers are not kept
     f.Integer();
     s.Currency = f.Integer();

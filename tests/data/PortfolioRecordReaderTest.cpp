@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "core/DateSerial.h"
 #include "core/TextReader.h"
@@ -20,10 +21,11 @@ const TPortfolioVersion kCurrent{7, "D"};
 // very end of the file, where it cannot. Each time the record read must be
 // the one written, whatever the slot held before (`stale`), and the reader
 // must stand at the line after it.
-template <typename Rec>
+template <typename Rec, typename Same = std::equal_to<Rec>>
 void ExpectReadAsWritten(const Rec& written, const Rec& stale,
                          void (*write)(TTextWriter&, const Rec&),
-                         void (*read)(TPortfolioLineReader&, const TPortfolioVersion&, Rec&)) {
+                         void (*read)(TPortfolioLineReader&, const TPortfolioVersion&, Rec&),
+                         Same same = {}) {
   TTextWriter writer;
   write(writer, written);
   for (const std::string& after : {std::string("next\r\n") + std::string(40, '9'), std::string()}) {
@@ -32,7 +34,7 @@ void ExpectReadAsWritten(const Rec& written, const Rec& stale,
     Rec record = stale;
     read(lines, kCurrent, record);
     EXPECT_FALSE(lines.Failed());
-    EXPECT_TRUE(record == written) << writer.Bytes();
+    EXPECT_TRUE(same(record, written)) << writer.Bytes();
     if (after.empty()) {
       EXPECT_TRUE(lines.Eof());
     } else {
@@ -115,6 +117,53 @@ TEST(PortfolioRecordReader, TransactionsOfEveryShapeReadAsWritten) {
   stale.Gain = stale.RemainingNumber = stale.RemainingTotal = 1;  // working fields
   for (const auto& shape : shapes)
     ExpectReadAsWritten(withShape(shape), stale, WriteTransactionRecord, ReadTransactionRecord);
+}
+
+// The fields of a security that its file lines give it (the sectors and
+// the upper price level are written but not kept; the rest are worked out
+// later).
+auto FileFields(const TSecurityRec& s) {
+  return std::tie(s.Code, s.Name, s.Price, s.PreviousPrice, s.PriceUnit, s.BookCost, s.Holding,
+                  s.PERatio, s.Yield, s.StopKind, s.StopPrice, s.StopPercent, s.MaximumPrice,
+                  s.HighestPrice, s.LowerPriceLevel, s.SecurityType, s.Currency, s.PriceUpdated);
+}
+
+TEST(PortfolioRecordReader, SecuritiesOfEveryShapeReadAsWritten) {
+  const std::function<void(TSecurityRec&)> shapes[] = {
+      [](TSecurityRec&) {},
+      [](TSecurityRec& s) { s.Code.clear(); },
+      [](TSecurityRec& s) { s.PERatio = 14.2; },
+      [](TSecurityRec& s) { s.Yield = 3.75; },
+      [](TSecurityRec& s) { s.StopKind = 1, s.StopPrice = 95.5, s.MaximumPrice = 130; },
+      [](TSecurityRec& s) { s.StopKind = 2, s.StopPercent = 10, s.MaximumPrice = 130; },
+      [](TSecurityRec& s) { s.HighestPrice = 151.25; },
+      [](TSecurityRec& s) { s.LowerPriceLevel = 90; },
+      [](TSecurityRec& s) { s.SecurityType = 3; },
+      [](TSecurityRec& s) { s.Currency = 1; },
+      [](TSecurityRec& s) { s.PriceUpdated = true; },
+      [](TSecurityRec& s) { s.Holding = s.BookCost = 0; },
+  };
+  const auto withShape = [](const auto& shape) {
+    TSecurityRec s;
+    s.Code = "ABC";
+    s.Name = "Abc plc";
+    s.Price = 123.456;
+    s.PreviousPrice = 120.5;
+    s.BookCost = 5000.25;
+    s.Holding = 1000;
+    shape(s);
+    return s;
+  };
+  // A slot that held a security with every field set.
+  const TSecurityRec stale = withShape([&shapes](TSecurityRec& s) {
+    for (const auto& shape : shapes) shape(s);
+  });
+  const auto sameFields = [](const TSecurityRec& a, const TSecurityRec& b) {
+    return FileFields(a) == FileFields(b);
+  };
+  for (const auto& shape : shapes)
+    ExpectReadAsWritten(withShape(shape), stale, WriteSecurityRecord, ReadSecurityRecord,
+                        sameFields);
 }
 
 }  // namespace
