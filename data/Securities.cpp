@@ -14,9 +14,15 @@ std::string_view Cut(std::string_view text, size_t chars) { return text.substr(0
 }  // namespace
 
 void ClearSecurityRecord(TSecurityRec& security) {
-  security = TSecurityRec{};
-  security.Price = 0.000001;
-  security.PreviousPrice = 0.000001;
+  // Copied from one cleared record, so that the texts keep their memory:
+  // a load clears every security it held before reading the new ones.
+  static const TSecurityRec cleared = [] {
+    TSecurityRec record;
+    record.Price = 0.000001;
+    record.PreviousPrice = 0.000001;
+    return record;
+  }();
+  security = cleared;
 }
 
 namespace {
