@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/DateRun.h"
 #include "core/DateSerial.h"
 #include "core/LineWords.h"
 #include "core/Numbers.h"
@@ -46,8 +47,7 @@ class TPortfolioLineReader {
   }
   // A date line, a text cut to seven characters, giving the day serial of
   // what it stored (DateTextToSerial). A date as a file writes it
-  // ("05Apr13") is taken in one step, and one like the date before it
-  // reuses that date's serial: records come in date order, many to a day.
+  // ("05Apr13") is taken in one step.
   double Date(std::string& into) {
     if (!WrittenDate()) {
       Text(into, kDateChars);
@@ -55,12 +55,7 @@ class TPortfolioLineReader {
     }
     const char* date = Pos_ - kDateLine;
     into.assign(date, kDateChars);
-    const std::uint64_t word = linewords::Load(date) & linewords::FirstBytes(kDateChars);
-    if (word != LastDateWord_) {
-      LastDateWord_ = word;
-      LastDateSerial_ = DateTextToSerial(std::string_view(date, kDateChars));
-    }
-    return LastDateSerial_;
+    return Dates_.SerialOf(date);
   }
   std::string Text(size_t capacity) {
     std::string text;
@@ -307,10 +302,7 @@ class TPortfolioLineReader {
   const char* Pos_;  // the start of the next line
   const char* End_;
   bool EndedEarly_ = false;
-  // The last date taken in one step, and its serial; seven NULs, no date,
-  // have serial 0.
-  std::uint64_t LastDateWord_ = 0;
-  double LastDateSerial_ = 0;
+  TDateRun Dates_;  // of the dates taken in one step
 };
 
 }  // namespace tw
