@@ -1,9 +1,12 @@
 #include "data/FileKindCheck.h"
 
 #include <string>
+#include <string_view>
 
 #include "core/FileKinds.h"
-#include "data/CompaniesFileInfo.h"
+#include "core/SafeFile.h"
+#include "core/TextReader.h"
+#include "data/BinaryPriceFile.h"
 #include "data/DataFileHeader.h"
 
 namespace tw {
@@ -12,20 +15,34 @@ namespace {
 
 // The reading of the header decides nothing that the load decides better:
 // only another kind's tag is refused here.
-bool HeaderShowsOtherKind(int kind, const std::filesystem::path& path) {
+bool HeaderShowsOtherKind(int kind, const std::string& start) {
+  if (kind == fkCompanies && StartsBinaryPriceFile(start)) return false;
+  TTextReader f(start);
   TDataFileHeader header;
-  if (kind == fkCompanies) {
-    bool binary = false;
-    return ReadCompaniesFileHeader(path, header, binary).code() == StatusCode::WrongKind;
-  }
-  return ReadHeaderOfFile(path, kind, header).ok() && !IsTagOfKind(kind, header.Tag);
+  ReadVersionTag(f, kind, header);
+  return !IsTagOfKind(kind, header.Tag);
+}
+
+// A file of the kind typed or saved by an editor that ends its lines in LF
+// alone: its first line, read up to a CR, runs on past the tag, so the file
+// looks like one of another kind although its tag is the kind's own.
+bool IsKindWithLfLineEnds(int kind, std::string_view start) {
+  const std::string_view firstLine = start.substr(0, start.find('\n'));
+  return firstLine.size() < start.size() && firstLine.find('\r') == std::string_view::npos &&
+         IsTagOfKind(kind, firstLine);
 }
 
 }  // namespace
 
 TStatus CheckFileKindByHeader(int kind, const std::filesystem::path& path) {
   if (kind != fkPortfolio && kind != fkCompanies && kind != fkBank) return TStatus::Ok();
-  if (!HeaderShowsOtherKind(kind, path)) return TStatus::Ok();
+  std::string start;
+  if (!ReadFileStart(path, kHeaderBytes, start).ok() || !HeaderShowsOtherKind(kind, start))
+    return TStatus::Ok();
+  if (IsKindWithLfLineEnds(kind, start))
+    return TStatus::Of(StatusCode::WrongKind,
+                       "the lines of this file end in LF alone, where the program's files end "
+                       "each line in CR LF");
   return TStatus::Of(StatusCode::WrongKind,
                      "this is not a " + std::string(FolderKindName(kind)) + " file");
 }

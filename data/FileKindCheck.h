@@ -7,10 +7,12 @@
 
 namespace tw {
 
-// WrongKind, with the kind's own words ("this is not a Portfolio file"),
-// when the first kHeaderBytes of the file show that it is no Portfolio,
-// Companies (text or binary) or Bank file of the kind. Ok otherwise, also
-// when the header cannot be read: the load that follows tells why.
+// WrongKind when the first kHeaderBytes of the file show that it is no
+// Portfolio, Companies (text or binary) or Bank file of the kind: in the
+// kind's own words ("this is not a Portfolio file"), or saying that its
+// lines end in LF alone when it is a file of the kind written that way. Ok
+// otherwise, also when the header cannot be read: the load that follows
+// tells why.
 TStatus CheckFileKindByHeader(int kind, const std::filesystem::path& path);
 
 }  // namespace tw

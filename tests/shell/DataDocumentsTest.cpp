@@ -132,6 +132,12 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
+// The text with each CR LF written as LF alone, as an editor may save it.
+std::string WithLfLineEnds(std::string text) {
+  std::erase(text, '\r');
+  return text;
+}
+
 // A file of each kind as the program writes it.
 std::string FileOfKind(int kind) {
   TDataFileHeader header;
@@ -165,6 +171,8 @@ TEST(DataDocuments, EachFileThatDoesNotOpenSaysWhy) {
   const auto nothing = [](const fs::path&) {};
   const std::string portfolio = FileOfKind(fkPortfolio), companies = FileOfKind(fkCompanies),
                     bank = FileOfKind(fkBank);
+  const std::string kLfLineEnds =
+      "The lines of this file end in LF alone, where the program's files end each line in CR LF.";
   const Case cases[] = {
       {"missing", fkPortfolio, "Gone.ac7", nothing, "no such file or folder", false},
       {"unreadable", fkPortfolio, "Denied.ac7", bytes(portfolio), "permission denied", false},
@@ -186,6 +194,11 @@ TEST(DataDocuments, EachFileThatDoesNotOpenSaysWhy) {
        bytes(Replaced(bank, "0.00\r\n\r\n0\r\n", "0.00\r\n\r\n-1\r\n")),
        "The file holds an impossible number of entries.", true},
       {"wrong kind", fkBank, "Shares.ba3", bytes(portfolio), "This is not a Bank file.", true},
+      {"LF line ends", fkPortfolio, "Lf.ac7", bytes(WithLfLineEnds(portfolio)), kLfLineEnds, true},
+      {"LF line ends", fkCompanies, "Lf.pr7", bytes(WithLfLineEnds(companies)), kLfLineEnds, true},
+      {"LF line ends", fkBank, "Lf.ba3", bytes(WithLfLineEnds(bank)), kLfLineEnds, true},
+      {"LF line ends, other kind", fkBank, "LfShares.ba3", bytes(WithLfLineEnds(portfolio)),
+       "This is not a Bank file.", true},
   };
   for (const Case& c : cases) {
     DataEnv env;
