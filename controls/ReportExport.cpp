@@ -34,10 +34,10 @@ std::string ReportFileBytes(const TReportContent& content, TReportFileFormat for
   }
 }
 
-int ExportReport(const TReportContent& content, int mode, const std::filesystem::path& fileName,
-                 const TReportExportSettings& settings) {
+TStatus ExportReport(const TReportContent& content, int mode, const std::filesystem::path& fileName,
+                     const TReportExportSettings& settings) {
   const TReportFileFormat format = ReportFileFormat(fileName, mode);
-  return WriteFileSafely(fileName, ReportFileBytes(content, format, settings)).WriteResult();
+  return WriteFileSafely(fileName, ReportFileBytes(content, format, settings));
 }
 
 }  // namespace tw

@@ -7,6 +7,7 @@
 
 #include "controls/ReportContent.h"
 #include "controls/ReportExportSettings.h"
+#include "core/Status.h"
 
 namespace tw {
 
@@ -19,9 +20,9 @@ std::string ReportFileBytes(const TReportContent& content, TReportFileFormat for
                             const TReportExportSettings& settings);
 
 // Writes the file through a temporary file, so a failed save leaves no
-// partial file and an older file of that name as it was. Returns 0 saved,
-// 1 the file could not be created or written, 2 the disc is full.
-int ExportReport(const TReportContent& content, int mode, const std::filesystem::path& fileName,
-                 const TReportExportSettings& settings);
+// partial file and an older file of that name as it was. On failure the
+// status tells why (DiscFull when the disc is full).
+TStatus ExportReport(const TReportContent& content, int mode, const std::filesystem::path& fileName,
+                     const TReportExportSettings& settings);
 
 }  // namespace tw

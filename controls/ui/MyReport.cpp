@@ -274,10 +274,12 @@ TReportExportSettings TMyReport::ExportSettings() {
 }
 
 int TMyReport::Save(int mode, const std::filesystem::path& fileName) {
-  const int result = ExportReport(content_, mode, fileName, ExportSettings());
+  const TStatus saved = ExportReport(content_, mode, fileName, ExportSettings());
   const std::string name = ShownDiscName(fileName.filename().string());
+  const int result = saved.WriteResult();
   if (result == 1)
-    TaskMsgDlg("Cannot Save Report", "The report could not be saved as " + name + ".", true,
+    TaskMsgDlg("Cannot Save Report",
+               "The report could not be saved as " + name + ".\r\r" + saved.Sentence(), true,
                MsgKind::Error, mbOK);
   if (result == 2)
     TaskMsgDlg("Disc Full",

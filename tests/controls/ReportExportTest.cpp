@@ -37,7 +37,7 @@ TEST(ReportExport, FixtureMatchesEveryGolden) {
     SCOPED_TRACE(golden.filename().string());
     extensions.insert(golden.extension().string());
     const fs::path saved = dir / golden.filename().string();
-    ASSERT_EQ(ExportReport(report, ModeOf(golden), saved, test::FixtureExportSettings()), 0);
+    ASSERT_TRUE(ExportReport(report, ModeOf(golden), saved, test::FixtureExportSettings()).ok());
     EXPECT_EQ(test::ReadBytes(saved), test::ReadBytes(golden));
   }
   EXPECT_EQ(extensions, (std::set<std::string>{".csv", ".htm", ".rpt", ".rtf", ".tsv"}));
@@ -164,7 +164,7 @@ TEST(ReportExport, HtmlFileDeclaresItsSingleByteCharacterSet) {
   test::BuildFixtureReport(report);
   report.Title = "Gains in \xA3";
   test::TempDir dir;
-  ASSERT_EQ(ExportReport(report, 0, dir / "report.htm", test::FixtureExportSettings()), 0);
+  ASSERT_TRUE(ExportReport(report, 0, dir / "report.htm", test::FixtureExportSettings()).ok());
   const std::string page = test::ReadBytes(dir / "report.htm");
   const std::size_t declaration =
       page.find("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
@@ -222,13 +222,16 @@ TEST(ReportExport, AFailedSaveLeavesNoPartFileAndKeepsTheOldOne) {
     {
       FailingFiles failing(discFull);
       ScopedFileOps installed(failing);
-      EXPECT_EQ(ExportReport(report, 0, target, test::FixtureExportSettings()), discFull ? 2 : 1);
+      EXPECT_EQ(ExportReport(report, 0, target, test::FixtureExportSettings()).WriteResult(),
+                discFull ? 2 : 1);
     }
     EXPECT_EQ(test::ReadBytes(target), "old report");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
   }
   test::TempDir dir;
-  EXPECT_EQ(ExportReport(report, 0, dir / "missing" / "a.rpt", test::FixtureExportSettings()), 1);
+  EXPECT_EQ(ExportReport(report, 0, dir / "missing" / "a.rpt", test::FixtureExportSettings())
+                .WriteResult(),
+            1);
   EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 

@@ -187,7 +187,9 @@ TEST_F(ReportWidgetTest, SavesThroughTheFileExtensionAndReportsFailures) {
   EXPECT_EQ(report_.PrintOrSave(0, dir / "missing" / "Smith.rtf", 1), 1);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].heading, "Cannot Save Report");
-  EXPECT_THAT(ui.messages[0].text, ::testing::HasSubstr("Smith.rtf"));
+  EXPECT_EQ(ui.messages[0].text,
+            "The report could not be saved as Smith.rtf.\r\r"
+            "Creating the new file: no such file or folder.");
 }
 
 }  // namespace
