@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/MessageBox.h"
 #include "core/NewFileRules.h"
+#include "core/Status.h"
 #include "core/UiPort.h"
 
 namespace tw {
@@ -50,8 +51,10 @@ TRenameOutcome RenameCurrentFile(int kind, const std::string& oldPath, std::stri
   if (newPath == oldPath) return TRenameOutcome::SameName;
   if (Files().Exists(newPath) && !UserAgreesToReplace(kind, newName))
     return TRenameOutcome::Declined;
-  if (Files().Rename(oldPath, newPath) != 0) {
-    TaskMsgDlg("Cannot Rename File", "Cannot rename file", true, MsgKind::Warning, mbOK);
+  if (const int error = Files().Rename(oldPath, newPath); error != 0) {
+    TaskMsgDlg("Cannot Rename File",
+               "Cannot rename file\r\r" + TStatus::FromErrno(error, "renaming the file").Sentence(),
+               true, MsgKind::Warning, mbOK);
     return TRenameOutcome::Failed;
   }
   MoveCurrent(kind, newPath);

@@ -92,9 +92,22 @@ TEST_F(RenameTest, RefusedRenameIsReportedAndChangesNothing) {
             TRenameOutcome::Failed);
   ASSERT_EQ(port.messages.size(), 1u);
   EXPECT_EQ(port.messages[0].heading, "Cannot Rename File");
-  EXPECT_EQ(port.messages[0].text, "Cannot rename file");
+  EXPECT_EQ(port.messages[0].text, "Cannot rename file\r\rRenaming the file: permission denied.");
   EXPECT_EQ(Current(fkPortfolio).Name, "Smith");
   EXPECT_TRUE(fs::exists(normal / "Smith.ac7"));
+}
+
+// Another program deleted the open file: the user is told that it is gone
+// rather than only that the rename failed.
+TEST_F(RenameTest, AFileDeletedByAnotherProgramIsSaidToBeGone) {
+  fs::remove(normal / "Smith.ac7");
+  EXPECT_EQ(RenameCurrentFile(fkPortfolio, CurrentFilePathOf(fkPortfolio), "Jones"),
+            TRenameOutcome::Failed);
+  ASSERT_EQ(port.messages.size(), 1u);
+  EXPECT_EQ(port.messages[0].text,
+            "Cannot rename file\r\rRenaming the file: no such file or folder.");
+  EXPECT_EQ(Current(fkPortfolio).Name, "Smith");
+  EXPECT_FALSE(fs::exists(normal / "Jones.ac7"));
 }
 
 TEST_F(RenameTest, FileOpenedElsewhereIsRenamedWhereItIsAndKeepsItsExtension) {
