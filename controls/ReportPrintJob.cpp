@@ -133,9 +133,11 @@ int PrintReport(const TReportContent& content, TReportPrinterPort& printer,
       printer.DrawPage({content, fonts, measures, pages[p], area, request.todayText});
     }
   }
-  printer.EndJob(cancelled);
+  const bool ended = printer.EndJob(cancelled, error);
   progress.Hide();
-  return result;
+  if (ended) return result;
+  ShowPrinterError(error);
+  return 1;
 }
 
 }  // namespace tw

@@ -44,8 +44,9 @@ class TReportPrinterPort {
   virtual bool BeginJob(std::string& error) = 0;
   virtual bool NewPage(std::string& error) = 0;
   virtual void DrawPage(const TPageDrawing& page) = 0;
-  // Ends the job; a cancelled job is aborted instead of finished.
-  virtual void EndJob(bool cancelled) = 0;
+  // Ends the job; a cancelled job is aborted instead of finished. False,
+  // with the error text, when a finished job did not reach its output whole.
+  virtual bool EndJob(bool cancelled, std::string& error) = 0;
 };
 
 // The printing-progress box as the print run sees it.

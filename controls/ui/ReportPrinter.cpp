@@ -2,7 +2,10 @@
 
 #include <QPrinter>
 
+#include "controls/PrintedPdfCheck.h"
 #include "controls/ui/ReportPainter.h"
+#include "core/DiscNames.h"
+#include "core/ui/PathText.h"
 
 namespace tw {
 
@@ -46,9 +49,18 @@ void TQtReportPrinter::DrawPage(const TPageDrawing& page) {
   for (const TPlacedLine& line : page.lines) painter.Draw(line, unscrolled, page.todayText);
 }
 
-void TQtReportPrinter::EndJob(bool cancelled) {
+bool TQtReportPrinter::EndJob(bool cancelled, std::string& error) {
   if (cancelled) printer_.abort();
   if (painter_.isActive()) painter_.end();
+  if (cancelled || printer_.outputFormat() != QPrinter::PdfFormat ||
+      printer_.outputFileName().isEmpty())
+    return true;
+  const std::string file = PathBytes(printer_.outputFileName());
+  const TStatus printed = CheckPrintedPdf(file);
+  if (printed.ok()) return true;
+  error =
+      "The report was not printed whole to " + ShownDiscName(file) + ".\r\r" + printed.Sentence();
+  return false;
 }
 
 }  // namespace tw

@@ -29,7 +29,7 @@ class TQtReportPrinter : public TReportPrinterPort {
   bool BeginJob(std::string& error) override;
   bool NewPage(std::string& error) override;
   void DrawPage(const TPageDrawing& page) override;
-  void EndJob(bool cancelled) override;
+  bool EndJob(bool cancelled, std::string& error) override;
 
  private:
   QPrinter& printer_;

@@ -142,12 +142,17 @@ class TFakePrinter : public TReportPrinterPort {
                                         std::to_string(body.back()));
     fontSizes.push_back(page.fonts.normal.pixelSize);
   }
-  void EndJob(bool cancelled) override { events.push_back(cancelled ? "abort" : "end"); }
+  bool EndJob(bool cancelled, std::string& error) override {
+    events.push_back(cancelled ? "abort" : "end");
+    error = "Cut short";
+    return !failEnd;
+  }
 
   int pageWidth = 600;
   int pageHeight = 800;
   bool failBegin = false;
   int failNewPage = -1;  // which call fails, counting down
+  bool failEnd = false;
   std::vector<std::string> events;
   std::vector<int> fontSizes;
 
@@ -273,6 +278,16 @@ TEST_F(ReportPrintingTest, PrinterErrorsAreShownAndTheNextCopyFollows) {
   EXPECT_EQ(Print(), 1);
   EXPECT_EQ(ui_.messages.back().text, "Printer offline");
   EXPECT_THAT(printer_.events, ElementsAre("begin"));
+  EXPECT_EQ(progress_.log.back(), "hide");
+
+  // A job whose output did not reach its end is a failed print, not done.
+  printer_.events.clear();
+  printer_.failBegin = false;
+  printer_.failNewPage = -1;
+  printer_.failEnd = true;
+  EXPECT_EQ(Print(), 1);
+  EXPECT_EQ(ui_.messages.back().text, "Cut short");
+  EXPECT_EQ(printer_.events.back(), "end");
   EXPECT_EQ(progress_.log.back(), "hide");
 }
 
