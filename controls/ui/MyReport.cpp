@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <chrono>
 #include <cmath>
+#include <memory>
 
 #include "controls/ReportExport.h"
 #include "controls/ui/PrintingDlg.h"
@@ -289,7 +290,8 @@ int TMyReport::Save(int mode, const std::filesystem::path& fileName) {
 }
 
 int TMyReport::Print(int copies) {
-  QPrinter& printer = CurrentPrinter();
+  const std::unique_ptr<QPrinter> pdf = PdfPrinterForJob(CurrentPrinter());
+  QPrinter& printer = pdf ? *pdf : CurrentPrinter();
   TQtReportPrinter port(printer);
   TPrintingDlg progress(window());
   progress.SetPrinterName(printer.printerName().isEmpty() ? printer.outputFileName()

@@ -14,6 +14,21 @@ QPrinter& CurrentPrinter() {
   return printer;
 }
 
+std::unique_ptr<QPrinter> PdfPrinterForJob(const QPrinter& chosen) {
+  if (chosen.outputFormat() != QPrinter::PdfFormat || chosen.outputFileName().isEmpty())
+    return nullptr;
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(chosen.outputFileName());
+  printer->setPageLayout(chosen.pageLayout());
+  printer->setResolution(chosen.resolution());
+  printer->setFullPage(chosen.fullPage());
+  printer->setColorMode(chosen.colorMode());
+  printer->setDocName(chosen.docName());
+  printer->setCreator(chosen.creator());
+  return printer;
+}
+
 TQtReportPrinter::TQtReportPrinter(QPrinter& printer)
     : printer_(printer), wasFullPage_(printer.fullPage()), device_(&printer) {
   printer_.setFullPage(true);

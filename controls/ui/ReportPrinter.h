@@ -1,6 +1,7 @@
 #pragma once
 // Printing reports on a QPrinter: the printer side of a print run.
 #include <QPainter>
+#include <memory>
 
 #include "controls/ReportPrintJob.h"
 #include "controls/ui/ReportQtDevice.h"
@@ -12,6 +13,13 @@ namespace tw {
 // The printer that reports print on: the one the user chose in the printer
 // set-up, created on first use and kept for the whole run.
 QPrinter& CurrentPrinter();
+
+// For a job that prints to a PDF file, a printer of its own with the chosen
+// printer's file, page and resolution: the class library's PDF writer keeps
+// the failure of one write (a full disc) for every later job of its
+// printer, which would then leave empty files. Null for any other job,
+// which prints on the chosen printer itself.
+std::unique_ptr<QPrinter> PdfPrinterForJob(const QPrinter& chosen);
 
 class TQtReportPrinter : public TReportPrinterPort {
  public:

@@ -112,6 +112,23 @@ TEST_F(ReportPrintTest, EveryPageRepeatsTheHeaderAndEachLineIsPrintedOnce) {
   EXPECT_EQ(PdfPages(pdf_), 3 * pages);
 }
 
+// A job whose PDF could not be written (here: every write fails on
+// /dev/full, as on a full disc) is reported, and the next job still prints
+// a whole file.
+TEST_F(ReportPrintTest, APdfThatCouldNotBeWrittenIsReportedAndTheNextJobPrintsWhole) {
+  test::BuildFixtureReport(report_.Content());
+  CurrentPrinter().setOutputFileName(QStringLiteral("/dev/full"));
+  EXPECT_EQ(report_.PrintOrSave(0, {}, 1), 1);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_THAT(ui_.messages[0].text, HasSubstr("The report was not printed whole to /dev/full."));
+
+  CurrentPrinter().setOutputFileName(pdf_);
+  EXPECT_EQ(report_.PrintOrSave(0, {}, 1), 0);
+  EXPECT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(PdfPages(pdf_), 1);
+  EXPECT_TRUE(CurrentPrinter().outputFormat() == QPrinter::PdfFormat);
+}
+
 // The page size line of pdfinfo, "595 x 842 pts (A4)", as a portrait A4 or not.
 bool PdfIsA4Portrait(const QString& file) {
   const auto match =
