@@ -14,9 +14,16 @@ QPrinter& CurrentPrinter() {
   return printer;
 }
 
+namespace {
+
+bool PrintsToPdfFile(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
+}  // namespace
+
 std::unique_ptr<QPrinter> PdfPrinterForJob(const QPrinter& chosen) {
-  if (chosen.outputFormat() != QPrinter::PdfFormat || chosen.outputFileName().isEmpty())
-    return nullptr;
+  if (!PrintsToPdfFile(chosen)) return nullptr;
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setOutputFormat(QPrinter::PdfFormat);
   printer->setOutputFileName(chosen.outputFileName());
@@ -67,9 +74,7 @@ void TQtReportPrinter::DrawPage(const TPageDrawing& page) {
 bool TQtReportPrinter::EndJob(bool cancelled, std::string& error) {
   if (cancelled) printer_.abort();
   if (painter_.isActive()) painter_.end();
-  if (cancelled || printer_.outputFormat() != QPrinter::PdfFormat ||
-      printer_.outputFileName().isEmpty())
-    return true;
+  if (cancelled || !PrintsToPdfFile(printer_)) return true;
   const std::string file = PathBytes(printer_.outputFileName());
   const TStatus printed = CheckPrintedPdf(file);
   if (printed.ok()) return true;
