@@ -44,7 +44,7 @@ struct SortRequests {
 // true when it did.
 bool ReplaceUnsafeFileName(std::string& name) {
   // "-" (no file) is most of them.
-  if (name == "-" || IsPlainBaseName(name)) return false;
+  if ((name.size() == 1 && name[0] == '-') || IsPlainBaseName(name)) return false;
   name = "-";
   return true;
 }
