@@ -340,9 +340,10 @@ void TShareTotals::ComputeSecurityFull(int n, double limit, double from) {
   if (n < 1 || n > Portfolio_.Securities.Count()) return;
   const std::vector<int> lots = LotsOf(n);
   Walk(n, lots, THoldingDates{limit, from});
-  Flows ignored;
+  Flows flows;
   ComputePerformance(n, lots, TShareTotalsDividends(Portfolio_.Dividends, n, n), ValuationOf(limit),
-                     ignored);
+                     flows);
+  SetReturns(flows);
 }
 
 void TShareTotals::ComputeAll(double limit, double from) {
@@ -358,6 +359,7 @@ void TShareTotals::ComputeAll(double limit, double from) {
 
   Flows flows;
   flows.returns.reserve(lotsOf.Count());
+  flows.owners.reserve(count);
   double value = 0;
   for (int n = 1; n <= count; ++n) {
     if (n < count) FetchAhead(transactions, lotsOf.Of(n + 1));
@@ -365,6 +367,7 @@ void TShareTotals::ComputeAll(double limit, double from) {
     ComputePerformance(n, lotsOf.Of(n), dividends, valuation, flows);
     value += ValueOf(securities.Rec(n));
   }
+  SetReturns(flows);
   const TAnnualReturns returns = AnnualReturns(flows.returns, std::max(value, 0.0));
   securities.SimpleReturn = returns.Simple;
   securities.CompoundReturn = returns.Compound;
@@ -376,18 +379,30 @@ void TShareTotals::ComputePerformance(int n, const Lots& lots,
                                       const TShareTotalsDividends& dividends,
                                       const Valuation& valuation, Flows& flows) {
   TSecurityRec& security = Portfolio_.Securities.Rec(n);
-  ownReturns_.clear();
-  AddReturnFlows(security, lots, valuation, ownReturns_);
-  const TAnnualReturns returns = AnnualReturns(ownReturns_, std::max(ValueOf(security), 0.0));
-  security.SimpleReturn = returns.Simple;
-  security.CompoundReturn = returns.Compound;
+  const std::size_t first = flows.returns.size();
+  AddReturnFlows(security, lots, valuation, flows.returns);
+  flows.owners.push_back(
+      {n, first, flows.returns.size() - first, std::max(ValueOf(security), 0.0)});
   TYieldSums held, sold;
   AddYieldFlows(n, lots, dividends, valuation.date, held, sold);
   security.HeldDividendYield = held.Yield();
   security.SoldDividendYield = sold.Yield();
-  flows.returns.insert(flows.returns.end(), ownReturns_.begin(), ownReturns_.end());
   flows.held.Add(held);
   flows.sold.Add(sold);
+}
+
+void TShareTotals::SetReturns(const Flows& flows) {
+  std::vector<TReturnsQuestion> questions;
+  questions.reserve(flows.owners.size());
+  for (const Flows::Owner& owner : flows.owners)
+    questions.push_back({std::span(flows.returns).subspan(owner.first, owner.count), owner.value});
+  std::vector<TAnnualReturns> answers(questions.size());
+  AnnualReturnsOfEach(questions, answers);
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    TSecurityRec& security = Portfolio_.Securities.Rec(flows.owners[i].security);
+    security.SimpleReturn = answers[i].Simple;
+    security.CompoundReturn = answers[i].Compound;
+  }
 }
 
 TShareTotals::Valuation TShareTotals::ValuationOf(double limit) const {
@@ -443,7 +458,7 @@ void TShareTotals::AddYieldFlows(int n, const Lots& lots, const TShareTotalsDivi
   // date and the next lot's date. The walks mostly start their periods on
   // the same day, and then share what was paid.
   double end = valuation;
-  TShareTotalsDividends::TCursor cursor;
+  TShareTotalsDividends::TWalk paidTo = dividends.Of(n);
   for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
     const TTransactionRec& t = transactions.Rec(*it);
     if (!takesPart(t)) continue;
@@ -451,7 +466,7 @@ void TShareTotals::AddYieldFlows(int n, const Lots& lots, const TShareTotalsDivi
     for (YieldWalk* walk : walking) {
       if (walk == walking.front() || walk->Start(t) != start) {
         start = walk->Start(t);
-        paid = dividends.PaidBetween(n, start, end, cursor);
+        paid = paidTo.PaidBetween(start, end);
       }
       walk->Earn(t, paid, number, total, end);
     }

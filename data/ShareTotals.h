@@ -12,6 +12,7 @@
 // counts in the returns once held for the presentation option MinDays.
 // ComputeAll takes time in proportion to the transactions and dividends,
 // however they are spread over the securities.
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -56,8 +57,17 @@ class TShareTotals {
  private:
   // Record numbers of one security's transactions in date order.
   using Lots = std::span<const int>;
+  // The flows of a run of securities, each security's return flows side by
+  // side; their returns are searched for together (SetReturns).
   struct Flows {
+    struct Owner {
+      int security;
+      std::size_t first;  // of its return flows
+      std::size_t count;
+      double value;
+    };
     std::vector<TReturnFlow> returns;
+    std::vector<Owner> owners;
     TYieldSums held;
     TYieldSums sold;
   };
@@ -71,9 +81,11 @@ class TShareTotals {
 
   std::vector<int> LotsOf(int n) const;
   void Walk(int n, const Lots& lots, const THoldingDates& dates);
-  // Returns and yields of security n; its flows are added to flows.
+  // Yields of security n; its flows are added to flows.
   void ComputePerformance(int n, const Lots& lots, const TShareTotalsDividends& dividends,
                           const Valuation& valuation, Flows& flows);
+  // The simple and compound returns of each security of flows.
+  void SetReturns(const Flows& flows);
   void AddReturnFlows(TSecurityRec& security, const Lots& lots, const Valuation& valuation,
                       std::vector<TReturnFlow>& flows) const;
   // The dividend-yield flows of the units held and of those sold; the
@@ -83,10 +95,8 @@ class TShareTotals {
   Valuation ValuationOf(double limit) const;
 
   TPortfolio& Portfolio_;
-  // The lots of the security being walked and its return flows, kept for
-  // the room.
+  // The lots of the security being walked, kept for the room.
   TShareTotalsLots open_;
-  std::vector<TReturnFlow> ownReturns_;
 };
 
 // The holding totals of the current Portfolio file.

@@ -39,36 +39,11 @@ TShareTotalsDividends::TShareTotalsDividends(const TDividends& dividends, int fi
   }
 }
 
-double TShareTotalsDividends::PaidBetween(int n, double after, double upTo, TCursor& cursor) const {
+TShareTotalsDividends::TWalk TShareTotalsDividends::Of(int n) const {
   const std::size_t block = static_cast<std::size_t>(n - first_);
-  if (n < first_ || block >= total_.size()) return 0;
-  const std::size_t begin = start_[block];
-  const std::size_t end = start_[block + 1];
-  if (!cursor.set_) {
-    const auto byDate = [&](double date) {
-      return static_cast<std::size_t>(std::ranges::upper_bound(paid_.begin() + begin,
-                                                               paid_.begin() + end, date, {},
-                                                               &Paid::Date) -
-                                      paid_.begin());
-    };
-    cursor = {};
-    cursor.set_ = true;
-    cursor.from_ = byDate(after);
-    cursor.to_ = byDate(upTo);
-  }
-  cursor.from_ = FirstAfter(begin, end, after, cursor.from_);
-  // Nothing is paid in a period that ends before it begins.
-  cursor.to_ = std::max(cursor.from_, FirstAfter(begin, end, upTo, cursor.to_));
-  const auto before = [&](std::size_t at) { return at == end ? total_[block] : paid_[at].Before; };
-  return before(cursor.to_) - before(cursor.from_);
-}
-
-std::size_t TShareTotalsDividends::FirstAfter(std::size_t begin, std::size_t end, double date,
-                                              std::size_t guess) const {
-  std::size_t at = std::clamp(guess, begin, end);
-  while (at > begin && paid_[at - 1].Date > date) --at;
-  while (at < end && paid_[at].Date <= date) ++at;
-  return at;
+  if (n < first_ || block >= total_.size()) return {};
+  return {std::span(paid_).subspan(start_[block], start_[block + 1] - start_[block]),
+          total_[block]};
 }
 
 }  // namespace tw

@@ -21,8 +21,6 @@ void TShareTotalsLots::Start(std::span<const int> lots) {
   earliest_ = 0;
 }
 
-TTransactionRec& TShareTotalsLots::Lot(std::size_t k) const { return transactions_.Rec(lots_[k]); }
-
 void TShareTotalsLots::Enter() { ++entered_; }
 
 void TShareTotalsLots::Place() {

@@ -12,11 +12,9 @@
 #include <span>
 
 #include "data/ShareTotalsScale.h"
+#include "data/Transactions.h"
 
 namespace tw {
-
-class TTransactions;
-struct TTransactionRec;
 
 // Sales, rights sold and capital repayments: they take from the lots and
 // are none themselves.
@@ -49,7 +47,7 @@ class TShareTotalsLots {
   void Finish();
 
  private:
-  TTransactionRec& Lot(std::size_t k) const;
+  TTransactionRec& Lot(std::size_t k) const { return transactions_.Rec(lots_[k]); }
   bool HasUnits(std::size_t k) const { return units_.Holds(k) || consolidated_.Holds(k); }
   // The lots entered so far join the running factors.
   void Place();

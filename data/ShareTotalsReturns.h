@@ -1,6 +1,8 @@
 #pragma once
 // The rate-of-return arithmetic of the holding totals, apart from the
 // records it is taken from: cash flows in, percentages out.
+#include <cstddef>
+#include <span>
 #include <vector>
 
 namespace tw {
@@ -26,6 +28,19 @@ struct TAnnualReturns {
 // money in but a value gives 9999.9 for both; the compound rate is searched
 // by the secant method so that the flows grown at it equal the value.
 TAnnualReturns AnnualReturns(const std::vector<TReturnFlow>& flows, double value);
+
+// Flows and the value they have become, for AnnualReturnsOfEach.
+struct TReturnsQuestion {
+  std::span<const TReturnFlow> Flows;
+  double Value = 0;
+};
+
+// AnnualReturns of each question into the answer of the same index, the
+// same to the last bit. The compound searches take their trials in turn,
+// one of each search per round: a trial waits on the one before it, and
+// the processor works on the next search's trial meanwhile.
+void AnnualReturnsOfEach(std::span<const TReturnsQuestion> questions,
+                         std::span<TAnnualReturns> answers);
 
 // The flows' dividend rates weighted by amount * years, in percent; 0 when
 // the weights add up to 0.

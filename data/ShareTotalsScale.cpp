@@ -24,12 +24,6 @@ void TShareTotalsScale::Reset(std::size_t positions) {
   scaling_ = 0;
 }
 
-double TShareTotalsScale::Value(std::size_t k) const {
-  const Slot& slot = slots_[k];
-  if (!slot.held) return 0;
-  return slot.insertedAt == scaling_ ? slot.inserted : slot.share * factor_;
-}
-
 void TShareTotalsScale::Insert(std::size_t k, double value, double weight) {
   Slot& slot = slots_[k];
   slot = {value / factor_, weight, value, scaling_, slot.stamp + 1, true};

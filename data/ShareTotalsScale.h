@@ -22,7 +22,11 @@ class TShareTotalsScale {
 
   bool Holds(std::size_t k) const { return slots_[k].held; }
   // 0 for a position not held.
-  double Value(std::size_t k) const;
+  double Value(std::size_t k) const {
+    const Slot& slot = slots_[k];
+    if (!slot.held) return 0;
+    return slot.insertedAt == scaling_ ? slot.inserted : slot.share * factor_;
+  }
   // The sum of weight * value over the values held, to the rounding of
   // the largest terms it has held since the scale was last empty.
   double WeightedSum() const { return weighted_ * factor_; }
