@@ -263,8 +263,7 @@ void FetchAhead(const TTransactions& transactions, std::span<const int> lots) {
 // sold: the units and cost of its lots that count, and what they earned.
 class YieldWalk {
  public:
-  YieldWalk(bool sold, double stepDate, double& earned, TYieldSums& flows)
-      : sold_(sold), stepDate_(stepDate), earned_(earned), flows_(flows) {}
+  YieldWalk(bool sold, double stepDate) : sold_(sold), stepDate_(stepDate) {}
 
   // A lot taking part joins the units and cost.
   void Count(const TTransactionRec& t) {
@@ -272,28 +271,24 @@ class YieldWalk {
     units_ += Units(t);
     cost_ += Cost(t);
   }
-  // Clears what the units earned; false when they cost nothing, and
-  // then earn nothing.
-  bool Begin() {
-    earned_ = 0;
-    return cost_ > 0;
-  }
+  // Units that cost nothing earn nothing.
+  bool Earning() const { return cost_ > 0; }
   // The day after which lot t earns.
   double Start(const TTransactionRec& t) const {
     return t.DateSerial - (t.DateSerial == stepDate_ ? 1 : 0);
   }
-  // Lot t, going back from the last, earns `paid` up to `end`; number and
-  // total are those of the lots up to it.
-  void Earn(const TTransactionRec& t, double paid, double number, double total, double end) {
+  // Lot t, going back from the last, earns `paid` over `years`, a yearly
+  // rate of `rate`; number is that of the lots up to it.
+  void Earn(const TTransactionRec& t, double paid, double number, double years, double rate) {
     if (number > 0) earned_ += paid * units_ / number;
-    const double years = std::max(end - t.DateSerial, 0.0) / kDaysPerYear;
-    const double rate = total > 0 && years > 0 ? paid / total / years : 0;
     if (cost_ > 0.001) flows_.Add({cost_, years, rate});
     if (IsSale(t)) return;
     units_ = t.TransType == 'C' ? (number > 0 ? (number - t.Number) * units_ / number : 0)
                                 : units_ - Units(t);
     cost_ -= Cost(t);
   }
+  double Earned() const { return earned_; }
+  const TYieldSums& Flows() const { return flows_; }
 
  private:
   static bool IsSale(const TTransactionRec& t) { return t.TransType == 'S'; }
@@ -306,10 +301,12 @@ class YieldWalk {
 
   const bool sold_;
   const double stepDate_;  // a lot of this day earns from the day before
-  double& earned_;
-  TYieldSums& flows_;
   double units_ = 0;
   double cost_ = 0;
+  // Kept here rather than in the records while the walk runs, so that
+  // each step adds to a register instead of to memory.
+  double earned_ = 0;
+  TYieldSums flows_;
 };
 
 }  // namespace
@@ -430,8 +427,7 @@ void TShareTotals::AddYieldFlows(int n, const Lots& lots, const TShareTotalsDivi
   const TTransactions& transactions = Portfolio_.Transactions;
   // The lots dated up to the valuation date take part, rights sold aside.
   const auto takesPart = [](const TTransactionRec& t) { return t.TransType != 'L'; };
-  YieldWalk walks[] = {{false, security.HoldingFirstSerial, security.HeldDividends, held},
-                       {true, security.SoldFirstBoughtSerial, security.SoldDividends, sold}};
+  YieldWalk walks[] = {{false, security.HoldingFirstSerial}, {true, security.SoldFirstBoughtSerial}};
   std::size_t dated = 0;
   bool anySale = false;
   double number = 0, total = 0;
@@ -450,30 +446,35 @@ void TShareTotals::AddYieldFlows(int n, const Lots& lots, const TShareTotalsDivi
   YieldWalk* earning[2];
   std::size_t count = 0;
   for (YieldWalk& walk : due)
-    if (walk.Begin()) earning[count++] = &walk;
+    if (walk.Earning()) earning[count++] = &walk;
   const std::span<YieldWalk* const> walking(earning, count);
-  if (walking.empty()) return;
 
   // From the last lot back, each lot earns the dividends paid between its
   // date and the next lot's date. The walks mostly start their periods on
-  // the same day, and then share what was paid.
+  // the same day, and then share what was paid and its rate.
   double end = valuation;
   TShareTotalsDividends::TWalk paidTo = dividends.Of(n);
-  for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
+  for (auto it = taken.rbegin(); it != taken.rend() && !walking.empty(); ++it) {
     const TTransactionRec& t = transactions.Rec(*it);
     if (!takesPart(t)) continue;
-    double start = 0, paid = 0;
+    const double years = std::max(end - t.DateSerial, 0.0) / kDaysPerYear;
+    double start = 0, paid = 0, rate = 0;
     for (YieldWalk* walk : walking) {
       if (walk == walking.front() || walk->Start(t) != start) {
         start = walk->Start(t);
         paid = paidTo.PaidBetween(start, end);
+        rate = total > 0 && years > 0 ? paid / total / years : 0;
       }
-      walk->Earn(t, paid, number, total, end);
+      walk->Earn(t, paid, number, years, rate);
     }
     number -= t.Number;
     total -= t.Total;
     end = t.DateSerial;
   }
+  security.HeldDividends = walks[0].Earned();
+  security.SoldDividends = walks[1].Earned();
+  held = walks[0].Flows();
+  sold = walks[1].Flows();
 }
 
 TShareTotals& ShareTotals() {
