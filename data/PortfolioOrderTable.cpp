@@ -47,7 +47,7 @@ int TPortfolioOrderTable::PositionOf(int record, int count) const {
 bool TPortfolioOrderTable::Assign(std::span<const int> entries) {
   const int count = static_cast<int>(entries.size());
   if (count > Capacity()) return false;
-  std::vector<bool> seen(count + 1, false);
+  std::vector<char> seen(count + 1, false);
   for (int record : entries) {
     if (record < 1 || record > count || seen[record]) return false;
     seen[record] = true;

@@ -110,21 +110,21 @@ void MoveSalesBehindDay(std::span<DatedRecord> day, DayScratch& scratch) {
 
 // Applies MoveSalesBehindDay to every day of a date-sorted order where a
 // sale comes before another transaction; where every sale already follows
-// the day's other transactions, nothing would move.
+// the day's other transactions, nothing would move. Such a day has a sale
+// right before another transaction somewhere, so one look at each pair of
+// neighbours finds them all.
 void MoveSalesBehindEachDay(std::vector<DatedRecord>& order) {
   DayScratch scratch;
-  size_t first = 0;
-  while (first < order.size()) {
-    size_t last = first + 1;
-    bool sale = order[first].sale;
-    bool saleFirst = false;
-    for (; last < order.size() && order[last].serial == order[first].serial; ++last) {
-      saleFirst = saleFirst || (sale && !order[last].sale);
-      sale = sale || order[last].sale;
-    }
-    if (saleFirst)
-      MoveSalesBehindDay(std::span(order).subspan(first, last - first), scratch);
-    first = last;
+  for (size_t k = 0; k + 1 < order.size(); ++k) {
+    const DatedRecord& a = order[k];
+    const DatedRecord& b = order[k + 1];
+    if (!(a.sale & !b.sale & (a.serial == b.serial))) continue;
+    size_t first = k;
+    while (first > 0 && order[first - 1].serial == a.serial) --first;
+    size_t last = k + 2;
+    while (last < order.size() && order[last].serial == a.serial) ++last;
+    MoveSalesBehindDay(std::span(order).subspan(first, last - first), scratch);
+    k = last - 1;
   }
 }
 
