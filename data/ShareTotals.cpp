@@ -18,21 +18,29 @@ constexpr double kDaysPerYear = 365.25;
 constexpr double kNoHolding = 0.0005;  // a holding below this many units is none
 constexpr const char* kNoDate = "       ";
 
-// Makes the transaction's date the one kept when it is earlier (later), or
-// when none is kept yet.
-void TakeEarlier(std::string& text, double& serial, const TTransactionRec& t) {
-  if (serial == 0 || t.DateSerial < serial) {
-    text = t.DateText;
-    serial = t.DateSerial;
-  }
-}
+// A date kept by a holding walk: that of the transaction taken last, whose
+// text is copied once the walk is over.
+struct KeptDate {
+  const TTransactionRec* from = nullptr;
+  double& serial;
 
-void TakeLater(std::string& text, double& serial, const TTransactionRec& t) {
-  if (serial == 0 || t.DateSerial > serial) {
-    text = t.DateText;
+  // Takes the transaction's date when it is earlier (later), or when none
+  // is kept yet.
+  void TakeEarlier(const TTransactionRec& t) {
+    if (serial == 0 || t.DateSerial < serial) Take(t);
+  }
+  void TakeLater(const TTransactionRec& t) {
+    if (serial == 0 || t.DateSerial > serial) Take(t);
+  }
+  void Take(const TTransactionRec& t) {
+    from = &t;
     serial = t.DateSerial;
   }
-}
+  // The text of the date taken last into text; nothing when none was.
+  void CopyTo(std::string& text) const {
+    if (from) text = from->DateText;
+  }
+};
 
 // Resets every working field that a holding walk computes.
 void ClearWorkingFields(TSecurityRec& s) {
@@ -76,7 +84,7 @@ class HoldingWalk {
       open_.Enter();
       if (IsDisposal(t.TransType) && InPeriod(t)) {
         s_.SoldProceeds -= t.Total;
-        TakeLater(s_.LastSold, s_.LastSoldSerial, t);
+        lastSold_.TakeLater(t);
       }
       ++s_.TransactionCount;
     }
@@ -158,7 +166,7 @@ class HoldingWalk {
     const double released = s_.BookCost * sold / held;
     if (InPeriod(t)) {
       if (const TTransactionRec* first = open_.EarliestHeld())
-        TakeEarlier(s_.SoldFirstBought, s_.SoldFirstBoughtSerial, *first);
+        soldFirstBought_.TakeEarlier(*first);
       disposalBuyValue_ += open_.PurchaseValue() * sold / held;
       s_.SoldCost += released;
       s_.SoldNumber -= t.Number;
@@ -167,7 +175,7 @@ class HoldingWalk {
     open_.Sell(kept);
     s_.HoldingFirstSerial = 0;
     if (const TTransactionRec* first = open_.EarliestHeld())
-      TakeEarlier(s_.HoldingFirstBought, s_.HoldingFirstSerial, *first);
+      holdingFirstBought_.TakeEarlier(*first);
     t.Gain = -t.Total - released;
     purchaseValue_ *= kept;
     s_.BookCost *= kept;
@@ -179,7 +187,7 @@ class HoldingWalk {
   void DisposeWithoutUnits(const TTransactionRec& t) {
     s_.BookCost += t.Total;
     if (!InPeriod(t)) return;
-    TakeEarlier(s_.SoldFirstBought, s_.SoldFirstBoughtSerial, t);
+    soldFirstBought_.TakeEarlier(t);
     s_.SoldCost -= t.Total;
     s_.SoldNumber -= t.Number;
   }
@@ -190,11 +198,14 @@ class HoldingWalk {
     if (t.TransType != 'P' && t.TransType != 'M') s_.Holding += t.Number;
     purchaseValue_ += t.Price * t.Number;
     s_.BookCost += t.Total;
-    TakeEarlier(s_.HoldingFirstBought, s_.HoldingFirstSerial, t);
+    holdingFirstBought_.TakeEarlier(t);
   }
 
   void Finish() {
     if (std::fabs(s_.Holding) < kNoHolding) s_.Holding = 0;
+    holdingFirstBought_.CopyTo(s_.HoldingFirstBought);
+    soldFirstBought_.CopyTo(s_.SoldFirstBought);
+    lastSold_.CopyTo(s_.LastSold);
     if (s_.HoldingFirstSerial == 0) s_.HoldingFirstBought = kNoDate;
     s_.AveragePrice = Ratio(purchaseValue_, s_.Holding);
     s_.SoldBuyPrice = Ratio(disposalBuyValue_, s_.SoldNumber);
@@ -211,6 +222,9 @@ class HoldingWalk {
   double purchaseValue_ = 0;     // price * units of the units held
   double disposalBuyValue_ = 0;  // purchase value of the units sold from From on
   double saleValue_ = 0;         // price * units of the disposals from From on
+  KeptDate holdingFirstBought_{nullptr, s_.HoldingFirstSerial};
+  KeptDate soldFirstBought_{nullptr, s_.SoldFirstBoughtSerial};
+  KeptDate lastSold_{nullptr, s_.LastSoldSerial};
 };
 
 double ValueOf(const TSecurityRec& security) {
