@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <random>
 #include <vector>
 
 #include "PortfolioTestSupport.h"
@@ -387,6 +389,45 @@ TEST(ShareTotalsYields, ManyDividendsOnOnePurchase) {
   const TSecurityRec& s = p.Securities.Rec(1);
   EXPECT_NEAR(s.HeldDividends, 2001, 1e-9);
   EXPECT_NEAR(s.HeldDividendYield, 100 * 2001 / 100.0 / (2000 / 365.25), 1e-9);
+}
+
+// Searches taken side by side end after different numbers of trials; each
+// answer must still be its own question's, as a search alone gives it.
+TEST(ShareTotalsReturnsMath, ReturnsSearchedTogetherAreThoseSearchedAlone) {
+  std::mt19937_64 random(11);
+  const auto between = [&random](double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random);
+  };
+  std::vector<std::vector<TReturnFlow>> flows = {
+      {},                                   // nothing in
+      {{.Amount = 0, .Years = 2}},          // no money in but a value
+      {{.Amount = 100, .Years = 0.001}},    // a loss beyond the limit
+      {{.Amount = 100, .Years = 0}},        // no time
+      {{.Amount = 100, .Years = 4}},        // the closed form
+      {{.Amount = 50, .Years = 3}, {.Amount = 70, .Years = 3}, {.Amount = 20, .Years = 1}}};
+  std::vector<double> values = {5, 5, 1, 150, 146.41, 0};
+  for (int n = 0; n < 300; ++n) {
+    std::vector<TReturnFlow>& own = flows.emplace_back();
+    const int count = 1 + static_cast<int>(random() % 8);
+    double years = between(0, 12);
+    for (int k = 0; k < count; ++k) {
+      // Lots of one day share their years now and then.
+      if (random() % 3 != 0) years = between(0, years);
+      own.push_back({.Amount = between(1, 5000), .Years = years});
+    }
+    double amounts = 0;
+    for (const TReturnFlow& flow : own) amounts += flow.Amount;
+    values.push_back(amounts * between(0, 4));
+  }
+  std::vector<TReturnsQuestion> questions;
+  for (std::size_t i = 0; i < flows.size(); ++i) questions.push_back({flows[i], values[i]});
+  std::vector<TAnnualReturns> answers(questions.size());
+  AnnualReturnsOfEach(questions, answers);
+  for (std::size_t i = 0; i < questions.size(); ++i) {
+    const TAnnualReturns alone = AnnualReturns(flows[i], values[i]);
+    EXPECT_EQ(answers[i].Simple, alone.Simple) << "question " << i;
+    EXPECT_EQ(answers[i].Compound, alone.Compound) << "question " << i;
+  }
 }
 
 TEST(ShareTotalsReturnsMath, AnnualReturnsAndYieldWithoutFlows) {
