@@ -275,9 +275,10 @@ void FetchAhead(const TTransactions& transactions, std::span<const int> lots) {
 
 // The dividend-yield walk of a security's units still held, or of those it
 // sold: the units and cost of its lots that count, and what they earned.
+template <bool Sold>
 class YieldWalk {
  public:
-  YieldWalk(bool sold, double stepDate) : sold_(sold), stepDate_(stepDate) {}
+  explicit YieldWalk(double stepDate) : stepDate_(stepDate) {}
 
   // A lot taking part joins the units and cost.
   void Count(const TTransactionRec& t) {
@@ -306,14 +307,13 @@ class YieldWalk {
 
  private:
   static bool IsSale(const TTransactionRec& t) { return t.TransType == 'S'; }
-  double Units(const TTransactionRec& t) const {
-    return sold_ ? t.Number - t.RemainingNumber : t.RemainingNumber;
+  static double Units(const TTransactionRec& t) {
+    return Sold ? t.Number - t.RemainingNumber : t.RemainingNumber;
   }
-  double Cost(const TTransactionRec& t) const {
-    return sold_ ? t.Total - t.RemainingTotal : t.RemainingTotal;
+  static double Cost(const TTransactionRec& t) {
+    return Sold ? t.Total - t.RemainingTotal : t.RemainingTotal;
   }
 
-  const bool sold_;
   const double stepDate_;  // a lot of this day earns from the day before
   double units_ = 0;
   double cost_ = 0;
@@ -441,7 +441,8 @@ void TShareTotals::AddYieldFlows(int n, const Lots& lots, const TShareTotalsDivi
   const TTransactions& transactions = Portfolio_.Transactions;
   // The lots dated up to the valuation date take part, rights sold aside.
   const auto takesPart = [](const TTransactionRec& t) { return t.TransType != 'L'; };
-  YieldWalk walks[] = {{false, security.HoldingFirstSerial}, {true, security.SoldFirstBoughtSerial}};
+  YieldWalk<false> heldWalk(security.HoldingFirstSerial);
+  YieldWalk<true> soldWalk(security.SoldFirstBoughtSerial);
   std::size_t dated = 0;
   bool anySale = false;
   double number = 0, total = 0;
@@ -450,45 +451,50 @@ void TShareTotals::AddYieldFlows(int n, const Lots& lots, const TShareTotalsDivi
     if (t.DateSerial > valuation) break;
     anySale = anySale || t.TransType == 'S';
     if (!takesPart(t)) continue;
-    for (YieldWalk& walk : walks) walk.Count(t);
+    heldWalk.Count(t);
+    soldWalk.Count(t);
     number += t.Number;
     total += t.Total;
   }
   const Lots taken = lots.first(dated);
+  const bool heldEarns = heldWalk.Earning();
   // Units sold earn nothing without a sale.
-  const std::span<YieldWalk> due(walks, anySale ? 2 : 1);
-  YieldWalk* earning[2];
-  std::size_t count = 0;
-  for (YieldWalk& walk : due)
-    if (walk.Earning()) earning[count++] = &walk;
-  const std::span<YieldWalk* const> walking(earning, count);
+  const bool soldEarns = anySale && soldWalk.Earning();
 
   // From the last lot back, each lot earns the dividends paid between its
   // date and the next lot's date. The walks mostly start their periods on
   // the same day, and then share what was paid and its rate.
   double end = valuation;
   TShareTotalsDividends::TWalk paidTo = dividends.Of(n);
-  for (auto it = taken.rbegin(); it != taken.rend() && !walking.empty(); ++it) {
+  for (auto it = taken.rbegin(); it != taken.rend() && (heldEarns || soldEarns); ++it) {
     const TTransactionRec& t = transactions.Rec(*it);
     if (!takesPart(t)) continue;
     const double years = std::max(end - t.DateSerial, 0.0) / kDaysPerYear;
+    bool found = false;
     double start = 0, paid = 0, rate = 0;
-    for (YieldWalk* walk : walking) {
-      if (walk == walking.front() || walk->Start(t) != start) {
-        start = walk->Start(t);
-        paid = paidTo.PaidBetween(start, end);
-        rate = total > 0 && years > 0 ? paid / total / years : 0;
-      }
-      walk->Earn(t, paid, number, years, rate);
+    const auto periodFrom = [&](double from) {
+      if (found && from == start) return;
+      found = true;
+      start = from;
+      paid = paidTo.PaidBetween(start, end);
+      rate = total > 0 && years > 0 ? paid / total / years : 0;
+    };
+    if (heldEarns) {
+      periodFrom(heldWalk.Start(t));
+      heldWalk.Earn(t, paid, number, years, rate);
+    }
+    if (soldEarns) {
+      periodFrom(soldWalk.Start(t));
+      soldWalk.Earn(t, paid, number, years, rate);
     }
     number -= t.Number;
     total -= t.Total;
     end = t.DateSerial;
   }
-  security.HeldDividends = walks[0].Earned();
-  security.SoldDividends = walks[1].Earned();
-  held = walks[0].Flows();
-  sold = walks[1].Flows();
+  security.HeldDividends = heldWalk.Earned();
+  security.SoldDividends = soldWalk.Earned();
+  held = heldWalk.Flows();
+  sold = soldWalk.Flows();
 }
 
 TShareTotals& ShareTotals() {
