@@ -32,25 +32,27 @@ struct TTransactionRec {
   static constexpr int kCodeChars = 16;
   static constexpr int kFileChars = 16;
 
-  int Security = 0;          // 1..500; 0 when the security is missing
-  int BankState = 0;         // bank-posting state
-  std::string DateText;      // date made
-  std::string BankDateText;  // date of the bank entry
+  // The fields that the date order and the holding totals walk lie side by
+  // side, so that a walk over the records reads two cache lines of each.
+  int Security = 0;  // 1..500; 0 when the security is missing
   char TransType = 0;
   int Time = 0;  // hours * 100 + minutes; orders the transactions of one day
-  std::string Reference;
-  std::string OtherName;  // for a name change: the name before it
-  std::string OtherCode;  // for a name change: the code before it
   double DateSerial = 0;
-  double BankDateSerial = 0;
   double Number = 0;  // units; negative for sales
   double Price = 0;   // in the security's price unit
   double Total = 0;   // net amount with dealing costs; proceeds are negative
-  double SecondTotal = 0;
   // Working fields of the holding totals.
   double Gain = 0;             // realised gain of a sale
   double RemainingNumber = 0;  // units of this lot still held
   double RemainingTotal = 0;   // cost of this lot still held
+  int BankState = 0;           // bank-posting state
+  std::string DateText;        // date made
+  std::string BankDateText;    // date of the bank entry
+  std::string Reference;
+  std::string OtherName;  // for a name change: the name before it
+  std::string OtherCode;  // for a name change: the code before it
+  double BankDateSerial = 0;
+  double SecondTotal = 0;
   // The purchase that an equalisation belongs to.
   std::string PurchaseDate;
   double PurchaseSerial = 0;
