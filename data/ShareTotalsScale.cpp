@@ -26,10 +26,7 @@ void TShareTotalsScale::Reset(std::size_t positions) {
 
 void TShareTotalsScale::Insert(std::size_t k, double value, double weight) {
   Slot& slot = slots_[k];
-  // Lots mostly join before any scaling; a value divided by 1 is itself,
-  // and the division's wait is spared.
-  const double share = factor_ == 1 ? value : value / factor_;
-  slot = {share, weight, value, scaling_, slot.stamp + 1, true};
+  slot = {value / factor_, weight, value, scaling_, slot.stamp + 1, true};
   ++count_;
   weighted_ += weight * slot.share;
   smallest_.push_back({slot.share, k, slot.stamp});
