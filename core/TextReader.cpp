@@ -66,11 +66,6 @@ std::string NumberTooLargeReason(double value) {
 
 bool ReadBoolLine(TTextReader& f) { return f.ReadLineView() == "TRUE"; }
 
-int ClampCount(long long count, int limit) {
-  if (count < 0 || count > 5LL * limit) return 0;
-  return count > limit ? limit : static_cast<int>(count);
-}
-
 int ReadCountLine(TTextReader& f, int limit) { return ClampCount(f.ReadInteger(), limit); }
 
 void SkipLines(int n, TTextReader& f) {

@@ -115,7 +115,10 @@ bool ReadBoolLine(TTextReader& f);
 
 // A stored count bounded by the capacity `limit`: negative or more than
 // five times the capacity (a damaged count) gives 0, above it gives limit.
-int ClampCount(long long count, int limit);
+inline int ClampCount(long long count, int limit) {
+  if (count < 0 || count > 5LL * limit) return 0;
+  return count > limit ? limit : static_cast<int>(count);
+}
 // Reads a count line through ClampCount.
 int ReadCountLine(TTextReader& f, int limit);
 
