@@ -57,12 +57,26 @@ static_assert(std::count(kMonthOfSlot.begin(), kMonthOfSlot.end(), 0) == 32 - 12
 
 namespace {
 
-// MonthOfAbbreviation of the three letters at `letters`.
+// The three letters of each month as one number, lowest byte first; no
+// letters make the number of month 0.
+constexpr std::uint32_t LettersOf(const char* letters) {
+  const auto byte = [](char x) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(x));
+  };
+  return byte(letters[0]) | byte(letters[1]) << 8 | byte(letters[2]) << 16;
+}
+
+constexpr auto kLettersOfMonth = [] {
+  std::array<std::uint32_t, 13> letters{~std::uint32_t{0}};
+  for (int m = 1; m <= 12; ++m) letters[m] = LettersOf(kMonths.data() + 3 * (m - 1));
+  return letters;
+}();
+
+// MonthOfAbbreviation of the three letters at `letters`, without a branch
+// on them: dates are read by the thousand when a file loads.
 int MonthOfThreeLetters(const char* letters) {
   const int month = kMonthOfSlot[MonthSlot(letters[0], letters[1], letters[2])];
-  if (month == 0) return 0;
-  const char* name = kMonths.data() + 3 * (month - 1);
-  return letters[0] == name[0] && letters[1] == name[1] && letters[2] == name[2] ? month : 0;
+  return LettersOf(letters) == kLettersOfMonth[month] ? month : 0;
 }
 
 }  // namespace
@@ -132,35 +146,14 @@ void SerialToDMY(double serial, int& day, int& month, int& year) {
   JulianToDMY(serial + DaySerialOffset, day, month, year);
 }
 
-namespace {
-
-// The three letters of each month as one number, lowest byte first; no
-// letters make the number of month 0.
-constexpr std::uint32_t LettersOf(const char* letters) {
-  const auto byte = [](char x) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(x));
-  };
-  return byte(letters[0]) | byte(letters[1]) << 8 | byte(letters[2]) << 16;
-}
-
-constexpr auto kLettersOfMonth = [] {
-  std::array<std::uint32_t, 13> letters{~std::uint32_t{0}};
-  for (int m = 1; m <= 12; ++m) letters[m] = LettersOf(kMonths.data() + 3 * (m - 1));
-  return letters;
-}();
-
-}  // namespace
-
 double DateTextToSerial(std::string_view text) {
   if (text.size() != 7) return 0;
   const auto digit = [&](int i) { return static_cast<unsigned char>(text[i]) - 48u; };
   const unsigned d0 = digit(0), d1 = digit(1), y0 = digit(5), y1 = digit(6);
-  const char* letters = text.data() + 2;
-  const int month = kMonthOfSlot[MonthSlot(letters[0], letters[1], letters[2])];
+  const int month = MonthOfThreeLetters(text.data() + 2);
   // Every test at once, without a guess per byte: files hold dates by the
   // thousand.
-  const bool date = (d0 <= 9) & (d1 <= 9) & (y0 <= 9) & (y1 <= 9) & ((d0 | d1) != 0) &
-                    (LettersOf(letters) == kLettersOfMonth[month]);
+  const bool date = (d0 <= 9) & (d1 <= 9) & (y0 <= 9) & (y1 <= 9) & ((d0 | d1) != 0) & (month != 0);
   if (!date) return 0;
   const long long year = PivotedYear(static_cast<int>(y0 * 10 + y1));
   return static_cast<double>(static_cast<long long>(d0 * 10 + d1) + kDayZero[year][month - 1]) -

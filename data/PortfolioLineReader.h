@@ -250,10 +250,10 @@ class TPortfolioLineReader {
     using namespace linewords;
     if (!HasLineWords || End_ - Pos_ < kWordRoom || decimals < 1 || decimals > kMostPlaces)
       return false;
-    // The line's end, its first byte below a space, is found from Pos_
+    // The line's end, its first byte from NUL to CR, is found from Pos_
     // itself in a few steps, so that where the next line starts waits on
     // little; a line of a point and a place at least has it at Pos_[3] or
-    // later.
+    // later. It must then be a CR LF.
     const std::uint64_t ends = FirstBelow(Load(Pos_ + 2), '\r' + 1);
     const int line = 2 + FirstMarked(ends);
     const bool negative = *Pos_ == '-';

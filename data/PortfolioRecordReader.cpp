@@ -124,8 +124,9 @@ constexpr std::string_view kNoRatiosStopsNorLevels =
 // base currency, a price not updated, and the spare line.
 constexpr std::string_view kBaseCurrencyNotUpdated = "0\r\n0\r\n0\r\nFALSE\r\n\r\n";
 
-// The fields kNoRatiosStopsNorLevels stands for, read one by one; the
-// upper price level is not kept.
+// A security's ratios, stops and levels: in one compare when they hold
+// the usual zeros (kNoRatiosStopsNorLevels), else one by one. The upper
+// price level is not kept.
 void ReadRatiosStopsAndLevels(TPortfolioLineReader& f, bool full, TSecurityRec& s) {
   if (full && f.Lines(kNoRatiosStopsNorLevels)) {
     s.PERatio = s.Yield = s.StopPrice = s.StopPercent = s.MaximumPrice = 0;
