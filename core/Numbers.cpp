@@ -11,9 +11,6 @@
 namespace tw {
 namespace {
 
-constexpr double kPowerCap = 6.398434935300549e17;  // e^41
-constexpr double kSurelyBelowCap = 1e17;            // e^39.1
-
 double ExactPowerOfTen(int n) {
   double p = 1.0;
   for (int i = 0; i < n; ++i) p *= 10.0;
@@ -102,15 +99,7 @@ bool ParseWhole(std::string_view text, Int& value) {
 
 }  // namespace
 
-double PowerOf(double base, double exponent) {
-  if (!(base > 0)) return 0;
-  const double result = std::pow(base, exponent);
-  // A power this far below the cap is below it however its logarithm
-  // rounds, so the logarithm is taken only for the few near or above it.
-  if (result < kSurelyBelowCap) return result;
-  if (exponent * std::log(base) > 41) return kPowerCap;
-  return std::isfinite(result) ? result : 0;
-}
+double PowerOf(double base, double exponent) { return TPowers(base).Of(exponent); }
 
 double RoundTo(int decimals, double x) {
   const double nudge = x > 0 ? 0.505 : -0.505;

@@ -8,9 +8,30 @@
 
 namespace tw {
 
-// base to the power of exponent. 0 when base <= 0 or the result is not a
-// finite number; results above e^41 (6.398434935300549e17) are capped there.
+// base to the power of exponent, taken as e to the power exponent * ln(base).
+// 0 when base <= 0 or the result is not a number; capped at e^41
+// (6.398434935300549e17) once exponent * ln(base) passes 41.
 double PowerOf(double base, double exponent);
+
+// The powers of one base with its logarithm taken once, for the many
+// powers of one trial rate: TPowers(base).Of(exponent) is
+// PowerOf(base, exponent) to the last bit.
+class TPowers {
+ public:
+  explicit TPowers(double base) : positive_(base > 0), log_(positive_ ? std::log(base) : 0) {}
+  double Of(double exponent) const {
+    constexpr double kCap = 6.398434935300549e17;  // e^41
+    if (!positive_) return 0;
+    const double power = exponent * log_;
+    if (power > 41) return kCap;
+    const double result = std::exp(power);
+    return std::isnan(result) ? 0 : result;
+  }
+
+ private:
+  bool positive_;
+  double log_;
+};
 
 // x rounded to `decimals` places, with a remainder of 0.495 of the last kept
 // unit or more going away from zero (so 1.00496 -> 1.01, -2.675 -> -2.68).

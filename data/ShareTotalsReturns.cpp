@@ -18,7 +18,7 @@ double Clamped(double percent) { return std::clamp(percent, -kReturnLimit, kRetu
 
 // The value less what the flows become at rate percent a year.
 double GrowthError(std::span<const TReturnFlow> flows, double value, double rate) {
-  const double base = 1 + rate / 100;
+  const TPowers powers(1 + rate / 100);
   double grown = 0;
   // Lots of one day lie side by side and share their power.
   double years = std::numeric_limits<double>::quiet_NaN();
@@ -26,7 +26,7 @@ double GrowthError(std::span<const TReturnFlow> flows, double value, double rate
   for (const TReturnFlow& flow : flows) {
     if (flow.Years != years) {
       years = flow.Years;
-      power = PowerOf(base, years);
+      power = powers.Of(years);
     }
     grown += flow.Amount * power;
   }

@@ -43,22 +43,24 @@ TEST(Numbers, RoundToUsesExactScales) {
 }
 
 TEST(Numbers, PowerOf) {
-  EXPECT_EQ(PowerOf(10, 2), 100);
-  EXPECT_EQ(PowerOf(2, 0.5), std::sqrt(2.0));
+  EXPECT_DOUBLE_EQ(PowerOf(10, 2), 100);
+  EXPECT_DOUBLE_EQ(PowerOf(2, 0.5), std::sqrt(2.0));
+  EXPECT_DOUBLE_EQ(PowerOf(1.05, -3), 1 / (1.05 * 1.05 * 1.05));
   EXPECT_EQ(PowerOf(-2, 2), 0);
   EXPECT_EQ(PowerOf(0, 5), 0);
   EXPECT_EQ(PowerOf(10, 20), 6.398434935300549e17);
   EXPECT_EQ(PowerOf(10, -400), 0);
   EXPECT_EQ(PowerOf(10, std::nan("")), 0);
-  // Around the cap, to the bit: capped exactly where the exponent times the
-  // base's logarithm passes 41, the power itself below it.
+  EXPECT_EQ(PowerOf(INFINITY, 0), 0);
+  // To the bit e to the power exponent * ln(base), around the cap and
+  // away from it.
   std::mt19937_64 random(41);
-  std::uniform_real_distribution<double> bases(1.000001, 1000), logs(35, 45);
+  std::uniform_real_distribution<double> bases(1.000001, 1000), logs(-45, 45);
   for (int i = 0; i < 20000; ++i) {
     const double base = bases(random);
     const double exponent = logs(random) / std::log(base);
-    const double expected =
-        exponent * std::log(base) > 41 ? 6.398434935300549e17 : std::pow(base, exponent);
+    const double power = exponent * std::log(base);
+    const double expected = power > 41 ? 6.398434935300549e17 : std::exp(power);
     ASSERT_EQ(std::bit_cast<std::uint64_t>(PowerOf(base, exponent)),
               std::bit_cast<std::uint64_t>(expected))
         << base << "^" << exponent;
