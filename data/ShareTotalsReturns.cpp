@@ -16,9 +16,8 @@ constexpr double kLargestRate = 9999900;
 
 double Clamped(double percent) { return std::clamp(percent, -kReturnLimit, kReturnLimit); }
 
-// The value less what the flows become at rate percent a year.
-double GrowthError(std::span<const TReturnFlow> flows, double value, double rate) {
-  const TPowers powers(1 + rate / 100);
+// The value less what the flows become at the rate whose powers are given.
+double GrowthError(std::span<const TReturnFlow> flows, double value, const TPowers& powers) {
   double grown = 0;
   // Lots of one day lie side by side and share their power.
   double years = std::numeric_limits<double>::quiet_NaN();
@@ -34,16 +33,21 @@ double GrowthError(std::span<const TReturnFlow> flows, double value, double rate
 }
 
 // Secant search from the simple return, a trial at a time; its rate is the
-// last one tried.
+// last one tried. A trial is begun (Begin), its error worked out from the
+// powers of the rate (Powers) and then taken (Take), so that the searches
+// can take their trials side by side (AnnualReturnsOfEach).
 class RateSearch {
  public:
   RateSearch(std::span<const TReturnFlow> flows, double value, double simple, std::size_t index)
       : flows_(flows), value_(value), simple_(simple), rate_(simple), index_(index) {}
 
-  // Tries the next rate; false once the search is over.
-  bool Step() {
-    if (++trial_ >= kMaxTrials) return false;
-    const double error = GrowthError(flows_, value_, rate_);
+  // False when the trials have run out.
+  bool Begin() { return ++trial_ < kMaxTrials; }
+  TPowers Powers() const { return TPowers(1 + rate_ / 100); }
+  double Error(const TPowers& powers) const { return GrowthError(flows_, value_, powers); }
+  // The error of the rate tried gives the next rate; false once the search
+  // is over.
+  bool Take(double error) {
     if (std::fabs(error / value_) < kRateTolerance) return false;
     double next;
     if (trial_ == 1) {
@@ -79,6 +83,46 @@ class RateSearch {
   double previousError_ = 0;
 };
 
+// Searches still going, each taking a trial a round. Each step of a round
+// is taken for every search before the next step: the steps of one search
+// wait on each other, those of different searches do not, and so the
+// processor works on many searches at once.
+class RateSearches {
+ public:
+  explicit RateSearches(std::span<TAnnualReturns> answers) : answers_(answers) {}
+  void Add(const RateSearch& search) { going_.push_back(search); }
+  void Run() {
+    while (!going_.empty()) {
+      Keep([](RateSearch& search, std::size_t) { return search.Begin(); });
+      powers_.clear();
+      for (const RateSearch& search : going_) powers_.push_back(search.Powers());
+      errors_.resize(going_.size());
+      for (std::size_t i = 0; i < going_.size(); ++i) errors_[i] = going_[i].Error(powers_[i]);
+      Keep([this](RateSearch& search, std::size_t i) { return search.Take(errors_[i]); });
+    }
+  }
+
+ private:
+  // The searches for which step is true go on; the rest give their answers.
+  template <class Step>
+  void Keep(Step step) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < going_.size(); ++i) {
+      if (step(going_[i], i)) {
+        going_[kept++] = going_[i];
+      } else {
+        answers_[going_[i].Index()].Compound = going_[i].Rate();
+      }
+    }
+    going_.erase(going_.begin() + static_cast<std::ptrdiff_t>(kept), going_.end());
+  }
+
+  std::span<TAnnualReturns> answers_;
+  std::vector<RateSearch> going_;
+  std::vector<TPowers> powers_;
+  std::vector<double> errors_;
+};
+
 // The simple return into result; true when the compound return is to be
 // searched for, false when result is already the answer but for the
 // clamping.
@@ -105,35 +149,21 @@ TAnnualReturns Clamped(const TAnnualReturns& returns) {
 }  // namespace
 
 TAnnualReturns AnnualReturns(const std::vector<TReturnFlow>& flows, double value) {
-  TAnnualReturns result;
-  if (BeginReturns(flows, value, result)) {
-    RateSearch search(flows, value, result.Simple, 0);
-    while (search.Step()) {
-    }
-    result.Compound = search.Rate();
-  }
-  return Clamped(result);
+  const TReturnsQuestion question{flows, value};
+  TAnnualReturns answer;
+  AnnualReturnsOfEach({&question, 1}, {&answer, 1});
+  return answer;
 }
 
 void AnnualReturnsOfEach(std::span<const TReturnsQuestion> questions,
                          std::span<TAnnualReturns> answers) {
-  std::vector<RateSearch> searching;
+  RateSearches searches(answers);
   for (std::size_t i = 0; i < questions.size(); ++i) {
     const TReturnsQuestion& question = questions[i];
     if (BeginReturns(question.Flows, question.Value, answers[i]))
-      searching.emplace_back(question.Flows, question.Value, answers[i].Simple, i);
+      searches.Add(RateSearch(question.Flows, question.Value, answers[i].Simple, i));
   }
-  while (!searching.empty()) {
-    std::size_t going = 0;
-    for (RateSearch& search : searching) {
-      if (search.Step()) {
-        searching[going++] = search;
-      } else {
-        answers[search.Index()].Compound = search.Rate();
-      }
-    }
-    searching.erase(searching.begin() + static_cast<std::ptrdiff_t>(going), searching.end());
-  }
+  searches.Run();
   for (TAnnualReturns& answer : answers) answer = Clamped(answer);
 }
 
