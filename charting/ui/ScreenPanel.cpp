@@ -10,6 +10,7 @@
 #include "charting/ScreenOverlay.h"
 #include "charting/ui/PrintOrSavePicture.h"
 #include "core/ui/Cp1252.h"
+#include "core/ui/FileTextValidator.h"
 
 namespace tw {
 
@@ -57,6 +58,7 @@ TScreenPanel::TScreenPanel(QWidget* parent)
   setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   edit_ = new QLineEdit(this);
+  KeepToFileText(edit_);
   edit_->setFrame(true);
   edit_->hide();
   edit_->installEventFilter(this);

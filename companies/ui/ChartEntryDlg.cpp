@@ -11,6 +11,7 @@
 
 #include "core/MasterFiles.h"
 #include "core/ui/Cp1252.h"
+#include "core/ui/FileTextValidator.h"
 #include "portfolio/ui/NameListPicker.h"
 
 namespace tw {
@@ -44,9 +45,11 @@ void TChartEntryDlg::BuildFields() {
       QStringLiteral("Type in %1 (or click 'Select...' to select from master list");
   company_ = new QGroupBox(QStringLiteral(" Company "));
   name_ = new QLineEdit;
+  KeepToFileText(name_);
   name_->setMaxLength(static_cast<int>(kNameChars));
   name_->setToolTip(hint.arg(QStringLiteral("name")));
   code_ = new QLineEdit;
+  KeepToFileText(code_);
   code_->setMaxLength(static_cast<int>(kNameCodeChars));
   code_->setToolTip(hint.arg(QStringLiteral("code")));
   select_ = new QPushButton(QStringLiteral("&Select..."));

@@ -13,6 +13,7 @@
 #include "core/TextCompare.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
+#include "core/ui/FileTextValidator.h"
 #include "data/Companies.h"
 
 namespace tw {
@@ -51,6 +52,7 @@ void TCopyDatesValuesDlg::BuildFields() {
   auto* toGrid = new QGridLayout(to);
   copyTo_ = new QComboBox(to);
   copyTo_->setEditable(true);
+  KeepToFileText(copyTo_);
   copyTo_->setInsertPolicy(QComboBox::NoInsert);
   copyTo_->lineEdit()->setMaxLength(static_cast<int>(kNameChars));
   copyTo_->setMinimumContentsLength(static_cast<int>(kNameChars));

@@ -21,6 +21,7 @@
 #include "core/MessageBox.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/EnterKey.h"
+#include "core/ui/FileTextValidator.h"
 #include "core/ui/ListItemHeight.h"
 
 namespace tw {
@@ -224,6 +225,7 @@ QWidget* TGetNameDlg::BuildCodeGroup() {
   auto* group = new QGroupBox(QStringLiteral(" Code "));
   auto* layout = new QHBoxLayout(group);
   codeEdit_ = new QLineEdit;
+  KeepToFileText(codeEdit_);
   codeEdit_->setMaxLength(16);
   OnEnterKey(codeEdit_, [this] { TakeSelectionToOk(); });
   layout->addWidget(codeEdit_);

@@ -3,11 +3,13 @@
 #include <QKeyEvent>
 
 #include "controls/ui/DataGrid.h"
+#include "core/ui/FileTextValidator.h"
 
 namespace tw {
 
 TGridCellEditor::TGridCellEditor(TDataGrid* grid) : QLineEdit(grid), grid_(grid) {
   setFrame(false);
+  KeepToFileText(this);
   connect(this, &QLineEdit::textEdited, this,
           [this](const QString& text) { grid_->EditorTextEdited(text); });
 }

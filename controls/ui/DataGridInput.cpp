@@ -1,11 +1,13 @@
 // Selection, keyboard, mouse and in-place editing of the data grid.
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <optional>
 
 #include "controls/DataGridCell.h"
 #include "controls/DataGridEdit.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DataGridEditor.h"
+#include "core/Cp1252Table.h"
 #include "core/TextHelpers.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/SortCursor.h"
@@ -20,13 +22,15 @@ bool IsEnter(const QKeyEvent* event) {
   return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-// The typed character in the model's encoding, or 0 for keys that type none.
+// The typed character in the model's encoding, or 0 for keys that type
+// none, and for a character the files cannot hold: it starts no edit, and
+// an open editor refuses it itself.
 char TypedChar(const QKeyEvent* event) {
   if (event->key() == Qt::Key_Backspace) return '\b';
   const QString text = event->text();
   if (text.size() != 1) return 0;
-  const std::string bytes = ToCp1252(text);
-  return bytes.size() == 1 ? bytes[0] : 0;
+  const std::optional<unsigned char> byte = Cp1252ByteOf(text.at(0).unicode());
+  return byte ? static_cast<char>(*byte) : 0;
 }
 
 }  // namespace

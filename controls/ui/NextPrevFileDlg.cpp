@@ -25,6 +25,7 @@
 #include "core/ui/DialogFonts.h"
 #include "core/ui/DialogHelp.h"
 #include "core/ui/EnterKey.h"
+#include "core/ui/FileTextValidator.h"
 #include "core/ui/PathText.h"
 
 namespace tw {
@@ -43,6 +44,7 @@ TNextPrevFileDlg::TNextPrevFileDlg(QWidget* parent) : QDialog(parent) {
   pathLabel_ = new QLabel;
   fileBox_ = new QComboBox;
   fileBox_->setEditable(true);
+  KeepToFileText(fileBox_);
   fileBox_->setInsertPolicy(QComboBox::NoInsert);
   fileBox_->setToolTip(QStringLiteral("Select next file"));
   fileBox_->lineEdit()->setMaxLength(static_cast<int>(kChosenFileNameLength));

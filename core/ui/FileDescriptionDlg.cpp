@@ -12,6 +12,7 @@
 #include "core/NewFileRules.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/EnterKey.h"
+#include "core/ui/FileTextValidator.h"
 
 namespace tw {
 
@@ -21,6 +22,7 @@ TFileDescriptionDlg::TFileDescriptionDlg(QWidget* parent) : TOkCancelDialog(pare
   auto* grid = new QGridLayout(group);
   fileName_ = new QLabel;
   descriptionEdit_ = new QLineEdit;
+  KeepToFileText(descriptionEdit_);
   descriptionEdit_->setMaxLength(static_cast<int>(kDescriptionLength));
   // Room for a full description at the system font.
   descriptionEdit_->setMinimumWidth(

@@ -14,6 +14,7 @@
 #include "core/ui/Cp1252.h"
 #include "core/ui/EnterKey.h"
 #include "core/ui/FileNameValidator.h"
+#include "core/ui/FileTextValidator.h"
 
 namespace tw {
 
@@ -67,6 +68,7 @@ QWidget* TNewFileDlg::BuildDetails() {
   nameEdit_ = new QLineEdit;
   nameEdit_->setValidator(new TFileNameValidator(false, nameEdit_));
   descriptionEdit_ = new QLineEdit;
+  KeepToFileText(descriptionEdit_);
   descriptionEdit_->setMaxLength(static_cast<int>(kDescriptionLength));
   extensionLabel_ = new QLabel;
   lengthWarning_ = new QLabel(QStringLiteral("[8 characters only]"));

@@ -25,6 +25,7 @@
 #include "core/ui/DialogFonts.h"
 #include "core/ui/DialogHelp.h"
 #include "core/ui/EnterKey.h"
+#include "core/ui/FileTextValidator.h"
 #include "core/ui/PathText.h"
 
 namespace tw {
@@ -75,8 +76,10 @@ TTW2AssocFileDlg::TTW2AssocFileDlg(QWidget* parent) : QDialog(parent) {
   auto* details = new QGroupBox(QStringLiteral("Details"));
   auto* grid = new QGridLayout(details);
   nameEdit_ = new QLineEdit;
+  KeepToFileText(nameEdit_);
   nameEdit_->setMaxLength(static_cast<int>(TBankFileProposal::kNameChars));
   descEdit_ = new QLineEdit;
+  KeepToFileText(descEdit_);
   descEdit_->setMaxLength(static_cast<int>(TBankFileProposal::kDescriptionChars));
   extension_ = new QLabel(QStringLiteral("[.") + Extension() + QStringLiteral("]"));
   auto* nameLabel = new QLabel(QStringLiteral("File &name:"));

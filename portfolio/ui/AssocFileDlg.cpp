@@ -15,6 +15,7 @@
 #include "core/ShortenPath.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
+#include "core/ui/FileTextValidator.h"
 #include "core/ui/PathText.h"
 
 namespace tw {
@@ -27,6 +28,7 @@ TAssocFileDlg::TAssocFileDlg(const TAssocFiles& list, bool bankList, QWidget* pa
   name_ = new QComboBox;
   name_->setMinimumWidth(name_->fontMetrics().averageCharWidth() * 30);
   description_ = new QLineEdit;
+  KeepToFileText(description_);
   auto* nameLabel = new QLabel(QStringLiteral("&Name"));
   nameLabel->setBuddy(name_);
   auto* descriptionLabel = new QLabel(QStringLiteral("&Description"));

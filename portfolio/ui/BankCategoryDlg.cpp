@@ -8,6 +8,7 @@
 
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
+#include "core/ui/FileTextValidator.h"
 
 namespace tw {
 
@@ -20,9 +21,11 @@ TBankCategoryDlg::TBankCategoryDlg(const TBankCategories& categories, QWidget* p
     : TItemDialog(parent), form_(categories) {
   group_ = new QGroupBox(QStringLiteral(" Category "));
   code_ = new QLineEdit;
+  KeepToFileText(code_);
   code_->setMaxLength(TBankCategoryRec::kCodeChars);
   code_->setToolTip(QStringLiteral("Enter short name of category (4 letters max)"));
   description_ = new QLineEdit;
+  KeepToFileText(description_);
   description_->setMaxLength(TBankCategoryRec::kNameChars);
   description_->setToolTip(QStringLiteral("Enter description of category"));
   auto* codeLabel = new QLabel(QStringLiteral("&Name"));

@@ -17,6 +17,7 @@
 #include "controls/ui/NumberEdit.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
+#include "core/ui/FileTextValidator.h"
 
 namespace tw {
 
@@ -57,6 +58,7 @@ TBankTransactionDlg::TBankTransactionDlg(const TBankCategories& categories, QWid
   category_->setToolTip(
       QStringLiteral("Select transaction category (eg. deposit, withdrawal, etc)"));
   description_ = new QLineEdit;
+  KeepToFileText(description_);
   description_->setMaxLength(TBankTransactionRec::kDescriptionChars);
   description_->setToolTip(QStringLiteral("Description of the transaction"));
   transfer_ = new QComboBox;
@@ -73,6 +75,7 @@ TBankTransactionDlg::TBankTransactionDlg(const TBankCategories& categories, QWid
   dateRow->addWidget(dateButtons_);
   dateRow->addStretch();
   reference_ = new QLineEdit;
+  KeepToFileText(reference_);
   reference_->setMaxLength(TBankTransactionRec::kReferenceChars);
   reference_->setToolTip(QStringLiteral("Reference number (if any) for this transaction"));
   auto* entry = new QGridLayout(entryGroup_);

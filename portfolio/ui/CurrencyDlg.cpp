@@ -8,6 +8,7 @@
 
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
+#include "core/ui/FileTextValidator.h"
 
 namespace tw {
 
@@ -27,6 +28,7 @@ TCurrencyDlg::TCurrencyDlg(QWidget* parent) : TItemDialog(parent) {
   const auto add = [grid](int row, const QString& label, const QString& hint, int maxLength,
                           QLabel** labelOut) {
     auto* edit = new QLineEdit;
+    KeepToFileText(edit);
     edit->setMaxLength(maxLength);
     edit->setToolTip(hint);
     auto* caption = new QLabel(label);

@@ -21,6 +21,7 @@
 #include "core/OptPresentation.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
+#include "core/ui/FileTextValidator.h"
 #include "portfolio/ui/FileChoiceList.h"
 #include "portfolio/ui/MoneyField.h"
 
@@ -61,6 +62,7 @@ void TDividendDlg::BuildFields() {
   dateRow->addWidget(dateButtons_);
   dateRow->addStretch();
   reference_ = new QLineEdit;
+  KeepToFileText(reference_);
   reference_->setMaxLength(TDividendRec::kReferenceChars);
   auto* dividend = new QGridLayout(dividend_);
   dividend->addWidget(Label(QStringLiteral("T&ype"), type_), 0, 0);

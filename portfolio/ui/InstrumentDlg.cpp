@@ -13,6 +13,7 @@
 #include "core/OptTaxCosts.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
+#include "core/ui/FileTextValidator.h"
 
 namespace tw {
 
@@ -21,6 +22,7 @@ TInstrumentDlg::TInstrumentDlg(const TInstruments& types, const std::array<doubl
     : TItemDialog(parent), form_(types) {
   typeBox_ = new QGroupBox(QStringLiteral("Security Type"));
   name_ = new QLineEdit;
+  KeepToFileText(name_);
   name_->setMaxLength(TInstrumentRec::kNameChars);
   auto* nameLabel = new QLabel(QStringLiteral("&Name"));
   nameLabel->setBuddy(name_);

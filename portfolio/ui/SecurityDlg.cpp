@@ -12,6 +12,7 @@
 #include "core/MasterFiles.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
+#include "core/ui/FileTextValidator.h"
 #include "data/Portfolio.h"
 #include "portfolio/ui/NameListPicker.h"
 
@@ -47,8 +48,10 @@ TSecurityDlg::~TSecurityDlg() = default;
 void TSecurityDlg::BuildFields() {
   security_ = new QGroupBox(QStringLiteral(" Security "));
   name_ = new QLineEdit;
+  KeepToFileText(name_);
   name_->setMaxLength(TSecurityRec::kNameChars);
   code_ = new QLineEdit;
+  KeepToFileText(code_);
   code_->setMaxLength(TSecurityRec::kCodeChars);
   select_ = new QPushButton(QStringLiteral("&Select..."));
   select_->setToolTip(QStringLiteral("Select name from current download list"));

@@ -20,6 +20,7 @@
 #include "core/OptOperation.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
+#include "core/ui/FileTextValidator.h"
 #include "data/Portfolio.h"
 #include "portfolio/TransactionPrepare.h"
 #include "portfolio/ui/CompareCostsDlg.h"
@@ -79,6 +80,7 @@ void TTransactionDlg::BuildFields() {
   type_->setMaxVisibleItems(9);
   security_ = new QComboBox;
   security_->setEditable(true);
+  KeepToFileText(security_);
   security_->setInsertPolicy(QComboBox::NoInsert);
   security_->setMinimumWidth(security_->fontMetrics().averageCharWidth() * 28);
   editSecurity_ =
@@ -94,6 +96,7 @@ void TTransactionDlg::BuildFields() {
   dateRow->addWidget(dateButtons_);
   dateRow->addStretch();
   reference_ = new QLineEdit;
+  KeepToFileText(reference_);
   reference_->setMaxLength(TTransactionRec::kReferenceChars);
   transfer_ = new QLabel;
   auto* trans = new QGridLayout(transGroup_);

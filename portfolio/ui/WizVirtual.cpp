@@ -20,6 +20,7 @@
 #include "core/ui/DialogHelp.h"
 #include "core/ui/EnterKey.h"
 #include "core/ui/FileNameValidator.h"
+#include "core/ui/FileTextValidator.h"
 
 namespace tw {
 
@@ -126,6 +127,7 @@ QWidget* TWizVirtual::FilePage(const char* title, const char* box, QLineEdit*& n
   name->setMaxLength(kShortFileNameLength);
   name->setValidator(new TFileNameValidator(false, name));
   description = new QLineEdit;
+  KeepToFileText(description);
   description->setMaxLength(kDescriptionLength);
   auto* nameLabel = new QLabel(QStringLiteral("&File name:"));
   nameLabel->setBuddy(name);

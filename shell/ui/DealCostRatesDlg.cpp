@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "core/ui/Cp1252.h"
+#include "core/ui/FileTextValidator.h"
 #include "shell/OptionsDealRules.h"
 
 namespace tw {
@@ -37,6 +38,7 @@ TDealCostRatesDlg::TDealCostRatesDlg(QWidget* parent) : TItemDialog(parent) {
   brokerBox_ = new QGroupBox(" Broker ");
   auto* broker = new QGridLayout(brokerBox_);
   name_ = new QLineEdit;
+  KeepToFileText(name_);
   name_->setMaxLength(TDealCostRates::kNameTyped);
   basis_ = new QComboBox;
   broker->addWidget(Caption("&Name", name_, "Reference name for costs"), 0, 0);

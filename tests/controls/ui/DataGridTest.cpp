@@ -10,6 +10,7 @@
 #include "controls/ui/SortButton.h"
 #include "core/ui/SortCursor.h"
 #include "tests/controls/ui/GridOwner.h"
+#include "tests/support/ui/TypeText.h"
 
 namespace tw {
 namespace {
@@ -190,6 +191,21 @@ TEST_F(DataGridTest, EditedCellsAreNormalisedByTheirColumn) {
   Type("4.5-");
   EXPECT_EQ(VisibleCellText(grid.Cell(test::kQuantity, 4)), "45");
   Key(Qt::Key_Return);
+}
+
+// A letter the files cannot hold never reaches a cell: it starts no edit,
+// and the open editor refuses it.
+TEST_F(DataGridTest, ACellTakesOnlyWhatTheFilesCanHold) {
+  grid.SetCellEditing(true);
+  while (grid.Col() != test::kNote) Key(Qt::Key_Right);
+  test::TypeText(QApplication::focusWidget(), QString::fromUtf8("Ł"));
+  EXPECT_FALSE(grid.IsEditorOpen());
+  EXPECT_EQ(VisibleCellText(grid.Cell(test::kNote, 1)), "");
+  for (const char* key : {"é", "Ł", "€"})
+    test::TypeText(QApplication::focusWidget(), QString::fromUtf8(key));
+  ASSERT_TRUE(grid.IsEditorOpen());
+  Key(Qt::Key_Return);
+  EXPECT_EQ(VisibleCellText(grid.Cell(test::kNote, 1)), "\xE9\x80");
 }
 
 TEST_F(DataGridTest, EnterCanMoveRightAndStopsAtTheLastRecord) {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include "portfolio/ui/SelectPricesFileDialog.h"
 #include "tests/controls/ui/PictureFolder.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/ui/TypeText.h"
 
 namespace tw {
 namespace {
@@ -170,6 +172,25 @@ TEST_F(ItemDialogsTest, ASecurityIsItsNameWithItsType) {
       EXPECT_EQ(QApplication::focusWidget(), dialog->NameEdit()) << c.what;
     }
   }
+}
+
+// A name the files cannot spell is never shown as if it were kept: the
+// letters they lack are refused as they are typed or pasted.
+TEST_F(ItemDialogsTest, ASecurityNameKeepsOnlyWhatTheFileCanHold) {
+  auto dialog = SecurityDlg(imAdd, Fresh());
+  dialog->NameEdit()->setFocus();
+  test::TypeText(dialog->NameEdit(), QString::fromUtf8("Łódź Holdings"));
+  QApplication::clipboard()->setText(QString::fromUtf8(" Kraków ₹"));
+  dialog->NameEdit()->paste();
+  QApplication::clipboard()->setText(QString::fromUtf8(" Café"));
+  dialog->NameEdit()->paste();
+  EXPECT_EQ(dialog->NameEdit()->text(), QString::fromUtf8("ód Holdings Café"));
+  EXPECT_EQ(ui.beeps, 3);
+  Choose(dialog->TypeBox(), QStringLiteral("Share"));
+  ASSERT_TRUE(PressOk(*dialog));
+  EXPECT_EQ(dialog->Record().Name,
+            "\xF3"
+            "d Holdings Caf\xE9");
 }
 
 // Add mode hides the deletion warning as the dialog opens: the dialog is
