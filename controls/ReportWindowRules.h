@@ -29,7 +29,8 @@ struct TReportWindowSpec {
   bool SpecifyBeforeSave = false;
 };
 
-// The title, ": " and the kind's current file name with its marks.
+// The title, ": " and the kind's current file name with its marks, as
+// WindowCaption gives it (screen text, UTF-8).
 std::string ReportWindowCaption(const TReportWindowSpec& spec);
 // "Portfolio", "Companies" or "Bank", as the file items of the popup say.
 std::string ReportKindWord(int kind);

@@ -23,6 +23,7 @@
 #include "core/WindowTags.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/DialogFonts.h"
+#include "core/ui/PathText.h"
 #include "core/ui/QtMainFormPort.h"
 #include "core/ui/ScrollBarSetup.h"
 #include "core/ui/SortCursor.h"
@@ -379,7 +380,7 @@ void TEnterCompPrices::DeleteDailyPrices() {
 }
 
 void TEnterCompPrices::UpdateCaption() {
-  setWindowTitle(FromCp1252(WindowCaption(fkCompanies, kTitle)));
+  setWindowTitle(PathText(WindowCaption(fkCompanies, kTitle)));
 }
 
 void TEnterCompPrices::SelectName(const std::string& name, const std::string& code) {

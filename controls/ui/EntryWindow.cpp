@@ -19,6 +19,7 @@
 #include "core/WindowCaption.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/DialogFonts.h"
+#include "core/ui/PathText.h"
 #include "core/ui/QtMainFormPort.h"
 #include "core/ui/ScrollBarSetup.h"
 #include "core/ui/SortCursor.h"
@@ -371,7 +372,7 @@ void TEntryWindow::RefreshFromDocument() {
 }
 
 void TEntryWindow::UpdateCaption() {
-  setWindowTitle(FromCp1252(WindowCaption(model_.Kind, title_)));
+  setWindowTitle(PathText(WindowCaption(model_.Kind, title_)));
 }
 
 bool TEntryWindow::ButtonEnabled(TButton button, const TEntryStates& states) const {

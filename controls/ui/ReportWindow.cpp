@@ -11,7 +11,7 @@
 #include "controls/ui/MyReport.h"
 #include "core/GenSwitch.h"
 #include "core/OptPresentation.h"
-#include "core/ui/Cp1252.h"
+#include "core/ui/PathText.h"
 #include "core/ui/QtMainFormPort.h"
 
 namespace tw {
@@ -93,7 +93,7 @@ void TReportWindow::OfferSmartScrolling() {
           [this](bool on) { report_->SetSmartScroll(on); });
 }
 
-void TReportWindow::UpdateCaption() { setWindowTitle(FromCp1252(ReportWindowCaption(spec_))); }
+void TReportWindow::UpdateCaption() { setWindowTitle(PathText(ReportWindowCaption(spec_))); }
 
 void TReportWindow::ApplyOptions() {
   ApplyReportOptions(report_->Content());

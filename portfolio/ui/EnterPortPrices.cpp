@@ -26,6 +26,7 @@
 #include "core/WindowTags.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/DialogFonts.h"
+#include "core/ui/PathText.h"
 #include "core/ui/QtMainFormPort.h"
 #include "core/ui/ScrollBarSetup.h"
 #include "data/Portfolio.h"
@@ -566,7 +567,7 @@ void TEnterPortPrices::ApplyShowAllSecurities() {
 }
 
 void TEnterPortPrices::UpdateCaption() {
-  setWindowTitle(FromCp1252(WindowCaption(fkPortfolio, "Portfolio Update")));
+  setWindowTitle(PathText(WindowCaption(fkPortfolio, "Portfolio Update")));
 }
 
 void TEnterPortPrices::ShowDate() { date_->setText(FromCp1252("  " + portfolio_.PriceDate)); }

@@ -27,6 +27,7 @@
 #include "core/ui/AskPlotChart.h"
 #include "core/ui/AskReport.h"
 #include "core/ui/Cp1252.h"
+#include "core/ui/PathText.h"
 #include "core/ui/QtMainFormPort.h"
 #include "shell/CloseQuery.h"
 #include "shell/EntryWindowCommands.h"
@@ -266,7 +267,7 @@ void MainWindow::ShowHintTips(bool on) {
 }
 
 void MainWindow::ShowFileInTitle(int kind) {
-  setWindowTitle(FromCp1252(WindowCaption(kind, kTitle)));
+  setWindowTitle(PathText(WindowCaption(kind, kTitle)));
 }
 
 void MainWindow::FollowActiveForm() {

@@ -175,5 +175,36 @@ TEST(WindowCaption, ShowsTheFileWithItsModifiedAndLockedMarks) {
   }
 }
 
+// The model keeps "?" for what its single-byte text lacks; the caption is
+// screen text and shows the name as the disc spells it.
+TEST(WindowCaption, ShowsTheNameAsTheDiscSpellsIt) {
+  GenSwitchEnv env;
+  struct Case {
+    const char* path;     // UTF-8
+    const char* name;     // the model's (Windows-1252)
+    const char* caption;  // UTF-8
+  };
+  const Case cases[] = {
+      {"/d/Łódź lf.ac7",
+       "?\xF3"
+       "d? lf",
+       "Update: Łódź lf"},
+      {"/d/Caf\xC3\xA9 \xC2\xA3.ac7", "Caf\xE9 \xA3", "Update: Café £"},
+      {"", "Caf\xE9", "Update: Café"},  // a new file, no path yet
+      // A name that no longer follows the path is the model's own.
+      {"/d/Łódź lf.ac7", "corrupt", "Update: corrupt"},
+  };
+  for (const Case& c : cases) {
+    test::EditCurrent(fkPortfolio, [&](TCurrentFile& f) {
+      f.Path = c.path;
+      f.Name = c.name;
+      f.Loaded = true;
+      f.Saved = true;
+      f.Locked = false;
+    });
+    EXPECT_EQ(WindowCaption(fkPortfolio, "Update"), c.caption) << c.path;
+  }
+}
+
 }  // namespace
 }  // namespace tw

@@ -13,7 +13,7 @@
 #include "core/OptOperation.h"
 #include "core/ScriptedUiPort.h"
 #include "core/WindowCaption.h"
-#include "core/ui/Cp1252.h"
+#include "core/ui/PathText.h"
 #include "shell/DataDocuments.h"
 #include "shell/ui/MainWindow.h"
 #include "support/ProgramState.h"
@@ -74,7 +74,7 @@ TEST(MainWindow, ANameBeyondAsciiShowsInTheTitleAndSavesAndReopens) {
   EXPECT_EQ(window.windowTitle(), title);
   // A document window paints its own caption: the same name there.
   QMdiSubWindow* child = window.mdiArea()->addSubWindow(new QWidget);
-  child->setWindowTitle(FromCp1252(WindowCaption(fkPortfolio, "Enter Transactions")));
+  child->setWindowTitle(PathText(WindowCaption(fkPortfolio, "Enter Transactions")));
   child->show();
   EXPECT_EQ(child->windowTitle(), QString::fromUtf8("Enter Transactions: My Portfolio £ café"));
   EXPECT_FALSE(child->grab().isNull());
@@ -87,6 +87,14 @@ TEST(MainWindow, ANameBeyondAsciiShowsInTheTitleAndSavesAndReopens) {
   EXPECT_EQ(window.windowTitle(), title);
   for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
     EXPECT_EQ(entry.path().stem(), path.stem()) << "saved under its own name, and its backup";
+
+  // A name made elsewhere, with letters the data files lack, shows whole.
+  const std::filesystem::path polish = dir / "Łódź lf.ac7";
+  std::filesystem::copy_file(path, polish);
+  ASSERT_TRUE(GenSwitch().Files.OpenFile(fkPortfolio, polish.string()));
+  EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Tradewarden 6: Łódź lf"));
+  GenSwitch().FileModified(fkPortfolio);
+  EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Tradewarden 6: Łódź lf (+)"));
   GenSwitch().Documents = nullptr;
   EXPECT_TRUE(port.messages.empty());
 }
