@@ -54,4 +54,9 @@ std::string ShownDiscName(std::string_view discName) { return *Cp1252Name(discNa
 
 std::string ModelNameOfPath(std::string_view path) { return ShownDiscName(FileNameNoExt(path)); }
 
+std::string DiscSpelledName(std::string_view path, std::string_view modelName) {
+  if (!path.empty() && ModelNameOfPath(path) == modelName) return FileNameNoExt(path);
+  return DiscNameOf(modelName);
+}
+
 }  // namespace tw

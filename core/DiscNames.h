@@ -26,4 +26,9 @@ std::string ShownDiscName(std::string_view discName);
 // extension (FileNameNoExt), as ShownDiscName gives it.
 std::string ModelNameOfPath(std::string_view path);
 
+// A file's name without folder and extension as the disc spells it: its
+// path's when the model's name came from that path (whole, where the
+// model's has "?"), else the model's name in the disc's spelling.
+std::string DiscSpelledName(std::string_view path, std::string_view modelName);
+
 }  // namespace tw

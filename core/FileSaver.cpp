@@ -105,7 +105,8 @@ bool TFileSaver::SaveFileAs(int kind) {
   request.filter = SaveAsFilter(kind);
   request.defaultExtension = FileExtension(kind);
   request.folder = SaveAsFolder(kind);
-  request.fileName = DiscNameOf(Current(kind).Name) + DottedExtension(kind);
+  request.fileName =
+      DiscSpelledName(Current(kind).Path, Current(kind).Name) + DottedExtension(kind);
   FileNameAnswer answer;
   if (!Ui().AskFileName(request, answer)) return false;
   const std::string& path = answer.name;

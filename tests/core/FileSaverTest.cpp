@@ -168,6 +168,18 @@ TEST(FileSaver, SaveAsThenSaveGoesToTheNewPathWithItsOwnBackup) {
   EXPECT_EQ(LastFiles.PortfolioFiles[0].FileName, elsewhere.string());
 }
 
+// The model names the file "?\xF3" "d? lf"; the disc, and so the proposal,
+// spell it whole.
+TEST(FileSaver, SaveAsProposesTheNameTheDiscGaveTheFile) {
+  GenSwitchEnv env;
+  const fs::path polish = env.Normal(fkPortfolio, "Łódź lf.ac7");
+  GenSwitchEnv::PutFile(fkPortfolio, polish, "v1");
+  ASSERT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, polish.string(), true));
+  EXPECT_FALSE(env.gen.Saver.SaveFileAs(fkPortfolio));  // no answer queued: cancelled
+  ASSERT_EQ(env.port.fileRequests.size(), 1u);
+  EXPECT_EQ(env.port.fileRequests[0].fileName, "Łódź lf.ac7");
+}
+
 TEST(FileSaver, SaveAsOverAnExistingFileAsksFirst) {
   SmithEnv env;
   const fs::path other = env.Normal(fkPortfolio, "Other.ac7");
