@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/OpenFileList.h"
+#include "core/DiscNames.h"
 #include "core/FileKinds.h"
 
 namespace tw {
@@ -20,6 +21,7 @@ std::vector<std::string> NextPrevChoices(const std::filesystem::path& folder, st
                                          std::string_view currentFile) {
   std::vector<std::string> names = FolderFiles(folder, mask);
   std::erase(names, std::string(currentFile));
+  std::erase_if(names, [](const std::string& name) { return !DataFileNameOf(name); });
   return names;
 }
 

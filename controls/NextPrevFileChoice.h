@@ -22,7 +22,8 @@ std::string NextPrevTitle(bool next, int kind);
 std::string KindFileMask(int kind);
 
 // The folder's files of the mask, without the current file (compared
-// exactly), sorted as the Open File dialog sorts them.
+// exactly) and without names a data file cannot spell, sorted as the Open
+// File dialog sorts them.
 std::vector<std::string> NextPrevChoices(const std::filesystem::path& folder, std::string_view mask,
                                          std::string_view currentFile);
 

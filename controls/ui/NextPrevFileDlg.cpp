@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <optional>
 
 #include "controls/NextPrevFileChoice.h"
 #include "controls/ui/NewOpenFileDlg.h"
@@ -152,9 +153,18 @@ void TNextPrevFileDlg::BrowseClicked() {
     return;
   }
   const std::filesystem::path chosen(open.FileName);
+  const std::optional<std::string> spelt = DataFileNameOf(chosen.filename().string());
+  if (!spelt) {
+    TaskMsgDlg("Cannot Choose File",
+               ShownDiscName(chosen.filename().string()) + "\r\r" +
+                   "The file's name has letters that a data file cannot keep, so it cannot be "
+                   "named as the next or previous file. Rename the file first.",
+               false, MsgKind::Warning, mbOK);
+    fileBox_->setFocus();
+    return;
+  }
   Folder = chosen.parent_path().string();
-  const std::string name =
-      ShownDiscName(chosen.filename().string()).substr(0, kChosenFileNameLength);
+  const std::string name = spelt->substr(0, kChosenFileNameLength);
   FillList(name);
   if (fileBox_->currentText().isEmpty()) fileBox_->setEditText(FromCp1252(name));
   ok_->setFocus();

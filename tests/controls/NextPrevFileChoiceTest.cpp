@@ -26,12 +26,15 @@ TEST(NextPrevFileChoice, Titles) {
   EXPECT_EQ(NextPrevTitle(true, 9), "Select Next Companies File");
 }
 
-TEST(NextPrevFileChoice, TheCurrentFileIsLeftOutExactly) {
+// A name with letters the data files lack could only be kept with "?" in
+// their place, naming no file.
+TEST(NextPrevFileChoice, TheCurrentFileAndNamesNoDataFileCanSpellAreLeftOut) {
   test::TempDir dir;
-  for (const char* name : {"Alpha.pr7", "beta.pr7", "Beta.pr7", "Gamma.ac7"})
+  for (const char* name :
+       {"Alpha.pr7", "beta.pr7", "Beta.pr7", "Gamma.ac7", "Łódź.pr7", "Caf\xC3\xA9.pr7"})
     test::WriteBytes(dir / name, "");
   EXPECT_EQ(NextPrevChoices(dir.path(), "*.pr7", "beta.pr7"),
-            (std::vector<std::string>{"Alpha.pr7", "Beta.pr7"}));
+            (std::vector<std::string>{"Alpha.pr7", "Beta.pr7", "Caf\xC3\xA9.pr7"}));
   EXPECT_TRUE(NextPrevChoices(dir.path(), "*.ba3", "Alpha.pr7").empty());
 }
 

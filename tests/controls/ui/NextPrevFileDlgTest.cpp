@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
+#include "controls/ui/NewOpenFileDlg.h"
 #include "controls/ui/NextPrevFileDlg.h"
 #include "core/FileKinds.h"
 #include "core/Globals.h"
@@ -98,6 +100,32 @@ TEST_F(NextPrevFileDlgTest, TypedNameIsTheChoiceCutToTwentyAndEmptyFolderMeansTh
   EXPECT_EQ(dlg.ChosenFileName, "A-sixteen-char-n.ac7") << "a full name keeps its extension";
   dlg.OkButton()->click();
   EXPECT_EQ(dlg.result(), mrOk);
+}
+
+// Browsing to a file whose name no data file can spell is refused: kept,
+// it would be "?" in place of the letters and name no file.
+TEST_F(NextPrevFileDlgTest, BrowsingToANameNoDataFileCanSpellIsRefused) {
+  test::WriteBytes(dir / "Łódź.pr7", "");
+  TNextPrevFileDlg dlg;
+  dlg.Folder = dir.path().string();
+  dlg.ChosenFileName = "Gamma.pr7";
+  dlg.open();
+  EXPECT_EQ(Items(dlg), (QStringList{"Alpha.pr7", "Beta.pr7", "Gamma.pr7"}));
+  QTimer::singleShot(0, &dlg, [&] {
+    auto* open = dlg.findChild<TNewOpenFileDlg*>();
+    ASSERT_NE(open, nullptr);
+    open->FileName = (dir / "Łódź.pr7").string();
+    open->done(mrOk);
+  });
+  QPushButton* browse = nullptr;
+  for (QPushButton* button : dlg.findChildren<QPushButton*>())
+    if (button->text() == "&Browse...") browse = button;
+  ASSERT_NE(browse, nullptr);
+  browse->click();
+  ASSERT_EQ(port.messages.size(), 1u);
+  EXPECT_EQ(port.messages[0].heading, "Cannot Choose File");
+  EXPECT_EQ(dlg.FileBox()->currentText(), "Gamma.pr7");
+  EXPECT_EQ(dlg.ChosenFileName, "Gamma.pr7");
 }
 
 }  // namespace
