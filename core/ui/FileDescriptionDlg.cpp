@@ -7,12 +7,14 @@
 #include <QPushButton>
 
 #include "core/CurrentFileEdits.h"
+#include "core/DiscNames.h"
 #include "core/FileKinds.h"
 #include "core/Globals.h"
 #include "core/NewFileRules.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/EnterKey.h"
 #include "core/ui/FileTextValidator.h"
+#include "core/ui/PathText.h"
 
 namespace tw {
 
@@ -47,7 +49,8 @@ void TFileDescriptionDlg::Setup(int kind) {
   const bool fileKind = IsFileKind(kind);
   OldDescription = fileKind ? Current(kind).Description : std::string();
   setWindowTitle(FromCp1252("Edit " + std::string(FolderKindName(kind)) + " File Description"));
-  fileName_->setText(FromCp1252(fileKind ? Current(kind).Name : std::string()));
+  fileName_->setText(
+      PathText(fileKind ? DiscSpelledName(Current(kind).Path, Current(kind).Name) : std::string()));
   descriptionEdit_->setText(FromCp1252(OldDescription));
 }
 

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "core/DiscNames.h"
 #include "core/FileKinds.h"
 #include "core/FileOps.h"
 #include "core/Globals.h"
@@ -182,6 +183,19 @@ TEST_F(FileDialogsTest, DescriptionUnchangedIsCancelAndEmptiedBecomesDash) {
   dlg.OkButton()->click();
   EXPECT_EQ(dlg.result(), mrOk);
   EXPECT_EQ(Current(fkPortfolio).Description, "-");
+}
+
+// The model spells the name "?\xF3" "d? lf"; the dialog shows the file's own.
+TEST_F(FileDialogsTest, DescriptionShowsTheFileNameAsTheDiscSpellsIt) {
+  const fs::path polish = folder / "Łódź lf.ac7";
+  test::WriteBytes(polish, "");
+  test::MakeOpen(fkPortfolio, polish,
+                 [&](TCurrentFile& f) { f.Name = ModelNameOfPath(polish.string()); });
+  TFileDescriptionDlg dlg;
+  dlg.Setup(fkPortfolio);
+  QStringList labels;
+  for (const QLabel* label : dlg.findChildren<QLabel*>()) labels << label->text();
+  EXPECT_TRUE(labels.contains(QString::fromUtf8("Łódź lf"))) << labels.join('|').toStdString();
 }
 
 }  // namespace
