@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "core/CurrentFiles.h"
 #include "core/DateSerial.h"
@@ -31,14 +32,17 @@ std::string Cut(std::string_view text, std::size_t chars) {
 }
 
 // The files of a kind in the folder, as named on the disc, without regard
-// to case in their order.
+// to case in their order. A name a data file cannot spell is left out: kept
+// with "?" for its missing letters, it would name no file.
 std::vector<std::string> FilesIn(const fs::path& folder, int kind) {
   std::vector<std::string> names;
   std::error_code error;
   const std::string extension = DottedExtension(kind);
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     if (!it->is_regular_file(error)) continue;
-    const std::string name = ShownDiscName(it->path().filename().string());
+    const std::optional<std::string> spelt = DataFileNameOf(it->path().filename().string());
+    if (!spelt) continue;
+    const std::string& name = *spelt;
     if (name.size() > extension.size() &&
         SameText(std::string_view(name).substr(name.size() - extension.size()), extension))
       names.push_back(name);

@@ -292,7 +292,10 @@ TEST_F(TransactionFormTest, TheBankListProposesAndKeepsASixteenCharacterNameWhol
   EXPECT_EQ(form.Rec.LinkedFile, "SixteenCharsName");
 }
 
+// Every Bank file a transaction can name: one whose name the Portfolio
+// cannot spell is not offered.
 TEST_F(TransactionFormTest, WithoutAssociatedFilesTheListShowsEveryBankFile) {
+  test::WriteBytes(banks_ / "Łódź.ba3", "BA3\r\n");
   TTransactionRec record;
   ClearTransactionRecord(record);
   form.Prepare(imAdd, record);
