@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
+#include "core/DiscNames.h"
 #include "core/FileKinds.h"
 #include "core/MessageBox.h"
 #include "core/TextCompare.h"
@@ -50,8 +52,9 @@ std::vector<std::string> TOptionsInfoRules::TotalFiles() {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(DataPaths[fkCompanies], error)) {
     const auto& path = entry.path();
-    if (entry.is_regular_file(error) && SameText(path.extension().string(), extension))
-      files.push_back(path.filename().string());
+    if (!entry.is_regular_file(error) || !SameText(path.extension().string(), extension)) continue;
+    if (std::optional<std::string> name = DataFileNameOf(path.filename().string()))
+      files.push_back(std::move(*name));
   }
   std::sort(files.begin(), files.end(),
             [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });

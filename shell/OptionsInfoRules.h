@@ -22,7 +22,9 @@ class TOptionsInfoRules {
 
   // Fills the host's total-value text from the loaded Portfolio.
   void FillTotalFile();
-  // "-" and the Companies files of the Companies folder.
+  // "-" and the Companies files of the Companies folder, named as the
+  // Portfolio keeps its total file (Windows-1252); a file whose name it
+  // cannot spell is left out.
   static std::vector<std::string> TotalFiles();
   // The item showing the host's text ("-" when none matches).
   int TotalIndex(const std::vector<std::string>& files) const;

@@ -36,8 +36,8 @@ class TOptionsServices {
   // folder and extension; empty for none.
   virtual std::string PortfolioTotalFile() = 0;
   virtual void SetPortfolioTotalFile(const std::string& name) = 0;
-  // The Companies file (name with extension, in the Companies folder)
-  // holds as many names as a Companies file can.
+  // The Companies file (name with extension as a data file spells it, in
+  // the Companies folder) holds as many names as a Companies file can.
   virtual bool CompaniesFileFull(const std::string& fileName) = 0;
   // Adds the Portfolio's total name to the Companies file (without
   // extension), with 100000 as its typical price.

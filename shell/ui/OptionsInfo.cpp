@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "core/FileKinds.h"
+#include "core/ui/Cp1252.h"
 
 namespace tw {
 
@@ -48,7 +49,7 @@ TOptionsInfo::TOptionsInfo(TOperOptionsHost& host)
   total->addWidget(totalFileBox_);
   connect(totalFileBox_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
     if (Filling()) return;
-    const QString shown = QString::fromStdString(rules_.ChooseTotalFile(text.toStdString()));
+    const QString shown = FromCp1252(rules_.ChooseTotalFile(ToCp1252(text)));
     if (shown != text) {
       const QSignalBlocker block(totalFileBox_);
       totalFileBox_->setCurrentText(shown);
@@ -70,7 +71,7 @@ void TOptionsInfo::Fill() {
   totalPath_->setToolTip(QString::fromStdString(folder));
   totalFileBox_->clear();
   const auto files = TOptionsInfoRules::TotalFiles();
-  for (const auto& file : files) totalFileBox_->addItem(QString::fromStdString(file));
+  for (const auto& file : files) totalFileBox_->addItem(FromCp1252(file));
   totalFileBox_->setCurrentIndex(rules_.TotalIndex(files));
   const bool loaded = Current(fkPortfolio).Loaded;
   for (QWidget* control : totalGroup_->findChildren<QWidget*>()) control->setEnabled(loaded);

@@ -5,6 +5,7 @@
 
 #include "core/CurrentFile.h"
 #include "core/DateSerial.h"
+#include "core/DiscNames.h"
 #include "core/GenSwitch.h"
 #include "core/Globals.h"
 #include "core/SetupFile.h"
@@ -92,7 +93,8 @@ void TProgramOptions::SetPortfolioTotalFile(const std::string& name) {
 // The loaded Companies file is counted as it is now; another is read as a
 // work copy, which changes nothing program-wide.
 bool TProgramOptions::CompaniesFileFull(const std::string& fileName) {
-  const std::filesystem::path path = std::filesystem::path(DataPaths[fkCompanies]) / fileName;
+  const std::filesystem::path path =
+      std::filesystem::path(DataPaths[fkCompanies]) / DiscNameOf(fileName);
   const TCurrentFile& loaded = Current(fkCompanies);
   if (loaded.Loaded && Companies().Prices && SameText(loaded.Path, path.string()))
     return Companies().Prices->NameCount >= kMaxNames;

@@ -167,6 +167,16 @@ TEST(OptionsInfoPage, LockBoxesFollowTheLoadedFiles) {
   EXPECT_EQ(e.services.calls, Calls{"ShowCurrentFile 2"});
 }
 
+// The total file is named inside the Portfolio, in its single-byte text.
+TEST(OptionsInfoPage, TheTotalFileListNamesTheFilesAsThePortfolioSpellsThem) {
+  PagesEnv e;
+  DataPaths[fkCompanies] = e.Folder("Comps");
+  for (const char* name : {"zeta.pr7", "Caf\xC3\xA9.PR7", "Łódź.pr7", "notes.txt"})
+    std::ofstream(fs::path(DataPaths[fkCompanies]) / name) << "x";
+  EXPECT_EQ(TOptionsInfoRules::TotalFiles(),
+            (std::vector<std::string>{"-", "Caf\xE9.PR7", "zeta.pr7"}));
+}
+
 TEST(OptionsInfoPage, AFullCompaniesFileIsRefusedAsTheTotalFile) {
   struct Case {
     const char* chosen;

@@ -2,15 +2,20 @@
 // the tab asked for, the hidden tabs, pages made afresh on each tab
 // change, typed values refused or taken, and the live effects that Cancel
 // undoes.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
 
 #include "core/CurrentFile.h"
+#include "core/Globals.h"
 #include "core/OptOperation.h"
 #include "core/OptPresentation.h"
 #include "core/SettingsTestEnv.h"
@@ -141,6 +146,26 @@ TEST(OptionsDialogs, WithNoPortfolioTheLockAndTotalFileAreDisabled) {
   EXPECT_FALSE(info->TotalFileBox()->isEnabled());
   EXPECT_EQ(info->TotalFileBox()->currentText(), "-");
   dialog.reject();
+}
+
+// A Companies file named on the disc in UTF-8 reaches the Portfolio in its
+// own single-byte text.
+TEST(OptionsDialogs, TheTotalFileChosenIsNamedInThePortfoliosText) {
+  DialogEnv e;
+  DataPaths[fkCompanies] = e.env.documents.path().string();
+  std::ofstream(std::filesystem::path(DataPaths[fkCompanies]) / "Caf\xC3\xA9.pr7") << "x";
+  test::LoadAsCurrent(fkPortfolio, "mine");
+  TOptOperDlg dialog(e.services, nullptr);
+  dialog.SelectTab(2);
+  dialog.show();
+  auto* info = PageOf<TOptionsInfo>(dialog);
+  ASSERT_NE(info, nullptr);
+  QComboBox* box = info->TotalFileBox();
+  box->setCurrentIndex(box->findText(QString::fromUtf8("Café.pr7")));
+  ASSERT_EQ(box->currentText(), QString::fromUtf8("Café.pr7"));
+  dialog.findChild<QPushButton*>("OKBtn")->click();
+  EXPECT_THAT(e.services.calls, ::testing::Contains("SetPortfolioTotalFile Caf\xE9"));
+  EXPECT_THAT(e.services.calls, ::testing::Contains("AddTotalName Caf\xE9"));
 }
 
 TEST(OptionsDialogs, FillingIsNoChangeAndZoomOutsideItsRangeComesBack) {
