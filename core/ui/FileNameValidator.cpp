@@ -6,16 +6,14 @@
 namespace tw {
 
 TFileNameValidator::TFileNameValidator(bool refuseBlank, QObject* parent)
-    : QValidator(parent), refuseBlank_(refuseBlank) {}
+    : TFileTextValidator(parent), refuseBlank_(refuseBlank) {}
 
 QValidator::State TFileNameValidator::validate(QString& input, int& pos) const {
+  if (TFileTextValidator::validate(input, pos) == Invalid) return Invalid;
   QString kept;
   int keptBeforeCursor = 0;
   for (int i = 0; i < input.size(); ++i) {
-    // A character without a single-byte form comes back as "?", which is
-    // refused as well: names stay within the files' character set.
-    const std::string byte = ToCp1252(QString(input[i]));
-    if (byte.size() == 1 && IsRefusedNameChar(byte[0], refuseBlank_)) continue;
+    if (IsRefusedNameChar(ToCp1252(QString(input[i]))[0], refuseBlank_)) continue;
     kept += input[i];
     if (i < pos) ++keptBeforeCursor;
   }

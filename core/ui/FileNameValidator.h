@@ -1,11 +1,13 @@
 #pragma once
-// Keeps refused characters out of a file-name edit, whether they are typed
-// or pasted: the edit simply never holds them.
-#include <QValidator>
+// Keeps a file-name edit to the names a data file can hold. Text with a
+// character the files lack is refused whole, with the hint of every text
+// box bound for the files; the characters a name refuses besides (see
+// IsRefusedNameChar) are simply left out, whether typed or pasted.
+#include "core/ui/FileTextValidator.h"
 
 namespace tw {
 
-class TFileNameValidator : public QValidator {
+class TFileNameValidator : public TFileTextValidator {
   Q_OBJECT
  public:
   TFileNameValidator(bool refuseBlank, QObject* parent);

@@ -51,8 +51,10 @@ QValidator::State TFileTextValidator::validate(QString& input, int&) const {
 
 QStringList TFileTextValidator::TakeRefused() { return std::exchange(refused_, {}); }
 
-void KeepToFileText(QLineEdit* box) {
-  auto* validator = new TFileTextValidator(box);
+void KeepToFileText(QLineEdit* box) { KeepToFileText(box, new TFileTextValidator(box)); }
+
+void KeepToFileText(QLineEdit* box, TFileTextValidator* validator) {
+  validator->setParent(box);
   box->setValidator(validator);
   QObject::connect(box, &QLineEdit::inputRejected, box, [box, validator] {
     const QStringList refused = validator->TakeRefused();

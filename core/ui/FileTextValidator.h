@@ -29,5 +29,7 @@ class TFileTextValidator : public QValidator {
 // Gives the box (or the combo box's edit) the validator and its hint.
 void KeepToFileText(QLineEdit* box);
 void KeepToFileText(QComboBox* box);
+// The same with a validator of a narrower kind, which the box then owns.
+void KeepToFileText(QLineEdit* box, TFileTextValidator* validator);
 
 }  // namespace tw

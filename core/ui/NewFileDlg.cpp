@@ -66,7 +66,7 @@ QWidget* TNewFileDlg::BuildDetails() {
   auto* group = new QGroupBox(QStringLiteral("Details"));
   auto* grid = new QGridLayout(group);
   nameEdit_ = new QLineEdit;
-  nameEdit_->setValidator(new TFileNameValidator(false, nameEdit_));
+  KeepToFileText(nameEdit_, new TFileNameValidator(false, nameEdit_));
   descriptionEdit_ = new QLineEdit;
   KeepToFileText(descriptionEdit_);
   descriptionEdit_->setMaxLength(static_cast<int>(kDescriptionLength));

@@ -24,7 +24,7 @@ TRenameFileDlg::TRenameFileDlg(QWidget* parent) : TOkCancelDialog(parent) {
   auto* grid = new QGridLayout(group);
   currentName_ = new QLabel;
   nameEdit_ = new QLineEdit;
-  nameEdit_->setValidator(new TFileNameValidator(true, nameEdit_));
+  KeepToFileText(nameEdit_, new TFileNameValidator(true, nameEdit_));
   nameEdit_->setToolTip(QStringLiteral("Type in new file name [up to 8 characters]"));
   currentExtension_ = new QLabel;
   newExtension_ = new QLabel;

@@ -125,7 +125,7 @@ QWidget* TWizVirtual::FilePage(const char* title, const char* box, QLineEdit*& n
   auto* group = new QGroupBox(QString::fromLatin1(box));
   name = new QLineEdit;
   name->setMaxLength(kShortFileNameLength);
-  name->setValidator(new TFileNameValidator(false, name));
+  KeepToFileText(name, new TFileNameValidator(false, name));
   description = new QLineEdit;
   KeepToFileText(description);
   description->setMaxLength(kDescriptionLength);

@@ -63,6 +63,11 @@ TEST_F(FileDialogsTest, RefusedCharactersNeverReachTheNameWhetherTypedOrPasted) 
   QApplication::clipboard()->setText("a.b/../c:d");
   newFile.NameEdit()->paste();
   EXPECT_EQ(newFile.NameEdit()->text(), "abcd");
+  // A letter no data file can hold refuses the paste whole, with a beep.
+  QApplication::clipboard()->setText(QString::fromUtf8("Łódź"));
+  newFile.NameEdit()->paste();
+  EXPECT_EQ(newFile.NameEdit()->text(), "abcd");
+  EXPECT_EQ(port.beeps, 1);
   newFile.reject();
 
   TRenameFileDlg rename;

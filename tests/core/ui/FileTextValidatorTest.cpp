@@ -10,7 +10,6 @@
 #include <QToolTip>
 
 #include "core/ScriptedUiPort.h"
-#include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/FileTextValidator.h"
 #include "tests/support/ui/TypeText.h"
@@ -20,11 +19,7 @@ namespace {
 
 class FileTextValidatorTest : public testing::Test {
  protected:
-  FileTextValidatorTest() { InstallUiPort(&ui); }
-  ~FileTextValidatorTest() override {
-    QToolTip::hideText();
-    InstallUiPort(nullptr);
-  }
+  ~FileTextValidatorTest() override { QToolTip::hideText(); }
   ScriptedUiPort ui;
 };
 
