@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/Cp1252Table.h"
 #include "core/MessageBox.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/EnterKey.h"
@@ -68,6 +69,17 @@ class TPickDelegate : public QStyledItemDelegate {
   const QHeaderView& heading_;
   int rowHeight_;
 };
+
+// Each letter in upper case where the files have that form: the micro sign
+// would otherwise become a Greek capital they cannot hold.
+QString UpperWithinCp1252(const QString& text) {
+  QString upper;
+  for (const QChar c : text) {
+    const QChar u = c.toUpper();
+    upper += Cp1252ByteOf(u.unicode()) ? u : c;
+  }
+  return upper;
+}
 
 }  // namespace
 
@@ -231,7 +243,7 @@ QWidget* TGetNameDlg::BuildCodeGroup() {
   layout->addWidget(codeEdit_);
   layout->addStretch(1);
   connect(codeEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    const QString upper = text.toUpper();
+    const QString upper = UpperWithinCp1252(text);
     if (upper != text) {
       const int cursor = codeEdit_->cursorPosition();
       codeEdit_->setText(upper);

@@ -26,6 +26,7 @@
 #include "portfolio/ui/SecurityDlg.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
+#include "support/ui/TypeText.h"
 
 namespace tw::test {
 namespace {
@@ -90,6 +91,15 @@ TEST_F(GetNameDlgTest, TypingACodeUpperCasesItAndSelectsTheExactCodeElseTheFirst
   QTest::keyClick(dialog.CodeEdit(), Qt::Key_Backspace);
   QTest::keyClick(dialog.CodeEdit(), Qt::Key_Backspace);
   EXPECT_EQ(Current(), "Aardvark") << "B: the first in list order whose code begins with it";
+}
+
+// The micro sign's capital is Greek, which no data file holds: it stays as
+// typed, with no refusal.
+TEST_F(GetNameDlgTest, ALetterWithoutAnUpperCaseTheFilesHoldStaysAsTyped) {
+  dialog.CodeEdit()->setFocus();
+  test::TypeText(dialog.CodeEdit(), QString::fromUtf8("µé"));
+  EXPECT_EQ(dialog.CodeEdit()->text(), QString::fromUtf8("µÉ"));
+  EXPECT_EQ(ui.beeps, 0);
 }
 
 TEST_F(GetNameDlgTest, ADoubleClickTakesTheNameAndClosesWithOk) {
