@@ -18,7 +18,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/Cp1252Table.h"
 #include "core/MessageBox.h"
 #include "core/ui/Cp1252.h"
 #include "core/ui/EnterKey.h"
@@ -69,17 +68,6 @@ class TPickDelegate : public QStyledItemDelegate {
   const QHeaderView& heading_;
   int rowHeight_;
 };
-
-// Each letter in upper case where the files have that form: the micro sign
-// would otherwise become a Greek capital they cannot hold.
-QString UpperWithinCp1252(const QString& text) {
-  QString upper;
-  for (const QChar c : text) {
-    const QChar u = c.toUpper();
-    upper += Cp1252ByteOf(u.unicode()) ? u : c;
-  }
-  return upper;
-}
 
 }  // namespace
 

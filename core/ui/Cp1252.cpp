@@ -26,4 +26,14 @@ std::string ToCp1252(const QString& text) {
   return bytes;
 }
 
+QString UpperWithinCp1252(const QString& text) {
+  QString upper;
+  upper.reserve(text.size());
+  for (const QChar c : text) {
+    const QChar capital = c.toUpper();
+    upper += Cp1252ByteOf(capital.unicode()) ? capital : c;
+  }
+  return upper;
+}
+
 }  // namespace tw

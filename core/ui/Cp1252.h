@@ -12,4 +12,8 @@ QString FromCp1252(const std::string& bytes);
 // spaces.
 std::string ToCp1252(const QString& text);
 
+// The text with each letter in capitals where the code page has the
+// capital: the micro sign's is Greek and stays small, as typed.
+QString UpperWithinCp1252(const QString& text);
+
 }  // namespace tw

@@ -88,7 +88,7 @@ void TSecurityDlg::BuildFields() {
   // Codes are typed in capitals.
   connect(code_, &QLineEdit::textEdited, this, [this](const QString& text) {
     const int cursor = code_->cursorPosition();
-    code_->setText(text.toUpper());
+    code_->setText(UpperWithinCp1252(text));
     code_->setCursorPosition(cursor);
   });
   connect(select_, &QPushButton::clicked, this, [this] { SelectName(); });

@@ -20,6 +20,11 @@ TEST(Cp1252, MapsThePoundAndEuroSigns) {
   EXPECT_EQ(ToCp1252(QString(QChar(0x4E2D))), "?");
 }
 
+TEST(Cp1252, CapitalsAreTheOnesTheCodePageHolds) {
+  EXPECT_EQ(UpperWithinCp1252(QString::fromUtf8("abc é ÿ œ š µ ß")),
+            QString::fromUtf8("ABC É Ÿ Œ Š µ ß"));
+}
+
 TEST(Cp1252, TypedLineBreaksBecomeSpaces) {
   EXPECT_EQ(ToCp1252(QStringLiteral("Smith\r\nJones\nLtd")), "Smith  Jones Ltd");
 }
