@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "controls/OpenFileList.h"
 #include "core/DateSerial.h"
+#include "core/DiscNames.h"
 #include "core/Globals.h"
 #include "core/NumberFormat.h"
 #include "core/PathUtils.h"
@@ -13,9 +15,11 @@
 namespace tw {
 
 std::vector<std::string> BankTransferFiles() {
-  std::vector<std::string> files = FolderFiles(DataPaths[fkBank], "*.ba3");
-  std::erase_if(files,
-                [](const std::string& file) { return NamesOpenBankFile(FileNameNoExt(file)); });
+  std::vector<std::string> files;
+  for (const std::string& discName : FolderFiles(DataPaths[fkBank], "*.ba3")) {
+    std::optional<std::string> name = DataFileNameOf(discName);
+    if (name && !NamesOpenBankFile(FileNameNoExt(*name))) files.push_back(std::move(*name));
+  }
   return files;
 }
 

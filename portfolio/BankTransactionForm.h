@@ -16,7 +16,9 @@ namespace tw {
 
 // The Bank files of the Banks folder that a transfer can go to, with
 // extension, as the folder lists them sorted: every one but the open Bank
-// file (by resolved path and by name without regard to case).
+// file (by resolved path and by name without regard to case). Names are
+// spelt as the Bank file's entries keep them (Windows-1252); a file whose
+// name they cannot spell is left out.
 std::vector<std::string> BankTransferFiles();
 
 class TBankTransactionForm {

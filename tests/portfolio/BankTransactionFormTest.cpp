@@ -91,6 +91,11 @@ TEST_F(BankTransactionFormTest, TheOpenBankFileIsNeverATransferTargetWhateverIts
   test::MakeOpen(fkBank, temp_ / "Current account 2013.ba3");
   EXPECT_EQ(BankTransferFiles(), (Texts{"Savings.ba3"}));
 
+  // Names as the entries keep them: "To: ..." is written into the file.
+  test::WriteBytes(temp_ / "Épargne.ba3", "");
+  test::WriteBytes(temp_ / "Łódź.ba3", "");
+  EXPECT_EQ(BankTransferFiles(), (Texts{"Savings.ba3", "\xC9pargne.ba3"}));
+
   form.Load({}, imAdd, {"current account 2013.ba3"});
   form.SelectCategory(IndexOf(10));
   form.SelectTransfer(0);
