@@ -4,47 +4,19 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 #include <string>
 
 #include "BenchFolder.h"
 #include "BenchSaver.h"
-#include "core/DateArithmetic.h"
 #include "core/FileKinds.h"
 #include "core/SafeFile.h"
 #include "data/Companies.h"
-#include "data/CompaniesTextFile.h"
+#include "support/CompaniesGenerator.h"
 
 namespace tw::bench {
 namespace {
 
 constexpr int kDates = 780;
-
-// A file of `names` names in no order, each with a price on every date.
-std::string CompaniesBytes(int names, bool resortOnLoad) {
-  auto table = std::make_unique<TDatePrices>();
-  std::mt19937_64 random(names);
-  std::uniform_int_distribution<int> letter('a', 'z');
-  std::uniform_real_distribution<double> start(50, 3000), move(0.97, 1.03);
-  for (int n = 1; n <= names; ++n) {
-    table->InsertNameRecord(n);
-    std::string name(1, static_cast<char>(letter(random) - 'a' + 'A'));
-    for (int c = 0; c < 9; ++c) name += static_cast<char>(letter(random));
-    table->Names[n].Name = name + " " + std::to_string(n);
-    table->Names[n].Code = "C" + std::to_string(n);
-  }
-  int slot = 0;
-  for (int d = 0; d < kDates; ++d) table->DateFindOrAdd(AddDaysText("01Jan10", d), slot);
-  for (int n = 1; n <= names; ++n) {
-    double price = start(random);
-    for (int s = 1; s <= kDates; ++s) {
-      price *= move(random);
-      double value = price;
-      table->SetValue(kSeriesClose, n, value, s);
-    }
-  }
-  return CompaniesTextBytes({}, resortOnLoad, *table).Bytes;
-}
 
 std::filesystem::path FileOf(int names, bool resortOnLoad) {
   return Folder() / ("Names" + std::to_string(names) + (resortOnLoad ? "Resorted" : "") + ".pr7");
@@ -56,7 +28,7 @@ const std::string& FullBytes() {
     std::string full;
     for (int names : {50, kMaxNames}) {
       for (bool resort : {false, true}) {
-        const std::string bytes = CompaniesBytes(names, resort);
+        const std::string bytes = test::GenerateCompaniesBytes(names, kDates, resort, names);
         if (!WriteFileSafely(FileOf(names, resort), bytes).ok()) std::abort();
         if (names == kMaxNames && !resort) full = bytes;
       }
