@@ -35,6 +35,9 @@ BENCH_RESULTS = $(BENCHDIR)/bench-results
 BENCH_FLAGS  ?= --benchmark_repetitions=7 --benchmark_min_time=0.2 \
                 --benchmark_enable_random_interleaving=true \
                 --benchmark_display_aggregates_only=true
+# A program that waits on something (a dialog left open) stops the run
+# instead of holding it for ever.
+BENCH_TIMEOUT ?= 15m
 
 bench: deps
 	@cmake -S . -B $(BENCHDIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTW_BENCH=ON >/dev/null
@@ -43,8 +46,9 @@ bench: deps
 	@for b in $(BENCHDIR)/bench/bench_*; do \
 	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \
 	  name=$$(basename "$$b"); echo "== $$name"; \
-	  QT_QPA_PLATFORM=offscreen "$$b" $(BENCH_FLAGS) \
-	    --benchmark_out="$(BENCH_RESULTS)/$$name.json" --benchmark_out_format=json || exit 1; \
+	  QT_QPA_PLATFORM=offscreen timeout $(BENCH_TIMEOUT) "$$b" $(BENCH_FLAGS) \
+	    --benchmark_out="$(BENCH_RESULTS)/$$name.json" --benchmark_out_format=json \
+	    || { echo "$$name failed or ran past $(BENCH_TIMEOUT)"; exit 1; }; \
 	done
 	@python3 tools/bench_goals.py $(BENCH_RESULTS)
 

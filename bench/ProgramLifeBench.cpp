@@ -68,6 +68,9 @@ void BM_StartToWindowShown(benchmark::State& state) {
     state.ResumeTiming();
     TProgram program({});
     program.Start();
+    // A first run's welcome wizard comes once the window is up, and then
+    // waits for the user.
+    program.Window()->IdleWork().ShowWelcomeWizard = nullptr;
     QWindow* window = program.Window()->windowHandle();
     while (!window->isExposed()) QCoreApplication::processEvents();
     state.PauseTiming();
