@@ -30,9 +30,9 @@
 #include "core/TextReader.h"
 #include "data/Companies.h"
 #include "data/CompaniesLines.h"
-#include "data/CompaniesTextFile.h"
 #include "data/DataFileHeader.h"
 #include "data/PriceDataList.h"
+#include "support/CompaniesGenerator.h"
 
 namespace tw::bench {
 namespace {
@@ -50,28 +50,7 @@ class TNoWindows : public TCompWindows {
 };
 
 std::string CompaniesBytes(int names, int seed) {
-  auto table = std::make_unique<TDatePrices>();
-  std::mt19937_64 random(seed);
-  std::uniform_int_distribution<int> letter('a', 'z');
-  std::uniform_real_distribution<double> start(50, 3000), move(0.97, 1.03);
-  for (int n = 1; n <= names; ++n) {
-    table->InsertNameRecord(n);
-    std::string name(1, static_cast<char>(letter(random) - 'a' + 'A'));
-    for (int c = 0; c < 9; ++c) name += static_cast<char>(letter(random));
-    table->Names[n].Name = name + " " + std::to_string(n);
-    table->Names[n].Code = "C" + std::to_string(seed) + "_" + std::to_string(n);
-  }
-  int slot = 0;
-  for (int d = 0; d < kDates; ++d) table->DateFindOrAdd(AddDaysText("01Jan10", d), slot);
-  for (int n = 1; n <= names; ++n) {
-    double price = start(random);
-    for (int s = 1; s <= kDates; ++s) {
-      price *= move(random);
-      double value = price;
-      table->SetValue(kSeriesClose, n, value, s);
-    }
-  }
-  return CompaniesTextBytes({}, false, *table).Bytes;
+  return test::GenerateCompaniesBytes(names, kDates, false, seed, "C" + std::to_string(seed) + "_");
 }
 
 // The folder of 200 files, written once for the run.

@@ -9,7 +9,8 @@
 
 namespace tw::test {
 
-std::string GenerateCompaniesBytes(int names, int dates, bool resortOnLoad, std::uint64_t seed) {
+std::string GenerateCompaniesBytes(int names, int dates, bool resortOnLoad, std::uint64_t seed,
+                                   const std::string& codePrefix) {
   auto table = std::make_unique<TDatePrices>();
   std::mt19937_64 random(seed);
   std::uniform_int_distribution<int> letter('a', 'z');
@@ -19,7 +20,7 @@ std::string GenerateCompaniesBytes(int names, int dates, bool resortOnLoad, std:
     std::string name(1, static_cast<char>(letter(random) - 'a' + 'A'));
     for (int c = 0; c < 9; ++c) name += static_cast<char>(letter(random));
     table->Names[n].Name = name + " " + std::to_string(n);
-    table->Names[n].Code = "C" + std::to_string(n);
+    table->Names[n].Code = codePrefix + std::to_string(n);
   }
   int slot = 0;
   for (int d = 0; d < dates; ++d) table->DateFindOrAdd(AddDaysText("01Jan10", d), slot);

@@ -10,7 +10,8 @@ namespace tw::test {
 
 // The bytes of a Companies file of `names` names by `dates` dates from
 // 01Jan10; resortOnLoad is the file's own request to sort its names when
-// it is loaded.
-std::string GenerateCompaniesBytes(int names, int dates, bool resortOnLoad, std::uint64_t seed);
+// it is loaded. Name n's code is codePrefix followed by n.
+std::string GenerateCompaniesBytes(int names, int dates, bool resortOnLoad, std::uint64_t seed,
+                                   const std::string& codePrefix = "C");
 
 }  // namespace tw::test
