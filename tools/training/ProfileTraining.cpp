@@ -33,7 +33,7 @@ bool TrainPortfolio(const test::TPortfolioShape& shape, const std::filesystem::p
   TPortfolio made;
   test::GeneratePortfolio(made, shape);
   TShareTotals(made).ComputeAll(THoldingDates{});
-  std::string bytes = PortfolioFileBytes(made, {}).Bytes;
+  const std::string bytes = PortfolioFileBytes(made, {}).Bytes;
   if (!WriteFileSafely(file, bytes).ok()) return Fail("cannot write a Portfolio file");
   TPortfolio loaded;
   for (int pass = 0; pass < 3; ++pass)
