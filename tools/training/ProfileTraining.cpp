@@ -45,9 +45,12 @@ bool TrainPortfolio(const test::TPortfolioShape& shape, const std::filesystem::p
   return !PortfolioFileBytes(loaded, {}).Bytes.empty() || Fail("cannot save a Portfolio");
 }
 
+// Three years of trading days, as a full Companies file holds.
+constexpr int kCompaniesDates = 780;
+
 // Saving and opening Companies files, with and without the re-sort on load.
 bool TrainCompanies(int names, bool resort, const std::filesystem::path& file) {
-  const std::string bytes = test::GenerateCompaniesBytes(names, 780, resort, 7919 + names);
+  const std::string bytes = test::GenerateCompaniesBytes(names, kCompaniesDates, resort, 7919 + names);
   if (!WriteFileSafely(file, bytes).ok()) return Fail("cannot write a Companies file");
   auto companies = std::make_unique<TCompanies>();
   for (int pass = 0; pass < 3; ++pass)
