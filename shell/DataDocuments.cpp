@@ -1,6 +1,7 @@
 #include "shell/DataDocuments.h"
 
 #include <memory>
+#include <utility>
 
 #include "core/GenSwitch.h"
 #include "data/BankAccount.h"
@@ -50,15 +51,21 @@ TLoadedFile TDataDocuments::RefuseOtherKind(int kind, TStatus why) {
   return TLoadedFile::Failed(std::move(why));
 }
 
+std::unique_ptr<TPortfolio> TDataDocuments::PortfolioWorkCopy() {
+  if (readPortfolio_) return std::move(readPortfolio_);
+  if (replacedPortfolio_) return std::move(replacedPortfolio_);
+  return std::make_unique<TPortfolio>();
+}
+
 TLoadedFile TDataDocuments::LoadPortfolio(const std::string& path) {
-  auto read = std::make_unique<TPortfolio>();
+  std::unique_ptr<TPortfolio> read = PortfolioWorkCopy();
   const TPortfolioLoadResult result = LoadPortfolioFile(*read, path);
   if (!result.Status.ok()) {
     readPortfolio_ = std::move(read);
     return Loaded(result.Status, result.Header, false);
   }
-  readPortfolio_.reset();
-  Portfolio() = std::move(*read);
+  std::swap(Portfolio(), *read);
+  replacedPortfolio_ = std::move(read);
   portfolioVersion_ = result.Header.Version;
   const bool modified = !result.Header.IsCurrentVersion(fkPortfolio) || !result.Dropped.empty();
   return Loaded(result.Status, result.Header, modified);

@@ -39,6 +39,7 @@ class TDataDocuments : public TDocuments {
   // A file whose header shows another kind is not read further.
   TLoadedFile RefuseOtherKind(int kind, TStatus why);
   TLoadedFile LoadPortfolio(const std::string& path);
+  std::unique_ptr<TPortfolio> PortfolioWorkCopy();
   TLoadedFile LoadCompanies(const std::string& path);
   TLoadedFile LoadBank(const std::string& path);
 
@@ -46,6 +47,8 @@ class TDataDocuments : public TDocuments {
   std::unique_ptr<TPortfolio> readPortfolio_;
   std::unique_ptr<TCompanies> readCompanies_;
   std::unique_ptr<TBankAccount> readBank_;
+  // What the Portfolio document held before its last load.
+  std::unique_ptr<TPortfolio> replacedPortfolio_;
   // The version of the Portfolio file loaded last.
   int portfolioVersion_ = 0;
 };

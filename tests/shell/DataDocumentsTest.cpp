@@ -15,10 +15,13 @@
 #include "data/CompaniesTextFile.h"
 #include "data/DataFileHeader.h"
 #include "data/Portfolio.h"
+#include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
 #include "shell/DataDocuments.h"
 #include "support/CountingFileOps.h"
 #include "support/FaultyFileOps.h"
+#include "support/PortfolioGenerator.h"
+#include "support/TestFiles.h"
 
 namespace tw {
 namespace {
@@ -302,6 +305,42 @@ TEST(DataDocuments, AFileThatDoesNotOpenLeavesTheOpenFileWithItsUnsavedEdits) {
     EXPECT_EQ(Current(c.kind), before) << name;
     EXPECT_TRUE(c.edited()) << name;
     EXPECT_TRUE(env.mainForm.released.empty()) << name;
+  }
+}
+
+// Each load reads into what an earlier one left (the document it replaced,
+// or a failed load's work copy): the document must be what a load into a
+// new Portfolio gives, working fields of the holdings included.
+TEST(DataDocuments, EachOpenedPortfolioIsWhatALoadIntoANewOneGives) {
+  DataEnv env;
+  TPortfolio generated;
+  test::GeneratePortfolio(generated, {});
+  const fs::path full = env.Normal(fkPortfolio, "Full.ac7");
+  WriteBytes(full, PortfolioFileBytes(generated, {}).Bytes);
+  const fs::path small = env.Normal(fkPortfolio, "Small.ac7");
+  fs::copy_file(test::FixturePath("portfolio/roundtrip-v7/input.ac7"), small);
+  const fs::path older = env.Normal(fkPortfolio, "Older.ac7");
+  fs::copy_file(test::FixturePath("portfolio/convert-v5/input.ac5"), older);
+  const fs::path damaged = env.Normal(fkPortfolio, "Damaged.ac7");
+  const std::string whole = ReadBytes(full);
+  WriteBytes(damaged, whole.substr(0, whole.size() / 2));
+
+  for (const fs::path& file : {full, small, damaged, full, older, damaged, small, full}) {
+    const std::string name = file.filename().string();
+    const bool loads = file != damaged;
+    if (!loads) env.port.QueueAnswer(mrNo);  // not opened as a corrupt file
+    ASSERT_EQ(env.gen.Files.LoadFileOfKind(fkPortfolio, file.string(), true), loads) << name;
+    if (!loads) continue;
+    auto fresh = std::make_unique<TPortfolio>();
+    ASSERT_TRUE(LoadPortfolioFile(*fresh, file).Status.ok()) << name;
+    EXPECT_EQ(PortfolioFileBytes(Portfolio(), {}).Bytes, PortfolioFileBytes(*fresh, {}).Bytes)
+        << name;
+    const TTransactions& opened = Portfolio().Transactions;
+    ASSERT_EQ(opened.Count(), fresh->Transactions.Count()) << name;
+    for (int t = 0; t <= TTransactions::kCapacity; ++t)
+      ASSERT_TRUE(opened.Rec(t) == fresh->Transactions.Rec(t)) << name << " #" << t;
+    for (int n = 1; n <= fresh->Securities.Count(); ++n)
+      ASSERT_EQ(Portfolio().Securities.Rec(n).Holding, fresh->Securities.Rec(n).Holding) << name;
   }
 }
 
