@@ -112,7 +112,7 @@ void RebuildRecentMenus(benchmark::State& state) {
   Program program;
   FillRecentLists();
   for (auto _ : state) {
-    GenSwitch().RebuildRecentMenus();
+    program.window.RecentMenus()->Rebuild();
     // The entries replaced go at the next turn of the event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

@@ -28,19 +28,22 @@ bool IsFile(const QAction* action) { return !action->data().toString().isEmpty()
 
 TLastFilesPopupMenu::TLastFilesPopupMenu(TRecentFilesOwner& owner, QObject* parent)
     : QObject(parent), owner_(owner), combined_(new QMenu) {
-  combined_->setMinimumWidth(kMinimumWidth);
-  combined_->installEventFilter(this);
-  for (int kind : kRecentKinds) {
-    auto* menu = new QMenu;
+  for (int kind : kRecentKinds) kinds_[kind] = new QMenu;
+  for (QMenu* menu : Menus()) {
     menu->setMinimumWidth(kMinimumWidth);
     menu->installEventFilter(this);
-    kinds_[kind] = menu;
+    connect(menu, &QMenu::aboutToShow, this, &TLastFilesPopupMenu::RebuildIfChanged);
   }
 }
 
 TLastFilesPopupMenu::~TLastFilesPopupMenu() {
-  delete combined_;
-  for (auto& [kind, menu] : kinds_) delete menu;
+  for (QMenu* menu : Menus()) delete menu;
+}
+
+std::vector<QMenu*> TLastFilesPopupMenu::Menus() const {
+  std::vector<QMenu*> menus{combined_};
+  for (const auto& [kind, menu] : kinds_) menus.push_back(menu);
+  return menus;
 }
 
 QMenu* TLastFilesPopupMenu::OfKind(int kind) const {
@@ -48,9 +51,19 @@ QMenu* TLastFilesPopupMenu::OfKind(int kind) const {
   return menu == kinds_.end() ? nullptr : menu->second;
 }
 
+void TLastFilesPopupMenu::ListsChanged() {
+  changed_ = true;
+  for (QMenu* menu : Menus())
+    if (menu->isVisible()) return Rebuild();
+}
+
+void TLastFilesPopupMenu::RebuildIfChanged() {
+  if (changed_) Rebuild();
+}
+
 void TLastFilesPopupMenu::Rebuild() {
-  combined_->clear();
-  for (auto& [kind, menu] : kinds_) menu->clear();
+  changed_ = false;
+  for (QMenu* menu : Menus()) menu->clear();
   // An entry may be rebuilt away from under its own right click.
   for (QAction* entry : entries_) entry->deleteLater();
   entries_.clear();

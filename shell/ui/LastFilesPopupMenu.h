@@ -2,6 +2,9 @@
 // The recent-file menus: the combined list (for File → Reopen and the
 // single bar's Open button) and one list per kind (for the Open buttons of
 // the Portfolio, Bank and Companies pages), rebuilt from the recent lists.
+// Most file commands change the lists and few are followed by a look at
+// the menus, so a change is shown when a menu is next about to show (at
+// once when one is showing).
 // Clicking a file entry asks its owner to open the file; a right click on
 // one pops up Pin, Unpin, Remove, Raise and Lower for it, which edit the
 // owner's list at once.
@@ -41,6 +44,9 @@ class TLastFilesPopupMenu : public QObject {
 
   // Recreates every entry from the lists.
   void Rebuild();
+  // The lists changed: rebuilt now when a menu is showing, else when one
+  // is next about to show.
+  void ListsChanged();
 
   // The popup for the entry under the screen point of the menu, as a
   // right click there shows it; nullptr over anything but a file entry.
@@ -55,6 +61,8 @@ class TLastFilesPopupMenu : public QObject {
 
   void AddEntry(QMenu* menu, int kind, int position, const std::string& caption,
                 const std::string& path, bool pinned);
+  std::vector<QMenu*> Menus() const;  // the combined list first
+  void RebuildIfChanged();
   void Edit(int kind, int position, TEdit edit);
   void ShowPinned(int kind, int position, bool pinned);
 
@@ -62,6 +70,7 @@ class TLastFilesPopupMenu : public QObject {
   QMenu* combined_;
   std::map<int, QMenu*> kinds_;
   std::vector<QAction*> entries_;
+  bool changed_ = false;  // since the last rebuild
 };
 
 }  // namespace tw

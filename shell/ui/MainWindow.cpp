@@ -159,7 +159,7 @@ void MainWindow::BindProgramWide() {
     if (self) self->presenter_->PlaceFileBar(position);
   };
   BindControllerNotices();
-  port_->OnRebuildRecentMenus = [this] { recentMenus_->Rebuild(); };
+  port_->OnRebuildRecentMenus = [this] { recentMenus_->ListsChanged(); };
   connect(mdiArea_, &QMdiArea::subWindowActivated, this,
           [this] { presenter_->ActiveFormChange(); });
   gen.StartingUp = true;

@@ -175,9 +175,13 @@ TEST_F(FileCommandsTest, SaveAsRenameAndDeleteActOnTheFileWhereverItWasOpenedFro
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6"));
 }
 
-// The entry of the path in File -> Reopen; nullptr when there is none.
+// The entry of the path in File -> Reopen as the menu shows it; nullptr
+// when there is none.
 QAction* ReopenEntry(MainWindow& window, const fs::path& path) {
-  for (QAction* entry : window.Action(TCommandId::FileReopen)->menu()->actions())
+  QMenu* reopen = window.Action(TCommandId::FileReopen)->menu();
+  reopen->popup(QPoint(0, 0));
+  reopen->hide();
+  for (QAction* entry : reopen->actions())
     if (entry->data().toString() == QString::fromStdString(path.string())) return entry;
   return nullptr;
 }

@@ -99,6 +99,23 @@ TEST_F(LastFilesPopupMenuTest, AClickOpensTheFileAndTheStandInDoesNothing) {
             (std::vector<std::string>{"1:/media/usb/Jones.ac7", "2:/docs/Companies/Shares.pr7"}));
 }
 
+// A changed list is shown by the next menu to open, or at once by one that
+// is showing.
+TEST_F(LastFilesPopupMenuTest, ChangedListsAreShownByTheNextMenuToOpen) {
+  owner.lists[fkBank] = {{{"/docs/Bank/Current.ba3", false}}};
+  menus.ListsChanged();
+  EXPECT_EQ(MarkedLayout(menus.OfKind(fkBank)), " -");
+  QMenu* bank = menus.OfKind(fkBank);
+  bank->popup(QPoint(0, 0));
+  EXPECT_EQ(MarkedLayout(bank), "Current.ba3");
+  EXPECT_EQ(MarkedLayout(menus.Combined()),
+            "Smith.ac7*|/media/usb/Jones.ac7|R&&D.ac7|-|Current.ba3|-|Shares.pr7|-");
+  owner.lists[fkBank] = {};
+  menus.ListsChanged();
+  EXPECT_EQ(MarkedLayout(bank), " -");
+  bank->hide();
+}
+
 TEST_F(LastFilesPopupMenuTest, EntryPopupsAreEnabledByPlace) {
   QMenu* combined = menus.Combined();
   combined->popup(QPoint(0, 0));

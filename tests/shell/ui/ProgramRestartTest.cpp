@@ -49,10 +49,11 @@ class ProgramRun {
   bool started_ = false;
 };
 
-// The menu's entries in order: caption, "*" for a pinned one, "=" and the
-// hint (tip and status text alike) when it is not the caption; "-" for a
-// separator.
+// The entries of the menu as it shows them, in order: caption, "*" for a
+// pinned one, "=" and the hint (tip and status text alike) when it is not
+// the caption; "-" for a separator.
 std::string Entries(QMenu* menu) {
+  menu->popup(QPoint(0, 0));
   std::string shown;
   for (QAction* action : menu->actions()) {
     if (!shown.empty()) shown += "|";
@@ -68,6 +69,7 @@ std::string Entries(QMenu* menu) {
       shown += "=" + action->statusTip().toStdString();
     }
   }
+  menu->hide();
   return shown;
 }
 
