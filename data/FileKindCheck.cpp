@@ -13,6 +13,10 @@ namespace tw {
 
 namespace {
 
+// The tag, a data file's first line, lies well within its first page, as
+// does a binary price file's header.
+constexpr std::size_t kTagBytes = 4096;
+
 // The reading of the header decides nothing that the load decides better:
 // only another kind's tag is refused here.
 bool HeaderShowsOtherKind(int kind, const std::string& start) {
@@ -37,7 +41,7 @@ bool IsKindWithLfLineEnds(int kind, std::string_view start) {
 TStatus CheckFileKindByHeader(int kind, const std::filesystem::path& path) {
   if (kind != fkPortfolio && kind != fkCompanies && kind != fkBank) return TStatus::Ok();
   std::string start;
-  if (!ReadFileStart(path, kHeaderBytes, start).ok() || !HeaderShowsOtherKind(kind, start))
+  if (!ReadFileStart(path, kTagBytes, start).ok() || !HeaderShowsOtherKind(kind, start))
     return TStatus::Ok();
   if (IsKindWithLfLineEnds(kind, start))
     return TStatus::Of(StatusCode::WrongKind,

@@ -7,7 +7,7 @@
 
 namespace tw {
 
-// WrongKind when the first kHeaderBytes of the file show that it is no
+// WrongKind when the file's first bytes show that it is no
 // Portfolio, Companies (text or binary) or Bank file of the kind: in the
 // kind's own words ("this is not a Portfolio file"), or saying that its
 // lines end in LF alone when it is a file of the kind written that way. Ok
