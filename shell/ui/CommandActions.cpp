@@ -66,6 +66,7 @@ TCommandActions::TCommandActions(QWidget* owner, TRunCommand run, TCommandState 
     }
     Dress(action, row);
     actions_.push_back(action);
+    shown_.push_back({action->isEnabled(), action->isCheckable()});
   }
 }
 
@@ -113,9 +114,14 @@ void TCommandActions::Trigger(TCommandId id, QAction* action) {
   ReadState(id, action);
 }
 
-void TCommandActions::ReadState(TCommandId id, QAction* action) const {
-  action->setEnabled(enabled_(id));
-  if (action->isCheckable()) action->setChecked(ticked_(id));
+void TCommandActions::ReadState(TCommandId id, QAction* action) {
+  const auto row = static_cast<std::size_t>(id);
+  const bool enabled = enabled_(id);
+  if (shown_[row].Enabled != enabled) {
+    action->setEnabled(enabled);
+    shown_[row].Enabled = enabled;
+  }
+  if (shown_[row].Checkable) action->setChecked(ticked_(id));
 }
 
 }  // namespace tw

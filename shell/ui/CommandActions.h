@@ -46,13 +46,21 @@ class TCommandActions : public QObject {
 
  private:
   void Trigger(TCommandId id, QAction* action);
-  void ReadState(TCommandId id, QAction* action) const;
+  void ReadState(TCommandId id, QAction* action);
 
   QWidget* owner_;
   TRunCommand run_;
   TCommandState enabled_;
   TCommandState ticked_;
   std::vector<QAction*> actions_;
+  // What each action shows, beside it: after a long command (an open) the
+  // actions are no longer in the processor's caches, and most states are
+  // unchanged.
+  struct Shown {
+    bool Enabled;
+    bool Checkable;
+  };
+  std::vector<Shown> shown_;
   std::map<TCommandId, QMenu*> menus_;
 };
 
