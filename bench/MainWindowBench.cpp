@@ -2,17 +2,20 @@
 // ticked state read again after a notification (well under a
 // millisecond); a grid's cursor move shown in the status bar, presenter
 // and the panel's repaint (well under a millisecond); the recent-file
-// menus rebuilt from three full lists (under 5 ms); and a full Portfolio
-// (500 securities, 2,500 transactions, 2,500 dividends) opened through
-// File -> Open with a scripted answer, timed in turn with the bare load of
-// the same file into a document of its own (at most 1.2 times).
+// menus rebuilt from three full lists (under 5 ms); and two full
+// Portfolios (500 securities, 2,500 transactions, 2,500 dividends) opened
+// in turn through File -> Open with a scripted answer, each timed in turn
+// with the bare load of the same file into a document of its own (at most
+// 1.2 times).
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QWindow>
+#include <array>
 #include <chrono>
+#include <string>
 #include <utility>
 
 #include "BenchFolder.h"
@@ -122,23 +125,33 @@ void RebuildRecentMenus(benchmark::State& state) {
 }
 BENCHMARK(RebuildRecentMenus)->Unit(benchmark::kMicrosecond);
 
-std::filesystem::path FullFile() {
-  const std::filesystem::path path = Folder() / "Portfolios" / "Full.ac7";
+// Two full Portfolio files of the same records under different names, so
+// that each open changes the recent list, the file panel and the title as
+// a user's opens do.
+std::array<std::filesystem::path, 2> FullFiles() {
   TPortfolio p;
   test::GeneratePortfolio(p, {});
   TShareTotals(p).ComputeAll(THoldingDates{});
-  if (!WriteFileSafely(path, PortfolioFileBytes(p, {}).Bytes).ok()) std::abort();
-  return path;
+  const std::string bytes = PortfolioFileBytes(p, {}).Bytes;
+  std::array<std::filesystem::path, 2> paths;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    paths[i] = Folder() / "Portfolios" / ("Full" + std::to_string(i + 1) + ".ac7");
+    if (!WriteFileSafely(paths[i], bytes).ok()) std::abort();
+  }
+  return paths;
 }
 
 void OpenBesideBareLoad(benchmark::State& state) {
   Program program;
-  const std::filesystem::path path = FullFile();
+  const std::array<std::filesystem::path, 2> paths = FullFiles();
   QAction* open = program.window.Action(TCommandId::FileOpenPort);
   TPortfolio bare;
   using Clock = std::chrono::steady_clock;
   std::chrono::duration<double> opening{}, loading{};
+  std::size_t next = 0;
   for (auto _ : state) {
+    const std::filesystem::path& path = paths[next];
+    next = 1 - next;
     program.port.QueueFileName({path.string(), ""});
     const Clock::time_point start = Clock::now();
     open->trigger();
@@ -149,7 +162,7 @@ void OpenBesideBareLoad(benchmark::State& state) {
   }
   // Every open asked its question once and loaded without a message.
   if (std::cmp_not_equal(program.port.fileRequests.size(), state.iterations()) || !program.port.messages.empty() ||
-      Current(fkPortfolio).Path != path.string())
+      Current(fkPortfolio).Path != paths[1 - next].string())
     state.SkipWithError("not opened");
   state.counters["open"] = benchmark::Counter(opening.count(), benchmark::Counter::kAvgIterations);
   state.counters["load"] = benchmark::Counter(loading.count(), benchmark::Counter::kAvgIterations);
