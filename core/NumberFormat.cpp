@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 
 #include "core/TextHelpers.h"
 
@@ -10,15 +12,45 @@ namespace {
 
 constexpr int kMaxDecimals = 30;
 
-std::string FixedText(int decimals, double x) {
-  decimals = std::clamp(decimals, 0, kMaxDecimals);
-  char buffer[400];
-  const auto [end, ec] =
-      std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
-  std::string text = ec == std::errc() ? std::string(buffer, end) : std::string("0");
-  if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos) {
-    text.erase(0, 1);
+constexpr int kMostExactPlaces = 8;
+constexpr double kPowersOfTen[kMostExactPlaces + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+
+// x with `decimals` places (at most 8) into text, when x is the double
+// nearest a whole number of units of the last place below 2^51, as every
+// amount read from a file or rounded to its places is: x then lies within
+// half an ulp of that number of units, and an ulp there is less than one
+// unit, so the number is what rounding x gives, written out without the
+// general conversion (many times slower). False, text untouched, for any
+// other value.
+bool WholeUnitsText(int decimals, double x, std::string& text) {
+  if (decimals > kMostExactPlaces) return false;
+  const double scale = kPowersOfTen[decimals];
+  const double units = std::nearbyint(x * scale);
+  if (!(std::fabs(units) < 0x1p51) || units / scale != x) return false;
+  char buffer[24];
+  const auto magnitude = static_cast<std::uint64_t>(std::fabs(units));
+  const std::string_view digits(buffer,
+                                std::to_chars(buffer, buffer + sizeof buffer, magnitude).ptr);
+  const auto places = static_cast<std::size_t>(decimals);
+  // A value that rounds to zero is written without its sign.
+  if (units < 0) text += '-';
+  if (digits.size() <= places) {
+    text += places > 0 ? "0." : "0";
+    text.append(places - digits.size(), '0');
+    text += digits;
+    return true;
   }
+  text += digits.substr(0, digits.size() - places);
+  if (places > 0) {
+    text += '.';
+    text += digits.substr(digits.size() - places);
+  }
+  return true;
+}
+
+std::string FixedText(int decimals, double x) {
+  std::string text;
+  AppendReal(decimals, x, text);
   return text;
 }
 
@@ -38,6 +70,23 @@ int BlankTrailingZeros(std::string& s) {
 }
 
 }  // namespace
+
+void AppendReal(int decimals, double x, std::string& text) {
+  decimals = std::clamp(decimals, 0, kMaxDecimals);
+  if (WholeUnitsText(decimals, x, text)) return;
+  char buffer[400];
+  const auto [end, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
+  const std::string_view written(buffer, ec == std::errc() ? end : buffer);
+  if (written.empty()) {
+    text += '0';
+  } else if (written.starts_with('-') &&
+             written.find_first_not_of("-0.") == std::string_view::npos) {
+    text += written.substr(1);
+  } else {
+    text += written;
+  }
+}
 
 std::string FormatReal(int width, int decimals, double x) {
   std::string text = FixedText(decimals, x);

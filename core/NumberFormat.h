@@ -11,6 +11,9 @@ namespace tw {
 // without a minus sign.
 std::string FormatReal(int width, int decimals, double x);
 
+// FormatReal's text of x without the alignment, appended to text.
+void AppendReal(int decimals, double x, std::string& text);
+
 // The shortest text that reads back as x ("12.5", "1e+308", "inf"), for
 // messages that quote a number whatever its size.
 std::string ShortestText(double x);

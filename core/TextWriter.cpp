@@ -51,7 +51,8 @@ void TTextWriter::WriteReal(double value, int decimals) {
            " is beyond what the file can hold (at most 1,000,000,000,000,000 either way).");
     return;
   }
-  Append(FormatReal(1, decimals, value));
+  AppendReal(decimals, value, bytes_);
+  bytes_ += "\r\n";
 }
 
 void TTextWriter::WriteBool(bool value) { Append(value ? "TRUE" : "FALSE"); }
