@@ -161,8 +161,8 @@ void OpenBesideBareLoad(benchmark::State& state) {
     loading += Clock::now() - opened;
   }
   // Every open asked its question once and loaded without a message.
-  if (std::cmp_not_equal(program.port.fileRequests.size(), state.iterations()) || !program.port.messages.empty() ||
-      Current(fkPortfolio).Path != paths[1 - next].string())
+  if (std::cmp_not_equal(program.port.fileRequests.size(), state.iterations()) ||
+      !program.port.messages.empty() || Current(fkPortfolio).Path != paths[1 - next].string())
     state.SkipWithError("not opened");
   state.counters["open"] = benchmark::Counter(opening.count(), benchmark::Counter::kAvgIterations);
   state.counters["load"] = benchmark::Counter(loading.count(), benchmark::Counter::kAvgIterations);
