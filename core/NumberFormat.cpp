@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/Numbers.h"
 #include "core/TextHelpers.h"
 
 namespace tw {
@@ -13,7 +14,6 @@ namespace {
 constexpr int kMaxDecimals = 30;
 
 constexpr int kMostExactPlaces = 8;
-constexpr double kPowersOfTen[kMostExactPlaces + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
 
 // x with `decimals` places (at most 8) into text, when x is the double
 // nearest a whole number of units of the last place below 2^51, as every
@@ -24,7 +24,7 @@ constexpr double kPowersOfTen[kMostExactPlaces + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 
 // other value.
 bool WholeUnitsText(int decimals, double x, std::string& text) {
   if (decimals > kMostExactPlaces) return false;
-  const double scale = kPowersOfTen[decimals];
+  const double scale = kExactPowersOfTen[decimals];
   const double units = std::nearbyint(x * scale);
   if (!(std::fabs(units) < 0x1p51) || units / scale != x) return false;
   char buffer[24];

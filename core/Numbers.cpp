@@ -59,9 +59,6 @@ void AddDigits(std::string_view t, size_t& i, std::uint64_t& whole) {
 // gives the correctly rounded value, the very value from_chars gives, in a
 // fraction of its time. False for anything else, which takes the full way.
 bool ParseShortDecimal(std::string_view t, double& value) {
-  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   constexpr std::uint64_t kLargestExact = std::uint64_t{1} << 53;
   const bool negative = !t.empty() && t[0] == '-';
   size_t i = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
@@ -78,7 +75,7 @@ bool ParseShortDecimal(std::string_view t, double& value) {
   const size_t digits = i - first - (point ? 1 : 0);
   if (i != t.size() || digits == 0 || digits > 19 || whole > kLargestExact || places > 22)
     return false;
-  const double magnitude = static_cast<double>(whole) / kPowersOfTen[places];
+  const double magnitude = static_cast<double>(whole) / kExactPowersOfTen[places];
   value = negative ? -magnitude : magnitude;
   return true;
 }

@@ -8,6 +8,11 @@
 
 namespace tw {
 
+// 10 to the powers 0 to 22, the powers of ten that are exact doubles.
+inline constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // base to the power of exponent, taken as e to the power exponent * ln(base).
 // 0 when base <= 0 or the result is not a number; capped at e^41
 // (6.398434935300549e17) once exponent * ln(base) passes 41.

@@ -20,7 +20,7 @@ std::string Excerpt(std::string_view text) {
 
 void TTextWriter::Append(std::string_view line) {
   bytes_ += line;
-  bytes_ += "\r\n";
+  EndLine();
 }
 
 void TTextWriter::Refuse(std::string reason) {
@@ -52,7 +52,7 @@ void TTextWriter::WriteReal(double value, int decimals) {
     return;
   }
   AppendReal(decimals, value, bytes_);
-  bytes_ += "\r\n";
+  EndLine();
 }
 
 void TTextWriter::WriteBool(bool value) { Append(value ? "TRUE" : "FALSE"); }

@@ -48,6 +48,8 @@ class TTextWriter {
 
  private:
   void Append(std::string_view line);
+  // Ends the line the bytes end with.
+  void EndLine() { bytes_ += "\r\n"; }
   void Refuse(std::string reason);
 
   std::string bytes_;

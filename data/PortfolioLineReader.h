@@ -278,13 +278,12 @@ class TPortfolioLineReader {
   // is near enough zero to be written as one.
   static double Scaled(std::uint64_t whole, int decimals, bool negative) {
     if (whole == 0) return 0;
-    const double magnitude = static_cast<double>(whole) / kPowersOfTen[decimals];
+    const double magnitude = static_cast<double>(whole) / kExactPowersOfTen[decimals];
     return negative ? -magnitude : magnitude;
   }
 
   static constexpr std::uint64_t kWholePowersOfTen[] = {1,      10,      100,      1000,     10000,
                                                         100000, 1000000, 10000000, 100000000};
-  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
 
   // A real that ShortDecimal does not take: a zero with more places, a
   // longer amount, or a line in any other form.
