@@ -83,6 +83,8 @@ class PortfolioParser {
     return f_.FailureStatus();
   }
   const SortRequests& Sorts() const { return sorts_; }
+  // The dividends were read whole, and counted against the delete date.
+  bool DeleteCountTaken() const { return deleteCountTaken_; }
   // "12 transactions" for every collection that lost records.
   const std::vector<std::string>& Dropped() const { return dropped_; }
   // A transaction or dividend that the document keeps named a file by
@@ -146,6 +148,7 @@ class PortfolioParser {
 
   std::vector<int> ReadOrderTable(int stored) {
     std::vector<int> entries;
+    entries.reserve(static_cast<size_t>(stored));
     for (int n = 1; n <= stored && !f_.Failed(); ++n) entries.push_back(f_.Integer());
     return entries;
   }
@@ -212,6 +215,12 @@ class PortfolioParser {
     p_.PreviousPriceDate = f_.Text(kDateChars);
   }
 
+  // A security number outside the securities read is cleared while its
+  // record is at hand: the securities come first in the file.
+  void ClearUnknownSecurity(int& security) const {
+    if (security < 1 || security > p_.Securities.Count()) security = 0;
+  }
+
   void ReadTransactions() {
     TTransactions& transactions = p_.Transactions;
     const int stored = StoredCount(TTransactions::kCapacity);
@@ -221,6 +230,7 @@ class PortfolioParser {
         [&](int n) -> TTransactionRec& { return transactions.Rec(n); },
         [&](TTransactionRec& t) { ReadTransactionRecord(f_, v_, t); },
         [&](TTransactionRec& t, int n) {
+          ClearUnknownSecurity(t.Security);
           if (ReplaceUnsafeFileName(t.LinkedFile))
             firstUnsafeTransaction_ = std::min(firstUnsafeTransaction_, n);
         });
@@ -255,15 +265,25 @@ class PortfolioParser {
     if (v_.Number >= 5) dividends.DeleteBeforeDate = f_.Text(kDateChars);
     const int stored = StoredCount(TDividends::kCapacity);
     dividends.SetCount(std::min(stored, TDividends::kCapacity));
+    // The dividends dated before the delete date are counted while each is
+    // at hand; a damaged section is counted again once cut to its whole
+    // records.
+    const double deleteBefore = DateTextToSerial(dividends.DeleteBeforeDate);
+    int before = 0;
     const int whole = ReadRecords<TDividendRec>(
         stored, TDividends::kCapacity, "dividends",
         [&](int n) -> TDividendRec& { return dividends.Rec(n); },
         [&](TDividendRec& d) { ReadDividendRecord(f_, v_, d); },
         [&](TDividendRec& d, int n) {
+          ClearUnknownSecurity(d.Security);
           if (ReplaceUnsafeFileName(d.BankFile))
             firstUnsafeDividend_ = std::min(firstUnsafeDividend_, n);
+          if (d.DateSerial > 0 && d.DateSerial < deleteBefore) ++before;
         });
     if (f_.Failed()) return dividends.SetCount(whole);
+    dividends.DeleteBeforeSerial = deleteBefore;
+    dividends.CountBeforeDelete = before;
+    deleteCountTaken_ = true;
     sorts_.dividends = dividends.Sort.ReadFlagLine(f_.Line());
   }
 
@@ -371,6 +391,7 @@ class PortfolioParser {
   TStatus problem_;
   int firstUnsafeTransaction_ = INT_MAX;
   int firstUnsafeDividend_ = INT_MAX;
+  bool deleteCountTaken_ = false;
 };
 
 // Replaces every file name of the document outside its transactions and
@@ -403,29 +424,20 @@ void RunRequestedSorts(TPortfolio& p, const SortRequests& sorts) {
   if (sorts.bankFiles) p.BankFiles.SortFiles(pos);
 }
 
-// References that point outside their collections are cleared, then the
-// orders and the holding totals are worked out afresh.
-void MakeConsistent(TPortfolio& p, const SortRequests& sorts) {
+// Types and currencies that point outside their collections are cleared
+// (the reader cleared unknown securities), then the orders and the holding
+// totals are worked out afresh.
+void MakeConsistent(TPortfolio& p, const SortRequests& sorts, bool deleteCountTaken) {
   p.ComputePreviousValue();
-  const int securities = p.Securities.Count();
-  for (int n = 1; n <= securities; ++n) {
+  for (int n = 1; n <= p.Securities.Count(); ++n) {
     TSecurityRec& s = p.Securities.Rec(n);
     if (s.SecurityType < 1 || s.SecurityType > p.Instruments.Count()) s.SecurityType = 1;
     if (s.Currency < 0 || s.Currency > p.Currencies.Count()) s.Currency = 0;
   }
-  const auto inRange = [securities](int n) { return n >= 1 && n <= securities; };
-  for (int n = 1; n <= p.Transactions.Count(); ++n) {
-    int& security = p.Transactions.Rec(n).Security;
-    if (!inRange(security)) security = 0;
-  }
-  for (int n = 1; n <= p.Dividends.Count(); ++n) {
-    int& security = p.Dividends.Rec(n).Security;
-    if (!inRange(security)) security = 0;
-  }
   RunRequestedSorts(p, sorts);
   p.RebuildDateOrder();
   TShareTotals(p).ComputeAll(THoldingDates{});
-  CountDividendsBeforeDeleteDate(p.Dividends);
+  if (!deleteCountTaken) CountDividendsBeforeDeleteDate(p.Dividends);
 }
 
 std::string Lines(const std::vector<std::string>& items) {
@@ -461,6 +473,7 @@ struct ParsedFile {
   bool portfolio = false;  // the file is a Portfolio file
   bool whole = false;      // every section was read
   SortRequests sorts;
+  bool deleteCountTaken = false;
 };
 
 ParsedFile Parse(TPortfolio& p, std::string bytes) {
@@ -484,6 +497,7 @@ ParsedFile Parse(TPortfolio& p, std::string bytes) {
       ReplaceUnsafeFileNames(p, parsed.result.Header) || parser.RecordFileNamesReplaced();
   parsed.result.Dropped = parser.Dropped();
   if (parsed.whole) parsed.sorts = parser.Sorts();
+  parsed.deleteCountTaken = parser.DeleteCountTaken();
   return parsed;
 }
 
@@ -499,7 +513,7 @@ TPortfolioLoadResult ReadPortfolio(TPortfolio& p, std::string bytes,
   if (!parsed.portfolio) return parsed.result;
   if (parsed.whole && !bankConversionFor.empty() && !p.EmbeddedBank.Entries.empty())
     p.ConvertBankAccounts(bankConversionFor);
-  MakeConsistent(p, parsed.sorts);
+  MakeConsistent(p, parsed.sorts, parsed.deleteCountTaken);
   return parsed.result;
 }
 

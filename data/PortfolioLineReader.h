@@ -132,6 +132,18 @@ class TPortfolioLineReader {
   // lineFeed tells whether it holds a bare LF.
   const char* FindCr(bool& lineFeed) {
     const char* p = Pos_;
+    // Eight bytes at a time to the first byte from NUL to CR, which ends
+    // most lines; a bare LF or another control byte is left to the loop.
+    if constexpr (linewords::HasLineWords) {
+      while (End_ - p >= 8) {
+        const std::uint64_t ends = linewords::FirstBelow(linewords::Load(p), '\r' + 1);
+        if (ends != 0) {
+          p += linewords::FirstMarked(ends);
+          break;
+        }
+        p += 8;
+      }
+    }
     while (p < End_ && *p != '\r') {
       lineFeed |= *p == '\n';
       ++p;

@@ -318,8 +318,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PortfolioFileTest, DamagedReferencesAreRepaired) {
   std::string bytes = Replaced(V7Input(), "\r\n3\r\nk\r\n", "\r\n7\r\nZ\r\n");
   bytes = Replaced(bytes, "\r\n2\r\n3\r\n1\r\n1\r\n", "\r\n2\r\n9\r\n1\r\n1\r\n");
+  bytes = Replaced(bytes, "01Jan50\r\n1\r\n1\r\n10Sep12", "01Jan50\r\n1\r\n4\r\n10Sep12");
   ASSERT_TRUE(ReadPortfolio(p_, bytes).Status.ok());
   EXPECT_EQ(p_.Transactions.Rec(4).Security, 0);
+  EXPECT_EQ(p_.Dividends.Rec(1).Security, 0);
   EXPECT_EQ(p_.Transactions.Rec(4).TransType, '?');
   // The broken name order is rebuilt by name: BP, Newco, Shell.
   EXPECT_EQ(p_.Securities.Order(1).Entries(3), (std::vector<int>{2, 3, 1}));
@@ -378,6 +380,30 @@ TEST_F(PortfolioFileTest, AFileReadOverAnotherGivesTheRecordsOfAFreshRead) {
       for (int d = 0; d <= TDividends::kRoom; ++d)
         ASSERT_TRUE(used->Dividends.Rec(d) == fresh->Dividends.Rec(d)) << where << " #" << d;
     }
+  }
+}
+
+// The dividends dated before the file's delete date are counted, also when
+// the file is cut inside its dividends and keeps only those read whole.
+TEST_F(PortfolioFileTest, DividendsBeforeTheDeleteDateAreCounted) {
+  TPortfolio generated;
+  test::GeneratePortfolio(generated, {});
+  generated.Dividends.DeleteBeforeDate = "01Jan08";
+  const double deleteBefore = DateTextToSerial("01Jan08");
+  const std::string bytes = PortfolioFileBytes(generated, {}).Bytes;
+  for (const size_t length : {bytes.size(), bytes.size() * 9 / 10}) {
+    ReadPortfolio(p_, bytes.substr(0, length));
+    const TDividends& dividends = p_.Dividends;
+    int before = 0;
+    for (int n = 1; n <= dividends.Count(); ++n) {
+      const double date = dividends.Rec(n).DateSerial;
+      before += date > 0 && date < deleteBefore ? 1 : 0;
+    }
+    ASSERT_GT(before, 0) << length;
+    if (length < bytes.size())
+      ASSERT_LT(dividends.Count(), generated.Dividends.Count()) << "the cut lies in the dividends";
+    EXPECT_EQ(dividends.CountBeforeDelete, before) << length;
+    EXPECT_EQ(dividends.DeleteBeforeSerial, deleteBefore) << length;
   }
 }
 

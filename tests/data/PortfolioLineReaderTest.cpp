@@ -201,6 +201,12 @@ TEST(PortfolioLineReader, ValuesReadAWordAtATimeAreThePlainReadersToTheBit) {
     std::string line(random() % 12, ' ');
     for (char& c : line) c = bytes[random() % (sizeof bytes - 1)];
     ExpectSameInsideAFile(line);
+    // Texts longer than a word, with the control bytes that stop a word's
+    // search for the line's end without ending the line.
+    const std::string_view textBytes("Company \t\0\n\r", 13);
+    std::string text(random() % 40, ' ');
+    for (char& c : text) c = textBytes[random() % textBytes.size()];
+    ExpectSameInsideAFile(text);
   }
 }
 
