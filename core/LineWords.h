@@ -20,6 +20,13 @@ inline std::uint64_t Load(const char* p) {
   return word;
 }
 
+// True when the two bytes at p are CR LF, read as one.
+inline bool IsCrLf(const char* p) {
+  std::uint16_t pair;
+  std::memcpy(&pair, p, sizeof pair);
+  return pair == ('\n' << 8 | '\r');
+}
+
 inline constexpr std::uint64_t kEachByte = 0x0101010101010101;
 inline constexpr std::uint64_t kLowSeven = 0x7F7F7F7F7F7F7F7F;
 
@@ -41,22 +48,27 @@ constexpr std::uint64_t FirstBelow(std::uint64_t w, unsigned char c) {
   return (w - kEachByte * c) & ~w & ~kLowSeven;
 }
 
-// Bit 7 of each byte of w that is not a digit '0'..'9'.
-constexpr std::uint64_t NonDigits(std::uint64_t w) {
-  const std::uint64_t highNibble = (w & 0xF0F0F0F0F0F0F0F0) ^ 0x3030303030303030;
-  const std::uint64_t lowAboveNine =
-      ((w & 0x0F0F0F0F0F0F0F0F) + 0x0606060606060606) & 0x1010101010101010;
-  return NonZeroBytes(highNibble | lowAboveNine);
+// Bit 7 of the first byte of w that is not a digit '0'..'9': taking '0'
+// from a byte below it sets its bit 7, and so does adding 0x46 to a byte
+// above '9'. Bytes after it may be marked too, as its borrow or carry runs
+// on, so only whether bytes 0..n-1 hold a mark may be read from the result;
+// it takes fewer steps than a test of each byte apart.
+constexpr std::uint64_t FirstNonDigit(std::uint64_t w) {
+  return ((w - kEachByte * '0') | (w + kEachByte * (0x80 - ('9' + 1)))) & ~kLowSeven;
 }
 
 // The index of the first byte marked in a mask of bit-7 marks; 8 when
 // none is.
 constexpr int FirstMarked(std::uint64_t marks) { return std::countr_zero(marks) >> 3; }
 
-// The marks of bytes 0..n-1 (n 0..8).
-constexpr std::uint64_t FirstBytes(int n) {
-  return n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
-}
+// The marks of bytes 0..n-1 for each n; 8 and above mark every byte.
+inline constexpr std::uint64_t kFirstBytes[16] = {
+    0,     0xFF,  0xFFFF, 0xFFFFFF, 0xFFFFFFFF, 0xFFFFFFFFFF, 0xFFFFFFFFFFFF, 0xFFFFFFFFFFFFFF,
+    ~0ULL, ~0ULL, ~0ULL,  ~0ULL,    ~0ULL,      ~0ULL,        ~0ULL,          ~0ULL};
+
+// The marks of bytes 0..n-1 (n 0..8), looked up rather than shifted into
+// place.
+constexpr std::uint64_t FirstBytes(int n) { return kFirstBytes[static_cast<unsigned>(n) & 15]; }
 
 // The value of the digits in bytes 0..n-1 of w (n 1..8, each a digit):
 // the digits are moved to the top of the word behind leading zeros and

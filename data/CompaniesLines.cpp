@@ -51,7 +51,8 @@ bool ReadRows(TTextReader& f, int rows, TDatePricesRows& series) {
 void ReadText(TTextReader& f, std::size_t length, std::string& field) {
   const std::string_view text = f.ReadLineView().substr(0, length);
   field.assign(text);
-  if (text.find('\n') != std::string_view::npos) MakeOneLine(field);
+  // Codes and names are short: a plain loop costs less than a call.
+  if (std::find(text.begin(), text.end(), '\n') != text.end()) MakeOneLine(field);
 }
 
 void WriteRows(TTextWriter& f, const TDatePricesRows& series) {

@@ -83,7 +83,6 @@ class TPortfolioLineReader {
   }
   // A whole number of any size (counts, which their readers bound).
   long long Count() {
-    if (Written(kZeros[0])) return 0;
     long long value = 0;
     if (WrittenWhole(value)) return value;
     return CountOf(ValueLine());
@@ -189,14 +188,13 @@ class TPortfolioLineReader {
   static constexpr size_t kDateChars = 7;
   static constexpr std::ptrdiff_t kDateLine = kDateChars + 2;
 
-  // Takes the line at Pos_ when it is seven bytes, none of them a line
-  // end, and its CR LF.
+  // Takes the line at Pos_ when it is seven bytes, none of them from NUL
+  // to CR, and its CR LF. A date line holding such a byte takes the plain
+  // way, which gives it the same value.
   bool WrittenDate() {
     using namespace linewords;
     if (!HasLineWords || End_ - Pos_ < kWordRoom) return false;
-    const std::uint64_t word = Load(Pos_);
-    if (FirstMarked(BytesOf(word, '\r') | BytesOf(word, '\n')) != kDateChars ||
-        Pos_[kDateChars] != '\r' || Pos_[kDateChars + 1] != '\n')
+    if (FirstMarked(FirstBelow(Load(Pos_), '\r' + 1)) != kDateChars || !IsCrLf(Pos_ + kDateChars))
       return false;
     Pos_ += kDateLine;
     return true;
@@ -214,8 +212,8 @@ class TPortfolioLineReader {
     const bool negative = *Pos_ == '-';
     const int length = line - negative;
     const std::uint64_t word = Load(Pos_ + negative);
-    if (ends == 0 || length < 1 || (NonDigits(word) & FirstBytes(length)) != 0 ||
-        Pos_[line] != '\r' || Pos_[line + 1] != '\n')
+    if (ends == 0 || length < 1 || (FirstNonDigit(word) & FirstBytes(length)) != 0 ||
+        !IsCrLf(Pos_ + line))
       return false;
     const auto magnitude = static_cast<long long>(DigitsValue(word, length));
     value = negative ? -magnitude : magnitude;
@@ -241,11 +239,11 @@ class TPortfolioLineReader {
         lowCrs != 0 ? FirstMarked(lowCrs) : 8 + FirstMarked(BytesOf(Load(s + 8), '\r'));
     const int wholeDigits = length - decimals - 1;
     if (wholeDigits < 1 || wholeDigits > 8 || wholeDigits + decimals > 15 ||
-        s[wholeDigits] != '.' || s[length] != '\r' || s[length + 1] != '\n' ||
-        (NonDigits(low) & FirstBytes(wholeDigits)) != 0)
+        s[wholeDigits] != '.' || !IsCrLf(s + length) ||
+        (FirstNonDigit(low) & FirstBytes(wholeDigits)) != 0)
       return false;
     const std::uint64_t places = Load(s + wholeDigits + 1);
-    if ((NonDigits(places) & FirstBytes(decimals)) != 0) return false;
+    if ((FirstNonDigit(places) & FirstBytes(decimals)) != 0) return false;
     value = Scaled(
         DigitsValue(low, wholeDigits) * kWholePowersOfTen[decimals] + DigitsValue(places, decimals),
         decimals, negative);
@@ -272,12 +270,11 @@ class TPortfolioLineReader {
     const char* s = Pos_ + negative;
     const int length = line - negative;
     const int point = length - decimals - 1;
-    if (ends == 0 || point < 1 || s[point] != '.' || Pos_[line] != '\r' || Pos_[line + 1] != '\n')
-      return false;
+    if (ends == 0 || point < 1 || s[point] != '.' || !IsCrLf(Pos_ + line)) return false;
     const std::uint64_t before = FirstBytes(point);
     const std::uint64_t digits = (Load(s) & before) | (Load(s + 1) & ~before);
     const int count = length - 1;
-    if ((NonDigits(digits) & FirstBytes(count)) != 0) return false;
+    if ((FirstNonDigit(digits) & FirstBytes(count)) != 0) return false;
     value = Scaled(DigitsValue(digits, count), decimals, negative);
     Pos_ += line + 2;
     return true;

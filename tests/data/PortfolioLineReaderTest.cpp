@@ -189,10 +189,12 @@ TEST(PortfolioLineReader, ValuesReadAWordAtATimeAreThePlainReadersToTheBit) {
                            "05Ap\n13",
                            "05Apr1\n",
                            "05Apr13\r",
-                           "05Apr\r13"})
+                           "05Apr\r13",
+                           "05\tpr13"})
     ExpectSameInsideAFile(line);
   std::mt19937_64 random(16);
-  const char bytes[] = "0000123456789..-\n\r ";
+  // With the bytes either side of the digits, and bytes above 127.
+  const char bytes[] = "0000123456789..-\n\r /:\x80\xB9\xBA\xFF";
   for (int i = 0; i < 20000; ++i) {
     std::string amount = std::to_string(random() % 100000000000ULL);
     const size_t places = random() % 10;
