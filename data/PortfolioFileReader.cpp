@@ -530,7 +530,9 @@ TPortfolioLoadResult ReadPortfolioFile(TPortfolio& p, const std::filesystem::pat
 }
 
 void ApplyLoadOptions(TPortfolio& p, bool takeFileRates) {
-  if (DeletionDates.SameDiviDate) {
+  // The count the read took stands for the same date, as a file saved
+  // under these options holds.
+  if (DeletionDates.SameDiviDate && p.Dividends.DeleteBeforeDate != DeletionDates.DiviDate) {
     p.Dividends.DeleteBeforeDate = DeletionDates.DiviDate;
     CountDividendsBeforeDeleteDate(p.Dividends);
   }

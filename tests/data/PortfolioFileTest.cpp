@@ -405,6 +405,20 @@ TEST_F(PortfolioFileTest, DividendsBeforeTheDeleteDateAreCounted) {
     EXPECT_EQ(dividends.CountBeforeDelete, before) << length;
     EXPECT_EQ(dividends.DeleteBeforeSerial, deleteBefore) << length;
   }
+  // A load whose options give every file the file's own date keeps the
+  // count; one that gives another date counts again.
+  const fs::path path = temp_ / "generated.ac7";
+  test::WriteBytes(path, bytes);
+  DeletionDates.SameDiviDate = true;
+  std::vector<int> counts;
+  for (const char* date : {"01Jan08", "01Jan09"}) {
+    DeletionDates.DiviDate = date;
+    ASSERT_TRUE(LoadPortfolioFile(p_, path).Status.ok());
+    EXPECT_EQ(p_.Dividends.CountBeforeDelete, p_.Dividends.CountBeforeDeleteDate()) << date;
+    EXPECT_EQ(p_.Dividends.DeleteBeforeSerial, DateTextToSerial(date)) << date;
+    counts.push_back(p_.Dividends.CountBeforeDelete);
+  }
+  EXPECT_LT(counts[0], counts[1]);
 }
 
 // The fields after a transaction's totals mostly hold their cleared values
