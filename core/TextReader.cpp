@@ -68,8 +68,4 @@ bool ReadBoolLine(TTextReader& f) { return f.ReadLineView() == "TRUE"; }
 
 int ReadCountLine(TTextReader& f, int limit) { return ClampCount(f.ReadInteger(), limit); }
 
-void SkipLines(int n, TTextReader& f) {
-  for (int i = 0; i < n; ++i) f.ReadLineView();
-}
-
 }  // namespace tw

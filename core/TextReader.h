@@ -132,6 +132,8 @@ inline std::string_view NumberText(std::string_view line) {
 }
 
 // Reads and discards n lines.
-void SkipLines(int n, TTextReader& f);
+inline void SkipLines(int n, TTextReader& f) {
+  for (int i = 0; i < n; ++i) f.ReadLineView();
+}
 
 }  // namespace tw

@@ -205,7 +205,7 @@ TEST(PortfolioLineReader, ValuesReadAWordAtATimeAreThePlainReadersToTheBit) {
     ExpectSameInsideAFile(line);
     // Texts longer than a word, with the control bytes that stop a word's
     // search for the line's end without ending the line.
-    const std::string_view textBytes("Company \t\0\n\r", 13);
+    const std::string_view textBytes("Company \t\0\n\r", 12);
     std::string text(random() % 40, ' ');
     for (char& c : text) c = textBytes[random() % textBytes.size()];
     ExpectSameInsideAFile(text);
