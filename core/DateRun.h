@@ -7,10 +7,10 @@
 // below 2^53.
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "core/DateSerial.h"
+#include "core/LineWords.h"
 
 namespace tw {
 
@@ -23,9 +23,7 @@ class TDateRun {
     const unsigned units = static_cast<unsigned char>(date[1]) - 48u;
     const int day = static_cast<int>(tens * 10 + units);
     // Bytes 2..6, the month and the year, compared in one step.
-    std::uint64_t word;
-    std::memcpy(&word, date, sizeof word);
-    const std::uint64_t monthAndYear = word & kMonthAndYear;
+    const std::uint64_t monthAndYear = linewords::Load(date) & kMonthAndYear;
     if (Serial_ != 0 && monthAndYear == MonthAndYear_ && (tens <= 9) & (units <= 9) & (day != 0)) {
       Serial_ += day - Day_;
     } else {

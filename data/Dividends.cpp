@@ -90,9 +90,9 @@ void TDividends::SubtractFromOrdinaryTotal(int n) {
 }
 
 int TDividends::CountBeforeDeleteDate() const {
-  return static_cast<int>(std::count_if(
-      Records_.begin() + 1, Records_.begin() + 1 + Count_,
-      [this](const auto& d) { return d.DateSerial > 0 && d.DateSerial < DeleteBeforeSerial; }));
+  return static_cast<int>(
+      std::count_if(Records_.begin() + 1, Records_.begin() + 1 + Count_,
+                    [this](const auto& d) { return DatedBefore(d, DeleteBeforeSerial); }));
 }
 
 int TDividends::OldestDividend() const {

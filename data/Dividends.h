@@ -86,6 +86,11 @@ class TDividends {
   void SubtractFromOrdinaryTotal(int n);
   // Dividends dated (serial above 0) before the delete-before date.
   int CountBeforeDeleteDate() const;
+  // A dividend CountBeforeDeleteDate counts for the date of serial
+  // deleteBefore.
+  static bool DatedBefore(const TDividendRec& dividend, double deleteBefore) {
+    return dividend.DateSerial > 0 && dividend.DateSerial < deleteBefore;
+  }
   // The dividend with the smallest day serial, the first of equals; 0 when none.
   int OldestDividend() const;
   // While more than the capacity are held, the oldest goes; then the count

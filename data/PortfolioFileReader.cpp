@@ -278,7 +278,7 @@ class PortfolioParser {
           ClearUnknownSecurity(d.Security);
           if (ReplaceUnsafeFileName(d.BankFile))
             firstUnsafeDividend_ = std::min(firstUnsafeDividend_, n);
-          if (d.DateSerial > 0 && d.DateSerial < deleteBefore) ++before;
+          if (TDividends::DatedBefore(d, deleteBefore)) ++before;
         });
     if (f_.Failed()) return dividends.SetCount(whole);
     dividends.DeleteBeforeSerial = deleteBefore;
