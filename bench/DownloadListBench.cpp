@@ -62,9 +62,9 @@ class BenchList {
     list.Close();
     fs::copy_file(unsorted, list.ListFileName(), fs::copy_options::overwrite_existing);
   }
-  void Sort() {
+  bool Sort() {
     int current = 1;
-    list.Sort(current);
+    return list.Sort(current).ok();
   }
 
   TDownloadList list;
@@ -98,7 +98,7 @@ void SortOnDisc(benchmark::State& state) {
     state.PauseTiming();
     b.RestoreUnsorted();
     state.ResumeTiming();
-    b.Sort();
+    if (!b.Sort()) state.SkipWithError("the list did not sort");
   }
 }
 BENCHMARK(SortOnDisc)->ArgName("entries")->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
@@ -108,7 +108,7 @@ BENCHMARK(SortOnDisc)->ArgName("entries")->Arg(kSmall)->Arg(kLarge)->Unit(benchm
 void LookUpEveryCode(benchmark::State& state) {
   BenchList& b = ListOf(state);
   b.RestoreUnsorted();
-  b.Sort();
+  if (!b.Sort()) state.SkipWithError("the list did not sort");
   for (auto _ : state)
     for (const std::string& code : b.codes) benchmark::DoNotOptimize(b.list.IndexOfCode(code));
   state.counters["lookups"] = static_cast<double>(b.codes.size());

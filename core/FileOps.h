@@ -19,6 +19,10 @@ struct FileInfo {
   unsigned group = 0;
   std::uintmax_t size = 0;
   std::int64_t modifiedNs = 0;  // last change of the contents, ns since 1970
+  // Which file it is: two names or descriptors with the same pair are the
+  // same file.
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
 };
 
 class FileOps {
@@ -30,8 +34,7 @@ class FileOps {
   virtual int CreateExclusive(const std::filesystem::path& path, unsigned mode, int& fd);
   // Opens a file or folder for reading; anything else (a pipe, a device) is
   // refused with ENXIO. info, when given, describes what was opened.
-  virtual int OpenForReading(const std::filesystem::path& path, int& fd,
-                             FileInfo* info = nullptr);
+  virtual int OpenForReading(const std::filesystem::path& path, int& fd, FileInfo* info = nullptr);
   // Opens for reading and writing in place, creating the file with the
   // given permission bits (before the umask) when it is missing.
   virtual int OpenForUpdate(const std::filesystem::path& path, unsigned mode, int& fd);

@@ -36,8 +36,10 @@ std::string ListFileOf(const TMasterFile& source) {
 void CopyInstalledList(const std::string& listFileName) {
   const fs::path installed = fs::path(InstalledDataPath()) / fs::path(listFileName).filename();
   std::string bytes;
+  // A copy that fails leaves the source without a list; Open then starts
+  // an empty one, as for a source that never had one.
   if (!Files().Exists(listFileName) && ReadWholeFile(installed, bytes).ok())
-    WriteFileSafely(listFileName, bytes);
+    (void)WriteFileSafely(listFileName, bytes);
 }
 
 TDownloadRec NewHeader() {
@@ -73,35 +75,47 @@ void TDownloadList::SetFileName(int n) {
   Open();
 }
 
-bool TDownloadList::Open() {
-  if (!Selected()) return false;
+bool TDownloadList::Open() { return OpenList().ok(); }
+
+TStatus TDownloadList::OpenList() {
+  if (!Selected()) return TStatus::Of(StatusCode::Refused, "no data source is selected");
+  TStatus status;
   if (file_.IsOpen()) {
-    Refresh();
-    return true;
-  }
-  TStatus status = listFileName_.empty() ? TStatus::FromErrno(ENOENT) : file_.Open(listFileName_);
-  if (status.ok() && file_.RecordCount() == 0) {
-    status = file_.Truncate(0);
-    if (status.ok()) status = file_.Write(0, EncodeDownloadRecord(NewHeader()));
-    if (!status.ok()) file_.Close();
-  }
-  if (!status.ok()) {
-    // Once per file: every record operation of a window would ask again.
-    // The idle refresh of the list windows never asks.
-    if (!openFailureShown_ && !GenSwitch().InIdle) {
-      TaskMsgDlg(
-          "Cannot Open List",
-          "Cannot open download list [" + ShownDiscName(listFileName_) + "]: " + status.Text(),
-          false, MsgKind::Warning, mbOK);
-      openFailureShown_ = true;
+    status = Refresh();
+    if (!status.ok()) Close();
+  } else {
+    status = OpenFile();
+    if (status.ok()) {
+      openFailureShown_ = false;
+      GenSwitch().SetBusy(true);
+      currentRecord_ = -1;
     }
-    return false;
   }
-  openFailureShown_ = false;
-  GenSwitch().SetBusy(true);
-  Refresh();
-  currentRecord_ = -1;
-  return true;
+  if (!status.ok()) ReportOpenFailure(status);
+  return status;
+}
+
+TStatus TDownloadList::OpenFile() {
+  if (listFileName_.empty()) return TStatus::FromErrno(ENOENT);
+  TStatus status = file_.Open(listFileName_);
+  int count = 0;
+  if (status.ok()) status = file_.CountRecords(count);
+  // Only a file known to hold no whole record gets a new header; one whose
+  // size cannot be read is left as it is.
+  if (status.ok() && count == 0) status = file_.Replace({EncodeDownloadRecord(NewHeader())});
+  if (status.ok()) status = Refresh();
+  if (!status.ok()) file_.Close();
+  return status;
+}
+
+void TDownloadList::ReportOpenFailure(const TStatus& status) {
+  // Once per file: every record operation of a window would ask again.
+  // The idle refresh of the list windows never asks.
+  if (openFailureShown_ || GenSwitch().InIdle) return;
+  TaskMsgDlg("Cannot Open List",
+             "Cannot open download list [" + ShownDiscName(listFileName_) + "]: " + status.Text(),
+             false, MsgKind::Warning, mbOK);
+  openFailureShown_ = true;
 }
 
 void TDownloadList::Close() {
@@ -115,7 +129,12 @@ void TDownloadList::Deselect() {
   source_ = -1;
 }
 
-void TDownloadList::Refresh() { lastRecord_ = std::max(0, file_.RecordCount() - 1); }
+TStatus TDownloadList::Refresh() {
+  int count = 0;
+  TStatus status = file_.CountRecords(count);
+  if (status.ok()) lastRecord_ = std::max(0, count - 1);
+  return status;
+}
 
 bool TDownloadList::ReadBytes(int n, TDownloadRecordBytes& bytes) {
   return n >= 0 && n <= lastRecord_ && file_.Read(n, bytes).ok();
@@ -133,7 +152,9 @@ TDownloadRec TDownloadList::Peek(int n) const {
 }
 
 void TDownloadList::Store(int n, const TDownloadRec& record) {
-  if (Open() && n >= 0 && n <= lastRecord_) file_.Write(n, EncodeDownloadRecord(record));
+  // A record that cannot be written reads back as it was; the record
+  // operations report nothing, as a failed read gives a cleared record.
+  if (Open() && n >= 0 && n <= lastRecord_) (void)file_.Write(n, EncodeDownloadRecord(record));
 }
 
 void TDownloadList::ReadRecord(int n) {
@@ -154,21 +175,18 @@ void TDownloadList::PutRecord(int n, const TDownloadRec& record) {
 }
 
 void TDownloadList::AppendRecord() {
-  if (Open() && lastRecord_ < DownloadListCapacity) Append();
-}
-
-TStatus TDownloadList::Append() {
-  TStatus status = file_.Write(lastRecord_ + 1, EncodeDownloadRecord(TDownloadRec{}));
-  if (!status.ok()) return status;
-  Refresh();
-  currentRecord_ = lastRecord_;
-  return status;
+  if (!Open() || lastRecord_ >= DownloadListCapacity) return;
+  // A record that cannot be appended leaves the count as it was, which is
+  // how the caller sees it; part of one past the last whole record is
+  // never read.
+  if (file_.Write(lastRecord_ + 1, EncodeDownloadRecord(TDownloadRec{})).ok() && Refresh().ok())
+    currentRecord_ = lastRecord_;
 }
 
 int TDownloadList::Count() {
   if (!Selected()) return 0;
   if (file_.IsOpen()) {
-    Refresh();
+    if (!Refresh().ok()) return 0;
   } else {
     // Counted without opening, so a closed list is not reopened just to
     // show its size.
@@ -195,11 +213,13 @@ void TDownloadList::SetSorted(bool sorted) {
   Store(0, header);
 }
 
-char TDownloadList::GetSortMode() {
-  const std::string mode = Fetch(0).Name;
+char TDownloadList::SortModeOf(const TDownloadRec& header) {
+  const std::string& mode = header.Name;
   if (mode.size() == 1 && (mode[0] == 'A' || mode[0] == 'F')) return mode[0];
   return 'M';
 }
+
+char TDownloadList::GetSortMode() { return SortModeOf(Fetch(0)); }
 
 void TDownloadList::SetSortMode(char mode) {
   TDownloadRec header = Fetch(0);
@@ -245,84 +265,43 @@ void TDownloadList::SetLow(int n, double value) { SetValue(n, &TDownloadRec::Low
 void TDownloadList::SetVolume(int n, double value) { SetValue(n, &TDownloadRec::Volume, value); }
 
 TStatus TDownloadList::InsertRecord(int n) {
-  if (!Open()) return TStatus::Of(StatusCode::Refused, "the download list is not open");
+  if (TStatus status = OpenList(); !status.ok()) return status;
   if (n < 1 || n > lastRecord_ + 1 || lastRecord_ >= DownloadListCapacity)
     return TStatus::Of(StatusCode::Refused);
-  if (TStatus status = Append(); !status.ok()) return status;
-  int hole = n;
-  TStatus status = ShiftRecords(n, lastRecord_, hole);
-  if (!status.ok()) file_.Write(hole, EncodeDownloadRecord(TDownloadRec{}));
-  return status;
+  return Rewrite([n](TRecords& records) {
+    records.insert(records.begin() + n, EncodeDownloadRecord(TDownloadRec{}));
+    return true;
+  });
 }
 
 TStatus TDownloadList::DeleteRecord(int n) {
-  if (!Open()) return TStatus::Of(StatusCode::Refused, "the download list is not open");
+  if (TStatus status = OpenList(); !status.ok()) return status;
   if (!InList(n)) return TStatus::Of(StatusCode::Refused);
-  int hole = n;
-  TStatus status = ShiftRecords(lastRecord_, n, hole);
-  // Until the last entry has moved down, the last record is still needed.
-  if (status.ok()) status = file_.Truncate(lastRecord_);
-  Refresh();
-  currentRecord_ = -1;
-  return status;
-}
-
-TStatus TDownloadList::MoveBlock(int a, int b) {
-  int hole = 0;
-  return ShiftRecords(a, b, hole);
-}
-
-TStatus TDownloadList::ShiftRecords(int a, int b, int& hole) {
-  hole = b;
-  if (!Open()) return TStatus::Of(StatusCode::Refused, "the download list is not open");
-  if (a == b || std::min(a, b) < 0 || std::max(a, b) > lastRecord_) return TStatus::Ok();
-  std::vector<unsigned char> block(static_cast<size_t>(BlockRecords) * DownloadRecordSize);
-  if (a < b) {
-    // Upwards, from the top down, so no record is overwritten before it moved.
-    for (int top = b - 1; top >= a; top -= BlockRecords) {
-      const int first = std::max(a, top - BlockRecords + 1);
-      if (TStatus status = MoveOneBlock(first, top - first + 1, first + 1, block); !status.ok())
-        return status;
-      hole = first;
-    }
-  } else {
-    for (int first = b + 1; first <= a; first += BlockRecords) {
-      const int count = std::min(BlockRecords, a - first + 1);
-      if (TStatus status = MoveOneBlock(first, count, first - 1, block); !status.ok())
-        return status;
-      hole = first + count - 1;
-    }
-  }
-  return TStatus::Ok();
-}
-
-TStatus TDownloadList::MoveOneBlock(int first, int count, int to,
-                                    std::vector<unsigned char>& block) {
-  if (TStatus status = file_.ReadBlock(first, count, block.data()); !status.ok()) return status;
-  TStatus status = file_.WriteBlock(to, count, block.data());
-  // The records the write overwrote are back where they were; only the one
-  // already copied away before this block holds a stale copy.
-  if (!status.ok()) file_.WriteBlock(first, count, block.data());
-  return status;
+  return Rewrite([n](TRecords& records) {
+    records.erase(records.begin() + n);
+    return true;
+  });
 }
 
 TStatus TDownloadList::ExchangeRecords(int& n, int m) {
-  if (!Open() || !InList(n) || !InList(m)) return TStatus::Of(StatusCode::Refused);
-  TStatus status = Swap(n, m);
+  if (TStatus status = OpenList(); !status.ok()) return status;
+  if (!InList(n) || !InList(m)) return TStatus::Of(StatusCode::Refused);
+  TStatus status = Rewrite([n, m](TRecords& records) {
+    std::swap(records[n], records[m]);
+    return n != m;
+  });
   if (status.ok()) n = m;
   return status;
 }
 
-TStatus TDownloadList::Swap(int n, int m) {
-  TDownloadRecordBytes first;
-  TDownloadRecordBytes second;
-  TStatus status = file_.Read(n, first);
-  if (status.ok()) status = file_.Read(m, second);
-  if (status.ok()) status = file_.Write(n, second);
-  if (!status.ok()) return status;
-  status = file_.Write(m, first);
-  if (!status.ok()) file_.Write(n, first);
-  return status;
+TStatus TDownloadList::Rewrite(const std::function<bool(TRecords&)>& change) {
+  currentRecord_ = -1;
+  TRecords records;
+  if (TStatus status = file_.ReadRecords(lastRecord_ + 1, records); !status.ok()) return status;
+  if (!change(records)) return TStatus::Ok();
+  if (TStatus status = file_.Replace(records); !status.ok()) return status;
+  lastRecord_ = static_cast<int>(records.size()) - 1;
+  return TStatus::Ok();
 }
 
 void TDownloadList::LoadPriceDataList() { LoadPriceDataList(DownloadPriceList()); }

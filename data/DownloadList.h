@@ -2,7 +2,8 @@
 // The download list of one price data source: a file of fixed 83-byte
 // records (record 0 the header, records 1..LastRecord the entries, at most
 // 6,000) kept on disc and read and written one record at a time while it is
-// open. The program keeps one instance for the selected data source
+// open (only the reorderings below take it whole, at most half a megabyte).
+// The program keeps one instance for the selected data source
 // (DownloadList()); each download-list window owns another for its source.
 //
 // The header keeps the list date (a date text, "???????" when none) in its
@@ -17,9 +18,13 @@
 // cleared record, look-ups -1 or empty texts. Entries past 6,000 are never
 // added.
 //
-// The operations that move records on disc (insert, delete, block moves,
-// sorting) report a failure of the file; the list they leave reads back
-// as a list holding every entry it held (see MoveBlock).
+// The operations that reorder the entries (insert, delete, exchange, the
+// move to the sorted place and the sort) write the whole new list through
+// the safe writer, so the file holds the old list or the new one at every
+// instant: a failure, or the program stopped at any point, never loses or
+// doubles an entry. A failure is returned and leaves the file's bytes as
+// they were.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,22 +111,14 @@ class TDownloadList {
   static void ClearRecord(TDownloadRec& record) { ClearDownloadRecord(record); }
 
   // For 1 <= n <= LastRecord + 1 while fewer than 6,000 entries are held:
-  // adds a record at the end and moves entries n onwards up by one, so the
-  // caller can write the new entry at n. Refused otherwise. When the move
-  // fails the list keeps every entry and one cleared record in place of
-  // the new one, and the caller must not write at n.
+  // puts a cleared record at n, entries n onwards moving up by one, so the
+  // caller can write the new entry there. Refused otherwise. The caller
+  // must not write at n when it fails.
   TStatus InsertRecord(int n);
   // For 1 <= n <= LastRecord: later entries move down by one and the file
-  // loses its last record. When the move fails nothing is dropped: the
-  // list keeps every other entry, one of them twice.
+  // loses its last record. CurrentRecord := -1.
   TStatus DeleteRecord(int n);
-  // a < b: records a..b-1 move up to a+1..b; b < a: records b+1..a move
-  // down to b..a-1. Copied 200 records at a time; a failed read or write
-  // stops the move, the block it failed in put back where it was, so every
-  // record is still in the file (one of them twice).
-  TStatus MoveBlock(int a, int b);
-  // Swaps entries n and m (both in 1..LastRecord); n := m. A swap that
-  // fails half-way is undone.
+  // Swaps entries n and m (both in 1..LastRecord); n := m once swapped.
   TStatus ExchangeRecords(int& n, int m);
 
   // The entry with that code or name, without regard to case: a binary
@@ -143,12 +140,12 @@ class TDownloadList {
   int FindRecord(const TDownloadRec& record);
 
   // In a list sorted by name ('A') or code ('F'), moves entry n to the place
-  // that keeps the list in that order.
-  void MoveToSortedPlace(int n);
-  // Sorts the entries on disc by the sort mode ('A' name then code, 'F'
-  // code then name) and marks the list sorted; current follows its entry
-  // (1 when it is gone). Manual lists are left alone.
-  // A failure of the file stops the sort, every entry still in the list.
+  // that keeps the list in that order; nothing for a manual list.
+  TStatus MoveToSortedPlace(int n);
+  // Sorts the entries by the sort mode ('A' name then code, 'F' code then
+  // name) and marks the list sorted; current follows its entry (1 when it
+  // is gone). Manual lists are left alone. A failure leaves the list as it
+  // was, unsorted.
   TStatus Sort(int& current, TDownloadListSortGauge* gauge = nullptr);
 
   // Fills DownloadPriceList() (or the given list) with every entry, sorted
@@ -158,22 +155,28 @@ class TDownloadList {
   void LoadPriceDataList(TPriceDataList& target);
 
  private:
+  // Every record of the file, the header first.
+  using TRecords = std::vector<TDownloadRecordBytes>;
+
+  // 'A', 'F' or 'M' as the header gives it.
+  static char SortModeOf(const TDownloadRec& header);
+
+  // Opens the list file, giving a file known to hold no whole record its
+  // header; the failure when it cannot.
+  TStatus OpenFile();
+  // Open's answer with its reason.
+  TStatus OpenList();
+  void ReportOpenFailure(const TStatus& status);
   // Whole records in the file, kept in step with other instances that may
-  // have grown or shrunk the same file.
-  void Refresh();
+  // have changed or replaced the same file.
+  TStatus Refresh();
   bool ReadBytes(int n, TDownloadRecordBytes& bytes);
   TDownloadRec Fetch(int n);
   // Entry n of a list already open, for loops that opened it once.
   TDownloadRec Peek(int n) const;
-  TStatus Swap(int n, int m);
-  // Appends a cleared record.
-  TStatus Append();
-  // MoveBlock, telling in hole the record whose contents are a stale copy
-  // when it ends: a on success, the place the move stopped at on failure.
-  TStatus ShiftRecords(int a, int b, int& hole);
-  // Copies count records at first to to; a write that fails part-way puts
-  // them back at first.
-  TStatus MoveOneBlock(int first, int count, int to, std::vector<unsigned char>& block);
+  // Reads every record of the open list and lets change reorder them; when
+  // it says they changed, writes the whole list back. CurrentRecord := -1.
+  TStatus Rewrite(const std::function<bool(TRecords&)>& change);
   void Store(int n, const TDownloadRec& record);
   bool InList(int n) const { return n >= 1 && n <= lastRecord_; }
   bool IsSortedBy(char mode);
@@ -181,7 +184,6 @@ class TDownloadList {
   int IndexBy(char mode, std::string_view text);
   void SetValue(int n, double TDownloadRec::*field, double value);
   double GetValue(int n, double TDownloadRec::*field);
-  TStatus QuickSort(int first, int last, char mode, int step, TDownloadListSortGauge* gauge);
 
   TDownloadListFile file_;
   std::string listFileName_;

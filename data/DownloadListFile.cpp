@@ -1,9 +1,11 @@
 #include "data/DownloadListFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 
-#include "core/FileOps.h"
+#include "core/SafeFile.h"
 
 namespace tw {
 
@@ -45,24 +47,35 @@ TStatus WriteAll(int fd, const unsigned char* bytes, std::size_t size, std::uint
 
 TStatus NotOpen() { return TStatus::FromErrno(EBADF); }
 
+bool SameFile(const FileInfo& a, const FileInfo& b) {
+  return a.device == b.device && a.inode == b.inode;
+}
+
 }  // namespace
 
 TDownloadListFile::~TDownloadListFile() { Close(); }
 
-TStatus TDownloadListFile::Open(const std::string& path) {
-  Close();
-  return TStatus::FromErrno(Files().OpenForUpdate(path, 0666, fd_));
-}
+TStatus TDownloadListFile::Open(const std::string& path) { return OpenAs(path, true); }
 
-TStatus TDownloadListFile::OpenToRead(const std::string& path) {
-  Close();
-  TStatus status = TStatus::FromErrno(Files().OpenForReading(path, fd_));
+TStatus TDownloadListFile::OpenToRead(const std::string& path) { return OpenAs(path, false); }
+
+TStatus TDownloadListFile::OpenAs(const std::string& path, bool forUpdate) {
+  int fd = -1;
   FileInfo info;
-  if (status.ok() && Files().StatOpen(fd_, info) == 0 && info.type == FileInfo::Type::Folder) {
-    Close();
-    status = TStatus::FromErrno(EISDIR);
+  int error =
+      forUpdate ? Files().OpenForUpdate(path, 0666, fd) : Files().OpenForReading(path, fd, &info);
+  if (!error && forUpdate) error = Files().StatOpen(fd, info);
+  if (!error && info.type == FileInfo::Type::Folder) error = EISDIR;
+  if (error) {
+    if (fd >= 0) Files().Close(fd);
+    return TStatus::FromErrno(error);
   }
-  return status;
+  Close();
+  fd_ = fd;
+  opened_ = info;
+  path_ = path;
+  forUpdate_ = forUpdate;
+  return TStatus::Ok();
 }
 
 void TDownloadListFile::Close() {
@@ -70,10 +83,17 @@ void TDownloadListFile::Close() {
   fd_ = -1;
 }
 
-int TDownloadListFile::RecordCount() const {
-  FileInfo info;
-  if (fd_ < 0 || Files().StatOpen(fd_, info) != 0) return 0;
-  return static_cast<int>(info.size / DownloadRecordSize);
+TStatus TDownloadListFile::CountRecords(int& count) {
+  count = 0;
+  if (fd_ < 0) return NotOpen();
+  FileInfo now;
+  if (int error = Files().Stat(path_, now)) return TStatus::FromErrno(error);
+  if (!SameFile(now, opened_)) {
+    if (TStatus status = OpenAs(std::string(path_), forUpdate_); !status.ok()) return status;
+    now = opened_;
+  }
+  count = static_cast<int>(std::min<std::uintmax_t>(now.size / DownloadRecordSize, INT_MAX));
+  return TStatus::Ok();
 }
 
 TStatus TDownloadListFile::Read(int n, TDownloadRecordBytes& bytes) const {
@@ -96,10 +116,28 @@ TStatus TDownloadListFile::WriteBlock(int first, int count, const unsigned char*
   return WriteAll(fd_, bytes, SizeOf(count), OffsetOf(first));
 }
 
-TStatus TDownloadListFile::Truncate(int count) {
+TStatus TDownloadListFile::ReadRecords(int count,
+                                       std::vector<TDownloadRecordBytes>& records) const {
+  records.clear();
+  std::vector<unsigned char> bytes(SizeOf(count));
+  if (TStatus status = ReadBlock(0, count, bytes.data()); !status.ok()) return status;
+  records.resize(count);
+  for (int n = 0; n < count; ++n)
+    std::copy_n(bytes.begin() + SizeOf(n), DownloadRecordSize, records[n].begin());
+  return TStatus::Ok();
+}
+
+TStatus TDownloadListFile::Replace(const std::vector<TDownloadRecordBytes>& records) {
   if (fd_ < 0) return NotOpen();
-  if (count < 0) return TStatus::Of(StatusCode::Refused);
-  return TStatus::FromErrno(Files().Truncate(fd_, OffsetOf(count)));
+  std::string bytes;
+  bytes.reserve(SizeOf(static_cast<int>(records.size())));
+  for (const TDownloadRecordBytes& record : records)
+    bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
+  if (TStatus status = WriteFileSafely(path_, bytes); !status.ok()) return status;
+  // The list is written whether or not it opens again; its next use tries
+  // again and says why not.
+  (void)OpenAs(std::string(path_), forUpdate_);
+  return TStatus::Ok();
 }
 
 }  // namespace tw

@@ -4,7 +4,9 @@
 // ignored. Each call tells whether it read or wrote everything it was
 // asked to, and why not; nothing here talks to the user.
 #include <string>
+#include <vector>
 
+#include "core/FileOps.h"
 #include "core/Status.h"
 #include "data/DownloadListRecord.h"
 
@@ -18,14 +20,20 @@ class TDownloadListFile {
   TDownloadListFile& operator=(const TDownloadListFile&) = delete;
 
   // Opens for reading and writing, creating the file when it is missing.
+  // A file that does not open leaves the one open before, if any, open.
   TStatus Open(const std::string& path);
   // Opens an existing file for reading only.
   TStatus OpenToRead(const std::string& path);
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
 
-  // The number of whole records in the file, 0 when it is not open.
-  int RecordCount() const;
+  // The number of whole records in the file under the path. When another
+  // file has been put in place under it since it was opened (by Replace,
+  // here or in another instance), that file is opened first, so every
+  // instance works on the list the path holds now. A size that cannot be
+  // read, or a new file that does not open, is a failure, never taken for
+  // an empty file.
+  TStatus CountRecords(int& count);
 
   // A record or a block past the end of the file ends early.
   TStatus Read(int n, TDownloadRecordBytes& bytes) const;
@@ -33,11 +41,21 @@ class TDownloadListFile {
   // count records from record first, into or out of count * 83 bytes.
   TStatus ReadBlock(int first, int count, unsigned char* bytes) const;
   TStatus WriteBlock(int first, int count, const unsigned char* bytes);
-  // Keeps the first count records and drops the rest.
-  TStatus Truncate(int count);
+  // The first count records, the header first.
+  TStatus ReadRecords(int count, std::vector<TDownloadRecordBytes>& records) const;
+  // Replaces the whole file by records through the safe writer, so the
+  // path names the old file or the new one at every instant; then opens
+  // the new one (should it not open, CountRecords tries again). On failure
+  // the file is exactly as it was and stays open.
+  TStatus Replace(const std::vector<TDownloadRecordBytes>& records);
 
  private:
+  TStatus OpenAs(const std::string& path, bool forUpdate);
+
   int fd_ = -1;
+  std::string path_;
+  bool forUpdate_ = false;
+  FileInfo opened_;  // the file fd_ has open
 };
 
 }  // namespace tw

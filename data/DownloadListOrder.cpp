@@ -1,6 +1,6 @@
 // The look-ups and the ordering of a download list: binary searches while
 // the list is sorted by their key, scans otherwise, the move of one entry to
-// its sorted place and the sort on disc. Every comparison is the program's
+// its sorted place and the sort. Every comparison is the program's
 // one text comparison, so an entry is always found where the sort put it.
 #include <algorithm>
 #include <cmath>
@@ -31,6 +31,77 @@ int CompareEntries(const TDownloadRec& a, const TDownloadRec& b, char mode) {
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && SameText(text.substr(0, prefix.size()), prefix);
+}
+
+// Where entry n goes so that the list stays in its order: just before the
+// first other entry that sorts after it, or last. The place is counted
+// with entry n taken out.
+int SortedPlaceOf(const std::vector<TDownloadRecordBytes>& records, int n, char mode) {
+  const TDownloadRec record = DecodeDownloadRecord(records[n]);
+  const int last = static_cast<int>(records.size()) - 1;
+  for (int k = 1; k <= last; ++k)
+    if (k != n && CompareEntries(DecodeDownloadRecord(records[k]), record, mode) > 0)
+      return k > n ? k - 1 : k;
+  return last;
+}
+
+// An entry as the sort compares it, with the bytes it is written back as
+// (so the flag byte and every other byte move with it).
+struct SortEntry {
+  TDownloadRec record;
+  TDownloadRecordBytes bytes;
+};
+
+// Sorts entries[first..last]. Recurses into the smaller part and loops over
+// the larger, so the depth stays logarithmic whatever the order.
+void QuickSort(std::vector<SortEntry>& entries, int first, int last, char mode, int step,
+               TDownloadListSortGauge* gauge) {
+  const int total = static_cast<int>(entries.size()) - 1;
+  while (first < last) {
+    if (gauge && last % step == 0)
+      gauge->SetPercent(static_cast<int>(std::lround(100.0 * last / total)));
+    const TDownloadRec pivot = entries[(first + last) / 2].record;
+    int i = first;
+    int j = last;
+    while (i <= j) {
+      while (i < last && CompareEntries(entries[i].record, pivot, mode) < 0) ++i;
+      while (j > first && CompareEntries(entries[j].record, pivot, mode) > 0) --j;
+      if (i <= j) std::swap(entries[i++], entries[j--]);
+    }
+    if (j - first < last - i) {
+      QuickSort(entries, first, j, mode, step, gauge);
+      first = i;
+    } else {
+      QuickSort(entries, i, last, mode, step, gauge);
+      last = j;
+    }
+  }
+}
+
+// Sorts records 1 onwards; the header stays first.
+void SortEntries(std::vector<TDownloadRecordBytes>& records, char mode,
+                 TDownloadListSortGauge* gauge) {
+  std::vector<SortEntry> entries(records.size());
+  for (std::size_t k = 1; k < records.size(); ++k)
+    entries[k] = {DecodeDownloadRecord(records[k]), records[k]};
+  const int last = static_cast<int>(records.size()) - 1;
+  QuickSort(entries, 1, last, mode, std::clamp(last / 20, 1, 100), gauge);
+  for (std::size_t k = 1; k < records.size(); ++k) records[k] = entries[k].bytes;
+}
+
+// The first entry with exactly the record's code and name; 1 when none.
+int PlaceOf(const std::vector<TDownloadRecordBytes>& records, const TDownloadRec& wanted) {
+  for (std::size_t k = 1; k < records.size(); ++k) {
+    const TDownloadRec entry = DecodeDownloadRecord(records[k]);
+    if (entry.Code == wanted.Code && entry.Name == wanted.Name) return static_cast<int>(k);
+  }
+  return 1;
+}
+
+void MarkSorted(TDownloadRecordBytes& header) {
+  TDownloadRec decoded = DecodeDownloadRecord(header);
+  decoded.Price = 1.0;
+  header = EncodeDownloadRecord(decoded);
 }
 
 }  // namespace
@@ -111,87 +182,47 @@ int TDownloadList::FindRecord(const TDownloadRec& record) {
   return found;
 }
 
-void TDownloadList::MoveToSortedPlace(int n) {
-  const char mode = GetSortMode();
-  TDownloadRecordBytes moving;
-  if (mode == 'M' || !Open() || !InList(n) || !file_.Read(n, moving).ok()) return;
-  const TDownloadRec record = DecodeDownloadRecord(moving);
-  // The first other entry that sorts after the record; the record goes just
-  // before it, or to the end when there is none.
-  int place = lastRecord_;
-  for (int k = 1; k <= lastRecord_; ++k) {
-    if (k != n && CompareEntries(Peek(k), record, mode) > 0) {
-      place = k > n ? k - 1 : k;
-      break;
-    }
-  }
-  if (place == n) return;
-  // The record keeps a spare copy past the last one until it is back in the
-  // list, and goes into the one free place wherever the move stopped: a
-  // failing disc can leave an entry twice but never lose one.
-  const int spare = lastRecord_ + 1;
-  if (!file_.Write(spare, moving).ok()) return;
-  int hole = n;
-  ShiftRecords(place, n, hole);
-  if (file_.Write(hole, moving).ok()) file_.Truncate(spare);
-  Refresh();
+TStatus TDownloadList::MoveToSortedPlace(int n) {
+  if (TStatus status = OpenList(); !status.ok()) return status;
+  if (!InList(n)) return TStatus::Of(StatusCode::Refused);
+  return Rewrite([n](TRecords& records) {
+    const char mode = SortModeOf(DecodeDownloadRecord(records[0]));
+    const int place = mode == 'M' ? n : SortedPlaceOf(records, n, mode);
+    if (place == n) return false;
+    const TDownloadRecordBytes moving = records[n];
+    records.erase(records.begin() + n);
+    records.insert(records.begin() + place, moving);
+    return true;
+  });
 }
 
 TStatus TDownloadList::Sort(int& current, TDownloadListSortGauge* gauge) {
-  const char mode = GetSortMode();
-  if (mode == 'M') return TStatus::Ok();
-  if (!Open()) return TStatus::Of(StatusCode::Refused, "the download list is not open");
-  TStatus status;
-  if (lastRecord_ > 1) {
-    if (gauge) {
-      gauge->Show();
-      gauge->SetFileLabel(MasterFiles.Sources[source_].Name + " download list");
-      gauge->SetOrderLabel(mode == 'A' ? "Name" : "Code");
-    }
-    const int step = std::clamp(lastRecord_ / 20, 1, 100);
-    const bool tracked = InList(current);
-    const TDownloadRec remembered = tracked ? Fetch(current) : TDownloadRec{};
-    status = QuickSort(1, lastRecord_, mode, step, gauge);
-    current = 1;
-    for (int k = 1; tracked && k <= lastRecord_; ++k) {
-      const TDownloadRec entry = Peek(k);
-      if (entry.Code == remembered.Code && entry.Name == remembered.Name) {
-        current = k;
-        break;
+  if (TStatus status = OpenList(); !status.ok()) return status;
+  int found = current;
+  TStatus status = Rewrite([&](TRecords& records) {
+    const char mode = SortModeOf(DecodeDownloadRecord(records[0]));
+    if (mode == 'M') return false;
+    const TRecords unsorted = records;
+    const int entries = static_cast<int>(records.size()) - 1;
+    if (entries > 1) {
+      const bool tracked = current >= 1 && current <= entries;
+      const TDownloadRec remembered =
+          tracked ? DecodeDownloadRecord(records[current]) : TDownloadRec{};
+      if (gauge) {
+        gauge->Show();
+        gauge->SetFileLabel(MasterFiles.Sources[source_].Name + " download list");
+        gauge->SetOrderLabel(mode == 'A' ? "Name" : "Code");
       }
+      SortEntries(records, mode, gauge);
+      if (gauge) gauge->Hide();
+      found = tracked ? PlaceOf(records, remembered) : 1;
     }
-    if (gauge) gauge->Hide();
-  }
-  if (status.ok()) SetSorted(true);
+    MarkSorted(records[0]);
+    // A list already in order is not written again.
+    return records != unsorted;
+  });
+  if (status.ok()) current = found;
   return status;
-}
-
-TStatus TDownloadList::QuickSort(int first, int last, char mode, int step,
-                                 TDownloadListSortGauge* gauge) {
-  // Recurses into the smaller part and loops over the larger, so the depth
-  // stays logarithmic whatever the order on disc.
-  while (first < last) {
-    if (gauge && last % step == 0)
-      gauge->SetPercent(static_cast<int>(std::lround(100.0 * last / lastRecord_)));
-    const TDownloadRec pivot = Peek((first + last) / 2);
-    int i = first;
-    int j = last;
-    while (i <= j) {
-      while (i < last && CompareEntries(Peek(i), pivot, mode) < 0) ++i;
-      while (j > first && CompareEntries(Peek(j), pivot, mode) > 0) --j;
-      if (i <= j)
-        if (TStatus status = Swap(i++, j--); !status.ok()) return status;
-    }
-    const bool lowerIsSmaller = j - first < last - i;
-    const TStatus status = lowerIsSmaller ? QuickSort(first, j, mode, step, gauge)
-                                          : QuickSort(i, last, mode, step, gauge);
-    if (!status.ok()) return status;
-    if (lowerIsSmaller)
-      first = i;
-    else
-      last = j;
-  }
-  return TStatus::Ok();
 }
 
 }  // namespace tw

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <map>
 
 #include "DownloadListTestSupport.h"
 #include "core/FileOps.h"
@@ -94,15 +94,15 @@ TEST_F(DownloadListTest, CreateInsertDeleteAndSortMatchTheGoldenDump) {
     record.Code = entry.code;
     record.Name = entry.name;
     record.Price = entry.price;
-    list.InsertRecord(1);
+    ASSERT_TRUE(list.InsertRecord(1).ok());
     list.PutRecord(1, record);
-    list.MoveToSortedPlace(1);
+    ASSERT_TRUE(list.MoveToSortedPlace(1).ok());
   }
   list.SetVolume(list.IndexOfCode("tsco"), 12345);
-  list.DeleteRecord(list.IndexOfCode("BP."));
+  ASSERT_TRUE(list.DeleteRecord(list.IndexOfCode("BP.")).ok());
   list.SetSortMode('A');
   int current = list.IndexOfCode("VOD");
-  list.Sort(current);
+  ASSERT_TRUE(list.Sort(current).ok());
   EXPECT_EQ(list.NameAt(current), "Vodafone");
   list.Close();
 
@@ -119,7 +119,7 @@ TEST_F(DownloadListTest, BinaryAndLinearLookupsAgreeOnEveryCode) {
   for (int round = 0; round < 25; ++round)
     for (const char* stem : stems) Append(list, stem + std::to_string(round * 7 % 25), stem);
   int current = 0;
-  list.Sort(current);
+  ASSERT_TRUE(list.Sort(current).ok());
   ASSERT_TRUE(list.IsSorted());
 
   std::vector<std::pair<std::string, int>> binary;
@@ -143,7 +143,7 @@ TEST_F(DownloadListTest, InsertingAtTheFrontMovesEveryEntryAcrossBlockBoundaries
   TDownloadList list;
   list.SelectSource(1);
   for (int n = 1; n <= 450; ++n) Append(list, "C" + std::to_string(n), "N");
-  list.InsertRecord(1);
+  ASSERT_TRUE(list.InsertRecord(1).ok());
   TDownloadRec first;
   first.Code = "NEW";
   list.PutRecord(1, first);
@@ -156,15 +156,15 @@ TEST_F(DownloadListTest, DeletingLeavesOneRecordPerEntryPlusTheHeader) {
   TDownloadList list;
   list.SelectSource(1);
   for (int n = 1; n <= 10; ++n) Append(list, "C" + std::to_string(n), "N");
-  list.DeleteRecord(5);
+  ASSERT_TRUE(list.DeleteRecord(5).ok());
   EXPECT_EQ(list.Count(), 9);
   EXPECT_EQ(list.CurrentRecord(), -1);
   EXPECT_EQ(ReadBytes(ListPath()).size(), 10u * 83);
   EXPECT_EQ(list.CodeAt(4), "C4");
   EXPECT_EQ(list.CodeAt(5), "C6");
   EXPECT_EQ(list.CodeAt(9), "C10");
-  list.DeleteRecord(0);  // the header is never deleted
-  list.DeleteRecord(10);
+  EXPECT_EQ(list.DeleteRecord(0).code(), StatusCode::Refused);  // the header stays
+  EXPECT_EQ(list.DeleteRecord(10).code(), StatusCode::Refused);
   EXPECT_EQ(list.Count(), 9);
 }
 
@@ -176,7 +176,7 @@ TEST_F(DownloadListTest, TheListNeverGrowsPastItsCapacity) {
   std::string bytes = ReadBytes(ListPath());
   bytes.resize(83u * 6001, '\0');
   WriteBytes(ListPath(), bytes);
-  list.InsertRecord(1);
+  EXPECT_EQ(list.InsertRecord(1).code(), StatusCode::Refused);
   list.AppendRecord();
   EXPECT_EQ(list.Count(), 6000);
   EXPECT_EQ(ReadBytes(ListPath()).size(), 83u * 6001);
@@ -197,7 +197,7 @@ TEST_F(DownloadListTest, MoveToSortedPlaceKeepsTheListInItsOrder) {
     TDownloadRec record;
     record.Name = c.name;
     list.PutRecord(c.from, record);
-    list.MoveToSortedPlace(c.from);
+    ASSERT_TRUE(list.MoveToSortedPlace(c.from).ok());
     EXPECT_EQ(list.NameAt(c.to), c.name);
     for (int n = 1; n < list.Count(); ++n)
       EXPECT_LT(CompareText(list.NameAt(n), list.NameAt(n + 1)), 0) << c.name;
@@ -206,7 +206,7 @@ TEST_F(DownloadListTest, MoveToSortedPlaceKeepsTheListInItsOrder) {
   TDownloadRec last;
   last.Name = "Zulu";
   list.PutRecord(1, last);
-  list.MoveToSortedPlace(1);  // manual lists stay as they are
+  ASSERT_TRUE(list.MoveToSortedPlace(1).ok());  // manual lists stay as they are
   EXPECT_EQ(list.NameAt(1), "Zulu");
 }
 
@@ -269,7 +269,7 @@ TEST_F(DownloadListTest, SortReportsProgressAndFollowsTheCurrentEntry) {
     Append(list, "C" + std::to_string(n), "Name " + std::to_string(100 + n));
   int current = 3;  // "Name 138"
   RecordingGauge gauge;
-  list.Sort(current, &gauge);
+  ASSERT_TRUE(list.Sort(current, &gauge).ok());
   EXPECT_EQ(list.NameAt(current), "Name 138");
   EXPECT_EQ(current, 38);
   EXPECT_TRUE(list.IsSorted());
@@ -279,9 +279,9 @@ TEST_F(DownloadListTest, SortReportsProgressAndFollowsTheCurrentEntry) {
   EXPECT_EQ(gauge.percent, 100);  // set first for the whole list
   // A manual list is never reordered.
   list.SetSortMode('M');
-  list.ExchangeRecords(current, 1);
+  ASSERT_TRUE(list.ExchangeRecords(current, 1).ok());
   EXPECT_EQ(current, 1);
-  list.Sort(current);
+  ASSERT_TRUE(list.Sort(current).ok());
   EXPECT_EQ(list.NameAt(1), "Name 138");
 }
 
@@ -296,8 +296,8 @@ TEST_F(DownloadListTest, MovesAndExchangesKeepTheWholeRecordWithItsFlagByte) {
   list.PutRecord(1, flagged);
   Append(list, "OTHER", "x");
   int n = 1;
-  list.ExchangeRecords(n, 2);
-  list.InsertRecord(1);
+  ASSERT_TRUE(list.ExchangeRecords(n, 2).ok());
+  ASSERT_TRUE(list.InsertRecord(1).ok());
   TDownloadRec moved;
   list.GetRecord(3, moved);
   EXPECT_EQ(moved.Code, "FLAG");
@@ -338,7 +338,7 @@ TEST_F(DownloadListTest, TwoInstancesOnOneFileSeeEachOthersEntries) {
   Append(window, "NEW", "New entry");
   EXPECT_EQ(DownloadList().Count(), 1);
   EXPECT_EQ(DownloadList().IndexOfCode("new"), 1);
-  window.DeleteRecord(1);
+  ASSERT_TRUE(window.DeleteRecord(1).ok());
   EXPECT_EQ(DownloadList().IndexOfCode("new"), -1);
   DownloadList().Close();
 }
@@ -355,7 +355,7 @@ TEST_F(DownloadListTest, AListThatCannotBeOpenedSaysSoAndDoesNothing) {
   EXPECT_EQ(list.Count(), 0);
   EXPECT_EQ(list.CodeAt(1), "");
   EXPECT_EQ(list.IndexOfCode("X"), -1);
-  list.InsertRecord(1);
+  EXPECT_FALSE(list.InsertRecord(1).ok());
   EXPECT_FALSE(list.IsOpen());
   EXPECT_EQ(ui_.messages.size(), 1u);
   TDownloadList unselected;
@@ -398,7 +398,7 @@ TEST_F(DownloadListTest, DamagedListsOpenWithoutReadingPastTheirRecords) {
     const int expected = size < 83 ? 0 : static_cast<int>(size / 83) - 1;
     ASSERT_EQ(list.Count(), expected) << size;
     int current = 1;
-    list.Sort(current);
+    EXPECT_TRUE(list.Sort(current).ok()) << size;
     list.IndexOfCode("C2");
   }
   // Length bytes beyond their fields and a sort mode that is no mode.
@@ -415,12 +415,12 @@ TEST_F(DownloadListTest, DamagedListsOpenWithoutReadingPastTheirRecords) {
   EXPECT_EQ(list.NameAt(1).size(), 24u);
 }
 
-// A list of 450 entries, C001 to C450 sorted by code (the last one renamed
-// when asked), written straight to its file so that a test can set it up
-// again quickly for every failing call.
+// A list of a dozen entries, C001 to C012 sorted by code (the last one
+// renamed when asked), written straight to its file so that a test can
+// set it up again quickly for every failing call.
 class DownloadListFaultTest : public test::DownloadListTestBase {
  protected:
-  static constexpr int kEntries = 450;
+  static constexpr int kEntries = 12;
 
   static std::string Code(int n) {
     char code[8];
@@ -428,7 +428,7 @@ class DownloadListFaultTest : public test::DownloadListTestBase {
     return code;
   }
 
-  void WriteList(const std::string& lastCode = Code(kEntries)) {
+  void WriteList(const std::string& lastCode) {
     TDownloadRec header;
     header.Code = "01Jan24";
     header.Name = "F";
@@ -439,160 +439,106 @@ class DownloadListFaultTest : public test::DownloadListTestBase {
       TDownloadRec record;
       record.Code = n == kEntries ? lastCode : Code(n);
       record.Name = "Name " + record.Code;
+      record.Flag = static_cast<std::uint8_t>(n);
       const TDownloadRecordBytes entry = EncodeDownloadRecord(record);
       bytes.append(entry.begin(), entry.end());
     }
     fs::create_directories(fs::path(ListPath()).parent_path());
     WriteBytes(ListPath(), bytes);
   }
-
-  // How often each code is in the list as read back by a new instance,
-  // whose header must have stayed as it was.
-  std::map<std::string, int> CodesReadBack() {
-    TDownloadList list;
-    list.SelectSource(1);
-    std::map<std::string, int> codes;
-    for (int n = 1; n <= list.Count(); ++n) ++codes[list.CodeAt(n)];
-    EXPECT_EQ(list.GetListDate(), "01Jan24");
-    EXPECT_EQ(list.GetSortMode(), 'F');
-    return codes;
-  }
 };
 
-// The operations that move records on disc, failing at each write in turn
-// (the blocks written in pieces that end inside records, so a failure
-// falls part-way through a block): every entry stays.
-TEST_F(DownloadListFaultTest, AWriteThatFailsPartWayIsReportedAndEveryEntryStays) {
+// Every operation that reorders the entries, with each of its calls of the
+// file failing in turn, and then with the program stopped at each: a
+// failure is returned and leaves the list's bytes as they were (a size
+// check that fails truncates nothing); a stop leaves the old list or the
+// new one whole, so every entry is there exactly once.
+TEST_F(DownloadListFaultTest, AReorderingFailedOrStoppedAtAnyCallKeepsEveryEntryExactlyOnce) {
   struct Operation {
     const char* name;
     std::function<TStatus(TDownloadList&)> run;
     std::string lastCode;
-    int dropped;  // the entry the operation itself overwrites, 0 for none
-    int fewest;   // records in the file after a failure
-    int most;
   };
   const std::string last = Code(kEntries);
   const Operation operations[] = {
-      {"insert at the front", [](TDownloadList& list) { return list.InsertRecord(1); }, last, 0,
-       kEntries, kEntries + 1},
-      {"delete the first", [](TDownloadList& list) { return list.DeleteRecord(1); }, last, 1,
-       kEntries, kEntries},
-      {"block move down", [](TDownloadList& list) { return list.MoveBlock(kEntries, 1); }, last, 1,
-       kEntries, kEntries},
-      {"move the last to its sorted place",
+      {"insert at the front", [](TDownloadList& list) { return list.InsertRecord(1); }, last},
+      {"insert after the last", [](TDownloadList& list) { return list.InsertRecord(kEntries + 1); },
+       last},
+      {"delete the first", [](TDownloadList& list) { return list.DeleteRecord(1); }, last},
+      {"delete the last", [](TDownloadList& list) { return list.DeleteRecord(kEntries); }, last},
+      {"exchange",
        [](TDownloadList& list) {
-         list.MoveToSortedPlace(kEntries);
-         return TStatus::FromErrno(EIO);  // reports nothing itself
+         int n = 2;
+         return list.ExchangeRecords(n, kEntries - 1);
        },
-       "A000", 0, kEntries, kEntries + 1},
+       last},
+      {"move the last to its sorted place",
+       [](TDownloadList& list) { return list.MoveToSortedPlace(kEntries); }, "A000"},
+      {"sort",
+       [](TDownloadList& list) {
+         int current = kEntries;
+         return list.Sort(current);
+       },
+       "A000"},
   };
   for (const Operation& op : operations) {
+    WriteList(op.lastCode);
+    const std::string before = ReadBytes(ListPath());
     std::vector<std::string> calls;
     {
-      WriteList(op.lastCode);
       test::FaultyFileOps probe;
-      probe.writeLimit = 1000;
       ScopedFileOps scope(probe);
       TDownloadList list;
       list.SelectSource(1);
-      op.run(list);
+      ASSERT_TRUE(op.run(list).ok()) << op.name;
       calls = probe.calls;
     }
-    ASSERT_GT(std::count(calls.begin(), calls.end(), "write-at"), 10) << op.name;
+    const std::string after = ReadBytes(ListPath());
+    ASSERT_NE(after, before) << op.name;
     for (int call = 0; call < static_cast<int>(calls.size()); ++call) {
-      if (calls[call] != "write-at") continue;
-      WriteList(op.lastCode);
-      TStatus status;
-      {
-        test::FaultyFileOps ops;
-        ops.writeLimit = 1000;
-        ops.failFrom = call;
-        ScopedFileOps scope(ops);
-        TDownloadList list;
-        list.SelectSource(1);
-        status = op.run(list);
-      }
-      const std::string where = std::string(op.name) + ", failing call " + std::to_string(call);
-      EXPECT_EQ(status.SystemError(), EIO) << where;
-      std::map<std::string, int> codes = CodesReadBack();
-      int records = 0;
-      for (const auto& [code, count] : codes) records += count;
-      EXPECT_GE(records, op.fewest) << where;
-      EXPECT_LE(records, op.most) << where;
-      for (int n = 1; n <= kEntries; ++n) {
-        const std::string code = n == kEntries ? op.lastCode : Code(n);
-        if (n != op.dropped) EXPECT_GE(codes[code], 1) << where << ": " << code << " lost";
+      for (const bool stopped : {false, true}) {
+        WriteList(op.lastCode);
+        TStatus status;
+        {
+          test::FaultyFileOps ops;
+          ops.failFrom = call;
+          ops.failCount = stopped ? -1 : 1;
+          ScopedFileOps scope(ops);
+          TDownloadList list;
+          list.SelectSource(1);
+          status = op.run(list);
+        }
+        const std::string now = ReadBytes(ListPath());
+        const std::string where = std::string(op.name) + (stopped ? ", stopped" : ", failing") +
+                                  " at call " + std::to_string(call) + " (" + calls[call] + ")";
+        if (stopped) {
+          EXPECT_TRUE(now == before || now == after) << where;
+        } else if (status.ok()) {
+          EXPECT_EQ(now, after) << where;
+        } else {
+          EXPECT_EQ(now, before) << where;
+          EXPECT_FALSE(status.Text().empty()) << where;
+        }
       }
     }
   }
 }
 
-// A disc that fails for good from some write on: whatever was done by
-// then, the list still opens with its header and whole records.
-TEST_F(DownloadListFaultTest, AListWhoseDiscFailsForGoodStillReads) {
-  for (int call = 0; call < 12; ++call) {
-    WriteList();
-    {
-      test::FaultyFileOps ops;
-      ops.writeLimit = 1000;
-      ops.failFrom = call;
-      ops.failCount = -1;
-      ScopedFileOps scope(ops);
-      TDownloadList list;
-      list.SelectSource(1);
-      list.InsertRecord(1);
-    }
-    TDownloadList list;
-    list.SelectSource(1);
-    EXPECT_EQ(list.GetListDate(), "01Jan24") << call;
-    EXPECT_GE(list.Count(), kEntries) << call;
-    EXPECT_EQ(ReadBytes(ListPath()).size() % DownloadRecordSize, 0u) << call;
-  }
-}
-
-TEST_F(DownloadListFaultTest, ASortThatFailsIsReportedAndLeavesTheListUnsorted) {
-  auto unsorted = [this] {
-    WriteList();
-    TDownloadList list;
-    list.SelectSource(1);
-    list.SetSortMode('A');
-    for (int n = 1; n <= kEntries; n += 2) list.SetName(n, "Z" + Code(n));
-    list.SetSorted(false);
-  };
-  auto sort = [] {
-    TDownloadList list;
-    list.SelectSource(1);
-    int current = 1;
-    return list.Sort(current);
-  };
-  unsorted();
-  test::FaultyFileOps probe;
-  {
-    ScopedFileOps scope(probe);
-    ASSERT_TRUE(sort().ok());
-  }
-  std::vector<int> writes;
-  for (int call = 0; call < static_cast<int>(probe.calls.size()); ++call)
-    if (probe.calls[call] == "write-at") writes.push_back(call);
-  ASSERT_GT(writes.size(), 12u);
-  // The second and the first write of a swap.
-  for (const int failAt : {writes[9], writes[10]}) {
-    unsorted();
-    test::FaultyFileOps ops;
-    ops.failFrom = failAt;
-    TStatus status;
-    {
-      ScopedFileOps scope(ops);
-      status = sort();
-    }
-    EXPECT_EQ(status.SystemError(), EIO) << failAt;
-    TDownloadList list;
-    list.SelectSource(1);
-    EXPECT_FALSE(list.IsSorted()) << failAt;
-    std::map<std::string, int> codes;
-    for (int n = 1; n <= list.Count(); ++n) ++codes[list.CodeAt(n)];
-    EXPECT_EQ(codes.size(), static_cast<std::size_t>(kEntries)) << failAt;
-  }
+// Another instance on the same file sees the list the last reordering
+// wrote, not the file it replaced.
+TEST_F(DownloadListFaultTest, AnInstanceOpenOnTheListFollowsItsReorderings) {
+  WriteList("A000");
+  TDownloadList window;
+  window.SelectSource(1);
+  ASSERT_TRUE(window.Open());
+  TDownloadList other;
+  other.SelectSource(1);
+  ASSERT_TRUE(other.Open());
+  int current = 1;
+  ASSERT_TRUE(window.Sort(current).ok());
+  EXPECT_EQ(other.CodeAt(1), "A000");
+  other.SetPrice(1, 2.5);
+  EXPECT_DOUBLE_EQ(window.GetPrice(1), 2.5);
 }
 
 }  // namespace

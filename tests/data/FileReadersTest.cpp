@@ -106,8 +106,10 @@ TStatus ReadImport(const fs::path& path, std::string& summary) {
 TStatus ReadDownloadList(const fs::path& path, std::string& summary) {
   TDownloadListFile file;
   TStatus status = file.OpenToRead(path.string());
+  int count = 0;
+  if (status.ok()) status = file.CountRecords(count);
   TDownloadRecordBytes bytes;
-  for (int n = 0; status.ok() && n < file.RecordCount(); ++n) {
+  for (int n = 0; status.ok() && n < count; ++n) {
     status = file.Read(n, bytes);
     if (status.ok()) summary += DecodeDownloadRecord(bytes).Code + " ";
   }

@@ -36,12 +36,17 @@ int DumpDownloadList(const std::filesystem::path& path, std::ostream& out, std::
     err << path.string() << ": " << status.Describe() << "\n";
     return 1;
   }
+  int count = 0;
+  if (const TStatus status = file.CountRecords(count); !status.ok()) {
+    err << path.string() << ": " << status.Describe() << "\n";
+    return 1;
+  }
   TDownloadRecordBytes bytes;
-  if (file.RecordCount() == 0 || !file.Read(0, bytes).ok()) {
+  if (count == 0 || !file.Read(0, bytes).ok()) {
     err << path.string() << ": holds no header record\n";
     return 1;
   }
-  const int last = file.RecordCount() - 1;
+  const int last = count - 1;
   PrintHeader(DecodeDownloadRecord(bytes), last, out);
   for (int n = 1; n <= last; ++n) {
     if (!file.Read(n, bytes).ok()) {
