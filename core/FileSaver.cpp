@@ -15,6 +15,7 @@
 #include "core/PathUtils.h"
 #include "core/SafeFile.h"
 #include "core/SafeSave.h"
+#include "core/TemporaryKept.h"
 #include "core/TextCompare.h"
 
 namespace tw {
@@ -148,6 +149,11 @@ bool TFileSaver::Save(int kind, const std::string& path, bool addToRecent) {
       lastFailure_ = TStatus::Of(StatusCode::PermissionDenied, "the file is read only");
     return false;
   }
+
+  // What a save stopped part-way left beside the file goes before the
+  // next one; a run over many files says nothing of it.
+  if (auto kept = RemoveStaleTemporaries(target, BackupPathFor(kind, target)); kept && !inRun_)
+    TellTemporaryKept(*kept);
 
   const TFileBytes file = documents->Bytes(kind);
   TStatus written = file.Status;

@@ -52,7 +52,9 @@ class TFileSaver {
   // The safe save. An empty path saves the current file (see
   // SaveCurrentFile for where). A failure is reported with its step and
   // reason, and leaves the file, its backup and the saved flag as they
-  // were.
+  // were. The temporary files that earlier runs stopped part-way through
+  // a save left beside the file are removed first; only one that cannot
+  // be removed is told of.
   bool SaveFile(int kind, const std::string& path = {});
   // The same save of the current file as one file of a run over many
   // files: the recent list stays as it was, and a failure is not shown but

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <random>
+#include <vector>
 
 #include "core/FileOps.h"
 
@@ -18,6 +20,20 @@ constexpr std::size_t kChunk = 1 << 16;
 // As many links as the system itself follows before it gives up.
 constexpr int kMaxLinks = 40;
 
+// The longest name a folder entry may have on the file systems in use.
+constexpr std::size_t kMaxNameBytes = 255;
+constexpr std::size_t kRandomLetters = 8;
+constexpr std::string_view kTemporaryEnd = ".tmp";
+// "." + random letters + ".tmp", after the stem of every new name.
+constexpr std::size_t kUniqueEndBytes = 1 + kRandomLetters + kTemporaryEnd.size();
+constexpr char kProbeStem[] = ".tw6-write-test";
+
+// When this run began: a temporary of the writer's changed before then was
+// left by a run that stopped, never by a save still going on.
+const std::int64_t runStartNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                    .count();
+
 fs::path FolderOf(const fs::path& path) {
   fs::path folder = path.parent_path();
   return folder.empty() ? fs::path(".") : folder;
@@ -30,24 +46,50 @@ bool DiscIsFull(const fs::path& folder) {
   return free && *free < kDiscFullBytes;
 }
 
+bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The start of every new name made for a file called name: the name, or as
+// much of it as leaves room for the unique end within the longest name a
+// folder holds, never cut inside a UTF-8 character.
+std::string StemFor(std::string name) {
+  constexpr std::size_t kRoom = kMaxNameBytes - kUniqueEndBytes;
+  if (name.size() <= kRoom) return name;
+  std::size_t cut = kRoom;
+  for (int back = 0; back < 3 && cut > 0 && IsUtf8Continuation(name[cut]); ++back) --cut;
+  name.resize(cut);
+  return name;
+}
+
+bool IsRandomLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// Whether name is one WithUniqueName makes from stem.
+bool IsNewNameOf(std::string_view name, std::string_view stem) {
+  if (name.size() != stem.size() + kUniqueEndBytes || !name.starts_with(stem)) return false;
+  name.remove_prefix(stem.size());
+  if (name.front() != '.' || !name.ends_with(kTemporaryEnd)) return false;
+  const std::string_view letters = name.substr(1, kRandomLetters);
+  return std::all_of(letters.begin(), letters.end(), IsRandomLetter);
+}
+
 std::string RandomSuffix() {
   static std::mt19937_64 generator{std::random_device{}()};
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-  std::string suffix(8, ' ');
+  std::string suffix(kRandomLetters, ' ');
   for (char& c : suffix) c = kLetters[pick(generator)];
   return suffix;
 }
 
-// Calls make with new names stem + "." + random letters + ".tmp" in the
-// folder until one is not taken; make must refuse a name that exists
-// (EEXIST), so a file of the user's is never opened or replaced.
+// Calls make with new names StemFor(name) + "." + random letters + ".tmp"
+// in the folder until one is not taken; make must refuse a name that
+// exists (EEXIST), so a file of the user's is never opened or replaced.
 template <typename Make>
-int WithUniqueName(const fs::path& folder, const std::string& stem, fs::path& made, Make make) {
+int WithUniqueName(const fs::path& folder, const std::string& name, fs::path& made, Make make) {
   constexpr int kAttempts = 100;
+  const std::string stem = StemFor(name);
   int error = EEXIST;
   for (int attempt = 0; attempt < kAttempts && error == EEXIST; ++attempt) {
-    const fs::path candidate = folder / (stem + "." + RandomSuffix() + ".tmp");
+    const fs::path candidate = folder / (stem + "." + RandomSuffix() + std::string(kTemporaryEnd));
     error = make(candidate);
     if (error == 0) made = candidate;
   }
@@ -242,7 +284,57 @@ TStatus ReadUpTo(const fs::path& path, std::size_t limit, std::string& bytes) {
   return TStatus::FromErrno(error);
 }
 
+// A new name of the writer's for the file, in the folder.
+struct TNewNameOf {
+  fs::path folder;
+  std::string stem;
+};
+
+bool IsStale(const fs::path& path) {
+  FileInfo info;
+  return Files().Stat(path, info) == 0 && info.type == FileInfo::Type::File &&
+         info.modifiedNs < runStartNs;
+}
+
+// Removes the stale files of the folder that carry a new name of one of
+// wanted's (those of other folders are skipped); the first that stays goes
+// into kept.
+void RemoveStaleIn(const fs::path& folder, const std::vector<TNewNameOf>& wanted,
+                   std::optional<TKeptTemporary>& kept) {
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    const bool ours = std::any_of(wanted.begin(), wanted.end(), [&](const TNewNameOf& w) {
+      return w.folder == folder && IsNewNameOf(name, w.stem);
+    });
+    if (!ours || !IsStale(it->path())) continue;
+    const int removeError = Files().Remove(it->path());
+    if (removeError && removeError != ENOENT && !kept)
+      kept = TKeptTemporary{it->path(), TStatus::FromErrno(removeError)};
+  }
+}
+
 }  // namespace
+
+std::optional<TKeptTemporary> RemoveStaleTemporaries(const fs::path& target,
+                                                     const fs::path& backup) {
+  if (target.empty() || !target.has_filename()) return std::nullopt;
+  // The new files of a save lie beside the file its links lead to.
+  fs::path real;
+  if (!ResolveLinks(target, real).ok()) real = target;
+  std::vector<TNewNameOf> wanted = {{FolderOf(real), StemFor(real.filename().string())},
+                                    {FolderOf(real), kProbeStem}};
+  if (!backup.empty() && backup.has_filename())
+    wanted.push_back({FolderOf(backup), StemFor(backup.filename().string())});
+  std::optional<TKeptTemporary> kept;
+  std::vector<fs::path> listed;
+  for (const TNewNameOf& w : wanted) {
+    if (std::find(listed.begin(), listed.end(), w.folder) != listed.end()) continue;
+    listed.push_back(w.folder);
+    RemoveStaleIn(w.folder, wanted, kept);
+  }
+  return kept;
+}
 
 int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -287,7 +379,7 @@ int FolderWriteError(const fs::path& folder) {
   if (folder.empty()) return ENOENT;
   fs::path probe;
   int fd = -1;
-  if (const int error = CreateUnique(folder, ".tw6-write-test", 0600, probe, fd)) return error;
+  if (const int error = CreateUnique(folder, kProbeStem, 0600, probe, fd)) return error;
   Files().Close(fd);
   Files().Remove(probe);
   return 0;

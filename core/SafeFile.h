@@ -4,6 +4,7 @@
 // program is written through WriteFileSafely.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,10 @@ enum class FileMode : unsigned { Normal = 0666, OwnerOnly = 0600 };
 //
 // A target that is a symbolic link is written through: the file the link
 // names is replaced and the link stays a link. The bytes go to one uniquely
-// named new file in that file's own folder (no name of the user's is ever
-// opened), are flushed to the disc, and only then renamed over the file, so
+// named new file in that file's own folder (the file's name, cut where a
+// name the file system can hold needs it, with "." + eight letters or
+// digits + ".tmp"; no name of the user's is ever opened), are flushed to
+// the disc, and only then renamed over the file, so
 // a file holding either the old or the new bytes is under the target's
 // name at every instant. A replaced file's permission bits and, where the
 // system allows, its owner are kept (OwnerOnly files are always 0600); a
@@ -49,6 +52,21 @@ enum class FileMode : unsigned { Normal = 0666, OwnerOnly = 0600 };
 // no new file is left.
 TStatus WriteFileSafely(const std::filesystem::path& target, std::string_view bytes,
                         const std::filesystem::path& backup = {}, FileMode mode = FileMode::Normal);
+
+// A temporary file of the writer's that could not be removed, and why.
+struct TKeptTemporary {
+  std::filesystem::path path;
+  TStatus status;
+};
+
+// Removes what runs of the program stopped part-way through writing target
+// left beside it: new files that never went in place, second names of the
+// backup (when given, as WriteFileSafely is given it) and the folder's
+// write probes. Only names this writer makes for them, last changed before
+// this run began, are touched, so no file of the user's and no file of a
+// save still going on is ever removed. The first that stays is returned.
+std::optional<TKeptTemporary> RemoveStaleTemporaries(const std::filesystem::path& target,
+                                                     const std::filesystem::path& backup = {});
 
 // Reads the whole file as bytes, without any translation of line ends.
 // On failure bytes are empty and the status tells why.

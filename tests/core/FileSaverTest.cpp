@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <set>
 
@@ -143,6 +144,47 @@ TEST(FileSaver, ASaveInARunTellsNothingAndKeepsWhyForTheSummary) {
     EXPECT_EQ(env.ContentsOf(fkPortfolio, env.ac7), "v1") << c.what;
     EXPECT_FALSE(Current(fkPortfolio).Saved) << c.what;
   }
+}
+
+// Refuses to remove one file, as a file of another user's would be.
+class OneFileStays : public FileOps {
+ public:
+  explicit OneFileStays(fs::path stays) : stays_(std::move(stays)) {}
+  int Remove(const fs::path& path) override {
+    return path == stays_ ? EPERM : FileOps::Remove(path);
+  }
+
+ private:
+  fs::path stays_;
+};
+
+// The new files and second names of a save that was stopped part-way stay
+// until the file is next saved.
+TEST(FileSaver, ASaveRemovesWhatAStoppedSaveLeftAndTellsOnlyOfOneThatStays) {
+  SmithEnv env;
+  const fs::path folder = env.ac7.parent_path();
+  auto leave = [&](const std::string& name) {
+    test::WriteBytes(folder / name, "left");
+    fs::last_write_time(folder / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  leave("Smith.ac7.k3x9q0ab.tmp");
+  leave("Smith.acx.00000000.tmp");
+  env.Modify(fkPortfolio, "v2");
+  EXPECT_TRUE(env.gen.Saver.SaveCurrentFile(fkPortfolio));
+  EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"Smith.ac7", "Smith.acx"}));
+  EXPECT_TRUE(env.port.messages.empty());
+
+  leave("Smith.ac7.k3x9q0ab.tmp");
+  OneFileStays ops(folder / "Smith.ac7.k3x9q0ab.tmp");
+  ScopedFileOps installed(ops);
+  env.Modify(fkPortfolio, "v3");
+  EXPECT_TRUE(env.gen.Saver.SaveCurrentFile(fkPortfolio));
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, env.ac7), "v3");
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.messages[0].heading, "Cannot Remove Temporary File");
+  EXPECT_THAT(env.port.messages[0].text,
+              ::testing::StartsWith((folder / "Smith.ac7.k3x9q0ab.tmp").string() + "\r\r"));
+  EXPECT_THAT(env.port.messages[0].text, ::testing::HasSubstr("permission denied"));
 }
 
 TEST(FileSaver, SaveAsThenSaveGoesToTheNewPathWithItsOwnBackup) {

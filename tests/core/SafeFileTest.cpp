@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <optional>
 #include <set>
 #include <vector>
@@ -35,6 +36,11 @@ unsigned ModeOf(const fs::path& path) {
 }
 
 void SetMode(const fs::path& path, unsigned mode) { ASSERT_EQ(::chmod(path.c_str(), mode), 0); }
+
+// As if an earlier run had left the file.
+void MakeOld(const fs::path& path) {
+  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(24));
+}
 
 unsigned Umask() {
   const mode_t mask = ::umask(022);
@@ -466,6 +472,19 @@ TEST(SafeFile, ASaveKilledAtAnyCallLeavesAFileUnderTheTargetsName) {
       if (s.linked) {
         EXPECT_TRUE(fs::is_symlink(run.target)) << where;
       }
+      // The next run removes what this one left, and nothing else.
+      for (const fs::path& folder : {run.tree.docs, run.tree.realFolder})
+        for (const std::string& name : NamesIn(folder)) MakeOld(folder / name);
+      EXPECT_FALSE(RemoveStaleTemporaries(run.target, run.tree.backup)) << where;
+      std::set<std::string> docsMayHold = run.docsBefore, realAfter = run.realBefore;
+      docsMayHold.insert(run.target.filename().string());
+      docsMayHold.insert(run.tree.backup.filename().string());
+      if (s.linked) realAfter.insert(run.real.filename().string());
+      const std::set<std::string> docsAfter = NamesIn(run.tree.docs);
+      EXPECT_TRUE(
+          std::includes(docsMayHold.begin(), docsMayHold.end(), docsAfter.begin(), docsAfter.end()))
+          << where;
+      EXPECT_EQ(NamesIn(run.tree.realFolder), realAfter) << where;
       if (killAt >= static_cast<int>(ops.calls.size())) {
         EXPECT_TRUE(status.ok()) << where;
         break;
@@ -593,6 +612,103 @@ TEST(SafeFile, AFileOpenedForReadingIsReadOnlyAndWaitsAsUsual) {
     EXPECT_EQ(flags & (O_NONBLOCK | O_APPEND), 0) << path;
     EXPECT_EQ(Files().Close(fd), 0) << path;
   }
+}
+
+// Records the name of every new file and second name the writer makes.
+class NewNamesOps : public FileOps {
+ public:
+  int CreateExclusive(const fs::path& path, unsigned mode, int& fd) override {
+    names.push_back(path.filename());
+    return FileOps::CreateExclusive(path, mode, fd);
+  }
+  int Link(const fs::path& existing, const fs::path& name) override {
+    names.push_back(name.filename());
+    return FileOps::Link(existing, name);
+  }
+  std::vector<std::string> names;
+};
+
+// A new name adds 13 bytes to the file's, and a folder holds names of at
+// most 255 bytes.
+TEST(SafeFile, NamesUpToTheLongestAFolderHoldsSaveInPlaceWithTheirBackups) {
+  const std::string cases[] = {
+      std::string(238, 'n'),               // 242 bytes with the extension
+      std::string(239, 'n'),               // 243
+      std::string(251, 'n'),               // 255, the longest
+      std::string(241, 'n') + "\xc3\xa9",  // an "é" across the cut
+  };
+  for (const std::string& stem : cases) {
+    TempDir dir;
+    const fs::path target = dir / (stem + ".ac7"), backup = dir / (stem + ".acx");
+    WriteBytes(target, "old");
+    WriteBytes(backup, "older");
+    NewNamesOps ops;
+    TStatus status;
+    {
+      ScopedFileOps scope(ops);
+      status = WriteFileSafely(target, "new", backup);
+    }
+    const std::string where = std::to_string(stem.size() + 4) + " bytes";
+    EXPECT_TRUE(status.ok()) << where << ": " << status.Describe();
+    EXPECT_EQ(ReadBytes(target), "new") << where;
+    EXPECT_EQ(ReadBytes(backup), "old") << where;
+    EXPECT_EQ(NamesIn(dir.path()),
+              (std::set<std::string>{target.filename().string(), backup.filename().string()}))
+        << where;
+    ASSERT_FALSE(ops.names.empty()) << where;
+    for (const std::string& name : ops.names) {
+      EXPECT_LE(name.size(), 255u) << where;
+      EXPECT_EQ(name.rfind(stem.substr(0, 241), 0), 0u) << where;
+      EXPECT_EQ(name.find('\xc3'), std::string::npos) << where << ": a letter cut in two";
+    }
+  }
+}
+
+// What a stopped save leaves has a name the writer made for that file and
+// was last changed before this run; anything else stays.
+TEST(SafeFile, TemporariesThatStoppedRunsLeftAreRemovedAndNothingElse) {
+  TempDir dir;
+  const fs::path target = dir / "Smith.ac7", backup = dir / "Smith.acx";
+  const std::string longStem(251, 'n');
+  const fs::path longTarget = dir / (longStem + ".ac7");
+  for (const fs::path& file : {target, backup, longTarget}) WriteBytes(file, "the user's");
+  const std::vector<std::string> stale = {"Smith.ac7.k3x9q0ab.tmp", "Smith.acx.00000000.tmp",
+                                          ".tw6-write-test.zzzzzzzz.tmp",
+                                          longStem.substr(0, 242) + ".q1w2e3r4.tmp"};
+  const std::set<std::string> others = {
+      "Smith.ac7.tmp",           "Smith.ac7.K3X9Q0AB.tmp",  "Smith.ac7.k3x9q0a.tmp",
+      "Smith.ac7.k3x9q0abc.tmp", "Smith.ac7.k3x9q0ab.tmp~", "Smith.ac7-k3x9q0ab.tmp",
+      "smith.ac7.k3x9q0ab.tmp",  "Jones.ac7.k3x9q0ab.tmp",  "Smith.ac.k3x9q0ab.tmp"};
+  for (const std::string& name : stale) WriteBytes(dir / name, "left");
+  for (const std::string& name : others) WriteBytes(dir / name, "the user's");
+  fs::create_directory(dir / "Smith.ac7.dddddddd.tmp");
+  for (const std::string& name : NamesIn(dir.path())) MakeOld(dir / name);
+  WriteBytes(dir / "Smith.ac7.abcdefgh.tmp", "a save of this run");
+
+  EXPECT_FALSE(RemoveStaleTemporaries(target, backup));
+  EXPECT_FALSE(RemoveStaleTemporaries(longTarget));
+  std::set<std::string> expected = others;
+  for (const fs::path& file : {target, backup, longTarget}) expected.insert(file.filename());
+  expected.insert({"Smith.ac7.dddddddd.tmp", "Smith.ac7.abcdefgh.tmp"});
+  EXPECT_EQ(NamesIn(dir.path()), expected);
+}
+
+class RemoveRefused : public FileOps {
+ public:
+  int Remove(const fs::path&) override { return EACCES; }
+};
+
+TEST(SafeFile, ATemporaryThatCannotBeRemovedIsNamedWithItsReason) {
+  TempDir dir;
+  const fs::path left = dir / "Smith.ac7.k3x9q0ab.tmp";
+  WriteBytes(left, "left");
+  MakeOld(left);
+  RemoveRefused ops;
+  ScopedFileOps scope(ops);
+  const std::optional<TKeptTemporary> kept = RemoveStaleTemporaries(dir / "Smith.ac7");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->path, left);
+  EXPECT_EQ(kept->status.SystemError(), EACCES);
 }
 
 TEST(SafeFile, CanWriteFolderProbesWithoutTouchingTheUsersFiles) {
