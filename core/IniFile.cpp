@@ -103,23 +103,32 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool byD
   return ReadInteger(section, key, byDefault ? 1 : 0) != 0;
 }
 
-void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+bool TIniFile::CanHold(std::string_view text) {
+  return std::none_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 32 || byte == 127;
+  });
+}
+
+bool TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  if (!CanHold(section) || !CanHold(key) || !CanHold(value)) return false;
   Section& target = SectionForWriting(section);
   for (Entry& entry : target.entries) {
     if (SameText(entry.key, key)) {
       entry.value = value;
-      return;
+      return true;
     }
   }
   target.entries.push_back({std::string(key), std::string(value)});
+  return true;
 }
 
-void TIniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
-  WriteString(section, key, std::to_string(value));
+bool TIniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+  return WriteString(section, key, std::to_string(value));
 }
 
-void TIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
-  WriteString(section, key, value ? "1" : "0");
+bool TIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+  return WriteString(section, key, value ? "1" : "0");
 }
 
 void TIniFile::DeleteKey(std::string_view section, std::string_view key) {

@@ -2,9 +2,14 @@
 // A settings file in memory: sections of "key=value" lines, kept in the
 // order they were read or first written so that a file written back diffs
 // cleanly against the one read. Section and key names are found without
-// regard to case; keys may hold any character but "=" and line ends
-// (the settings use keys such as "Name/Price: File name" and
+// regard to case; keys may hold any character but "=" and control
+// characters (the settings use keys such as "Name/Price: File name" and
 // "Code/Name : Order"). Text is kept as single-byte (cp1252) bytes.
+//
+// No section name, key or value is ever written with a control character
+// (a byte below 32, or 127): a line end in a value would start a line of
+// its own that the next read takes for a section or key. The format has
+// no escapes, so every file reads as it always did.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,11 +41,16 @@ class TIniFile {
   int ReadInteger(std::string_view section, std::string_view key, int byDefault) const;
   bool ReadBool(std::string_view section, std::string_view key, bool byDefault) const;
 
+  // Whether text holds no control character, so it can be written.
+  static bool CanHold(std::string_view text);
+
   // The writers create the section and key as needed and replace the value
-  // of an existing key in place. Booleans are written 1 and 0.
-  void WriteString(std::string_view section, std::string_view key, std::string_view value);
-  void WriteInteger(std::string_view section, std::string_view key, int value);
-  void WriteBool(std::string_view section, std::string_view key, bool value);
+  // of an existing key in place. Booleans are written 1 and 0. A section,
+  // key or value that CanHold refuses is not written (an existing key
+  // keeps its value): false then.
+  bool WriteString(std::string_view section, std::string_view key, std::string_view value);
+  bool WriteInteger(std::string_view section, std::string_view key, int value);
+  bool WriteBool(std::string_view section, std::string_view key, bool value);
 
   void DeleteKey(std::string_view section, std::string_view key);
   void EraseSection(std::string_view section);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Globals.h"
+#include "core/IniFile.h"
 #include "core/SetupFile.h"
 
 namespace tw {
@@ -36,6 +37,7 @@ int NearestUnpinnedAbove(const TRecentList& list, int i) {
 }  // namespace
 
 void AddToRecentList(TRecentList& list, const std::string& path) {
+  if (!TIniFile::CanHold(path)) return;
   int i = LastIndexOf(list, path);
   if (i == kNone) {
     i = EntryForNewPath(list);

@@ -11,7 +11,8 @@ namespace tw {
 // listed (compared exactly) moves up unless it is pinned; a new path takes
 // the first free entry, or on a full list the lowest unpinned entry; with
 // all six pinned the list stays as it is. The other unpinned entries keep
-// their order below it.
+// their order below it. A path the settings file cannot hold (one with a
+// control character, such as a line end) is left out.
 void AddToRecentList(TRecentList& list, const std::string& path);
 
 // The kind's recent list updated, and marked for saving with the Operation

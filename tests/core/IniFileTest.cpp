@@ -84,5 +84,36 @@ TEST(IniFile, WritingReplacesInPlaceAndKeepsTheOrder) {
   EXPECT_EQ(ini.Serialise(), "[A]\r\nx=10\r\nnew=1\r\n\r\n[C]\r\nk=v\r\n");
 }
 
+// A name or value with a control character could start a line of its own
+// in the file, which the next read takes for a section or key of its own.
+TEST(IniFile, NothingWithAControlCharacterIsEverWritten) {
+  const std::string file = "[Last Files]\r\nPortfolio1=/data/Smith.ac7\r\n";
+  const std::string controls[] = {"\n[Operation Miscell]\nBackup=0",
+                                  "a\rb",
+                                  "a\tb",
+                                  std::string("a\0b", 3),
+                                  "a\x7f"
+                                  "b",
+                                  "\x1f"};
+  for (const std::string& bad : controls) {
+    for (int where = 0; where < 3; ++where) {
+      TIniFile ini = TIniFile::Parse(file);
+      const std::string section = where == 0 ? bad : "Last Files";
+      const std::string key = where == 1 ? bad : "Portfolio1";
+      const std::string value = where == 2 ? bad : "/data/Jones.ac7";
+      EXPECT_FALSE(TIniFile::CanHold(bad));
+      EXPECT_FALSE(ini.WriteString(section, key, value)) << where;
+      EXPECT_EQ(ini.Serialise(), file) << where << ": the file as it was";
+    }
+  }
+  // Every other byte is text: UTF-8 names, cp1252 letters, spaces.
+  TIniFile ini = TIniFile::Parse(file);
+  const std::string names[] = {"/data/Łódź fund.ac7", "/data/caf\xe9 \x80.ac7"};
+  for (const std::string& name : names) {
+    EXPECT_TRUE(ini.WriteString("Last Files", "Portfolio1", name)) << name;
+    EXPECT_EQ(TIniFile::Parse(ini.Serialise()).Value("Last Files", "Portfolio1"), name);
+  }
+}
+
 }  // namespace
 }  // namespace tw

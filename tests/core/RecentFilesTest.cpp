@@ -40,6 +40,11 @@ TEST(RecentFiles, AddToRecentListKeepsPinnedEntriesWhereTheyAre) {
        "G",
        {"A*", "B*", "C*", "D*", "E*", "F*"}},
       {"the top entry stays on top", {"A", "B"}, "A", {"A", "B"}},
+      // Names the settings file cannot hold are left out.
+      {"a line feed", {"A", "B"}, "/d/x\n[Operation Miscell]\nBackup=0\n.ac7", {"A", "B"}},
+      {"a carriage return alone", {"A"}, "/d/x\r.ac7", {"A"}},
+      {"a tab", {"A"}, "/d/x\t.ac7", {"A"}},
+      {"a NUL", {"A"}, std::string("/d/x\0.ac7", 9), {"A"}},
   };
   for (const Case& c : cases) {
     TRecentList list = ListOf(c.before);

@@ -150,6 +150,23 @@ TEST_F(SetupFileTest, ALostFileComesBackFromItsPreviousCopyOrElseWithAWarning) {
   EXPECT_EQ(MiscDown.NamesDownloadFreq, 4);
 }
 
+// A name that holds line ends cannot be stored; written as it is, it would
+// add a section of its own that turns backups off for good.
+TEST_F(SetupFileTest, ANameWithLineEndsNeverReachesTheFile) {
+  CopyFixtures("full");
+  MarkEarlierRun();
+  setup.LoadAll();
+  MiscOper.Backup = true;
+  for (const char* name : {"/data/x\n[Operation Miscell]\nBackup=0\n.ac7",
+                           "/data/x\r[Operation Miscell]\rBackup=0\r.ac7"}) {
+    LastFiles.PortfolioFiles[0] = {name, false};
+    ASSERT_TRUE(setup.SaveCategory(scOperation));
+    setup.LoadCategory(scOperation);
+    EXPECT_TRUE(MiscOper.Backup) << name;
+    EXPECT_EQ(LastFiles.PortfolioFiles[0].FileName, "") << name;
+  }
+}
+
 // Fails every rename, so no file can be put in place.
 class FailingRenames : public FileOps {
  public:
