@@ -192,7 +192,7 @@ void ReadTransactionRecord(TPortfolioLineReader& f, const TPortfolioVersion& v,
   // the holding totals start at zero.
   const bool currentLayout = version >= 7 && v.RevisionAbove('B');
   if (!currentLayout) ClearTransactionRecord(t);
-  t.Gain = t.RemainingNumber = t.RemainingTotal = 0;
+  t.Gain = t.RemainingNumber = t.RemainingTotal = t.ScaledNumber = 0;
   t.Security = SecurityNumber(f);
   t.TransType = TTransactions::ValidType(f.Char());
   t.DateSerial = f.Date(t.DateText);

@@ -77,7 +77,7 @@ class HoldingWalk {
     for (size_t i = 0; i < lots_.size(); ++i) {
       TTransactionRec& t = Lot(i);
       if (t.DateSerial > dates_.Limit) break;
-      t.RemainingNumber = t.Number;
+      t.RemainingNumber = t.ScaledNumber = t.Number;
       t.RemainingTotal = t.Total;
       t.Gain = 0;
       Take(t);
@@ -125,10 +125,13 @@ class HoldingWalk {
     }
   }
 
-  // The earlier lots take the new number of units in proportion.
-  void Consolidate(const TTransactionRec& t) {
+  // The earlier lots take the new number of units in proportion, each
+  // keeping its cost and purchase value. Only a consolidation of nothing
+  // held (or into nothing) adds units of its own.
+  void Consolidate(TTransactionRec& t) {
     const double factor = s_.Holding != 0 ? t.Number / s_.Holding : 0;
-    if (factor != 0) open_.Consolidate(t.DateSerial, factor);
+    t.ScaledNumber = factor != 0 ? 0 : t.Number - s_.Holding;
+    open_.Consolidate(t.DateSerial, factor != 0 ? factor : 1);
     s_.Holding = t.Number;
   }
 
@@ -165,8 +168,7 @@ class HoldingWalk {
     const double kept = (held - sold) / held;
     const double released = s_.BookCost * sold / held;
     if (InPeriod(t)) {
-      if (const TTransactionRec* first = open_.EarliestHeld())
-        soldFirstBought_.TakeEarlier(*first);
+      if (const TTransactionRec* first = open_.EarliestHeld()) soldFirstBought_.TakeEarlier(*first);
       disposalBuyValue_ += open_.PurchaseValue() * sold / held;
       s_.SoldCost += released;
       s_.SoldNumber -= t.Number;
@@ -275,6 +277,8 @@ void FetchAhead(const TTransactions& transactions, std::span<const int> lots) {
 
 // The dividend-yield walk of a security's units still held, or of those it
 // sold: the units and cost of its lots that count, and what they earned.
+// Units are counted in those of the last consolidation (the scaled
+// numbers), whatever the units were when the lot was bought.
 template <bool Sold>
 class YieldWalk {
  public:
@@ -295,11 +299,14 @@ class YieldWalk {
   // Lot t, going back from the last, earns `paid` over `years`, a yearly
   // rate of `rate`; number is that of the lots up to it.
   void Earn(const TTransactionRec& t, double paid, double number, double years, double rate) {
-    if (number > 0) earned_ += paid * units_ / number;
+    // Scaled numbers seldom add up to exactly nothing: a holding sold
+    // out is one below kNoHolding.
+    if (number > kNoHolding) earned_ += paid * units_ / number;
     if (cost_ > 0.001) flows_.Add({cost_, years, rate});
     if (IsSale(t)) return;
-    units_ = t.TransType == 'C' ? (number > 0 ? (number - t.Number) * units_ / number : 0)
-                                : units_ - Units(t);
+    units_ = t.TransType == 'C'
+                 ? (number > kNoHolding ? (number - t.ScaledNumber) * units_ / number : 0)
+                 : units_ - Units(t);
     cost_ -= Cost(t);
   }
   double Earned() const { return earned_; }
@@ -308,7 +315,7 @@ class YieldWalk {
  private:
   static bool IsSale(const TTransactionRec& t) { return t.TransType == 'S'; }
   static double Units(const TTransactionRec& t) {
-    return Sold ? t.Number - t.RemainingNumber : t.RemainingNumber;
+    return Sold ? t.ScaledNumber - t.RemainingNumber : t.RemainingNumber;
   }
   static double Cost(const TTransactionRec& t) {
     return Sold ? t.Total - t.RemainingTotal : t.RemainingTotal;
@@ -453,7 +460,7 @@ void TShareTotals::AddYieldFlows(int n, const Lots& lots, const TShareTotalsDivi
     if (!takesPart(t)) continue;
     heldWalk.Count(t);
     soldWalk.Count(t);
-    number += t.Number;
+    number += t.ScaledNumber;
     total += t.Total;
   }
   const Lots taken = lots.first(dated);
@@ -487,7 +494,7 @@ void TShareTotals::AddYieldFlows(int n, const Lots& lots, const TShareTotalsDivi
       periodFrom(soldWalk.Start(t));
       soldWalk.Earn(t, paid, number, years, rate);
     }
-    number -= t.Number;
+    number -= t.ScaledNumber;
     total -= t.Total;
     end = t.DateSerial;
   }

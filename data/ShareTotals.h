@@ -8,7 +8,10 @@
 // security and transaction records and the portfolio-wide fields of
 // TSecurities. Transactions are always taken in the date order (table 2).
 // A sale takes the same share of every lot still held; a lot is used up,
-// and only that lot, once what is left of it falls below 0.0001. A lot
+// and only that lot, once what is left of it falls below 0.0001. A
+// consolidation changes the units of the earlier lots, never what they
+// cost nor their purchase value, and is no lot itself, so that the lots'
+// units add up to the holding. A lot
 // counts in the returns once held for the presentation option MinDays.
 // ComputeAll takes time in proportion to the transactions and dividends,
 // however they are spread over the securities.

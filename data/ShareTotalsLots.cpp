@@ -19,36 +19,39 @@ void TShareTotalsLots::Start(std::span<const int> lots) {
   placed_ = 0;
   placing_ = false;
   earliest_ = 0;
+  consolidations_.clear();
 }
 
 void TShareTotalsLots::Enter() { ++entered_; }
 
 void TShareTotalsLots::Place() {
   if (!placing_) {
-    for (TShareTotalsScale* scale : {&units_, &consolidated_, &costs_}) scale->Reset(lots_.size());
+    units_.Reset(lots_.size());
+    costs_.Reset(lots_.size());
     placing_ = true;
   }
   for (; placed_ < entered_; ++placed_) {
     const TTransactionRec& lot = Lot(placed_);
-    if (IsDisposal(lot.TransType)) continue;
-    (lot.TransType == 'N' ? consolidated_ : units_).Insert(placed_, lot.Number, lot.Price);
+    if (!IsLot(lot.TransType)) continue;
+    units_.Insert(placed_, lot.Number, lot.Price);
     costs_.Insert(placed_, lot.Total);
   }
 }
 
 double TShareTotalsLots::PurchaseValue() {
   Place();
-  return units_.WeightedSum() + consolidated_.WeightedSum();
+  return units_.WeightedSum();
 }
 
 void TShareTotalsLots::Sell(double kept) {
   Place();
   units_.Shrink(kept);
-  consolidated_.Shrink(kept);
   costs_.Shrink(kept);
 }
 
 void TShareTotalsLots::Consolidate(double date, double factor) {
+  consolidations_.push_back({entered_, date, factor});
+  if (factor == 1) return;
   // The lots of the consolidation's own day keep their units: they are
   // taken out while the factor applies and put back as they were.
   Place();
@@ -66,7 +69,7 @@ const TTransactionRec* TShareTotalsLots::EarliestHeld() {
   Place();
   for (; earliest_ < entered_; ++earliest_) {
     const TTransactionRec& lot = Lot(earliest_);
-    if (HasUnits(earliest_) && lot.DateSerial >= kAnyDate) return &lot;
+    if (units_.Holds(earliest_) && lot.DateSerial >= kAnyDate) return &lot;
   }
   return nullptr;
 }
@@ -76,13 +79,30 @@ void TShareTotalsLots::Finish() {
   for (std::size_t k = 0; k < entered_; ++k) {
     TTransactionRec& lot = Lot(k);
     if (IsDisposal(lot.TransType)) continue;
-    if (!placing_) {
+    if (!IsLot(lot.TransType)) {
+      lot.RemainingNumber = lot.RemainingTotal = 0;
+    } else if (placing_) {
+      lot.RemainingNumber = units_.Value(k);
+      lot.RemainingTotal = costs_.Value(k);
+    } else {
       lot.RemainingNumber = lot.Number;
       lot.RemainingTotal = lot.Total;
-      continue;
     }
-    lot.RemainingNumber = units_.Holds(k) ? units_.Value(k) : consolidated_.Value(k);
-    lot.RemainingTotal = costs_.Value(k);
+  }
+  ScaleNumbers();
+}
+
+// Going back from the last transaction, each takes the factors of the
+// consolidations after its day.
+void TShareTotalsLots::ScaleNumbers() {
+  double factor = 1;
+  auto later = consolidations_.rbegin();
+  for (std::size_t k = entered_; k-- > 0;) {
+    TTransactionRec& t = Lot(k);
+    for (; later != consolidations_.rend() && later->position > k && later->date > t.DateSerial;
+         ++later)
+      factor *= later->factor;
+    t.ScaledNumber *= factor;
   }
 }
 

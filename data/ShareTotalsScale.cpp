@@ -19,6 +19,7 @@ void TShareTotalsScale::Reset(std::size_t positions) {
   smallest_.clear();
   smallest_.reserve(positions);
   factor_ = 1;
+  weightFactor_ = 1;
   weighted_ = 0;
   count_ = 0;
   scaling_ = 0;
@@ -26,9 +27,9 @@ void TShareTotalsScale::Reset(std::size_t positions) {
 
 void TShareTotalsScale::Insert(std::size_t k, double value, double weight) {
   Slot& slot = slots_[k];
-  slot = {value / factor_, weight, value, scaling_, slot.stamp + 1, true};
+  slot = {value / factor_, weight / weightFactor_, value, scaling_, slot.stamp + 1, true};
   ++count_;
-  weighted_ += weight * slot.share;
+  weighted_ += slot.weight * slot.share;
   smallest_.push_back({slot.share, k, slot.stamp});
   std::push_heap(smallest_.begin(), smallest_.end(), std::greater<>());
 }
@@ -45,6 +46,7 @@ void TShareTotalsScale::Remove(std::size_t k) {
 void TShareTotalsScale::Multiply(double factor) {
   if (factor == 1) return;
   ++scaling_;
+  weightFactor_ /= factor;
   if (factor > 0 && std::isfinite(factor)) {
     factor_ *= factor;
     KeepFactorInRange();
@@ -78,16 +80,22 @@ void TShareTotalsScale::Rebase(double factor) {
     if (!IsCurrent(entry)) continue;
     Slot& slot = slots_[entry.position];
     slot.share *= scale;
+    slot.weight *= weightFactor_;
     weighted_ += slot.weight * slot.share;
     smallest_[current++] = {slot.share, entry.position, entry.stamp};
   }
   smallest_.resize(current);
   std::make_heap(smallest_.begin(), smallest_.end(), std::greater<>());
   factor_ = 1;
+  weightFactor_ = 1;
 }
 
 void TShareTotalsScale::KeepFactorInRange() {
-  if (factor_ < kSmallestFactor || factor_ > kLargestFactor) Rebase(1);
+  const auto outOfRange = [](double factor) {
+    const double size = std::fabs(factor);
+    return size < kSmallestFactor || size > kLargestFactor;
+  };
+  if (outOfRange(factor_) || outOfRange(weightFactor_)) Rebase(1);
 }
 
 void TShareTotalsScale::Clear() {
@@ -98,6 +106,7 @@ void TShareTotalsScale::Clear() {
   }
   smallest_.clear();
   factor_ = 1;
+  weightFactor_ = 1;
   weighted_ = 0;
   count_ = 0;
 }

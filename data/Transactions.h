@@ -45,9 +45,13 @@ struct TTransactionRec {
   double Gain = 0;             // realised gain of a sale
   double RemainingNumber = 0;  // units of this lot still held
   double RemainingTotal = 0;   // cost of this lot still held
-  int BankState = 0;           // bank-posting state
-  std::string DateText;        // date made
-  std::string BankDateText;    // date of the bank entry
+  // The units the transaction added to the holding (for a consolidation,
+  // those no earlier lot turned into), in the units of the holding after
+  // the later consolidations; the dividend yields weigh lots with it.
+  double ScaledNumber = 0;
+  int BankState = 0;         // bank-posting state
+  std::string DateText;      // date made
+  std::string BankDateText;  // date of the bank entry
   std::string Reference;
   std::string OtherName;  // for a name change: the name before it
   std::string OtherCode;  // for a name change: the code before it

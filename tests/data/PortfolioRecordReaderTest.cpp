@@ -114,7 +114,8 @@ TEST(PortfolioRecordReader, TransactionsOfEveryShapeReadAsWritten) {
   TTransactionRec stale = withShape([&shapes](TTransactionRec& t) {
     for (const auto& shape : shapes) shape(t);
   });
-  stale.Gain = stale.RemainingNumber = stale.RemainingTotal = 1;  // working fields
+  stale.Gain = stale.RemainingNumber = stale.RemainingTotal = stale.ScaledNumber =
+      1;  // working fields
   for (const auto& shape : shapes)
     ExpectReadAsWritten(withShape(shape), stale, WriteTransactionRecord, ReadTransactionRecord);
 }

@@ -1,6 +1,7 @@
 // ComputeAll set against a plain walk written here: every sale scales every
-// earlier lot one by one, every consolidation every earlier lot, and every
-// lot looks through all of its security's dividends. Slow and plainly
+// earlier lot one by one, every consolidation every earlier lot (its units
+// up, its price per unit down, its cost as it was), and every lot looks
+// through all of its security's dividends. Slow and plainly
 // right; the program's walk must give the same figures on generated
 // portfolios whose transactions crowd onto a few securities.
 #include <gtest/gtest.h>
@@ -22,14 +23,18 @@ namespace tw {
 namespace {
 
 constexpr double kUsedUp = 0.0001;
+constexpr double kNoHolding = 0.0005;  // units
 constexpr double kDaysPerYear = 365.25;
 
 struct RefLot {
   int record;
   const TTransactionRec* t;
   double units;  // left of the lot
+  double price;  // per unit, as the consolidations since left it
   double cost;
   bool held;  // not used up
+  // The units it added, in those of the last consolidation.
+  double scaledNumber;
   double gain = 0;
   bool IsSale() const { return t->TransType == 'S'; }
 };
@@ -55,7 +60,7 @@ void Sale(RefSecurity& r, RefLot& sale, double from) {
   for (RefLot& lot : r.lots) {
     if (lot.IsSale()) continue;
     if (lot.held && inPeriod) {
-      r.disposalValue += lot.t->Price * lot.units * sold / r.holding;
+      r.disposalValue += lot.price * lot.units * sold / r.holding;
       const double date = lot.t->DateSerial;
       if (date > 0 && (r.firstSold == 0 || date < r.firstSold)) r.firstSold = date;
     }
@@ -74,12 +79,21 @@ void Sale(RefSecurity& r, RefLot& sale, double from) {
   r.holding -= sold;
 }
 
-void Consolidation(RefSecurity& r, const TTransactionRec& t) {
+// The consolidation itself is no lot: it adds units only when nothing was
+// held.
+void Consolidation(RefSecurity& r, RefLot& consolidation) {
+  const TTransactionRec& t = *consolidation.t;
   const double factor = r.holding != 0 ? t.Number / r.holding : 0;
   for (RefLot& lot : r.lots) {
-    if (factor != 0 && !lot.IsSale() && lot.t->TransType != 'N' && lot.t->DateSerial < t.DateSerial)
-      lot.units *= factor;
+    if (factor == 0 || lot.t->DateSerial >= t.DateSerial) continue;
+    lot.scaledNumber *= factor;
+    if (lot.IsSale() || lot.t->TransType == 'N') continue;
+    lot.units *= factor;
+    lot.price /= factor;
   }
+  consolidation.units = consolidation.cost = 0;
+  consolidation.held = false;
+  consolidation.scaledNumber = factor != 0 ? 0 : t.Number - r.holding;
   r.holding = t.Number;
 }
 
@@ -90,18 +104,18 @@ RefSecurity Walk(const TPortfolio& p, const std::vector<int>& records, const THo
   for (int record : records) {
     const TTransactionRec& t = p.Transactions.Rec(record);
     if (t.DateSerial > dates.Limit) break;
-    RefLot lot{record, &t, t.Number, t.Total, t.TransType != 'S'};
+    RefLot lot{record, &t, t.Number, t.Price, t.Total, t.TransType != 'S', t.Number};
     if (lot.IsSale()) {
       Sale(r, lot, dates.From);
     } else if (t.TransType == 'N') {
-      Consolidation(r, t);
+      Consolidation(r, lot);
     } else {
       r.holding += t.Number;
       r.bookCost += t.Total;
     }
     r.lots.push_back(lot);
   }
-  if (std::fabs(r.holding) < 0.0005) r.holding = 0;
+  if (std::fabs(r.holding) < kNoHolding) r.holding = 0;
   for (const RefLot& lot : r.lots) {
     if (lot.held) {
       r.firstHeld = lot.t->DateSerial;
@@ -120,7 +134,7 @@ void AddYieldFlows(RefSecurity& r, const std::vector<const TDividendRec*>& divid
   for (const RefLot& lot : r.lots)
     if (lot.t->DateSerial <= valuation) taken.push_back(&lot);
   if (sold && std::none_of(taken.begin(), taken.end(), [](auto* l) { return l->IsSale(); })) return;
-  const auto units = [sold](const RefLot& l) { return sold ? l.t->Number - l.units : l.units; };
+  const auto units = [sold](const RefLot& l) { return sold ? l.scaledNumber - l.units : l.units; };
   const auto cost = [sold](const RefLot& l) { return sold ? l.t->Total - l.cost : l.cost; };
   double R = 0, C = 0, N = 0, T = 0;
   for (const RefLot* lot : taken) {
@@ -128,7 +142,7 @@ void AddYieldFlows(RefSecurity& r, const std::vector<const TDividendRec*>& divid
       R += units(*lot);
       C += cost(*lot);
     }
-    N += lot->t->Number;
+    N += lot->scaledNumber;
     T += lot->t->Total;
   }
   double& earned = sold ? r.soldDividends : r.heldDividends;
@@ -143,15 +157,16 @@ void AddYieldFlows(RefSecurity& r, const std::vector<const TDividendRec*>& divid
     for (const TDividendRec* d : dividends) {
       if (d->DateSerial <= start || d->DateSerial > end) continue;
       paid += d->Gross();
-      if (N > 0) earned += d->Gross() * R / N;
+      if (N > kNoHolding) earned += d->Gross() * R / N;
     }
     const double years = std::max(end - date, 0.0) / kDaysPerYear;
     if (C > 0.001) flows.push_back({C, years, T > 0 && years > 0 ? paid / T / years : 0});
     if (!lot.IsSale()) {
-      R = lot.t->TransType == 'C' ? (N > 0 ? (N - lot.t->Number) * R / N : 0) : R - units(lot);
+      R = lot.t->TransType == 'C' ? (N > kNoHolding ? (N - lot.scaledNumber) * R / N : 0)
+                                  : R - units(lot);
       C -= cost(lot);
     }
-    N -= lot.t->Number;
+    N -= lot.scaledNumber;
     T -= lot.t->Total;
     end = date;
   }
@@ -214,6 +229,7 @@ void CompareWithReference(TPortfolio& p, const THoldingDates& dates, Comparison&
     for (const RefLot& lot : r.lots) {
       c.Check("remaining number", lot.record, lot.t->RemainingNumber, lot.units);
       c.Check("remaining total", lot.record, lot.t->RemainingTotal, lot.cost);
+      c.Check("scaled number", lot.record, lot.t->ScaledNumber, lot.scaledNumber);
       c.Check("gain", lot.record, lot.t->Gain, lot.gain);
     }
     c.Check("holding", n, s.Holding, r.holding);
@@ -277,16 +293,18 @@ double PlainCompoundReturn(const std::vector<TReturnFlow>& flows, double value) 
   if (amounts <= 0.001 || value <= 0.001 || simple == 0) return 0;
   const auto error = [&](double rate) {
     double grown = 0;
-    for (const TReturnFlow& flow : flows) grown += flow.Amount * PowerOf(1 + rate / 100, flow.Years);
+    for (const TReturnFlow& flow : flows)
+      grown += flow.Amount * PowerOf(1 + rate / 100, flow.Years);
     return value - grown;
   };
   double rate = simple, previousRate = 0, previousError = 0;
   for (int trial = 1;; ++trial) {
     const double e = error(rate);
     if (std::fabs(e / value) < 0.00001 || trial == 51) break;
-    const double next = trial == 1            ? simple / 2
-                        : e != previousError ? rate - (rate - previousRate) * e / (e - previousError)
-                                             : rate;
+    const double next = trial == 1 ? simple / 2
+                        : e != previousError
+                            ? rate - (rate - previousRate) * e / (e - previousError)
+                            : rate;
     if (!std::isfinite(next) || std::fabs(next) > 9999900) break;
     previousRate = rate;
     previousError = e;

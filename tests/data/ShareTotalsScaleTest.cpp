@@ -1,6 +1,7 @@
 // The running factor of the holding walk's lots against plain values
 // multiplied one by one, over random runs of inserts, removals, sales and
-// consolidations: among them factors that turn the order of the values,
+// consolidations (which keep each value's weighted worth): among them
+// factors that turn the order of the values,
 // sales of everything, and in extreme runs factors and values that take the
 // common factor out of its range.
 #include <gtest/gtest.h>
@@ -94,19 +95,22 @@ class RandomRun {
     largest_ *= kept;
     ForgetLargestWhenEmpty();
   }
-  // A factor that would take a value held past the range of doubles
-  // becomes a small one.
+  // A factor that would take a value or a weight held past the range of
+  // doubles becomes a small one. The weights go the other way, so that
+  // weight * value stays.
   void Multiply(double factor) {
+    const auto outOfRange = [](double x) { return x != 0 && (x < 1e-200 || x > 1e200); };
     for (const Plain& p : plain_) {
-      const double value = std::fabs(p.value * factor);
-      if (p.held && value != 0 && (value < 1e-200 || value > 1e200)) factor = 2;
+      if (p.held &&
+          (outOfRange(std::fabs(p.value * factor)) || outOfRange(std::fabs(p.weight / factor))))
+        factor = 2;
     }
     scale_.Multiply(factor);
     for (Plain& p : plain_) {
       p.value *= factor;
+      p.weight /= factor;
       p.scaled = true;
     }
-    largest_ *= std::fabs(factor);
   }
 
   void ForgetLargestWhenEmpty() {

@@ -166,6 +166,80 @@ TEST(ShareTotals, SaleFiguresAndAverages) {
   EXPECT_EQ(s.TransactionCount, 3);
 }
 
+// A consolidation changes the units of the lots before it, never their
+// purchase value: the disposals after it are bought at the price per new
+// unit, and the lots' units add up to the holding.
+struct ConsolidationCase {
+  const char* name;
+  std::vector<Deal> deals;
+  const char* from;  // of the sale figures
+  double holding;
+  double soldNumber;
+  double soldBuyPrice;
+  double averagePrice;
+};
+
+class ConsolidationTest : public testing::TestWithParam<ConsolidationCase> {};
+
+TEST_P(ConsolidationTest, LotsKeepTheirPurchaseValue) {
+  const ConsolidationCase& c = GetParam();
+  Walked w(c.deals, {.From = DateTextToSerial(c.from)});
+  const TSecurityRec& s = w.security();
+  EXPECT_NEAR(s.Holding, c.holding, 1e-9);
+  EXPECT_NEAR(s.SoldNumber, c.soldNumber, 1e-9);
+  EXPECT_NEAR(s.SoldBuyPrice, c.soldBuyPrice, 1e-9);
+  EXPECT_NEAR(s.AveragePrice, c.averagePrice, 1e-9);
+  double units = 0;
+  for (int n = 1; n <= w.p.Transactions.Count(); ++n) {
+    const TTransactionRec& t = w.deal(n);
+    if (t.TransType == 'N') EXPECT_EQ(t.RemainingNumber, 0) << "a consolidation is no lot";
+    if (t.TransType != 'S') units += t.RemainingNumber;
+  }
+  EXPECT_NEAR(units, s.Holding, 1e-9) << "the lots' units";
+}
+
+// The purchase value of the 6,500 shares held before the last sale:
+// 65,000 bought for 744,350, less 15,000 of them sold, then 1,500 new.
+const double kKestlewickValue = 744350.0 * 50 / 65 + 1500 * 182.50;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConsolidationTest,
+    testing::Values(
+        ConsolidationCase{
+            "OneForTenBetweenSales",
+            {{.date = "07Oct11", .number = 40000, .price = 7.99, .total = 3196},
+             {.date = "19Jun13", .number = 25000, .price = 16.99, .total = 4247.50},
+             {.code = 'S', .date = "04Feb15", .number = -15000, .price = 20, .total = -3000},
+             {.code = 'N', .date = "09May16", .number = 5000},
+             {.date = "12Sep17", .number = 1500, .price = 182.50, .total = 2737.50},
+             {.code = 'S', .date = "03Mar21", .number = -2000, .price = 194.25, .total = -3885}},
+            "06Apr20",
+            4500,
+            2000,
+            kKestlewickValue / 6500,
+            kKestlewickValue / 6500},
+        ConsolidationCase{"TwoForOneBeforeASale",
+                          {{.date = "01Mar13", .number = 100, .price = 200, .total = 200},
+                           {.code = 'N', .date = "01Apr13", .number = 200},
+                           {.code = 'S', .date = "01May13", .number = -50, .total = -60}},
+                          "01Jan13",
+                          150,
+                          50,
+                          100,
+                          100},
+        // Only the sale inside the period counts, at the price per new unit.
+        ConsolidationCase{"OneForTenWithASaleBeforeThePeriod",
+                          {{.date = "01Jan12", .number = 1000, .price = 50, .total = 500},
+                           {.code = 'S', .date = "01Jun12", .number = -200, .total = -120},
+                           {.code = 'N', .date = "01Jan13", .number = 80},
+                           {.code = 'S', .date = "01Jun13", .number = -40, .total = -250}},
+                          "01Jan13",
+                          40,
+                          40,
+                          500,
+                          500}),
+    [](const testing::TestParamInfo<ConsolidationCase>& info) { return info.param.name; });
+
 TEST(ShareTotals, SellingEverythingLeavesNoFirstPurchaseDate) {
   Walked w({kBuy, {.code = 'S', .date = "02Apr13", .number = -100, .total = -250}});
   EXPECT_EQ(w.security().HoldingFirstBought, "       ");
@@ -375,6 +449,36 @@ TEST(ShareTotalsYields, HeldAndSoldDividendYields) {
   EXPECT_EQ(sold.Securities.Rec(1).HeldDividendYield, 0);
 }
 
+// The same dividend after a consolidation of the units bought: all of it
+// belongs to the units held, and then to the units sold.
+TEST(ShareTotalsYields, ConsolidatedUnitsEarnAsTheUnitsTheyReplaced) {
+  const double expected = 5 * 365.25 / 366;
+  const std::vector<Deal> bought{
+      {.date = "01Jan12", .number = 100, .price = 100, .total = 100},
+      {.code = 'N', .date = "01Mar12", .number = 10},
+  };
+  TPortfolio held;
+  AddSecurity(held, "Shell", "", 100);
+  for (const Deal& deal : bought) AddTransaction(held, deal);
+  test::AddDividend(held, 1, "01Jul12", 5);
+  held.PriceDate = "01Jan13";
+  held.RebuildDateOrder();
+  TShareTotals(held).ComputeAll(THoldingDates{});
+  EXPECT_NEAR(held.Securities.Rec(1).HeldDividends, 5, 1e-9);
+  EXPECT_NEAR(held.Securities.Rec(1).HeldDividendYield, expected, 1e-9);
+
+  TPortfolio sold;
+  AddSecurity(sold, "Shell", "", 100);
+  for (const Deal& deal : bought) AddTransaction(sold, deal);
+  AddTransaction(sold, {.code = 'S', .date = "01Jan13", .number = -10, .total = -120});
+  test::AddDividend(sold, 1, "01Jul12", 5);
+  sold.PriceDate = "01Jan13";
+  sold.RebuildDateOrder();
+  TShareTotals(sold).ComputeAll(THoldingDates{});
+  EXPECT_NEAR(sold.Securities.Rec(1).SoldDividends, 5, 1e-9);
+  EXPECT_NEAR(sold.Securities.Rec(1).SoldDividendYield, expected, 1e-9);
+}
+
 // One purchase and 2,500 daily dividends of 1.00 from 30 days before it:
 // only those from the day of the purchase to the price date count.
 TEST(ShareTotalsYields, ManyDividendsOnOnePurchase) {
@@ -399,11 +503,11 @@ TEST(ShareTotalsReturnsMath, ReturnsSearchedTogetherAreThoseSearchedAlone) {
     return std::uniform_real_distribution<double>(low, high)(random);
   };
   std::vector<std::vector<TReturnFlow>> flows = {
-      {},                                   // nothing in
-      {{.Amount = 0, .Years = 2}},          // no money in but a value
-      {{.Amount = 100, .Years = 0.001}},    // a loss beyond the limit
-      {{.Amount = 100, .Years = 0}},        // no time
-      {{.Amount = 100, .Years = 4}},        // the closed form
+      {},                                 // nothing in
+      {{.Amount = 0, .Years = 2}},        // no money in but a value
+      {{.Amount = 100, .Years = 0.001}},  // a loss beyond the limit
+      {{.Amount = 100, .Years = 0}},      // no time
+      {{.Amount = 100, .Years = 4}},      // the closed form
       {{.Amount = 50, .Years = 3}, {.Amount = 70, .Years = 3}, {.Amount = 20, .Years = 1}}};
   std::vector<double> values = {5, 5, 1, 150, 146.41, 0};
   for (int n = 0; n < 300; ++n) {

@@ -1,9 +1,10 @@
 // The Portfolio reports as data: each folder under tests/data/reports is
 // one case, its choices.txt ("key=value" lines) naming the report, the
-// Portfolio it is built from ("shared" or "kinds", tests/reports/
-// ReportFixtures.h, or "empty") and the choices and options that differ from the
-// presets; expected.txt and expected.csv are the report's fixed-width and
-// comma-separated exports (support/GoldenCases.h runs every folder).
+// Portfolio it is built from ("shared", "kinds" or "consolidation",
+// tests/reports/ReportFixtures.h, or "empty") and the choices and options
+// that differ from the presets; expected.txt and expected.csv are the
+// report's fixed-width and comma-separated exports (support/GoldenCases.h
+// runs every folder).
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -13,8 +14,8 @@
 #include "data/PortfolioTestSupport.h"
 #include "reports/AssocFilesReport.h"
 #include "reports/CurrentSummaryReport.h"
-#include "reports/HistoricSummaryReport.h"
 #include "reports/DividendsReport.h"
+#include "reports/HistoricSummaryReport.h"
 #include "reports/InstrumentsReport.h"
 #include "reports/ReportFixtures.h"
 #include "reports/SecuritiesReport.h"
@@ -147,6 +148,8 @@ TEST_P(PortReportsGolden, TextAndCsvExportsMatch) {
     test::MakeKindsPortfolio(p);
   else if (portfolio == "shared")
     test::MakeSharedPortfolio(p, banks_.path());
+  else if (portfolio == "consolidation")
+    test::MakeConsolidationPortfolio(p);
   const TPortReportOptions options{c.Number("ValueDigits", 6), c.Number("NameChars", 16),
                                    "20Oct14"};
   TReportContent content;

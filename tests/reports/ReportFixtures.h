@@ -1,8 +1,9 @@
 #pragma once
 // The Portfolios that the report tests share, made in memory: "shared",
 // four securities whose figures were worked by hand (see the golden
-// cases), and "kinds", one record of every other transaction kind for the
-// cell rules. Their Bank files are written into the Banks folder given.
+// cases), "kinds", one record of every other transaction kind for the
+// cell rules, and "consolidation", a holding consolidated between sales. Their Bank files are
+// written into the Banks folder given.
 #include <filesystem>
 #include <string>
 
@@ -166,6 +167,23 @@ inline void MakeKindsPortfolio(TPortfolio& p) {
   p.Transactions.Rec(AddTransaction(p, {yew, 'B', "01Oct14", 50, 42, 21.50})).TransferDate =
       "01Oct14";
   AddTransaction(p, {odd, 'B', "01Nov14", 10, 10, 100.00});
+  Finish(p);
+}
+
+// Kestlewick Mining, in pence: 65,000 shares bought, 15,000 sold, the rest
+// consolidated 1 for 10, 1,500 more bought and 2,000 sold in 2020/21. The
+// shares sold then were bought at 130.204 each (846,326.92 for the 6,500
+// held before the sale).
+inline void MakeConsolidationPortfolio(TPortfolio& p) {
+  p.Clear();
+  p.PriceDate = "30Sep21";
+  const int mine = AddPricedSecurity(p, "Kestlewick Mining", kShareType, 100, 201.50);
+  AddTransaction(p, {mine, 'B', "07Oct11", 40000, 7.99, 3208.95});
+  AddTransaction(p, {mine, 'B', "19Jun13", 25000, 16.99, 4259.45});
+  AddTransaction(p, {mine, 'S', "04Feb15", -15000, 21.40, -3198.05});
+  AddTransaction(p, {mine, 'N', "09May16", 5000, 0, 0});
+  AddTransaction(p, {mine, 'B', "12Sep17", 1500, 182.50, 2749.45});
+  AddTransaction(p, {mine, 'S', "03Mar21", -2000, 194.25, -3873.05});
   Finish(p);
 }
 
