@@ -15,6 +15,9 @@
 #include "core/OptOperation.h"
 #include "core/PathUtils.h"
 #include "core/RecentFiles.h"
+#include "core/SafeFile.h"
+#include "core/SafeSave.h"
+#include "core/TemporaryKept.h"
 #include "core/TextCompare.h"
 #include "core/TrashFailure.h"
 #include "core/WindowTags.h"
@@ -210,6 +213,8 @@ bool TCurrentFiles::LoadFileOfKind(int kind, const std::string& path, bool askWh
     ReloadAll = true;
     gen_.AddRecentFile(kind, path);
     TellController(kind);
+    if (auto kept = RemoveStaleTemporaries(path, BackupPathFor(kind, path)))
+      TellTemporaryKept(*kept);
   } else {
     // The file open before, if any, stays open with its windows, unchanged.
     if (before.Loaded)
@@ -292,6 +297,9 @@ bool TCurrentFiles::UseMatchingFiles() {
 
 bool TCurrentFiles::OpenMatchingFile(int kind) {
   if (!UseMatchingFiles() || (kind != fkPortfolio && kind != fkCompanies)) return false;
+  // What was read of a file of another kind or a damaged one has no name
+  // of its own; a file made for "corrupt" would be saved at once.
+  if (Current(kind).Name == kCorruptName) return false;
   // A name the data files cannot spell exactly (shown with "?") names no
   // other file; the "same name" would be another file, made up.
   const std::string& ownPath = Current(kind).Path;

@@ -54,8 +54,10 @@ class TCurrentFiles : public TLoadPassHost {
   // file that was read in part may be opened all the same under the name
   // "corrupt" in the kind's normal folder (so that saving it never
   // overwrites what it came from), holding the records read whole before
-  // the damage. Opening never writes the file or its backup. An ".ac4"
-  // Portfolio goes to Save As at once.
+  // the damage. Opening never writes the file or its backup; it removes the
+  // temporaries that a save of them, stopped part-way, left beside them
+  // (telling only of one that cannot be removed). An ".ac4" Portfolio goes
+  // to Save As at once.
   bool LoadFileOfKind(int kind, const std::string& path, bool askWhenCorrupt);
   // Why the last load failed; Ok after one that loaded (and after a quiet
   // load that the save question cancelled).
@@ -63,8 +65,9 @@ class TCurrentFiles : public TLoadPassHost {
   // For kind 1 or 2, when matching files are used: makes the other kind's
   // file of the same name current, loading it from the other kind's normal
   // folder or, for a Portfolio, creating it with the Portfolio's securities
-  // and saving it (the Portfolio too, only when it is modified). True when
-  // the other kind's file of that name is current afterwards.
+  // and saving it (the Portfolio too, only when it is modified). Nothing
+  // for a file opened as "corrupt", which matches no other. True when the
+  // other kind's file of that name is current afterwards.
   bool OpenMatchingFile(int kind);
   // Opens the window of the kind chosen in the options, unless suppressed,
   // nothing of the kind is loaded, or (without AlwaysOpenWindow) a window

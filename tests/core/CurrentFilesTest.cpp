@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <map>
+#include <set>
 
 #include "GenSwitchTestSupport.h"
 #include "core/CurrentFiles.h"
 #include "core/DiscNames.h"
 #include "core/FileFilters.h"
+#include "core/FileKinds.h"
 #include "core/WindowTags.h"
 
 namespace tw {
@@ -170,6 +174,53 @@ TEST(CurrentFiles, ACorruptFileAnsweredYesOpensAsCorruptAndSavesOnlyThroughSaveA
   EXPECT_EQ(env.port.fileRequests[0].question, FileQuestion::SaveAs);
   EXPECT_EQ(test::ReadBytes(bad), "not a portfolio");
   EXPECT_TRUE(env.mainForm.released.empty());
+}
+
+// Every file in the tree, with its contents.
+std::map<fs::path, std::string> FilesUnder(const fs::path& root) {
+  std::map<fs::path, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    if (entry.is_regular_file()) files[entry.path()] = test::ReadBytes(entry.path());
+  return files;
+}
+
+// What was read of a file of another kind has no name of its own: no
+// matching file is made, saved or opened for it.
+TEST(CurrentFiles, AFileContinuedAsCorruptMakesSavesAndOpensNoOtherFile) {
+  for (const int kind : {fkPortfolio, fkCompanies}) {
+    GenSwitchEnv env;
+    const fs::path bad = env.Normal(kind, "Smith" + DottedExtension(kind));
+    test::WriteBytes(bad, "a text file renamed");
+    GenSwitchEnv::PutFile(fkPortfolio, env.Normal(fkPortfolio, "corrupt.ac7"), "unrelated");
+    const auto before = FilesUnder(env.root.path());
+
+    env.port.QueueAnswer(mrYes);
+    EXPECT_TRUE(env.gen.Files.OpenFile(kind, bad.string())) << kind;
+    EXPECT_EQ(Current(kind).Name, "corrupt") << kind;
+    EXPECT_EQ(FilesUnder(env.root.path()), before) << kind;
+    EXPECT_FALSE(Current(fkPortfolio + fkCompanies - kind).Loaded) << kind;
+    EXPECT_EQ(env.port.messages.size(), 1u) << kind;
+  }
+}
+
+// What a save stopped part-way left beside a file and its backup goes when
+// the file is next opened; a temporary of another file stays.
+TEST(CurrentFiles, OpeningAFileRemovesWhatAStoppedSaveLeftBesideIt) {
+  GenSwitchEnv env;
+  const fs::path bank = env.Normal(fkBank, "Current.ba3");
+  GenSwitchEnv::PutFile(fkBank, bank, "entries");
+  for (const char* name :
+       {"Current.ba3.k3x9q0ab.tmp", "Current.bax.00000000.tmp", "Other.ba3.k3x9q0ab.tmp"}) {
+    const fs::path left = bank.parent_path() / name;
+    test::WriteBytes(left, "left");
+    fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  }
+  EXPECT_TRUE(env.gen.Files.OpenFile(fkBank, bank.string()));
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(bank.parent_path()))
+    names.insert(entry.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{"Current.ba3", "Other.ba3.k3x9q0ab.tmp"}));
+  EXPECT_TRUE(env.port.messages.empty());
 }
 
 TEST(CurrentFiles, ACorruptFileAnsweredNoReleasesTheKindsWindows) {
