@@ -14,6 +14,7 @@
 #include "core/OptDownload.h"
 #include "core/PathUtils.h"
 #include "core/SafeFile.h"
+#include "core/TemporaryKept.h"
 #include "data/PriceDataList.h"
 
 namespace tw {
@@ -71,6 +72,9 @@ void TDownloadList::SetFileName(int n) {
   if (!listFileName_.empty()) {
     ForceFolders(fs::path(listFileName_).parent_path().string());
     CopyInstalledList(listFileName_);
+    // What a reordering stopped part-way left beside the list goes now.
+    if (auto kept = RemoveStaleTemporaries(listFileName_); kept && !GenSwitch().InIdle)
+      TellTemporaryKept(*kept);
   }
   Open();
 }

@@ -50,7 +50,9 @@ class TDownloadList {
   void SelectSource(int n);
   // Closes the file and binds the list to source n's file in the source's
   // folder (created when missing). A list file installed with the program
-  // is copied there when the source has none yet. Then opens it.
+  // is copied there when the source has none yet. The temporaries that a
+  // reordering stopped part-way left beside the list are removed (only one
+  // that cannot be is told of). Then opens it.
   void SetFileName(int n);
   // Opens the list file (creating it with an empty header when it is
   // missing or holds no record); true at once when it is open. False,

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "DownloadListTestSupport.h"
 #include "core/FileOps.h"
@@ -522,6 +524,24 @@ TEST_F(DownloadListFaultTest, AReorderingFailedOrStoppedAtAnyCallKeepsEveryEntry
       }
     }
   }
+}
+
+// A reordering stopped part-way leaves its new list beside the list; the
+// next run removes it when it binds the list, and nothing else.
+TEST_F(DownloadListFaultTest, BindingTheListRemovesWhatAStoppedReorderingLeft) {
+  WriteList(Code(kEntries));
+  const fs::path folder = fs::path(ListPath()).parent_path();
+  for (const char* name : {"prices.ms3.k3x9q0ab.tmp", "prices.ms3.tmp", "other.ms3.k3x9q0ab.tmp"}) {
+    WriteBytes(folder / name, "left");
+    fs::last_write_time(folder / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  }
+  TDownloadList list;
+  list.SelectSource(1);
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  EXPECT_EQ(names,
+            (std::set<std::string>{"prices.ms3", "prices.ms3.tmp", "other.ms3.k3x9q0ab.tmp"}));
+  EXPECT_TRUE(ui_.messages.empty());
 }
 
 // Another instance on the same file sees the list the last reordering
