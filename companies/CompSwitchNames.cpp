@@ -1,6 +1,4 @@
 // Adding a name to a Companies file and reading a price of the loaded one.
-#include <algorithm>
-#include <cmath>
 
 #include "companies/CompSwitch.h"
 #include "core/CurrentFile.h"
@@ -13,14 +11,6 @@
 namespace tw {
 
 namespace {
-
-// Stored prices of a new name keep at least one decimal place; a small
-// typical value gets as many more as its digits leave room for.
-int32_t NewNameExponent(double typicalValue) {
-  const int32_t exponent =
-      typicalValue > 0 ? 3 - static_cast<int32_t>(std::trunc(std::log10(typicalValue))) : 1;
-  return std::clamp(exponent, 1, kHighestExponent);
-}
 
 bool NameMatches(const TDatePricesName& record, const std::string& name, const std::string& code) {
   if (MiscDown.UpdateByCode && !code.empty()) return SameText(record.Code, code);
@@ -51,10 +41,7 @@ bool TCompSwitch::AddNameToCompaniesFile(const std::string& file, const std::str
     TaskMsgDlg("Companies File Full", "File is full.", true, MsgKind::Warning, mbOK);
     return false;
   }
-  companies_.AddName(name, {}, typicalValue);
-  TDatePricesName& record = table.Names[table.NameCount];
-  record.PriceExponent = NewNameExponent(typicalValue);
-  record.PriceScale = ScaleOfExponent(record.PriceExponent);
+  if (!companies_.AddValueName(name, typicalValue)) return false;
   return gen_.Saver.SaveFile(fkCompanies);
 }
 

@@ -89,7 +89,8 @@ class TCompanies {
   // --- Names of the loaded file. Each does nothing unless a Companies file
   // is loaded; a change marks the file modified and follows in NamesIndex.
   // Adds a name last in both orders, with a price scale that suits the
-  // typical price; refused for a name the file holds and for a full file.
+  // typical price; refused for a blank name, a name the file holds and
+  // for a full file.
   void AddName(const std::string& name, const std::string& code, double price);
   // Callers test HasName(newName, oldName) first.
   void RenameName(const std::string& oldName, const std::string& newName);
@@ -108,6 +109,13 @@ class TCompanies {
   bool HasCode(std::string_view code, int record) const;
   // The price exponent that AddName gives a typical price.
   static int32_t PriceExponentFor(double price);
+  // Appends a name without a code for values such as a total, whose
+  // exponent is Trunc(log10 typicalValue) - 3 but never above -1 (-1 for
+  // no value): stored codes are tenths of the value or finer, and a larger
+  // value later lowers the exponent. The names index is not told (it is
+  // read again from the files). Refused, false, as AddName refuses.
+  bool AddValueName(const std::string& name, double typicalValue);
+  static int32_t ValueNameExponent(double typicalValue);
 
   // --- Other Companies files on disc, read without loading them.
   // NameList := the names of the file as a CompaniesListType asks; true.

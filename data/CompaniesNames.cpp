@@ -16,6 +16,11 @@ namespace {
 
 bool FileLoaded() { return Current(fkCompanies).Loaded; }
 
+// No name at all, or spaces only: such a row could never be found again.
+bool IsBlankName(std::string_view name) {
+  return name.find_first_not_of(' ') == std::string_view::npos;
+}
+
 std::string Cut(std::string_view text, std::size_t length) {
   return std::string(text.substr(0, length));
 }
@@ -30,8 +35,27 @@ int32_t TCompanies::PriceExponentFor(double price) {
   return std::clamp(exponent, kLowestExponent, kHighestExponent);
 }
 
+int32_t TCompanies::ValueNameExponent(double typicalValue) {
+  const int32_t exponent =
+      typicalValue > 0 ? static_cast<int32_t>(std::trunc(std::log10(typicalValue))) - 3 : -1;
+  return std::clamp(exponent, kLowestExponent, int32_t{-1});
+}
+
+bool TCompanies::AddValueName(const std::string& name, double typicalValue) {
+  if (IsBlankName(name) || !FileLoaded() || HasName(name, {}) || Prices->NameCount >= kMaxNames)
+    return false;
+  AddNameSlot(Prices->NameCount + 1);
+  TDatePricesName& record = Prices->Names[Prices->NameCount];
+  record.Name = Cut(name, kNameChars);
+  record.PriceExponent = ValueNameExponent(typicalValue);
+  record.PriceScale = ScaleOfExponent(record.PriceExponent);
+  GenSwitch().FileModified(fkCompanies);
+  return true;
+}
+
 void TCompanies::AddName(const std::string& name, const std::string& code, double price) {
-  if (!FileLoaded() || HasName(name, {}) || Prices->NameCount >= kMaxNames) return;
+  if (IsBlankName(name) || !FileLoaded() || HasName(name, {}) || Prices->NameCount >= kMaxNames)
+    return;
   AddNameSlot(Prices->NameCount + 1);
   TDatePricesName& record = Prices->Names[Prices->NameCount];
   record.Name = Cut(name, kNameChars);

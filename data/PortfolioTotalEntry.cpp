@@ -65,7 +65,8 @@ int TotalEntryRecord(const std::string& path, bool show) {
                              "Do you want to add the Portfolio Total entry to that Companies file?",
                          false, MsgKind::Warning, mbYesNo) != mrYes)
     return 0;
-  companies.AddName(totalName, {}, kTotalScalePrice);
+  // As the Companies controller adds a total to a named file.
+  companies.AddValueName(totalName, kTotalScalePrice);
   return companies.IndexOfName(totalName);
 }
 

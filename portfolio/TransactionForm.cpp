@@ -149,7 +149,9 @@ TTransactionLabels TransactionLabelsOf(char letter, bool showNumber) {
 
 TTransactionForm::TTransactionForm(TPortfolio& portfolio) : portfolio_(portfolio) {
   UseMatchingFiles = [] { return TCurrentFiles::UseMatchingFiles(); };
-  OpenMatchingFile = [] { return GenSwitch().Files.OpenMatchingFile(fkPortfolio); };
+  // The Portfolio takes the transaction only after OK: it is not saved
+  // half-changed.
+  OpenMatchingFile = [] { return GenSwitch().Files.OpenMatchingFile(fkPortfolio, false); };
 }
 
 void TTransactionForm::Prepare(int mode, const TTransactionRec& record) {
@@ -261,9 +263,34 @@ void TTransactionForm::ChooseType(char letter) {
 
 void TTransactionForm::SecurityTextChanged(const std::string& text) {
   SecurityText = text;
-  Rec.Security = portfolio_.Securities.FindByName(text, std::string_view());
-  if (Rec.Security == 0) return;
-  Security = portfolio_.Securities.Rec(Rec.Security);
+  const TSecurities& securities = portfolio_.Securities;
+  // Securities of one name differ in their type: the one chosen from the
+  // list stays while the text names it.
+  const bool stillNamed = Rec.Security >= 1 && Rec.Security <= securities.Count() &&
+                          SameText(securities.Rec(Rec.Security).Name, text);
+  TakeSecurity(stillNamed ? Rec.Security : securities.FindByName(text, std::string_view()));
+}
+
+void TTransactionForm::ChooseSecurity(int pos) {
+  const TSecurities& securities = portfolio_.Securities;
+  if (pos < 1 || pos > securities.Count()) return;
+  const int record = securities.Order(1).At(pos);
+  SecurityText = securities.Rec(record).Name;
+  NewSecurity = false;
+  TakeSecurity(record);
+}
+
+int TTransactionForm::SecurityPos() const {
+  const TSecurities& securities = portfolio_.Securities;
+  for (int pos = 1; pos <= securities.Count(); ++pos)
+    if (securities.Order(1).At(pos) == Rec.Security) return pos;
+  return 0;
+}
+
+void TTransactionForm::TakeSecurity(int record) {
+  Rec.Security = record;
+  if (record == 0) return;
+  Security = portfolio_.Securities.Rec(record);
   LayOutAmounts();
   DefaultNumber();
   Amounts.CalcAmounts();
@@ -447,10 +474,10 @@ void TTransactionForm::Accept() {
   AcceptTransaction(Rec, Amounts, shown, shown.Bank || transferShown, MiscOper.ShowBankDate);
   if (Mode == imDelete) return;
   TSecurities& securities = portfolio_.Securities;
-  if (NewSecurity && securities.Count() < TSecurities::kCapacity) {
+  const bool added = NewSecurity && securities.Count() < TSecurities::kCapacity;
+  if (added) {
     securities.InsertSecurity(securities.Count() + 1);
     Rec.Security = securities.Count();
-    AddNameToCompanies();
   }
   if (Mode == imEdit && Rec.TransType == 'B') {
     TTransactions& transactions = portfolio_.Transactions;
@@ -468,6 +495,9 @@ void TTransactionForm::Accept() {
   if (portfolio_.PriceDate.empty()) portfolio_.PriceDate = Rec.DateText;
   if (Rec.Security >= 1 && Rec.Security <= securities.Count())
     securities.Rec(Rec.Security) = Security;
+  // A new matching Companies file starts with the Portfolio's names, so the
+  // new security is written, name and all, before the file is made.
+  if (added) AddNameToCompanies();
   if (Rec.LinkedFile.empty()) Rec.LinkedFile = "-";
   AskAssociateLinkedFile();
   if (NewSecurity) {

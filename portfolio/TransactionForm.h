@@ -127,6 +127,12 @@ class TTransactionForm {
   // file.
   void SecurityTextChanged(const std::string& text);
   void SecurityLeft(const std::string& text);
+  // An entry of the box's list (the securities' display order, from 1):
+  // that security, even when another has the same name; 0 none. A text
+  // that still reads its name keeps it.
+  void ChooseSecurity(int pos);
+  // The list position of the chosen security; 0 none.
+  int SecurityPos() const;
   void NamePicked(const std::string& name, const std::string& code);
   // A character typed into the box: the name counts as typed and the
   // picked code is forgotten.
@@ -161,6 +167,7 @@ class TTransactionForm {
  private:
   void LayOutAmounts();
   void DefaultNumber();
+  void TakeSecurity(int record);
   void AddNameToCompanies();
   // Offers to associate the linked file of the shown group.
   void AskAssociateLinkedFile();

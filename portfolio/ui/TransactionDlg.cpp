@@ -183,6 +183,14 @@ void TTransactionDlg::BuildFields() {
     LayOutForType();
     ShowAmounts();
   });
+  // An entry picked from the list is that security, whatever its name
+  // shares with another.
+  connect(security_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (loading_ || index < 0) return;
+    Form.ChooseSecurity(index + 1);
+    LayOutForType();
+    ShowAmounts();
+  });
   connect(security_->lineEdit(), &QLineEdit::textEdited, this, [this] { Form.NameTyped(); });
   connect(security_, &QComboBox::activated, this, [this] { Form.Typed = false; });
   connect(select_, &QPushButton::clicked, this, [this] { SelectName(); });
@@ -271,7 +279,7 @@ void TTransactionDlg::LoadRecord(const TTransactionRec& record, int mode) {
   for (int pos = 1; pos <= portfolio_.Securities.Count(); ++pos)
     security_->addItem(
         FromCp1252(portfolio_.Securities.Rec(portfolio_.Securities.Order(1).At(pos)).Name));
-  security_->setCurrentIndex(security_->findText(FromCp1252(Form.SecurityText)));
+  security_->setCurrentIndex(Form.SecurityPos() - 1);
   security_->setEditText(FromCp1252(Form.SecurityText));
   basis_->clear();
   basis_->addItem(QString::fromLatin1(TTransactionForm::kNone));

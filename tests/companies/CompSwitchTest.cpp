@@ -329,15 +329,18 @@ class AddNameTest : public CompSwitchTest {
   TCompSwitch live{gen, Companies(), windows};
 };
 
+// The exponent is Trunc(log10 value) - 3, never above -1; the names index
+// learns of the name only when it is next built.
 TEST_F(AddNameTest, ANameIsAddedWithItsScaleAndSavedAtOnce) {
   struct Case {
     double typical;
     int exponent;
   };
-  const Case cases[] = {{100000, 1}, {50, 2}, {0, 1}};
+  const Case cases[] = {{100000, -1}, {50, -2}, {0, -1}, {9999, -1},
+                        {999, -1},    {99, -2}, {1, -3}, {0.001, -4}};
   const auto path = Write("totals", 3);
   for (const Case& c : cases) {
-    const std::string name = "Total:  P" + std::to_string(c.exponent) + std::to_string(c.typical);
+    const std::string name = "Total:  P" + std::to_string(c.typical);
     ASSERT_TRUE(live.AddNameToCompaniesFile("totals", name, c.typical)) << c.typical;
     const TDatePrices& table = *Companies().Prices;
     EXPECT_EQ(table.Names[table.NameCount].Name, name);
@@ -345,6 +348,7 @@ TEST_F(AddNameTest, ANameIsAddedWithItsScaleAndSavedAtOnce) {
     EXPECT_TRUE(Current(fkCompanies).Saved);
     EXPECT_NE(ReadBytes(path).find(name), std::string::npos);
   }
+  EXPECT_EQ(NamesIndex().Count(), 0);
   EXPECT_THAT(ui.messages, IsEmpty());
 }
 

@@ -72,6 +72,8 @@ TEST_F(PortfolioTotalEntry, QuietlyAddsTheEntryAndStoresTheTotal) {
   EXPECT_TRUE(ui_.messages.empty());
   EXPECT_EQ(Current(fkCompanies).Name, "totals");
   EXPECT_DOUBLE_EQ(StoredTotal(), 3000);
+  const int entry = Companies().IndexOfName("Total:  shares");
+  EXPECT_EQ(Companies().Prices->Names[entry].PriceExponent, -1) << "as any new total";
 
   portfolio_.Securities.Rec(1).Price = 310;
   portfolio_.UpdateTotalEntry(true);  // the entry is there now: nothing to ask

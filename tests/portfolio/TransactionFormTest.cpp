@@ -2,9 +2,15 @@
 // the record and what OK changes in the Portfolio.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "core/GenSwitch.h"
+#include "core/MasterFiles.h"
+#include "core/OptOperation.h"
 #include "data/Companies.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/TransactionForm.h"
+#include "shell/DataDocuments.h"
 #include "support/TestFiles.h"
 
 namespace tw {
@@ -269,6 +275,73 @@ TEST_F(TransactionFormTest, ANewTypedNameGoesToTheMatchingCompaniesFileAndAPicke
   EXPECT_NE(ui_.messages[0].text.find("Name: Thirdco"), std::string::npos);
   EXPECT_EQ(companiesChosen, 0);
   EXPECT_EQ(p.Securities.Count(), 4);
+}
+
+// The program's own files: a Portfolio saved, then changed, and no
+// Companies file of its name yet. OK on a new name makes that file with
+// the name alone, and leaves the Portfolio on disc for the user to save.
+TEST_F(TransactionFormTest, ANewNameStartsTheMatchingCompaniesFileWithoutSavingThePortfolio) {
+  test::TempDir data;
+  for (int kind : {fkPortfolio, fkCompanies}) {
+    DataPaths[kind] = (data / std::to_string(kind)).string();
+    std::filesystem::create_directories(DataPaths[kind]);
+  }
+  TDataDocuments documents;
+  GenSwitch().Documents = &documents;
+  MiscOper.MatchingFiles = true;
+  MasterFiles.CurrentSource = 0;
+  GenSwitch().Files.SetCurrentFile(fkPortfolio, "Smith", "");
+  ASSERT_TRUE(GenSwitch().Saver.SaveFile(fkPortfolio));
+  const auto portfolioFile = std::filesystem::path(DataPaths[fkPortfolio]) / "Smith.ac7";
+  const std::string saved = test::ReadBytes(portfolioFile);
+  Portfolio().TotalDealingCosts = 12.5;
+  GenSwitch().FileModified(fkPortfolio);
+
+  TTransactionForm own(Portfolio());
+  TTransactionRec blank;
+  ClearTransactionRecord(blank);
+  own.Prepare(imAdd, blank);
+  own.NameTyped();
+  own.SecurityTextChanged("Kestlewick Mining");
+  own.SecurityLeft("Kestlewick Mining");
+  own.DateLeft("10Jan13");
+  own.Amounts.PriceTyped(182.5);
+  own.Amounts.NumberTyped(1500);
+  own.Accept();
+
+  TCompanies written;
+  ASSERT_TRUE(
+      written.Load(std::filesystem::path(DataPaths[fkCompanies]) / "Smith.pr7").Status.ok());
+  ASSERT_EQ(written.Prices->NameCount, 1);
+  EXPECT_EQ(written.Prices->Names[1].Name, "Kestlewick Mining");
+  EXPECT_EQ(test::ReadBytes(portfolioFile), saved);
+  EXPECT_FALSE(Current(fkPortfolio).Saved);
+  EXPECT_EQ(Portfolio().Securities.Rec(own.Rec.Security).Name, "Kestlewick Mining");
+  for (int kind : {fkPortfolio, fkCompanies}) documents.Clear(kind);
+  GenSwitch().Documents = nullptr;
+}
+
+// Two securities of one name and two types: each entry of the list is its
+// own security, and leaving the box (or the text changing to the same
+// name) keeps the one chosen.
+TEST_F(TransactionFormTest, EachOfTwoSameNamedSecuritiesTakesItsOwnTransactions) {
+  const int shares = test::AddSecurity(p, "Kestrel", "KST", 100);
+  const int gilt = test::AddSecurity(p, "Kestrel", "KST2", 100);
+  p.Securities.Rec(shares).SecurityType = 1;
+  p.Securities.Rec(gilt).SecurityType = 2;
+  for (int security : {shares, gilt}) {
+    SCOPED_TRACE(security);
+    Enter('B', "", 100, 10, "- None -");
+    form.ChooseSecurity(security);  // listed in record order here
+    form.SecurityTextChanged("KESTREL");
+    form.SecurityLeft("KESTREL");
+    EXPECT_FALSE(form.NewSecurity);
+    EXPECT_EQ(form.SecurityPos(), security);
+    form.Accept();
+    EXPECT_EQ(form.Rec.Security, security);
+    EXPECT_EQ(p.Securities.Rec(security).SecurityType, security == shares ? 1 : 2);
+  }
+  EXPECT_EQ(p.Securities.Count(), 3);
 }
 
 TEST_F(TransactionFormTest, TheBankListProposesAndKeepsASixteenCharacterNameWhole) {

@@ -181,6 +181,40 @@ TEST_F(TransactionWindowTest, APurchaseTypedInIsStoredAndCancelledComparisonKeep
   EXPECT_EQ(dialog->Record().Security, acme);
 }
 
+// Two securities of one name and two types, each picked from the list as
+// a user picks it: the record takes the security of the entry.
+TEST_F(TransactionWindowTest, EachListEntryOfASharedNameIsItsOwnSecurity) {
+  const int shares = test::AddSecurity(p, "Kestrel", "KST", 100);
+  const int gilt = test::AddSecurity(p, "Kestrel", "KST2", 100);
+  p.Securities.Rec(shares).SecurityType = 1;
+  p.Securities.Rec(gilt).SecurityType = 2;
+  for (int security : {gilt, shares}) {
+    SCOPED_TRACE(security);
+    auto dialog = Dialog(imAdd, Blank());
+    Choose(dialog->TypeBox(), "Buy");
+    dialog->SecurityBox()->setFocus();
+    dialog->SecurityBox()->setCurrentIndex(security - 1);
+    QApplication::processEvents();
+    Type(dialog->PriceEdit(), "100", dialog->NumberEdit());
+    Type(dialog->NumberEdit(), "10", dialog->TotalEdit());
+    dialog->Form.DateLeft("10Jan13");
+    QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->Record().Security, security);
+  }
+
+  TTransactionRec held = Blank();
+  held.TransType = 'B';
+  held.Security = gilt;
+  held.DateText = "10Jan13";
+  auto editing = Dialog(imEdit, held);
+  EXPECT_EQ(editing->SecurityBox()->currentIndex(), gilt - 1) << "the record's own entry";
+  QTest::mouseClick(editing->OkButton(), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(editing->Record().Security, gilt);
+}
+
 TEST_F(TransactionWindowTest, TheCalendarButtonPicksTheDateBesideIt) {
   struct Case {
     bool ok;
