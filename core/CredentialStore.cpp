@@ -39,7 +39,7 @@ std::optional<std::string> FromHex(const std::string& hex) {
 
 TIniFile Load(const std::filesystem::path& file) {
   std::string text;
-  ReadWholeFile(file, text);  // a missing file holds no secrets
+  (void)ReadWholeFile(file, text);  // a missing file holds no secrets
   return TIniFile::Parse(text);
 }
 

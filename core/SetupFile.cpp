@@ -132,7 +132,7 @@ void TSetupFile::LoadCategory(int category) {
   bool readable = ReadWholeFile(ini, text).ok();
   if (!readable && !FileExists(ini) && ReadWholeFile(inx, text).ok()) {
     readable = true;
-    WriteFileSafely(ini, text);  // should this fail, the next save writes it
+    (void)WriteFileSafely(ini, text);  // should this fail, the next save writes it
   }
 
   FirstRun = !HasRunBefore();

@@ -27,7 +27,7 @@ enum class StatusCode : int {
   IoError,           // any other failure of the system
 };
 
-class TStatus {
+class [[nodiscard]] TStatus {
  public:
   // Done.
   TStatus() = default;

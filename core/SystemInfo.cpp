@@ -77,7 +77,7 @@ std::string_view Unquoted(std::string_view value) {
 
 std::string FileText(const char* path) {
   std::string text;
-  ReadWholeFile(path, text);
+  (void)ReadWholeFile(path, text);  // a fact the system does not offer reads as unknown
   return text;
 }
 

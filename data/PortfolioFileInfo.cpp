@@ -39,7 +39,8 @@ void TPortfolio::ReadNextPrevOfFile(const std::filesystem::path& path, std::stri
     return;
   }
   TDataFileHeader header;
-  ReadHeaderOfFile(path, fkPortfolio, header);
+  // A file that cannot be read names no next or previous file.
+  (void)ReadHeaderOfFile(path, fkPortfolio, header);
   next = header.NextFile;
   previous = header.PreviousFile;
 }

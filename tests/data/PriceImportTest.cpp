@@ -122,7 +122,7 @@ TEST(PriceImport, RowsStaySortedAndTheLaterLineOfADateWins) {
   WriteBytes(dir / "p.csv",
              "09Apr13,3\r\n05Apr13,1\r\nnot a line\r\n08Apr13,2\r\n05Apr13,1.5\r\n\r\n");
   auto import = std::make_unique<TPriceImport>();
-  import->ParseFile(dir / "p.csv", 1);
+  ASSERT_TRUE(import->ParseFile(dir / "p.csv", 1).ok());
   EXPECT_EQ(import->LinesRead, 6);
   ASSERT_EQ(import->RowCount, 3);
   EXPECT_EQ(DateOfRow(*import, 1), "05Apr13");
@@ -144,15 +144,15 @@ TEST(PriceImport, AFullTableKeepsTheNewest780Dates) {
   WriteBytes(dir / "newer.csv", lines + AddDaysText(first, 2000) + ",7\r\n");
 
   auto import = std::make_unique<TPriceImport>();
-  import->ParseFile(dir / "long.csv", 1);
+  ASSERT_TRUE(import->ParseFile(dir / "long.csv", 1).ok());
   ASSERT_EQ(import->RowCount, 780);
   EXPECT_EQ(DateOfRow(*import, 1), AddDaysText(first, 220));
   EXPECT_EQ(DateOfRow(*import, 780), AddDaysText(first, 999));
 
-  import->ParseFile(dir / "older.csv", 1);
+  ASSERT_TRUE(import->ParseFile(dir / "older.csv", 1).ok());
   EXPECT_EQ(DateOfRow(*import, 1), AddDaysText(first, 220));
 
-  import->ParseFile(dir / "newer.csv", 1);
+  ASSERT_TRUE(import->ParseFile(dir / "newer.csv", 1).ok());
   ASSERT_EQ(import->RowCount, 780);
   EXPECT_EQ(DateOfRow(*import, 1), AddDaysText(first, 221));
   EXPECT_EQ(DateOfRow(*import, 780), AddDaysText(first, 2000));
@@ -162,7 +162,7 @@ TEST(PriceImport, AFullTableKeepsTheNewest780Dates) {
 TEST(PriceImport, AMissingFileGivesNoRows) {
   TempDir dir;
   auto import = std::make_unique<TPriceImport>();
-  import->ParseFile(FixturePath("companies/import-layout1.csv"), 1);
+  ASSERT_TRUE(import->ParseFile(FixturePath("companies/import-layout1.csv"), 1).ok());
   int rows = -1;
   EXPECT_EQ(import->DetectLayout(dir / "absent.csv", rows), 0);
   EXPECT_EQ(rows, 0);
@@ -182,7 +182,7 @@ TEST(PriceImport, ExponentFollowsTheLargestValueOfTheColumn) {
   for (const Case& c : cases) {
     WriteBytes(dir / "e.csv",
                "05Apr13,1,1,1,1,1\r\n08Apr13,0," + std::to_string(c.largest) + ",0,0,9\r\n");
-    import->ParseFile(dir / "e.csv", 1);
+    ASSERT_TRUE(import->ParseFile(dir / "e.csv", 1).ok());
     EXPECT_EQ(import->ExponentFor(2), c.exponent) << c.largest;
   }
   EXPECT_EQ(import->ExponentFor(5), 3);

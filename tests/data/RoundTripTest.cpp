@@ -179,7 +179,8 @@ TEST_F(PortfolioRoundTrip, DocumentsOfRandomRecordsSaveAndLoadBack) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     TRandomRecords random(seed);
     FillPortfolio(random, *p);
-    ExpectSavesAndLoadsBack(*p);
+    // Random values may pass a limit of the file; the helper checks the refusal.
+    (void)ExpectSavesAndLoadsBack(*p);
   }
 }
 
@@ -246,7 +247,7 @@ TEST_F(PortfolioRoundTrip, NamesCopiedFromABinaryPriceFileSaveAndLoadBack) {
   ASSERT_EQ(p.Securities.Count(), 1);
   EXPECT_EQ(p.Securities.Rec(1).Name, "Smith  Jones plc");
   EXPECT_EQ(p.Securities.Rec(1).Code, "AB C D");
-  ExpectSavesAndLoadsBack(p);
+  EXPECT_TRUE(ExpectSavesAndLoadsBack(p).ok());
   p.Clear();
 }
 
