@@ -78,36 +78,41 @@ TBankPostResult Apply(int kind, TBankFileImage& image, const TBankTransactionRec
   return TBankPostResult::Posted;
 }
 
-TBankPostResult ResultOfWrite(const TStatus& written) {
-  if (written.ok()) return TBankPostResult::Posted;
-  return written.code() == StatusCode::DiscFull ? TBankPostResult::DiscFull
-                                                : TBankPostResult::Failed;
-}
+TBankPostOutcome Failure(TStatus why) { return {TBankPostResult::Failed, std::move(why)}; }
 
 }  // namespace
 
-TBankPostResult PostToBankFile(int kind, std::string_view name, const TBankTransactionRec& newEntry,
-                               const TBankTransactionRec& oldEntry) {
-  if (kind < bpAdd || kind > bpDelete) return TBankPostResult::Failed;
+TBankPostOutcome PostToBankFile(int kind, std::string_view name,
+                                const TBankTransactionRec& newEntry,
+                                const TBankTransactionRec& oldEntry) {
+  if (kind < bpAdd || kind > bpDelete)
+    return Failure(TStatus::Of(StatusCode::Refused, "no such change of a Bank file"));
   // The open file's entries live in memory; its disc copy is not to drift.
-  if (IsOpenFile(fkBank, name)) return TBankPostResult::OpenFile;
-  if (!CanWriteFolder(DataPaths[fkBank])) return TBankPostResult::FolderNotWritable;
+  if (IsOpenFile(fkBank, name)) return {TBankPostResult::OpenFile, {}};
+  if (const int error = FolderWriteError(DataPaths[fkBank]))
+    return Failure(TStatus::FromErrno(error, "writing in the Banks folder"));
   const fs::path path = BankFilePath(name);
+  if (path.empty())
+    return Failure(TStatus::Of(StatusCode::Refused, "the name is no plain Bank file name"));
   std::string bytes;
-  if (path.empty() || !ReadWholeFile(path, bytes).ok()) return TBankPostResult::Failed;
+  if (TStatus read = ReadWholeFile(path, bytes); !read.ok())
+    return Failure(std::move(read.AtStep("reading the Bank file")));
   TBankFileImage image;
-  if (!ReadBankFileImage(std::move(bytes), image).ok()) return TBankPostResult::Failed;
+  if (TStatus read = ReadBankFileImage(std::move(bytes), image); !read.ok())
+    return Failure(std::move(read.AtStep("reading the Bank file")));
 
   const TBankPostResult applied = Apply(kind, image, newEntry, oldEntry);
   if (applied == TBankPostResult::FileFull) WarnFileFull(path);
-  if (applied != TBankPostResult::Posted) return applied;
+  if (applied != TBankPostResult::Posted) return {applied, {}};
   image.TransactionFlags =
       std::string(1, image.TransactionFlags.empty() ? 'M' : image.TransactionFlags[0]) + "S";
   image.CategoryFlags = image.CategoryFlags.substr(0, 1);
 
-  const TFileBytes file = BankFileBytes(image);
-  if (!file.Status.ok()) return TBankPostResult::Failed;
-  return ResultOfWrite(WriteDocumentFile(fkBank, path, file.Bytes));
+  TFileBytes file = BankFileBytes(image);
+  if (!file.Status.ok()) return Failure(std::move(file.Status));
+  if (TStatus written = WriteDocumentFile(fkBank, path, file.Bytes); !written.ok())
+    return Failure(std::move(written));
+  return {};
 }
 
 }  // namespace tw

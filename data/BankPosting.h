@@ -9,6 +9,7 @@
 // posted into this way (see IsOpenFile in data/NamedFiles.h).
 #include <string_view>
 
+#include "core/Status.h"
 #include "data/BankTransactions.h"
 
 namespace tw {
@@ -17,12 +18,17 @@ enum TBankPostKind : int { bpAdd = 0, bpReplace = 1, bpDelete = 2 };
 
 enum class TBankPostResult {
   Posted,
-  OpenFile,           // the named file is the open Bank file: post into its account
-  NotFound,           // replace or delete: no transaction equals the old entry
-  FolderNotWritable,  // the Banks folder cannot be written
-  FileFull,           // add: 2,500 transactions and none may go (the user was told)
-  DiscFull,
-  Failed,  // the file cannot be read, is no Bank file, or cannot be written
+  OpenFile,  // the named file is the open Bank file: post into its account
+  NotFound,  // replace or delete: no transaction equals the old entry
+  FileFull,  // add: 2,500 transactions and none may go (the user was told)
+  Failed,    // the file could not be read or written, or is no Bank file
+};
+
+// What a post did and, when it failed, why: the step and the system's
+// reason ("writing in the Banks folder: permission denied").
+struct TBankPostOutcome {
+  TBankPostResult Result = TBankPostResult::Posted;
+  TStatus Status;  // ok unless Result is Failed
 };
 
 // kind bpAdd appends newEntry; bpReplace puts newEntry in place of the
@@ -30,8 +36,10 @@ enum class TBankPostResult {
 // equal to oldEntry. The balance moves by the amounts. An add to a full
 // file drops its first transaction dated before the file's delete-before
 // date, if there is one. name is the Bank file's name without extension.
-// Callers report every result but Posted and FileFull.
-TBankPostResult PostToBankFile(int kind, std::string_view name, const TBankTransactionRec& newEntry,
-                               const TBankTransactionRec& oldEntry);
+// Callers report every result but Posted and FileFull, a failure with its
+// status.
+TBankPostOutcome PostToBankFile(int kind, std::string_view name,
+                                const TBankTransactionRec& newEntry,
+                                const TBankTransactionRec& oldEntry);
 
 }  // namespace tw

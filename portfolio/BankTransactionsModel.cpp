@@ -19,17 +19,10 @@ namespace {
 
 std::string Money(double x) { return FormatReal(1, 2, x); }
 
-std::string PostFailureReason(TBankPostResult result) {
-  switch (result) {
-    case TBankPostResult::OpenFile:
-      return "It is the Bank file open here; a transfer needs another Bank file.";
-    case TBankPostResult::FolderNotWritable:
-      return "The Banks folder cannot be written.";
-    case TBankPostResult::DiscFull:
-      return "The disc is full.";
-    default:
-      return "The file cannot be read or written, or is not a Bank file.";
-  }
+std::string PostFailureReason(const TBankPostOutcome& outcome) {
+  if (outcome.Result == TBankPostResult::OpenFile)
+    return "It is the Bank file open here; a transfer needs another Bank file.";
+  return outcome.Status.Sentence();
 }
 
 }  // namespace
@@ -177,14 +170,15 @@ void TBankTransactionsModel::PostTransfer(const TBankTransactionRec& entry,
                            .substr(0, TBankTransactionRec::kDescriptionChars);
   contra.Date = entry.Date;
   contra.DateSerial = entry.DateSerial;
-  const TBankPostResult result = NamesOpenBankFile(file)
-                                     ? TBankPostResult::OpenFile
-                                     : PostToBankFile(bpAdd, file, contra, TBankTransactionRec{});
-  if (result == TBankPostResult::Posted || result == TBankPostResult::FileFull) return;
+  const TBankPostOutcome posted = NamesOpenBankFile(file)
+                                      ? TBankPostOutcome{TBankPostResult::OpenFile, {}}
+                                      : PostToBankFile(bpAdd, file, contra, TBankTransactionRec{});
+  if (posted.Result == TBankPostResult::Posted || posted.Result == TBankPostResult::FileFull)
+    return;
   TaskMsgDlg("Transfer Not Entered",
              "The other side of this transfer could not be entered in the Bank file " + file +
                  ": " + (entry.Date.empty() ? std::string("no date") : entry.Date) + ", " +
-                 Money(contra.Amount) + ".\r\r" + PostFailureReason(result) +
+                 Money(contra.Amount) + ".\r\r" + PostFailureReason(posted) +
                  "\r\rThe entry stays in this file; enter the other side in " + file + " yourself.",
              false, MsgKind::Warning, mbOK);
 }

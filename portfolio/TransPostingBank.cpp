@@ -25,17 +25,10 @@ std::string EntryText(const TBankTransactionRec& entry) {
   return entry.Date + "   " + entry.Description + "   " + FormatReal(0, 2, entry.Amount);
 }
 
-std::string ReasonOf(TBankPostResult result) {
-  switch (result) {
-    case TBankPostResult::FolderNotWritable:
-      return "The Banks folder cannot be written.";
-    case TBankPostResult::DiscFull:
-      return "The disc is full.";
-    case TBankPostResult::NotFound:
-      return "No entry of that file matches it; it may have been changed or removed there.";
-    default:
-      return "The file cannot be read, is not a Bank file, or cannot be written.";
-  }
+std::string ReasonOf(const TBankPostOutcome& outcome) {
+  if (outcome.Result == TBankPostResult::NotFound)
+    return "No entry of that file matches it; it may have been changed or removed there.";
+  return outcome.Status.Sentence();
 }
 
 void Warn(const std::string& heading, const std::string& text) {
@@ -43,19 +36,19 @@ void Warn(const std::string& heading, const std::string& text) {
 }
 
 void TellNotPosted(const std::string& file, const TBankTransactionRec& entry,
-                   TBankPostResult result) {
+                   const TBankPostOutcome& outcome) {
   Warn("Bank Entry Not Posted",
        "This entry could not be posted to " + FileText(file) + ":\r\r" + EntryText(entry) + "\r\r" +
-           ReasonOf(result) +
+           ReasonOf(outcome) +
            "\r\rThe Portfolio change has been kept; enter the amount in the Bank file by hand"
            " if it is needed.");
 }
 
 void TellNotRemoved(const std::string& file, const TBankTransactionRec& entry,
-                    TBankPostResult result) {
+                    const TBankPostOutcome& outcome) {
   Warn("Bank Entry Not Removed",
        "The earlier entry of this transaction could not be removed from " + FileText(file) +
-           ":\r\r" + EntryText(entry) + "\r\r" + ReasonOf(result) +
+           ":\r\r" + EntryText(entry) + "\r\r" + ReasonOf(outcome) +
            "\r\rThat Bank file keeps the old entry; please check it.");
 }
 
@@ -116,16 +109,16 @@ bool TTransPostingBank::RemoveFrom(const std::string& file) {
   if (InOpenFile(file)) {
     const int n = account_.Transactions.IndexOfEqual(file, entry_);
     if (n < 1) {
-      TellNotRemoved(file, entry_, TBankPostResult::NotFound);
+      TellNotRemoved(file, entry_, {TBankPostResult::NotFound, {}});
       return false;
     }
     account_.Transactions.DeleteTransaction(n);
     Changed();
     return true;
   }
-  const TBankPostResult result = PostToBankFile(bpDelete, file, {}, entry_);
-  if (result == TBankPostResult::Posted) return true;
-  TellNotRemoved(file, entry_, result);
+  const TBankPostOutcome removed = PostToBankFile(bpDelete, file, {}, entry_);
+  if (removed.Result == TBankPostResult::Posted) return true;
+  TellNotRemoved(file, entry_, removed);
   return false;
 }
 
@@ -143,15 +136,15 @@ void TTransPostingBank::Replace(const std::string& file, const TBankTransactionR
     return;
   }
   if (account_.FindTransactionInFile(file, entry_) < 1) {
-    const TBankPostResult added = PostToBankFile(bpAdd, file, entry, {});
-    if (added == TBankPostResult::Posted)
+    const TBankPostOutcome added = PostToBankFile(bpAdd, file, entry, {});
+    if (added.Result == TBankPostResult::Posted)
       TellOldMayRemain(file, entry_);
-    else if (added != TBankPostResult::FileFull)
+    else if (added.Result != TBankPostResult::FileFull)
       TellNotPosted(file, entry, added);
     return;
   }
-  const TBankPostResult result = PostToBankFile(bpReplace, file, entry, entry_);
-  if (result != TBankPostResult::Posted) TellNotPosted(file, entry, result);
+  const TBankPostOutcome replaced = PostToBankFile(bpReplace, file, entry, entry_);
+  if (replaced.Result != TBankPostResult::Posted) TellNotPosted(file, entry, replaced);
 }
 
 void TTransPostingBank::Add(const std::string& file, const TBankTransactionRec& entry) {
@@ -162,9 +155,9 @@ void TTransPostingBank::Add(const std::string& file, const TBankTransactionRec& 
     Changed();
     return;
   }
-  const TBankPostResult result = PostToBankFile(bpAdd, file, entry, {});
-  if (result != TBankPostResult::Posted && result != TBankPostResult::FileFull)
-    TellNotPosted(file, entry, result);
+  const TBankPostOutcome added = PostToBankFile(bpAdd, file, entry, {});
+  if (added.Result != TBankPostResult::Posted && added.Result != TBankPostResult::FileFull)
+    TellNotPosted(file, entry, added);
 }
 
 void TTransPostingBank::Changed() const {

@@ -6,8 +6,9 @@
 // account), any other Bank file on disc (PostToBankFile).
 //
 // Nothing fails silently: an entry that could not be posted, removed or
-// found is reported naming the Bank file, the date, the description and the
-// amount, and the Portfolio change stands (the user may enter the cash by
+// found is reported naming the Bank file, the date, the description, the
+// amount and why (the system's reason where the file could not be read or
+// written), and the Portfolio change stands (the user may enter the cash by
 // hand). A Bank file that is full tells the user itself. A change of the
 // open Bank file marks it modified and, unless a bulk change is running,
 // refreshes the Bank controller's windows.

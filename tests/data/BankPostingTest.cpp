@@ -63,7 +63,7 @@ class BankPostingTest : public test::BankTestBase {
 
 TEST_F(BankPostingTest, AddingAppendsMovesTheBalanceAndAsksForASort) {
   const std::string before = ReadBytes(bank_);
-  EXPECT_EQ(PostToBankFile(bpAdd, "household", kSold, {}), TBankPostResult::Posted);
+  EXPECT_EQ(PostToBankFile(bpAdd, "household", kSold, {}).Result, TBankPostResult::Posted);
   EXPECT_EQ(ReadBytes(temp_ / "Household.bax"), before);
   const std::string after = ReadBytes(bank_);
   EXPECT_NE(after.find("\r\n45.25\r\n\r\n5\r\n"), std::string::npos);  // balance and count
@@ -96,15 +96,15 @@ TEST_F(BankPostingTest, ALinkedFileNamedBeyondAsciiIsFoundOnTheDisc) {
 
   const std::string linked = loaded->Transactions.Rec(1).LinkedFile;
   EXPECT_EQ(BankFilePath(linked), cafe);
-  EXPECT_EQ(PostToBankFile(bpAdd, linked, kSold, {}), TBankPostResult::Posted);
+  EXPECT_EQ(PostToBankFile(bpAdd, linked, kSold, {}).Result, TBankPostResult::Posted);
   EXPECT_NE(ReadBytes(cafe).find("Sold ACME"), std::string::npos);
   EXPECT_FALSE(fs::exists(temp_ / "café.ba3")) << "no second file beside it";
 }
 
 TEST_F(BankPostingTest, ReplacingAndDeletingActOnTheFirstEqualEntryOnly) {
   // A second, equal entry: only one of the two may change.
-  ASSERT_EQ(PostToBankFile(bpAdd, "Household", kBought, {}), TBankPostResult::Posted);
-  ASSERT_EQ(PostToBankFile(bpReplace, "Household", kSold, kBought), TBankPostResult::Posted);
+  ASSERT_EQ(PostToBankFile(bpAdd, "Household", kBought, {}).Result, TBankPostResult::Posted);
+  ASSERT_EQ(PostToBankFile(bpReplace, "Household", kSold, kBought).Result, TBankPostResult::Posted);
   {
     const TBankTransactions& t = Reload().Transactions;
     EXPECT_EQ(t.Count(), 5);
@@ -118,7 +118,7 @@ TEST_F(BankPostingTest, ReplacingAndDeletingActOnTheFirstEqualEntryOnly) {
     EXPECT_EQ(bought, 1);
     EXPECT_EQ(sold, 1);
   }
-  ASSERT_EQ(PostToBankFile(bpDelete, "Household", {}, kBought), TBankPostResult::Posted);
+  ASSERT_EQ(PostToBankFile(bpDelete, "Household", {}, kBought).Result, TBankPostResult::Posted);
   const TBankTransactions& t = Reload().Transactions;
   EXPECT_EQ(t.Count(), 4);
   EXPECT_DOUBLE_EQ(t.Balance, -75.25 + 95 + 120.5);  // both of the bought entries gone
@@ -127,14 +127,15 @@ TEST_F(BankPostingTest, ReplacingAndDeletingActOnTheFirstEqualEntryOnly) {
 TEST_F(BankPostingTest, AnEntryThatIsNotThereChangesNothing) {
   const auto before = Folder();
   const TBankTransactionRec absent = Entry(1, "Never posted", "05Jan13", -95);
-  EXPECT_EQ(PostToBankFile(bpDelete, "Household", {}, absent), TBankPostResult::NotFound);
-  EXPECT_EQ(PostToBankFile(bpReplace, "Household", kSold, absent), TBankPostResult::NotFound);
+  EXPECT_EQ(PostToBankFile(bpDelete, "Household", {}, absent).Result, TBankPostResult::NotFound);
+  EXPECT_EQ(PostToBankFile(bpReplace, "Household", kSold, absent).Result,
+            TBankPostResult::NotFound);
   EXPECT_EQ(Folder(), before);
 }
 
 TEST_F(BankPostingTest, AnOldFileIsConvertedAsItIsPostedTo) {
   Install("version2.ba2", "Old.ba3");
-  ASSERT_EQ(PostToBankFile(bpAdd, "Old", Entry(6, "Capital back", "08Apr11", 10), {}),
+  ASSERT_EQ(PostToBankFile(bpAdd, "Old", Entry(6, "Capital back", "08Apr11", 10), {}).Result,
             TBankPostResult::Posted);
   const TBankLoadResult read = LoadBankFile(BankAccount(), temp_ / "Old.ba3");
   ASSERT_TRUE(read.Status.ok());
@@ -164,7 +165,7 @@ std::string FullFile(int deletable) {
 
 TEST_F(BankPostingTest, AFullFileTakesAnEntryOnlyWhenAnOldOneMayGo) {
   WriteBytes(temp_ / "Full.ba3", FullFile(1));
-  ASSERT_EQ(PostToBankFile(bpAdd, "Full", kSold, {}), TBankPostResult::Posted);
+  ASSERT_EQ(PostToBankFile(bpAdd, "Full", kSold, {}).Result, TBankPostResult::Posted);
   ASSERT_TRUE(LoadBankFile(BankAccount(), temp_ / "Full.ba3").Status.ok());
   const TBankTransactions& t = BankAccount().Transactions;
   EXPECT_EQ(t.Count(), 2500);
@@ -177,7 +178,7 @@ TEST_F(BankPostingTest, AFullFileTakesAnEntryOnlyWhenAnOldOneMayGo) {
 
   WriteBytes(temp_ / "Full.ba3", FullFile(0));
   const auto before = Folder();
-  EXPECT_EQ(PostToBankFile(bpAdd, "Full", kSold, {}), TBankPostResult::FileFull);
+  EXPECT_EQ(PostToBankFile(bpAdd, "Full", kSold, {}).Result, TBankPostResult::FileFull);
   EXPECT_EQ(Folder(), before);
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "Bank File Full");
@@ -191,7 +192,7 @@ TEST_F(BankPostingTest, AFullFileTakesAnEntryOnlyWhenAnOldOneMayGo) {
 
 TEST_F(BankPostingTest, WithoutBackupsNoBackupRemains) {
   MiscOper.Backup = false;
-  ASSERT_EQ(PostToBankFile(bpAdd, "Household", kSold, {}), TBankPostResult::Posted);
+  ASSERT_EQ(PostToBankFile(bpAdd, "Household", kSold, {}).Result, TBankPostResult::Posted);
   EXPECT_FALSE(fs::exists(temp_ / "Household.bax"));
 }
 
@@ -201,23 +202,23 @@ TEST_F(BankPostingTest, TheOpenBankFileIsNeverPostedIntoOnDisc) {
   const auto before = Folder();
   const test::ProgramState state = test::ProgramState::Take();
   for (const char* name : {"Household", "HOUSEHOLD", "household"})
-    EXPECT_EQ(PostToBankFile(bpAdd, name, kSold, {}), TBankPostResult::OpenFile) << name;
+    EXPECT_EQ(PostToBankFile(bpAdd, name, kSold, {}).Result, TBankPostResult::OpenFile) << name;
   EXPECT_EQ(Folder(), before);
   EXPECT_TRUE(state.DifferencesFrom(test::ProgramState::Take()).empty());
 
   // The same name in another folder is another file.
   ForgetCurrent(fkBank);
   test::MakeOpen(fkBank, temp_ / "elsewhere" / "Household.ba3");
-  EXPECT_EQ(PostToBankFile(bpAdd, "Household", kSold, {}), TBankPostResult::Posted);
+  EXPECT_EQ(PostToBankFile(bpAdd, "Household", kSold, {}).Result, TBankPostResult::Posted);
 }
 
 TEST_F(BankPostingTest, FilesThatCannotBePostedTo) {
   const auto before = Folder();
-  EXPECT_EQ(PostToBankFile(bpAdd, "Absent", kSold, {}), TBankPostResult::Failed);
-  EXPECT_EQ(PostToBankFile(bpAdd, "../Household", kSold, {}), TBankPostResult::Failed);
-  EXPECT_EQ(PostToBankFile(bpAdd, "-", kSold, {}), TBankPostResult::Failed);
+  EXPECT_EQ(PostToBankFile(bpAdd, "Absent", kSold, {}).Result, TBankPostResult::Failed);
+  EXPECT_EQ(PostToBankFile(bpAdd, "../Household", kSold, {}).Result, TBankPostResult::Failed);
+  EXPECT_EQ(PostToBankFile(bpAdd, "-", kSold, {}).Result, TBankPostResult::Failed);
   WriteBytes(temp_ / "Shares.ba3", "AC7\r\nD\r\n");
-  EXPECT_EQ(PostToBankFile(bpAdd, "Shares", kSold, {}), TBankPostResult::Failed);
+  EXPECT_EQ(PostToBankFile(bpAdd, "Shares", kSold, {}).Result, TBankPostResult::Failed);
   fs::remove(temp_ / "Shares.ba3");
   EXPECT_EQ(Folder(), before);
 }
@@ -232,6 +233,9 @@ class FailingStep : public FileOps {
   int steps = 0;
   bool discFull = false;
   bool writesFail = false;  // with ENOSPC
+  // Putting a file in place under this name fails, as over a file that
+  // the system keeps read-only (immutable).
+  std::string readOnlyName;
 
   int CreateExclusive(const fs::path& path, unsigned mode, int& fd) override {
     return Fails() ? error : FileOps::CreateExclusive(path, mode, fd);
@@ -248,6 +252,7 @@ class FailingStep : public FileOps {
   }
   int Sync(int fd) override { return Fails() ? error : FileOps::Sync(fd); }
   int Rename(const fs::path& from, const fs::path& to) override {
+    if (!readOnlyName.empty() && to.filename() == readOnlyName) return EPERM;
     return Fails() ? error : FileOps::Rename(from, to);
   }
   std::optional<std::uintmax_t> FreeSpace(const fs::path& folder) override {
@@ -271,7 +276,7 @@ TEST_F(BankPostingTest, AFailureAtAnyStepLeavesTheFileAndItsBackupAsTheyWere) {
         TBankPostResult result;
         {
           ScopedFileOps installed(ops);
-          result = PostToBankFile(kind, "Household", kSold, kBought);
+          result = PostToBankFile(kind, "Household", kSold, kBought).Result;
         }
         const std::string where = "backups " + std::to_string(backups) + " kind " +
                                   std::to_string(kind) + " step " + std::to_string(failAt);
@@ -286,7 +291,7 @@ TEST_F(BankPostingTest, AFailureAtAnyStepLeavesTheFileAndItsBackupAsTheyWere) {
   }
 }
 
-TEST_F(BankPostingTest, EachKindOfFailureIsReported) {
+TEST_F(BankPostingTest, EachFailureSaysWhyInTheSystemsWords) {
   const auto before = Folder();
   struct Case {
     const char* what;
@@ -294,21 +299,38 @@ TEST_F(BankPostingTest, EachKindOfFailureIsReported) {
     int error;
     bool discFull;
     bool writesFail;
-    TBankPostResult result;
+    const char* readOnlyName;
+    StatusCode code;
+    const char* reason;
   };
   // Step 0 is the test of the folder, step 1 the opening of the Bank file.
-  for (const Case& c :
-       {Case{"folder not writable", 0, EACCES, false, false, TBankPostResult::FolderNotWritable},
-        Case{"disc nearly full", -1, 0, true, false, TBankPostResult::DiscFull},
-        Case{"disc full while writing", -1, 0, false, true, TBankPostResult::DiscFull},
-        Case{"file cannot be read", 1, EIO, false, false, TBankPostResult::Failed}}) {
+  for (const Case& c : {
+           Case{"folder not writable", 0, EACCES, false, false, "", StatusCode::PermissionDenied,
+                "writing in the Banks folder: permission denied"},
+           Case{"file may not be read", 1, EACCES, false, false, "", StatusCode::PermissionDenied,
+                "reading the Bank file: permission denied"},
+           Case{"file cannot be read", 1, EIO, false, false, "", StatusCode::IoError,
+                "reading the Bank file: the disc could not be read or written (input/output "
+                "error)"},
+           Case{"read-only file", -1, 0, false, false, "Household.ba3",
+                StatusCode::PermissionDenied, "putting the new file in place: permission denied"},
+           Case{"disc nearly full", -1, 0, true, false, "", StatusCode::DiscFull,
+                "the disc is full"},
+           Case{"disc full while writing", -1, 0, false, true, "", StatusCode::DiscFull,
+                "the disc is full"},
+       }) {
     FailingStep ops;
     ops.failAt = c.failAt;
     ops.error = c.error;
     ops.discFull = c.discFull;
     ops.writesFail = c.writesFail;
+    ops.readOnlyName = c.readOnlyName;
     ScopedFileOps installed(ops);
-    EXPECT_EQ(PostToBankFile(bpAdd, "Household", kSold, {}), c.result) << c.what;
+    const TBankPostOutcome posted = PostToBankFile(bpAdd, "Household", kSold, {});
+    EXPECT_EQ(posted.Result, TBankPostResult::Failed) << c.what;
+    EXPECT_EQ(posted.Status.code(), c.code) << c.what;
+    EXPECT_NE(posted.Status.Describe().find(c.reason), std::string::npos)
+        << c.what << ": " << posted.Status.Describe();
     EXPECT_EQ(Folder(), before) << c.what;
   }
 }

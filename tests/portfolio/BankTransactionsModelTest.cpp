@@ -3,9 +3,11 @@
 // of a private Banks folder.
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <cmath>
 #include <deque>
 
+#include "core/FileOps.h"
 #include "core/GenSwitch.h"
 #include "core/MessageBox.h"
 #include "data/BankFile.h"
@@ -267,15 +269,25 @@ TEST_F(BankTransferTest, AContraEntryThatCannotBePostedIsNamedAndTheEntryHereSta
     const char* file;
     const char* why;
   };
+  // The system keeps Savings read-only: nothing may replace it.
+  struct ReadOnlySavings : FileOps {
+    int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+      return to.filename() == "Savings.ba3" ? EPERM : FileOps::Rename(from, to);
+    }
+  } readOnly;
   const Case cases[] = {
       {"CURRENT", "the Bank file open here"},
-      {"Missing", "cannot be read or written"},
+      {"Missing", "\r\rReading the Bank file: no such file or folder.\r\r"},
+      {"Savings", "\r\rPutting the new file in place: permission denied.\r\r"},
   };
   for (const Case& c : cases) {
     ui_.messages.clear();
     const int count = account.Transactions.Count();
     Answer(Entry(10, "To: x", "07Mar13", -25.00), c.file);
-    model.Add();
+    {
+      ScopedFileOps installed(readOnly);
+      model.Add();
+    }
     EXPECT_EQ(account.Transactions.Count(), count + 1) << c.file;
     ASSERT_EQ(ui_.messages.size(), 1u) << c.file;
     EXPECT_THAT(ui_.messages[0].text,

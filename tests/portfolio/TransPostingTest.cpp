@@ -39,6 +39,14 @@ class ReadOnlyFolder : public FileOps {
   int Rename(const fs::path&, const fs::path&) override { return EACCES; }
 };
 
+// A Bank file B that the system keeps read-only: nothing may replace it.
+class ReadOnlyFileB : public FileOps {
+ public:
+  int Rename(const fs::path& from, const fs::path& to) override {
+    return to.filename() == "B.ba3" ? EPERM : FileOps::Rename(from, to);
+  }
+};
+
 // The entries of a Bank account in date order, with its balance: what must
 // match between an account in memory and a file on disc.
 std::vector<std::string> Listing(const TBankTransactions& t) {
@@ -183,13 +191,16 @@ TEST_F(TransPostingTest, ABankFileThatCannotTakeTheEntryIsNamedAndThePortfolioCh
     const char* heading;
     const char* reason;
   };
-  ReadOnlyFolder readOnly;
+  ReadOnlyFolder readOnlyFolder;
+  ReadOnlyFileB readOnlyFile;
   std::unique_ptr<ScopedFileOps> ops;
   const Case cases[] = {
-      {"read-only folder", [&] { ops = std::make_unique<ScopedFileOps>(readOnly); },
-       "Bank Entry Not Posted", "The Banks folder cannot be written."},
+      {"read-only folder", [&] { ops = std::make_unique<ScopedFileOps>(readOnlyFolder); },
+       "Bank Entry Not Posted", "\r\rWriting in the Banks folder: permission denied.\r\r"},
+      {"read-only file", [&] { ops = std::make_unique<ScopedFileOps>(readOnlyFile); },
+       "Bank Entry Not Posted", "\r\rPutting the new file in place: permission denied.\r\r"},
       {"not a Bank file", [&] { WriteBytes(banks_ / "B.ba3", "PORTFOLIO\r\nnot a bank\r\n"); },
-       "Bank Entry Not Posted", "is not a Bank file"},
+       "Bank Entry Not Posted", "\r\rReading the Bank file: this is not a Bank file.\r\r"},
       {"full", [&] { WriteBytes(banks_ / "B.ba3", fullBytes); }, "Bank File Full", ""},
   };
   for (const Case& c : cases) {
