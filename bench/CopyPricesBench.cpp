@@ -80,7 +80,7 @@ void CopyWithReload(benchmark::State& state) {
     state.PauseTiming();
     FillImport(newDates);
     state.ResumeTiming();
-    const TCopyResult result = engine.CopyImportedPrices("Company 250 plc");
+    const TCopyPricesResult result = engine.CopyImportedPrices("Company 250 plc");
     window.render(&image);
     stored += result.PricesStored;
   }

@@ -179,7 +179,7 @@ bool TCopyDatesValues::CreateTarget() {
 }
 
 bool TCopyDatesValues::PlanStores(const TCopyChoices& choices, std::vector<TStore>& stores,
-                                  TCopyResult& result) {
+                                  TCopyPricesResult& result) {
   TDatePrices& table = Table();
   const TPriceImport& import = companies_.Import;
   for (int r = 1; r <= import.RowCount; ++r) {
@@ -214,7 +214,7 @@ bool TCopyDatesValues::PlanStores(const TCopyChoices& choices, std::vector<TStor
   return true;
 }
 
-void TCopyDatesValues::StorePrices(const std::vector<TStore>& stores, TCopyResult& result) {
+void TCopyDatesValues::StorePrices(const std::vector<TStore>& stores, TCopyPricesResult& result) {
   if (stores.empty()) return;
   TDatePrices& table = Table();
   double largest = 0;
@@ -236,8 +236,8 @@ void TCopyDatesValues::StorePrices(const std::vector<TStore>& stores, TCopyResul
   }
 }
 
-TCopyResult TCopyDatesValues::CopyPrices(const TCopyChoices& choices) {
-  TCopyResult result;
+TCopyPricesResult TCopyDatesValues::CopyPrices(const TCopyChoices& choices) {
+  TCopyPricesResult result;
   if (!Current(fkCompanies).Loaded) {
     result.Outcome = TCopyOutcome::NotLoaded;
     return result;
@@ -269,7 +269,7 @@ TCopyResult TCopyDatesValues::CopyPrices(const TCopyChoices& choices) {
   return result;
 }
 
-void ShowCopyOutcome(const TCopyResult& result, const std::string& sourceName,
+void ShowCopyOutcome(const TCopyPricesResult& result, const std::string& sourceName,
                      const std::string& targetName) {
   switch (result.Outcome) {
     case TCopyOutcome::SourceMissing:

@@ -53,7 +53,8 @@ enum class TCopyOutcome {
   TargetMissing,  // the loaded file does not hold the name to copy into
 };
 
-struct TCopyResult {
+// What one copy of prices into the loaded Companies file did.
+struct TCopyPricesResult {
   TCopyOutcome Outcome = TCopyOutcome::Copied;
   int PricesStored = 0;
   int DatesAdded = 0;
@@ -98,23 +99,24 @@ class TCopyDatesValues {
   // The target has no price at slot s (closing price below 1e-6); a new
   // name has none anywhere.
   bool IsEmptyAt(int s) const;
-  TCopyResult CopyPrices(const TCopyChoices& choices);
+  TCopyPricesResult CopyPrices(const TCopyChoices& choices);
 
   // --- Runs without the dialog, with overwrite and add on and ask off.
   // Each name of names from file into the name of that spelling.
-  std::vector<TCopyResult> CopyNamesFromFile(const std::filesystem::path& file,
-                                             const std::vector<std::string>& names);
-  TCopyResult CopyNameFromFile(const std::filesystem::path& file, const std::string& name);
+  std::vector<TCopyPricesResult> CopyNamesFromFile(const std::filesystem::path& file,
+                                                   const std::vector<std::string>& names);
+  TCopyPricesResult CopyNameFromFile(const std::filesystem::path& file, const std::string& name);
   // The import rows, already filled, into name; a new name gets the
   // exponents that suit the largest price and volume of the rows.
-  TCopyResult CopyImportedPrices(const std::string& name);
+  TCopyPricesResult CopyImportedPrices(const std::string& name);
   // Reads the price history at historyPath (the import layout that reads
   // most rows) into the existing name of the Companies file companiesFile
   // (a file name of the Companies folder, without extension), which is
   // loaded first unless it is the open one: after the save question for a
   // modified file (Cancel stops), and only when it loads.
-  TCopyResult CopyHistoryFile(const std::string& companiesFile,
-                              const std::filesystem::path& historyPath, const std::string& name);
+  TCopyPricesResult CopyHistoryFile(const std::string& companiesFile,
+                                    const std::filesystem::path& historyPath,
+                                    const std::string& name);
 
   static TCopyChoices RunChoices() { return {true, true, false}; }
 
@@ -129,10 +131,11 @@ class TCopyDatesValues {
     double Price;
   };
   // Walks the rows, adding dates as the choices say; false when cancelled.
-  bool PlanStores(const TCopyChoices& choices, std::vector<TStore>& stores, TCopyResult& result);
+  bool PlanStores(const TCopyChoices& choices, std::vector<TStore>& stores,
+                  TCopyPricesResult& result);
   bool CreateTarget();
-  void StorePrices(const std::vector<TStore>& stores, TCopyResult& result);
-  TCopyResult RunFromFile(const std::filesystem::path& file, const std::string& name);
+  void StorePrices(const std::vector<TStore>& stores, TCopyPricesResult& result);
+  TCopyPricesResult RunFromFile(const std::filesystem::path& file, const std::string& name);
   // The source name's record and the source file's dates, from the table
   // read once for a list of names, else from the file.
   void FindSourceName(TDatePricesRows& dates, int& count);
@@ -155,7 +158,7 @@ class TCopyDatesValues {
 // Tells the user what stopped a copy or what it left out: the missing
 // source name, the full file, prices too large to store; nothing for a
 // copy that went through whole.
-void ShowCopyOutcome(const TCopyResult& result, const std::string& sourceName,
+void ShowCopyOutcome(const TCopyPricesResult& result, const std::string& sourceName,
                      const std::string& targetName);
 
 }  // namespace tw

@@ -11,17 +11,17 @@
 
 namespace tw {
 
-TCopyResult TCopyDatesValues::RunFromFile(const std::filesystem::path& file,
-                                          const std::string& name) {
+TCopyPricesResult TCopyDatesValues::RunFromFile(const std::filesystem::path& file,
+                                                const std::string& name) {
   SetSourceFile(file, name);
   FindTargetName();
   LoadSourcePrices();
   return CopyPrices(RunChoices());
 }
 
-std::vector<TCopyResult> TCopyDatesValues::CopyNamesFromFile(
+std::vector<TCopyPricesResult> TCopyDatesValues::CopyNamesFromFile(
     const std::filesystem::path& file, const std::vector<std::string>& names) {
-  std::vector<TCopyResult> results;
+  std::vector<TCopyPricesResult> results;
   results.reserve(names.size());
   // Read once, not once a name; the loaded file is read from memory.
   auto image = std::make_unique<TDatePrices>();
@@ -33,12 +33,12 @@ std::vector<TCopyResult> TCopyDatesValues::CopyNamesFromFile(
   return results;
 }
 
-TCopyResult TCopyDatesValues::CopyNameFromFile(const std::filesystem::path& file,
-                                               const std::string& name) {
+TCopyPricesResult TCopyDatesValues::CopyNameFromFile(const std::filesystem::path& file,
+                                                     const std::string& name) {
   return RunFromFile(file, name);
 }
 
-TCopyResult TCopyDatesValues::CopyImportedPrices(const std::string& name) {
+TCopyPricesResult TCopyDatesValues::CopyImportedPrices(const std::string& name) {
   SetBufferSource(name, companies_.ExponentForImport(kSeriesClose),
                   companies_.ExponentForImport(kSeriesVolume));
   LoadSourcePrices();
@@ -46,10 +46,10 @@ TCopyResult TCopyDatesValues::CopyImportedPrices(const std::string& name) {
   return CopyPrices(RunChoices());
 }
 
-TCopyResult TCopyDatesValues::CopyHistoryFile(const std::string& companiesFile,
-                                              const std::filesystem::path& historyPath,
-                                              const std::string& name) {
-  TCopyResult result;
+TCopyPricesResult TCopyDatesValues::CopyHistoryFile(const std::string& companiesFile,
+                                                    const std::filesystem::path& historyPath,
+                                                    const std::string& name) {
+  TCopyPricesResult result;
   const std::filesystem::path path = NamedFilePath(fkCompanies, companiesFile);
   // Another file is replaced only after the usual save question.
   if (path.empty() || (!IsOpenFilePath(fkCompanies, path) &&

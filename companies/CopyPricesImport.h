@@ -24,13 +24,13 @@ class TCopyPricesImport : public TCompImport {
   void PlotPriceChart(const std::string& name) override;
 
   // What the last copy did.
-  const TCopyResult& LastResult() const { return result_; }
+  const TCopyPricesResult& LastResult() const { return result_; }
 
  private:
   TCompSwitch& compSwitch_;
   TCompanies& companies_;
   TCopyDatesValues engine_;
-  TCopyResult result_;
+  TCopyPricesResult result_;
 };
 
 }  // namespace tw

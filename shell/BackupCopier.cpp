@@ -27,27 +27,24 @@ bool SameFile(const fs::path& source, const fs::path& target) {
   return fs::equivalent(source, target, error) && !error;
 }
 
-// The question after a failed copy; true to try the same file again.
-bool AskRetry(TCopyResult result, const fs::path& source, const fs::path& target) {
-  switch (result) {
-    case TCopyResult::CannotRead:
-      return TaskMsgDlg("Cannot Read File",
-                        "Cannot read from " + source.parent_path().string() + "\r\r" + kPutBack,
-                        true, MsgKind::Warning, mbOKCancel) == mrOk;
-    case TCopyResult::CannotWrite:
-      return TaskMsgDlg("Cannot Write File",
-                        target.parent_path().string() +
-                            "\r\rCannot write to this folder.\r\rThe disc may be write protected "
-                            "or read only.\r\rIf the destination folder is on a removable disc / "
-                            "card you will need to put that back in the computer now.",
-                        true, MsgKind::Warning, mbOKCancel) == mrOk;
-    case TCopyResult::DiscFull:
-      return TaskMsgDlg("Disc Full", "Disc is full.\r\rPut in another formatted disc.", true,
-                        MsgKind::Confirmation, mbOKCancel) == mrOk;
-    case TCopyResult::Done:
-      break;
-  }
-  return false;
+// The question after a failed copy, with the system's reason; true to try
+// the same file again.
+bool AskRetry(const TFileCopyResult& result, const fs::path& source, const fs::path& target) {
+  if (result.Status.code() == StatusCode::DiscFull)
+    return TaskMsgDlg("Disc Full", "Disc is full.\r\rPut in another formatted disc.", true,
+                      MsgKind::Confirmation, mbOKCancel) == mrOk;
+  const std::string why = result.Status.Sentence();
+  if (result.FailedSide == TFileCopyResult::TSide::Source)
+    return TaskMsgDlg("Cannot Read File",
+                      "Cannot read from " + source.parent_path().string() + "\r\r" + why + "\r\r" +
+                          kPutBack,
+                      true, MsgKind::Warning, mbOKCancel) == mrOk;
+  return TaskMsgDlg("Cannot Write File",
+                    target.parent_path().string() + "\r\rCannot write to this folder.\r\r" + why +
+                        "\r\rThe disc may be write protected or read only.\r\rIf the "
+                        "destination folder is on a removable disc / card you will need to put "
+                        "that back in the computer now.",
+                    true, MsgKind::Warning, mbOKCancel) == mrOk;
 }
 
 }  // namespace
@@ -104,8 +101,8 @@ TBackupCopier::TStep TBackupCopier::Decide(const std::string& target) {
 bool TBackupCopier::CopyWithRetry(const TBackupFile& file, const std::string& target) {
   const fs::path source = fs::path(file.Folder) / file.Name;
   for (;;) {
-    const TCopyResult result = CopyFileKeepingDate(source, target);
-    if (result == TCopyResult::Done) return true;
+    const TFileCopyResult result = CopyFileKeepingDate(source, target);
+    if (result.Done()) return true;
     if (!AskRetry(result, source, target)) return false;
   }
 }

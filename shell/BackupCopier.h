@@ -1,8 +1,8 @@
 #pragma once
 // Copies the chosen files of a backup or restore into the To folder, one
 // by one, asking the user through the UI port where a target exists, and
-// offering a retry or a stop when a file cannot be read, written or the
-// disc is full.
+// offering a retry or a stop, with the system's reason, when a file cannot
+// be read, written or the disc is full.
 #include <functional>
 #include <string>
 #include <vector>

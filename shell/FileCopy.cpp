@@ -16,22 +16,35 @@ namespace {
 
 constexpr std::size_t kChunk = 1 << 20;
 
-TCopyResult WriteFailure(int error) {
-  return error == ENOSPC || error == EDQUOT ? TCopyResult::DiscFull : TCopyResult::CannotWrite;
-}
+// The two sides of one copy, each able to say why it failed.
+struct TCopyEnds {
+  fs::path source;
+  fs::path target;
+
+  TFileCopyResult ReadFailure(int error) const {
+    return {TStatus::FromErrno(error, "reading " + source.filename().string()),
+            TFileCopyResult::TSide::Source};
+  }
+  TFileCopyResult WriteFailure(int error) const {
+    return {TStatus::FromErrno(error, "writing " + target.filename().string()),
+            TFileCopyResult::TSide::Target};
+  }
+};
 
 // Moves the rest of in to out with Read and Write.
-TCopyResult CopyByBuffer(FileOps& ops, int in, int out) {
+TFileCopyResult CopyByBuffer(FileOps& ops, const TCopyEnds& ends, int in, int out) {
   std::vector<char> buffer(kChunk);
   for (;;) {
     std::size_t got = 0;
-    if (ops.Read(in, buffer.data(), buffer.size(), got) != 0) return TCopyResult::CannotRead;
-    if (got == 0) return TCopyResult::Done;
+    if (const int error = ops.Read(in, buffer.data(), buffer.size(), got))
+      return ends.ReadFailure(error);
+    if (got == 0) return {};
     for (std::size_t put = 0; put < got;) {
       std::size_t done = 0;
       if (const int error = ops.Write(out, buffer.data() + put, got - put, done))
-        return WriteFailure(error);
-      if (done == 0) return TCopyResult::CannotWrite;
+        return ends.WriteFailure(error);
+      // A write that moves nothing and names no error would loop forever.
+      if (done == 0) return ends.WriteFailure(EIO);
       put += done;
     }
   }
@@ -41,17 +54,18 @@ TCopyResult CopyByBuffer(FileOps& ops, int in, int out) {
 // through a buffer. A read error cannot be told from a write error here, so
 // the kernel's failures other than a full disc fall back to the buffer,
 // which names the side that failed.
-TCopyResult CopyContents(FileOps& ops, int in, int out, std::uintmax_t size) {
+TFileCopyResult CopyContents(FileOps& ops, const TCopyEnds& ends, int in, int out,
+                             std::uintmax_t size) {
   std::uintmax_t copied = 0;
   while (copied < size) {
     std::size_t done = 0;
     const int error = ops.CopyRange(
         in, out, static_cast<std::size_t>(std::min<std::uintmax_t>(size - copied, 1u << 30)), done);
-    if (error == ENOSPC || error == EDQUOT) return TCopyResult::DiscFull;
+    if (error == ENOSPC || error == EDQUOT) return ends.WriteFailure(error);
     if (error != 0 || done == 0) break;
     copied += done;
   }
-  return CopyByBuffer(ops, in, out);
+  return CopyByBuffer(ops, ends, in, out);
 }
 
 fs::path StagingName(const fs::path& target) {
@@ -76,36 +90,42 @@ class OpenFile {
   FileOps& ops_;
 };
 
-TCopyResult CopyToStaging(FileOps& ops, int in, const FileInfo& source, const fs::path& staging,
-                          bool& created) {
+TFileCopyResult CopyToStaging(FileOps& ops, const TCopyEnds& ends, int in, const FileInfo& source,
+                              const fs::path& staging, bool& created) {
   OpenFile out(ops);
   if (const int error = ops.CreateExclusive(staging, source.permissions & 0666, out.fd))
-    return WriteFailure(error);
+    return ends.WriteFailure(error);
   created = true;
-  if (const TCopyResult copied = CopyContents(ops, in, out.fd, source.size);
-      copied != TCopyResult::Done)
+  if (TFileCopyResult copied = CopyContents(ops, ends, in, out.fd, source.size); !copied.Done())
     return copied;
-  if (const int error = ops.Sync(out.fd)) return WriteFailure(error);
-  if (ops.SetModified(out.fd, source.modifiedNs) != 0) return TCopyResult::CannotWrite;
-  if (const int error = out.Release()) return WriteFailure(error);
-  return TCopyResult::Done;
+  if (const int error = ops.Sync(out.fd)) return ends.WriteFailure(error);
+  if (const int error = ops.SetModified(out.fd, source.modifiedNs)) return ends.WriteFailure(error);
+  if (const int error = out.Release()) return ends.WriteFailure(error);
+  return {};
+}
+
+// The source opened for reading and described; 0 or the errno value.
+int OpenSource(FileOps& ops, const fs::path& source, OpenFile& in, FileInfo& info) {
+  if (const int error = ops.OpenForReading(source, in.fd)) return error;
+  if (const int error = ops.StatOpen(in.fd, info)) return error;
+  if (info.type == FileInfo::Type::Folder) return EISDIR;
+  return info.type == FileInfo::Type::File ? 0 : ENXIO;
 }
 
 }  // namespace
 
-TCopyResult CopyFileKeepingDate(const fs::path& source, const fs::path& target) {
+TFileCopyResult CopyFileKeepingDate(const fs::path& source, const fs::path& target) {
   FileOps& ops = Files();
+  const TCopyEnds ends{source, target};
   OpenFile in(ops);
   FileInfo info;
-  if (ops.OpenForReading(source, in.fd) != 0 || ops.StatOpen(in.fd, info) != 0 ||
-      info.type != FileInfo::Type::File)
-    return TCopyResult::CannotRead;
+  if (const int error = OpenSource(ops, source, in, info)) return ends.ReadFailure(error);
   const fs::path staging = StagingName(target);
   bool created = false;
-  TCopyResult result = CopyToStaging(ops, in.fd, info, staging, created);
-  if (result == TCopyResult::Done && ops.Rename(staging, target) != 0)
-    result = TCopyResult::CannotWrite;
-  if (result != TCopyResult::Done && created) ops.Remove(staging);
+  TFileCopyResult result = CopyToStaging(ops, ends, in.fd, info, staging, created);
+  if (result.Done())
+    if (const int error = ops.Rename(staging, target)) result = ends.WriteFailure(error);
+  if (!result.Done() && created) ops.Remove(staging);
   return result;
 }
 

@@ -3,20 +3,26 @@
 // name always holds either its old bytes or the whole copy.
 #include <filesystem>
 
+#include "core/Status.h"
+
 namespace tw {
 
-enum class TCopyResult {
-  Done,
-  CannotRead,   // the source could not be opened or read
-  CannotWrite,  // the target folder could not be written, or the copy put in place
-  DiscFull,     // the target's disc ran out of room
+// Done, or the side of the copy that failed and why: the step, naming the
+// file, and the system's reason ("writing a.ac7: the disc is read-only"). A
+// full disc is the target's failure with StatusCode::DiscFull.
+struct TFileCopyResult {
+  enum class TSide { Source, Target };
+  TStatus Status;
+  TSide FailedSide = TSide::Target;
+
+  bool Done() const { return Status.ok(); }
 };
 
 // The source is only read. The bytes go to a uniquely named staging file
 // in the target's folder, which is flushed to the disc, given the source's
 // modification time and then renamed over the target. On any failure only
 // the staging file is removed: an existing target stays as it was.
-TCopyResult CopyFileKeepingDate(const std::filesystem::path& source,
-                                const std::filesystem::path& target);
+TFileCopyResult CopyFileKeepingDate(const std::filesystem::path& source,
+                                    const std::filesystem::path& target);
 
 }  // namespace tw

@@ -28,7 +28,7 @@ class TCopyDatesValuesDlg : public TItemDialog {
   // The source is name of the Companies file sourceFile; set before exec().
   void SetSource(const std::filesystem::path& sourceFile, const std::string& name);
   // What the last OK copied.
-  const TCopyResult& Result() const { return result_; }
+  const TCopyPricesResult& Result() const { return result_; }
 
   QComboBox* CopyTo() const { return copyTo_; }
   QLineEdit* CopyFrom() const { return copyFrom_; }
@@ -54,7 +54,7 @@ class TCopyDatesValuesDlg : public TItemDialog {
   TCopyChoices Choices() const;
 
   TCopyDatesValues& engine_;
-  TCopyResult result_;
+  TCopyPricesResult result_;
   QComboBox* copyTo_;
   QLineEdit* copyFrom_;
   QCheckBox* overwrite_;

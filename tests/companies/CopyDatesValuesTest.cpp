@@ -114,7 +114,7 @@ TEST_F(CopyDatesValuesTest, EachChoiceCopiesWhatItsCountsSayAndTheCountsFollow) 
     FromOther("Alpha");
     ASSERT_FALSE(engine.NewName());
     EXPECT_EQ(engine.CountChanges(), (TCopyCounts{1, 1, 2, 4, 2}));
-    const TCopyResult result = engine.CopyPrices(c.choices);
+    const TCopyPricesResult result = engine.CopyPrices(c.choices);
     EXPECT_EQ(result.Outcome, TCopyOutcome::Copied);
     EXPECT_EQ(Dates(), c.dates);
     EXPECT_EQ(PricesOf("Alpha"), c.prices);
@@ -142,7 +142,7 @@ TEST_F(CopyDatesValuesTest, AFullFileDropsItsOldestDateForEachAddedDateAndSkipsO
   engine.SetTargetText("Alpha");
   EXPECT_EQ(engine.CountChanges().NewDates, 2) << "neither the older row nor the empty one";
 
-  const TCopyResult result = engine.CopyPrices(TCopyDatesValues::RunChoices());
+  const TCopyPricesResult result = engine.CopyPrices(TCopyDatesValues::RunChoices());
   EXPECT_EQ(result.DatesAdded, 2);
   EXPECT_EQ(result.PricesStored, 2);
   EXPECT_EQ(Table().DateCount, kMaxDates);
@@ -169,7 +169,7 @@ TEST_F(CopyDatesValuesTest, AFileWithoutDatesTakesNoPriceUnlessDatesMayBeAdded) 
   Open({}, {{"Alpha", "AL", {}}});
   FromOther("Alpha");
   EXPECT_EQ(engine.CountChanges(), (TCopyCounts{0, 0, 4, 0, 0}));
-  TCopyResult result = engine.CopyPrices({true, false, false});
+  TCopyPricesResult result = engine.CopyPrices({true, false, false});
   EXPECT_FALSE(result.Changed());
   EXPECT_EQ(Table().DateCount, 0);
   EXPECT_TRUE(Current(fkCompanies).Saved);
@@ -184,7 +184,7 @@ TEST_F(CopyDatesValuesTest, ANewNameFromAnotherFileKeepsItsCodeAndScales) {
   EXPECT_TRUE(engine.NewName());
   EXPECT_EQ(engine.TargetText(), "Beta");
   EXPECT_EQ(engine.CountChanges(), (TCopyCounts{0, 2, 2, 4, 0}));
-  const TCopyResult result = engine.CopyPrices({false, false, false});
+  const TCopyPricesResult result = engine.CopyPrices({false, false, false});
   EXPECT_TRUE(result.NameCreated);
   const int n = Companies().IndexOfName("Beta");
   ASSERT_EQ(n, 2);
@@ -199,7 +199,7 @@ TEST_F(CopyDatesValuesTest, ANameInAnotherCaseIsTheNameTheFileHolds) {
   engine.SetTargetText("   ALPHA  ");
   EXPECT_EQ(engine.Target(), 1);
   EXPECT_EQ(engine.TargetText(), "ALPHA");
-  const TCopyResult result = engine.CopyNameFromFile(Other(), "alpha");
+  const TCopyPricesResult result = engine.CopyNameFromFile(Other(), "alpha");
   EXPECT_FALSE(result.NameCreated);
   EXPECT_EQ(Table().NameCount, 1);
   EXPECT_EQ(PricesOf("Alpha"), (Values{5, 30, 60, 0, 80, 90}));
@@ -207,7 +207,7 @@ TEST_F(CopyDatesValuesTest, ANameInAnotherCaseIsTheNameTheFileHolds) {
 
 TEST_F(CopyDatesValuesTest, AnImportIntoANewNameTakesTheExponentsThatSuitItsPrices) {
   FillImport({{"02Jan20", 12345.6, 2e6}, {"05Jan20", 9000, 1e6}});
-  const TCopyResult result = engine.CopyImportedPrices("Gamma plc");
+  const TCopyPricesResult result = engine.CopyImportedPrices("Gamma plc");
   EXPECT_TRUE(result.NameCreated);
   EXPECT_EQ(result.PricesStored, 2);
   const TDatePricesName& record = Table().Names[Companies().IndexOfName("Gamma plc")];
@@ -221,7 +221,7 @@ TEST_F(CopyDatesValuesTest, AnImportIntoANewNameTakesTheExponentsThatSuitItsPric
 TEST_F(CopyDatesValuesTest, AnExistingNameIsWidenedOnceAndAPriceBeyondEveryRangeIsCounted) {
   FillImport({{"03Jan20", 5000, 0}, {"06Jan20", 2e9, 0}, {"07Jan20", 4.26, 0}});
   ScriptedUiPort& ui = env.port;
-  const TCopyResult result = engine.CopyImportedPrices("Alpha");
+  const TCopyPricesResult result = engine.CopyImportedPrices("Alpha");
   EXPECT_EQ(result.PricesStored, 2);
   EXPECT_EQ(result.PricesTooLarge, 1);
   EXPECT_EQ(Table().Names[1].PriceExponent, 1) << "from 2 to 1, and no further";
@@ -250,7 +250,7 @@ TEST_F(CopyDatesValuesTest, RefusedCopiesCreateNothingAndLeaveTheFileSaved) {
     Open({"02Jan20", "03Jan20", "06Jan20", "07Jan20"}, names);
     FromOther(c.source);
     EXPECT_EQ(engine.SourceFound(), c.outcome != TCopyOutcome::SourceMissing);
-    const TCopyResult result = engine.CopyPrices({true, true, false});
+    const TCopyPricesResult result = engine.CopyPrices({true, true, false});
     EXPECT_EQ(result.Outcome, c.outcome);
     EXPECT_FALSE(result.Changed());
     EXPECT_EQ(Table().NameCount, c.names);
@@ -268,7 +268,7 @@ TEST_F(CopyDatesValuesTest, CancelAtTheSecondNewDateKeepsTheFirstAndMarksTheFile
   FromOther("Alpha");
   env.port.QueueAnswer(mrYes);
   env.port.QueueAnswer(mrCancel);
-  const TCopyResult result = engine.CopyPrices({false, true, true});
+  const TCopyPricesResult result = engine.CopyPrices({false, true, true});
   EXPECT_EQ(result.Outcome, TCopyOutcome::Cancelled);
   ASSERT_EQ(env.port.messages.size(), 2u);
   EXPECT_EQ(env.port.messages[0].heading, "Add New Date");
@@ -291,7 +291,7 @@ TEST_F(CopyDatesValuesTest, CancelAtTheSecondNewDateKeepsTheFirstAndMarksTheFile
 }
 
 TEST_F(CopyDatesValuesTest, EveryNameOfAListIsCopiedWithoutAsking) {
-  const std::vector<TCopyResult> results =
+  const std::vector<TCopyPricesResult> results =
       engine.CopyNamesFromFile(Other(), {"Alpha", "Beta", "Delta"});
   ASSERT_EQ(results.size(), 3u);
   EXPECT_EQ(results[0].Outcome, TCopyOutcome::Copied);
@@ -311,7 +311,7 @@ TEST_F(CopyDatesValuesTest, AHistoryFileReplacesAModifiedFileOnlyAfterTheSaveQue
   env.gen.FileModified(fkCompanies);
 
   env.port.QueueAnswer(mrCancel);
-  TCopyResult result = engine.CopyHistoryFile("mine", history, "Alpha");
+  TCopyPricesResult result = engine.CopyHistoryFile("mine", history, "Alpha");
   EXPECT_EQ(result.Outcome, TCopyOutcome::NotLoaded);
   ASSERT_EQ(env.port.messages.size(), 1u);
   EXPECT_EQ(env.port.messages[0].heading, "Save Current Companies File");

@@ -138,7 +138,7 @@ TEST(FileCopyTest, AFailureAtAnyStepLeavesTheOldTargetWhole) {
   test::FaultyFileOps probe;
   {
     ScopedFileOps install(probe);
-    ASSERT_EQ(CopyFileKeepingDate(from / "a.ac7", to / "probe.ac7"), TCopyResult::Done);
+    ASSERT_TRUE(CopyFileKeepingDate(from / "a.ac7", to / "probe.ac7").Done());
   }
   fs::remove(to / "probe.ac7");
   for (int step = 0; step < static_cast<int>(probe.calls.size()); ++step) {
@@ -146,13 +146,13 @@ TEST(FileCopyTest, AFailureAtAnyStepLeavesTheOldTargetWhole) {
       test::FaultyFileOps faulty;
       faulty.failFrom = step;
       faulty.error = error;
-      TCopyResult result;
+      TFileCopyResult result;
       {
         ScopedFileOps install(faulty);
         result = CopyFileKeepingDate(from / "a.ac7", target);
       }
       SCOPED_TRACE(probe.calls[step] + " " + std::to_string(error));
-      if (result == TCopyResult::Done) {
+      if (result.Done()) {
         EXPECT_EQ(ReadBytes(target), ReadBytes(from / "a.ac7"));
         WriteBytes(target, "the old backup");
       } else {
@@ -169,11 +169,17 @@ TEST(BackupCopierTest, FailuresNameTheirCauseAndOkTriesTheSameFileAgain) {
     const char* failing;
     int error;
     const char* heading;
+    const char* reason;  // the sentence that says why; the heading says it for a full disc
   };
   const Case cases[] = {
-      {"open", EIO, "Cannot Read File"},      {"create", EACCES, "Cannot Write File"},
-      {"create", ENOSPC, "Disc Full"},        {"sync", EIO, "Cannot Write File"},
-      {"rename", EROFS, "Cannot Write File"},
+      {"open", EACCES, "Cannot Read File", "Reading a.ba3: permission denied."},
+      {"read", EIO, "Cannot Read File",
+       "Reading a.ba3: the disc could not be read or written (input/output error)."},
+      {"create", EACCES, "Cannot Write File", "Writing a.ba3: permission denied."},
+      {"create", ENOSPC, "Disc Full", ""},
+      {"sync", EIO, "Cannot Write File",
+       "Writing a.ba3: the disc could not be read or written (input/output error)."},
+      {"rename", EROFS, "Cannot Write File", "Writing a.ba3: the disc is read-only."},
   };
   for (const Case& c : cases) {
     for (int answer : {mrOk, mrCancel}) {
@@ -183,7 +189,7 @@ TEST(BackupCopierTest, FailuresNameTheirCauseAndOkTriesTheSameFileAgain) {
       test::FaultyFileOps probe;
       {
         ScopedFileOps install(probe);
-        ASSERT_EQ(CopyFileKeepingDate(from / "a.ba3", to / "probe"), TCopyResult::Done);
+        ASSERT_TRUE(CopyFileKeepingDate(from / "a.ba3", to / "probe").Done());
       }
       fs::remove(to / "probe");
       test::FaultyFileOps faulty;
@@ -201,6 +207,10 @@ TEST(BackupCopierTest, FailuresNameTheirCauseAndOkTriesTheSameFileAgain) {
       SCOPED_TRACE(std::string(c.failing) + " answered " + std::to_string(answer));
       ASSERT_EQ(ui.messages.size(), 1u);
       EXPECT_EQ(ui.messages[0].heading, c.heading);
+      if (*c.reason)
+        EXPECT_NE(ui.messages[0].text.find(std::string("\r\r") + c.reason + "\r\r"),
+                  std::string::npos)
+            << ui.messages[0].text;
       EXPECT_EQ(report.Cancelled, answer == mrCancel);
       EXPECT_EQ(report.Copied, answer == mrOk ? 2 : 0);
       EXPECT_EQ(fs::exists(to / "a.ba3"), answer == mrOk);
