@@ -134,9 +134,10 @@ class TScreenData {
   // AutoPlot screen first drops its name 1 legends. A failure leaves a
   // file already there as it was.
   TStatus SaveScreenFile(const std::filesystem::path& file, bool withoutName);
-  // False without a message for no name, a file that cannot be read or
-  // one of fewer than 100 bytes; a damaged file is reported as corrupt and
-  // leaves the screen as it was. True when read and applied.
+  // False without a message for no name or a missing file; a file that
+  // cannot be read is named in a message with the reason, and a damaged
+  // one (also one of fewer than 100 bytes) is reported as corrupt with the
+  // reason; either leaves the screen as it was. True when read and applied.
   bool LoadScreenFile(const std::filesystem::path& file, INameLoader& loader);
 
   // --- Printing and picture files (see ScreenPrint.cpp) ---

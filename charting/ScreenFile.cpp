@@ -9,6 +9,7 @@
 #include "core/CurrentFile.h"
 #include "core/FileKinds.h"
 #include "core/MessageBox.h"
+#include "core/OpenFailure.h"
 #include "core/SafeFile.h"
 #include "data/PortfolioFileNames.h"
 
@@ -137,6 +138,14 @@ void CheckDrawable(TChartData& chart, const TChartSettings& saved) {
     chart.RecalcRanges();
 }
 
+void TellCorrupt(const std::filesystem::path& file, const TStatus& why) {
+  TaskMsgDlg("Corrupt Screen File",
+             "File name: " + file.string() +
+                 "\r\rEither this is not a screen file or the data is corrupt.\r\r" +
+                 why.Sentence() + "\r\rThis screen cannot be loaded.",
+             false, MsgKind::Warning, mbOK);
+}
+
 }  // namespace
 
 TScreenFileRecord::TScreenFileRecord() : Charts(TScreenData::kCharts) {
@@ -221,16 +230,19 @@ TStatus TScreenData::SaveScreenFile(const std::filesystem::path& file, bool with
 
 bool TScreenData::LoadScreenFile(const std::filesystem::path& file, INameLoader& loader) {
   constexpr std::size_t kShortestFile = 100;
+  if (file.empty()) return false;
   std::string bytes;
-  if (file.empty() || !ReadWholeFile(file, bytes).ok() || bytes.size() < kShortestFile)
+  if (const TStatus read = ReadWholeFile(file, bytes); !read.ok()) {
+    if (read.code() != StatusCode::NotFound) TellOpenFailure(file.string(), read);
     return false;
+  }
+  if (bytes.size() < kShortestFile) {
+    TellCorrupt(file, TStatus::Of(StatusCode::EndsEarly));
+    return false;
+  }
   TScreenFileRecord record;
-  if (!ReadScreenFile(std::move(bytes), record).ok()) {
-    TaskMsgDlg("Corrupt Screen File",
-               "File name: " + file.string() +
-                   "\r\rEither this is not a screen file or the data is corrupt.\r\rThis screen "
-                   "cannot be loaded.",
-               false, MsgKind::Warning, mbOK);
+  if (const TStatus read = ReadScreenFile(std::move(bytes), record); !read.ok()) {
+    TellCorrupt(file, read);
     return false;
   }
   // Prepared only now, so that a damaged file leaves the screen as it was.

@@ -47,20 +47,20 @@ bool ReadPriceAtSlot(TTextReader& f, int rows, int slot, const TDatePricesName& 
 
 std::optional<TLatestPrices> ReadLatestPricesQuickly(const std::filesystem::path& path,
                                                      double dateLimit, TDatePrices& scratch) {
-  TLatestPrices unreadable;
+  // A file this reader cannot read is left to the full reader too, which
+  // says why.
   std::string bytes;
-  if (!ReadWholeFile(path, bytes).ok()) return unreadable;
+  if (!ReadWholeFile(path, bytes).ok()) return std::nullopt;
   if (StartsBinaryPriceFile(bytes)) return std::nullopt;
   TTextReader f(std::move(bytes));
   const TDataFileHeader header = ReadDataFileHeader(f, fkCompanies);
-  if (!IsCompaniesTag(header.Tag)) return unreadable;
-  if (header.Version != kCompaniesVersion) return std::nullopt;
-  if (header.Locked) return unreadable;
+  if (!IsCompaniesTag(header.Tag) || header.Version != kCompaniesVersion) return std::nullopt;
+  if (header.Locked) return TLatestPrices{};
   const TCompaniesCounts counts = ReadCompaniesCounts(f);
   const long long names = counts.names;
   const long long dates = counts.dates;
   if (f.Failed() || IsAbsurdCount(names, kMaxNames) || IsAbsurdCount(dates, kMaxDates))
-    return unreadable;
+    return std::nullopt;
   if (names > kMaxNames) return std::nullopt;
 
   const int rows = CompaniesRowsOfVersion(header.Version);
@@ -69,7 +69,7 @@ std::optional<TLatestPrices> ReadLatestPricesQuickly(const std::filesystem::path
   for (int n = 1; n <= names; ++n) ReadNameHeader(f, header.Version, scratch.Names[n]);
   for (long long i = 0; i < 2 * names; ++i) f.ReadInteger();
   f.ReadLine();
-  if (f.Failed() || !ReadDateRow(f, rows, scratch.DateRow)) return unreadable;
+  if (f.Failed() || !ReadDateRow(f, rows, scratch.DateRow)) return std::nullopt;
   scratch.TrimDateCount();
 
   TLatestPrices result;
@@ -81,12 +81,12 @@ std::optional<TLatestPrices> ReadLatestPricesQuickly(const std::filesystem::path
   for (int n = 1; n <= names; ++n) {
     const TDatePricesName& name = scratch.Names[n];
     double price = 0;
-    if (!ReadPriceAtSlot(f, rows, slot, name, row, price) || f.Eof()) return unreadable;
+    if (!ReadPriceAtSlot(f, rows, slot, name, row, price) || f.Eof()) return std::nullopt;
     result.Entries.push_back({name.Name, name.Code, price, name.PriceExponent, name.PriceScale});
   }
   // The file's last two lines follow the rows: a file that ends with them
   // was cut short.
-  if (f.Eof()) return unreadable;
+  if (f.Eof()) return std::nullopt;
   return result;
 }
 

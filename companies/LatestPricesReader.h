@@ -13,10 +13,11 @@
 
 namespace tw {
 
-// Nothing when the file is to be read in full; otherwise what the full
-// reader would give for a file on disc (not the loaded one) with this date
-// limit and a maximum age of 99,999 days. scratch holds the name headers
-// and the date rows meanwhile.
+// Nothing when the file is to be read in full, also when it cannot be read
+// (so that the full reader tells why); otherwise what the full reader
+// would give for a file on disc (not the loaded one) with this date limit
+// and a maximum age of 99,999 days. scratch holds the name headers and the
+// date rows meanwhile.
 std::optional<TLatestPrices> ReadLatestPricesQuickly(const std::filesystem::path& path,
                                                      double dateLimit, TDatePrices& scratch);
 

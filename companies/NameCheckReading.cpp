@@ -11,6 +11,7 @@
 #include "core/Globals.h"
 #include "core/MasterFiles.h"
 #include "core/MessageBox.h"
+#include "core/OpenFailure.h"
 #include "core/OptDownload.h"
 #include "core/PathUtils.h"
 #include "core/TextCompare.h"
@@ -33,8 +34,18 @@ std::string EntryFileName(const fs::path& path) {
   return NormalisePathCase(FileNameNoExt(path.filename().string()));
 }
 
+// A file that is damaged or may not be read is named with the reason, so
+// that the user knows the list leaves its entries out. One of another kind
+// is no file of the check's (the Portfolio reader warns of the oldest
+// versions itself), and one gone since the folder was listed never was.
+void TellUnread(const fs::path& path, const TStatus& why) {
+  if (why.code() == StatusCode::NotFound || why.code() == StatusCode::WrongKind) return;
+  TellOpenFailure(path.string(), why);
+}
+
 void AddCompaniesFile(TCompanies& companies, const fs::path& path, TAllData& list) {
   const TLatestPrices prices = ReadLatestPricesOf(companies, path, kNoDateLimit);
+  if (!prices.Status.ok()) return TellUnread(path, prices.Status);
   TAllDataRec record;
   record.File = EntryFileName(path);
   record.Date = prices.DateText;
@@ -69,7 +80,8 @@ void AddPortfolioFile(const fs::path& path, TAllData& list) {
     return;
   }
   TPortfolioSecurities read;
-  if (!TPortfolio::ReadSecuritiesOfFile(path, read).ok()) return;
+  if (const TStatus status = TPortfolio::ReadSecuritiesOfFile(path, read); !status.ok())
+    return TellUnread(path, status);
   for (const TSecurityRec& security : read.Records) AddSecurity(file, security, list);
 }
 

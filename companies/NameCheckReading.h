@@ -3,7 +3,8 @@
 // name of every Companies file, or every security of every Portfolio file.
 // The loaded file of the kind is read from memory, every other file from
 // disc as a work copy, so no program state changes. A file that cannot be
-// read (or a locked Companies file) adds nothing.
+// read (or a locked Companies file) adds nothing; one that is damaged or
+// may not be read is named in a message with the reason.
 //
 // Entry fields: File, Name, Codes[0] the code, Codes[1] the Companies file
 // that holds a security (Portfolio page; empty when none), Date the

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/CurrentFile.h"
-#include "core/DiscNames.h"
 #include "core/FileKinds.h"
 #include "core/Globals.h"
 #include "core/MessageBox.h"
+#include "core/OpenFailure.h"
 #include "core/SafeFile.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
@@ -95,9 +95,7 @@ bool TBankAccount::ReadFromBankFile(const std::string& path, int type, bool copy
     if (status.code() == StatusCode::WrongKind)
       ShowStandardWarning(5);
     else
-      TaskMsgDlg("Cannot Open File",
-                 "Cannot open file " + ShownDiscName(path) + "\r\r" + status.Sentence(), false,
-                 MsgKind::Warning, mbOK);
+      TellOpenFailure(path, status);
     return false;
   }
   return type == 0 ? CopyTransactions(image, copy) : CopyCategories(image, copy, name);

@@ -1,7 +1,8 @@
 #pragma once
 // Taking names and prices out of a Companies file on disc (text or binary)
-// without loading it. Unreadable or missing files give nothing; only a
-// listing of names tells the user that a file is no Companies file.
+// without loading it. Unreadable or missing files give nothing; a listing
+// of names tells the user why a file could not be read (a missing one
+// aside), and the latest prices say why for their caller to tell.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ struct TLatestPrices {
   std::string DateText = "-";  // the chosen date, "-" when none
   int PeriodKind = 0;
   std::vector<TLatestPriceEntry> Entries;
+  // Why a file on disc gave nothing; ok for a locked file, which gives
+  // nothing by choice.
+  TStatus Status;
 };
 
 // The slot of the table's latest date not after dateLimit and not older

@@ -36,7 +36,8 @@ TLatestPrices TCompanies::ReadLatestPrices(const std::filesystem::path& path, do
   const TDatePrices* table = LoadedTableOf(path);
   if (table ? Current(fkCompanies).Locked : IsFileLocked(path)) return result;
   if (!table) {
-    if (!ReadCompaniesFileImage(path, *WorkImage).ok()) return result;
+    result.Status = ReadCompaniesFileImage(path, *WorkImage);
+    if (!result.Status.ok()) return result;
     table = WorkImage.get();
   }
   const int slot = SlotForDateLimit(*table, maximumAge, dateLimit);

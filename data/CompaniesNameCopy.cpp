@@ -6,6 +6,7 @@
 #include "core/FileKinds.h"
 #include "core/GenSwitch.h"
 #include "core/MessageBox.h"
+#include "core/OpenFailure.h"
 #include "data/Companies.h"
 #include "data/NamesIndexLink.h"
 #include "data/Portfolio.h"
@@ -47,7 +48,10 @@ bool TCompanies::ReadNames(const std::filesystem::path& path, int type, bool cop
   bool result = true;
   const TStatus read = ReadCompaniesFileImage(path, *WorkImage);
   if (!read.ok()) {
-    if (read.code() == StatusCode::WrongKind) ShowStandardWarning(kNotCompaniesWarning);
+    if (read.code() == StatusCode::WrongKind)
+      ShowStandardWarning(kNotCompaniesWarning);
+    else if (read.code() != StatusCode::NotFound)
+      TellOpenFailure(path.string(), read);
     CopyToPortfolio = false;
     return result;
   }

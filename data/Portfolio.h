@@ -198,6 +198,8 @@ class TPortfolio {
   // securities (kind 5, with their transactions and dividends as asked) or
   // types (kind 8) named, or all for "All Entries". False when the one name
   // asked for was already held; "All Entries" leaves held names out silently.
+  // A file that cannot be read lists and copies nothing and is named in a
+  // message with the reason (a missing one in none).
   void MergeFromFile(const std::filesystem::path& path, int kind);
   bool CopyFromFile(const std::filesystem::path& path, int kind, bool withDividends,
                     bool withTransactions, const std::string& name);

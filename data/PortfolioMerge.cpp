@@ -7,6 +7,7 @@
 #include "core/FileKinds.h"
 #include "core/GenSwitch.h"
 #include "core/MessageBox.h"
+#include "core/OpenFailure.h"
 #include "data/Companies.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
@@ -187,7 +188,9 @@ std::string NameCheckLine(int kind, const TSecurityRec& security) {
 
 // The other file read whole into a work copy of its own; nullptr when it
 // cannot be, after the warning for another kind of file and the oldest
-// versions. Nothing of the program's state changes, whatever the file holds.
+// versions, or the message that says why it could not be read (a file that
+// is not there has nothing to list). Nothing of the program's state
+// changes, whatever the file holds.
 std::unique_ptr<TPortfolio> ReadOtherFile(const std::filesystem::path& path) {
   auto source = std::make_unique<TPortfolio>();
   const TPortfolioLoadResult read = ReadPortfolioFile(*source, path);
@@ -197,7 +200,9 @@ std::unique_ptr<TPortfolio> ReadOtherFile(const std::filesystem::path& path) {
     ShowStandardWarning(kNotPortfolioWarning);
     return nullptr;
   }
-  return read.Status.ok() ? std::move(source) : nullptr;
+  if (read.Status.ok()) return source;
+  if (read.Status.code() != StatusCode::NotFound) TellOpenFailure(path.string(), read.Status);
+  return nullptr;
 }
 
 // A Portfolio file without a price date is read as one whose prices are

@@ -306,13 +306,18 @@ TEST_F(ScreenFileTest, ADamagedFileIsReportedAndLeavesTheScreenAsItWas) {
     SCOPED_TRACE(c.line);
     messages.shown.clear();
     const fs::path path = dir_ / "bad.sc1";
-    test::WriteBytes(path, WithLine(good, c.line, c.text));
+    const std::string bytes = WithLine(good, c.line, c.text);
+    test::WriteBytes(path, bytes);
+    TScreenFileRecord record;
+    const TStatus why = ReadScreenFile(bytes, record);
+    ASSERT_FALSE(why.Text().empty());
     EXPECT_FALSE(screen_.LoadScreenFile(path, noFiles_));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].heading, "Corrupt Screen File");
     EXPECT_EQ(messages.shown[0].text, "File name: " + path.string() +
                                           "\r\rEither this is not a screen file or the data is "
-                                          "corrupt.\r\rThis screen cannot be loaded.");
+                                          "corrupt.\r\r" +
+                                          why.Sentence() + "\r\rThis screen cannot be loaded.");
     EXPECT_EQ(Image(screen_), before);
   }
 }
@@ -365,16 +370,39 @@ TEST_F(ScreenFileTest, EveryCutFileIsDamaged) {
   }
 }
 
-TEST_F(ScreenFileTest, ShortOrMissingFilesAreRefusedWithoutAMessage) {
+TEST_F(ScreenFileTest, ShortAndForbiddenFilesAreNamedWithTheReasonAndMissingOnesRefusedQuietly) {
   MessageLog messages;
-  test::WriteBytes(dir_ / "short.sc1", std::string(99, 'x'));
-  EXPECT_FALSE(screen_.LoadScreenFile(dir_ / "short.sc1", noFiles_));
   EXPECT_FALSE(screen_.LoadScreenFile(dir_ / "missing.sc1", noFiles_));
   EXPECT_FALSE(screen_.LoadScreenFile({}, noFiles_));
   EXPECT_TRUE(messages.shown.empty());
-  test::WriteBytes(dir_ / "hundred.sc1", std::string(100, 'x'));
-  EXPECT_FALSE(screen_.LoadScreenFile(dir_ / "hundred.sc1", noFiles_));
-  EXPECT_EQ(messages.shown.size(), 1u);  // long enough to be read: corrupt
+
+  const fs::path cut = dir_ / "short.sc1";
+  test::WriteBytes(cut, std::string(99, 'x'));
+  EXPECT_FALSE(screen_.LoadScreenFile(cut, noFiles_));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].heading, "Corrupt Screen File");
+  EXPECT_EQ(messages.shown[0].text,
+            "File name: " + cut.string() +
+                "\r\rEither this is not a screen file or the data is corrupt.\r\rThe file ends "
+                "early.\r\rThis screen cannot be loaded.");
+
+  const fs::path forbidden = dir_ / "forbidden.sc1";
+  Save(screen_, "forbidden.sc1");
+  test::FaultyFileOps refusing;
+  refusing.failFrom = 0;
+  refusing.failCount = -1;
+  refusing.error = EACCES;
+  messages.shown.clear();
+  const TScreenFileRecord before = Image(screen_);
+  {
+    ScopedFileOps installed(refusing);
+    EXPECT_FALSE(screen_.LoadScreenFile(forbidden, noFiles_));
+  }
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].heading, "Cannot Open File");
+  EXPECT_EQ(messages.shown[0].text,
+            "Cannot open file " + forbidden.string() + "\r\rPermission denied.");
+  EXPECT_EQ(Image(screen_), before);
 }
 
 // --- Writing ---

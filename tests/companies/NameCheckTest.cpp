@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <tuple>
 
 #include "PriceEntry.h"
 #include "companies/NameCheckPage.h"
 #include "companies/NameCheckReading.h"
 #include "companies/NameCheckReport.h"
+#include "core/FileOps.h"
 #include "core/MasterFiles.h"
 #include "core/OptDownload.h"
 #include "core/ScriptedUiPort.h"
@@ -310,6 +312,49 @@ TEST_F(NameCheckTest, CancelStopsAfterTheFileAndSaysTheListIsIncomplete) {
   EXPECT_EQ(ui_.messages[0].text,
             "You pressed Cancel while the files were being loaded.\r\r"
             "The list of Companies files will be incomplete.");
+}
+
+// The system refuses to open any file whose name starts with "denied".
+class DeniedFiles : public FileOps {
+ public:
+  int OpenForReading(const fs::path& path, int& fd, FileInfo* info) override {
+    if (path.filename().string().starts_with("denied")) return EACCES;
+    return FileOps::OpenForReading(path, fd, info);
+  }
+};
+
+TEST_F(NameCheckTest, AFileDamagedOrForbiddenIsNamedOnceWithTheReasonAndTheRestIsListed) {
+  struct Case {
+    TNameCheckKind kind;
+    fs::path good;  // a readable file of the kind, its names listed as usual
+    const char* reasonOfCut;
+  };
+  const Case cases[] = {
+      {TNameCheckKind::Companies, temp_ / "comp" / "beta.pr7", "The file ends early."},
+      {TNameCheckKind::Portfolio, temp_ / "port" / "other.ac7", "The file ends early."},
+  };
+  DeniedFiles denied;
+  ScopedFileOps installed(denied);
+  for (const Case& c : cases) {
+    TNameCheckPage before = ReadPage(c.kind);
+    const std::vector<std::string> rows = Rows(before);
+    const std::string bytes = ReadBytes(c.good);
+    const fs::path cut = c.good.parent_path() / ("cut" + c.good.extension().string());
+    const fs::path forbidden = c.good.parent_path() / ("denied" + c.good.extension().string());
+    // Cut inside the name or security "Beta", which both readers need.
+    WriteBytes(cut, bytes.substr(0, bytes.find("Beta") + 2));
+    WriteBytes(forbidden, bytes);
+    ui_.messages.clear();
+
+    TNameCheckPage page = ReadPage(c.kind);
+    EXPECT_EQ(Rows(page), rows);
+    ASSERT_EQ(ui_.messages.size(), 2u);
+    EXPECT_EQ(ui_.messages[0].heading, "Cannot Open File");
+    EXPECT_EQ(ui_.messages[0].text, "Cannot open file " + cut.string() + "\r\r" + c.reasonOfCut);
+    EXPECT_EQ(ui_.messages[1].heading, "Cannot Open File");
+    EXPECT_EQ(ui_.messages[1].text,
+              "Cannot open file " + forbidden.string() + "\r\rPermission denied.");
+  }
 }
 
 TEST_F(NameCheckTest, AFolderWithoutFilesOfTheKindIsNamedInAMessage) {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -316,7 +317,47 @@ TEST_F(CrossFileRead, TheOtherFileIsWarnedAboutWhenItIsNoneOfItsKind) {
   EXPECT_TRUE(Portfolio().CopyFromFile(In(fkPortfolio, "Cut.ac7"), plSecurityNames, true, true,
                                        "All Entries"));
   EXPECT_EQ(Portfolio().Securities.Count(), 2);
-  EXPECT_EQ(ui_.messages.size(), 1u);
+}
+
+TEST_F(CrossFileRead, AFileThatIsDamagedOrMayNotBeReadIsNamedOnceWithTheReason) {
+  DeniedFiles denied;
+  ScopedFileOps installed(denied);
+  struct Case {
+    const char* file;
+    const char* reason;  // the sentence after the file's name; none for a missing file
+  };
+  const std::map<int, std::vector<Case>> cases = {
+      {fkPortfolio,
+       {{"Cut.ac7", "The file ends early."},
+        {"Denied.ac7", "Permission denied."},
+        {"Missing.ac7", nullptr}}},
+      {fkCompanies,
+       {{"Cut.pr7", "The file ends early."},
+        {"Denied.pr7", "Permission denied."},
+        {"Missing.pr7", nullptr}}},
+  };
+  int checked = 0;
+  for (const CrossRead& read : Reads()) {
+    const std::string what = read.what;
+    if (!what.starts_with("MergeFromFile") && !what.starts_with("CopyFromFile") &&
+        !what.starts_with("ListNamesOfFile") && !what.starts_with("CopyNamesFromFile"))
+      continue;
+    ++checked;
+    for (const Case& c : cases.at(read.kind)) {
+      const fs::path path = In(read.kind, c.file);
+      SCOPED_TRACE(what + " of " + c.file);
+      ui_.messages.clear();
+      read.read(path);
+      if (!c.reason) {
+        EXPECT_TRUE(ui_.messages.empty());
+        continue;
+      }
+      ASSERT_EQ(ui_.messages.size(), 1u);
+      EXPECT_EQ(ui_.messages[0].heading, "Cannot Open File");
+      EXPECT_EQ(ui_.messages[0].text, "Cannot open file " + path.string() + "\r\r" + c.reason);
+    }
+  }
+  EXPECT_EQ(checked, 8);
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#include "core/OpenFailure.h"
+
+#include "core/DiscNames.h"
+#include "core/MessageBox.h"
+
+namespace tw {
+
+void TellOpenFailure(const std::string& path, const TStatus& why) {
+  TaskMsgDlg("Cannot Open File",
+             "Cannot open file " + ShownDiscName(path) + "\r\r" + why.Sentence(), false,
+             MsgKind::Warning, mbOK);
+}
+
+}  // namespace tw
