@@ -16,8 +16,14 @@ struct TOptTaxRates {
   double StampDutySell = 0;
   double StampDutyStep = 0;
   double MarginalTax = 20;
-  std::array<double, 5> TaxRate = {20, 10, 40, 0, 0};  // dividend tax rates 1..5
+  // Dividend tax rates 1..5. Rate 2, the tax credit of UK dividends, is
+  // none: the credit ended on 6 April 2016.
+  std::array<double, 5> TaxRate = {20, 0, 40, 0, 0};
   bool TaxRatesSame = true;
+  // No settings file gave the rates (a first run): the first Portfolio
+  // opened gives the options its own rates rather than taking these
+  // presets. Not stored.
+  bool FromFirstPortfolio = false;
 
   bool operator==(const TOptTaxRates&) const = default;
 };

@@ -529,24 +529,43 @@ TPortfolioLoadResult ReadPortfolioFile(TPortfolio& p, const std::filesystem::pat
   return ReadPortfolio(p, std::move(bytes), bankConversionFor);
 }
 
-void ApplyLoadOptions(TPortfolio& p, bool takeFileRates) {
+namespace {
+
+// The rates that the options and a Portfolio's base currency share.
+bool SameRates(const TCurrencyRec& a, const TCurrencyRec& b) {
+  return a.VAT == b.VAT && a.StampDutyBuy == b.StampDutyBuy && a.StampDutySell == b.StampDutySell &&
+         a.StampDutyStep == b.StampDutyStep && a.MarginalTax == b.MarginalTax &&
+         a.TaxRate == b.TaxRate;
+}
+
+}  // namespace
+
+TLoadedRates ApplyLoadOptions(TPortfolio& p, bool takeFileRates) {
   // The count the read took stands for the same date, as a file saved
   // under these options holds.
   if (DeletionDates.SameDiviDate && p.Dividends.DeleteBeforeDate != DeletionDates.DiviDate) {
     p.Dividends.DeleteBeforeDate = DeletionDates.DiviDate;
     CountDividendsBeforeDeleteDate(p.Dividends);
   }
-  if (TaxRates.TaxRatesSame || !takeFileRates) {
-    p.TaxRatesToPortfolio();
-  } else {
+  const TCurrencyRec fileRates = p.Currencies.Base();
+  TOptTaxRates optionRates = TaxRates;
+  optionRates.FromFirstPortfolio = false;
+  TLoadedRates loaded;
+  if (takeFileRates && (TaxRates.FromFirstPortfolio || !TaxRates.TaxRatesSame)) {
+    TaxRates.FromFirstPortfolio = false;
     p.TaxRatesToOptions();
+    loaded.OptionsChanged = TaxRates != optionRates;
+  } else {
+    p.TaxRatesToPortfolio();
+    loaded.FileChanged = !SameRates(p.Currencies.Base(), fileRates);
   }
+  return loaded;
 }
 
 TPortfolioLoadResult LoadPortfolioFile(TPortfolio& p, const std::filesystem::path& path) {
   TPortfolioLoadResult result = ReadPortfolioFile(p, path, ModelNameOfPath(path.string()));
   if (!result.Status.ok()) return result;
-  ApplyLoadOptions(p, true);
+  result.Rates = ApplyLoadOptions(p, true);
   if (result.NamesReplaced) WarnFileNames();
   if (!result.Dropped.empty()) WarnDropped(result.Dropped);
   return result;

@@ -30,6 +30,12 @@ namespace tw {
 
 class TPortfolio;
 
+// What opening a Portfolio did with its tax rates and the options'.
+struct TLoadedRates {
+  bool FileChanged = false;     // the options' rates replaced different ones of the file
+  bool OptionsChanged = false;  // the file's rates replaced different ones of the options
+};
+
 struct TPortfolioLoadResult {
   TStatus Status;  // why the file did not read whole; Ok when it did
   TDataFileHeader Header;
@@ -37,6 +43,7 @@ struct TPortfolioLoadResult {
   // capacity were left out.
   std::vector<std::string> Dropped;
   bool NamesReplaced = false;  // unsafe file names became "-"
+  TLoadedRates Rates;          // what the options did with the tax rates
 };
 
 // Reads the bytes of a Portfolio file into p. When bankConversionFor names
@@ -59,8 +66,10 @@ TPortfolioLoadResult ReadPortfolioFile(TPortfolio& p, const std::filesystem::pat
 // that becomes the open Portfolio: the options' dividend delete-before date
 // when it is the same for every file, and the tax rates: the options' when
 // "Tax rates same" is on, else the file's become the options' (only with
-// takeFileRates: a damaged file's rates may never have been read).
-void ApplyLoadOptions(TPortfolio& p, bool takeFileRates);
+// takeFileRates: a damaged file's rates may never have been read). The
+// first Portfolio of a first run (TOptTaxRates::FromFirstPortfolio) gives
+// its rates to the options whatever "Tax rates same" says.
+TLoadedRates ApplyLoadOptions(TPortfolio& p, bool takeFileRates);
 
 // Reads the file at path into p as the load of the open Portfolio does:
 // bank accounts of a version 4 file converted, the load options applied

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/GenSwitch.h"
+#include "core/SetupFile.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "data/Companies.h"
@@ -17,6 +18,10 @@
 namespace tw {
 
 namespace {
+
+constexpr const char* kRatesReplacedHint =
+    "The Portfolio's tax rates were replaced by those of the options (\"Tax rates same\"); "
+    "saving it keeps them";
 
 TLoadedFile Loaded(const TStatus& status, const TDataFileHeader& header, bool modified) {
   return {status, CurrentFileOfHeader(header), modified};
@@ -67,7 +72,11 @@ TLoadedFile TDataDocuments::LoadPortfolio(const std::string& path) {
   std::swap(Portfolio(), *read);
   replacedPortfolio_ = std::move(read);
   portfolioVersion_ = result.Header.Version;
-  const bool modified = !result.Header.IsCurrentVersion(fkPortfolio) || !result.Dropped.empty();
+  if (result.Rates.OptionsChanged) SetupFile().CostChanged = true;
+  if (result.Rates.FileChanged)
+    GenSwitch().ShowStatusText("Tax rates replaced", kRatesReplacedHint);
+  const bool modified = !result.Header.IsCurrentVersion(fkPortfolio) || !result.Dropped.empty() ||
+                        result.Rates.FileChanged;
   return Loaded(result.Status, result.Header, modified);
 }
 

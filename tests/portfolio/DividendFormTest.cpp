@@ -86,6 +86,18 @@ TEST_F(DividendFormTest, ATaxCreditWithNoGrossAndNoRateLeavesTheNetNegative) {
   EXPECT_EQ(form.Uk.Net, -12);
 }
 
+// UK dividends have carried no tax credit since 6 April 2016: with fresh
+// settings a share's net dividend is its gross.
+TEST_F(DividendFormTest, WithFreshSettingsANewDividendGetsNoTaxCredit) {
+  PresetTaxRates(TaxRates);
+  p.Securities.Rec(acme).SecurityType = 1;
+  p.Instruments.Rec(1).DividendTaxRate = 2;  // a share's
+  form.Prepare(imAdd, Entry(acme, "-"));
+  form.Uk.NetTyped(615);
+  EXPECT_DOUBLE_EQ(form.Uk.Gross, 615);
+  EXPECT_DOUBLE_EQ(form.Uk.Tax, 0);
+}
+
 TEST_F(DividendFormTest, TheHoldingIsAskedForUnlessTheTypeHidesTheNumber) {
   form.Prepare(imAdd, Entry(0, "-"));
   EXPECT_TRUE(form.HoldingEnabled());

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "core/GenSwitchTestSupport.h"
+#include "core/IniFile.h"
 #include "core/MasterFiles.h"
 #include "core/OptTaxCosts.h"
+#include "core/SetupFile.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "data/Companies.h"
@@ -96,6 +98,65 @@ TEST(DataDocuments, ACompaniesFileRoundTripsAndAWrongKindDoesNotLoad) {
   EXPECT_TRUE(env.gen.Files.LoadFileOfKind(fkCompanies, pr7.string(), false));
   EXPECT_EQ(Current(fkCompanies).Name, "Prices");
   EXPECT_FALSE(env.gen.Files.LoadFileOfKind(fkBank, pr7.string(), false));
+}
+
+// A family's own rates, as the options' presets never give them: the
+// marginal rate is not shown in this edition, so the user could not put a
+// replaced one right.
+void WriteFamilyPortfolio(DataEnv& env) {
+  env.gen.Files.SetCurrentFile(fkPortfolio, "Family", "");
+  TCurrencyRec& base = Portfolio().Currencies.Base();
+  base.MarginalTax = 40;
+  base.TaxRate = {20, 0, 40, 0, 0};
+  base.StampDutyBuy = 0.5;
+  ASSERT_TRUE(env.gen.Saver.SaveFile(fkPortfolio));
+}
+
+TEST(DataDocuments, AFirstRunTakesItsTaxRatesFromTheFirstPortfolioOpened) {
+  DataEnv env;
+  WriteFamilyPortfolio(env);
+  const fs::path file = env.Normal(fkPortfolio, "Family.ac7");
+  const std::string written = ReadBytes(file);
+  ReadTaxRates(TIniFile::Parse(""), TaxRates);  // no settings file yet
+  SetupFile().CostChanged = false;
+
+  ASSERT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, file.string(), true));
+  EXPECT_TRUE(Current(fkPortfolio).Saved);
+  EXPECT_EQ(TaxRates.MarginalTax, 40);
+  EXPECT_EQ(TaxRates.TaxRate, (std::array<double, 5>{20, 0, 40, 0, 0}));
+  EXPECT_TRUE(SetupFile().CostChanged) << "the settings keep them from now on";
+  ASSERT_TRUE(env.gen.Saver.SaveFile(fkPortfolio));
+  EXPECT_EQ(ReadBytes(file), written);
+
+  // Only the first: the next Portfolio takes the options' rates again.
+  Portfolio().Currencies.Base().MarginalTax = 45;
+  env.gen.FileModified(fkPortfolio);
+  ASSERT_TRUE(env.gen.Saver.SaveFile(fkPortfolio));
+  ASSERT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, file.string(), true));
+  EXPECT_EQ(Portfolio().Currencies.Base().MarginalTax, 40);
+  SetupFile().CostChanged = false;
+}
+
+TEST(DataDocuments, OptionsRatesThatReplaceAPortfoliosOwnMarkItModifiedAndSaySo) {
+  DataEnv env;
+  WriteFamilyPortfolio(env);
+  const fs::path file = env.Normal(fkPortfolio, "Family.ac7");
+  PresetTaxRates(TaxRates);  // rates same, marginal 20
+  std::vector<std::string> said;
+  GenSwitch().OnStatusText = [&said](const std::string& caption, const std::string&) {
+    said.push_back(caption);
+  };
+  ASSERT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, file.string(), true));
+  EXPECT_FALSE(Current(fkPortfolio).Saved);
+  EXPECT_EQ(Portfolio().Currencies.Base().MarginalTax, 20);
+  EXPECT_EQ(said, std::vector<std::string>{"Tax rates replaced"});
+
+  // Rates that are the options' already change nothing.
+  ASSERT_TRUE(env.gen.Saver.SaveFile(fkPortfolio));
+  ASSERT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, file.string(), true));
+  EXPECT_TRUE(Current(fkPortfolio).Saved);
+  EXPECT_EQ(said.size(), 1u);
+  GenSwitch().OnStatusText = {};
 }
 
 TEST(DataDocuments, AMatchingCompaniesFileStartsWithThePortfoliosSecurities) {

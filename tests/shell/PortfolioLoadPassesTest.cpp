@@ -5,6 +5,7 @@
 
 #include "core/GenSwitchTestSupport.h"
 #include "core/OptDownload.h"
+#include "core/OptTaxCosts.h"
 #include "data/CompaniesTestTable.h"
 #include "data/DownloadListTestSupport.h"
 #include "data/Portfolio.h"
@@ -66,6 +67,7 @@ class PortfolioLoadPasses : public test::DownloadListTestBase {
       ForgetCurrent(kind);
     }
     MiscOper = {};
+    TaxRates.TaxRatesSame = false;  // the files keep their own rates: only the passes change them
     MiscDown.UpdateByCode = true;
     MasterFiles.CurrentSource = 0;
     AddCodesAfterLoad = UpdateNamesAfterLoad = false;
@@ -210,6 +212,22 @@ TEST_F(PortfolioLoadPasses, AVersion5FileGainsItsCodesOnlyWhenLoadedAsTheOpenFil
   MasterFiles.CurrentSource = 0;
   ASSERT_TRUE(Load(path));
   EXPECT_EQ(Codes(), (std::vector<std::string>{"", ""})) << "no data source chosen";
+}
+
+// A version 5 file was written without codes: opening it fills them from
+// the data source's list unasked, which a later version's file needs the
+// request for (the NoRequest case above).
+TEST_F(PortfolioLoadPasses, AVersion5FileGainsItsCodesUnasked) {
+  TDownloadList& list = DownloadList();
+  list.SelectSource(1);
+  Append(list, "TSCO", "Tesco");
+  Append(list, "VOD", "Vodafone");
+  list.Close();
+  MasterFiles.CurrentSource = 1;
+  ASSERT_FALSE(AddCodesAfterLoad || UpdateNamesAfterLoad);
+  ASSERT_TRUE(Load(Put("Five.ac5", ReadBytes(FixturePath("portfolio/convert-v5/input.ac5")))));
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"TSCO", "VOD"}));
+  EXPECT_FALSE(Current(fkPortfolio).Saved);
 }
 
 TEST_F(PortfolioLoadPasses, AutoUpdateTakesTheListsPricesAndStoresTheTotal) {
