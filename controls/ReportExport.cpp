@@ -3,6 +3,7 @@
 #include "controls/ReportHtmlWriter.h"
 #include "controls/ReportRtfWriter.h"
 #include "controls/ReportTextWriter.h"
+#include "core/Cp1252Table.h"
 #include "core/SafeFile.h"
 #include "core/TextHelpers.h"
 
@@ -26,11 +27,12 @@ std::string ReportFileBytes(const TReportContent& content, TReportFileFormat for
     case TReportFileFormat::Html:
       return WriteReportHtml(content, settings.ruleChars);
     case TReportFileFormat::TabSeparated:
-      return WriteReportText(content, TTextLayout::TabSeparated, settings.todayText);
+      return Utf8OfCp1252(WriteReportText(content, TTextLayout::TabSeparated, settings.todayText));
     case TReportFileFormat::CommaSeparated:
-      return WriteReportText(content, TTextLayout::CommaSeparated, settings.todayText);
+      return Utf8OfCp1252(
+          WriteReportText(content, TTextLayout::CommaSeparated, settings.todayText));
     default:
-      return WriteReportText(content, TTextLayout::FixedWidth, settings.todayText);
+      return Utf8OfCp1252(WriteReportText(content, TTextLayout::FixedWidth, settings.todayText));
   }
 }
 

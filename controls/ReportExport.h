@@ -2,6 +2,8 @@
 // Saving a report to a file. The file's extension picks the format: ".rtf"
 // rich text and ".htm" HTML, in any case; any other name gets text in the
 // layout of the mode (0 fixed width, 1 tab-separated, 2 comma-separated).
+// The files are for other programs, so text and HTML are UTF-8, the
+// system's own encoding; rich text keeps its escapes of the code page.
 #include <filesystem>
 #include <string>
 

@@ -5,6 +5,7 @@
 
 #include "controls/ReportColor.h"
 #include "controls/ReportLinePlan.h"
+#include "core/Cp1252Table.h"
 
 namespace tw {
 
@@ -103,7 +104,7 @@ class THtmlBuilder {
     for (const char* line : {"<html>", "", "<head>"}) Line(line);
     // The bytes are the program's single-byte text, so a browser must not
     // guess: "£" and "é" would show wrongly.
-    Line("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
+    Line("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
     Line("<title>" + Escaped(content_.Title) + "</title>");
     for (const char* line : {"</head>", "", "<body>", ""}) Line(line);
     if (!content_.NoHeading) {
@@ -203,7 +204,7 @@ class THtmlBuilder {
 }  // namespace
 
 std::string WriteReportHtml(const TReportContent& content, const TRuleCharWidths& ruleChars) {
-  return THtmlBuilder(content, ruleChars).Build();
+  return Utf8OfCp1252(THtmlBuilder(content, ruleChars).Build());
 }
 
 }  // namespace tw

@@ -8,19 +8,6 @@ namespace tw {
 
 namespace {
 
-void AppendUtf8(char32_t u, std::string& out) {
-  if (u < 0x80) {
-    out.push_back(static_cast<char>(u));
-  } else if (u < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (u >> 6)));
-    out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (u >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-  }
-}
-
 // Each character through the table; one without a byte (or bytes that are
 // no UTF-8) becomes `missing`, or fails the whole name when there is none.
 std::optional<std::string> Cp1252Name(std::string_view discName, std::optional<char> missing) {
@@ -39,12 +26,7 @@ std::optional<std::string> Cp1252Name(std::string_view discName, std::optional<c
 
 }  // namespace
 
-std::string DiscNameOf(std::string_view fileName) {
-  std::string name;
-  name.reserve(fileName.size());
-  for (char c : fileName) AppendUtf8(CodePointOfCp1252(static_cast<unsigned char>(c)), name);
-  return name;
-}
+std::string DiscNameOf(std::string_view fileName) { return Utf8OfCp1252(fileName); }
 
 std::optional<std::string> DataFileNameOf(std::string_view discName) {
   return Cp1252Name(discName, std::nullopt);

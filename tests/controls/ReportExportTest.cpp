@@ -10,6 +10,7 @@
 #include "controls/ReportRtfWriter.h"
 #include "controls/ReportTextWriter.h"
 #include "core/FileOps.h"
+#include "core/Utf8Char.h"
 #include "support/TestFiles.h"
 
 namespace tw {
@@ -159,19 +160,37 @@ TEST(ReportExport, FixedWidthNeighboursKeepASpaceBetweenThem) {
   for (const auto& c : cases) EXPECT_EQ(FixedLine(c.add), std::string(c.line) + "\r\n") << c.what;
 }
 
-TEST(ReportExport, HtmlFileDeclaresItsSingleByteCharacterSet) {
+// Other programs read the exports in the system's encoding: "\xA3" (the
+// pound sign of the data files) is written as UTF-8 in every text layout
+// and in the page, which says so; rich text keeps the code page it names.
+TEST(ReportExport, TextAndHtmlExportsAreUtf8AndRichTextKeepsItsEscapes) {
   TReportContent report;
   test::BuildFixtureReport(report);
   report.Title = "Gains in \xA3";
   test::TempDir dir;
-  ASSERT_TRUE(ExportReport(report, 0, dir / "report.htm", test::FixtureExportSettings()).ok());
+  for (const auto& [name, mode] : {std::pair{"report.rpt", 0}, std::pair{"report.tsv", 1},
+                                   std::pair{"report.csv", 2}, std::pair{"report.htm", 0}}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(ExportReport(report, mode, dir / name, test::FixtureExportSettings()).ok());
+    const std::string bytes = test::ReadBytes(dir / name);
+    EXPECT_THAT(bytes, HasSubstr("Gains in \xC2\xA3"));
+    for (std::size_t at = 0; at < bytes.size();) {
+      const TUtf8Char decoded = DecodeUtf8At(bytes, at);
+      ASSERT_TRUE(decoded.Valid) << "at byte " << at;
+      at += decoded.Length;
+    }
+  }
   const std::string page = test::ReadBytes(dir / "report.htm");
   const std::size_t declaration =
-      page.find("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
+      page.find("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
   ASSERT_NE(declaration, std::string::npos);
   EXPECT_LT(page.find("<head>"), declaration);
   EXPECT_LT(declaration, page.find("<title>"));
-  EXPECT_THAT(page, HasSubstr("<title>Gains in \xA3</title>"));
+
+  ASSERT_TRUE(ExportReport(report, 0, dir / "report.rtf", test::FixtureExportSettings()).ok());
+  const std::string rich = test::ReadBytes(dir / "report.rtf");
+  EXPECT_THAT(rich, HasSubstr("\\ansicpg1252"));
+  EXPECT_THAT(rich, HasSubstr("Gains in \xA3"));
 }
 
 TEST(ReportExport, RichTextTitleIsAlwaysUnderlined) {
