@@ -143,6 +143,27 @@ TEST_F(PortPricesTest, TheRollHappensOncePerFileAndAgainAfterATypedPrice) {
   EXPECT_EQ(p.PriceDate, "02Feb07");
 }
 
+// A new date starts the prices afresh: every row loses its updated mark
+// (and its stop and target marks), which a date that does not roll keeps.
+TEST_F(PortPricesTest, TheDateRollClearsEveryRowsUpdatedMark) {
+  for (const char* name : {"Acme", "Bolt", "Crane"}) {
+    TSecurityRec& s = p.Securities.Rec(Held(name, 100));
+    s.PriceUpdated = true;
+    s.StopMark = s.TargetMark = 1;
+  }
+  p.PriceDate = "05Jan07";
+  model.BuildDisplayList();
+  ASSERT_TRUE(model.EnterDate("05Jan07"));
+  EXPECT_TRUE(p.Securities.Rec(3).PriceUpdated) << "the date shown again keeps the marks";
+  ASSERT_TRUE(model.EnterDate("12Jan07"));
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    const TSecurityRec& s = p.Securities.Rec(n);
+    EXPECT_FALSE(s.PriceUpdated);
+    EXPECT_EQ(s.StopMark + s.TargetMark, 0);
+  }
+}
+
 TEST_F(PortPricesTest, NextStepsTheDateByTheOption) {
   Held("Acme", 100);
   model.BuildDisplayList();

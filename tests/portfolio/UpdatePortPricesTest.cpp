@@ -471,6 +471,27 @@ TEST_F(UpdateFromWindowTest, ASourceWithoutPricesChangesNothing) {
   NamesIndex().Clear();
 }
 
+// Nobody is there to ask in an unattended run: a source older than the
+// Portfolio's prices is declined without a question, and nothing changes.
+TEST_F(UpdateFromWindowTest, AnUnattendedRunDeclinesPricesOlderThanThePortfolios) {
+  const std::vector<std::pair<double, double>> start = Loaded();
+  updater.Attach(&window);
+  window.Interactive = false;
+  MakeList(true, "01Jan07");
+  MasterFiles.ChosenSource = 1;
+  updater.UpdateFromDownloadList();
+  EXPECT_EQ(Loaded(), start);
+  EXPECT_EQ(Portfolio().PriceDate, "05Jan07");
+  EXPECT_TRUE(ui_.messages.empty());
+  EXPECT_TRUE(CancelRequest) << "the run stops";
+  CancelRequest = false;
+
+  updater.UpdateFromCompanies("03Jan07", -1);
+  EXPECT_EQ(Loaded(), start);
+  EXPECT_EQ(Portfolio().PriceDate, "05Jan07");
+  EXPECT_TRUE(ui_.messages.empty());
+}
+
 TEST_F(UpdateFromWindowTest, TheLoadedCompaniesFileGivesItsPricesAtTheDate) {
   updater.UpdateFromWindow(window, -1, "10Jan07");
   EXPECT_EQ(Loaded(),
