@@ -5,6 +5,7 @@
 
 #include "controls/OpenFileList.h"
 #include "core/CurrentFile.h"
+#include "core/DiscNames.h"
 #include "core/FileKinds.h"
 #include "core/FlagScope.h"
 #include "core/GenSwitch.h"
@@ -100,20 +101,29 @@ std::string RenameCountsText(const TRenameCounts& counts) {
 }
 
 bool RenameInPortfolioFolder(TGenSwitch& gen, TPortfolio& p, int kind, const std::string& oldName,
-                             const std::string& newName, TRenameCounts& counts) {
+                             const std::string& newName, TRenameCounts& counts,
+                             TCheckProgress* progress) {
   // Asked once for the run, not again before each file.
   if (!gen.Saver.AskSaveModified(fkPortfolio)) return false;
   // A run over many files: the recent lists stay as the user left them.
   TFlagScope batch(BatchMode, true);
   const std::filesystem::path folder = DataPaths[fkPortfolio];
   const std::vector<std::string> files = FolderFiles(folder, "*" + DottedExtension(fkPortfolio));
-  for (const std::string& file : files) {
+  const int n = static_cast<int>(files.size());
+  if (progress) progress->SetMaximum(n);
+  for (int i = 0; i < n; ++i) {
     Ui().ProcessEvents();
+    if (progress && progress->Cancelled()) CancelRequest = true;
     if (CancelRequest) {
       counts.Cancelled = true;
       break;
     }
-    RenameInFile(gen, p, (folder / file).string(), kind, oldName, newName, counts);
+    if (progress) {
+      progress->SetProgress(i);
+      progress->SetFileName(std::to_string(i + 1) + " of " + std::to_string(n) + ": " +
+                            ShownDiscName(files[i]));
+    }
+    RenameInFile(gen, p, (folder / files[i]).string(), kind, oldName, newName, counts);
   }
   return true;
 }

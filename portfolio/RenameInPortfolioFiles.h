@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "controls/CheckProgress.h"
 #include "core/NotSavedFiles.h"
 
 namespace tw {
@@ -39,8 +40,11 @@ std::string RenameCountsText(const TRenameCounts& counts);
 // until CancelRequest is set, and saves only those in which a name was
 // replaced; files locked against updates are left as they are. The recent
 // lists stay as they were. The last file that loaded stays loaded, with
-// ReloadAll set for the refresh that the caller makes.
+// ReloadAll set for the refresh that the caller makes. The progress box,
+// when there is one, shows "3 of 12: name.ac7" for each file, and its
+// Cancel stops the run as CancelRequest does.
 bool RenameInPortfolioFolder(TGenSwitch& gen, TPortfolio& p, int kind, const std::string& oldName,
-                             const std::string& newName, TRenameCounts& counts);
+                             const std::string& newName, TRenameCounts& counts,
+                             TCheckProgress* progress = nullptr);
 
 }  // namespace tw

@@ -229,6 +229,32 @@ TEST_F(RenameRunTest, ACancelStopsBeforeTheNextFileAndStillRefreshes) {
   EXPECT_FALSE(ReloadAll);
 }
 
+// The progress box as the run drives it: its texts, and a Cancel pressed
+// while the third file is named.
+class RecordingProgress : public TCheckProgress {
+ public:
+  std::vector<std::string> texts;
+  int maximum = 0;
+
+  void SetMaximum(int steps) override { maximum = steps; }
+  void SetFileName(const std::string& text) override { texts.push_back(text); }
+  void StepProgress() override {}
+  void SetProgress(int) override {}
+  bool Cancelled() override { return texts.size() == 3; }
+};
+
+TEST_F(RenameRunTest, TheProgressBoxNamesEachFileWithItsNumberAndItsCancelStops) {
+  RecordingProgress progress;
+  TRenameCounts counts;
+  ASSERT_TRUE(
+      RenameInPortfolioFolder(gen, Portfolio(), fkBank, "Barclays", "Lloyds", counts, &progress));
+  EXPECT_EQ(progress.maximum, 4);
+  EXPECT_THAT(progress.texts,
+              ElementsAre("1 of 4: a-links.ac7", "2 of 4: b-plain.ac7", "3 of 4: c-broken.ac7"));
+  EXPECT_TRUE(counts.Cancelled);
+  EXPECT_EQ(counts.Updated + counts.Unchanged + counts.NotLoaded, 3);
+}
+
 TEST_F(RenameRunTest, CancellingTheSaveQuestionTouchesNothing) {
   ASSERT_TRUE(gen.Files.LoadFileOfKind(fkPortfolio, PathOf("b-plain").string(), false));
   gen.FileModified(fkPortfolio);
