@@ -264,7 +264,7 @@ void TEnterCompPrices::UpdateCommands() {
          states.NamesHeld && model_->DateCount() > 0 && bool(OnDownload));
   enable({}, QStringLiteral("D&ownload prices..."), false);
   enable({}, QStringLiteral("Delete d&aily prices..."), states.NotIndex);
-  enable({}, QStringLiteral("&Price adjustments..."), bool(OnPriceAdjustments));
+  enable({}, QStringLiteral("&Price adjustments..."), bool(OnPriceAdjustments) && states.NotIndex);
   enable(QStringLiteral("Sort"), {}, states.Sort);
   enable(QStringLiteral("Up"), QStringLiteral("&Raise entry"), states.Up);
   enable(QStringLiteral("Down"), QStringLiteral("&Lower entry"), states.Down);
