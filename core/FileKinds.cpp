@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/TextCompare.h"
+
 namespace tw {
 
 namespace {
@@ -53,5 +55,9 @@ std::string BackupExtension(int kind) {
 }
 
 const std::vector<std::string_view>& OlderExtensions(int kind) { return Row(kind).older; }
+
+bool IsIndexCompaniesFile(std::string_view name) {
+  return SameText(name, "rpi") || SameText(name, "cpi");
+}
 
 }  // namespace tw

@@ -57,4 +57,8 @@ std::string BackupExtension(int kind);
 // ("ac6", "ac5", "ac4" for Portfolio files); empty for most kinds.
 const std::vector<std::string_view>& OlderExtensions(int kind);
 
+// A Companies file of index values, only ever read: "rpi" or "cpi" (its
+// name without folder and extension, in any case).
+bool IsIndexCompaniesFile(std::string_view name);
+
 }  // namespace tw

@@ -50,7 +50,10 @@ using TCall = std::variant<TSubmenu, TGenCall, TPortCall, TCompCall, TBankCall, 
 // evaluates them from what it is told of the program's state.
 enum class TEnableRule {
   Always,
-  KindLoaded,      // a file of kind RuleArg is loaded
+  KindLoaded,  // a file of kind RuleArg is loaded
+  // A Companies file is loaded that may be changed: not one of index
+  // values, which is only read.
+  AdjustablePrices,
   AnyKindLoaded,   // a Portfolio, Companies or Bank file is loaded
   PortfolioTotal,  // the loaded Portfolio keeps its total value in a Companies file
   ChildWindows,    // at least one child window is open

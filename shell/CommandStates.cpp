@@ -19,6 +19,8 @@ bool RuleAllows(const TCommandRow& row, const TRuleInputs& inputs) {
       return true;
     case TEnableRule::KindLoaded:
       return Loaded(inputs, row.RuleArg);
+    case TEnableRule::AdjustablePrices:
+      return Loaded(inputs, fkCompanies) && !inputs.CompaniesIndex;
     case TEnableRule::AnyKindLoaded:
       return Loaded(inputs, fkPortfolio) || Loaded(inputs, fkCompanies) || Loaded(inputs, fkBank);
     case TEnableRule::PortfolioTotal:

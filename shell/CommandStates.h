@@ -17,6 +17,7 @@ using TCommandSet = std::bitset<kCommandCount>;
 struct TRuleInputs {
   std::array<bool, 6> Loaded{};  // by file kind 1..5; element 0 unused
   bool PortfolioTotal = false;   // the Portfolio keeps its total in a Companies file
+  bool CompaniesIndex = false;   // the loaded Companies file holds index values
   bool ChildWindows = false;
   bool ActiveName = false;
   bool PrintEnabled = false;

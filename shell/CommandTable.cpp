@@ -150,7 +150,7 @@ std::vector<R> EntriesRows() {
       R(Id::EntriesBankTransactions, "&Bank transactions", B::OpenTransactions).Needs(fkBank),
       R(Id::EntriesCompPrices, "Company &prices", C::OpenCompPricesWindow).Needs(fkCompanies),
       R(Id::EntriesPriceAdjustments, "Price &adjustments...", C::ShowPriceAdjustments)
-          .Needs(fkCompanies),
+          .When(Rule::AdjustablePrices),
       R(Id::EntriesNames, "&Names").When(Rule::AnyKindLoaded),
       R(Id::EntriesSecurities, "Portfolio &securities", P::OpenSecurities).Needs(fkPortfolio),
       R(Id::EntriesTypesOfSecurity, "&Types of security", P::OpenSecurityTypes).Needs(fkPortfolio),
@@ -425,7 +425,7 @@ std::vector<R> OtherPageRows() {
           .Needs(fkCompanies),
       R(Id::PageCompAdjust, "Adjust", C::ShowPriceAdjustments)
           .OnBar("Adjust company prices")
-          .Needs(fkCompanies),
+          .When(Rule::AdjustablePrices),
       R(Id::PageCompPricesReport, "Prices", C::OpenCompPricesReport)
           .OnBar("Show the report of company prices")
           .Needs(fkCompanies),

@@ -119,6 +119,8 @@ void THandedFile::ImportPriceFile(const std::string& path) {
   // A "temp" file left from an earlier import is replaced by the safe
   // save, so it is never deleted before its successor is written.
   gen.Saver.SaveFile(fkCompanies);
+  // The chart of the prices follows: the speed bar turns to its page.
+  gen.ShowKindPage(fkScreen);
   CompImport->PlotPriceChart(name.substr(0, kChartNameChars));
 }
 

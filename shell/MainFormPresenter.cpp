@@ -104,6 +104,8 @@ void TMainFormPresenter::EnableMenusByFiles() {
   for (int kind = fkPortfolio; kind <= fkClub; ++kind)
     inputs_.Loaded[kind] = program_.File(kind).Loaded;
   inputs_.PortfolioTotal = inputs_.Loaded[fkPortfolio] && program_.PortfolioKeepsTotal();
+  inputs_.CompaniesIndex =
+      inputs_.Loaded[fkCompanies] && IsIndexCompaniesFile(program_.File(fkCompanies).Name);
   ApplyRules();
   for (int kind : kPanelKinds)
     if (!inputs_.Loaded[kind]) program_.ReleaseWindowsOfKind(kind);
@@ -186,6 +188,9 @@ void TMainFormPresenter::ShowKindToolbarPage(int kind) {
       break;
     case fkBank:
       page = spBank;
+      break;
+    case fkScreen:  // chart screens: the charts
+      page = spCharts;
       break;
     default:
       return;

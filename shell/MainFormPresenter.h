@@ -53,7 +53,7 @@ class TMainFormPresenter {
   void SetBusyLamp(bool busy);
 
   // The speed bar's page for a file kind (the P'folio names page stays
-  // for a Portfolio).
+  // for a Portfolio); the chart screen kind turns to the Charts page.
   void ShowKindToolbarPage(int kind);
   // The user turned the speed bar's page.
   void SpeedBarPageChanged(int page);

@@ -12,6 +12,8 @@
 
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/NumberEdit.h"
+#include "core/CurrentFile.h"
+#include "core/FileKinds.h"
 #include "core/GenSwitch.h"
 #include "core/UiPort.h"
 #include "core/ui/Cp1252.h"
@@ -223,6 +225,8 @@ QWidget* TAdjustmentsDlg::FieldWidget(int field) const {
 }
 
 void ShowAdjustmentsDlg(QWidget* owner, std::function<void()> adjusted) {
+  // Index values are only read.
+  if (IsIndexCompaniesFile(Current(fkCompanies).Name)) return;
   TAdjustmentsDlg dialog(*Companies().Prices, GenSwitch().CurrentSecurityName, owner);
   dialog.OnAdjusted = std::move(adjusted);
   dialog.exec();

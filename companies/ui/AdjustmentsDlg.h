@@ -72,6 +72,7 @@ class TAdjustmentsDlg : public TItemDialog {
 
 // Runs the dialog over the loaded Companies file for the Companies
 // controller; adjusted tells the windows and marks the file modified.
+// Nothing for a file of index values ("rpi", "cpi"), which is only read.
 void ShowAdjustmentsDlg(QWidget* owner, std::function<void()> adjusted);
 
 }  // namespace tw

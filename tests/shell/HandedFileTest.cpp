@@ -142,7 +142,11 @@ TEST(HandedFile, AHistoryOfAnUnknownCodeGoesIntoTempWhichTheSafeSaveReplaces) {
   GenSwitchEnv::PutFile(fkCompanies, env.Normal(fkCompanies, "temp.pr7"), "left over");
   PutHistory(env.work / "ABC.csv");
   env.docs.refuse[fkCompanies] = TStatus::Of(StatusCode::Refused, "a text holds a line break");
+  std::vector<int> pages;
+  GenSwitch().OnShowKindPage = [&pages](int kind) { pages.push_back(kind); };
   env.Open("ABC.csv");
+  GenSwitch().OnShowKindPage = {};
+  ASSERT_FALSE(pages.empty());
   // The save failed: the earlier "temp" file is still whole.
   EXPECT_EQ(GenSwitchEnv::ContentsOf(fkCompanies, env.Normal(fkCompanies, "temp.pr7")),
             "left over");
@@ -151,6 +155,7 @@ TEST(HandedFile, AHistoryOfAnUnknownCodeGoesIntoTempWhichTheSafeSaveReplaces) {
   const std::vector<std::string>& calls = env.controllers.calls;
   EXPECT_NE(std::find(calls.begin(), calls.end(), "Import.CopyPrices ABC.csv"), calls.end());
   EXPECT_EQ(calls.back(), "Import.PlotPriceChart ABC.csv");
+  EXPECT_EQ(pages.back(), fkScreen) << "the speed bar turns to the charts";
 
   // Again, with the unsaved "temp" let go: the new one takes its place.
   env.docs.refuse.erase(fkCompanies);

@@ -139,22 +139,13 @@ const std::vector<Id> kPortfolioItems = {Id::FileSavePort,
                                          Id::ReportsDividends,
                                          Id::ReportsSecurities,
                                          Id::ReportsTypesOfSecurity};
-const std::vector<Id> kCompaniesItems = {Id::FileSaveComp,
-                                         Id::FileSaveAsComp,
-                                         Id::FileDescComp,
-                                         Id::FileRenameComp,
-                                         Id::FileDeleteComp,
-                                         Id::PageCompSave,
-                                         Id::PageCompNames,
-                                         Id::PageCompAdjust,
-                                         Id::PageCompNamesReport,
-                                         Id::PageCompPrices,
-                                         Id::PageCompPricesReport,
-                                         Id::EntriesCompNames,
-                                         Id::EntriesPriceAdjustments,
-                                         Id::EntriesCompPrices,
-                                         Id::ReportsCompNames,
-                                         Id::ReportsCompPrices};
+const std::vector<Id> kCompaniesItems = {
+    Id::FileSaveComp,     Id::FileSaveAsComp,       Id::FileDescComp,     Id::FileRenameComp,
+    Id::FileDeleteComp,   Id::PageCompSave,         Id::PageCompNames,    Id::PageCompNamesReport,
+    Id::PageCompPrices,   Id::PageCompPricesReport, Id::EntriesCompNames, Id::EntriesCompPrices,
+    Id::ReportsCompNames, Id::ReportsCompPrices};
+// Index files ("rpi", "cpi") are only read: they offer no adjustment.
+const std::vector<Id> kAdjustItems = {Id::PageCompAdjust, Id::EntriesPriceAdjustments};
 const std::vector<Id> kBankItems = {Id::FileSaveBank,
                                     Id::FileSaveAsBank,
                                     Id::FileRenameBank,
@@ -181,7 +172,8 @@ TEST_F(MainFormPresenterTest, ItemsFollowTheLoadedKinds) {
   } cases[] = {{{}, "-"},
                {{fkPortfolio}, "-"},
                {{fkCompanies}, "Shares"},
-               // Price-index files are Companies files like any other.
+               // Price-index files are Companies files like any other, but
+               // for their prices' adjustments.
                {{fkCompanies}, "rpi"},
                {{fkCompanies}, "CPI"},
                {{fkBank}, "-"},
@@ -193,6 +185,9 @@ TEST_F(MainFormPresenterTest, ItemsFollowTheLoadedKinds) {
     SCOPED_TRACE(testing::Message() << c.loaded.size() << " loaded, " << c.companiesName);
     for (Id id : kPortfolioItems) EXPECT_EQ(view.Allowed(id), c.loaded.count(fkPortfolio) > 0);
     for (Id id : kCompaniesItems) EXPECT_EQ(view.Allowed(id), c.loaded.count(fkCompanies) > 0);
+    const bool indexFile = IsIndexCompaniesFile(c.companiesName);
+    for (Id id : kAdjustItems)
+      EXPECT_EQ(view.Allowed(id), c.loaded.count(fkCompanies) > 0 && !indexFile);
     for (Id id : kBankItems) EXPECT_EQ(view.Allowed(id), c.loaded.count(fkBank) > 0);
     for (Id id : kAnyKindItems) EXPECT_EQ(view.Allowed(id), !c.loaded.empty());
     EXPECT_TRUE(view.Allowed(Id::FileSave));
@@ -445,6 +440,8 @@ TEST_F(MainFormPresenterTest, KindPagesOfTheSpeedBar) {
   EXPECT_EQ(view.page, spBank);
   presenter.ShowKindToolbarPage(fkTips);
   EXPECT_EQ(view.page, spBank);
+  presenter.ShowKindToolbarPage(fkScreen);  // a chart follows
+  EXPECT_EQ(view.page, spCharts);
 }
 
 TEST_F(MainFormPresenterTest, ReportsButtonHelpByKind) {

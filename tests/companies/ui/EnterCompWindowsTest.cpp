@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "companies/ui/AdjustmentsDlg.h"
 #include "companies/ui/ChartEntryDlg.h"
 #include "companies/ui/DeletePricesDlg.h"
 #include "companies/ui/EnterCompNames.h"
@@ -315,13 +316,27 @@ TEST_F(EnterCompWindowsTest, ABoldGridFontWidensTheDateColumnsAndPadsItsCells) {
   pictures.Save(window.grab().toImage(), "company-prices-bold.png");
 }
 
+// An index file offers neither deleting nor adjusting its prices, and the
+// adjustments dialog is not shown for it whoever asks: it stays unmodified.
 TEST_F(EnterCompWindowsTest, AnIndexFileKeepsItsDailyPrices) {
   test::MakeOpen(fkCompanies, temp.path() / "RPI.pr7");
   TEnterCompPrices window(Companies());
+  int adjustments = 0;
+  window.OnPriceAdjustments = [&adjustments] { ++adjustments; };
   Show(window);
   window.UpdateCommands();
-  ASSERT_NE(PopupItem(window, "Delete d&aily prices..."), nullptr);
-  EXPECT_FALSE(PopupItem(window, "Delete d&aily prices...")->isEnabled());
+  for (const char* text : {"Delete d&aily prices...", "&Price adjustments..."}) {
+    ASSERT_NE(PopupItem(window, text), nullptr);
+    EXPECT_FALSE(PopupItem(window, text)->isEnabled()) << text;
+  }
+  bool adjusted = false;
+  ShowAdjustmentsDlg(&window, [&adjusted] { adjusted = true; });
+  EXPECT_FALSE(adjusted);
+  EXPECT_TRUE(Current(fkCompanies).Saved);
+
+  test::MakeOpen(fkCompanies, temp.path() / "mine.pr7");
+  window.UpdateCommands();
+  EXPECT_TRUE(PopupItem(window, "&Price adjustments...")->isEnabled()) << "any other file";
 }
 
 }  // namespace
