@@ -179,13 +179,19 @@ void TMyReport::RepaintScrolled(bool vertical) {
   viewport()->update(0, top, viewport()->width(), viewport()->height() - top);
 }
 
-void TMyReport::KeyScroll(int key) {
-  EnsureLaidOut();
+bool TMyReport::KeyScroll(int key, Qt::KeyboardModifiers modifiers) {
+  if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const TScrollKey scrollKey = ScrollKeyOf(key);
-  if (!scroll_.Key(scrollKey)) return;
+  if (scrollKey == TScrollKey::Other) return false;
+  EnsureLaidOut();
+  if (!scroll_.Key(scrollKey)) return true;
   SyncBars();
-  if (scrollKey == TScrollKey::Home || scrollKey == TScrollKey::End) return viewport()->update();
+  if (scrollKey == TScrollKey::Home || scrollKey == TScrollKey::End) {
+    viewport()->update();
+    return true;
+  }
   RepaintScrolled(scrollKey != TScrollKey::Left && scrollKey != TScrollKey::Right);
+  return true;
 }
 
 void TMyReport::WheelLines(int lines) {
@@ -201,10 +207,10 @@ void TMyReport::WheelSideways(int positions) {
   RepaintScrolled(false);
 }
 
+// The scroll area's own key handling would move the bars for keys the
+// report leaves alone.
 void TMyReport::keyPressEvent(QKeyEvent* event) {
-  if (ScrollKeyOf(event->key()) == TScrollKey::Other)
-    return QAbstractScrollArea::keyPressEvent(event);
-  KeyScroll(event->key());
+  if (!KeyScroll(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
 }
 
 // A notch moves the desktop's number of lines down, or as many positions

@@ -41,8 +41,11 @@ class TMyReport : public QAbstractScrollArea {
   // Lays the report out again and repaints it; after building the report or
   // changing its fonts, colours, zoom or commas.
   void Redraw();
-  // Scrolling keys (Qt key codes), also forwarded by report windows.
-  void KeyScroll(int key);
+  // Scrolling keys (Qt key codes) with the modifiers held, also forwarded
+  // by report windows; true when the key scrolls. A key held with Ctrl,
+  // Alt or Meta is the window's or the menus', never a scroll; Shift
+  // scrolls as the plain key does.
+  bool KeyScroll(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // Scrolls by a wheel or touchpad event, also forwarded by report windows;
   // small deltas add up to notches whichever of the two received them.
   void Wheel(const QWheelEvent& event);

@@ -172,7 +172,9 @@ void TReportWindow::Deactivated() {
   if (spec_.SpecifyHelp) gen.SetSpecifyEnabled(false, kReportsHelpContext);
 }
 
-void TReportWindow::keyPressEvent(QKeyEvent* event) { report_->KeyScroll(event->key()); }
+void TReportWindow::keyPressEvent(QKeyEvent* event) {
+  if (!report_->KeyScroll(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
+}
 
 void TReportWindow::wheelEvent(QWheelEvent* event) {
   report_->Wheel(*event);

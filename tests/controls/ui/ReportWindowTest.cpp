@@ -3,6 +3,7 @@
 // activation states, the size floor and the wheel.
 #include <gmock/gmock.h>
 
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -265,6 +266,28 @@ TEST_F(ReportWindowTest, WheelDeltasAddUpToWholeNotchesOfTheDesktopsLines) {
   Wheel(&window, -60);
   Wheel(window.Report().viewport(), -60);
   EXPECT_EQ(top(), 1 + 2 * lines);
+}
+
+// The window hands the key and its modifiers on: Shift scrolls as the
+// plain key does, a key held with Ctrl or Alt is left to the window.
+TEST_F(ReportWindowTest, KeysScrollWithTheirShiftStateAndControlKeysAreLeftAlone) {
+  TReportWindow window(FakeSpec(0), BuildLongReport);
+  window.resize(400, 300);
+  window.show();
+  const auto top = [&window] { return window.Report().Scroll().VerticalPosition(); };
+  ASSERT_EQ(top(), 1);
+  const struct {
+    Qt::KeyboardModifiers modifiers;
+    int moved;
+  } cases[] = {
+      {Qt::NoModifier, 1}, {Qt::ShiftModifier, 1}, {Qt::ControlModifier, 0}, {Qt::AltModifier, 0}};
+  for (const auto& c : cases) {
+    const int before = top();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, c.modifiers);
+    QApplication::sendEvent(&window, &press);
+    EXPECT_EQ(top() - before, c.moved) << c.modifiers.toInt();
+    EXPECT_EQ(press.isAccepted(), c.moved > 0) << c.modifiers.toInt();
+  }
 }
 
 }  // namespace
