@@ -119,6 +119,9 @@ class TCompanies {
 
   // --- Other Companies files on disc, read without loading them.
   // NameList := the names of the file as a CompaniesListType asks; true.
+  // A file that cannot be read leaves NameList empty and is named in a
+  // message with the reason; one of another kind gets the "not a Companies
+  // file" warning, and a missing one none.
   bool ListNamesOfFile(const std::filesystem::path& path, int type);
   // The same, and copies the name (every name for "All Entries") into the
   // loaded file or, with CopyToPortfolio, into the open Portfolio. False
