@@ -18,13 +18,13 @@
 #include <string>
 #include <thread>
 
+#include "app/Program.h"
 #include "core/Folders.h"
 #include "core/SafeFile.h"
 #include "core/SetupFile.h"
 #include "shell/HandOverBlock.h"
 #include "shell/ui/LogoWindow.h"
 #include "shell/ui/MainWindow.h"
-#include "shell/ui/Program.h"
 #include "shell/ui/RunOnlyOnce.h"
 
 namespace tw {

@@ -193,7 +193,7 @@ void TCompPricesModel::GoToNewestDates() {
 
 void TCompPricesModel::MarkChanged() {
   if (IsIndexFile() || ReloadAll) return;
-  if (Hooks.RefreshKind) Hooks.RefreshKind();
+  if (const auto& refresh = Hooks.RefreshKind ? Hooks.RefreshKind : Hooks.RefreshWindow) refresh();
   if (Hooks.FileModified) Hooks.FileModified(fkCompanies);
   if (Hooks.UpdateCaption) Hooks.UpdateCaption();
 }

@@ -43,6 +43,8 @@ class TCompPricesModel {
   // --- What a change tells the rest of the program; unset slots are skipped.
   struct THooks {
     std::function<void()> RefreshKind;  // every Companies window
+    // The window alone, where no controller refreshes the kind.
+    std::function<void()> RefreshWindow;
     std::function<void(int kind)> FileModified;
     std::function<void()> UpdateCaption;
     // The number of columns changed: the grid is laid out again.

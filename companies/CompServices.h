@@ -2,12 +2,10 @@
 // What the Companies controller is bound to besides its windows: the
 // modal dialogs and the chart subsystem. Each is bound as the program gains
 // it; until then the commands that need it are not offered.
-#include <functional>
-#include <string>
-#include <vector>
 
 #include "companies/ChartPorts.h"
 #include "companies/CompWindows.h"
+#include "core/Wiring.h"
 
 namespace tw {
 
@@ -30,22 +28,19 @@ class TCopyPricesDialog {
 };
 
 struct TCompServices {
-  TCompDialogs* Dialogs = nullptr;
-  TChartWindows* Charts = nullptr;
-  TChartNameDialog* ChartName = nullptr;
-  TCopyNamesDialog* CopyNames = nullptr;
-  TCopyPricesDialog* CopyPrices = nullptr;
-};
+  TPort<TCompDialogs> Dialogs;
+  TPort<TChartWindows> Charts;
+  TPort<TChartNameDialog> ChartName;
+  TPort<TCopyNamesDialog> CopyNames;
+  TPort<TCopyPricesDialog> CopyPrices;
 
-// The notifications by which the main window follows the chart windows; an
-// empty one is skipped.
-struct TCompNotifications {
-  std::function<void(int state)> OnAutoPlotChanged;
-  std::function<void(int state)> OnPauseChanged;
-  std::function<void()> OnChartClosed;
-  std::function<void(const std::vector<std::string>& hints)> OnNavigationHints;
-  std::function<void()> OnShowChartBar;
-  std::function<void()> OnShowChartBar2;
+  void RegisterPoints(TWiring& wiring) {
+    wiring.Add("CompServices.Dialogs", Dialogs);
+    wiring.Add("CompServices.Charts", Charts);
+    wiring.Add("CompServices.ChartName", ChartName);
+    wiring.Add("CompServices.CopyNames", CopyNames);
+    wiring.Add("CompServices.CopyPrices", CopyPrices);
+  }
 };
 
 }  // namespace tw

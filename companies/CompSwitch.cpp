@@ -239,27 +239,6 @@ void TCompSwitch::EditActiveNameInNames() {
   SelectNameInNamesWindow(CurrentSecurity.Name, CurrentSecurity.Code);
 }
 
-// --- Notifications.
-
-void TCompSwitch::DoAutoPlotChanged(int state) {
-  if (Notify.OnAutoPlotChanged) Notify.OnAutoPlotChanged(state);
-}
-void TCompSwitch::DoPauseChanged(int state) {
-  if (Notify.OnPauseChanged) Notify.OnPauseChanged(state);
-}
-void TCompSwitch::DoChartClosed() {
-  if (Notify.OnChartClosed) Notify.OnChartClosed();
-}
-void TCompSwitch::DoNavigationHints(const std::vector<std::string>& hints) {
-  if (Notify.OnNavigationHints) Notify.OnNavigationHints(hints);
-}
-void TCompSwitch::DoShowChartBar() {
-  if (Notify.OnShowChartBar) Notify.OnShowChartBar();
-}
-void TCompSwitch::DoShowChartBar2() {
-  if (Notify.OnShowChartBar2) Notify.OnShowChartBar2();
-}
-
 // --- What the main window may call.
 
 bool TCompSwitch::Offers(TCompCall call) const {

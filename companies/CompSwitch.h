@@ -137,13 +137,6 @@ class TCompSwitch : public TCompController, public TCompCommands {
   bool Offers(TCompCall call) const override;
 
   TCompServices Services;
-  TCompNotifications Notify;
-  void DoAutoPlotChanged(int state);
-  void DoPauseChanged(int state);
-  void DoChartClosed();
-  void DoNavigationHints(const std::vector<std::string>& hints);
-  void DoShowChartBar();
-  void DoShowChartBar2();
 
  private:
   bool IsOpen(int tag) const;

@@ -59,12 +59,7 @@ std::string CompFilesSummary(const TCompFilesResult& result) {
 }
 
 TUpdateCompPrices::TUpdateCompPrices(TGenSwitch& gen, TCompanies& companies)
-    : gen_(gen), companies_(companies) {
-  Hooks.PriceOfName = [&gen](const std::string& name) {
-    const auto* port = dynamic_cast<const TPortSwitch*>(gen.PortSwitch);
-    return port ? port->PriceOfName(name) : -1.0;
-  };
-}
+    : gen_(gen), companies_(companies) {}
 
 bool TUpdateCompPrices::Warns() const { return window_ && window_->Interactive() && !BatchMode; }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/NotSavedFiles.h"
+#include "core/Wiring.h"
 
 namespace tw {
 
@@ -55,18 +56,28 @@ class TUpdateCompPrices {
   // What a run shows and whom it tells; unset slots are skipped.
   struct THooks {
     // The progress box with its Cancel (which sets CancelRequest).
-    std::function<void(const std::string& caption)> ShowProgress;
-    std::function<void(const std::string& counter, const std::string& file)> Progress;
-    std::function<void(const std::string& counter)> NameProgress;
-    std::function<void()> HideProgress;
+    THook<void(const std::string& caption)> ShowProgress;
+    THook<void(const std::string& counter, const std::string& file)> Progress;
+    THook<void(const std::string& counter)> NameProgress;
+    THook<void()> HideProgress;
     // The other windows take no input during a run over files.
-    std::function<void(bool on)> EnableWindows;
+    THook<void(bool on)> EnableWindows;
     // The Companies controller's CompaniesFileChanged: every Companies
     // window follows the loaded file and ReloadAll is cleared.
-    std::function<void()> FileChanged;
+    THook<void()> FileChanged;
     // The current price of the loaded Portfolio's first security called
-    // exactly name; -1 when none. Preset to the Portfolio controller's.
-    std::function<double(const std::string& name)> PriceOfName;
+    // exactly name; -1 when none: the Portfolio controller's.
+    THook<double(const std::string& name)> PriceOfName;
+
+    void RegisterPoints(TWiring& wiring) {
+      wiring.Add("CompPriceUpdater.ShowProgress", ShowProgress);
+      wiring.Add("CompPriceUpdater.Progress", Progress);
+      wiring.Add("CompPriceUpdater.NameProgress", NameProgress);
+      wiring.Add("CompPriceUpdater.HideProgress", HideProgress);
+      wiring.Add("CompPriceUpdater.EnableWindows", EnableWindows);
+      wiring.Add("CompPriceUpdater.FileChanged", FileChanged);
+      wiring.Add("CompPriceUpdater.PriceOfName", PriceOfName);
+    }
   } Hooks;
 
   // Whether a run asks to save a modified loaded Companies file before

@@ -77,7 +77,7 @@ void TEntryWindowModel::RefreshFromDocument(bool reloadAll) {
 
 void TEntryWindowModel::MarkChanged() {
   if (ReloadAll) return;
-  Notify(Hooks.RefreshKind);
+  Notify(Hooks.RefreshKind ? Hooks.RefreshKind : Hooks.RefreshWindow);
   if (Hooks.FileModified) Hooks.FileModified(Kind);
   Notify(Hooks.UpdateCaption);
 }

@@ -65,6 +65,8 @@ class TEntryWindowModel {
   // slots are skipped.
   struct THooks {
     std::function<void()> RefreshKind;  // the kind's controller: every window of the kind
+    // The window alone, where no controller refreshes the kind.
+    std::function<void()> RefreshWindow;
     std::function<void(int kind)> FileModified;
     std::function<void()> UpdateCaption;
     // The commands' enabled states may have changed.

@@ -10,11 +10,6 @@ namespace tw {
 
 namespace {
 
-TScreenTitleReader& ScreenTitleReader() {
-  static TScreenTitleReader reader;
-  return reader;
-}
-
 // An older file shows its version tag before its description.
 std::string WithVersionTag(int kind, const std::string& tag, std::string description) {
   if (tag.empty() || tag == "-" || SameText(tag, FileExtension(kind))) return description;
@@ -23,7 +18,10 @@ std::string WithVersionTag(int kind, const std::string& tag, std::string descrip
 
 }  // namespace
 
-void SetScreenTitleReader(TScreenTitleReader reader) { ScreenTitleReader() = std::move(reader); }
+THook<std::string(const std::filesystem::path&)>& ScreenTitleReader() {
+  static THook<std::string(const std::filesystem::path&)> reader;
+  return reader;
+}
 
 std::string ReadFileDescription(const std::filesystem::path& path, int kind) {
   switch (kind) {

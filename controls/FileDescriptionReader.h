@@ -2,8 +2,9 @@
 // What the Open File dialog shows as a file's description, read from the
 // file itself without loading it.
 #include <filesystem>
-#include <functional>
 #include <string>
+
+#include "core/Wiring.h"
 
 namespace tw {
 
@@ -14,9 +15,8 @@ namespace tw {
 // "-" when the file cannot be read; "" when it holds no description.
 std::string ReadFileDescription(const std::filesystem::path& path, int kind);
 
-// Chart screen files are read by the chart side, which installs its reader
-// here; until then a screen file has no description.
-using TScreenTitleReader = std::function<std::string(const std::filesystem::path&)>;
-void SetScreenTitleReader(TScreenTitleReader reader);
+// Chart screen files are read by the chart side, whose reader the program
+// binds here; until then a screen file has no description.
+THook<std::string(const std::filesystem::path&)>& ScreenTitleReader();
 
 }  // namespace tw

@@ -2,26 +2,29 @@
 
 namespace tw {
 
-namespace {
-
-template <typename Slot, typename... Args>
-void Fire(const Slot& slot, const Args&... args) {
-  if (slot) slot(args...);
+void TCompNotices::RegisterPoints(TWiring& wiring) {
+  wiring.Add("CompNotices.OnAutoPlotChanged", OnAutoPlotChanged);
+  wiring.Add("CompNotices.OnPauseChanged", OnPauseChanged);
+  wiring.Add("CompNotices.OnNavigationHints", OnNavigationHints);
+  wiring.Add("CompNotices.OnShowChartBar", OnShowChartBar);
+  wiring.Add("CompNotices.OnShowChartBar2", OnShowChartBar2);
 }
 
-}  // namespace
-
-void TCompNotices::DoAutoPlotChanged(int state) { Fire(OnAutoPlotChanged, state != 0); }
-void TCompNotices::DoPauseChanged(int state) { Fire(OnPauseChanged, state != 0); }
-void TCompNotices::DoChartClosed() { Fire(OnChartClosed); }
+void TCompNotices::DoAutoPlotChanged(int state) { OnAutoPlotChanged(state != 0); }
+void TCompNotices::DoPauseChanged(int state) { OnPauseChanged(state != 0); }
 void TCompNotices::DoNavigationHints(const std::array<std::string, 6>& hints) {
-  Fire(OnNavigationHints, hints);
+  OnNavigationHints(hints);
 }
-void TCompNotices::DoShowChartBar() { Fire(OnShowChartBar); }
-void TCompNotices::DoShowChartBar2() { Fire(OnShowChartBar2); }
+void TCompNotices::DoShowChartBar() { OnShowChartBar(); }
+void TCompNotices::DoShowChartBar2() { OnShowChartBar2(); }
 
-void TDownNotices::DoSourcesChanged() { Fire(OnSourcesChanged); }
-void TDownNotices::DoSourceListChanged() { Fire(OnSourceListChanged); }
+void TDownNotices::RegisterPoints(TWiring& wiring) {
+  wiring.Add("DownNotices.OnSourcesChanged", OnSourcesChanged);
+  wiring.Add("DownNotices.OnSourceListChanged", OnSourceListChanged);
+}
+
+void TDownNotices::DoSourcesChanged() { OnSourcesChanged(); }
+void TDownNotices::DoSourceListChanged() { OnSourceListChanged(); }
 
 TCompNotices& CompNotices() {
   static TCompNotices notices;

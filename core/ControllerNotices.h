@@ -1,39 +1,42 @@
 #pragma once
-// The notifications by which the Companies controller (about its chart
-// windows) and the download controller (about the data sources) tell the
-// main window what to show. The main window fills the slots when it is
-// made and empties them when it is unbound; a firing with its slot empty
-// does nothing.
+// The notifications by which the Companies controller and its chart
+// windows, and the download controller (about the data sources), tell the
+// main window what to show: one channel for each controller. The program
+// binds the slots to the main window; a firing with its slot empty does
+// nothing.
 #include <array>
-#include <functional>
 #include <string>
+
+#include "core/Wiring.h"
 
 namespace tw {
 
 struct TCompNotices {
+  void RegisterPoints(TWiring& wiring);
+
   // The chart navigation's AutoPlot and Pause ticks; 0 is off.
-  std::function<void(bool on)> OnAutoPlotChanged;
-  std::function<void(bool on)> OnPauseChanged;
-  std::function<void()> OnChartClosed;
+  THook<void(bool on)> OnAutoPlotChanged;
+  THook<void(bool on)> OnPauseChanged;
   // Previous file, previous name, next name, next file, Pause, AutoPlot.
-  std::function<void(const std::array<std::string, 6>& hints)> OnNavigationHints;
+  THook<void(const std::array<std::string, 6>& hints)> OnNavigationHints;
   // The chart window's activation and commands, and the measuring tool.
-  std::function<void()> OnShowChartBar;
-  std::function<void()> OnShowChartBar2;
+  THook<void()> OnShowChartBar;
+  THook<void()> OnShowChartBar2;
 
   void DoAutoPlotChanged(int state);
   void DoPauseChanged(int state);
-  void DoChartClosed();
   void DoNavigationHints(const std::array<std::string, 6>& hints);
   void DoShowChartBar();
   void DoShowChartBar2();
 };
 
 struct TDownNotices {
+  void RegisterPoints(TWiring& wiring);
+
   // The data-source settings changed (the current source among them).
-  std::function<void()> OnSourcesChanged;
+  THook<void()> OnSourcesChanged;
   // Sources were added, removed or renamed.
-  std::function<void()> OnSourceListChanged;
+  THook<void()> OnSourceListChanged;
 
   void DoSourcesChanged();
   void DoSourceListChanged();

@@ -328,9 +328,11 @@ bool TCurrentFiles::CreateMatchingCompaniesFile(bool savePortfolio) {
 void TCurrentFiles::OpenDefaultWindow(int kind) {
   if (gen_.SuppressDefaultWindow || !Current(kind).Loaded) return;
   if (!MiscOper.AlwaysOpenWindow && KindOfTag(gen_.Windows.ActiveTag()) == kind) return;
-  if (kind == fkPortfolio) OpenChosen(gen_.PortSwitch, kPortfolioWindows, MiscOper.PortWindow);
-  if (kind == fkCompanies) OpenChosen(gen_.CompSwitch, kCompaniesWindows, MiscOper.CompWindow);
-  if (kind == fkBank) OpenChosen(gen_.BankSwitch, kBankWindows, MiscOper.BankWindow);
+  if (kind == fkPortfolio)
+    OpenChosen(gen_.PortSwitch.get(), kPortfolioWindows, MiscOper.PortWindow);
+  if (kind == fkCompanies)
+    OpenChosen(gen_.CompSwitch.get(), kCompaniesWindows, MiscOper.CompWindow);
+  if (kind == fkBank) OpenChosen(gen_.BankSwitch.get(), kBankWindows, MiscOper.BankWindow);
 }
 
 void TCurrentFiles::AskCreateBankFile() {

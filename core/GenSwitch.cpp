@@ -7,10 +7,10 @@
 namespace tw {
 
 TGenSwitch::TGenSwitch()
-    : Windows(
-          {[this] { return MainForm; }, [this] { return Closing; }, [this] { return StartingUp; }}),
+    : Windows({[this] { return MainForm.get(); }, [this] { return Closing; },
+               [this] { return StartingUp; }}),
       Files(*this),
-      Saver({[this] { return Documents; },
+      Saver({[this] { return Documents.get(); },
              [this](int kind) {
                if (kind == fkPortfolio && PortSwitch) PortSwitch->CheckPricesCopied();
              },
@@ -21,6 +21,42 @@ TGenSwitch::TGenSwitch()
              [this] {
                if (CompSwitch) CompSwitch->BuildNameIndex();
              }}) {}
+
+void TGenSwitch::RegisterPoints(TWiring& wiring) {
+  const auto add = [&wiring](const char* name, TWiringPoint& point) {
+    wiring.Add(std::string("GenSwitch.") + name, point);
+  };
+  add("OnClearStatus", OnClearStatus);
+  add("OnClearPositions", OnClearPositions);
+  add("OnFileModified", OnFileModified);
+  add("OnPrintEnabled", OnPrintEnabled);
+  add("OnSpecifyEnabled", OnSpecifyEnabled);
+  add("OnShowCurrentFile", OnShowCurrentFile);
+  add("OnReportHelpKind", OnReportHelpKind);
+  add("OnShowKindPage", OnShowKindPage);
+  add("OnFileBarStyle", OnFileBarStyle);
+  add("OnFileLocked", OnFileLocked);
+  add("OnUpdateMenus", OnUpdateMenus);
+  add("OnBusy", OnBusy);
+  add("OnToolBarStyle", OnToolBarStyle);
+  add("OnBalanceText", OnBalanceText);
+  add("OnStatusText", OnStatusText);
+  add("OnCurrentSecurity", OnCurrentSecurity);
+  add("OnGridPosition", OnGridPosition);
+  add("OnGridPosition2", OnGridPosition2);
+  add("MainForm", MainForm);
+  add("Documents", Documents);
+  add("PortSwitch", PortSwitch);
+  add("CompSwitch", CompSwitch);
+  add("BankSwitch", BankSwitch);
+  add("DownSwitch", DownSwitch);
+  add("EnterNamesDlg", EnterNamesDlg);
+  add("Splash.MakeSplash", Splash.MakeSplash);
+  add("Launchers.Desktop", Launchers.Desktop);
+  add("Launchers.Dialer", Launchers.Dialer);
+  add("Help.Desktop", Help.Desktop);
+  add("Reports.Dialogs", Reports.Dialogs);
+}
 
 void TGenSwitch::ClearStatusBar() {
   if (Closing) return;

@@ -11,7 +11,6 @@
 // which calls the slot the main window filled. A slot runs only while it is
 // assigned and Closing is false, so before the main window exists and once
 // closing is confirmed every firing is a no-op.
-#include <functional>
 #include <string>
 
 #include "core/Controllers.h"
@@ -24,6 +23,7 @@
 #include "core/ReportOutput.h"
 #include "core/Splash.h"
 #include "core/WindowRegistry.h"
+#include "core/Wiring.h"
 
 namespace tw {
 
@@ -42,6 +42,10 @@ class TGenSwitch {
   TGenSwitch(const TGenSwitch&) = delete;
   TGenSwitch& operator=(const TGenSwitch&) = delete;
 
+  // Registers the notification slots and the bound services under their
+  // names.
+  void RegisterPoints(TWiring& wiring);
+
   // The security last announced by SetCurrentSecurity.
   std::string CurrentSecurityName;
   std::string CurrentSecurityCode;
@@ -57,36 +61,36 @@ class TGenSwitch {
   bool SavingReportToFile = false;
 
   // Notification slots, in their fixed order.
-  std::function<void()> OnClearStatus;
-  std::function<void()> OnClearPositions;
-  std::function<void(int kind)> OnFileModified;
-  std::function<void(bool on)> OnPrintEnabled;
-  std::function<void(bool on, int helpContext)> OnSpecifyEnabled;
-  std::function<void(int kind)> OnShowCurrentFile;
-  std::function<void(int kind)> OnReportHelpKind;
-  std::function<void(int kind)> OnShowKindPage;
-  std::function<void(int style)> OnFileBarStyle;
+  THook<void()> OnClearStatus;
+  THook<void()> OnClearPositions;
+  THook<void(int kind)> OnFileModified;
+  THook<void(bool on)> OnPrintEnabled;
+  THook<void(bool on, int helpContext)> OnSpecifyEnabled;
+  THook<void(int kind)> OnShowCurrentFile;
+  THook<void(int kind)> OnReportHelpKind;
+  THook<void(int kind)> OnShowKindPage;
+  THook<void(int style)> OnFileBarStyle;
   // Nothing fires it: the locked mark follows OnShowCurrentFile.
-  std::function<void(bool locked, int kind)> OnFileLocked;
-  std::function<void()> OnUpdateMenus;
-  std::function<void(bool busy)> OnBusy;
-  std::function<void(int style)> OnToolBarStyle;
-  std::function<void(const std::string& text)> OnBalanceText;
-  std::function<void(const std::string& caption, const std::string& hint)> OnStatusText;
-  std::function<void(const std::string& name, const std::string& code, int kind)> OnCurrentSecurity;
-  std::function<void(int row, int count, int maximum)> OnGridPosition;
-  std::function<void(int row, int count, int maximum)> OnGridPosition2;
+  THook<void(bool locked, int kind)> OnFileLocked;
+  THook<void()> OnUpdateMenus;
+  THook<void(bool busy)> OnBusy;
+  THook<void(int style)> OnToolBarStyle;
+  THook<void(const std::string& text)> OnBalanceText;
+  THook<void(const std::string& caption, const std::string& hint)> OnStatusText;
+  THook<void(const std::string& name, const std::string& code, int kind)> OnCurrentSecurity;
+  THook<void(int row, int count, int maximum)> OnGridPosition;
+  THook<void(int row, int count, int maximum)> OnGridPosition2;
 
   // The main window (owner of every window the services open); nullptr
   // until it exists.
-  TMainFormPort* MainForm = nullptr;
+  TPort<TMainFormPort> MainForm;
   // What the program binds at start-up; nullptr where none is bound.
-  TDocuments* Documents = nullptr;
-  TPortController* PortSwitch = nullptr;
-  TCompController* CompSwitch = nullptr;
-  TBankController* BankSwitch = nullptr;
-  TDownController* DownSwitch = nullptr;
-  TFloatingDialog* EnterNamesDlg = nullptr;
+  TPort<TDocuments> Documents;
+  TPort<TPortController> PortSwitch;
+  TPort<TCompController> CompSwitch;
+  TPort<TBankController> BankSwitch;
+  TPort<TDownController> DownSwitch;
+  TPort<TFloatingDialog> EnterNamesDlg;
 
   bool CalculatorStarted = false;  // this program started the calculator
   bool NamesDlgSuspended = false;  // the names dialog waits while minimised
@@ -151,7 +155,7 @@ class TGenSwitch {
  private:
   template <class Slot, class... Args>
   void Fire(const Slot& slot, const Args&... args) const {
-    if (!Closing && slot) slot(args...);
+    if (!Closing) slot(args...);
   }
 };
 

@@ -5,6 +5,8 @@
 // no contents page either, "Help Not Installed" names the help folder.
 #include <string_view>
 
+#include "core/Wiring.h"
+
 namespace tw {
 
 class TDesktopPort;
@@ -12,7 +14,7 @@ class TDesktopPort;
 class THelpViewer {
  public:
   // Bound by the program; without it the help shows nothing.
-  TDesktopPort* Desktop = nullptr;
+  TPort<TDesktopPort> Desktop;
 
   void ShowContext(int context);
   void ShowContents();

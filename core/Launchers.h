@@ -6,6 +6,8 @@
 // own, and only that process is ever closed.
 #include <string>
 
+#include "core/Wiring.h"
+
 namespace tw {
 
 class TDesktopPort;
@@ -20,8 +22,8 @@ class TLaunchers {
 
   // Bound by the program; without a desktop nothing opens, without a
   // dialer the connection counts as always on.
-  TDesktopPort* Desktop = nullptr;
-  TDialer* Dialer = nullptr;
+  TPort<TDesktopPort> Desktop;
+  TPort<TDialer> Dialer;
 
   // Nothing when the active connection has no dial-up entry ("-") or is
   // never to dial; else connects, setting ConnectFailed and marking the

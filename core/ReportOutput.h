@@ -6,6 +6,8 @@
 // by the report or chart itself; nothing here adds a message.
 #include <string>
 
+#include "core/Wiring.h"
+
 namespace tw {
 
 class TGenSwitch;
@@ -36,7 +38,7 @@ class TReportOutput {
   TReportOutput& operator=(const TReportOutput&) = delete;
 
   // Bound by the program; nullptr where none is.
-  TPrinterDialogs* Dialogs = nullptr;
+  TPort<TPrinterDialogs> Dialogs;
   TNameCheckReport* NameCheck = nullptr;
 
   // The print dialog, then printing of the chosen copies. Nothing without a

@@ -18,6 +18,7 @@
 #include "core/OptOperation.h"
 #include "core/OptPasswords.h"
 #include "core/Status.h"
+#include "core/Wiring.h"
 
 namespace tw {
 
@@ -72,7 +73,7 @@ class TSetupFile {
   // Called after every category load, so that the main window restyles its
   // bars and rebuilds the recent-file menus and the download controller
   // announces the changed data sources.
-  std::function<void(int category)> OnCategoryLoaded;
+  THook<void(int category)> OnCategoryLoaded;
 
   // Reads one category. A lost ".ini" is restored silently from its ".inx";
   // with neither (after the first run) a warning is shown. Missing or

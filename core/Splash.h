@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "core/Wiring.h"
+
 namespace tw {
 
 class TSplashWindow {
@@ -20,7 +22,7 @@ class TSplashWindow {
 class TSplashService {
  public:
   // Makes and shows a splash window with its progress bar at 0.
-  std::function<std::unique_ptr<TSplashWindow>()> MakeSplash;
+  THook<std::unique_ptr<TSplashWindow>()> MakeSplash;
 
   // Each does nothing while no splash window exists.
   void ShowSplash();

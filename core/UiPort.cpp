@@ -19,12 +19,14 @@ int SafeAnswer(unsigned buttons) {
 UiPort& Ui() { return installedPort ? *installedPort : consolePort; }
 
 void InstallUiPort(UiPort* port) { installedPort = port; }
+bool UiPortInstalled() { return installedPort != nullptr; }
 
 int ConsoleUiPort::ShowMessage(const MessageRequest& request) {
   std::string text = request.text;
   for (char& c : text)
     if (c == '\r') c = '\n';
-  std::fprintf(stderr, "%s: %s\n%s\n", request.title.c_str(), request.heading.c_str(), text.c_str());
+  std::fprintf(stderr, "%s: %s\n%s\n", request.title.c_str(), request.heading.c_str(),
+               text.c_str());
   return SafeAnswer(request.buttons);
 }
 

@@ -116,6 +116,7 @@ int SafeAnswer(unsigned buttons);
 UiPort& Ui();
 // Installs a port (not owned; nullptr restores the console port).
 void InstallUiPort(UiPort* port);
+bool UiPortInstalled();
 
 // Prints each message to standard error and gives the safe answer.
 class ConsoleUiPort : public UiPort {

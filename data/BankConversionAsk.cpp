@@ -57,6 +57,7 @@ BankConversionAsk* installed = nullptr;
 BankConversionAsk& BankConversionAsker() { return installed ? *installed : portAsk; }
 
 void InstallBankConversionAsk(BankConversionAsk* ask) { installed = ask; }
+bool BankConversionAskInstalled() { return installed != nullptr; }
 
 std::string CleanBankFileName(std::string_view typed) {
   std::string name;

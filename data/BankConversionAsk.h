@@ -28,6 +28,7 @@ class BankConversionAsk {
 BankConversionAsk& BankConversionAsker();
 // Installs an asker (not owned; nullptr restores the UI port's question).
 void InstallBankConversionAsk(BankConversionAsk* ask);
+bool BankConversionAskInstalled();
 
 // A typed name as the dialog takes it: capitals become small letters and
 // the characters a file name may not hold here (and the blank) are dropped.

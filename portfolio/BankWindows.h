@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/MainFormPort.h"
+#include "core/Wiring.h"
 #include "portfolio/CurrencyForm.h"
 
 namespace tw {
@@ -71,8 +72,13 @@ class TBankSpecifyDialog {
 };
 
 struct TBankServices {
-  TBankCurrencyDialog* Currency = nullptr;
-  TBankSpecifyDialog* Specify = nullptr;
+  TPort<TBankCurrencyDialog> Currency;
+  TPort<TBankSpecifyDialog> Specify;
+
+  void RegisterPoints(TWiring& wiring) {
+    wiring.Add("BankServices.Currency", Currency);
+    wiring.Add("BankServices.Specify", Specify);
+  }
 };
 
 }  // namespace tw

@@ -137,7 +137,7 @@ TPriceTotals TPortPrices::Totals() const {
 
 void TPortPrices::MarkChanged() {
   if (ReloadAll) return;
-  Notify(Hooks.RefreshKind);
+  Notify(Hooks.RefreshKind ? Hooks.RefreshKind : Hooks.RefreshWindow);
   if (Hooks.FileModified) Hooks.FileModified(fkPortfolio);
   Notify(Hooks.UpdateCaption);
 }

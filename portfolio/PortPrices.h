@@ -75,6 +75,8 @@ class TPortPrices {
   // Unset slots are skipped.
   struct THooks {
     std::function<void()> RefreshKind;
+    // The window alone, where no controller refreshes the kind.
+    std::function<void()> RefreshWindow;
     std::function<void(int kind)> FileModified;
     std::function<void()> UpdateCaption;
     std::function<void(int pos)> RowChanged;  // its cells, marks and change cells

@@ -4,6 +4,7 @@
 // not offered and nothing calls it.
 #include <optional>
 
+#include "core/Wiring.h"
 #include "data/Currencies.h"
 
 namespace tw {
@@ -66,13 +67,23 @@ class TCompaniesFilesUpdate {
 };
 
 struct TPortServices {
-  TPortCurrencyDialog* Currency = nullptr;
-  TReportSpecifyDialogs* Specify = nullptr;
-  TPortCopyDialog* CopyFromFile = nullptr;
-  TPracticePortfolioWizard* PracticeWizard = nullptr;
-  TPortNameChecks* NameChecks = nullptr;
-  TPortPriceCopies* PriceCopies = nullptr;
-  TCompaniesFilesUpdate* UpdateCompanies = nullptr;
+  TPort<TPortCurrencyDialog> Currency;
+  TPort<TReportSpecifyDialogs> Specify;
+  TPort<TPortCopyDialog> CopyFromFile;
+  TPort<TPracticePortfolioWizard> PracticeWizard;
+  TPort<TPortNameChecks> NameChecks;
+  TPort<TPortPriceCopies> PriceCopies;
+  TPort<TCompaniesFilesUpdate> UpdateCompanies;
+
+  void RegisterPoints(TWiring& wiring) {
+    wiring.Add("PortServices.Currency", Currency);
+    wiring.Add("PortServices.Specify", Specify);
+    wiring.Add("PortServices.CopyFromFile", CopyFromFile);
+    wiring.Add("PortServices.PracticeWizard", PracticeWizard);
+    wiring.Add("PortServices.NameChecks", NameChecks);
+    wiring.Add("PortServices.PriceCopies", PriceCopies);
+    wiring.Add("PortServices.UpdateCompanies", UpdateCompanies);
+  }
 };
 
 }  // namespace tw

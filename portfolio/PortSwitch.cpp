@@ -126,6 +126,21 @@ void TPortSwitch::RefreshEntryWindows() {
     if (TPortEntryWindow* window = Entry(tag)) window->RefreshFromPortfolio();
 }
 
+void TPortSwitch::ClearStopLossMarks() {
+  TSecurities& securities = portfolio_.Securities;
+  for (int n = 1; n <= securities.Count(); ++n) securities.Rec(n).StopMark = 0;
+  RefreshEntryWindows();
+}
+
+void TPortSwitch::ApplyShowAllSecurities() {
+  if (auto* window = dynamic_cast<TPortUpdateWindow*>(Entry(wtPortfolioUpdate)))
+    window->ApplyShowAllSecurities();
+}
+
+void TPortSwitch::RefreshPortfolioUpdate() {
+  if (TPortEntryWindow* window = Entry(wtPortfolioUpdate)) window->RefreshFromPortfolio();
+}
+
 void TPortSwitch::RefreshReports(bool closeTransactionReports) {
   for (int tag : kReportTags) {
     const bool transactionReport = tag == wtTransactionsReport || tag == wtDividendsReport;

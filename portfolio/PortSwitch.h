@@ -78,6 +78,13 @@ class TPortSwitch : public TPortController, public TPortCommands {
   void RefreshEntryWindows() override;
   void RefreshReports(bool closeTransactionReports) override;
   void RefreshCaptions() override;
+  // Every security's stop-loss mark is cleared, then the entry windows
+  // reload.
+  void ClearStopLossMarks();
+  // The Portfolio Update window, when open, takes the show-all option, or
+  // reloads (for the total line).
+  void ApplyShowAllSecurities();
+  void RefreshPortfolioUpdate();
   // Every open report takes the presentation options, or the smart
   // scrolling option, again.
   void ApplyReportFonts() override;

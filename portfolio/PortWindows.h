@@ -34,6 +34,9 @@ class TPortUpdateWindow : public TPortEntryWindow {
   // Offers to copy the prices changed since the last copy into the
   // Companies files.
   virtual void AskCopyPrices() = 0;
+  // Shows every security, or only those held, as the Presentation
+  // options now say.
+  virtual void ApplyShowAllSecurities() = 0;
 };
 
 // The securities window (104).

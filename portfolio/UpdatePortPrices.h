@@ -19,6 +19,7 @@
 
 #include "controls/CheckProgress.h"
 #include "core/NotSavedFiles.h"
+#include "core/Wiring.h"
 #include "portfolio/PortPrices.h"
 
 namespace tw {
@@ -55,11 +56,17 @@ class TUpdatePortPrices {
     // being updated "n of count"; its Cancel stops the run (as
     // CancelRequest does) before the next security. Gone when the pass
     // ends.
-    std::function<std::unique_ptr<TCheckProgress>(const std::string& caption)> MakeProgress;
+    THook<std::unique_ptr<TCheckProgress>(const std::string& caption)> MakeProgress;
     // The other windows take no input during the run.
-    std::function<void(bool on)> EnableWindows;
+    THook<void(bool on)> EnableWindows;
     // The Portfolio controller's refresh of every Portfolio window.
-    std::function<void()> Refresh;
+    THook<void()> Refresh;
+
+    void RegisterPoints(TWiring& wiring) {
+      wiring.Add("PortPriceUpdater.MakeProgress", MakeProgress);
+      wiring.Add("PortPriceUpdater.EnableWindows", EnableWindows);
+      wiring.Add("PortPriceUpdater.Refresh", Refresh);
+    }
   } Hooks;
 
   // "Update these prices" of the window: the source is checked first, and

@@ -7,19 +7,29 @@
 // does not offer the call, leaves the row unavailable and running it does
 // nothing.
 #include "core/Placement.h"
+#include "core/Wiring.h"
 #include "shell/CommandRow.h"
 
 namespace tw {
 
-// The interfaces the commands call; nullptr where none is bound.
+// The interfaces the commands call; empty where none is bound.
 struct TCommandTargets {
-  TGenCommands* Gen = nullptr;
-  TPortCommands* Port = nullptr;
-  TCompCommands* Comp = nullptr;
-  TBankCommands* Bank = nullptr;
-  TDownCommands* Down = nullptr;
-  // The active entry window, which carries the Edit menu.
+  TPort<TGenCommands> Gen;
+  TPort<TPortCommands> Port;
+  TPort<TCompCommands> Comp;
+  TPort<TBankCommands> Bank;
+  TPort<TDownCommands> Down;
+  // The active entry window, which carries the Edit menu; it changes with
+  // the active window, so no registry holds it.
   TEntryWindowCommands* EntryWindow = nullptr;
+
+  void RegisterPoints(TWiring& wiring) {
+    wiring.Add("Commands.Gen", Gen);
+    wiring.Add("Commands.Port", Port);
+    wiring.Add("Commands.Comp", Comp);
+    wiring.Add("Commands.Bank", Bank);
+    wiring.Add("Commands.Down", Down);
+  }
 };
 
 class TCommandDispatcher {

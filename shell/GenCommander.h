@@ -15,6 +15,7 @@
 // command stays disabled.
 #include <functional>
 
+#include "core/Wiring.h"
 #include "shell/GenCommands.h"
 #include "shell/Housekeeping.h"
 #include "shell/MainFrame.h"
@@ -30,10 +31,10 @@ class TGenCommander : public TGenCommands {
 
   // The help context of the speed-bar page shown; the left Help button
   // shows it when no child window brings a context of its own.
-  std::function<int()> PageHelpContext;
+  THook<int()> PageHelpContext;
 
-  // The backup, welcome and About windows; nullptr until bound.
-  THousekeeping* Housekeeping = nullptr;
+  // The backup, welcome and About windows; empty until bound.
+  TPort<THousekeeping> Housekeeping;
 
   bool Offers(TGenCall call) const override;
 
@@ -83,8 +84,14 @@ class TGenCommander : public TGenCommands {
   void ShowAskPopup(TAskPopupKind popup, TScreenPoint at,
                     std::function<void(int code)> chosen) override;
 
-  // The options dialogs' opener; nullptr until bound.
-  TOptionsOpener* Options = nullptr;
+  // The options dialogs' opener; empty until bound.
+  TPort<TOptionsOpener> Options;
+
+  void RegisterPoints(TWiring& wiring) {
+    wiring.Add("GenCommander.PageHelpContext", PageHelpContext);
+    wiring.Add("GenCommander.Housekeeping", Housekeeping);
+    wiring.Add("GenCommander.Options", Options);
+  }
   void ShowOperationOptions(int page) override;
   void ShowPresentationOptions(int page) override;
 

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/Wiring.h"
+
 namespace tw {
 
 class TCompImport;
@@ -21,8 +23,13 @@ class THandedFile {
 
   // What the program binds; each may be none, and the files they would
   // handle then count as files the program cannot open.
-  TCompImport* CompImport = nullptr;
-  TFileContentProbe* Probe = nullptr;
+  TPort<TCompImport> CompImport;
+  TPort<TFileContentProbe> Probe;
+
+  void RegisterPoints(TWiring& wiring) {
+    wiring.Add("HandedFile.CompImport", CompImport);
+    wiring.Add("HandedFile.Probe", Probe);
+  }
 
   // A relative path is taken from callerDirectory; a bare file name of a
   // data kind that is not there is looked for in the kind's folder. A

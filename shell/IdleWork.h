@@ -5,10 +5,10 @@
 // the command-line file, and the last files reopened. Every idle moment
 // then does a little periodic work.
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/Wiring.h"
 #include "shell/UnattendedSource.h"
 
 namespace tw {
@@ -24,9 +24,14 @@ class TIdleWork {
   // directory).
   std::filesystem::path WorkingDirectory;
   // Shows the welcome wizard; none while no wizard is bound.
-  std::function<void()> ShowWelcomeWizard;
+  THook<void()> ShowWelcomeWizard;
   // The unattended run is over: the program ends with its outcome.
-  std::function<void(const TUnattendedResult& result)> OnUnattendedDone;
+  THook<void(const TUnattendedResult& result)> OnUnattendedDone;
+
+  void RegisterPoints(TWiring& wiring) {
+    wiring.Add("IdleWork.ShowWelcomeWizard", ShowWelcomeWizard);
+    wiring.Add("IdleWork.OnUnattendedDone", OnUnattendedDone);
+  }
 
   // One idle moment; false when more idle work waits at once (an Open File
   // dialog still reading descriptions). Nothing while an idle call runs.

@@ -2,19 +2,27 @@
 // The Companies controller's modal dialogs, each bound here as the program
 // gains it; a dialog left unbound is not offered and its commands stay
 // disabled.
-#include <functional>
 
 #include "companies/CompWindows.h"
+#include "core/Wiring.h"
 
 namespace tw {
 
 class TCompDialogHost : public TCompDialogs {
  public:
-  std::function<bool()> SpecifyPricesReportDialog;
-  std::function<void()> CompaniesListDialog;
-  std::function<void(int check)> NameCheckDialog;
-  std::function<void()> PriceAdjustmentsDialog;
-  std::function<void(int page)> CheckNamesDialog;
+  THook<bool()> SpecifyPricesReportDialog;
+  THook<void()> CompaniesListDialog;
+  THook<void(int check)> NameCheckDialog;
+  THook<void()> PriceAdjustmentsDialog;
+  THook<void(int page)> CheckNamesDialog;
+
+  void RegisterPoints(TWiring& wiring) {
+    wiring.Add("CompDialogs.SpecifyPricesReport", SpecifyPricesReportDialog);
+    wiring.Add("CompDialogs.CompaniesList", CompaniesListDialog);
+    wiring.Add("CompDialogs.NameCheck", NameCheckDialog);
+    wiring.Add("CompDialogs.PriceAdjustments", PriceAdjustmentsDialog);
+    wiring.Add("CompDialogs.CheckNames", CheckNamesDialog);
+  }
 
   bool Offers(TCompDialog dialog) const override;
   bool SpecifyPricesReport() override;

@@ -81,12 +81,4 @@ TCompReportWindow* MakeCompReport(int tag, TCompanies& companies, TCompSwitch& c
   return window;
 }
 
-void BindCompReportWindows(TCompWindowHost& host, TCompSwitch& compSwitch,
-                           TCommandDispatcher& dispatcher) {
-  for (int tag : {wtCompanyPricesReport, wtCompanyNamesReport})
-    host.Bind(tag, [tag, &compSwitch, &dispatcher]() -> QWidget* {
-      return MakeCompReport(tag, Companies(), compSwitch, dispatcher);
-    });
-}
-
 }  // namespace tw

@@ -13,7 +13,6 @@ namespace tw {
 class TCommandDispatcher;
 class TCompanies;
 class TCompSwitch;
-class TCompWindowHost;
 
 class TCompReportWindow : public TReportWindow, public TCompReport {
   Q_OBJECT
@@ -33,8 +32,5 @@ class TCompReportWindow : public TReportWindow, public TCompReport {
 // report reads the run's prices report choices.
 TCompReportWindow* MakeCompReport(int tag, TCompanies& companies, TCompSwitch& compSwitch,
                                   TCommandDispatcher& dispatcher);
-// Binds both reports into the controller's window host.
-void BindCompReportWindows(TCompWindowHost& host, TCompSwitch& compSwitch,
-                           TCommandDispatcher& dispatcher);
 
 }  // namespace tw

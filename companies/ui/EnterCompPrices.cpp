@@ -69,7 +69,7 @@ TEnterCompPrices::TEnterCompPrices(TCompanies& companies, QWidget* parent)
   TCompPricesModel& model = *model_;
   model.Hooks.FileModified = [](int kind) { GenSwitch().FileModified(kind); };
   model.Hooks.UpdateCaption = [this] { UpdateCaption(); };
-  model.Hooks.RefreshKind = [this] { ReloadFromFile(); };
+  model.Hooks.RefreshWindow = [this] { ReloadFromFile(); };
   model.Hooks.LayOut = [this] { LayOut(); };
   model.Hooks.ConfirmDeleteDate = [this](const std::string& date) {
     TDateValuesDlg dialog(window());

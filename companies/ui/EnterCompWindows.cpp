@@ -3,7 +3,6 @@
 #include "companies/CompSwitch.h"
 #include "companies/CompanyPricesChoices.h"
 #include "companies/ui/ChartEntryDlg.h"
-#include "companies/ui/CompWindowHost.h"
 #include "companies/ui/EnterCompNames.h"
 #include "companies/ui/EnterCompPrices.h"
 #include "companies/ui/UpdateCompPricesRuns.h"
@@ -12,7 +11,6 @@
 #include "core/CurrentFile.h"
 #include "core/FileKinds.h"
 #include "core/GenSwitch.h"
-#include "core/WindowTags.h"
 #include "data/Companies.h"
 #include "portfolio/PortSwitch.h"
 #include "shell/ui/GeneralPopupMenu.h"
@@ -37,73 +35,82 @@ std::optional<std::string> ChooseNextFile(QWidget* owner, const std::string& pre
   return chooser.ChosenFileName;
 }
 
+QWidget* MakePricesWindow(TCompSwitch& compSwitch, TPortSwitch& portSwitch,
+                          TCommandDispatcher& dispatcher, QWidget* owner) {
+  auto* window = new TEnterCompPrices(Companies());
+  window->Prices().Hooks.RefreshKind = [&compSwitch] { compSwitch.CompaniesFileChanged(); };
+  auto* popup = new TCompPopupMenu(window, dispatcher);
+  popup->SetReportShortCut(kPricesReportItem, QStringLiteral("Ctrl+R"));
+  popup->SetReportClick(kPricesReportItem, [window] {
+    if (window->OnReport) window->OnReport(false);
+  });
+  window->SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
+  if (compSwitch.Offers(TCompCall::OpenCompPricesReport))
+    window->OnReport = [&compSwitch, window](bool button) {
+      // The report starts from the highlighted name, none on a header row.
+      const TCompPricesModel& prices = window->Prices();
+      ChooseCompanyName(CompanyPricesChoices(), prices.Table(), prices.RecordAt(prices.Row()));
+      compSwitch.OpenCompPricesReport(SenderOf(button));
+    };
+  if (compSwitch.CanPlotCharts())
+    window->OnChart = [&compSwitch] { compSwitch.PlotCurrentSecurity(); };
+  if (compSwitch.Offers(TCompCall::ShowPriceAdjustments))
+    window->OnPriceAdjustments = [&compSwitch] { compSwitch.ShowPriceAdjustments(); };
+  if (TCopyPricesDialog* copy = compSwitch.Services.CopyPrices)
+    window->OnCopy = [window, copy] {
+      if (!copy->CopyCompanyPrices()) return;
+      window->ReloadFromFile();
+      GenSwitch().FileModified(fkCompanies);
+      window->UpdateCaption();
+    };
+  window->ChooseNextFile = [owner](const std::string& preset, const std::string&) {
+    return ChooseNextFile(owner, preset);
+  };
+  BindPricesWindowUpdates(*window, owner, portSwitch);
+  return window;
+}
+
+QWidget* MakeNamesWindow(TCompSwitch& compSwitch, TPortSwitch& portSwitch,
+                         TCommandDispatcher& dispatcher, QWidget* owner) {
+  auto* window = new TEnterCompNames(Companies());
+  TCompNamesModel& names = window->Names();
+  names.Dialog = [owner](TItemMode mode, const TDatePricesName& record, int n) {
+    return RunChartEntryDlg(owner, mode, record, n, *Companies().Prices);
+  };
+  names.Hooks.RefreshKind = [&compSwitch] { compSwitch.CompaniesFileChanged(); };
+  names.OpenSecurities = [&portSwitch] { portSwitch.OpenSecurities(); };
+  auto* popup = new TCompPopupMenu(window, dispatcher);
+  popup->SetReportShortCut(kNamesReportItem, QStringLiteral("Ctrl+R"));
+  popup->SetReportClick(kNamesReportItem, [window] {
+    if (window->OnReport) window->OnReport(false);
+  });
+  window->SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
+  if (compSwitch.Offers(TCompCall::OpenCompNamesReport))
+    window->OnReport = [&compSwitch](bool) { compSwitch.OpenCompNamesReport(); };
+  if (compSwitch.CanPlotCharts())
+    window->OnChart = [&compSwitch] { compSwitch.PlotActiveNameChart(); };
+  if (TCopyNamesDialog* copy = compSwitch.Services.CopyNames)
+    window->OnCopy = [window, copy] {
+      if (!copy->CopyCompanyNames()) return;
+      window->Names().LayOut(true);
+      window->Names().FillVisibleRows();
+      window->Names().MarkChanged();
+      window->UpdateCommands();
+    };
+  return window;
+}
+
 }  // namespace
 
-void BindCompEntryWindows(TCompWindowHost& host, TCompSwitch& compSwitch,
-                          TCommandDispatcher& dispatcher, QWidget* owner) {
-  host.Bind(wtEnterCompanyPrices, [&compSwitch, &dispatcher, owner]() -> QWidget* {
-    auto* window = new TEnterCompPrices(Companies());
-    window->Prices().Hooks.RefreshKind = [&compSwitch] { compSwitch.CompaniesFileChanged(); };
-    auto* popup = new TCompPopupMenu(window, dispatcher);
-    popup->SetReportShortCut(kPricesReportItem, QStringLiteral("Ctrl+R"));
-    popup->SetReportClick(kPricesReportItem, [window] {
-      if (window->OnReport) window->OnReport(false);
-    });
-    window->SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
-    if (compSwitch.Offers(TCompCall::OpenCompPricesReport))
-      window->OnReport = [&compSwitch, window](bool button) {
-        // The report starts from the highlighted name, none on a header row.
-        const TCompPricesModel& prices = window->Prices();
-        ChooseCompanyName(CompanyPricesChoices(), prices.Table(), prices.RecordAt(prices.Row()));
-        compSwitch.OpenCompPricesReport(SenderOf(button));
-      };
-    if (compSwitch.CanPlotCharts())
-      window->OnChart = [&compSwitch] { compSwitch.PlotCurrentSecurity(); };
-    if (compSwitch.Offers(TCompCall::ShowPriceAdjustments))
-      window->OnPriceAdjustments = [&compSwitch] { compSwitch.ShowPriceAdjustments(); };
-    if (TCopyPricesDialog* copy = compSwitch.Services.CopyPrices)
-      window->OnCopy = [window, copy] {
-        if (!copy->CopyCompanyPrices()) return;
-        window->ReloadFromFile();
-        GenSwitch().FileModified(fkCompanies);
-        window->UpdateCaption();
-      };
-    window->ChooseNextFile = [owner](const std::string& preset, const std::string&) {
-      return ChooseNextFile(owner, preset);
-    };
-    BindPricesWindowUpdates(*window, owner);
-    return window;
-  });
-  host.Bind(wtEnterCompanyNames, [&compSwitch, &dispatcher, owner]() -> QWidget* {
-    auto* window = new TEnterCompNames(Companies());
-    TCompNamesModel& names = window->Names();
-    names.Dialog = [owner](TItemMode mode, const TDatePricesName& record, int n) {
-      return RunChartEntryDlg(owner, mode, record, n, *Companies().Prices);
-    };
-    names.Hooks.RefreshKind = [&compSwitch] { compSwitch.CompaniesFileChanged(); };
-    names.OpenSecurities = [] {
-      if (auto* port = dynamic_cast<TPortSwitch*>(GenSwitch().PortSwitch)) port->OpenSecurities();
-    };
-    auto* popup = new TCompPopupMenu(window, dispatcher);
-    popup->SetReportShortCut(kNamesReportItem, QStringLiteral("Ctrl+R"));
-    popup->SetReportClick(kNamesReportItem, [window] {
-      if (window->OnReport) window->OnReport(false);
-    });
-    window->SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
-    if (compSwitch.Offers(TCompCall::OpenCompNamesReport))
-      window->OnReport = [&compSwitch](bool) { compSwitch.OpenCompNamesReport(); };
-    if (compSwitch.CanPlotCharts())
-      window->OnChart = [&compSwitch] { compSwitch.PlotActiveNameChart(); };
-    if (TCopyNamesDialog* copy = compSwitch.Services.CopyNames)
-      window->OnCopy = [window, copy] {
-        if (!copy->CopyCompanyNames()) return;
-        window->Names().LayOut(true);
-        window->Names().FillVisibleRows();
-        window->Names().MarkChanged();
-        window->UpdateCommands();
-      };
-    return window;
-  });
+QWidget* MakeCompEntryWindow(int tag, TCompSwitch& compSwitch, TPortSwitch& portSwitch,
+                             TCommandDispatcher& dispatcher, QWidget* owner) {
+  switch (tag) {
+    case wtEnterCompanyPrices:
+      return MakePricesWindow(compSwitch, portSwitch, dispatcher, owner);
+    case wtEnterCompanyNames:
+      return MakeNamesWindow(compSwitch, portSwitch, dispatcher, owner);
+  }
+  return nullptr;
 }
 
 }  // namespace tw

@@ -1,16 +1,27 @@
 #pragma once
-// Binds the Companies entry windows into the controller's window host: the
-// prices window (201) and the names window (202), each with the Companies
-// popup, its report item on Ctrl+R and the commands the program offers.
+// The Companies entry windows as the Companies controller's window host
+// makes them: the prices window (201) and the names window (202), each
+// with the Companies popup, its report item on Ctrl+R and the commands the
+// program offers.
+#include <array>
+
+#include "core/WindowTags.h"
+
 class QWidget;
 
 namespace tw {
 
 class TCommandDispatcher;
 class TCompSwitch;
-class TCompWindowHost;
+class TPortSwitch;
 
-void BindCompEntryWindows(TCompWindowHost& host, TCompSwitch& compSwitch,
-                          TCommandDispatcher& dispatcher, QWidget* owner);
+inline constexpr std::array<int, 2> kCompEntryWindowTags = {wtEnterCompanyPrices,
+                                                            wtEnterCompanyNames};
+
+// The window of the tag over the loaded Companies file, not yet shown;
+// nullptr for any other tag. owner: the window the dialogs are shown over
+// (the main window).
+QWidget* MakeCompEntryWindow(int tag, TCompSwitch& compSwitch, TPortSwitch& portSwitch,
+                             TCommandDispatcher& dispatcher, QWidget* owner);
 
 }  // namespace tw

@@ -67,11 +67,9 @@ void TNameCheckDialogs::Open(const std::optional<TNameCheckOpenRequest>& request
     comp_.OpenCompNamesWindow();
     comp_.SelectNameInNamesWindow(name, code);
   };
-  targets.ShowSecurity = [](const std::string& name, const std::string& code) {
-    if (auto* port = dynamic_cast<TPortSwitch*>(GenSwitch().PortSwitch)) {
-      port->OpenSecurities();
-      port->SelectSecurityInWindow(name, code);
-    }
+  targets.ShowSecurity = [this](const std::string& name, const std::string& code) {
+    port_.OpenSecurities();
+    port_.SelectSecurityInWindow(name, code);
   };
   OpenEntryFile(GenSwitch(), request->Kind, request->File, request->Name, request->Code, targets);
 }

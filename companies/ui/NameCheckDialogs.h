@@ -13,10 +13,12 @@ class QWidget;
 namespace tw {
 
 class TCompSwitch;
+class TPortSwitch;
 
 class TNameCheckDialogs : public TPortNameChecks {
  public:
-  TNameCheckDialogs(QWidget* owner, TCompSwitch& comp) : owner_(owner), comp_(comp) {}
+  TNameCheckDialogs(QWidget* owner, TCompSwitch& comp, TPortSwitch& port)
+      : owner_(owner), comp_(comp), port_(port) {}
 
   // "List of Companies", "Name Check" on one check, "Check Names" on a page.
   void ShowCompaniesList();
@@ -32,6 +34,7 @@ class TNameCheckDialogs : public TPortNameChecks {
  private:
   QWidget* owner_;
   TCompSwitch& comp_;
+  TPortSwitch& port_;
 };
 
 }  // namespace tw

@@ -18,7 +18,6 @@
 #include "core/ui/Cp1252.h"
 #include "data/Companies.h"
 #include "portfolio/PortSwitch.h"
-#include "shell/ui/MainWindow.h"
 
 namespace tw {
 
@@ -50,9 +49,7 @@ void UpdateThesePrices(TEnterCompPrices& window, QWidget* owner) {
 
 // "Update P&ortfolio files...": this file's prices at a date into
 // Portfolio files; the Portfolio updater asks about a modified Portfolio.
-void UpdatePortfolioFiles(QWidget* owner) {
-  auto* port = dynamic_cast<TPortSwitch*>(GenSwitch().PortSwitch);
-  if (!port) return;
+void UpdatePortfolioFiles(QWidget* owner, TPortSwitch& port) {
   const TCurrentFile& portfolio = Current(fkPortfolio);
   const std::string preset =
       portfolio.Loaded ? portfolio.Name + DottedExtension(fkPortfolio) : std::string();
@@ -60,64 +57,48 @@ void UpdatePortfolioFiles(QWidget* owner) {
       RunDownloadDlg(owner, TDownloadMode::Portfolio, preset, Companies().Prices.get());
   if (!choice) return;
   CancelRequest = false;
-  port->UpdatePortfoliosFromCompanies(choice->DateText, choice->AllCompanies, choice->AllFiles,
-                                      choice->FileName, choice->Folder);
+  port.UpdatePortfoliosFromCompanies(choice->DateText, choice->AllCompanies, choice->AllFiles,
+                                     choice->FileName, choice->Folder);
 }
 
 }  // namespace
 
-void BindPricesWindowUpdates(TEnterCompPrices& window, QWidget* owner) {
+void BindPricesWindowUpdates(TEnterCompPrices& window, QWidget* owner, TPortSwitch& portSwitch) {
   window.OnUpload = [&window, owner] { UpdateThesePrices(window, owner); };
-  if (dynamic_cast<TPortSwitch*>(GenSwitch().PortSwitch))
-    window.OnDownload = [owner] { UpdatePortfolioFiles(owner); };
+  window.OnDownload = [owner, &portSwitch] { UpdatePortfolioFiles(owner, portSwitch); };
 }
 
-TCompPricesUpdates::TCompPricesUpdates(MainWindow& window, TCompSwitch& compSwitch)
-    : window_(window),
-      compSwitch_(compSwitch),
-      portSwitch_(dynamic_cast<TPortSwitch*>(GenSwitch().PortSwitch)) {
-  TUpdateCompPrices& updater = CompPriceUpdater();
-  updater.Hooks.ShowProgress = [this](const std::string& caption) {
-    if (!progress_) {
-      progress_ = new QProgressDialog(&window_);
-      progress_->setRange(0, 0);
-      progress_->setMinimumWidth(320);
-      QObject::connect(progress_, &QProgressDialog::canceled, [] { CancelRequest = true; });
-    }
-    progress_->setWindowTitle(FromCp1252(caption));
-    progress_->setLabelText({});
-    progress_->show();
-  };
-  updater.Hooks.Progress = [this](const std::string& counter, const std::string& file) {
-    if (progress_) progress_->setLabelText(FromCp1252(counter + "\n" + file));
-  };
-  updater.Hooks.NameProgress = [this](const std::string& counter) {
-    if (!progress_) return;
-    const QString file = progress_->labelText().section('\n', 0, 1);
-    progress_->setLabelText(file + "\n" + FromCp1252(counter));
-  };
-  updater.Hooks.HideProgress = [this] {
-    if (progress_) progress_->hide();
-  };
-  updater.Hooks.EnableWindows = [this](bool on) { window_.EnableMainWindow(on); };
-  updater.Hooks.FileChanged = [this] { compSwitch_.CompaniesFileChanged(); };
-  if (portSwitch_) portSwitch_->Services.UpdateCompanies = this;
+TCompPricesUpdates::TCompPricesUpdates(QWidget& owner, QMdiArea& area, TCompSwitch& compSwitch)
+    : owner_(owner), area_(area), compSwitch_(compSwitch) {}
+
+void TCompPricesUpdates::ShowProgress(const std::string& caption) {
+  if (!progress_) {
+    progress_ = new QProgressDialog(&owner_);
+    progress_->setRange(0, 0);
+    progress_->setMinimumWidth(320);
+    QObject::connect(progress_, &QProgressDialog::canceled, [] { CancelRequest = true; });
+  }
+  progress_->setWindowTitle(FromCp1252(caption));
+  progress_->setLabelText({});
+  progress_->show();
 }
 
-TCompPricesUpdates::~TCompPricesUpdates() {
-  TUpdateCompPrices::THooks& hooks = CompPriceUpdater().Hooks;
-  hooks.ShowProgress = {};
-  hooks.Progress = {};
-  hooks.NameProgress = {};
-  hooks.HideProgress = {};
-  hooks.EnableWindows = {};
-  hooks.FileChanged = {};
-  if (portSwitch_ && portSwitch_->Services.UpdateCompanies == this)
-    portSwitch_->Services.UpdateCompanies = nullptr;
+void TCompPricesUpdates::Progress(const std::string& counter, const std::string& file) {
+  if (progress_) progress_->setLabelText(FromCp1252(counter + "\n" + file));
+}
+
+void TCompPricesUpdates::NameProgress(const std::string& counter) {
+  if (!progress_) return;
+  const QString file = progress_->labelText().section('\n', 0, 1);
+  progress_->setLabelText(file + "\n" + FromCp1252(counter));
+}
+
+void TCompPricesUpdates::HideProgress() {
+  if (progress_) progress_->hide();
 }
 
 TEnterCompPrices* TCompPricesUpdates::PricesWindow() const {
-  for (QMdiSubWindow* sub : window_.mdiArea()->subWindowList())
+  for (QMdiSubWindow* sub : area_.subWindowList())
     if (auto* prices = qobject_cast<TEnterCompPrices*>(sub->widget())) return prices;
   return nullptr;
 }
@@ -125,7 +106,7 @@ TEnterCompPrices* TCompPricesUpdates::PricesWindow() const {
 void TCompPricesUpdates::UpdateCompaniesFiles() {
   const TCurrentFile& portfolio = Current(fkPortfolio);
   const std::optional<TDownloadChoice> choice = RunDownloadDlg(
-      &window_, TDownloadMode::Companies, portfolio.Name + DottedExtension(fkCompanies));
+      &owner_, TDownloadMode::Companies, portfolio.Name + DottedExtension(fkCompanies));
   if (!choice) return;
   TPortfolioToCompanies run{GenSwitch(), CompPriceUpdater(), [this]() -> TCompPricesUpdaterPort* {
                               compSwitch_.OpenCompPricesWindow();

@@ -2,10 +2,10 @@
 // The commands that run the Companies price updater from the windows: the
 // prices window's "&Update these prices..." and "Update P&ortfolio
 // files...", and the Portfolio Update window's "Update Companies files"
-// (bound into the Portfolio controller as its service). The updater's
-// progress box, with its Cancel, belongs to the main window.
+// (the Portfolio controller's service). The updater's progress box, with
+// its Cancel, belongs to the main window.
 #include <QPointer>
-#include <memory>
+#include <string>
 
 #include "portfolio/PortServices.h"
 
@@ -15,29 +15,35 @@ class QWidget;
 
 namespace tw {
 
-class MainWindow;
 class TCompSwitch;
 class TEnterCompPrices;
 class TPortSwitch;
 
 // Gives the prices window its two update commands.
-void BindPricesWindowUpdates(TEnterCompPrices& window, QWidget* owner);
+void BindPricesWindowUpdates(TEnterCompPrices& window, QWidget* owner, TPortSwitch& portSwitch);
 
 class TCompPricesUpdates : public TCompaniesFilesUpdate {
  public:
-  TCompPricesUpdates(MainWindow& window, TCompSwitch& compSwitch);
-  ~TCompPricesUpdates() override;
+  // owner: the main window, whose document area holds the prices window.
+  TCompPricesUpdates(QWidget& owner, QMdiArea& area, TCompSwitch& compSwitch);
   TCompPricesUpdates(const TCompPricesUpdates&) = delete;
   TCompPricesUpdates& operator=(const TCompPricesUpdates&) = delete;
 
   void UpdateCompaniesFiles() override;
 
+  // The updater's progress box: shown under the caption, its counters, and
+  // hidden; its Cancel sets CancelRequest.
+  void ShowProgress(const std::string& caption);
+  void Progress(const std::string& counter, const std::string& file);
+  void NameProgress(const std::string& counter);
+  void HideProgress();
+
  private:
   TEnterCompPrices* PricesWindow() const;
 
-  MainWindow& window_;
+  QWidget& owner_;
+  QMdiArea& area_;
   TCompSwitch& compSwitch_;
-  TPortSwitch* portSwitch_;
   QPointer<QProgressDialog> progress_;
 };
 

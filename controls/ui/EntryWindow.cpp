@@ -99,9 +99,10 @@ TEntryWindow::TEntryWindow(std::unique_ptr<TEntryWindowModel> model, int tag, in
   model_.Hooks.ShowStatus = [this] {
     if (active_) model_.ShowStatus();
   };
-  // The controller that owns the window refreshes every window of the
-  // kind; until one is bound the window refreshes itself.
-  model_.Hooks.RefreshKind = [this] { RefreshFromDocument(); };
+  // Whoever makes the window for a controller binds RefreshKind, which
+  // refreshes every window of the kind; without one the window refreshes
+  // itself.
+  model_.Hooks.RefreshWindow = [this] { RefreshFromDocument(); };
 
   grid_->OnLoadCells = [this] {
     model_.FillVisibleRows();
@@ -371,9 +372,7 @@ void TEntryWindow::RefreshFromDocument() {
   if (active_) grid_->setFocus();
 }
 
-void TEntryWindow::UpdateCaption() {
-  setWindowTitle(PathText(WindowCaption(model_.Kind, title_)));
-}
+void TEntryWindow::UpdateCaption() { setWindowTitle(PathText(WindowCaption(model_.Kind, title_))); }
 
 bool TEntryWindow::ButtonEnabled(TButton button, const TEntryStates& states) const {
   switch (button) {

@@ -50,11 +50,6 @@ TNewOpenFileDlg*& CurrentDialog() {
   return dialog;
 }
 
-TNewOpenFileDlg::TNamePicker& NamePicker() {
-  static TNewOpenFileDlg::TNamePicker picker;
-  return picker;
-}
-
 }  // namespace
 
 TNewOpenFileDlg::TNewOpenFileDlg(QWidget* parent) : QDialog(parent) {
@@ -71,7 +66,10 @@ TNewOpenFileDlg::~TNewOpenFileDlg() {
 
 TNewOpenFileDlg* TNewOpenFileDlg::Current() { return CurrentDialog(); }
 
-void TNewOpenFileDlg::SetNamePicker(TNamePicker picker) { NamePicker() = std::move(picker); }
+THook<std::optional<std::string>()>& TNewOpenFileDlg::NamePicker() {
+  static THook<std::optional<std::string>()> picker;
+  return picker;
+}
 
 void TNewOpenFileDlg::BuildLayout() {
   pathLabel_ = new QLabel;

@@ -10,11 +10,11 @@
 // folder and the file's name as the folder spells it. Cancel leaves
 // FileName empty.
 #include <QDialog>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "controls/OpenFileList.h"
+#include "core/Wiring.h"
 
 class QComboBox;
 class QLabel;
@@ -55,9 +55,9 @@ class TNewOpenFileDlg : public QDialog {
 
   // "Select name..." asks this for the Companies file (name without
   // extension, as the names index keeps it) that holds the name the user
-  // picks; nothing when the user cancels. The Companies side installs it.
-  using TNamePicker = std::function<std::optional<std::string>()>;
-  static void SetNamePicker(TNamePicker picker);
+  // picks; nothing when the user cancels. The program binds the Companies
+  // side's.
+  static THook<std::optional<std::string>()>& NamePicker();
 
   void done(int result) override;
   void reject() override;

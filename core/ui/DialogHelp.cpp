@@ -5,19 +5,13 @@
 
 namespace tw {
 
-namespace {
-
-std::function<void(int)>& Handler() {
-  static std::function<void(int)> handler;
+THook<void(int context)>& HelpHandler() {
+  static THook<void(int context)> handler;
   return handler;
 }
 
-}  // namespace
-
-void SetHelpHandler(std::function<void(int)> handler) { Handler() = std::move(handler); }
-
 void ShowHelpContext(int context) {
-  if (Handler()) Handler()(context);
+  if (HelpHandler()) HelpHandler()(context);
 }
 
 void AddHelpButton(QDialogButtonBox* box, const int* context) {

@@ -1,13 +1,13 @@
 #pragma once
 // The Help buttons of the dialogs show a help context through whatever
-// help the program installs; without one they do nothing.
-#include <functional>
+// help the program binds; without one they do nothing.
+#include "core/Wiring.h"
 
 class QDialogButtonBox;
 
 namespace tw {
 
-void SetHelpHandler(std::function<void(int)> handler);
+THook<void(int context)>& HelpHandler();
 void ShowHelpContext(int context);
 
 // Adds a "&Help" button to the box that shows the context *context holds

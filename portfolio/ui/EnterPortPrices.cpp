@@ -126,7 +126,7 @@ TEnterPortPrices::TEnterPortPrices(TPortfolio& portfolio, TUpdatePortPrices& upd
   model_.ShowAll = MiscPres.AllSecurities;
   model_.Hooks.FileModified = [](int kind) { GenSwitch().FileModified(kind); };
   model_.Hooks.UpdateCaption = [this] { UpdateCaption(); };
-  model_.Hooks.RefreshKind = [this] { RefreshFromPortfolio(); };
+  model_.Hooks.RefreshWindow = [this] { RefreshFromPortfolio(); };
   model_.Hooks.RowChanged = [this](int) { Refill(); };
   model_.Hooks.RowsChanged = [this] { Refill(); };
   model_.Hooks.TotalsChanged = [this] { ShowTotals(); };

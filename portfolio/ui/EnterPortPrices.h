@@ -58,7 +58,7 @@ class TEnterPortPrices : public QWidget, public TPortUpdateWindow, public TEntry
   bool ConfirmsDelete() const override { return false; }
   void PrepareRaise();
   void FinishRaise();
-  void ApplyShowAllSecurities();
+  void ApplyShowAllSecurities() override;
 
   // --- Commands.
   void UpdatePrices();

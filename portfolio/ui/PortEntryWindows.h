@@ -1,20 +1,29 @@
 #pragma once
-// The transactions (102), dividends (103), securities (104), types of security (105) and
-// associated-files (107) windows as the Portfolio controller's window host
-// makes them: each over the current Portfolio with its item dialog, the
-// Portfolio popup, the controller's refresh after every change and its
-// report opener; the transactions window also opens the Dealing Costs
-// options page through the command dispatcher.
+// The Portfolio Update (101), transactions (102), dividends (103),
+// securities (104), types of security (105) and associated-files (107)
+// windows as the Portfolio controller's window host makes them: each over
+// the current Portfolio with its item dialog, the Portfolio popup, the
+// controller's refresh after every change and its report opener; the
+// transactions and dividends windows also open their options pages
+// through the command dispatcher.
+#include <array>
+
+#include "core/WindowTags.h"
+
 class QWidget;
 
 namespace tw {
 
 class TCommandDispatcher;
 class TPortSwitch;
-class TPortWindowHost;
 
-// owner: the window the item dialogs are shown over (the main window).
-void BindPortEntryWindows(TPortWindowHost& host, TPortSwitch& portSwitch,
-                          TCommandDispatcher& dispatcher, QWidget* owner);
+inline constexpr std::array<int, 6> kPortEntryWindowTags = {
+    wtPortfolioUpdate, wtEnterTransactions,  wtEnterDividends,
+    wtEnterSecurities, wtEnterSecurityTypes, wtEnterAssociatedFiles};
+
+// The window of the tag, not yet shown; nullptr for any other tag. owner:
+// the window the item dialogs are shown over (the main window).
+QWidget* MakePortEntryWindow(int tag, TPortSwitch& portSwitch, TCommandDispatcher& dispatcher,
+                             QWidget* owner);
 
 }  // namespace tw

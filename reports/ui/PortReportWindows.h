@@ -1,11 +1,12 @@
 #pragma once
-// Binds the Portfolio report windows that exist (121 current summary, 122
+// The Portfolio report windows that exist (121 current summary, 122
 // historic summary, 123 transactions, 124 dividends, 126 securities, 127
-// types of security, 130 associated files) and their Specify dialogs into
-// the Portfolio controller for as long as it lives, and presets the run's
-// report choices.
-#include <memory>
+// types of security, 130 associated files) as the Portfolio controller's
+// window host makes them, and their Specify dialogs.
+#include <QPointer>
+#include <array>
 
+#include "core/WindowTags.h"
 #include "portfolio/PortServices.h"
 
 class QWidget;
@@ -14,20 +15,26 @@ namespace tw {
 
 class TCommandDispatcher;
 class TPortSwitch;
-class TPortWindowHost;
 
-class TPortReportsBinding {
+inline constexpr std::array<int, 7> kPortReportWindowTags = {
+    wtCurrentSummary,   wtHistoricSummary,     wtTransactionsReport,   wtDividendsReport,
+    wtSecuritiesReport, wtSecurityTypesReport, wtAssociatedFilesReport};
+
+// The report of the tag over the current Portfolio, built; nullptr for any
+// other tag.
+QWidget* MakePortReportWindow(int tag, TPortSwitch& portSwitch, TCommandDispatcher& dispatcher);
+
+// The Specify dialogs, made for one use each over the current Portfolio
+// with owner (the main window) as their owner.
+class TPortSpecifyDialogsQt : public TReportSpecifyDialogs {
  public:
-  // owner: the window the Specify dialogs are shown over (the main window).
-  TPortReportsBinding(TPortWindowHost& host, TPortSwitch& portSwitch,
-                      TCommandDispatcher& dispatcher, QWidget* owner);
-  ~TPortReportsBinding();
-  TPortReportsBinding(const TPortReportsBinding&) = delete;
-  TPortReportsBinding& operator=(const TPortReportsBinding&) = delete;
+  explicit TPortSpecifyDialogsQt(QWidget* owner) : owner_(owner) {}
+
+  bool Offers(int tag) const override;
+  bool Execute(int tag) override;
 
  private:
-  TPortSwitch& portSwitch_;
-  std::unique_ptr<TReportSpecifyDialogs> specify_;
+  QPointer<QWidget> owner_;
 };
 
 }  // namespace tw

@@ -66,7 +66,7 @@ TCommandActions::TCommandActions(QWidget* owner, TRunCommand run, TCommandState 
     }
     Dress(action, row);
     actions_.push_back(action);
-    shown_.push_back({action->isEnabled(), action->isCheckable()});
+    shown_.push_back({action->isEnabled(), action->isCheckable(), IsSubmenu(row)});
   }
 }
 
@@ -117,6 +117,10 @@ void TCommandActions::Trigger(TCommandId id, QAction* action) {
 void TCommandActions::ReadState(TCommandId id, QAction* action) {
   const auto row = static_cast<std::size_t>(id);
   const bool enabled = enabled_(id);
+  // A submenu's action follows its menu: disabling the main window and
+  // enabling it again (as long commands do) enables every submenu whatever
+  // was shown, so for those the action itself is asked.
+  if (shown_[row].Submenu) shown_[row].Enabled = action->isEnabled();
   if (shown_[row].Enabled != enabled) {
     action->setEnabled(enabled);
     shown_[row].Enabled = enabled;

@@ -59,6 +59,7 @@ class TCommandActions : public QObject {
   struct Shown {
     bool Enabled;
     bool Checkable;
+    bool Submenu;
   };
   std::vector<Shown> shown_;
   std::map<TCommandId, QMenu*> menus_;

@@ -382,6 +382,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
+  // Enabling the window enables every submenu of it whatever its rule;
+  // the rules are read again once the submenus have followed.
+  if (event->type() == QEvent::EnabledChange && isEnabled() && actions_) actions_->Refresh();
   if (event->type() == QEvent::WindowStateChange) {
     const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
     if (isMinimized() && !was) GenSwitch().SetMinimised();

@@ -104,7 +104,7 @@ bool TProgramOptions::CompaniesFileFull(const std::string& fileName) {
 }
 
 void TProgramOptions::AddTotalNameToCompaniesFile(const std::string& name) {
-  if (Hooks.AddTotalNameToCompaniesFile) Hooks.AddTotalNameToCompaniesFile(name);
+  targets_.AddTotalNameToCompaniesFile(name);
 }
 
 void TProgramOptions::CopyTaxRatesToPortfolio() {
@@ -112,31 +112,31 @@ void TProgramOptions::CopyTaxRatesToPortfolio() {
 }
 
 void TProgramOptions::BuildNameIndex() {
-  if (auto* comp = GenSwitch().CompSwitch) comp->BuildNameIndex();
+  if (auto* comp = GenSwitch().CompSwitch.get()) comp->BuildNameIndex();
 }
 
 void TProgramOptions::PortRefreshEntryWindows() {
-  if (auto* port = GenSwitch().PortSwitch) port->RefreshEntryWindows();
+  if (auto* port = GenSwitch().PortSwitch.get()) port->RefreshEntryWindows();
 }
 
 void TProgramOptions::PortRefreshReports() {
-  if (auto* port = GenSwitch().PortSwitch) port->RefreshReports(false);
+  if (auto* port = GenSwitch().PortSwitch.get()) port->RefreshReports(false);
 }
 
 void TProgramOptions::CompReloadEntryWindows() {
-  if (auto* comp = GenSwitch().CompSwitch) comp->RefreshWindows();
+  if (auto* comp = GenSwitch().CompSwitch.get()) comp->RefreshWindows();
 }
 
 void TProgramOptions::CompRefreshReports() {
-  if (auto* comp = GenSwitch().CompSwitch) comp->RefreshWindows();
+  if (auto* comp = GenSwitch().CompSwitch.get()) comp->RefreshWindows();
 }
 
 void TProgramOptions::BankRefreshEntryWindows() {
-  if (auto* bank = GenSwitch().BankSwitch) bank->Refresh();
+  if (auto* bank = GenSwitch().BankSwitch.get()) bank->Refresh();
 }
 
 void TProgramOptions::BankRefreshReports() {
-  if (auto* bank = GenSwitch().BankSwitch) bank->Refresh();
+  if (auto* bank = GenSwitch().BankSwitch.get()) bank->Refresh();
 }
 
 void TProgramOptions::ApplyReportFonts() { GenSwitch().Reports.ApplyReportFonts(); }

@@ -3,13 +3,14 @@
 // program, done through the service object, the settings store, the loaded
 // documents and the bound controllers, and the opener of the Options menu.
 //
-// The services that other parts of the program provide are reached through
-// the hooks below; one left empty does nothing.
+// What lies beyond them (the Portfolio Update window, the Companies
+// controller, the chart and download windows) is reached through the
+// targets the program gives.
 #include <QPointer>
-#include <functional>
 
 #include "shell/OptionsOpener.h"
 #include "shell/OptionsServices.h"
+#include "shell/OptionsTargets.h"
 
 class QWidget;
 
@@ -18,19 +19,7 @@ namespace tw {
 class TProgramOptions : public TOptionsServices, public TOptionsOpener {
  public:
   // owner: the main window.
-  explicit TProgramOptions(QWidget* owner) : owner_(owner) {}
-
-  struct THooks {
-    std::function<void()> ApplyShowAllSecurities;
-    std::function<void()> RefreshPortfolioUpdate;
-    std::function<void()> ClearStopLossMarks;
-    std::function<void()> RedrawChartWindows;
-    std::function<void()> DownRefreshListWindows;
-    std::function<void()> UpdatePortTotalItems;
-    std::function<void()> RunHintHandler;
-    std::function<void(const std::string& companiesFile)> AddTotalNameToCompaniesFile;
-    std::function<void()> CompareDealingCosts;
-  } Hooks;
+  TProgramOptions(QWidget* owner, TOptionsTargets& targets) : owner_(owner), targets_(targets) {}
 
   void ShowOperationOptions(int page) override;
   void ShowPresentationOptions(int page) override;
@@ -44,7 +33,7 @@ class TProgramOptions : public TOptionsServices, public TOptionsOpener {
   void UpdateMenus() override;
   void SetToolBarStyle(int style) override;
   void SetFileBarStyle(int style) override;
-  void RunHintHandler() override { Run(Hooks.RunHintHandler); }
+  void RunHintHandler() override { targets_.RunHintHandler(); }
 
   std::string PortfolioDeleteDate() override;
   std::string BankDeleteDate() override;
@@ -60,28 +49,25 @@ class TProgramOptions : public TOptionsServices, public TOptionsOpener {
   void BuildNameIndex() override;
   void PortRefreshEntryWindows() override;
   void PortRefreshReports() override;
-  void UpdatePortTotalItems() override { Run(Hooks.UpdatePortTotalItems); }
+  void UpdatePortTotalItems() override { targets_.UpdatePortTotalItems(); }
   void CompReloadEntryWindows() override;
   void CompRefreshReports() override;
   void BankRefreshEntryWindows() override;
   void BankRefreshReports() override;
-  void DownRefreshListWindows() override { Run(Hooks.DownRefreshListWindows); }
-  void RedrawChartWindows() override { Run(Hooks.RedrawChartWindows); }
-  bool OffersCompareDealingCosts() override { return bool(Hooks.CompareDealingCosts); }
-  void CompareDealingCosts() override { Run(Hooks.CompareDealingCosts); }
+  void DownRefreshListWindows() override { targets_.DownRefreshListWindows(); }
+  void RedrawChartWindows() override { targets_.RedrawChartWindows(); }
+  bool OffersCompareDealingCosts() override { return true; }
+  void CompareDealingCosts() override { targets_.CompareDealingCosts(); }
 
   void ApplyReportFonts() override;
   void ApplySmartScroll() override;
-  void ApplyShowAllSecurities() override { Run(Hooks.ApplyShowAllSecurities); }
-  void RefreshPortfolioUpdate() override { Run(Hooks.RefreshPortfolioUpdate); }
-  void ClearStopLossMarks() override { Run(Hooks.ClearStopLossMarks); }
+  void ApplyShowAllSecurities() override { targets_.ApplyShowAllSecurities(); }
+  void RefreshPortfolioUpdate() override { targets_.RefreshPortfolioUpdate(); }
+  void ClearStopLossMarks() override { targets_.ClearStopLossMarks(); }
 
  private:
-  static void Run(const std::function<void()>& hook) {
-    if (hook) hook();
-  }
-
   QPointer<QWidget> owner_;
+  TOptionsTargets& targets_;
 };
 
 }  // namespace tw

@@ -70,6 +70,7 @@ class UpdateCompPricesTest : public PortfolioTestBase {
       ++changes;
       ReloadAll = false;
     };
+    updater.Hooks.PriceOfName = [this](const std::string& name) { return port.PriceOfName(name); };
   }
   ~UpdateCompPricesTest() override {
     DownloadList().Close();

@@ -46,9 +46,9 @@ TEST(FileDescriptionReader, ScreenFilesAskTheInstalledReader) {
   test::TempDir dir;
   test::WriteBytes(dir / "Chart.sc1", "x");
   EXPECT_EQ(ReadFileDescription(dir / "Chart.sc1", fkScreen), "");
-  SetScreenTitleReader([](const std::filesystem::path& p) { return p.stem().string() + " title"; });
+  ScreenTitleReader() = [](const std::filesystem::path& p) { return p.stem().string() + " title"; };
   EXPECT_EQ(ReadFileDescription(dir / "Chart.sc1", fkScreen), "Chart title");
-  SetScreenTitleReader(nullptr);
+  ScreenTitleReader() = nullptr;
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ class FakeUpdateWindow : public FakeEntryOf<TPortUpdateWindow> {
     Note("View " + std::to_string(v));
   }
   void AskCopyPrices() override { Note("AskCopyPrices"); }
+  void ApplyShowAllSecurities() override { Note("ApplyShowAllSecurities"); }
 };
 
 class FakeSecuritiesWindow : public FakeEntryOf<TPortSecuritiesWindow> {

@@ -9,6 +9,7 @@
 #include "core/CurrentFile.h"
 #include "core/SetupFile.h"
 #include "shell/OptionsServices.h"
+#include "shell/OptionsTargets.h"
 
 namespace tw::test {
 
@@ -83,5 +84,23 @@ inline void LoadAsCurrent(int kind, const std::string& name) {
   file.Name = name;
   MakeCurrent(kind, file);
 }
+
+// What lies beyond the options' own services, each call logged.
+class FakeOptionsTargets : public TOptionsTargets {
+ public:
+  std::vector<std::string> calls;
+
+  void ApplyShowAllSecurities() override { calls.push_back("ApplyShowAllSecurities"); }
+  void RefreshPortfolioUpdate() override { calls.push_back("RefreshPortfolioUpdate"); }
+  void ClearStopLossMarks() override { calls.push_back("ClearStopLossMarks"); }
+  void RedrawChartWindows() override { calls.push_back("RedrawChartWindows"); }
+  void DownRefreshListWindows() override { calls.push_back("DownRefreshListWindows"); }
+  void UpdatePortTotalItems() override { calls.push_back("UpdatePortTotalItems"); }
+  void RunHintHandler() override { calls.push_back("RunHintHandler"); }
+  void AddTotalNameToCompaniesFile(const std::string& file) override {
+    calls.push_back("AddTotalNameToCompaniesFile " + file);
+  }
+  void CompareDealingCosts() override { calls.push_back("CompareDealingCosts"); }
+};
 
 }  // namespace tw::test

@@ -134,7 +134,7 @@ void Append(std::ostringstream& text, const First& first, const Rest&... rest) {
 }  // namespace
 
 template <class... Args>
-void NotificationLog::Hook(std::function<void(Args...)>& slot, const std::string& name) {
+void NotificationLog::Hook(THook<void(Args...)>& slot, const std::string& name) {
   restore_.push_back([&slot, old = slot] { slot = old; });
   slot = [this, name](Args... args) {
     std::ostringstream text;

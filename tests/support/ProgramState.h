@@ -101,7 +101,7 @@ class NotificationLog {
 
  private:
   template <class... Args>
-  void Hook(std::function<void(Args...)>& slot, const std::string& name);
+  void Hook(THook<void(Args...)>& slot, const std::string& name);
 
   std::vector<std::function<void()>> restore_;
 };

@@ -25,7 +25,10 @@
 #include "core/OptDownload.h"
 #include "core/ScriptedUiPort.h"
 #include "data/CompaniesTestTable.h"
+#include "data/Portfolio.h"
 #include "data/PriceDataList.h"
+#include "portfolio/PortSwitch.h"
+#include "portfolio/PortSwitchFakes.h"
 #include "shell/DataDocuments.h"
 #include "support/FaultyFileOps.h"
 #include "support/ProgramState.h"
@@ -136,7 +139,9 @@ TEST_F(NameCheckDlgTest, ACheckNamesDialogShowsItsCheckUnderItsCaption) {
 
 TEST_F(NameCheckDlgTest, OpenFromARowShowsThatRowsOwnNameInTheNamesWindow) {
   TCompSwitch comp(GenSwitch(), Companies(), windows_);
-  TNameCheckDialogs dialogs(nullptr, comp);
+  FakePortWindows portWindows;
+  TPortSwitch port(GenSwitch(), Portfolio(), portWindows);
+  TNameCheckDialogs dialogs(nullptr, comp, port);
   TCompNameCheckDlg dialog(nullptr);
   Read(*dialog.Page());
   TCheckNamesPage& page = *dialog.Page();

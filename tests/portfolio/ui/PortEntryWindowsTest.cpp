@@ -23,11 +23,11 @@
 #include "portfolio/ui/EnterPortPrices.h"
 #include "portfolio/ui/EnterSecurities.h"
 #include "portfolio/ui/EnterTransactions.h"
-#include "portfolio/ui/PortEntryWindows.h"
 #include "portfolio/ui/PortWindowHost.h"
 #include "shell/CommandDispatcher.h"
 #include "shell/CommandFakes.h"
 #include "support/ProgramState.h"
+#include "support/ui/PortWindowBinding.h"
 
 namespace tw {
 namespace {
@@ -43,7 +43,7 @@ class PortEntryWindowsTest : public testing::Test {
     });
     Portfolio().Clear();
     for (const char* name : {"Alpha", "Beta"}) Portfolio().AddSecurity(name, "");
-    BindPortEntryWindows(host, control, dispatcher, &main);
+    test::BindPortEntryWindows(host, control, dispatcher, &main);
     main.resize(1000, 700);
     main.show();
   }
@@ -151,32 +151,6 @@ TEST_F(PortEntryWindowsTest, NoTotalsFileAnsweredYesOpensTheFileInformationOptio
     area.closeAllSubWindows();
     dispatcher.Targets.Gen = nullptr;
   }
-}
-
-TEST_F(PortEntryWindowsTest, ARunOverFilesShowsItsFilesAndSecuritiesInAProgressBoxThatTakesCancel) {
-  TUpdatePortPrices& updater = PortPriceUpdater();
-  ASSERT_TRUE(updater.Hooks.MakeProgress);
-  updater.Hooks.EnableWindows(false);
-  std::unique_ptr<TCheckProgress> progress = updater.Hooks.MakeProgress("Copy Portfolio Totals");
-  auto* gauge = dynamic_cast<TCheckGauge*>(progress.get());
-  ASSERT_NE(gauge, nullptr);
-  gauge->SetMaximum(4);
-  gauge->SetProgress(1);
-  gauge->SetFileName("2 of 4: b-income.ac7");
-  EXPECT_TRUE(gauge->isVisible());
-  EXPECT_EQ(gauge->windowTitle(), "Copy Portfolio Totals");
-  EXPECT_EQ(gauge->FileNameText(), "2 of 4: b-income.ac7");
-  EXPECT_EQ(gauge->PercentText(), "25%");
-  EXPECT_EQ(gauge->ItemText(), "") << "no securities counted before the file's update";
-  gauge->SetItemText("7 of 12");
-  EXPECT_EQ(gauge->ItemText(), "7 of 12");
-  gauge->SetItemText("");
-  EXPECT_EQ(gauge->ItemText(), "");
-  EXPECT_FALSE(main.isEnabled());
-  ASSERT_TRUE(gauge->CancelButton()->isEnabled()) << "the only way to stop the run";
-  gauge->CancelButton()->click();
-  EXPECT_TRUE(progress->Cancelled());
-  updater.Hooks.EnableWindows(true);
 }
 
 }  // namespace

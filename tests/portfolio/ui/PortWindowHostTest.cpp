@@ -14,7 +14,6 @@
 #include "core/ui/QtMainFormPort.h"
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"
-#include "portfolio/ui/PortSwitchBinding.h"
 #include "portfolio/ui/PortWindowHost.h"
 #include "shell/CommandTable.h"
 #include "shell/ui/MainWindow.h"
@@ -124,35 +123,6 @@ TEST_F(PortWindowHostTest, TheMainWindowTakesNoInputWhileARunOverFilesGoesOnButI
   host.EnableMainWindow(true);
   EXPECT_TRUE(area.isEnabled());
   EXPECT_FALSE(alreadyOff->isEnabled()) << "what was off before stays off";
-}
-
-TEST(PortSwitchBindingTest, TheProgramsPortfolioCommandsReachTheControllerOnceBound) {
-  test::ProgramStateGuard state;
-  ScriptedUiPort ui;
-  MainWindow window;
-  EditCurrent(fkPortfolio, [](TCurrentFile& file) { file.Loaded = true; });
-  GenSwitch().UpdateMenus();  // as loading the file does
-  Log log;
-  {
-    TPortSwitchBinding binding(window);
-    EXPECT_EQ(GenSwitch().PortSwitch, &binding.Switch());
-    // The entry windows the program has come bound; later ones do not.
-    window.UpdateCommands();
-    EXPECT_TRUE(window.Commands().Available(TCommandId::EntriesSecurities));
-    EXPECT_TRUE(window.Commands().Available(TCommandId::EntriesTypesOfSecurity));
-    EXPECT_TRUE(window.Commands().Available(TCommandId::EntriesTransactions));
-    EXPECT_TRUE(window.Commands().Available(TCommandId::EntriesDividends));
-    EXPECT_TRUE(window.Action(TCommandId::EntriesSecurities)->isEnabled());
-    EXPECT_FALSE(window.Action(TCommandId::ReportsDividends)->isEnabled());
-
-    binding.Windows().Bind(wtEnterSecurities, [&log] { return new SecuritiesForm(log); });
-
-    window.Commands().Execute(TCommandId::EntriesSecurities);
-    ASSERT_EQ(window.mdiArea()->subWindowList().size(), 1);
-    EXPECT_EQ(log, (Log{"ShowContents"}));
-  }
-  EXPECT_EQ(GenSwitch().PortSwitch, nullptr);
-  EXPECT_FALSE(window.Commands().Available(TCommandId::EntriesSecurities));
 }
 
 }  // namespace

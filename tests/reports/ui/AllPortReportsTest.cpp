@@ -24,10 +24,10 @@
 #include "reports/PortReportChoices.h"
 #include "reports/ReportFixtures.h"
 #include "reports/ui/PortReportWindow.h"
-#include "reports/ui/PortReportWindows.h"
 #include "shell/CommandDispatcher.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
+#include "support/ui/PortWindowBinding.h"
 
 namespace tw {
 namespace {
@@ -98,7 +98,7 @@ class AllPortReportsTest : public testing::Test {
   TCommandDispatcher dispatcher;
   TPortWindowHost host{area, main};
   TPortSwitch control{GenSwitch(), Portfolio(), host};
-  TPortReportsBinding reports{host, control, dispatcher, &main};
+  test::TPortReportsBound reports{host, control, dispatcher, &main};
 };
 
 TEST_F(AllPortReportsTest, AnotherPortfolioThePresentationOptionsAndClosingReachEveryReport) {

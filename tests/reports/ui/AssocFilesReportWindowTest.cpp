@@ -24,18 +24,17 @@
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/ui/EnterAssocFiles.h"
-#include "portfolio/ui/PortEntryWindows.h"
 #include "portfolio/ui/PortWindowHost.h"
 #include "reports/AssocFilesReport.h"
 #include "reports/PortReportChoices.h"
 #include "reports/ReportFixtures.h"
 #include "reports/ui/AssocFilesReportDlg.h"
 #include "reports/ui/PortReportWindow.h"
-#include "reports/ui/PortReportWindows.h"
 #include "shell/CommandDispatcher.h"
 #include "shell/CommandFakes.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
+#include "support/ui/PortWindowBinding.h"
 
 namespace tw {
 namespace {
@@ -66,7 +65,7 @@ class AssocFilesReportWindowTest : public testing::Test {
     });
     test::MakeSharedPortfolio(Portfolio(), folder.path());
     test::AddAssociatedPortfolios(Portfolio(), folder.path());
-    BindPortEntryWindows(host, control, dispatcher, &main);
+    test::BindPortEntryWindows(host, control, dispatcher, &main);
     gen.loadedKinds = {fkPortfolio};
     dispatcher.Targets.Gen = &gen;
     dispatcher.Targets.Port = &control;
@@ -103,7 +102,7 @@ class AssocFilesReportWindowTest : public testing::Test {
   test::FakeGen gen{calls};
   TPortWindowHost host{area, main};
   TPortSwitch control{GenSwitch(), Portfolio(), host};
-  TPortReportsBinding reports{host, control, dispatcher, &main};
+  test::TPortReportsBound reports{host, control, dispatcher, &main};
 };
 
 TEST_F(AssocFilesReportWindowTest, TheReportChooserOpensItAndAButtonSpecifiesIt) {
@@ -117,7 +116,8 @@ TEST_F(AssocFilesReportWindowTest, TheReportChooserOpensItAndAButtonSpecifiesIt)
   EXPECT_EQ(report->windowTitle().toStdString(), "Summary of Associated Files: Mine");
   EXPECT_EQ(report->objectName().toStdString(), "TAssocFilesReport");
   EXPECT_EQ(report->Spec().HelpContext, 4103);
-  EXPECT_NE(Csv().find("euro,:,Euro holdings,[\x80],\"     2,000.00 \",\"     1,739.13 \""),
+  // The saved file is UTF-8, for the programs that read it.
+  EXPECT_NE(Csv().find("euro,:,Euro holdings,[\xE2\x82\xAC],\"     2,000.00 \",\"     1,739.13 \""),
             std::string::npos)
       << Csv();
 

@@ -34,16 +34,15 @@
 #include "portfolio/ui/EnterInstruments.h"
 #include "portfolio/ui/EnterSecurities.h"
 #include "portfolio/ui/EnterTransactions.h"
-#include "portfolio/ui/PortEntryWindows.h"
 #include "portfolio/ui/PortWindowHost.h"
 #include "reports/PortReportChoices.h"
 #include "reports/ReportFixtures.h"
 #include "reports/ui/PortReportWindow.h"
-#include "reports/ui/PortReportWindows.h"
 #include "reports/ui/SecuritiesReportDlg.h"
 #include "shell/CommandDispatcher.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
+#include "support/ui/PortWindowBinding.h"
 
 namespace tw {
 namespace {
@@ -73,7 +72,7 @@ class PortReportWindowsTest : public testing::Test {
       file.Description = "Test holdings";
     });
     test::MakeSharedPortfolio(Portfolio(), banks.path());
-    BindPortEntryWindows(host, control, dispatcher, &main);
+    test::BindPortEntryWindows(host, control, dispatcher, &main);
     control.Services.Specify = &specify;
     main.resize(1000, 700);
     main.show();
@@ -106,7 +105,7 @@ class PortReportWindowsTest : public testing::Test {
   TCommandDispatcher dispatcher;
   TPortWindowHost host{area, main};
   TPortSwitch control{GenSwitch(), Portfolio(), host};
-  TPortReportsBinding reports{host, control, dispatcher, &main};
+  test::TPortReportsBound reports{host, control, dispatcher, &main};
   FakeSpecifyDialogs specify;
 };
 
@@ -248,7 +247,7 @@ TEST_F(PortReportWindowsTest, BothListsRebuildForAnotherPortfolioInTheOrderLastC
 // The real dialog: it opens on the order in use, OK stores the checked
 // one and the report is rebuilt in it; Cancel stores nothing.
 TEST_F(PortReportWindowsTest, TheSecuritiesSpecifyDialogChoosesTheListOrder) {
-  TPortReportsBinding real{host, control, dispatcher, &main};
+  test::TPortReportsBound real{host, control, dispatcher, &main};
   control.OpenSecuritiesReport(TClickSender::Menu);
   TPortReportWindow* names = Report(wtSecuritiesReport);
   ASSERT_NE(names, nullptr);

@@ -175,7 +175,8 @@ TEST(CostOptionsDialog, TheRatesDialogFollowsTheBasisAndRefusesAFallingScale) {
 
 TEST(CostOptionsDialog, TheTaxPageFollowsTheLoadedPortfolioAndItsResetReachesIt) {
   CostDialogEnv e;
-  TProgramOptions program(nullptr);
+  test::FakeOptionsTargets targets;
+  TProgramOptions program(nullptr, targets);
   TaxRates.TaxRatesSame = false;
   TaxRates.VAT = 17.5;
   {

@@ -41,7 +41,7 @@ struct ProgramEnv {
 
   void WelcomeWizardOn() { WriteOperationSettings("Show Welcome=1"); }
 
- private:
+  // The Operation settings file holding only these lines (CR LF between).
   void WriteOperationSettings(const std::string& line) {
     std::filesystem::create_directories(root.path() / "config");
     std::ofstream(root.path() / "config" / "tw6_oper.ini", std::ios::binary)

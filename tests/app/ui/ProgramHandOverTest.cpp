@@ -3,14 +3,14 @@
 #include <QAction>
 #include <QMessageBox>
 
-#include "ProgramTestEnv.h"
-#include "UserScript.h"
+#include "app/Program.h"
 #include "core/CurrentFile.h"
 #include "core/FileKinds.h"
 #include "core/GenSwitch.h"
 #include "shell/CommandId.h"
 #include "shell/ui/MainWindow.h"
-#include "shell/ui/Program.h"
+#include "shell/ui/ProgramTestEnv.h"
+#include "shell/ui/UserScript.h"
 
 namespace tw {
 namespace {

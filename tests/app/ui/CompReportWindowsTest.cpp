@@ -16,10 +16,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "RootParts.h"
 #include "companies/CompanyPricesChoices.h"
 #include "companies/ui/ChartPricesReportDlg.h"
 #include "companies/ui/CompReportWindow.h"
-#include "companies/ui/CompSwitchBinding.h"
 #include "companies/ui/EnterCompPrices.h"
 #include "controls/ui/MyReport.h"
 #include "core/GenSwitch.h"
@@ -103,14 +103,15 @@ class CompReportWindowsTest : public testing::Test {
   ScriptedUiPort port;
   MainWindow window;
   TGenSwitch& gen = GenSwitch();
-  TCompSwitchBinding binding{window};
+  test::RootParts parts{window};
+  TCompSwitch& companies = parts.Companies.Control;
   std::vector<std::string> announced;
   QString preselected;
 };
 
 TEST_F(CompReportWindowsTest, TheReportButtonSpecifiesFromTheHighlightedNameAndFollowsItsFile) {
   QMdiArea& area = *window.mdiArea();
-  binding.Switch().OpenCompPricesWindow();
+  companies.OpenCompPricesWindow();
   auto* prices = FormOf<TEnterCompPrices>(area);
   ASSERT_NE(prices, nullptr);
   int betaRow = 0;
@@ -135,7 +136,7 @@ TEST_F(CompReportWindowsTest, TheReportButtonSpecifiesFromTheHighlightedNameAndF
 
   // Its own name deleted: the dates stay, no other name's prices show.
   Companies().Prices->DeleteNameRecord(CompanyPricesChoices().CompanyNameNo);
-  binding.Switch().CompaniesFileChanged();
+  companies.CompaniesFileChanged();
   EXPECT_EQ(Body(*report).find("3.25"), std::string::npos) << Body(*report);
   EXPECT_EQ(Body(*report).find("100.00"), std::string::npos) << Body(*report);
   EXPECT_NE(Body(*report).find("02Jan20"), std::string::npos) << Body(*report);
@@ -145,7 +146,7 @@ TEST_F(CompReportWindowsTest, TheReportButtonSpecifiesFromTheHighlightedNameAndF
 
 TEST_F(CompReportWindowsTest, TheNamesReportListsTheFileWithNoSpecifyDialog) {
   QMdiArea& area = *window.mdiArea();
-  binding.Switch().OpenCompNamesReport();
+  companies.OpenCompNamesReport();
   TCompReportWindow* report = ReportOf(area, wtCompanyNamesReport);
   ASSERT_NE(report, nullptr);
   EXPECT_EQ(report->windowTitle().toStdString(), "List of Names: mine");
@@ -166,12 +167,12 @@ TEST_F(CompReportWindowsTest, TheNamesReportListsTheFileWithNoSpecifyDialog) {
       modal->close();
     }
   });
-  binding.Switch().RespecifyActiveReport();
+  companies.RespecifyActiveReport();
   QApplication::processEvents();
   EXPECT_FALSE(asked);
 
   Companies().Prices->DeleteNameRecord(1);  // "Delta"
-  binding.Switch().CompaniesFileChanged();
+  companies.CompaniesFileChanged();
   EXPECT_EQ(report->Report().Content().BodyLines()[0].find("Delta"), std::string::npos);
 }
 

@@ -9,7 +9,7 @@
 #include <QToolBar>
 #include <memory>
 
-#include "ProgramTestEnv.h"
+#include "app/Program.h"
 #include "core/CurrentFile.h"
 #include "core/FileKinds.h"
 #include "core/GenSwitch.h"
@@ -20,7 +20,7 @@
 #include "shell/ui/LastFilesPopupMenu.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/PopupImages.h"
-#include "shell/ui/Program.h"
+#include "shell/ui/ProgramTestEnv.h"
 #include "shell/ui/SpeedBar.h"
 
 namespace tw {

@@ -1,4 +1,4 @@
-#include "shell/ui/Program.h"
+#include "app/Program.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/Controllers.h"
+#include "app/Wire.h"
 #include "core/CmdParams.h"
 #include "core/ControllerNotices.h"
+#include "core/Dialer.h"
 #include "core/Edition.h"
 #include "core/Folders.h"
 #include "core/GenSwitch.h"
@@ -24,23 +27,16 @@
 #include "core/ui/PathText.h"
 #include "core/ui/QtDesktop.h"
 #include "data/BankAccount.h"
-#include "data/BankConversionAsk.h"
 #include "data/Companies.h"
 #include "data/DownloadList.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
 #include "data/ShareTotals.h"
-#include "data/ui/TW2AssocFileDlg.h"
 #include "shell/DataDocuments.h"
-#include "shell/GenCommander.h"
-#include "shell/ImportLayoutProbe.h"
 #include "shell/UnattendedSource.h"
 #include "shell/ui/DisplayCheck.h"
-#include "shell/ui/HousekeepingDialogs.h"
 #include "shell/ui/LogoWindow.h"
 #include "shell/ui/MainWindow.h"
-#include "shell/ui/PrinterDialogs.h"
-#include "shell/ui/ProgramOptions.h"
 #include "shell/ui/ProgramUiPort.h"
 #include "shell/ui/RunOnlyOnce.h"
 
@@ -69,8 +65,7 @@ void TellTheModelAboutTheDesktop() {
 
 }  // namespace
 
-TProgram::TProgram(std::vector<std::string> params, TBindControllers bind)
-    : params_(std::move(params)), bind_(std::move(bind)) {
+TProgram::TProgram(std::vector<std::string> params) : params_(std::move(params)) {
   unattended_ = !params_.empty() && SameText(params_[0], "/a");
 }
 
@@ -99,6 +94,9 @@ int TProgram::Exec() {
 }
 
 void TProgram::Stop() {
+  // The hooks are unbound as their owners go; none may count as forgotten.
+  wiring_.reset();
+  controllers_ = nullptr;
   objects_.Release();
   TRunOnlyOnce::FreeInstance();
   forms_.Release();
@@ -187,44 +185,34 @@ void TProgram::StartObjects() {
     gen.Launchers.CloseNotepad();
     gen.Launchers.Desktop = nullptr;
     gen.Help.Desktop = nullptr;
-    SetHelpHandler(nullptr);
+    HelpHandler() = nullptr;
   });
   gen.Launchers.Desktop = &desktop;
   gen.Help.Desktop = &desktop;
-  SetHelpHandler([](int context) { GenSwitch().Help.ShowContext(context); });
+  HelpHandler() = [](int context) { GenSwitch().Help.ShowContext(context); };
+  // This platform's connection is always on, with no dial-up entries.
+  gen.Launchers.Dialer = &objects_.Own("TDialer", std::make_unique<TAlwaysOnDialer>(),
+                                       [] { GenSwitch().Launchers.Dialer = nullptr; });
 
   objects_.Add("TBankAccount", [] { BankAccount(); });
 }
 
 void TProgram::StartForms() {
   CmdParams().ReadParams(params_);
+  wiring_ = std::make_unique<TWiring>();
   window_ = &forms_.Own("TMainForm", std::make_unique<MainWindow>(), [this] { window_ = nullptr; });
   MainWindow* window = window_;
-  // The controllers are bound as they come; until then their commands stay
-  // disabled.
-  TGenCommander& commander =
-      forms_.Own("TGenCommander", std::make_unique<TGenCommander>(GenSwitch(), *window),
-                 [window] { window->Commands().Targets.Gen = nullptr; });
-  commander.PageHelpContext = [window] { return window->Presenter().PageHelpContext(); };
-  window->Commands().Targets.Gen = &commander;
-  GenSwitch().Reports.Dialogs =
-      &forms_.Own("TPrinterDialogs", std::make_unique<TQtPrinterDialogs>(window),
-                  [] { GenSwitch().Reports.Dialogs = nullptr; });
-  commander.Options = &forms_.Own("TProgramOptions", std::make_unique<TProgramOptions>(window),
-                                  [&commander] { commander.Options = nullptr; });
-  auto& housekeeping =
-      forms_.Own("THousekeepingDialogs",
-                 std::make_unique<THousekeepingDialogs>(GenSwitch(), window->Commands(), window),
-                 [&commander, window] {
-                   commander.Housekeeping = nullptr;
-                   window->IdleWork().ShowWelcomeWizard = nullptr;
-                 });
-  commander.Housekeeping = &housekeeping;
-  window->IdleWork().ShowWelcomeWizard = [&housekeeping] { housekeeping.ShowWelcomeWizard(); };
-  if (bind_) bind_(forms_, *window);
-  window->UpdateCommands();
-  window->HandedFile().Probe =
-      &forms_.Own("TImportLayoutProbe", std::make_unique<TImportLayoutProbe>());
+  TRoot root{forms_, *wiring_, *window};
+  TGenCommander& commander = WireProgram(root);
+  TPortfolioParts& portfolio = WirePortfolio(root);
+  WireReports(root, portfolio);
+  TCompaniesParts& companies = WireCompanies(root, portfolio);
+  TBankParts& bank = WireBank(root);
+  auto& controllers = forms_.Own(
+      "TControllers", std::make_unique<TControllers>(TControllers{portfolio, companies, bank}));
+  controllers_ = &controllers;
+  WireOptions(root, commander, controllers);
+  DeclareWindowsAndLaterPoints(root, controllers);
   window->IdleWork().OnUnattendedDone = [window, this](const TUnattendedResult& result) {
     exitCode_ = result.exitCode;
     ReportUnattended(result.problem);
@@ -234,18 +222,7 @@ void TProgram::StartForms() {
     }
     QCoreApplication::exit(exitCode_);
   };
-
-  TRunOnlyOnce& guard = TRunOnlyOnce::Instance();
-  guard.OnParams = [window](const std::vector<std::string>& params) {
-    window->IdleWork().ParamsReceived(params);
-  };
-  guard.OnRestore = [window] { RestoreMainWindow(window); };
-  guard.SetClassName();
-
-  auto& bankAsk =
-      forms_.Own("TBankConversionDlg", std::make_unique<TDialogBankConversionAsk>(window),
-                 [] { InstallBankConversionAsk(nullptr); });
-  InstallBankConversionAsk(&bankAsk);
+  window->UpdateCommands();
 }
 
 // A relative file name means the folder this start was made in, not the
@@ -260,9 +237,9 @@ std::vector<std::string> TProgram::HandedOverParams() const {
   return params;
 }
 
-int RunProgram(int argc, char** argv, const TBindControllers& bind) {
+int RunProgram(int argc, char** argv) {
   std::unique_ptr<QApplication> app = MakeApplicationOrExit(argc, argv);
-  TProgram program(std::vector<std::string>(argv + 1, argv + argc), bind);
+  TProgram program(std::vector<std::string>(argv + 1, argv + argc));
   if (!program.Start()) return kExitDone;
   const int status = program.Exec();
   program.Stop();

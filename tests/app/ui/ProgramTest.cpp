@@ -4,13 +4,13 @@
 #include <QMdiArea>
 #include <QProcess>
 
-#include "ProgramTestEnv.h"
-#include "UserScript.h"
+#include "app/Program.h"
 #include "core/GenSwitch.h"
 #include "core/Globals.h"
 #include "core/SetupFile.h"
 #include "shell/ui/MainWindow.h"
-#include "shell/ui/Program.h"
+#include "shell/ui/ProgramTestEnv.h"
+#include "shell/ui/UserScript.h"
 #include "shell/ui/WizWelcome.h"
 #include "support/RunningCopies.h"
 
@@ -30,10 +30,12 @@ const Log kObjects = {"TCmdParams and program globals",
                       "TPortfolio and TDealCosts",
                       "TGenSwitch",
                       "TQtDesktop",
+                      "TDialer",
                       "TBankAccount"};
-const Log kForms = {"TMainForm",         "TGenCommander",        "TPrinterDialogs",
-                    "TProgramOptions",   "THousekeepingDialogs", "TImportLayoutProbe",
-                    "TBankConversionDlg"};
+const Log kForms = {
+    "TMainForm",          "TGenCommander",      "TPrinterDialogs", "THousekeepingDialogs",
+    "TImportLayoutProbe", "TBankConversionDlg", "TPortSwitch",     "TCompSwitch",
+    "TBankSwitch",        "TControllers",       "TOptionsTargets", "TProgramOptions"};
 
 // "+name" for each, then "-name" for each in reverse.
 Log UpAndDown(const Log& names) {

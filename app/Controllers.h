@@ -1,0 +1,83 @@
+#pragma once
+// The running program's controllers, each with the window host, dialogs
+// and services it works with, as the composition root makes them once the
+// main window exists (app/Wire*.cpp). The root holds the concrete types,
+// so that each part is handed exactly what it works with.
+#include <QPointer>
+
+#include "companies/CompSwitch.h"
+#include "companies/CopyPricesImport.h"
+#include "companies/ui/CompDialogHost.h"
+#include "companies/ui/CompWindowHost.h"
+#include "companies/ui/CopyNamesDialogQt.h"
+#include "companies/ui/GetNameDlg.h"
+#include "companies/ui/NameCheckDialogs.h"
+#include "companies/ui/UpdateCompPricesRuns.h"
+#include "portfolio/BankSwitch.h"
+#include "portfolio/PortSwitch.h"
+#include "portfolio/ui/BankCurrencyDialog.h"
+#include "portfolio/ui/BankReportDlg.h"
+#include "portfolio/ui/BankWindowHost.h"
+#include "portfolio/ui/CopyFromFileDialog.h"
+#include "portfolio/ui/PortCurrencyDialog.h"
+#include "portfolio/ui/PortWindowHost.h"
+#include "portfolio/ui/PracticePortfolioWizard.h"
+#include "reports/ui/PortReportWindows.h"
+
+namespace tw {
+
+class MainWindow;
+
+// Whether the current Portfolio's prices were copied, for the question
+// before it is saved or closed.
+class TCurrentPriceCopies : public TPortPriceCopies {
+ public:
+  bool PricesNotCopied() const override;
+};
+
+struct TPortfolioParts {
+  explicit TPortfolioParts(MainWindow& window);
+
+  TPortWindowHost Windows;
+  TPortSwitch Control;
+  TPortCurrencyDialogQt Currency;
+  TCopyFromFileDialogQt CopyFromFile;
+  TPracticePortfolioWizardQt Practice;
+  TCurrentPriceCopies PriceCopies;
+  TPortSpecifyDialogsQt Specify;
+};
+
+struct TBankParts {
+  explicit TBankParts(MainWindow& window);
+
+  TBankWindowHost Windows;
+  TBankSwitch Control;
+  TBankCurrencyDialogQt Currency;
+  TBankSpecifyDialogQt Specify;
+};
+
+struct TCompaniesParts {
+  TCompaniesParts(MainWindow& window, TPortSwitch& portfolio);
+  ~TCompaniesParts();
+
+  TCompWindowHost Windows;
+  TCompDialogHost Dialogs;
+  TCompSwitch Control;
+  TNameCheckDialogs NameChecks;
+  // A handed price history's copy and chart, a handed screen's plot.
+  TCopyPricesImport Import;
+  TCopyNamesDialogQt CopyNames;
+  TCompPricesUpdates PriceUpdates;
+  // The one picker the Security and Transaction dialogs share; the main
+  // window owns it.
+  QPointer<TGetNameDlg> Picker;
+};
+
+// What the root made, for the program and its tests to reach.
+struct TControllers {
+  TPortfolioParts& Portfolio;
+  TCompaniesParts& Companies;
+  TBankParts& Bank;
+};
+
+}  // namespace tw

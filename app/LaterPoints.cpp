@@ -1,0 +1,62 @@
+// The windows of every tag as points of the wiring, and what parts of the
+// program not built yet will bind.
+#include <string>
+
+#include "app/Wire.h"
+#include "companies/ui/EnterCompWindows.h"
+#include "core/WindowTags.h"
+#include "portfolio/ui/BankWindowFactory.h"
+#include "portfolio/ui/PortEntryWindows.h"
+#include "reports/ui/PortReportWindows.h"
+
+namespace tw {
+
+namespace {
+
+constexpr char kChartWindow[] = "chart window";
+constexpr char kChartNameDialog[] = "chart name dialog";
+constexpr char kDownloads[] = "downloads";
+constexpr char kDownloadWindows[] = "download windows";
+constexpr int kDataSources = 5;
+
+std::string WindowPoint(int tag) { return "Window " + std::to_string(tag); }
+
+template <class Host>
+void WatchWindows(TWiring& wiring, const Host& host, const auto& tags) {
+  for (int tag : tags) wiring.Watch(WindowPoint(tag), [&host, tag] { return host.Offers(tag); });
+}
+
+std::vector<TLaterPoint> LaterPoints() {
+  std::vector<TLaterPoint> later = {
+      {"GenSwitch.DownSwitch", kDownloads},           {"Commands.Down", kDownloads},
+      {"Options.DownRefreshListWindows", kDownloads}, {"GenSwitch.EnterNamesDlg", kDownloadWindows},
+      {"CompServices.Charts", kChartWindow},          {"Options.RedrawChartWindows", kChartWindow},
+      {"CompServices.ChartName", kChartNameDialog},
+  };
+  for (int slot = 1; slot <= kChartWindowCount; ++slot)
+    later.push_back({WindowPoint(wtChartBase + slot), kChartWindow});
+  for (int source = 1; source <= kDataSources; ++source)
+    later.push_back({WindowPoint(wtDownloadListBase + source), kDownloadWindows});
+  return later;
+}
+
+}  // namespace
+
+void DeclareWindowsAndLaterPoints(TRoot& root, const TControllers& controllers) {
+  TWiring& wiring = root.Wiring;
+  WatchWindows(wiring, controllers.Portfolio.Windows, kPortEntryWindowTags);
+  WatchWindows(wiring, controllers.Portfolio.Windows, kPortReportWindowTags);
+  WatchWindows(wiring, controllers.Companies.Windows, kCompEntryWindowTags);
+  WatchWindows(wiring, controllers.Companies.Windows,
+               std::array{wtCompanyPricesReport, wtCompanyNamesReport});
+  WatchWindows(wiring, controllers.Bank.Windows, kBankWindowTags);
+  const TCompSwitch& companies = controllers.Companies.Control;
+  for (int slot = 1; slot <= kChartWindowCount; ++slot)
+    wiring.Watch(WindowPoint(wtChartBase + slot),
+                 [&companies] { return companies.Services.Charts.Bound(); });
+  for (int source = 1; source <= kDataSources; ++source)
+    wiring.Watch(WindowPoint(wtDownloadListBase + source), [] { return false; });
+  wiring.DeclareLater(LaterPoints());
+}
+
+}  // namespace tw

@@ -1,0 +1,39 @@
+#pragma once
+// The composition root's steps: each makes one controller (or the main
+// window's program-wide forms) with what it works with, binds its hooks and
+// ports, registers them with the program's wiring, and keeps what it made
+// in the forms list, which releases it in the reverse order and unbinds it
+// first. They run in this order once the main window exists.
+#include "app/Controllers.h"
+#include "core/Wiring.h"
+#include "shell/StartupList.h"
+
+namespace tw {
+
+class MainWindow;
+class TGenCommander;
+
+struct TRoot {
+  TStartupList& Forms;
+  TWiring& Wiring;
+  MainWindow& Window;
+};
+
+// The service object's slots and ports, the controllers' notices, the main
+// window's dispatcher, handed files and idle work, the general commands
+// with the printer dialogs and housekeeping, the single-instance guard and
+// the Bank conversion question.
+TGenCommander& WireProgram(TRoot& root);
+TPortfolioParts& WirePortfolio(TRoot& root);
+// The Portfolio reports and their Specify dialogs, into the Portfolio
+// controller.
+void WireReports(TRoot& root, TPortfolioParts& portfolio);
+TCompaniesParts& WireCompanies(TRoot& root, TPortfolioParts& portfolio);
+TBankParts& WireBank(TRoot& root);
+// The options dialogs with what they reach.
+void WireOptions(TRoot& root, TGenCommander& commander, const TControllers& controllers);
+// Every window tag as a point of its own (bound when its host makes it),
+// and what parts of the program not built yet will bind.
+void DeclareWindowsAndLaterPoints(TRoot& root, const TControllers& controllers);
+
+}  // namespace tw

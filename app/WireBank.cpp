@@ -1,0 +1,36 @@
+// The Bank controller with its windows and dialogs.
+#include "app/Wire.h"
+#include "core/GenSwitch.h"
+#include "data/BankAccount.h"
+#include "portfolio/ui/BankWindowFactory.h"
+#include "shell/ui/MainWindow.h"
+
+namespace tw {
+
+TBankParts::TBankParts(MainWindow& window)
+    : Windows(*window.mdiArea()),
+      Control(GenSwitch(), BankAccount(), Windows),
+      Currency(&window),
+      Specify(&window, BankAccount().Categories) {}
+
+TBankParts& WireBank(TRoot& root) {
+  MainWindow& window = root.Window;
+  auto& parts = root.Forms.Own("TBankSwitch", std::make_unique<TBankParts>(window), [&window] {
+    GenSwitch().BankSwitch = nullptr;
+    window.Commands().Targets.Bank = nullptr;
+  });
+  TBankSwitch& control = parts.Control;
+  control.Services.RegisterPoints(root.Wiring);
+  control.Services.Currency = &parts.Currency;
+  control.Services.Specify = &parts.Specify;
+  TCommandDispatcher& dispatcher = window.Commands();
+  for (int tag : kBankWindowTags)
+    parts.Windows.Bind(tag, [tag, &control, &dispatcher, &window] {
+      return MakeBankWindow(tag, control, dispatcher, &window);
+    });
+  GenSwitch().BankSwitch = &control;
+  dispatcher.Targets.Bank = &control;
+  return parts;
+}
+
+}  // namespace tw

@@ -1,0 +1,21 @@
+// The options dialogs and what they reach beyond the settings.
+#include "app/ProgramOptionsTargets.h"
+#include "app/Wire.h"
+#include "shell/GenCommander.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/ProgramOptions.h"
+
+namespace tw {
+
+void WireOptions(TRoot& root, TGenCommander& commander, const TControllers& controllers) {
+  MainWindow& window = root.Window;
+  auto& targets = root.Forms.Own(
+      "TOptionsTargets", std::make_unique<TProgramOptionsTargets>(
+                             window, controllers.Portfolio.Control, controllers.Companies.Control));
+  targets.RegisterPoints(root.Wiring);
+  commander.Options =
+      &root.Forms.Own("TProgramOptions", std::make_unique<TProgramOptions>(&window, targets),
+                      [&commander] { commander.Options = nullptr; });
+}
+
+}  // namespace tw

@@ -1,0 +1,155 @@
+// What the options dialogs change beyond their settings, through the
+// program's own composition root, played as a user plays them: the
+// Portfolio Update window's rows, the Portfolio's total entry in a
+// Companies file on disc, and the stop-loss marks.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/Controllers.h"
+#include "app/Program.h"
+#include "core/CurrentFile.h"
+#include "core/FileKinds.h"
+#include "core/Globals.h"
+#include "core/OptPresentation.h"
+#include "data/Companies.h"
+#include "data/Portfolio.h"
+#include "portfolio/ui/EnterPortPrices.h"
+#include "shell/CommandId.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/ProgramTestEnv.h"
+#include "shell/ui/UserScript.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+using test::StartUpDone;
+
+// The program started on a copy of the fixture Portfolio, with a security
+// it no longer holds, and a Companies file beside it in its folder.
+class OptionsEffectsTest : public testing::Test {
+ protected:
+  OptionsEffectsTest() {
+    env.WriteOperationSettings("Show Welcome=0\r\nMatching Files=0");
+    const fs::path data = env.root.path() / "data";
+    fs::create_directories(data);
+    fs::copy_file(test::FixturePath("portfolio/roundtrip-v7/input.ac7"), data / "Smith.ac7");
+    program = std::make_unique<TProgram>(std::vector<std::string>{(data / "Smith.ac7").string()});
+    EXPECT_TRUE(program->Start());
+    EXPECT_TRUE(test::RunUntil(StartUpDone));
+    EXPECT_TRUE(Current(fkPortfolio).Loaded);
+    totals = fs::path(DataPaths[fkCompanies]) / "worth.pr7";
+    fs::create_directories(totals.parent_path());
+    fs::copy_file(test::FixturePath("companies/prices-v7.pr7"), totals);
+  }
+  ~OptionsEffectsTest() override { program->Stop(); }
+
+  MainWindow& Window() { return *program->Window(); }
+  TPortSwitch& Portfolios() { return program->Controllers()->Portfolio.Control; }
+
+  // Runs the options command while the user does what is asked, then
+  // presses the button named.
+  std::vector<std::string> RunOptions(TCommandId id, std::function<void(QDialog&)> change,
+                                      const char* button) {
+    test::UserScript user({[&](QWidget* modal) {
+      auto* dialog = qobject_cast<QDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      change(*dialog);
+      dialog->findChild<QPushButton*>(button)->click();
+    }});
+    Window().Commands().Execute(id);
+    EXPECT_TRUE(test::RunUntil([&] { return user.Done(1); }));
+    return user.Asked;
+  }
+
+  void ChooseTotalFile(const char* file) {
+    RunOptions(
+        TCommandId::OptOperFileInformation,
+        [file](QDialog& dialog) {
+          dialog.findChild<QComboBox*>("TotalFileBox")->setCurrentText(file);
+        },
+        "OKBtn");
+  }
+
+  static QCheckBox* BoxCaptioned(QDialog& dialog, const QString& caption) {
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+      if (box->text() == caption) return box;
+    return nullptr;
+  }
+
+  test::ProgramEnv env;
+  std::unique_ptr<TProgram> program;
+  fs::path totals;
+};
+
+TEST_F(OptionsEffectsTest, ShowAllSecuritiesChangesTheOpenPortfolioUpdateWindowsRows) {
+  MiscPres.AllSecurities = false;
+  const int nil = Portfolio().AddSecurity("Nil Holdings", "");
+  ASSERT_GT(nil, 0);
+  Portfolios().OpenPortfolioUpdate();
+  auto* update = dynamic_cast<TEnterPortPrices*>(Window().mdiArea()->activeSubWindow()->widget());
+  ASSERT_NE(update, nullptr);
+  update->RefreshFromPortfolio();
+  const int held = update->Model().Count();
+
+  RunOptions(
+      TCommandId::OptPresMisc,
+      [](QDialog& dialog) { BoxCaptioned(dialog, "Show &all securities on update")->click(); },
+      "OKBtn");
+  EXPECT_TRUE(MiscPres.AllSecurities);
+  EXPECT_GT(update->Model().Count(), held);
+}
+
+TEST_F(OptionsEffectsTest, ATotalValueFileChosenHoldsThePortfoliosTotalNameOnDisc) {
+  const std::string before = test::ReadBytes(totals);
+  ASSERT_EQ(before.find("Total:  Smith"), std::string::npos);
+  ChooseTotalFile("worth.pr7");
+  EXPECT_EQ(Portfolio().TotalsFile, "worth");
+  EXPECT_FALSE(Current(fkPortfolio).Saved);
+  const std::string after = test::ReadBytes(totals);
+  EXPECT_NE(after.find("Total:  Smith"), std::string::npos);
+  EXPECT_TRUE(after != before);
+}
+
+// A locked file takes no name; the user is told why and the Portfolio keeps
+// its choice.
+TEST_F(OptionsEffectsTest, ALockedTotalValueFileIsLeftAsItWasWithTheReasonShown) {
+  std::string bytes = test::ReadBytes(totals);
+  const std::size_t lock = bytes.find("\r\nFALSE\r\n");
+  ASSERT_NE(lock, std::string::npos);
+  bytes.replace(lock, 9, "\r\nTRUE\r\n");
+  test::WriteBytes(totals, bytes);
+  test::UserScript user(
+      {[](QWidget* modal) {
+         modal->findChild<QComboBox*>("TotalFileBox")->setCurrentText("worth.pr7");
+         // Pressed once this answer is over, so that the
+         // message it brings is answered in its turn.
+         QTimer::singleShot(0, modal->findChild<QPushButton*>("OKBtn"), &QPushButton::click);
+       },
+       test::Press(QMessageBox::Ok)});
+  Window().Commands().Execute(TCommandId::OptOperFileInformation);
+  ASSERT_TRUE(test::RunUntil([&] { return user.Done(2); }));
+  ASSERT_EQ(user.Asked.size(), 2u);
+  EXPECT_THAT(user.Asked[1], testing::HasSubstr("Companies File Locked"));
+  EXPECT_EQ(Portfolio().TotalsFile, "worth");
+  EXPECT_EQ(test::ReadBytes(totals), bytes);
+}
+
+TEST_F(OptionsEffectsTest, CancellingThePresentationOptionsClearsTheStopLossMarks) {
+  TSecurities& securities = Portfolio().Securities;
+  ASSERT_GT(securities.Count(), 0);
+  for (int n = 1; n <= securities.Count(); ++n) securities.Rec(n).StopMark = 1;
+  RunOptions(
+      TCommandId::OptPresMisc, [](QDialog&) {}, "CancelBtn");
+  for (int n = 1; n <= securities.Count(); ++n) EXPECT_EQ(securities.Rec(n).StopMark, 0) << n;
+}
+
+}  // namespace
+}  // namespace tw

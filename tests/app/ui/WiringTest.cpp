@@ -1,0 +1,186 @@
+// The program as its composition root puts it together, offscreen in a
+// private tree: every hook and port bound or declared to wait for a named
+// later part, every window the program has made once, and the menus
+// following their rules after the start-up work.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "app/Controllers.h"
+#include "app/Program.h"
+#include "core/CurrentFile.h"
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "core/WindowTags.h"
+#include "core/ui/QtMainFormPort.h"
+#include "shell/CommandId.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/ProgramTestEnv.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+using test::StartUpDone;
+
+// The fixtures of the three kinds, copied into the tree's data folders.
+struct Files {
+  fs::path portfolio, companies, bank;
+};
+
+Files CopyFixtures(const fs::path& root) {
+  const fs::path data = root / "data";
+  Files files{data / "Smith.ac7", data / "Smith.pr7", data / "Smith.ba3"};
+  fs::create_directories(data);
+  fs::copy_file(test::FixturePath("portfolio/roundtrip-v7/input.ac7"), files.portfolio);
+  fs::copy_file(test::FixturePath("companies/prices-v7.pr7"), files.companies);
+  fs::copy_file(test::FixturePath("bank/version3.ba3"), files.bank);
+  return files;
+}
+
+int SubWindowsTagged(const QMdiArea& area, int tag) {
+  int count = 0;
+  for (QMdiSubWindow* sub : area.subWindowList())
+    if (QtMainFormPort::WindowTag(sub->widget()) == tag) ++count;
+  return count;
+}
+
+template <class Host>
+void OpenEachTwice(Host& host, const QMdiArea& area, std::initializer_list<int> tags) {
+  for (int tag : tags) {
+    SCOPED_TRACE(tag);
+    ASSERT_TRUE(host.Offers(tag));
+    const TWindowRef first = host.Create(tag);
+    ASSERT_NE(first, 0);
+    EXPECT_EQ(SubWindowsTagged(area, tag), 1);
+    area.activeSubWindow()->close();
+    // Made again from its factory: one window, with its own bindings.
+    const TWindowRef second = host.Create(tag);
+    ASSERT_NE(second, 0);
+    EXPECT_EQ(SubWindowsTagged(area, tag), 1);
+    area.activeSubWindow()->close();
+  }
+}
+
+TEST(Wiring, EveryHookAndPortIsBoundOrWaitsForANamedLaterPartAndEveryWindowOpens) {
+  test::ProgramEnv env;
+  env.WriteOperationSettings("Show Welcome=0\r\nMatching Files=0");
+  const Files files = CopyFixtures(env.root.path());
+  TProgram program({});
+  ASSERT_TRUE(program.Start());
+  ASSERT_TRUE(test::RunUntil(StartUpDone));
+  TGenCommands& commands = *program.Window()->Commands().Targets.Gen;
+  ASSERT_TRUE(commands.OpenFile(fkPortfolio, files.portfolio.string()));
+  ASSERT_TRUE(commands.OpenFile(fkCompanies, files.companies.string()));
+  ASSERT_TRUE(commands.OpenFile(fkBank, files.bank.string()));
+  QMdiArea& area = *program.Window()->mdiArea();
+  area.closeAllSubWindows();
+
+  TControllers& parts = *program.Controllers();
+  OpenEachTwice(parts.Portfolio.Windows, area,
+                {wtPortfolioUpdate, wtEnterTransactions, wtEnterDividends, wtEnterSecurities,
+                 wtEnterSecurityTypes, wtEnterAssociatedFiles, wtCurrentSummary, wtHistoricSummary,
+                 wtTransactionsReport, wtDividendsReport, wtSecuritiesReport, wtSecurityTypesReport,
+                 wtAssociatedFilesReport});
+  OpenEachTwice(parts.Companies.Windows, area,
+                {wtEnterCompanyPrices, wtEnterCompanyNames, wtCompanyNamesReport});
+  OpenEachTwice(parts.Bank.Windows, area,
+                {wtEnterBankTransactions, wtEnterBankCategories, wtBankTransactionsReport,
+                 wtBankCategoriesReport});
+
+  const TWiring& wiring = *program.Wiring();
+  EXPECT_EQ(wiring.Unbound(), wiring.LaterNames());
+  for (const std::string& name : wiring.LaterNames())
+    EXPECT_FALSE(wiring.LaterReason(name).empty()) << name;
+  // The parts that will bind what waits are named.
+  EXPECT_EQ(wiring.LaterReason("Options.RedrawChartWindows"), "chart window");
+  EXPECT_EQ(wiring.LaterReason("Options.DownRefreshListWindows"), "downloads");
+  EXPECT_EQ(wiring.LaterReason("Window 1125"), "chart window");
+  program.Stop();
+  EXPECT_EQ(program.Wiring(), nullptr);
+}
+
+TEST(Wiring, AControllerGoneLeavesNothingBoundToItAndItsCommandsOff) {
+  test::ProgramEnv env;
+  TProgram program({});
+  ASSERT_TRUE(program.Start());
+  ASSERT_TRUE(test::RunUntil(StartUpDone));
+  MainWindow& window = *program.Window();
+  EXPECT_EQ(GenSwitch().PortSwitch.get(), &program.Controllers()->Portfolio.Control);
+  EXPECT_TRUE(window.Commands().Available(TCommandId::EntriesSecurities));
+  program.Stop();
+  EXPECT_EQ(GenSwitch().PortSwitch.get(), nullptr);
+  EXPECT_EQ(GenSwitch().CompSwitch.get(), nullptr);
+  EXPECT_EQ(GenSwitch().BankSwitch.get(), nullptr);
+  EXPECT_EQ(program.Controllers(), nullptr);
+}
+
+// What the main window's submenus and their items allow once the start-up
+// work (the command-line file opened) is done, for each kind loaded.
+TEST(Wiring, SubmenuItemsFollowTheirRulesAfterTheStartUpWork) {
+  using Id = TCommandId;
+  struct Row {
+    Id id;
+    bool none, portfolio, companies, bank;
+  };
+  const Row rows[] = {
+      {Id::FileSaveAs, false, true, true, true},
+      {Id::FileSaveAsPort, false, true, false, false},
+      {Id::FileSaveAsComp, false, false, true, false},
+      {Id::FileSaveAsBank, false, false, false, true},
+      {Id::FileRename, false, true, true, true},
+      {Id::FileRenamePort, false, true, false, false},
+      {Id::FileDelete, false, true, true, true},
+      {Id::FileDeleteComp, false, false, true, false},
+      {Id::FileDesc, false, true, true, true},
+      {Id::FileDescBank, false, false, false, true},
+      {Id::EntriesPortUpdate, false, true, false, false},
+      {Id::EntriesPortPrices, false, true, false, false},
+      {Id::EntriesNames, false, true, true, true},
+      {Id::EntriesCompNames, false, false, true, false},
+      {Id::EntriesAssocFiles, false, true, false, false},
+      {Id::EntriesDownloadLists, false, false, false, false},
+      {Id::ReportsPortSummaries, false, true, false, false},
+      {Id::ReportsNames, false, true, true, true},
+      {Id::ReportsBankCategories, false, false, false, true},
+      {Id::ActiveNameMenu, false, false, false, false},
+      {Id::FileNew, true, true, true, true},
+      {Id::FileOpen, true, true, true, true},
+  };
+  struct Case {
+    const char* what;
+    int kind;
+    bool Row::*expected;
+  };
+  const Case cases[] = {{"nothing loaded", 0, &Row::none},
+                        {"a Portfolio", fkPortfolio, &Row::portfolio},
+                        {"a Companies file", fkCompanies, &Row::companies},
+                        {"a Bank file", fkBank, &Row::bank}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ProgramEnv env;
+    env.WriteOperationSettings("Show Welcome=0\r\nMatching Files=0");
+    const Files files = CopyFixtures(env.root.path());
+    const std::map<int, fs::path> path = {
+        {fkPortfolio, files.portfolio}, {fkCompanies, files.companies}, {fkBank, files.bank}};
+    TProgram program(c.kind ? std::vector<std::string>{path.at(c.kind).string()}
+                            : std::vector<std::string>{});
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(test::RunUntil(StartUpDone));
+    if (c.kind) ASSERT_TRUE(Current(c.kind).Loaded);
+    // Later idle moments change nothing.
+    program.Window()->IdleWork().ApplicationIdle();
+    for (const Row& row : rows)
+      EXPECT_EQ(program.Window()->Action(row.id)->isEnabled(), row.*c.expected)
+          << static_cast<int>(row.id) << " "
+          << program.Window()->Action(row.id)->text().toStdString();
+    program.Stop();
+  }
+}
+
+}  // namespace
+}  // namespace tw
