@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/GenSwitch.h"
+#include "core/OptTaxCosts.h"
 #include "core/SetupFile.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
@@ -143,6 +144,9 @@ void TDataDocuments::Clear(int kind) {
   switch (kind) {
     case fkPortfolio:
       Portfolio().Clear();
+      // Saved with the rates it will be opened with, a new Portfolio never
+      // shows as changed by them.
+      if (TaxRates.TaxRatesSame) Portfolio().TaxRatesToPortfolio();
       break;
     case fkCompanies:
       Companies().Clear();
