@@ -171,6 +171,11 @@ bool FileOps::Exists(const std::filesystem::path& path) {
   return ::lstat(path.c_str(), &info) == 0;
 }
 
+int FileOps::CheckWritable(const std::filesystem::path& path) {
+  if (::access(path.c_str(), W_OK) == 0) return 0;
+  return errno == ENOENT ? 0 : errno;
+}
+
 std::optional<std::uintmax_t> FileOps::FreeSpace(const std::filesystem::path& folder) {
   struct statvfs info;
   if (::statvfs(folder.c_str(), &info) != 0) return std::nullopt;

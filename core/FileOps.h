@@ -73,6 +73,10 @@ class FileOps {
   virtual int Remove(const std::filesystem::path& path);
   // True when anything (a symbolic link included) has that name.
   virtual bool Exists(const std::filesystem::path& path);
+  // Whether this user may write the file a path names, through symbolic
+  // links: 0, or why not (EACCES for a file made read-only). A missing file
+  // counts as writable, since a save creates it.
+  virtual int CheckWritable(const std::filesystem::path& path);
   // Bytes that this user may still write in the folder's file system;
   // nothing when the system cannot tell.
   virtual std::optional<std::uintmax_t> FreeSpace(const std::filesystem::path& folder);

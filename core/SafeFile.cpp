@@ -357,6 +357,11 @@ TStatus WriteFileSafely(const fs::path& target, std::string_view bytes, const fs
   const int statError = Files().Stat(real, replaced);
   if (statError && statError != ENOENT) return TStatus::FromErrno(statError, "finding the file");
   const bool exists = statError == 0;
+  // Renaming over a file needs leave of its folder only; a file the user
+  // made read-only is meant to stay as it is all the same.
+  if (exists)
+    if (const int error = Files().CheckWritable(real))
+      return TStatus::FromErrno(error, "checking the file can be written");
   fs::path staging;
   TStatus status = WriteStaging(real, bytes, mode, exists ? &replaced : nullptr, staging);
   if (!status.ok()) return status;

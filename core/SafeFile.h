@@ -39,17 +39,21 @@ enum class FileMode : unsigned { Normal = 0666, OwnerOnly = 0600 };
 // system allows, its owner are kept (OwnerOnly files are always 0600); a
 // new file gets mode before the umask.
 //
+// A file that this user may not write (one made read-only) is refused
+// before anything is written, although its folder would let it be
+// replaced.
+//
 // When backup is given and the target exists, the previous target becomes
 // the backup: a hard link to it (or a copy where the disc cannot link) is
 // made before the new file goes in place, and the older backup keeps a
 // second name until the new file is in place. So the previous version is
 // under the target's or the backup's name at every instant.
 //
-// On failure the status names the step ("finding the file", "creating the
-// new file", "writing the new file", "flushing the new file to the disc",
-// "making the backup", "putting the new file in place") and the system's
-// reason; the target and the old backup are then exactly as they were and
-// no new file is left.
+// On failure the status names the step ("finding the file", "checking the
+// file can be written", "creating the new file", "writing the new file",
+// "flushing the new file to the disc", "making the backup", "putting the
+// new file in place") and the system's reason; the target and the old
+// backup are then exactly as they were and no new file is left.
 TStatus WriteFileSafely(const std::filesystem::path& target, std::string_view bytes,
                         const std::filesystem::path& backup = {}, FileMode mode = FileMode::Normal);
 

@@ -301,6 +301,34 @@ TEST(FileSaver, AReadOnlyTargetIsSavedOnlyWhenTheUserSaysSo) {
   EXPECT_NE(fs::status(env.acx).permissions() & fs::perms::owner_write, fs::perms::none);
 }
 
+// A file whose own bits allow writing but which the system will not let
+// this user write (another user's, say).
+class SmithNotWritable : public FileOps {
+ public:
+  int CheckWritable(const fs::path& path) override {
+    return path.filename() == "Smith.ac7" ? EACCES : FileOps::CheckWritable(path);
+  }
+};
+
+TEST(FileSaver, AFileTheSystemWillNotLetBeWrittenIsNamedWithTheReason) {
+  SmithEnv env;
+  GenSwitchEnv::PutFile(fkPortfolio, env.acx, "v0");
+  env.Modify(fkPortfolio, "v2");
+  SmithNotWritable ops;
+  ScopedFileOps installed(ops);
+  EXPECT_FALSE(env.gen.Saver.SaveFile(fkPortfolio));
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.messages[0].heading, "Cannot Save File");
+  EXPECT_EQ(env.port.messages[0].text,
+            "Cannot save Portfolio file \r\r" + env.ac7.string() +
+                "\r\rChecking the file can be written: permission denied.");
+  EXPECT_EQ(env.gen.Saver.LastFailure().code(), StatusCode::PermissionDenied);
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, env.ac7), "v1");
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, env.acx), "v0");
+  EXPECT_EQ(NamesIn(env.ac7.parent_path()), (std::set<std::string>{"Smith.ac7", "Smith.acx"}));
+  EXPECT_FALSE(Current(fkPortfolio).Saved);
+}
+
 TEST(FileSaver, TheSaveQuestionSavesTheFileWhereItCameFrom) {
   SmithEnv env;
   // A namesake in the normal folder, and Smith opened from elsewhere.

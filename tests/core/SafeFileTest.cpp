@@ -98,7 +98,7 @@ TEST(SafeFile, AReplacedFileKeepsItsPermissionBits) {
   };
   const Case cases[] = {
       {0600, FileMode::Normal, false, 0600}, {0640, FileMode::Normal, false, 0640},
-      {0444, FileMode::Normal, false, 0444}, {0604, FileMode::Normal, false, 0604},
+      {0664, FileMode::Normal, false, 0664}, {0604, FileMode::Normal, false, 0604},
       {0600, FileMode::Normal, true, 0600},  {0644, FileMode::OwnerOnly, false, 0600},
   };
   for (const Case& c : cases) {
@@ -229,6 +229,67 @@ TEST(SafeFile, ALinkWhoseRealFolderIsReadOnlyFailsWithTheReasonAndIsLeftAlone) {
     EXPECT_EQ(NamesIn(tree.docs), (std::set<std::string>{"Smith.ac7", "Smith.acx"}));
     EXPECT_EQ(NamesIn(tree.realFolder), std::set<std::string>{"Smith.ac7"});
   }
+}
+
+// One file that this user may not write, as a file made read-only is for
+// anyone but root.
+class ReadOnlyFileOps : public FaultyFileOps {
+ public:
+  explicit ReadOnlyFileOps(fs::path file) : file_(std::move(file)) {}
+  int CheckWritable(const fs::path& path) override {
+    return path == file_ ? EACCES : FaultyFileOps::CheckWritable(path);
+  }
+
+ private:
+  fs::path file_;
+};
+
+// Its folder would let the file be replaced, but the user marked the file
+// itself read-only: nothing is written, whether the file is named directly
+// or through a link.
+TEST(SafeFile, ATargetTheUserMayNotWriteIsRefusedWithTheReasonAndNothingWritten) {
+  for (const bool linked : {false, true}) {
+    for (const bool simulated : {true, false}) {
+      if (!simulated && ::geteuid() == 0) continue;  // root writes read-only files
+      SCOPED_TRACE(std::string(linked ? "linked" : "direct") + (simulated ? ", simulated" : ""));
+      LinkedTree tree;
+      const fs::path real = linked ? tree.real : tree.link;
+      WriteBytes(real, "old");
+      if (linked) fs::create_symlink(tree.real, tree.link);
+      WriteBytes(tree.backup, "older");
+      SetMode(real, 0444);
+      const std::set<std::string> docsBefore = NamesIn(tree.docs);
+      const std::set<std::string> realBefore = NamesIn(tree.realFolder);
+      ReadOnlyFileOps ops(simulated ? real : fs::path());
+      TStatus status;
+      {
+        ScopedFileOps scope(ops);
+        status = WriteFileSafely(tree.link, "new", tree.backup);
+      }
+      EXPECT_EQ(status.code(), StatusCode::PermissionDenied);
+      EXPECT_EQ(status.Describe(), "checking the file can be written: permission denied");
+      EXPECT_EQ(std::count(ops.calls.begin(), ops.calls.end(), "create"), 0);
+      EXPECT_EQ(ReadBytes(real), "old");
+      EXPECT_EQ(ModeOf(real), 0444u);
+      EXPECT_EQ(ReadBytes(tree.backup), "older");
+      EXPECT_EQ(NamesIn(tree.docs), docsBefore);
+      EXPECT_EQ(NamesIn(tree.realFolder), realBefore);
+      if (linked) {
+        EXPECT_TRUE(fs::is_symlink(tree.link));
+      }
+    }
+  }
+}
+
+TEST(SafeFile, TheSystemsCheckCountsAMissingFileAsWritable) {
+  TempDir dir;
+  WriteBytes(dir / "open.ba3", "x");
+  WriteBytes(dir / "locked.ba3", "x");
+  SetMode(dir / "locked.ba3", 0444);
+  FileOps system;
+  EXPECT_EQ(system.CheckWritable(dir / "missing.ba3"), 0);
+  EXPECT_EQ(system.CheckWritable(dir / "open.ba3"), 0);
+  EXPECT_EQ(system.CheckWritable(dir / "locked.ba3"), ::geteuid() == 0 ? 0 : EACCES);
 }
 
 // Puts a file of the user's under the first name the writer picks for each
@@ -376,14 +437,15 @@ struct SaveRun {
   }
 };
 
-// The step a failing call belongs to: the file is found before the first
-// create; the new file is created, written and flushed up to its first
-// close; after it come the backup and, in the last rename, putting the new
-// file in place.
+// The step a failing call belongs to: the file is found, and checked as
+// one that may be written, before the first create; the new file is
+// created, written and flushed up to its first close; after it come the
+// backup and, in the last rename, putting the new file in place.
 std::string StepOf(const std::vector<std::string>& calls, int failing) {
   const std::string& call = calls[failing];
   const auto firstCreate = std::find(calls.begin(), calls.end(), "create") - calls.begin();
-  if (failing < firstCreate) return "finding the file";
+  if (failing < firstCreate)
+    return call == "check-writable" ? "checking the file can be written" : "finding the file";
   const auto firstClose = std::find(calls.begin(), calls.end(), "close") - calls.begin();
   if (failing <= firstClose) {
     if (call == "create") return "creating the new file";

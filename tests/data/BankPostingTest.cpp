@@ -233,8 +233,8 @@ class FailingStep : public FileOps {
   int steps = 0;
   bool discFull = false;
   bool writesFail = false;  // with ENOSPC
-  // Putting a file in place under this name fails, as over a file that
-  // the system keeps read-only (immutable).
+  // The file of this name may not be written, as one the user made
+  // read-only.
   std::string readOnlyName;
 
   int CreateExclusive(const fs::path& path, unsigned mode, int& fd) override {
@@ -252,8 +252,11 @@ class FailingStep : public FileOps {
   }
   int Sync(int fd) override { return Fails() ? error : FileOps::Sync(fd); }
   int Rename(const fs::path& from, const fs::path& to) override {
-    if (!readOnlyName.empty() && to.filename() == readOnlyName) return EPERM;
     return Fails() ? error : FileOps::Rename(from, to);
+  }
+  int CheckWritable(const fs::path& path) override {
+    if (!readOnlyName.empty() && path.filename() == readOnlyName) return EACCES;
+    return FileOps::CheckWritable(path);
   }
   std::optional<std::uintmax_t> FreeSpace(const fs::path& folder) override {
     return discFull ? std::optional<std::uintmax_t>(100) : FileOps::FreeSpace(folder);
@@ -313,7 +316,8 @@ TEST_F(BankPostingTest, EachFailureSaysWhyInTheSystemsWords) {
                 "reading the Bank file: the disc could not be read or written (input/output "
                 "error)"},
            Case{"read-only file", -1, 0, false, false, "Household.ba3",
-                StatusCode::PermissionDenied, "putting the new file in place: permission denied"},
+                StatusCode::PermissionDenied,
+                "checking the file can be written: permission denied"},
            Case{"disc nearly full", -1, 0, true, false, "", StatusCode::DiscFull,
                 "the disc is full"},
            Case{"disc full while writing", -1, 0, false, true, "", StatusCode::DiscFull,

@@ -269,16 +269,16 @@ TEST_F(BankTransferTest, AContraEntryThatCannotBePostedIsNamedAndTheEntryHereSta
     const char* file;
     const char* why;
   };
-  // The system keeps Savings read-only: nothing may replace it.
+  // The user made Savings read-only.
   struct ReadOnlySavings : FileOps {
-    int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-      return to.filename() == "Savings.ba3" ? EPERM : FileOps::Rename(from, to);
+    int CheckWritable(const std::filesystem::path& path) override {
+      return path.filename() == "Savings.ba3" ? EACCES : FileOps::CheckWritable(path);
     }
   } readOnly;
   const Case cases[] = {
       {"CURRENT", "the Bank file open here"},
       {"Missing", "\r\rReading the Bank file: no such file or folder.\r\r"},
-      {"Savings", "\r\rPutting the new file in place: permission denied.\r\r"},
+      {"Savings", "\r\rChecking the file can be written: permission denied.\r\r"},
   };
   for (const Case& c : cases) {
     ui_.messages.clear();

@@ -39,11 +39,12 @@ class ReadOnlyFolder : public FileOps {
   int Rename(const fs::path&, const fs::path&) override { return EACCES; }
 };
 
-// A Bank file B that the system keeps read-only: nothing may replace it.
+// A Bank file B that the user made read-only, in a folder that would still
+// let it be replaced.
 class ReadOnlyFileB : public FileOps {
  public:
-  int Rename(const fs::path& from, const fs::path& to) override {
-    return to.filename() == "B.ba3" ? EPERM : FileOps::Rename(from, to);
+  int CheckWritable(const fs::path& path) override {
+    return path.filename() == "B.ba3" ? EACCES : FileOps::CheckWritable(path);
   }
 };
 
@@ -198,7 +199,7 @@ TEST_F(TransPostingTest, ABankFileThatCannotTakeTheEntryIsNamedAndThePortfolioCh
       {"read-only folder", [&] { ops = std::make_unique<ScopedFileOps>(readOnlyFolder); },
        "Bank Entry Not Posted", "\r\rWriting in the Banks folder: permission denied.\r\r"},
       {"read-only file", [&] { ops = std::make_unique<ScopedFileOps>(readOnlyFile); },
-       "Bank Entry Not Posted", "\r\rPutting the new file in place: permission denied.\r\r"},
+       "Bank Entry Not Posted", "\r\rChecking the file can be written: permission denied.\r\r"},
       {"not a Bank file", [&] { WriteBytes(banks_ / "B.ba3", "PORTFOLIO\r\nnot a bank\r\n"); },
        "Bank Entry Not Posted", "\r\rReading the Bank file: this is not a Bank file.\r\r"},
       {"full", [&] { WriteBytes(banks_ / "B.ba3", fullBytes); }, "Bank File Full", ""},

@@ -95,6 +95,9 @@ class FaultyFileOps : public FileOps {
   int Remove(const std::filesystem::path& path) override {
     return Fails("remove") ? error : FileOps::Remove(path);
   }
+  int CheckWritable(const std::filesystem::path& path) override {
+    return Fails("check-writable") ? error : FileOps::CheckWritable(path);
+  }
   std::optional<std::uintmax_t> FreeSpace(const std::filesystem::path& folder) override {
     return freeSpace ? freeSpace : FileOps::FreeSpace(folder);
   }
