@@ -37,6 +37,8 @@ bool TOptionsTaxRules::Set(TTaxField field, double value, TItemCheck& refused) {
   double& stored = Field(field);
   if (stored == value) return false;
   stored = value;
+  // Rates the user chose are no presets for the first Portfolio to replace.
+  TaxRates.FromFirstPortfolio = false;
   host_.Flags.TaxRates = true;
   return true;
 }

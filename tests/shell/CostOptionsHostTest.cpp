@@ -129,8 +129,10 @@ TEST(OptionsTaxRules, DividendRatesStayBelowAHundredAndEachChangeRaisesTheFlag) 
   CostEnv e;
   TOptionsTaxRules rules(e.host);
   TItemCheck refused;
+  TaxRates.FromFirstPortfolio = true;  // a first run
   EXPECT_FALSE(rules.Set(tfRateA, TaxRates.TaxRate[0], refused)) << "no change";
   EXPECT_FALSE(e.host.Flags.TaxRates);
+  EXPECT_TRUE(TaxRates.FromFirstPortfolio);
   struct Case {
     TTaxField field;
     double value;
@@ -151,6 +153,7 @@ TEST(OptionsTaxRules, DividendRatesStayBelowAHundredAndEachChangeRaisesTheFlag) 
     }
   }
   EXPECT_TRUE(e.host.Flags.TaxRates);
+  EXPECT_FALSE(TaxRates.FromFirstPortfolio) << "the user's rates stay";
   TaxRates.TaxRatesSame = false;
   EXPECT_FALSE(TOptionsTaxRules::Enabled(false));
   EXPECT_TRUE(TOptionsTaxRules::Enabled(true));
