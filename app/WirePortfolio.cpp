@@ -16,13 +16,16 @@ namespace tw {
 
 namespace {
 
-// The progress box of each pass of a run over Portfolio files; its Cancel
-// stops the run.
+// The progress box of a run over Portfolio files; its Cancel stops the run.
+std::unique_ptr<TCheckProgress> MakeRunProgress(QWidget* owner, const std::string& caption) {
+  return std::make_unique<TCheckGauge>(owner, FromCp1252(caption), QStringLiteral("File:"));
+}
+
 void BindUpdaterProgress(TWiring& wiring, TPortfolioParts& parts, QWidget* owner) {
   TUpdatePortPrices::THooks& hooks = PortPriceUpdater().Hooks;
   hooks.RegisterPoints(wiring);
   hooks.MakeProgress = [owner](const std::string& caption) {
-    return std::make_unique<TCheckGauge>(owner, FromCp1252(caption), QStringLiteral("File:"));
+    return MakeRunProgress(owner, caption);
   };
   TPortWindowHost& host = parts.Windows;
   hooks.EnableWindows = [&host](bool on) { host.EnableMainWindow(on); };
@@ -63,6 +66,9 @@ TPortfolioParts& WirePortfolio(TRoot& root) {
   services.CopyFromFile = &parts.CopyFromFile;
   services.PracticeWizard = &parts.Practice;
   services.PriceCopies = &parts.PriceCopies;
+  services.MakeProgress = [&window](const std::string& caption) {
+    return MakeRunProgress(&window, caption);
+  };
   BindUpdaterProgress(root.Wiring, parts, &window);
   TCommandDispatcher& dispatcher = window.Commands();
   for (int tag : kPortEntryWindowTags)

@@ -2,8 +2,11 @@
 // The dialogs and wizards the Portfolio controller runs for one use each.
 // They are bound as they come; until one is, the commands that need it are
 // not offered and nothing calls it.
+#include <memory>
 #include <optional>
+#include <string>
 
+#include "controls/CheckProgress.h"
 #include "core/Wiring.h"
 #include "data/Currencies.h"
 
@@ -74,6 +77,9 @@ struct TPortServices {
   TPort<TPortNameChecks> NameChecks;
   TPort<TPortPriceCopies> PriceCopies;
   TPort<TCompaniesFilesUpdate> UpdateCompanies;
+  // The progress box of a run over the Portfolio files, under its caption,
+  // with a Cancel; none while unbound.
+  THook<std::unique_ptr<TCheckProgress>(const std::string& caption)> MakeProgress;
 
   void RegisterPoints(TWiring& wiring) {
     wiring.Add("PortServices.Currency", Currency);
@@ -83,6 +89,7 @@ struct TPortServices {
     wiring.Add("PortServices.NameChecks", NameChecks);
     wiring.Add("PortServices.PriceCopies", PriceCopies);
     wiring.Add("PortServices.UpdateCompanies", UpdateCompanies);
+    wiring.Add("PortServices.MakeProgress", MakeProgress);
   }
 };
 

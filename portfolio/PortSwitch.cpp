@@ -227,7 +227,9 @@ void TPortSwitch::RenameInPortfolioFiles(int kind, const std::string& oldName,
     } scope{gen_, windows_};
     windows_.EnableMainWindow(false);
     gen_.ShowEnterNamesDlg();
-    ran = RenameInPortfolioFolder(gen_, portfolio_, kind, oldName, newName, counts);
+    std::unique_ptr<TCheckProgress> progress;
+    if (Services.MakeProgress) progress = Services.MakeProgress("Update Portfolio files");
+    ran = RenameInPortfolioFolder(gen_, portfolio_, kind, oldName, newName, counts, progress.get());
     if (ran) Refresh();
   }
   if (ran)

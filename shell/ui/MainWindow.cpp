@@ -102,12 +102,10 @@ void MainWindow::BindProgramWide() {
   const QPointer<MainWindow> self(this);
   gen.OnShowCurrentFile = [self](int kind) {
     if (!self) return;
-    self->ShowFileInTitle(kind);
     self->presenter_->ShowFileState(kind);
   };
   gen.OnFileModified = [self](int kind) {
     if (!self) return;
-    self->ShowFileInTitle(kind);
     self->presenter_->MarkFileModified(kind);
   };
   gen.OnFileLocked = [self](bool locked, int kind) {
@@ -264,10 +262,6 @@ void MainWindow::ShowHintTips(bool on) {
     qApp->removeEventFilter(this);
   else
     qApp->installEventFilter(this);
-}
-
-void MainWindow::ShowFileInTitle(int kind) {
-  setWindowTitle(PathText(WindowCaption(kind, kTitle)));
 }
 
 void MainWindow::FollowActiveForm() {

@@ -149,7 +149,6 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
 
   void BindProgramWide();
   void BindControllerNotices();
-  void ShowFileInTitle(int kind);
   void BindEntryWindow();
   bool CommandTicked(TCommandId id) const;
   void Tile(TTiling tiling);

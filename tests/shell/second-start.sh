@@ -2,7 +2,7 @@
 # Under a virtual display: the program started, then started again with a
 # Portfolio file typed as a name in its own folder. The second start must
 # hand the file to the first and end with status 0, leaving one program
-# whose title names the file.
+# whose title shows the file's window, maximised.
 #   second-start.sh <program> <portfolio file>
 set -euo pipefail
 program=$1
@@ -40,7 +40,7 @@ if [[ $status -ne 0 ]]; then
   echo "the second start ended with status $status" >&2
   exit 1
 fi
-timeout 20 xdotool search --sync --onlyvisible --name '^Tradewarden 6: Smith' >/dev/null
+timeout 20 xdotool search --sync --onlyvisible --name '^Tradewarden 6 - \[.*: Smith\]' >/dev/null
 # The second start has ended; the first runs on.
 kill -0 "$first"
-echo "one program, titled: $(xdotool search --onlyvisible --name '^Tradewarden 6: ' getwindowname)"
+echo "one program, titled: $(xdotool search --onlyvisible --name '^Tradewarden 6 - ' getwindowname)"

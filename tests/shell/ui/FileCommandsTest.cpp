@@ -44,6 +44,16 @@ namespace {
 namespace fs = std::filesystem;
 using Id = TCommandId;
 
+// What the file bar shows of the Portfolio: its name, and "+" while it is
+// modified; "-" when none is loaded. The main window's own title names no
+// file.
+std::string PortfolioShown(const MainWindow& window) {
+  const TFilePanel* panel = window.FileBar()->Panel(fkPortfolio);
+  EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Tradewarden 6")));
+  return panel->NameBox()->text().trimmed().toStdString() +
+         (panel->ModifiedMark()->isHidden() ? "" : " +");
+}
+
 // The script's answers, except that the Open question shows the program's
 // Open File dialog.
 class OpenDialogPort : public ScriptedUiPort {
@@ -129,11 +139,11 @@ class FileCommandsTest : public testing::Test {
 TEST_F(FileCommandsTest, NewSaveAndOpenThroughTheMenusUseTheProgramsOpenFileDialog) {
   MakeFile(fkPortfolio, "Smith");
   EXPECT_TRUE(fs::exists(Normal(fkPortfolio, "Smith.ac7")));
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6: Smith"));
+  EXPECT_EQ(PortfolioShown(window), "Smith");
 
   port.QueueFileName({"Draft", ""});
   Trigger(Id::FileNewPort);
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6: Draft (+)"));
+  EXPECT_EQ(PortfolioShown(window), "Draft +");
   port.QueueAnswer(mrNo);  // Draft is not kept
   AnswerOpenDialog("Smith");
   Trigger(Id::FileOpenPort);
@@ -159,7 +169,7 @@ TEST_F(FileCommandsTest, SaveAsRenameAndDeleteActOnTheFileWhereverItWasOpenedFro
   Trigger(Id::FileRenamePort);
   EXPECT_TRUE(fs::exists(elsewhere / "Jones.ac7"));
   EXPECT_FALSE(fs::exists(elsewhere / "Smith.ac7"));
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6: Jones"));
+  EXPECT_EQ(PortfolioShown(window), "Jones");
 
   port.messages.clear();
   port.QueueAnswer(mrYes);
@@ -172,7 +182,7 @@ TEST_F(FileCommandsTest, SaveAsRenameAndDeleteActOnTheFileWhereverItWasOpenedFro
   EXPECT_FALSE(Current(fkPortfolio).Loaded);
   EXPECT_EQ(Current(fkPortfolio).Name, "-");
   EXPECT_FALSE(window.Action(Id::FileDeletePort)->isEnabled());
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6"));
+  EXPECT_EQ(PortfolioShown(window), "-");
 }
 
 // The entry of the path in File -> Reopen as the menu shows it; nullptr
@@ -220,7 +230,7 @@ TEST_F(FileCommandsTest, ADescriptionChangedFromTheMenuMarksTheFileModifiedAndIs
   Trigger(Id::FileDescPort);
   EXPECT_EQ(port.fileRequests.back().question, FileQuestion::Description);
   EXPECT_EQ(Current(fkPortfolio).Description, "Pension");
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6: Smith (+)"));
+  EXPECT_EQ(PortfolioShown(window), "Smith +");
   Trigger(Id::FileSavePort);
   AnswerOpenDialog("Smith");
   Trigger(Id::FileOpenPort);
@@ -264,12 +274,12 @@ TEST_F(FileCommandsTest, TheOpenPortfolioAndItsModifiedMarkShowInTheFilePanelsAn
   Trigger(Id::FileDescPort);
   for (const TFilePanel* panel : panels)
     EXPECT_EQ(StateOf(panel), (PanelState{" Smith", "Smith: Pension", true}));
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6: Smith (+)"));
+  EXPECT_EQ(PortfolioShown(window), "Smith +");
   EXPECT_TRUE(captionsRenewed());
 
   Trigger(Id::FileSavePort);
   for (const TFilePanel* panel : panels) EXPECT_FALSE(StateOf(panel).Modified);
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6: Smith"));
+  EXPECT_EQ(PortfolioShown(window), "Smith");
   EXPECT_TRUE(captionsRenewed());
   GenSwitch().PortSwitch = nullptr;
 }
@@ -350,7 +360,7 @@ TEST_F(FileCommandsTest, ABankFileNamedLikeAPortfolioIsRefusedAndTheOpenPortfoli
   EXPECT_TRUE(Current(fkPortfolio).Saved);
   ASSERT_EQ(Portfolio().Securities.Count(), 1);
   EXPECT_EQ(Portfolio().Securities.Rec(1).Name, "Acme Holdings");
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6: Smith"));
+  EXPECT_EQ(PortfolioShown(window), "Smith");
 }
 
 }  // namespace

@@ -30,7 +30,10 @@ TEST(MainWindow, OpensTitledWithAnEmptyDocumentArea) {
   EXPECT_TRUE(window.mdiArea()->subWindowList().isEmpty());
 }
 
-TEST(MainWindow, AnOpenedFileShowsItsNameAndModifiedMarkInTheTitle) {
+// The title names the program; a maximised child window adds its own
+// caption, which names its file with the file's marks, so the title never
+// names another file or shows another file's marks.
+TEST(MainWindow, TheTitleNamesOnlyTheMaximisedWindowsFile) {
   test::ProgramStateGuard state;
   test::TempDir dir;
   ScriptedUiPort port;
@@ -40,19 +43,28 @@ TEST(MainWindow, AnOpenedFileShowsItsNameAndModifiedMarkInTheTitle) {
   TDataDocuments documents;
   GenSwitch().Documents = &documents;
   MainWindow window;
+  window.show();
   GenSwitch().Files.SetCurrentFile(fkPortfolio, "Smith", "");
   ASSERT_TRUE(GenSwitch().Saver.SaveFile(fkPortfolio));
   InitGlobals();
 
   GenSwitch().Files.OpenFile(fkPortfolio, (dir / "Smith.ac7").string());
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6: Smith"));
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6"));
   GenSwitch().FileModified(fkPortfolio);
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6: Smith (+)"));
+  QMdiSubWindow* child = window.mdiArea()->addSubWindow(new QWidget);
+  child->setWindowTitle(PathText(WindowCaption(fkPortfolio, "Enter Transactions")));
+  child->showMaximized();
+  EXPECT_EQ(window.windowTitle(),
+            QStringLiteral("Tradewarden 6 - [Enter Transactions: Smith (+)]"));
+  // Another kind's file shown changes nothing here.
+  GenSwitch().ShowCurrentFile(fkCompanies);
+  EXPECT_EQ(window.windowTitle(),
+            QStringLiteral("Tradewarden 6 - [Enter Transactions: Smith (+)]"));
   GenSwitch().Documents = nullptr;
   EXPECT_TRUE(port.messages.empty());
 }
 
-TEST(MainWindow, ANameBeyondAsciiShowsInTheTitleAndSavesAndReopens) {
+TEST(MainWindow, ANameBeyondAsciiShowsInTheCaptionAndSavesAndReopens) {
   test::TempDir dir;
   ScriptedUiPort port;
   InitGlobals();
@@ -62,7 +74,8 @@ TEST(MainWindow, ANameBeyondAsciiShowsInTheTitleAndSavesAndReopens) {
   GenSwitch().Documents = &documents;
   MainWindow window;
   window.show();
-  const QString title = QString::fromUtf8("Tradewarden 6: My Portfolio £ café");
+  const QString title = QString::fromUtf8("Enter Transactions: My Portfolio £ café");
+  const auto caption = [] { return PathText(WindowCaption(fkPortfolio, "Enter Transactions")); };
   // The name as typed, Windows-1252 like every text of the model.
   GenSwitch().Files.SetCurrentFile(fkPortfolio, "My Portfolio \xA3 caf\xE9", "");
   ASSERT_TRUE(GenSwitch().Saver.SaveFile(fkPortfolio));
@@ -71,20 +84,20 @@ TEST(MainWindow, ANameBeyondAsciiShowsInTheTitleAndSavesAndReopens) {
   InitGlobals();
 
   ASSERT_TRUE(GenSwitch().Files.OpenFile(fkPortfolio, path.string()));
-  EXPECT_EQ(window.windowTitle(), title);
+  EXPECT_EQ(caption(), title);
   // A document window paints its own caption: the same name there.
   QMdiSubWindow* child = window.mdiArea()->addSubWindow(new QWidget);
-  child->setWindowTitle(PathText(WindowCaption(fkPortfolio, "Enter Transactions")));
+  child->setWindowTitle(caption());
   child->show();
-  EXPECT_EQ(child->windowTitle(), QString::fromUtf8("Enter Transactions: My Portfolio £ café"));
+  EXPECT_EQ(child->windowTitle(), title);
   EXPECT_FALSE(child->grab().isNull());
 
   GenSwitch().FileModified(fkPortfolio);
   ASSERT_TRUE(GenSwitch().Saver.SaveFile(fkPortfolio));
-  EXPECT_EQ(window.windowTitle(), title);
+  EXPECT_EQ(caption(), title);
   InitGlobals();
   ASSERT_TRUE(GenSwitch().Files.OpenFile(fkPortfolio, path.string()));
-  EXPECT_EQ(window.windowTitle(), title);
+  EXPECT_EQ(caption(), title);
   for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
     EXPECT_EQ(entry.path().stem(), path.stem()) << "saved under its own name, and its backup";
 
@@ -92,9 +105,9 @@ TEST(MainWindow, ANameBeyondAsciiShowsInTheTitleAndSavesAndReopens) {
   const std::filesystem::path polish = dir / "Łódź lf.ac7";
   std::filesystem::copy_file(path, polish);
   ASSERT_TRUE(GenSwitch().Files.OpenFile(fkPortfolio, polish.string()));
-  EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Tradewarden 6: Łódź lf"));
+  EXPECT_EQ(caption(), QString::fromUtf8("Enter Transactions: Łódź lf"));
   GenSwitch().FileModified(fkPortfolio);
-  EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Tradewarden 6: Łódź lf (+)"));
+  EXPECT_EQ(caption(), QString::fromUtf8("Enter Transactions: Łódź lf (+)"));
   GenSwitch().Documents = nullptr;
   EXPECT_TRUE(port.messages.empty());
 }
