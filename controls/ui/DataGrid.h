@@ -106,7 +106,6 @@ class TDataGrid : public QWidget {
   // --- Events ----------------------------------------------------------
   std::function<void()> OnNewlySelectedCell;
   std::function<void(int col, int row)> OnEditOver;
-  std::function<void(int col, int row)> OnPaintCell;
   std::function<void()> OnLoadCells;
   // May veto a selection the grid would allow.
   std::function<bool(int col, int row)> OnSelectCell;

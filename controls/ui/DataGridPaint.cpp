@@ -216,7 +216,6 @@ void TDataGrid::DrawThemedHeader(QPainter& painter, int col, int row, const QRec
   if (pressed) option.state |= QStyle::State_Sunken;
   if (sortMode_ && hotCell_ == cell) option.state |= QStyle::State_MouseOver;
   style()->drawControl(QStyle::CE_HeaderSection, &option, &painter, this);
-  if (OnPaintCell) OnPaintCell(col, row);
   if (!sortMode_ || IsColumnSortable(col)) {
     painter.setPen(palette().color(QPalette::ButtonText));
     const QPoint origin(rect.left() + 4 + (pressed ? 1 : 0), TextTop(rect) + (pressed ? 1 : 0));
