@@ -295,7 +295,7 @@ bool TCurrentFiles::UseMatchingFiles() {
   return MiscOper.MatchingFiles && MasterFiles.CurrentSource == 0;
 }
 
-bool TCurrentFiles::OpenMatchingFile(int kind, bool savePortfolio) {
+bool TCurrentFiles::OpenMatchingFile(int kind) {
   if (!UseMatchingFiles() || (kind != fkPortfolio && kind != fkCompanies)) return false;
   // What was read of a file of another kind or a damaged one has no name
   // of its own; a file made for "corrupt" would be saved at once.
@@ -309,17 +309,16 @@ bool TCurrentFiles::OpenMatchingFile(int kind, bool savePortfolio) {
   const std::string path = NewFilePath(other, Current(kind).Name);
   if (FileExists(path)) return LoadFileQuiet(other, path);
   // A Companies file without a Portfolio file creates nothing.
-  return kind == fkPortfolio && CreateMatchingCompaniesFile(savePortfolio);
+  return kind == fkPortfolio && CreateMatchingCompaniesFile();
 }
 
-bool TCurrentFiles::CreateMatchingCompaniesFile(bool savePortfolio) {
+bool TCurrentFiles::CreateMatchingCompaniesFile() {
   const TCurrentFile portfolio = Current(fkPortfolio);
   if (!StartNewFileNamed(fkCompanies, portfolio.Name, portfolio.Description)) return false;
   if (gen_.Documents && Current(fkPortfolio).Loaded && Current(fkCompanies).Loaded) {
     gen_.Documents->CopySecuritiesToCompanies();
-    // Opening a file never rewrites it (nor turns its backup over) when
-    // nothing in it changed.
-    if (savePortfolio && !Current(fkPortfolio).Saved) gen_.Saver.SaveFile(fkPortfolio);
+    // The Portfolio is the user's to save: an older format saved now would
+    // land, unasked, on the file of its name in the current format.
     gen_.Saver.SaveFile(fkCompanies);
   }
   return true;

@@ -65,12 +65,10 @@ class TCurrentFiles : public TLoadPassHost {
   // For kind 1 or 2, when matching files are used: makes the other kind's
   // file of the same name current, loading it from the other kind's normal
   // folder or, for a Portfolio, creating it with the Portfolio's securities
-  // and saving it (the Portfolio too, only when it is modified and
-  // savePortfolio holds: not in the middle of a change to it, which the
-  // user saves when it is complete). Nothing for a file opened as
-  // "corrupt", which matches no other. True when the other kind's file of
-  // that name is current afterwards.
-  bool OpenMatchingFile(int kind, bool savePortfolio = true);
+  // and saving it (the Portfolio itself is saved only when the user saves
+  // it). Nothing for a file opened as "corrupt", which matches no other.
+  // True when the other kind's file of that name is current afterwards.
+  bool OpenMatchingFile(int kind);
   // Opens the window of the kind chosen in the options, unless suppressed,
   // nothing of the kind is loaded, or (without AlwaysOpenWindow) a window
   // of the kind is already active.
@@ -117,7 +115,7 @@ class TCurrentFiles : public TLoadPassHost {
   TStatus TrashFile(const std::string& path);
   void TellController(int kind);
   void OpenEntryWindow(int kind);
-  bool CreateMatchingCompaniesFile(bool savePortfolio);
+  bool CreateMatchingCompaniesFile();
 
   TGenSwitch& gen_;
   TStatus lastLoadStatus_;

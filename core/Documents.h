@@ -61,6 +61,10 @@ class TDocuments {
   // After a failed Load: the records read whole before the damage become
   // the kind's document.
   virtual void KeepWhatWasRead(int kind) = 0;
+  // Whether the file would load, and why not: it is read into a work copy
+  // that is thrown away, so neither the kind's document nor anything
+  // program-wide changes. Every file loads by default.
+  virtual TStatus CheckLoads(int kind, const std::string& path) { return TStatus::Ok(); }
   // The kind's document as the bytes of its file, the header lines from
   // the kind's current-file record; refused (a status not ok) when the
   // document holds what the file cannot.

@@ -62,6 +62,22 @@ bool IsOldFormat(int kind, const std::string& path) {
   return false;
 }
 
+// The question before a save replaces a file that is not the one being
+// saved; true when the user lets it be replaced.
+bool MayReplace(const std::string& heading, const std::string& path) {
+  return TaskMsgDlg(heading,
+                    ShownDiscName(path) + "\r\r" + "This file already exists. " +
+                        "Do you want to overwrite it?",
+                    false, MsgKind::Warning, mbYesNo) == mrYes;
+}
+
+// Something is at target, and it is not the file at current.
+bool IsOtherFile(const std::string& target, const std::string& current) {
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(target, error))) return false;
+  return current.empty() || !fs::equivalent(target, current, error);
+}
+
 std::string SaveAsFolder(int kind) {
   const std::string& current = Current(kind).Path;
   if (current.empty() || IsOldFormat(kind, current)) return DataPaths[kind];
@@ -113,12 +129,7 @@ bool TFileSaver::SaveFileAs(int kind) {
   const std::string& path = answer.name;
   bool saved = false;
   std::error_code error;
-  if (!fs::exists(path, error) ||
-      TaskMsgDlg(request.title,
-                 ShownDiscName(path) + "\r\r" + "This file already exists. " +
-                     "Do you want to overwrite it?",
-                 false, MsgKind::Warning, mbYesNo) == mrYes)
-    saved = SaveFile(kind, path);
+  if (!fs::exists(path, error) || MayReplace(request.title, path)) saved = SaveFile(kind, path);
   if (kind == fkCompanies) links_.companiesSaveAsDone();
   DeclinedLastSave = false;
   return saved;
@@ -143,6 +154,7 @@ bool TFileSaver::Save(int kind, const std::string& path, bool addToRecent) {
     return ReportCannotSave(kind, target,
                             TStatus::FromErrno(error, "creating a new file in the folder"));
   }
+  if (path.empty() && !MayReplaceOtherFile(kind, target)) return false;
   bool madeWritable = false;
   if (!MakeTargetWritable(kind, target, madeWritable)) {
     if (lastFailure_.ok())
@@ -165,6 +177,13 @@ bool TFileSaver::Save(int kind, const std::string& path, bool addToRecent) {
   MarkCurrentWritten(kind, target);
   links_.saved(kind, target, addToRecent);
   return true;
+}
+
+bool TFileSaver::MayReplaceOtherFile(int kind, const std::string& target) {
+  if (!IsOtherFile(target, Current(kind).Path)) return true;
+  if (!inRun_ && !BatchMode && MayReplace("Save " + KindName(kind) + " File", target)) return true;
+  lastFailure_ = TStatus::Of(StatusCode::Refused, "another file of that name is there already");
+  return false;
 }
 
 bool TFileSaver::MakeTargetWritable(int kind, const std::string& target, bool& changed) {

@@ -44,8 +44,10 @@ class TFileSaver {
   // when the kind counts as saved (also when no file was ever loaded).
   bool AskSaveModified(int kind);
   // Saves the current file where it is, converting an older format into
-  // the kind's own extension beside it. A file opened as "corrupt" goes to
-  // Save As instead, so it can never overwrite what it was read from.
+  // the kind's own extension beside it; a file of that name already there
+  // is replaced only when the user agrees, as Save As asks. A file opened
+  // as "corrupt" goes to Save As instead, so it can never overwrite what it
+  // was read from.
   bool SaveCurrentFile(int kind);
   // Save As dialog, the overwrite question, then the save. True when saved.
   bool SaveFileAs(int kind);
@@ -75,6 +77,11 @@ class TFileSaver {
   // (never asked in BatchMode, where the save just fails). changed tells
   // whether it was, so that a failed save can make it read-only again.
   bool MakeTargetWritable(int kind, const std::string& target, bool& changed);
+  // A save of the current file onto target, which is not the file it was
+  // read from (an older format saved under the kind's own extension): true
+  // when no file is there or the user lets it be replaced; a run over many
+  // files and BatchMode never replace it.
+  bool MayReplaceOtherFile(int kind, const std::string& target);
   bool Save(int kind, const std::string& path, bool addToRecent);
   // Both keep the failure, tell the user unless a run is saving, and give
   // false.

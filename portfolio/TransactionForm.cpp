@@ -149,9 +149,7 @@ TTransactionLabels TransactionLabelsOf(char letter, bool showNumber) {
 
 TTransactionForm::TTransactionForm(TPortfolio& portfolio) : portfolio_(portfolio) {
   UseMatchingFiles = [] { return TCurrentFiles::UseMatchingFiles(); };
-  // The Portfolio takes the transaction only after OK: it is not saved
-  // half-changed.
-  OpenMatchingFile = [] { return GenSwitch().Files.OpenMatchingFile(fkPortfolio, false); };
+  OpenMatchingFile = [] { return GenSwitch().Files.OpenMatchingFile(fkPortfolio); };
 }
 
 void TTransactionForm::Prepare(int mode, const TTransactionRec& record) {

@@ -306,15 +306,37 @@ TEST(CurrentFiles, APortfolioWithoutItsCompaniesFileGetsOneHoldingItsSecurities)
   EXPECT_TRUE(env.port.messages.empty());
 }
 
-TEST(CurrentFiles, AModifiedPortfolioIsSavedBeforeItsNewCompaniesFile) {
+// An older Smith.ac6 beside a different Smith.ac7: the converted file
+// counts as modified, and only the user's save may write it anywhere.
+TEST(CurrentFiles, OpeningAnOlderPortfolioMakesItsCompaniesFileAndWritesNoPortfolio) {
+  GenSwitchEnv env;
+  const fs::path ac6 = env.Normal(fkPortfolio, "Smith.ac6");
+  const fs::path ac7 = env.Normal(fkPortfolio, "Smith.ac7");
+  GenSwitchEnv::PutFile(fkPortfolio, ac6, "old holdings");
+  GenSwitchEnv::PutFile(fkPortfolio, ac7, "the user's own");
+  env.docs.convertedOnLoad = {fkPortfolio};
+  env.docs.names = {"Acme"};
+  EXPECT_TRUE(env.gen.Files.OpenFile(fkPortfolio, ac6.string()));
+  EXPECT_EQ(Current(fkCompanies).Name, "Smith");
+  EXPECT_TRUE(fs::exists(env.Normal(fkCompanies, "Smith.pr7")));
+  EXPECT_EQ(env.docs.bytesAsked, (std::vector<int>{fkCompanies}));
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, ac7), "the user's own");
+  EXPECT_FALSE(fs::exists(env.Normal(fkPortfolio, "Smith.acx")));
+  EXPECT_EQ(Current(fkPortfolio).Path, ac6.string());
+  EXPECT_FALSE(Current(fkPortfolio).Saved);
+  EXPECT_TRUE(env.port.messages.empty());
+}
+
+TEST(CurrentFiles, AModifiedPortfolioStaysUnsavedBesideItsNewCompaniesFile) {
   GenSwitchEnv env;
   const fs::path portfolio = env.Normal(fkPortfolio, "Smith.ac7");
   GenSwitchEnv::PutFile(fkPortfolio, portfolio, "holdings");
   ASSERT_TRUE(env.gen.Files.LoadFileQuiet(fkPortfolio, portfolio.string()));
-  env.gen.FileModified(fkPortfolio);
+  env.Modify(fkPortfolio, "changed");
   EXPECT_TRUE(env.gen.Files.OpenMatchingFile(fkPortfolio));
-  EXPECT_EQ(env.docs.bytesAsked, (std::vector<int>{fkPortfolio, fkCompanies}));
-  EXPECT_TRUE(Current(fkPortfolio).Saved);
+  EXPECT_EQ(env.docs.bytesAsked, (std::vector<int>{fkCompanies}));
+  EXPECT_FALSE(Current(fkPortfolio).Saved);
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, portfolio), "holdings");
   EXPECT_TRUE(fs::exists(env.Normal(fkCompanies, "Smith.pr7")));
 }
 

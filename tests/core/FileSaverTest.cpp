@@ -371,6 +371,53 @@ TEST(FileSaver, AnOlderFormatIsSavedBesideItUnderTheKindsOwnExtension) {
   EXPECT_EQ(Current(fkPortfolio).Path, (ac6.parent_path() / "Smith.ac7").string());
 }
 
+// Smith.ac6 converted, beside a different Smith.ac7: the save that would
+// put it there asks as Save As does, whichever way it is reached.
+TEST(FileSaver, AConvertedFileReplacesAnotherOfItsNameOnlyWhenTheUserAgrees) {
+  GenSwitchEnv env;
+  const fs::path ac6 = env.Normal(fkPortfolio, "Smith.ac6");
+  const fs::path ac7 = env.Normal(fkPortfolio, "Smith.ac7");
+  const fs::path acx = env.Normal(fkPortfolio, "Smith.acx");
+  GenSwitchEnv::PutFile(fkPortfolio, ac6, "six");
+  GenSwitchEnv::PutFile(fkPortfolio, ac7, "seven");
+  env.docs.convertedOnLoad = {fkPortfolio};
+  ASSERT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, ac6.string(), true));
+
+  env.port.QueueAnswer(mrNo);
+  EXPECT_FALSE(env.gen.Saver.SaveCurrentFile(fkPortfolio));
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.messages[0].heading, "Save Portfolio File");
+  EXPECT_EQ(env.port.messages[0].text,
+            ac7.string() + "\r\rThis file already exists. Do you want to overwrite it?");
+  // The close's question: Yes, then No to the overwrite, keeps the
+  // program open with the file unsaved.
+  env.port.QueueAnswer(mrYes);
+  env.port.QueueAnswer(mrNo);
+  EXPECT_FALSE(env.gen.Saver.AskSaveModified(fkPortfolio));
+  {
+    TFlagScope batch(BatchMode, true);
+    EXPECT_FALSE(env.gen.Saver.SaveFile(fkPortfolio));
+  }
+  EXPECT_FALSE(env.gen.Saver.SaveFileInRun(fkPortfolio));
+  EXPECT_EQ(env.gen.Saver.LastFailure().code(), StatusCode::Refused);
+  EXPECT_EQ(env.port.messages.size(), 3u);
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, ac7), "seven");
+  EXPECT_FALSE(fs::exists(acx));
+  EXPECT_FALSE(Current(fkPortfolio).Saved);
+  EXPECT_EQ(Current(fkPortfolio).Path, ac6.string());
+
+  env.port.QueueAnswer(mrYes);
+  EXPECT_TRUE(env.gen.Saver.SaveCurrentFile(fkPortfolio));
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, ac7), "six");
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, acx), "seven");
+  EXPECT_EQ(Current(fkPortfolio).Path, ac7.string());
+  // Its own file from now on: saved again without a question.
+  env.Modify(fkPortfolio, "six, changed");
+  EXPECT_TRUE(env.gen.Saver.SaveCurrentFile(fkPortfolio));
+  EXPECT_EQ(env.port.messages.size(), 4u);
+  EXPECT_EQ(env.port.unanswered, 0);
+}
+
 TEST(FileSaver, CompaniesFilesNamedLikeTheIndexFilesAreSavedToo) {
   GenSwitchEnv env;
   for (const char* name : {"rpi", "cpi"}) {

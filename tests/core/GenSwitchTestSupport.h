@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,22 +44,26 @@ class FakeDocuments : public TDocuments {
   std::vector<std::string> names;  // security names of the Portfolio
   std::vector<std::string> companiesNames;
   std::vector<std::string> linkedBankFiles;
+  // Kinds whose loads count as an older version converted: modified.
+  std::set<int> convertedOnLoad;
 
   // A file that does not load leaves the document as it was.
   TLoadedFile Load(int kind, const std::string& path) override {
     std::string bytes;
     TLoadedFile loaded;
-    loaded.Status = ReadWholeFile(path, bytes);
+    loaded.Status = Read(kind, path, bytes);
+    if (loaded.Status.code() == StatusCode::WrongKind) whatWasRead[kind] = bytes;
     if (!loaded.Status.ok()) return loaded;
-    if (bytes.rfind(Tag(kind), 0) != 0) {
-      whatWasRead[kind] = bytes;
-      loaded.Status = TStatus::Of(StatusCode::WrongKind, "this is not that kind of file");
-      return loaded;
-    }
     contents[kind] = bytes.substr(Tag(kind).size());
+    loaded.Modified = convertedOnLoad.contains(kind);
     return loaded;
   }
+  TStatus CheckLoads(int kind, const std::string& path) override {
+    std::string bytes;
+    return Read(kind, path, bytes);
+  }
   void KeepWhatWasRead(int kind) override { contents[kind] = whatWasRead[kind]; }
+
   TFileBytes Bytes(int kind) override {
     bytesAsked.push_back(kind);
     return {refuse[kind], FileBytes(kind, contents[kind])};
@@ -72,6 +77,14 @@ class FakeDocuments : public TDocuments {
   int LinkedBankFileCount() override { return static_cast<int>(linkedBankFiles.size()); }
   void LinkBankFile(const std::string& name, const std::string&) override {
     linkedBankFiles.push_back(name);
+  }
+
+ private:
+  static TStatus Read(int kind, const std::string& path, std::string& bytes) {
+    TStatus status = ReadWholeFile(path, bytes);
+    if (status.ok() && bytes.rfind(Tag(kind), 0) != 0)
+      status = TStatus::Of(StatusCode::WrongKind, "this is not that kind of file");
+    return status;
   }
 };
 
