@@ -124,22 +124,6 @@ TStatus FillNew(int fd, const fs::path& path, std::string_view bytes) {
   return TStatus::Ok();
 }
 
-// The file that target names once every symbolic link is followed: the
-// file a save must replace, leaving the links as they are.
-TStatus ResolveLinks(fs::path target, fs::path& real) {
-  for (int hops = 0; hops <= kMaxLinks; ++hops) {
-    fs::path next;
-    const int error = Files().ReadLink(target, next);
-    if (error == EINVAL || error == ENOENT || error == ENOTDIR) {
-      real = target;
-      return TStatus::Ok();
-    }
-    if (error) return TStatus::FromErrno(error, "finding the file");
-    target = next.is_absolute() ? next : FolderOf(target) / next;
-  }
-  return TStatus::FromErrno(ELOOP, "finding the file");
-}
-
 // Gives a new file the replaced file's owner and permission bits as far
 // as the system allows; a file that cannot keep them is still saved.
 void KeepAttributes(int fd, const FileInfo& replaced, FileMode mode) {
@@ -315,6 +299,20 @@ void RemoveStaleIn(const fs::path& folder, const std::vector<TNewNameOf>& wanted
 }
 
 }  // namespace
+
+TStatus ResolveLinks(fs::path target, fs::path& real) {
+  for (int hops = 0; hops <= kMaxLinks; ++hops) {
+    fs::path next;
+    const int error = Files().ReadLink(target, next);
+    if (error == EINVAL || error == ENOENT || error == ENOTDIR) {
+      real = target;
+      return TStatus::Ok();
+    }
+    if (error) return TStatus::FromErrno(error, "finding the file");
+    target = next.is_absolute() ? next : FolderOf(target) / next;
+  }
+  return TStatus::FromErrno(ELOOP, "finding the file");
+}
 
 std::optional<TKeptTemporary> RemoveStaleTemporaries(const fs::path& target,
                                                      const fs::path& backup) {

@@ -57,6 +57,12 @@ enum class FileMode : unsigned { Normal = 0666, OwnerOnly = 0600 };
 TStatus WriteFileSafely(const std::filesystem::path& target, std::string_view bytes,
                         const std::filesystem::path& backup = {}, FileMode mode = FileMode::Normal);
 
+// The file that target names once every symbolic link is followed (target
+// itself when it is no link or names nothing yet): the file a write must
+// replace, leaving the links as they are. Fails, naming the step "finding
+// the file", on a link that cannot be read or a loop of links.
+TStatus ResolveLinks(std::filesystem::path target, std::filesystem::path& real);
+
 // A temporary file of the writer's that could not be removed, and why.
 struct TKeptTemporary {
   std::filesystem::path path;

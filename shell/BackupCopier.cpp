@@ -62,6 +62,12 @@ TBackupRunReport TBackupCopier::Run(const std::vector<TBackupFile>& files, const
       report.SameFiles.push_back(source.string());
       continue;
     }
+    if (Overwrite && Exists(target) && CheckReplacement) {
+      if (TStatus why = CheckReplacement(source.string(), target); !why.ok()) {
+        report.LeftOut.push_back({source.string(), std::move(why)});
+        continue;
+      }
+    }
     const TStep step = Decide(target);
     if (step == TStep::Stop) CancelRequested = true;
     if (step != TStep::Copy) {

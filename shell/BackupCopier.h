@@ -7,14 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "core/Status.h"
 #include "shell/BackupListing.h"
 
 namespace tw {
+
+// A file that may not replace its target, and why.
+struct TLeftOutFile {
+  std::string Source;
+  TStatus Why;
+};
 
 struct TBackupRunReport {
   int Copied = 0;
   int Skipped = 0;                     // existing targets left alone
   std::vector<std::string> SameFiles;  // files that are their own target
+  std::vector<TLeftOutFile> LeftOut;   // files refused by CheckReplacement
   std::vector<std::string> Targets;    // every target written, in order
   bool Cancelled = false;
 };
@@ -31,6 +39,11 @@ class TBackupCopier {
   // Before a target is replaced that the program has loaded: mrYes,
   // mrNo (skip the file) or mrCancel (stop). Unset: every target is free.
   std::function<int(const std::string& target)> AskReplaceLoaded;
+  // Before an existing target is replaced, before anything is asked about
+  // it: why source must not replace it (a data file that does not load),
+  // ok when it may. A refused file is left out and the run goes on. Unset:
+  // every file may.
+  std::function<TStatus(const std::string& source, const std::string& target)> CheckReplacement;
 
   // Copies each file into folder to under its target name
   // (BackupTargetName). A file whose real path is its own target (through

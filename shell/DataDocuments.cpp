@@ -5,11 +5,15 @@
 
 #include "core/GenSwitch.h"
 #include "core/OptTaxCosts.h"
+#include "core/SafeFile.h"
 #include "core/SetupFile.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
+#include "data/BankFileImage.h"
 #include "data/Companies.h"
+#include "data/CompaniesFileReading.h"
 #include "data/DataFileHeader.h"
+#include "data/DatePrices.h"
 #include "data/FileKindCheck.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
@@ -23,6 +27,14 @@ namespace {
 constexpr const char* kRatesReplacedHint =
     "The Portfolio's tax rates were replaced by those of the options (\"Tax rates same\"); "
     "saving it keeps them";
+
+// Reads the Bank file at path into an image that is thrown away.
+TStatus ReadBankFileAt(const std::string& path) {
+  std::string bytes;
+  if (TStatus read = ReadWholeFile(path, bytes); !read.ok()) return read;
+  TBankFileImage image;
+  return ReadBankFileImage(std::move(bytes), image);
+}
 
 TLoadedFile Loaded(const TStatus& status, const TDataFileHeader& header, bool modified) {
   return {status, CurrentFileOfHeader(header), modified};
@@ -104,6 +116,21 @@ TLoadedFile TDataDocuments::LoadBank(const std::string& path) {
   readBank_.reset();
   BankAccount() = std::move(*read);
   return Loaded(result.Status, result.Header, result.Modified);
+}
+
+TStatus TDataDocuments::CheckLoads(int kind, const std::string& path) {
+  if (TStatus other = CheckFileKindByHeader(kind, path); !other.ok()) return other;
+  switch (kind) {
+    case fkPortfolio:
+      return ReadPortfolioFile(*std::make_unique<TPortfolio>(), path).Status;
+    case fkCompanies: {
+      auto image = std::make_unique<TDatePrices>();
+      return ReadCompaniesFileImage(path, *image);
+    }
+    case fkBank:
+      return ReadBankFileAt(path);
+  }
+  return TStatus::Of(StatusCode::WrongKind, "this is not a data file of the program");
 }
 
 void TDataDocuments::KeepWhatWasRead(int kind) {

@@ -22,6 +22,9 @@ class TDataDocuments : public TDocuments {
 
   TLoadedFile Load(int kind, const std::string& path) override;
   void KeepWhatWasRead(int kind) override;
+  // The readers of the loads below, without the options applied after a
+  // load and without a version 4 file's bank accounts made into Bank files.
+  TStatus CheckLoads(int kind, const std::string& path) override;
   TFileBytes Bytes(int kind) override;
   // The Portfolio's passes after a load (data/PortfolioLoadPasses.h).
   bool RunLoadPasses(int kind, TLoadPassHost& host) override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/FileOps.h"
+#include "core/SafeFile.h"
 
 namespace tw {
 
@@ -120,11 +121,15 @@ TFileCopyResult CopyFileKeepingDate(const fs::path& source, const fs::path& targ
   OpenFile in(ops);
   FileInfo info;
   if (const int error = OpenSource(ops, source, in, info)) return ends.ReadFailure(error);
-  const fs::path staging = StagingName(target);
+  // A link stays a link: the copy replaces the file it leads to.
+  fs::path real;
+  if (TStatus found = ResolveLinks(target, real); !found.ok())
+    return {std::move(found), TFileCopyResult::TSide::Target};
+  const fs::path staging = StagingName(real);
   bool created = false;
   TFileCopyResult result = CopyToStaging(ops, ends, in.fd, info, staging, created);
   if (result.Done())
-    if (const int error = ops.Rename(staging, target)) result = ends.WriteFailure(error);
+    if (const int error = ops.Rename(staging, real)) result = ends.WriteFailure(error);
   if (!result.Done() && created) ops.Remove(staging);
   return result;
 }

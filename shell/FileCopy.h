@@ -20,8 +20,10 @@ struct TFileCopyResult {
 
 // The source is only read. The bytes go to a uniquely named staging file
 // in the target's folder, which is flushed to the disc, given the source's
-// modification time and then renamed over the target. On any failure only
-// the staging file is removed: an existing target stays as it was.
+// modification time and then renamed over the target. A target that is a
+// symbolic link is copied through: the file it leads to is replaced, in
+// that file's folder, and the link stays. On any failure only the staging
+// file is removed: an existing target stays as it was.
 TFileCopyResult CopyFileKeepingDate(const std::filesystem::path& source,
                                     const std::filesystem::path& target);
 

@@ -8,6 +8,7 @@
 #include "core/GenSwitch.h"
 #include "core/MessageBox.h"
 #include "core/SetupFile.h"
+#include "core/TextCompare.h"
 
 namespace tw {
 
@@ -25,7 +26,39 @@ int LoadedKindOf(const std::string& target) {
   return 0;
 }
 
+// The data-file kind whose own extension target carries; 0 for none.
+int DataKindOf(const std::string& target) {
+  const std::string extension = std::filesystem::path(target).extension().string();
+  for (int kind = fkPortfolio; kind <= fkBank; ++kind)
+    if (SameText(extension, DottedExtension(kind))) return kind;
+  return 0;
+}
+
+// A file the system would not let us read is the copy's to report, with
+// its offer to try again; a file that reads as no file of its kind is
+// what may not replace one.
+bool ReadsDamaged(const TStatus& status) {
+  switch (status.code()) {
+    case StatusCode::EndsEarly:
+    case StatusCode::BadCount:
+    case StatusCode::WrongKind:
+    case StatusCode::Damaged:
+    case StatusCode::Refused:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
+
+TStatus TRestoredFiles::CheckReplacement(const std::string& source,
+                                         const std::string& target) const {
+  const int kind = DataKindOf(target);
+  if (kind == 0 || !gen_.Documents) return TStatus::Ok();
+  TStatus loads = gen_.Documents->CheckLoads(kind, source);
+  return ReadsDamaged(loads) ? loads : TStatus::Ok();
+}
 
 int TRestoredFiles::AskReplace(const std::string& target) const {
   const int kind = LoadedKindOf(target);
@@ -44,7 +77,8 @@ void TRestoredFiles::TakeRestored(const std::vector<std::string>& targets) const
     // A copy: the load forgets the current file before it reads.
     if (const int kind = LoadedKindOf(target)) {
       const std::string path = Current(kind).Path;
-      gen_.Files.LoadFileOfKind(kind, path, true);
+      if (!gen_.Files.LoadFileOfKind(kind, path, true) && Current(kind).Loaded)
+        gen_.FileModified(kind);
     }
   }
 }

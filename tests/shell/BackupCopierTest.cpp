@@ -164,6 +164,54 @@ TEST(FileCopyTest, AFailureAtAnyStepLeavesTheOldTargetWhole) {
   }
 }
 
+// A restore writes through a link as a save does: the file the link
+// leads to takes the copy, wherever it lies, and the link stays a link.
+TEST(FileCopyTest, ATargetThatIsALinkIsCopiedThroughIt) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> links;  // link, what it names
+    const char* real;  // the file that takes the copy, under root
+  };
+  const Case cases[] = {
+      {"beside", {{"to/a.ac7", "a-real.ac7"}}, "to/a-real.ac7"},
+      {"elsewhere", {{"to/a.ac7", "../kept/a.ac7"}}, "kept/a.ac7"},
+      {"a chain", {{"to/a.ac7", "b.ac7"}, {"to/b.ac7", "../kept/c.ac7"}}, "kept/c.ac7"},
+      {"to nothing yet", {{"to/a.ac7", "../kept/new.ac7"}}, "kept/new.ac7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir root;
+    fs::create_directories(root / "to");
+    fs::create_directories(root / "kept");
+    WriteDated(root / "backup.ac7", "restored");
+    for (const auto& [link, names] : c.links) fs::create_symlink(names, root / link);
+    if (std::string(c.name) != "to nothing yet") WriteBytes(root / c.real, "old");
+    ASSERT_TRUE(CopyFileKeepingDate(root / "backup.ac7", root / "to/a.ac7").Done());
+    for (const auto& [link, names] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(root / link)) << link;
+      EXPECT_EQ(fs::read_symlink(root / link), names) << link;
+    }
+    EXPECT_EQ(ReadBytes(root / c.real), "restored");
+    EXPECT_EQ(fs::last_write_time(root / c.real), kOldDate);
+    EXPECT_FALSE(HasStagingFile(root / "to"));
+    EXPECT_FALSE(HasStagingFile(root / "kept"));
+  }
+}
+
+TEST(FileCopyTest, ALoopOfLinksIsTheTargetsFailureAndChangesNothing) {
+  TempDir dir;
+  WriteBytes(dir / "backup.ac7", "restored");
+  fs::create_symlink("b.ac7", dir / "a.ac7");
+  fs::create_symlink("a.ac7", dir / "b.ac7");
+  const TFileCopyResult result = CopyFileKeepingDate(dir / "backup.ac7", dir / "a.ac7");
+  EXPECT_FALSE(result.Done());
+  EXPECT_EQ(result.FailedSide, TFileCopyResult::TSide::Target);
+  EXPECT_EQ(result.Status.SystemError(), ELOOP);
+  EXPECT_TRUE(fs::is_symlink(dir / "a.ac7"));
+  EXPECT_TRUE(fs::is_symlink(dir / "b.ac7"));
+  EXPECT_FALSE(HasStagingFile(dir.path()));
+}
+
 TEST(BackupCopierTest, FailuresNameTheirCauseAndOkTriesTheSameFileAgain) {
   struct Case {
     const char* failing;

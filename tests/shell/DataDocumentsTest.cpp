@@ -293,6 +293,37 @@ TEST(DataDocuments, EachFileThatDoesNotOpenSaysWhy) {
   }
 }
 
+// What a restore asks before a file replaces one: whether it would load,
+// read aside so that the open documents and the program stay as they are.
+TEST(DataDocuments, AFileIsCheckedWithoutTouchingTheOpenDocumentsOrTheProgram) {
+  DataEnv env;
+  const fs::path open = env.Normal(fkPortfolio, "Open.ac7");
+  WriteBytes(open, FileOfKind(fkPortfolio));
+  ASSERT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, open.string(), false));
+  TaxRates.TaxRatesSame = false;  // a load would take the file's rates
+  const test::ProgramState before = test::ProgramState::Take();
+  const std::string document = PortfolioFileBytes(Portfolio(), {}).Bytes;
+  for (int kind : {fkPortfolio, fkCompanies, fkBank}) {
+    const std::string whole = FileOfKind(kind);
+    const std::string other = FileOfKind(kind == fkBank ? fkPortfolio : fkBank);
+    const std::pair<std::string, StatusCode> cases[] = {
+        {whole, StatusCode::Ok},
+        {whole.substr(0, whole.size() / 2), StatusCode::EndsEarly},
+        {other, StatusCode::WrongKind},
+    };
+    for (const auto& [bytes, code] : cases) {
+      const fs::path path = env.root / "backup" / ("file" + DottedExtension(kind));
+      fs::create_directories(path.parent_path());
+      WriteBytes(path, bytes);
+      EXPECT_EQ(env.data.CheckLoads(kind, path.string()).code(), code)
+          << FolderKindName(kind) << " " << bytes.size();
+    }
+  }
+  EXPECT_EQ(test::ProgramState::Take().DifferencesFrom(before), std::vector<std::string>{});
+  EXPECT_EQ(PortfolioFileBytes(Portfolio(), {}).Bytes, document);
+  EXPECT_TRUE(env.port.messages.empty());
+}
+
 // A file of another kind, however large, is refused by its first bytes
 // with the message any file of another kind gets; opened all the same, it
 // is an empty document.

@@ -34,6 +34,9 @@ struct RestoreEnv : test::GenSwitchEnv {
     copier.AskReplaceLoaded = [&](const std::string& target) {
       return restored.AskReplace(target);
     };
+    copier.CheckReplacement = [&](const std::string& source, const std::string& target) {
+      return restored.CheckReplacement(source, target);
+    };
     TBackupRunReport report = copier.Run(ListBackupFiles(backup.string(), mask), to);
     restored.TakeRestored(report.Targets);
     return report;
@@ -100,6 +103,51 @@ TEST(RestoredFilesTest, ALoadedFileIsReplacedOnlyWhenTheUserAgreesAndIsReadAgain
   EXPECT_EQ(env.port.messages.back().heading, "File Is Open");
   EXPECT_EQ(env.port.unanswered, 0);
   EXPECT_TRUE(Current(fkBank).Saved);
+}
+
+// The backup's copy of the open Portfolio was cut in half: it lands
+// nowhere, and the good document stays open as it was.
+TEST(RestoredFilesTest, ADataFileThatDoesNotLoadReplacesNoFileAndTheRestGoOn) {
+  RestoreEnv env;
+  const fs::path open = env.Normal(fkPortfolio, "Smith.ac7");
+  const fs::path other = env.Normal(fkPortfolio, "Jones.ac7");
+  test::GenSwitchEnv::PutFile(fkPortfolio, open, "good");
+  test::GenSwitchEnv::PutFile(fkPortfolio, other, "old Jones");
+  const std::string whole = test::FakeDocuments::FileBytes(fkPortfolio, "from backup");
+  WriteBytes(env.backup / "Smith.ac7", whole.substr(0, 3));
+  WriteBytes(env.backup / "Jones.ac7", test::FakeDocuments::FileBytes(fkPortfolio, "new Jones"));
+  WriteBytes(env.backup / "Brown.ac7", "not a Portfolio at all");  // replaces nothing
+  ASSERT_TRUE(env.gen.Files.OpenFile(fkPortfolio, open.string()));
+
+  env.port.QueueAnswer(mrYes);  // "File Already Exists": Jones.ac7
+  const TBackupRunReport report = env.Restore("*.ac7", DataPaths[fkPortfolio]);
+  EXPECT_EQ(report.Copied, 2);
+  ASSERT_EQ(report.LeftOut.size(), 1u);
+  EXPECT_EQ(report.LeftOut[0].Source, (env.backup / "Smith.ac7").string());
+  EXPECT_EQ(report.LeftOut[0].Why.code(), StatusCode::WrongKind);
+  EXPECT_EQ(ReadBytes(open), test::FakeDocuments::FileBytes(fkPortfolio, "good"));
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, other), "new Jones");
+  EXPECT_EQ(env.docs.contents[fkPortfolio], "good");
+  EXPECT_TRUE(Current(fkPortfolio).Saved);
+  EXPECT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.unanswered, 0);
+}
+
+// Replaced on disc by a file that does not load, the open file keeps its
+// document, which the disc no longer holds: the close asks to save it.
+TEST(RestoredFilesTest, AnOpenFileThatDoesNotLoadAfterTheRestoreStaysModified) {
+  RestoreEnv env;
+  const fs::path open = env.Normal(fkBank, "main.ba3");
+  test::GenSwitchEnv::PutFile(fkBank, open, "in use");
+  ASSERT_TRUE(env.gen.Files.OpenFile(fkBank, open.string()));
+  WriteBytes(open, "damaged");
+  env.port.QueueAnswer(mrNo);  // "Cannot Open Bank File": not as "corrupt"
+  TRestoredFiles(env.gen).TakeRestored({open.string()});
+  EXPECT_EQ(env.port.messages.back().heading, "Cannot Open Bank File");
+  EXPECT_EQ(env.docs.contents[fkBank], "in use");
+  EXPECT_EQ(Current(fkBank).Path, open.string());
+  EXPECT_TRUE(Current(fkBank).Loaded);
+  EXPECT_FALSE(Current(fkBank).Saved);
 }
 
 }  // namespace
