@@ -10,17 +10,6 @@ std::string ReportWindowCaption(const TReportWindowSpec& spec) {
   return WindowCaption(spec.Kind, spec.Title);
 }
 
-std::string ReportKindWord(int kind) {
-  switch (kind) {
-    case 1:
-      return "Portfolio";
-    case 2:
-      return "Companies";
-    default:
-      return "Bank";
-  }
-}
-
 std::string ReportIdentifier(int kind) {
   const TCurrentFile& file = Current(kind);
   return file.Name + ": " + file.Description;

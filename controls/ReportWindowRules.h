@@ -32,8 +32,6 @@ struct TReportWindowSpec {
 // The title, ": " and the kind's current file name with its marks, as
 // WindowCaption gives it (screen text, UTF-8).
 std::string ReportWindowCaption(const TReportWindowSpec& spec);
-// "Portfolio", "Companies" or "Bank", as the file items of the popup say.
-std::string ReportKindWord(int kind);
 // The kind's current file name, ": " and its description; the ": " stays
 // when the description is empty.
 std::string ReportIdentifier(int kind);

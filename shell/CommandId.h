@@ -68,6 +68,43 @@ enum class TCommandId {
   EditLower,
   EditBalances,
 
+  // The entry windows' own Edit menus (shell/EntryMenus.h), which each
+  // window builds for itself and lends the menu bar while it is active.
+  // The rows of the main window's Edit menu serve them where a window's
+  // item is the same.
+  WinEditCopy,
+  TransSortSecurity,
+  TransSortReference,
+  TransTotalCosts,
+  NamesSortCode,
+  NamesSortDate,
+  NamesAddCodes,
+  PricesEdit,
+  PricesNextDate,
+  PricesInsertDate,
+  PricesDeleteDate,
+  PricesConfirmDelete,
+  PricesCopy,
+  PricesSortSecurity,
+  PricesSortCode,
+  PricesSortManual,
+  PricesRaise,
+  PricesLower,
+  PricesMoveDown,
+  PricesUpload,
+  PricesUpdatePortfolios,
+  PricesDownload,
+  PricesDeleteDaily,
+
+  // The items that end a Portfolio, Bank or Companies window's popup.
+  WinOpenPort,
+  WinOpenBank,
+  WinOpenComp,
+  WinSavePort,
+  WinSaveBank,
+  WinSaveComp,
+  WinClose,
+
   // Entries.
   EntriesPortUpdate,
   EntriesPortPrices,

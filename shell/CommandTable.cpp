@@ -76,6 +76,10 @@ struct R {
     row.Pending = true;
     return *this;
   }
+  R& Help(int context) {
+    row.HelpContext = context;
+    return *this;
+  }
 };
 
 std::vector<R> FileRows() {
@@ -136,6 +140,48 @@ std::vector<R> EditRows() {
       R(Id::EditRaise, "&Raise entry", E::RaiseEntry).Keys("Alt+F7"),
       R(Id::EditLower, "&Lower entry", E::LowerEntry).Keys("Alt+F8"),
       R(Id::EditBalances, "Account &balances...", E::Balances),
+  };
+}
+
+std::vector<R> WindowEditRows() {
+  return {
+      R(Id::WinEditCopy, "Co&py from another file...", E::CopyFromFile),
+      R(Id::TransSortSecurity, "&Security", E::SortByName).Keys("Alt+F2").Ticked(),
+      R(Id::TransSortReference, "&Reference", E::SortByReference).Ticked(),
+      R(Id::TransTotalCosts, "T&otal dealing costs...", E::TotalCosts),
+      R(Id::NamesSortCode, "&Code", E::SortByCode).Ticked(),
+      R(Id::NamesSortDate, "&Date", E::SortByDate).Ticked(),
+      R(Id::NamesAddCodes, "Add &code names", E::AddCodeNames),
+      R(Id::PricesEdit, "&Edit").Help(2111),
+      R(Id::PricesNextDate, "&Next date", E::NextDate).Keys("Ctrl+N").Help(2111),
+      R(Id::PricesInsertDate, "Ins&ert date", E::InsertDate).Keys("Ctrl+Ins").Help(2112),
+      R(Id::PricesDeleteDate, "&Delete date...", E::Delete).Keys("Ctrl+Del").Help(3213),
+      R(Id::PricesConfirmDelete, "Con&firm before deleting", E::ConfirmDelete).Ticked().Help(2050),
+      R(Id::PricesCopy, "Co&py from another file...", E::CopyFromFile).Help(3214),
+      R(Id::PricesSortSecurity, "&Security", E::SortByName).Keys("Alt+F2").Ticked().Help(2060),
+      R(Id::PricesSortCode, "&Code", E::SortByCode).Keys("Alt+F3").Ticked().Help(2061),
+      R(Id::PricesSortManual, "&Manually", E::SortManually).Ticked().Help(2062),
+      R(Id::PricesRaise, "&Raise entry", E::RaiseEntry).Keys("Alt+F7").Help(2070),
+      R(Id::PricesLower, "&Lower entry", E::LowerEntry).Keys("Alt+F8").Help(2080),
+      R(Id::PricesMoveDown, "Move do&wn", E::MoveDown).Ticked().Help(2113),
+      R(Id::PricesUpload, "&Update these prices...", E::UploadPrices).Keys("F7").Help(2115),
+      R(Id::PricesUpdatePortfolios, "Update P&ortfolio files...", E::UpdatePortfolios)
+          .Keys("F9")
+          .Help(2116),
+      R(Id::PricesDownload, "D&ownload prices...", E::DownloadPrices),
+      R(Id::PricesDeleteDaily, "Delete d&aily prices...", E::DeleteDailyPrices),
+  };
+}
+
+std::vector<R> WindowFileRows() {
+  return {
+      R(Id::WinOpenPort, "Open Portfolio &file", G::OpenFileDialog, fkPortfolio).Keys("Ctrl+O"),
+      R(Id::WinOpenBank, "Open Bank &file", G::OpenFileDialog, fkBank).Keys("Ctrl+O"),
+      R(Id::WinOpenComp, "Open Companies &file", G::OpenFileDialog, fkCompanies).Keys("Ctrl+O"),
+      R(Id::WinSavePort, "&Save Portfolio file", G::SaveCurrentFile, fkPortfolio).Keys("Ctrl+S"),
+      R(Id::WinSaveBank, "&Save Bank file", G::SaveCurrentFile, fkBank).Keys("Ctrl+S"),
+      R(Id::WinSaveComp, "&Save Companies file", G::SaveCurrentFile, fkCompanies).Keys("Ctrl+S"),
+      R(Id::WinClose, "&Close window", G::CloseActiveWindow).Keys("Ctrl+F4"),
   };
 }
 
@@ -490,9 +536,9 @@ std::vector<R> StatusBarRows() {
 std::vector<TCommandRow> BuildRows() {
   std::vector<TCommandRow> rows;
   for (const auto& part :
-       {FileRows(), EditRows(), EntriesRows(), ReportsRows(), ChartsRows(), OptionsRows(),
-        ToolsRows(), WindowRows(), HelpRows(), SingleBarRows(), LeftToolbarRows(),
-        PortfolioPageRows(), OtherPageRows(), PopupRows(), StatusBarRows()})
+       {FileRows(), EditRows(), WindowEditRows(), WindowFileRows(), EntriesRows(), ReportsRows(),
+        ChartsRows(), OptionsRows(), ToolsRows(), WindowRows(), HelpRows(), SingleBarRows(),
+        LeftToolbarRows(), PortfolioPageRows(), OtherPageRows(), PopupRows(), StatusBarRows()})
     for (const R& r : part) rows.push_back(r.row);
   std::stable_sort(rows.begin(), rows.end(),
                    [](const TCommandRow& a, const TCommandRow& b) { return a.Id < b.Id; });

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's command table: one row per command this edition
 // offers, from which every menu, tool bar and popup is built (see
-// shell/MainMenus.h). Features this edition does not carry have no row.
+// shell/MainMenus.h, and shell/EntryMenus.h for the child windows' own).
+// Features this edition does not carry have no row.
 #include <vector>
 
 #include "shell/CommandRow.h"

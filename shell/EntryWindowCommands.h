@@ -1,8 +1,9 @@
 #pragma once
-// The Edit menu's commands, which the active entry window carries out: the
-// main window binds the active entry window here while one is active and
-// unbinds it when another window becomes active, so with no entry window
-// the Edit menu is disabled.
+// The Edit menu's commands. An entry window with an Edit menu of its own
+// (shell/EntryMenus.h) runs them itself; one without carries out the main
+// window's Edit menu through TEntryWindowCommands: the main window binds it
+// here while it is active and unbinds it when another window becomes
+// active, so with no such window the Edit menu is disabled.
 namespace tw {
 
 enum class TEntryCall {
@@ -19,6 +20,18 @@ enum class TEntryCall {
   LowerEntry,
   // Only a window with an account balance carries it.
   Balances,
+  // The rest are carried by the windows whose own Edit menus hold them.
+  SortByReference,
+  SortByCode,
+  TotalCosts,
+  AddCodeNames,
+  NextDate,
+  InsertDate,
+  MoveDown,
+  UploadPrices,
+  UpdatePortfolios,
+  DownloadPrices,
+  DeleteDailyPrices,
 };
 
 class TEntryWindowCommands {

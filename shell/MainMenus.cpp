@@ -1,5 +1,7 @@
 #include "shell/MainMenus.h"
 
+#include <algorithm>
+
 namespace tw {
 
 namespace {
@@ -237,6 +239,39 @@ const std::vector<TMenuEntry>& ChartNavBar() {
   static const Entries bar = Items(
       {Id::ChartPrevFile, Id::ChartPrevName, Id::ChartNextName, Id::ChartNextFile, Id::ChartPause});
   return bar;
+}
+
+std::vector<const std::vector<TMenuEntry>*> MainWindowLists() {
+  std::vector<const std::vector<TMenuEntry>*> lists = {
+      &MainMenuBar(),    &GeneralToolbar(),   &ToolbarLeft(),
+      &MainPopupMenu(),  &ToolbarPopupMenu(), &FileBarPopupMenu(),
+      &ActiveNameMenu(), &NamePopupMenu(),    &ChartNavBar()};
+  for (const TSpeedBarPage& page : ButtonBarPages()) lists.push_back(&page.Items);
+  return lists;
+}
+
+namespace {
+
+void Collect(const Entries& entries, std::vector<TCommandId>& ids) {
+  for (const TMenuEntry& entry : entries) {
+    if (entry.Kind != TMenuEntry::Command) continue;
+    if (std::find(ids.begin(), ids.end(), entry.Id) == ids.end()) ids.push_back(entry.Id);
+    Collect(entry.Children, ids);
+  }
+}
+
+}  // namespace
+
+std::vector<TCommandId> CommandsOf(const std::vector<TMenuEntry>& entries) {
+  std::vector<TCommandId> ids;
+  Collect(entries, ids);
+  return ids;
+}
+
+std::vector<TCommandId> MainWindowCommands() {
+  std::vector<TCommandId> ids;
+  for (const auto* list : MainWindowLists()) Collect(*list, ids);
+  return ids;
 }
 
 }  // namespace tw

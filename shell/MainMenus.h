@@ -47,4 +47,13 @@ const std::vector<TMenuEntry>& NamePopupMenu();
 // The status bar's chart navigation buttons.
 const std::vector<TMenuEntry>& ChartNavBar();
 
+// Every list above, the speed bar's pages included.
+std::vector<const std::vector<TMenuEntry>*> MainWindowLists();
+// Every row the entries hold, submenus' items included, each once, in the
+// order they show.
+std::vector<TCommandId> CommandsOf(const std::vector<TMenuEntry>& entries);
+// The rows of every main-window list: those the main window makes actions
+// for. The rows only a child window shows are the child's to make.
+std::vector<TCommandId> MainWindowCommands();
+
 }  // namespace tw

@@ -13,6 +13,7 @@
 #include "core/WindowTags.h"
 #include "data/Companies.h"
 #include "shell/CommandDispatcher.h"
+#include "shell/ui/FilePopupItems.h"
 #include "shell/ui/GeneralPopupMenu.h"
 
 namespace tw {
@@ -78,6 +79,7 @@ TCompReportWindow* MakeCompReport(int tag, TCompanies& companies, TCompSwitch& c
   auto* popup = new TCompPopupMenu(window, dispatcher);
   popup->SetEntryShortCut(prices ? kPricesEntry : kNamesEntry, QStringLiteral("Ctrl+E"));
   window->SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
+  AddFilePopupItems(window->Popup(), window, dispatcher, fkCompanies);
   return window;
 }
 

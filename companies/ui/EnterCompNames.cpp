@@ -9,7 +9,7 @@ TEnterCompNames::TEnterCompNames(TCompanies& companies, QWidget* parent)
     : TMenuEntryWindow(std::make_unique<TCompNamesModel>(companies), wtEnterCompanyNames, 0,
                        "Enter Company Names",
                        {btAdd, btEdit, btDelete, btCopy, btSort, btUp, btDown, btReport, btChart},
-                       parent) {
+                       parent, TEditMenu::CompNames) {
   SetLabel("Company Names:");
   AddPopupSeparator();
   AddPopupItem("Add &code names", "", [this] { AddCodeNames(); });
@@ -22,6 +22,13 @@ void TEnterCompNames::ReloadFromFile() {
 
 void TEnterCompNames::SelectName(const std::string& name, const std::string& code) {
   Grid().GoToRecord(Names().PositionOf(name, code));
+}
+
+void TEnterCompNames::Run(TEntryCall call) {
+  if (call == TEntryCall::AddCodeNames)
+    AddCodeNames();
+  else
+    TMenuEntryWindow::Run(call);
 }
 
 void TEnterCompNames::AddCodeNames() {

@@ -26,6 +26,8 @@ class TEnterCompNames : public TMenuEntryWindow, public TCompEntryWindow {
 
   TCompNamesModel& Names() const { return static_cast<TCompNamesModel&>(Model()); }
   void AddCodeNames();
+  // Also the Edit menu's "Add &code names".
+  void Run(TEntryCall call) override;
 };
 
 }  // namespace tw

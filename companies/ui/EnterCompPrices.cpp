@@ -28,6 +28,9 @@
 #include "core/ui/ScrollBarSetup.h"
 #include "core/ui/SortCursor.h"
 #include "data/Companies.h"
+#include "shell/EntryMenus.h"
+#include "shell/ui/CommandActions.h"
+#include "shell/ui/FilePopupItems.h"
 
 namespace tw {
 
@@ -102,6 +105,7 @@ TEnterCompPrices::TEnterCompPrices(TCompanies& companies, QWidget* parent)
 
   BuildToolBar();
   BuildPopup();
+  BuildEditMenu();
   UpdateCaption();
 }
 
@@ -179,10 +183,10 @@ QAction* TEnterCompPrices::Command(const QString& text, const QString& shortcut,
     if (run) run();
     Changed();
   });
+  // The keys belong to the window's Edit menu; the popup only shows them.
   if (!shortcut.isEmpty()) {
     item->setShortcut(QKeySequence(shortcut));
-    item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(item);
+    item->setShortcutContext(Qt::WidgetShortcut);
   }
   items_[text] = item;
   return item;
@@ -226,19 +230,44 @@ void TEnterCompPrices::BuildPopup() {
     model_->MoveDown = !model_->MoveDown;
   })->setCheckable(true);
   kindMenusBefore_ = popup_->addSeparator();
-  Command(QStringLiteral("&Lock file"), QStringLiteral("Ctrl+L"), [] {
+  QAction* lock = Command(QStringLiteral("&Lock file"), QStringLiteral("Ctrl+L"), [] {
     GenSwitch().Files.SetFileLocked(fkCompanies, !Current(fkCompanies).Locked);
-  })->setCheckable(true);
-  Command(QStringLiteral("Open Companies &file"), QStringLiteral("Ctrl+O"),
-          [] { GenSwitch().Files.OpenFileDialog(fkCompanies); });
-  Command(QStringLiteral("&Save Companies file"), QStringLiteral("Ctrl+S"),
-          [] { GenSwitch().Saver.SaveCurrentFile(fkCompanies); });
-  Command(QStringLiteral("&Close window"), QStringLiteral("Ctrl+F4"), [this] {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-      sub->close();
-    else
-      close();
   });
+  lock->setCheckable(true);
+  // Only the popup has it, so the window carries its key.
+  lock->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(lock);
+  // The file items follow.
+  popup_->addSeparator();
+}
+
+void TEnterCompPrices::BuildEditMenu() {
+  const std::vector<TMenuEntry>& entries = EditMenuOf(TEditMenu::CompPrices);
+  editActions_ = new TCommandActions(
+      this, CommandsOf(entries),
+      [this](TCommandId id, const TRect&) {
+        if (const std::optional<TEntryCall> call = EntryCallOf(id)) Run(*call);
+      },
+      [this](TCommandId id) { return EditRowEnabled(id, EditFacts()); },
+      [this](TCommandId id) { return EditRowTicked(id, EditFacts()); },
+      Qt::WidgetWithChildrenShortcut);
+  editMenu_ = editActions_->Menu(entries.front());
+}
+
+void TEnterCompPrices::AddFileItems(TCommandDispatcher& dispatcher) {
+  fileItems_ = AddFilePopupItems(popup_, this, dispatcher, fkCompanies, [this](TCommandId id) {
+    return id != TCommandId::WinSaveComp || model_->States().NotIndex;
+  });
+}
+
+QList<QAction*> TEnterCompPrices::MergedMenuItems() const { return {editMenu_->menuAction()}; }
+
+TEntryEditFacts TEnterCompPrices::EditFacts() const {
+  TCompPricesCalls calls;
+  calls.Copy = bool(OnCopy);
+  calls.Upload = bool(OnUpload);
+  calls.Download = bool(OnDownload);
+  return CompPricesEditFacts(*model_, calls);
 }
 
 void TEnterCompPrices::SetKindMenus(QMenu* entries, QMenu* reports) {
@@ -270,7 +299,6 @@ void TEnterCompPrices::UpdateCommands() {
   enable(QStringLiteral("Down"), QStringLiteral("&Lower entry"), states.Down);
   enable(QStringLiteral("Report"), {}, bool(OnReport));
   enable(QStringLiteral("Chart"), {}, OnChart && model_->Row() >= 1);
-  enable({}, QStringLiteral("&Save Companies file"), states.NotIndex);
   for (const QString& item :
        {QStringLiteral("Sort by &security"), QStringLiteral("Sort by &code"),
         QStringLiteral("Sort &manually"), QStringLiteral("Con&firm before deleting")})
@@ -291,7 +319,12 @@ void TEnterCompPrices::UpdateCommands() {
         FromCp1252(model_->Table().ShiftedDateOfSlot(model_->DateCount(), MiscOper.DateStep)) +
         QStringLiteral(")");
   Button(QStringLiteral("Next"))->setToolTip(nextHint);
-  if (active_ && GenSwitch().MainForm) GenSwitch().UpdateMenus();
+  if (editActions_) {
+    editActions_->Action(TCommandId::PricesDeleteDate)
+        ->setText(DeleteCaption(model_->ConfirmDelete));
+    editActions_->Refresh();
+  }
+  if (fileItems_) fileItems_->Refresh();
 }
 
 void TEnterCompPrices::LayOut() {
@@ -388,39 +421,26 @@ void TEnterCompPrices::SelectName(const std::string& name, const std::string& co
   Changed();
 }
 
-bool TEnterCompPrices::Offers(TEntryCall call) const {
-  const TCompPricesStates states = model_->States();
-  switch (call) {
-    case TEntryCall::Delete:
-      return states.InsertDelete;
-    case TEntryCall::ConfirmDelete:
-    case TEntryCall::SortByName:
-    case TEntryCall::SortManually:
-      return true;
-    case TEntryCall::RaiseEntry:
-      return states.Up;
-    case TEntryCall::LowerEntry:
-      return states.Down;
-    default:
-      return false;
-  }
-}
+bool TEnterCompPrices::Offers(TEntryCall call) const { return EntryEditEnabled(call, EditFacts()); }
 
 void TEnterCompPrices::Run(TEntryCall call) {
   if (!Offers(call)) return;
   grid_->EndEditing();
   switch (call) {
+    case TEntryCall::NextDate:
+      model_->NextDate();
+      break;
+    case TEntryCall::InsertDate:
+      model_->InsertDate();
+      break;
     case TEntryCall::Delete:
       model_->DeleteDate();
       break;
     case TEntryCall::ConfirmDelete:
       model_->ConfirmDelete = !model_->ConfirmDelete;
       break;
-    case TEntryCall::SortByName:
-      SortBy('A');
-      break;
-    case TEntryCall::SortManually:
-      SortBy('M');
+    case TEntryCall::CopyFromFile:
+      OnCopy();
       break;
     case TEntryCall::RaiseEntry:
       model_->Raise();
@@ -428,7 +448,20 @@ void TEnterCompPrices::Run(TEntryCall call) {
     case TEntryCall::LowerEntry:
       model_->Lower();
       break;
+    case TEntryCall::MoveDown:
+      model_->MoveDown = !model_->MoveDown;
+      break;
+    case TEntryCall::UploadPrices:
+      OnUpload();
+      break;
+    case TEntryCall::UpdatePortfolios:
+      OnDownload();
+      break;
+    case TEntryCall::DeleteDailyPrices:
+      DeleteDailyPrices();
+      break;
     default:
+      if (const char letter = SortLetterOf(call)) SortBy(letter);
       break;
   }
   Changed();

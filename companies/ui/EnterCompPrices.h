@@ -1,17 +1,19 @@
 #pragma once
 // TEnterCompPrices: the "Enter Company Prices" window (tag 201): the grid
 // of the loaded Companies file's closing prices by name and date
-// (CompPricesModel.h), its tool bar, scroll bars and popup menu. It also
-// carries the main window's Edit menu while it is the active child window.
+// (CompPricesModel.h), its tool bar, scroll bars and popup menu, and an
+// "&Edit" menu of its own (shell/EntryMenus.h) that it lends the main
+// window's menu bar while it is the active child window.
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <memory>
 
+#include "companies/CompPricesEditFacts.h"
 #include "companies/CompPricesModel.h"
 #include "companies/CompPricesUpdaterPort.h"
 #include "companies/CompWindows.h"
-#include "shell/EntryWindowCommands.h"
+#include "core/ui/MenuMerger.h"
 
 class QAction;
 class QLabel;
@@ -22,12 +24,14 @@ class QToolButton;
 
 namespace tw {
 
+class TCommandActions;
+class TCommandDispatcher;
 class TCompanies;
 class TCompPricesGrid;
 
 class TEnterCompPrices : public QWidget,
                          public TCompEntryWindow,
-                         public TEntryWindowCommands,
+                         public TMergingForm,
                          public TCompPricesUpdaterPort {
   Q_OBJECT
  public:
@@ -51,6 +55,9 @@ class TEnterCompPrices : public QWidget,
   std::function<std::optional<std::string>(const std::string& preset, const std::string& date)>
       ChooseNextFile;
   void SetKindMenus(QMenu* entries, QMenu* reports);
+  // The Companies file items at the end of the popup; Save waits for a
+  // file that may be changed.
+  void AddFileItems(TCommandDispatcher& dispatcher);
 
   // The Companies controller's calls.
   void HideContents() override;
@@ -59,10 +66,11 @@ class TEnterCompPrices : public QWidget,
   void UpdateCaption() override;
   void SelectName(const std::string& name, const std::string& code) override;
 
-  // The Edit menu.
-  bool Offers(TEntryCall call) const override;
-  void Run(TEntryCall call) override;
-  bool ConfirmsDelete() const override { return model_->ConfirmDelete; }
+  // The Edit menu: whether its command can run now, and running it.
+  bool Offers(TEntryCall call) const;
+  void Run(TEntryCall call);
+  QMenu* EditMenu() const { return editMenu_; }
+  QList<QAction*> MergedMenuItems() const override;
 
   // The batch updater's calls.
   void GoToNewestDates() override;
@@ -87,6 +95,8 @@ class TEnterCompPrices : public QWidget,
  private:
   void BuildToolBar();
   void BuildPopup();
+  void BuildEditMenu();
+  TEntryEditFacts EditFacts() const;
   QAction* Command(const QString& text, const QString& shortcut, std::function<void()> run);
   void LayOut();
   void Changed();
@@ -106,6 +116,9 @@ class TEnterCompPrices : public QWidget,
   QWidget* cover_;
   QMenu* popup_;
   QAction* kindMenusBefore_ = nullptr;
+  TCommandActions* editActions_ = nullptr;
+  QMenu* editMenu_ = nullptr;
+  TCommandActions* fileItems_ = nullptr;
   std::map<QString, QToolButton*> buttons_;
   std::map<QString, QAction*> items_;
   bool active_ = false;

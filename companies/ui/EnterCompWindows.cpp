@@ -13,6 +13,7 @@
 #include "core/GenSwitch.h"
 #include "data/Companies.h"
 #include "portfolio/PortSwitch.h"
+#include "shell/ui/FilePopupItems.h"
 #include "shell/ui/GeneralPopupMenu.h"
 
 namespace tw {
@@ -45,6 +46,7 @@ QWidget* MakePricesWindow(TCompSwitch& compSwitch, TPortSwitch& portSwitch,
     if (window->OnReport) window->OnReport(false);
   });
   window->SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
+  window->AddFileItems(dispatcher);
   if (compSwitch.Offers(TCompCall::OpenCompPricesReport))
     window->OnReport = [&compSwitch, window](bool button) {
       // The report starts from the highlighted name, none on a header row.
@@ -85,6 +87,7 @@ QWidget* MakeNamesWindow(TCompSwitch& compSwitch, TPortSwitch& portSwitch,
     if (window->OnReport) window->OnReport(false);
   });
   window->SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
+  AddFilePopupItems(window->Popup(), window, dispatcher, fkCompanies);
   if (compSwitch.Offers(TCompCall::OpenCompNamesReport))
     window->OnReport = [&compSwitch](bool) { compSwitch.OpenCompNamesReport(); };
   if (compSwitch.CanPlotCharts())

@@ -56,17 +56,6 @@ QFont TitleFontFor(const QWidget* widget) {
   return font;
 }
 
-QString KindWord(int kind) {
-  switch (kind) {
-    case 1:
-      return QStringLiteral("Portfolio");
-    case 2:
-      return QStringLiteral("Companies");
-    default:
-      return QStringLiteral("Bank");
-  }
-}
-
 }  // namespace
 
 TEntryWindow::TEntryWindow(std::unique_ptr<TEntryWindowModel> model, int tag, int helpContext,
@@ -263,18 +252,8 @@ void TEntryWindow::BuildPopup() {
   sortItems_.emplace_back(manual, 'M');
   raiseItem_ = AddPopupItem("&Raise entry", "Alt+F7", [this] { model_.Raise(); });
   lowerItem_ = AddPopupItem("&Lower entry", "Alt+F8", [this] { model_.Lower(); });
-  const int kind = model_.Kind;
+  // The file items of the window's kind follow.
   popup_->addSeparator();
-  popup_->addAction("Open " + KindWord(kind) + " &file", this,
-                    [kind] { GenSwitch().Files.OpenFileDialog(kind); });
-  popup_->addAction("&Save " + KindWord(kind) + " file", this,
-                    [kind] { GenSwitch().Saver.SaveCurrentFile(kind); });
-  popup_->addAction("&Close window", this, [this] {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-      sub->close();
-    else
-      close();
-  });
 }
 
 void TEntryWindow::SetKindMenus(QMenu* entries, QMenu* reports) {
@@ -434,9 +413,7 @@ void TEntryWindow::Activated() {
   GenSwitch().ClearStatusBar();
   model_.ShowStatus();
   grid_->SetSortColumn(model_.SortColumn());
-  // The main window reads the menus' states itself as the active window
-  // changes.
-  TEntryWindow::UpdateCommands();
+  UpdateCommands();
 }
 
 void TEntryWindow::Deactivated() {

@@ -62,19 +62,8 @@ void TReportWindow::BuildPopup() {
   options_->addAction("Report &layout", this, [this] {
     if (OnPresentationOptions) OnPresentationOptions(1);
   });
+  // The kind's menus go before it, its file items after it.
   kindMenusBefore_ = popup_->addSeparator();
-  const QString kind = QString::fromStdString(ReportKindWord(spec_.Kind));
-  const int kindNo = spec_.Kind;
-  popup_->addAction("Open " + kind + " &file", this,
-                    [kindNo] { GenSwitch().Files.OpenFileDialog(kindNo); });
-  popup_->addAction("&Save " + kind + " file", this,
-                    [kindNo] { GenSwitch().Saver.SaveCurrentFile(kindNo); });
-  popup_->addAction("&Close window", this, [this] {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-      sub->close();
-    else
-      close();
-  });
 }
 
 void TReportWindow::SetKindMenus(QMenu* entries, QMenu* reports) {

@@ -1,9 +1,13 @@
 #pragma once
 // A child window's own menus and items shown on the main window's menu bar
 // while it is the current child window, and taken away again when another
-// window (or none) becomes current.
+// window (or none) becomes current. A child's menu captioned like one of
+// the bar's own (its "&Edit") stands in that menu's place, which is hidden
+// meanwhile; the others stand before the Window menu.
 #include <QList>
+#include <QObject>
 #include <QPointer>
+#include <memory>
 
 class QAction;
 class QMenuBar;
@@ -25,6 +29,7 @@ class TMenuMerger {
   // The items go in front of before, an action of the bar (the Window
   // menu's), or at the bar's end when it is nullptr.
   TMenuMerger(QMenuBar* bar, QAction* before);
+  ~TMenuMerger();
 
   // Shows the items of the child window's form (the sub-window's widget);
   // nullptr, or a form lending none, leaves the bar with its own items.
@@ -33,10 +38,24 @@ class TMenuMerger {
   QList<QAction*> Merged() const;
 
  private:
+  void Unmerge();
+  // The bar's own visible item with the caption, if any.
+  QAction* OwnItem(const QString& caption) const;
+  // Shows again the own items whose stand-ins are gone.
+  void RestoreOwnItems();
+
   QMenuBar* bar_;
   QAction* before_;
   // Items of a window that is freed leave the bar by themselves.
   QList<QPointer<QAction>> merged_;
+  // The bar's own items hidden for a stand-in, with it.
+  struct TReplaced {
+    QPointer<QAction> own;
+    QPointer<QAction> standIn;
+  };
+  QList<TReplaced> replaced_;
+  // Carries the connections to the items, which end with the merger.
+  std::unique_ptr<QObject> guard_;
 };
 
 }  // namespace tw

@@ -8,6 +8,7 @@
 #include "portfolio/BankSwitch.h"
 #include "portfolio/BankTransactionsReport.h"
 #include "shell/CommandDispatcher.h"
+#include "shell/ui/FilePopupItems.h"
 #include "shell/ui/GeneralPopupMenu.h"
 
 namespace tw {
@@ -52,6 +53,7 @@ TBankReportWindow* MakeBankReport(int tag, TBankAccount& account, TBankSwitch& b
   auto* popup = new TBankPopupMenu(window, dispatcher);
   popup->SetEntryShortCut(tag == wtBankTransactionsReport ? 0 : 1, QStringLiteral("Ctrl+E"));
   window->SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
+  AddFilePopupItems(window->Popup(), window, dispatcher, fkBank);
   return window;
 }
 

@@ -1,5 +1,6 @@
 #include "portfolio/ui/BankWindowFactory.h"
 
+#include "core/FileKinds.h"
 #include "core/GenSwitch.h"
 #include "data/BankAccount.h"
 #include "portfolio/BankReportChoices.h"
@@ -11,6 +12,7 @@
 #include "portfolio/ui/CopyNamesDlg.h"
 #include "portfolio/ui/EnterBankCategories.h"
 #include "portfolio/ui/EnterBankTransactions.h"
+#include "shell/ui/FilePopupItems.h"
 #include "shell/ui/GeneralPopupMenu.h"
 
 namespace tw {
@@ -31,6 +33,7 @@ void AttachBankPopup(TEntryWindow& window, TCommandDispatcher& dispatcher, int r
     if (window.OnReport) window.OnReport(false);
   });
   window.SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
+  AddFilePopupItems(window.Popup(), &window, dispatcher, fkBank);
 }
 
 QWidget* MakeTransactionsWindow(TBankSwitch& bank, TCommandDispatcher& dispatcher, QWidget* owner) {

@@ -7,7 +7,8 @@ namespace tw {
 TEnterBankTransactions::TEnterBankTransactions(TBankAccount& account, QWidget* parent)
     : TMenuEntryWindow(std::make_unique<TBankTransactionsModel>(account), wtEnterBankTransactions,
                        3310, "Enter Bank Transactions",
-                       {btAdd, btEdit, btDelete, btCopy, btSort, btUp, btDown, btReport}, parent) {
+                       {btAdd, btEdit, btDelete, btCopy, btSort, btUp, btDown, btReport}, parent,
+                       TEditMenu::BankTransactions) {
   SetLabel("Bank Transactions:");
   const auto balances = [this] { EditBalances(); };
   AddToolButton(QStringLiteral("Balance"), QStringLiteral("Set opening or current balance"),
@@ -21,8 +22,10 @@ void TEnterBankTransactions::EditBalances() {
   Transactions().Balances();
 }
 
-bool TEnterBankTransactions::Offers(TEntryCall call) const {
-  return call == TEntryCall::Balances || TMenuEntryWindow::Offers(call);
+TEntryEditFacts TEnterBankTransactions::EditFacts() const {
+  TEntryEditFacts facts = TMenuEntryWindow::EditFacts();
+  facts.Own.push_back(TEntryCall::Balances);
+  return facts;
 }
 
 void TEnterBankTransactions::Run(TEntryCall call) {

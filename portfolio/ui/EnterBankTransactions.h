@@ -25,11 +25,13 @@ class TEnterBankTransactions : public TMenuEntryWindow, public TBankEntryWindow 
   }
 
   // The Edit menu's "Account balances..." as well as the base's commands.
-  bool Offers(TEntryCall call) const override;
   void Run(TEntryCall call) override;
 
   // Sets the account balance in the Balances dialog.
   void EditBalances();
+
+ protected:
+  TEntryEditFacts EditFacts() const override;
 };
 
 }  // namespace tw

@@ -313,22 +313,8 @@ void TEnterPortPrices::BuildPopup() {
       [] { GenSwitch().Files.SetFileLocked(fkPortfolio, !Current(fkPortfolio).Locked); },
       [] { return true; });
   lockItem_->setCheckable(true);
+  // The file items follow.
   popup_->addSeparator();
-  item(
-      "Open Portfolio &file", "Ctrl+O", [] { GenSwitch().Files.OpenFileDialog(fkPortfolio); },
-      [] { return true; });
-  item(
-      "&Save Portfolio file", "Ctrl+S", [] { GenSwitch().Saver.SaveCurrentFile(fkPortfolio); },
-      [] { return true; });
-  item(
-      "&Close window", "Ctrl+F4",
-      [this] {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-          sub->close();
-        else
-          close();
-      },
-      [] { return true; });
 }
 
 void TEnterPortPrices::UpdateCommands() {

@@ -14,7 +14,8 @@ TEnterTransactions::TEnterTransactions(TPortfolio& portfolio, TBankAccount& acco
                                        QWidget* parent)
     : TMenuEntryWindow(std::make_unique<TTransactionsModel>(portfolio, account),
                        wtEnterTransactions, 3120, "Enter Transactions",
-                       {btAdd, btEdit, btDelete, btSort, btUp, btDown, btReport, btChart}, parent) {
+                       {btAdd, btEdit, btDelete, btSort, btUp, btDown, btReport, btChart}, parent,
+                       TEditMenu::Transactions) {
   SetLabel("Portfolio Transactions:");
   costs_ = AddToolButton("Costs", QString(), [this] { EditTotalCosts(); });
   AddPopupSeparator();
@@ -34,6 +35,13 @@ void TEnterTransactions::EditTotalCosts() {
     return dialog.exec() == QDialog::Accepted ? std::optional<double>(dialog.Amount) : std::nullopt;
   });
   UpdateCommands();
+}
+
+void TEnterTransactions::Run(TEntryCall call) {
+  if (call == TEntryCall::TotalCosts)
+    EditTotalCosts();
+  else
+    TMenuEntryWindow::Run(call);
 }
 
 void TEnterTransactions::UpdateCommands() {

@@ -29,6 +29,8 @@ class TEnterTransactions : public TMenuEntryWindow, public TPortEntryWindow {
   std::function<void()> OnCostRates;
 
   void UpdateCommands() override;
+  // Also the Edit menu's "T&otal dealing costs...".
+  void Run(TEntryCall call) override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

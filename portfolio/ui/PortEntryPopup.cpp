@@ -1,6 +1,8 @@
 #include "portfolio/ui/PortEntryPopup.h"
 
 #include "controls/ui/EntryWindow.h"
+#include "core/FileKinds.h"
+#include "shell/ui/FilePopupItems.h"
 #include "shell/ui/GeneralPopupMenu.h"
 
 namespace tw {
@@ -13,6 +15,7 @@ void AttachPortPopup(TEntryWindow& window, TCommandDispatcher& dispatcher, int r
     if (window.OnReport) window.OnReport(false);
   });
   window.SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
+  AddFilePopupItems(window.Popup(), &window, dispatcher, fkPortfolio);
 }
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #include "portfolio/ui/PortEntryWindows.h"
 
+#include "core/FileKinds.h"
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"
@@ -19,6 +20,7 @@
 #include "portfolio/ui/SecurityDlg.h"
 #include "portfolio/ui/TransactionDlg.h"
 #include "shell/CommandDispatcher.h"
+#include "shell/ui/FilePopupItems.h"
 
 namespace tw {
 namespace {
@@ -36,6 +38,7 @@ void Join(TEntryWindow& window, TPortSwitch& portSwitch, TCommandDispatcher& dis
 QWidget* MakePortfolioUpdate(TPortSwitch& portSwitch, TCommandDispatcher& dispatcher) {
   auto* window = new TEnterPortPrices(Portfolio(), PortPriceUpdater());
   window->Model().Hooks.RefreshKind = [&portSwitch] { portSwitch.Refresh(); };
+  AddFilePopupItems(window->Popup(), window, dispatcher, fkPortfolio);
   // The totals file is chosen on the file-information page.
   if (dispatcher.Available(TCommandId::OptOperFileInformation))
     window->OnFileOptions = [&dispatcher] {

@@ -13,6 +13,7 @@
 #include "reports/SecuritiesReport.h"
 #include "reports/TransactionsReport.h"
 #include "shell/CommandDispatcher.h"
+#include "shell/ui/FilePopupItems.h"
 #include "shell/ui/GeneralPopupMenu.h"
 
 namespace tw {
@@ -48,6 +49,7 @@ void JoinPortReport(TPortReportWindow& window, int entryItem, TPortSwitch& portS
   auto* popup = new TPortPopupMenu(&window, dispatcher);
   popup->SetEntryShortCut(entryItem, QStringLiteral("Ctrl+E"));
   window.SetKindMenus(popup->EntriesMenu(), popup->ReportsMenu());
+  AddFilePopupItems(window.Popup(), &window, dispatcher, fkPortfolio);
 }
 
 TPortReportWindow* MakeCurrentSummaryReport(TPortfolio& portfolio, TBankAccount& bank,

@@ -41,14 +41,19 @@ TRect ButtonOf(QAction* action) {
 
 }  // namespace
 
-TCommandActions::TCommandActions(QWidget* owner, TRunCommand run, TCommandState enabled,
-                                 TCommandState ticked)
+TCommandActions::TCommandActions(QWidget* owner, const std::vector<TCommandId>& ids,
+                                 TRunCommand run, TCommandState enabled, TCommandState ticked,
+                                 Qt::ShortcutContext context)
     : QObject(owner),
       owner_(owner),
       run_(std::move(run)),
       enabled_(std::move(enabled)),
-      ticked_(std::move(ticked)) {
-  for (const TCommandRow& row : CommandRows()) {
+      ticked_(std::move(ticked)),
+      actions_(kCommandCount, nullptr),
+      made_(ids),
+      shown_(kCommandCount) {
+  for (TCommandId id : ids) {
+    const TCommandRow& row = CommandRow(id);
     QAction* action;
     if (IsSubmenu(row)) {
       auto* menu = new QMenu(owner);
@@ -57,16 +62,18 @@ TCommandActions::TCommandActions(QWidget* owner, TRunCommand run, TCommandState 
     } else {
       action = new QAction(owner);
       action->setCheckable(row.Checkable);
-      if (!row.Shortcut.empty())
+      if (!row.Shortcut.empty()) {
         action->setShortcut(QKeySequence::fromString(QString::fromLatin1(row.Shortcut),
                                                      QKeySequence::PortableText));
-      connect(action, &QAction::triggered, this,
-              [this, id = row.Id, action] { Trigger(id, action); });
+        action->setShortcutContext(context);
+      }
+      connect(action, &QAction::triggered, this, [this, id, action] { Trigger(id, action); });
       owner->addAction(action);
     }
     Dress(action, row);
-    actions_.push_back(action);
-    shown_.push_back({action->isEnabled(), action->isCheckable(), IsSubmenu(row)});
+    const auto at = static_cast<std::size_t>(id);
+    actions_[at] = action;
+    shown_[at] = {action->isEnabled(), action->isCheckable(), IsSubmenu(row)};
   }
 }
 
@@ -95,18 +102,22 @@ void TCommandActions::AddTo(QWidget* target, const std::vector<TMenuEntry>& entr
       case TMenuEntry::WindowList:
         // The window fills its Window menu's list of open child windows.
         break;
-      case TMenuEntry::Command: {
-        QMenu* menu = Submenu(entry.Id);
-        if (menu && menu->isEmpty()) AddTo(menu, entry.Children);
+      case TMenuEntry::Command:
+        Menu(entry);
         target->addAction(Action(entry.Id));
         break;
-      }
     }
   }
 }
 
+QMenu* TCommandActions::Menu(const TMenuEntry& submenu) {
+  QMenu* menu = Submenu(submenu.Id);
+  if (menu && menu->isEmpty()) AddTo(menu, submenu.Children);
+  return menu;
+}
+
 void TCommandActions::Refresh() {
-  for (const TCommandRow& row : CommandRows()) ReadState(row.Id, Action(row.Id));
+  for (TCommandId id : made_) ReadState(id, Action(id));
 }
 
 void TCommandActions::Trigger(TCommandId id, QAction* action) {

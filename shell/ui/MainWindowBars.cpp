@@ -33,7 +33,7 @@ void MainWindow::BuildMenusAndBars() {
   setFont(small);
 
   actions_ = new TCommandActions(
-      this,
+      this, MainWindowCommands(),
       [this](TCommandId id, const TRect& button) {
         BindEntryWindow();
         dispatcher_.Execute(id, button);

@@ -1,43 +1,40 @@
 #include "shell/ui/MenuEntryWindow.h"
 
-#include "core/GenSwitch.h"
+#include <QAction>
+#include <QMenu>
+
+#include "shell/ui/CommandActions.h"
 
 namespace tw {
 
-bool TMenuEntryWindow::HasSort(char letter) const {
-  for (const TEntryColumn& column : Model().Columns())
-    if (column.SortLetter == letter) return true;
-  return false;
+TMenuEntryWindow::TMenuEntryWindow(std::unique_ptr<TEntryWindowModel> model, int tag,
+                                   int helpContext, const std::string& title,
+                                   std::vector<TButton> buttons, QWidget* parent, TEditMenu menu)
+    : TEntryWindow(std::move(model), tag, helpContext, title, std::move(buttons), parent),
+      menu_(menu) {
+  const std::vector<TMenuEntry>& entries = EditMenuOf(menu);
+  editActions_ = new TCommandActions(
+      this, CommandsOf(entries),
+      [this](TCommandId id, const TRect&) {
+        if (const std::optional<TEntryCall> call = EntryCallOf(id)) Run(*call);
+      },
+      [this](TCommandId id) { return EditRowEnabled(id, EditFacts()); },
+      [this](TCommandId id) { return EditRowTicked(id, EditFacts()); },
+      Qt::WidgetWithChildrenShortcut);
+  editMenu_ = editActions_->Menu(entries.front());
+  // A window adds its own commands once the base is made, so the states
+  // are read again as the menu opens.
+  connect(editMenu_, &QMenu::aboutToShow, this, &TMenuEntryWindow::UpdateCommands);
+  UpdateCommands();
 }
 
-bool TMenuEntryWindow::Offers(TEntryCall call) const {
-  const TEntryStates states = Model().States();
-  switch (call) {
-    case TEntryCall::Add:
-    case TEntryCall::ConfirmDelete:
-    case TEntryCall::SortManually:
-      return true;
-    case TEntryCall::Edit:
-      return Model().Edits() && states.Edit;
-    case TEntryCall::Delete:
-      return states.Edit;
-    case TEntryCall::CopyFromFile:
-      return bool(OnCopy);
-    case TEntryCall::SortByName:
-      return HasSort('A');
-    case TEntryCall::SortByDate:
-      return HasSort('D');
-    case TEntryCall::RaiseEntry:
-      return states.Up;
-    case TEntryCall::LowerEntry:
-      return states.Down;
-    case TEntryCall::EditByItem:
-      return false;  // rows change only through the item dialog
-    case TEntryCall::Balances:
-      return false;
-  }
-  return false;
+TEntryEditFacts TMenuEntryWindow::EditFacts() const {
+  TEntryEditFacts facts = EntryEditFacts(Model(), menu_);
+  if (OnCopy) facts.Own.push_back(TEntryCall::CopyFromFile);
+  return facts;
 }
+
+bool TMenuEntryWindow::Offers(TEntryCall call) const { return EntryEditEnabled(call, EditFacts()); }
 
 void TMenuEntryWindow::Run(TEntryCall call) {
   if (!Offers(call)) return;
@@ -58,31 +55,26 @@ void TMenuEntryWindow::Run(TEntryCall call) {
     case TEntryCall::CopyFromFile:
       OnCopy();
       break;
-    case TEntryCall::SortByName:
-      model.SortBy('A');
-      break;
-    case TEntryCall::SortByDate:
-      model.SortBy('D');
-      break;
-    case TEntryCall::SortManually:
-      model.SortBy('M');
-      break;
-    case TEntryCall::RaiseEntry:
-      model.Raise();
-      break;
-    case TEntryCall::LowerEntry:
-      model.Lower();
-      break;
-    case TEntryCall::EditByItem:
-    case TEntryCall::Balances:
+    default:
+      if (const char letter = SortLetterOf(call))
+        model.SortBy(letter);
+      else if (call == TEntryCall::RaiseEntry)
+        model.Raise();
+      else if (call == TEntryCall::LowerEntry)
+        model.Lower();
       break;
   }
   UpdateCommands();
 }
 
+QList<QAction*> TMenuEntryWindow::MergedMenuItems() const { return {editMenu_->menuAction()}; }
+
 void TMenuEntryWindow::UpdateCommands() {
   TEntryWindow::UpdateCommands();
-  if (IsActive()) GenSwitch().UpdateMenus();
+  // The base's constructor asks before the menu exists.
+  if (!editActions_) return;
+  editActions_->Action(TCommandId::EditDelete)->setText(DeleteCaption(Model().ConfirmDelete));
+  editActions_->Refresh();
 }
 
 }  // namespace tw

@@ -5,7 +5,9 @@
 #include <set>
 #include <string>
 
+#include "core/FileKinds.h"
 #include "shell/CommandTable.h"
+#include "shell/EntryMenus.h"
 #include "shell/MainMenus.h"
 
 namespace tw {
@@ -39,19 +41,21 @@ void Render(const std::vector<TMenuEntry>& entries, int depth, std::string& out)
   }
 }
 
+constexpr TEditMenu kEditMenus[] = {TEditMenu::Standard, TEditMenu::BankTransactions,
+                                    TEditMenu::Transactions, TEditMenu::CompPrices,
+                                    TEditMenu::CompNames};
+
 std::string Rendered(const std::vector<TMenuEntry>& entries) {
   std::string out;
   Render(entries, 0, out);
   return out;
 }
 
-// Every list the window is built from.
+// Every list the main window and the child windows are built from.
 std::vector<const std::vector<TMenuEntry>*> AllLists() {
-  std::vector<const std::vector<TMenuEntry>*> lists = {
-      &MainMenuBar(),    &GeneralToolbar(),   &ToolbarLeft(),
-      &MainPopupMenu(),  &ToolbarPopupMenu(), &FileBarPopupMenu(),
-      &ActiveNameMenu(), &NamePopupMenu(),    &ChartNavBar()};
-  for (const TSpeedBarPage& page : ButtonBarPages()) lists.push_back(&page.Items);
+  std::vector<const std::vector<TMenuEntry>*> lists = MainWindowLists();
+  for (TEditMenu menu : kEditMenus) lists.push_back(&EditMenuOf(menu));
+  for (int kind : {fkPortfolio, fkCompanies, fkBank}) lists.push_back(&FilePopupItems(kind));
   return lists;
 }
 
@@ -68,12 +72,36 @@ TEST(CommandTable, HoldsOneRowPerIdInIdOrder) {
   for (int i = 0; i < kCommandCount; ++i) EXPECT_EQ(static_cast<int>(rows[i].Id), i);
 }
 
-TEST(CommandTable, ShortcutsAreUnique) {
+void ExpectUniqueShortcuts(const std::vector<TCommandId>& ids, const std::string& where) {
   std::map<std::string_view, TCommandId> seen;
-  for (const TCommandRow& row : CommandRows()) {
+  for (TCommandId id : ids) {
+    const TCommandRow& row = CommandRow(id);
     if (row.Shortcut.empty()) continue;
-    EXPECT_TRUE(seen.emplace(row.Shortcut, row.Id).second) << row.Shortcut;
+    EXPECT_TRUE(seen.emplace(row.Shortcut, row.Id).second) << row.Shortcut << " in " << where;
   }
+}
+
+// A key means one item wherever it works: in the main window, and inside a
+// child window, whose own items take the keys of the main window's Edit
+// menu (off while the child lends its own) but no other key of the main
+// window's.
+TEST(CommandTable, ShortcutsAreUniqueWhereTheyWork) {
+  const std::vector<TCommandId> main = MainWindowCommands();
+  ExpectUniqueShortcuts(main, "the main window");
+  std::set<std::string_view> mainKeys;
+  for (TCommandId id : main)
+    if (id < TCommandId::EditAdd || id > TCommandId::EditBalances)
+      mainKeys.insert(CommandRow(id).Shortcut);
+  for (TEditMenu menu : kEditMenus)
+    for (int kind : {fkPortfolio, fkCompanies, fkBank}) {
+      std::vector<TCommandId> window = CommandsOf(EditMenuOf(menu));
+      for (TCommandId id : CommandsOf(FilePopupItems(kind))) window.push_back(id);
+      const std::string where = "window " + std::to_string(static_cast<int>(menu));
+      ExpectUniqueShortcuts(window, where);
+      for (TCommandId id : window)
+        EXPECT_FALSE(!CommandRow(id).Shortcut.empty() && mainKeys.count(CommandRow(id).Shortcut))
+            << CommandRow(id).Shortcut << " in " << where;
+    }
 }
 
 TEST(CommandTable, EveryRowHasAPlaceAndOnlySubmenuRowsHoldItems) {
@@ -301,6 +329,83 @@ TEST(CommandTable, MenuBarHoldsWhatThisEditionOffersWithItsShortcuts) {
             "  -\n"
             "  &About Tradewarden 6...\n"
             "  About your com&puter...\n");
+}
+
+// Each entry window's own Edit menu, which takes the main window's place
+// while the window is active.
+TEST(CommandTable, EachEntryWindowsEditMenuHoldsItsOwnItemsWithTheirKeys) {
+  const std::string recordItems =
+      "  &Add... [Ctrl+Ins]\n"
+      "  &Edit... [F3]\n"
+      "  &Delete... [Ctrl+Del]\n"
+      "  Con&firm before deleting\n";
+  const std::string standard = "&Edit\n" + recordItems +
+                               "  -\n"
+                               "  Co&py from another file...\n"
+                               "  -\n"
+                               "  &Sort entries\n"
+                               "    &Name [Alt+F2]\n"
+                               "    &Date [Alt+F3]\n"
+                               "    &Manually\n"
+                               "  &Raise entry [Alt+F7]\n"
+                               "  &Lower entry [Alt+F8]\n";
+  EXPECT_EQ(Rendered(EditMenuOf(TEditMenu::Standard)), standard);
+  EXPECT_EQ(Rendered(EditMenuOf(TEditMenu::BankTransactions)),
+            standard + "  -\n  Account &balances...\n");
+  EXPECT_EQ(Rendered(EditMenuOf(TEditMenu::Transactions)), "&Edit\n" + recordItems +
+                                                               "  -\n"
+                                                               "  &Sort entries\n"
+                                                               "    &Security [Alt+F2]\n"
+                                                               "    &Date [Alt+F3]\n"
+                                                               "    &Reference\n"
+                                                               "    &Manually\n"
+                                                               "  &Raise entry [Alt+F7]\n"
+                                                               "  &Lower entry [Alt+F8]\n"
+                                                               "  -\n"
+                                                               "  T&otal dealing costs...\n");
+  EXPECT_EQ(Rendered(EditMenuOf(TEditMenu::CompNames)), "&Edit\n" + recordItems +
+                                                            "  -\n"
+                                                            "  Co&py from another file...\n"
+                                                            "  -\n"
+                                                            "  &Sort entries\n"
+                                                            "    &Name [Alt+F2]\n"
+                                                            "    &Code\n"
+                                                            "    &Date\n"
+                                                            "    &Manually\n"
+                                                            "  &Raise entry [Alt+F7]\n"
+                                                            "  &Lower entry [Alt+F8]\n"
+                                                            "  -\n"
+                                                            "  Add &code names\n");
+  EXPECT_EQ(Rendered(EditMenuOf(TEditMenu::CompPrices)),
+            "&Edit\n"
+            "  &Next date [Ctrl+N]\n"
+            "  Ins&ert date [Ctrl+Ins]\n"
+            "  &Delete date... [Ctrl+Del]\n"
+            "  Con&firm before deleting\n"
+            "  -\n"
+            "  Co&py from another file...\n"
+            "  -\n"
+            "  &Sort entries\n"
+            "    &Security [Alt+F2]\n"
+            "    &Code [Alt+F3]\n"
+            "    &Manually\n"
+            "  &Raise entry [Alt+F7]\n"
+            "  &Lower entry [Alt+F8]\n"
+            "  Move do&wn\n"
+            "  -\n"
+            "  &Update these prices... [F7]\n"
+            "  Update P&ortfolio files... [F9]\n"
+            "  D&ownload prices...\n"
+            "  Delete d&aily prices...\n");
+  EXPECT_EQ(CommandRow(EditMenuOf(TEditMenu::CompPrices).front().Id).HelpContext, 2111);
+  EXPECT_EQ(Rendered(FilePopupItems(fkCompanies)),
+            "Open Companies &file [Ctrl+O]\n&Save Companies file [Ctrl+S]\n&Close window "
+            "[Ctrl+F4]\n");
+  EXPECT_EQ(Rendered(FilePopupItems(fkBank)),
+            "Open Bank &file [Ctrl+O]\n&Save Bank file [Ctrl+S]\n&Close window [Ctrl+F4]\n");
+  EXPECT_EQ(Rendered(FilePopupItems(fkPortfolio)),
+            "Open Portfolio &file [Ctrl+O]\n&Save Portfolio file [Ctrl+S]\n&Close window "
+            "[Ctrl+F4]\n");
 }
 
 TEST(CommandTable, SingleBarAndLeftToolbarCarryTheirCaptionsAndHints) {

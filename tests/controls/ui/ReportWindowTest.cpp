@@ -134,7 +134,9 @@ TEST_F(ReportWindowTest, BuildsOnceWhenMadeAndAgainOnlyWhenRebuilt) {
   EXPECT_THAT(window.Report().Content().BodyLines()[0], HasSubstr("Fake line 2"));
 }
 
-TEST_F(ReportWindowTest, PopupCarriesTheKindsFileItemsAndRoutesSpecifyAndOptions) {
+// The kind's menus and file items are added by whoever makes the window
+// for a controller.
+TEST_F(ReportWindowTest, PopupRoutesSpecifyAndOptions) {
   TReportWindow window(FakeSpec(0), fake_.Build());
   int specified = 0;
   std::vector<int> pages;
@@ -147,9 +149,8 @@ TEST_F(ReportWindowTest, PopupCarriesTheKindsFileItemsAndRoutesSpecifyAndOptions
     if (item->menu())
       for (QAction* sub : item->menu()->actions()) sub->trigger();
   }
-  EXPECT_EQ(texts,
-            (QStringList{"&Print...", "Sa&ve report to file...", "Specif&y report...", "&Options",
-                         "", "Open Bank &file", "&Save Bank file", "&Close window"}));
+  EXPECT_EQ(texts, (QStringList{"&Print...", "Sa&ve report to file...", "Specif&y report...",
+                                "&Options", ""}));
   EXPECT_EQ(specified, 1);
   EXPECT_EQ(pages, (std::vector<int>{0, 1}));
 }

@@ -53,5 +53,39 @@ TEST(MenuMerger, TheCurrentChildWindowsItemsStandBeforeTheWindowMenuWhileItIsCur
   EXPECT_EQ(Titles(bar), own);
 }
 
+// A child window whose own "&Edit" menu takes the place of the bar's.
+class EditForm : public QWidget, public TMergingForm {
+ public:
+  QList<QAction*> MergedMenuItems() const override { return {menu->menuAction()}; }
+  QMenu* menu = new QMenu("&Edit", this);
+};
+
+TEST(MenuMerger, AChildsMenuCaptionedLikeOneOfTheBarsStandsInItsPlace) {
+  QMenuBar bar;
+  bar.addMenu("&File");
+  QAction* edit = bar.addMenu("&Edit")->menuAction();
+  QAction* window = bar.addMenu("&Window")->menuAction();
+  TMenuMerger merger(&bar, window);
+  const auto shown = [&bar] {
+    QList<QAction*> visible;
+    for (QAction* action : bar.actions())
+      if (action->isVisible()) visible << action;
+    return visible;
+  };
+  const QList<QAction*> own = shown();
+
+  auto* form = new EditForm;
+  merger.Merge(form);
+  EXPECT_EQ(shown(), (QList<QAction*>{own[0], form->menu->menuAction(), window}));
+  merger.Merge(nullptr);
+  EXPECT_EQ(shown(), own);
+  EXPECT_FALSE(bar.actions().contains(form->menu->menuAction()));
+
+  merger.Merge(form);
+  delete form;  // freed while current: the bar's own menu is back at once
+  EXPECT_EQ(shown(), own);
+  EXPECT_TRUE(edit->isVisible());
+}
+
 }  // namespace
 }  // namespace tw

@@ -145,7 +145,7 @@ TEST_F(BankDialogsTest, LeavingTheCategoriesWindowTicksTheConfirmationAgain) {
   EXPECT_EQ(sorts, (QStringList{"Sort by &name", "Sort by &date (off)", "Sort &manually"}));
 }
 
-TEST_F(BankDialogsTest, TheEditMenuSetsTheBalancesOfTheActiveTransactionsWindowOnly) {
+TEST_F(BankDialogsTest, OnlyTheTransactionsWindowsEditMenuSetsTheBalances) {
   TBankAccount account;
   account.Transactions.Balance = 20.00;
   TEnterBankTransactions transactions(account);
@@ -155,16 +155,18 @@ TEST_F(BankDialogsTest, TheEditMenuSetsTheBalancesOfTheActiveTransactionsWindowO
     return std::optional<double>(120.00);
   };
   TEnterBankCategories categories(account);
-  TCommandDispatcher dispatcher;
+  const auto balancesItem = [](const QMenu* edit) -> QAction* {
+    for (QAction* item : edit->actions())
+      if (item->text() == "Account &balances...") return item;
+    return nullptr;
+  };
 
-  dispatcher.Targets.EntryWindow = &categories;
-  EXPECT_FALSE(dispatcher.Available(TCommandId::EditBalances));
-  dispatcher.Execute(TCommandId::EditBalances);
-  EXPECT_FALSE(shown);
-
-  dispatcher.Targets.EntryWindow = &transactions;
-  ASSERT_TRUE(dispatcher.Available(TCommandId::EditBalances));
-  dispatcher.Execute(TCommandId::EditBalances);
+  EXPECT_EQ(balancesItem(categories.EditMenu()), nullptr);
+  transactions.ShowContents();
+  QAction* balances = balancesItem(transactions.EditMenu());
+  ASSERT_NE(balances, nullptr);
+  ASSERT_TRUE(balances->isEnabled());
+  balances->trigger();
   ASSERT_TRUE(shown);
   EXPECT_DOUBLE_EQ(shown->Current, 20.00);
   EXPECT_DOUBLE_EQ(account.Transactions.Balance, 120.00);

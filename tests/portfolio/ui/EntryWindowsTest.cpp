@@ -146,7 +146,7 @@ TEST_F(EntryWindowsTest, TheEditMenuFollowsTheHighlightedRow) {
   EXPECT_FALSE(window->Offers(TEntryCall::SortByDate)) << "no date column";
   EXPECT_FALSE(window->Offers(TEntryCall::CopyFromFile)) << "no copy bound yet";
   window->Run(TEntryCall::ConfirmDelete);
-  EXPECT_FALSE(window->ConfirmsDelete());
+  EXPECT_FALSE(window->Model().ConfirmDelete);
   QStringList items;
   for (const QAction* item : window->Popup()->actions()) items << item->text();
   EXPECT_TRUE(items.contains("&Delete")) << "no dialog promised without the confirmation";

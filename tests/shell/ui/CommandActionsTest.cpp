@@ -24,7 +24,7 @@ class CommandActionsTest : public testing::Test {
  protected:
   CommandActionsTest()
       : actions_(
-            &window_,
+            &window_, MainWindowCommands(),
             [this](TCommandId id, const TRect& button) { fakes_.dispatcher.Execute(id, button); },
             [this](TCommandId id) { return fakes_.dispatcher.Available(id); },
             [this](TCommandId id) {
