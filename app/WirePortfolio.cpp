@@ -7,6 +7,7 @@
 #include "core/GenSwitch.h"
 #include "core/ui/Cp1252.h"
 #include "data/Portfolio.h"
+#include "portfolio/BankPostingJournal.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "portfolio/ui/PortEntryWindows.h"
 #include "reports/PortReportChoices.h"
@@ -56,6 +57,7 @@ TPortfolioParts& WirePortfolio(TRoot& root) {
   MainWindow& window = root.Window;
   auto& parts = root.Forms.Own("TPortSwitch", std::make_unique<TPortfolioParts>(window), [&window] {
     UnbindUpdaterProgress();
+    GenSwitch().PortfolioPostings = nullptr;
     GenSwitch().PortSwitch = nullptr;
     window.Commands().Targets.Port = nullptr;
   });
@@ -76,6 +78,7 @@ TPortfolioParts& WirePortfolio(TRoot& root) {
       return MakePortEntryWindow(tag, control, dispatcher, &window);
     });
   GenSwitch().PortSwitch = &control;
+  GenSwitch().PortfolioPostings = &BankPostingJournal();
   dispatcher.Targets.Port = &control;
   return parts;
 }

@@ -244,6 +244,7 @@ bool TCurrentFiles::ReadIntoDocument(int kind, const std::string& path) {
   lastLoadStatus_ = read.Status;
   lastLoadHeader_ = read.File;
   if (!read.Status.ok()) return false;
+  DocumentDropped(kind);
   TCurrentFile file = read.File;
   file.Path = path;
   file.Name = ModelNameOfPath(path);
@@ -281,7 +282,10 @@ bool TCurrentFiles::OfferCorruptFile(int kind, const std::string& path) {
   if (TaskMsgDlg(heading, CorruptFileText(kind, path, lastLoadStatus_), false, MsgKind::Warning,
                  mbYesNo) != mrYes)
     return false;
-  if (IsDocumentKind(kind) && gen_.Documents) gen_.Documents->KeepWhatWasRead(kind);
+  if (IsDocumentKind(kind) && gen_.Documents) {
+    gen_.Documents->KeepWhatWasRead(kind);
+    DocumentDropped(kind);
+  }
   // Under its own name in the normal folder, so that saving it never
   // overwrites what it came from.
   TCurrentFile file = lastLoadHeader_;
@@ -420,7 +424,13 @@ TStatus TCurrentFiles::TrashFile(const std::string& path) {
 }
 
 void TCurrentFiles::ClearFileData(int kind) {
-  if (IsDocumentKind(kind) && gen_.Documents) gen_.Documents->Clear(kind);
+  if (!IsDocumentKind(kind) || !gen_.Documents) return;
+  gen_.Documents->Clear(kind);
+  DocumentDropped(kind);
+}
+
+void TCurrentFiles::DocumentDropped(int kind) {
+  if (gen_.PortfolioPostings) gen_.PortfolioPostings->Dropped(kind);
 }
 
 void TCurrentFiles::RefreshWindowsOfKind(int kind) {

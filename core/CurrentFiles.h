@@ -113,6 +113,9 @@ class TCurrentFiles : public TLoadPassHost {
   void RunLoadPasses(int kind);
   // Moves the file, when it exists, to the trash through the main window.
   TStatus TrashFile(const std::string& path);
+  // The kind's document was replaced or emptied: what a Portfolio's
+  // unsaved changes posted into Bank files is undone (core/UnsavedPostings.h).
+  void DocumentDropped(int kind);
   void TellController(int kind);
   void OpenEntryWindow(int kind);
   bool CreateMatchingCompaniesFile();

@@ -78,6 +78,25 @@ bool IsOtherFile(const std::string& target, const std::string& current) {
   return current.empty() || !fs::equivalent(target, current, error);
 }
 
+// "[a.ba3]", "[a.ba3] and [b.ba3]", "[a.ba3], [b.ba3] and [c.ba3]".
+std::string ListOfFiles(const std::vector<std::string>& files) {
+  std::string list;
+  for (std::size_t n = 0; n < files.size(); ++n) {
+    if (n > 0) list += n + 1 == files.size() ? " and " : ", ";
+    list += "[" + files[n] + "]";
+  }
+  return list;
+}
+
+// The paragraph of the save question that tells what No undoes elsewhere.
+std::string ChangedBackText(const std::vector<std::string>& files) {
+  if (files.empty()) return {};
+  const bool one = files.size() == 1;
+  return std::string("\r\r") + "Answering No also changes back the Bank file" + (one ? " " : "s ") +
+         ListOfFiles(files) + ": the entries that the unsaved changes posted to " +
+         (one ? "it" : "them") + " are undone.";
+}
+
 std::string SaveAsFolder(int kind) {
   const std::string& current = Current(kind).Path;
   if (current.empty() || IsOldFormat(kind, current)) return DataPaths[kind];
@@ -97,10 +116,12 @@ bool TFileSaver::AskSaveModified(int kind) {
   links_.beforeSaveQuestion(kind);
   DeclinedLastSave = false;
   if (!IsFileKind(kind) || Current(kind).Saved) return true;
+  const std::vector<std::string> changedBack =
+      links_.bankFilesChangedBack ? links_.bankFilesChangedBack(kind) : std::vector<std::string>();
   const int answer = TaskMsgDlg("Save Current " + KindName(kind) + " File",
                                 "Current " + KindName(kind) + " file [" + Current(kind).Name +
                                     DottedExtension(kind) + "] has been modified." + "\r\r" +
-                                    "Save that file first?",
+                                    "Save that file first?" + ChangedBackText(changedBack),
                                 false, MsgKind::Confirmation, mbYesNoCancel);
   DeclinedLastSave = answer == mrNo;
   if (answer == mrYes) return SaveCurrentFile(kind);

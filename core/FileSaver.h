@@ -8,6 +8,7 @@
 // is in place. Questions and messages go through the UI port.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Documents.h"
 #include "core/Status.h"
@@ -29,6 +30,9 @@ class TFileSaver {
     // After a Save As of the Companies file, saved or not: the index of
     // all names is read again.
     std::function<void()> companiesSaveAsDone;
+    // The Bank files ("current.ba3") that answering No to the kind's save
+    // question changes back; none when unbound.
+    std::function<std::vector<std::string>(int kind)> bankFilesChangedBack;
   };
 
   explicit TFileSaver(TLinks links) : links_(std::move(links)) {}
@@ -41,7 +45,9 @@ class TFileSaver {
   // Asks whether to save the kind's modified current file; Yes saves it as
   // SaveCurrentFile does. False only when the user cancels or the save
   // fails: the caller then abandons what it was doing. Nothing is asked
-  // when the kind counts as saved (also when no file was ever loaded).
+  // when the kind counts as saved (also when no file was ever loaded). The
+  // question names the other files that No changes back (the Bank files a
+  // Portfolio's unsaved changes posted into).
   bool AskSaveModified(int kind);
   // Saves the current file where it is, converting an older format into
   // the kind's own extension beside it; a file of that name already there

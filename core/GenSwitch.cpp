@@ -15,11 +15,17 @@ TGenSwitch::TGenSwitch()
                if (kind == fkPortfolio && PortSwitch) PortSwitch->CheckPricesCopied();
              },
              [this](int kind, const std::string& path, bool addToRecent) {
+               if (PortfolioPostings) PortfolioPostings->Saved(kind);
                ShowCurrentFile(kind);
                if (addToRecent) AddRecentFile(kind, path);
              },
              [this] {
                if (CompSwitch) CompSwitch->BuildNameIndex();
+             },
+             [this](int kind) {
+               return kind == fkPortfolio && PortfolioPostings
+                          ? PortfolioPostings->FilesToChangeBack()
+                          : std::vector<std::string>();
              }}) {}
 
 void TGenSwitch::RegisterPoints(TWiring& wiring) {
@@ -51,6 +57,7 @@ void TGenSwitch::RegisterPoints(TWiring& wiring) {
   add("BankSwitch", BankSwitch);
   add("DownSwitch", DownSwitch);
   add("EnterNamesDlg", EnterNamesDlg);
+  add("PortfolioPostings", PortfolioPostings);
   add("Splash.MakeSplash", Splash.MakeSplash);
   add("Launchers.Desktop", Launchers.Desktop);
   add("Launchers.Dialer", Launchers.Dialer);

@@ -22,6 +22,7 @@
 #include "core/MainFormPort.h"
 #include "core/ReportOutput.h"
 #include "core/Splash.h"
+#include "core/UnsavedPostings.h"
 #include "core/WindowRegistry.h"
 #include "core/Wiring.h"
 
@@ -91,6 +92,8 @@ class TGenSwitch {
   TPort<TBankController> BankSwitch;
   TPort<TDownController> DownSwitch;
   TPort<TFloatingDialog> EnterNamesDlg;
+  // What the Portfolio's unsaved changes posted into Bank files.
+  TPort<TUnsavedPostings> PortfolioPostings;
 
   bool CalculatorStarted = false;  // this program started the calculator
   bool NamesDlgSuspended = false;  // the names dialog waits while minimised

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/DateSerial.h"
@@ -80,6 +81,29 @@ TBankPostResult Apply(int kind, TBankFileImage& image, const TBankTransactionRec
 
 TBankPostOutcome Failure(TStatus why) { return {TBankPostResult::Failed, std::move(why)}; }
 
+TBankPostOutcome Made(std::string before, std::string after) {
+  TBankPostOutcome made(TBankPostResult::Posted);
+  made.Before = std::move(before);
+  made.After = std::move(after);
+  return made;
+}
+
+// The bytes of the named Bank file on disc, unless it is the open one or
+// cannot be posted into; then the outcome that says why.
+std::optional<TBankPostOutcome> ReadPostable(std::string_view name, fs::path& path,
+                                             std::string& bytes) {
+  // The open file's entries live in memory; its disc copy is not to drift.
+  if (IsOpenFile(fkBank, name)) return TBankPostOutcome{TBankPostResult::OpenFile, {}};
+  if (const int error = FolderWriteError(DataPaths[fkBank]))
+    return Failure(TStatus::FromErrno(error, "writing in the Banks folder"));
+  path = BankFilePath(name);
+  if (path.empty())
+    return Failure(TStatus::Of(StatusCode::Refused, "the name is no plain Bank file name"));
+  if (TStatus read = ReadWholeFile(path, bytes); !read.ok())
+    return Failure(std::move(read.AtStep("reading the Bank file")));
+  return std::nullopt;
+}
+
 }  // namespace
 
 TBankPostOutcome PostToBankFile(int kind, std::string_view name,
@@ -87,18 +111,11 @@ TBankPostOutcome PostToBankFile(int kind, std::string_view name,
                                 const TBankTransactionRec& oldEntry) {
   if (kind < bpAdd || kind > bpDelete)
     return Failure(TStatus::Of(StatusCode::Refused, "no such change of a Bank file"));
-  // The open file's entries live in memory; its disc copy is not to drift.
-  if (IsOpenFile(fkBank, name)) return {TBankPostResult::OpenFile, {}};
-  if (const int error = FolderWriteError(DataPaths[fkBank]))
-    return Failure(TStatus::FromErrno(error, "writing in the Banks folder"));
-  const fs::path path = BankFilePath(name);
-  if (path.empty())
-    return Failure(TStatus::Of(StatusCode::Refused, "the name is no plain Bank file name"));
+  fs::path path;
   std::string bytes;
-  if (TStatus read = ReadWholeFile(path, bytes); !read.ok())
-    return Failure(std::move(read.AtStep("reading the Bank file")));
+  if (std::optional<TBankPostOutcome> refused = ReadPostable(name, path, bytes)) return *refused;
   TBankFileImage image;
-  if (TStatus read = ReadBankFileImage(std::move(bytes), image); !read.ok())
+  if (TStatus read = ReadBankFileImage(bytes, image); !read.ok())
     return Failure(std::move(read.AtStep("reading the Bank file")));
 
   const TBankPostResult applied = Apply(kind, image, newEntry, oldEntry);
@@ -112,7 +129,18 @@ TBankPostOutcome PostToBankFile(int kind, std::string_view name,
   if (!file.Status.ok()) return Failure(std::move(file.Status));
   if (TStatus written = WriteDocumentFile(fkBank, path, file.Bytes); !written.ok())
     return Failure(std::move(written));
-  return {};
+  return Made(std::move(bytes), std::move(file.Bytes));
+}
+
+TBankPostOutcome RestoreBankFile(std::string_view name, std::string_view expected,
+                                 std::string_view original) {
+  fs::path path;
+  std::string bytes;
+  if (std::optional<TBankPostOutcome> refused = ReadPostable(name, path, bytes)) return *refused;
+  if (bytes != expected) return {TBankPostResult::NotFound, {}};
+  if (TStatus written = WriteDocumentFile(fkBank, path, original); !written.ok())
+    return Failure(std::move(written));
+  return Made(std::move(bytes), std::string(original));
 }
 
 }  // namespace tw

@@ -7,7 +7,9 @@
 // they were. The file is marked so that it is sorted when next loaded.
 // Nothing of the program's state changes: the open Bank file is never
 // posted into this way (see IsOpenFile in data/NamedFiles.h).
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/Status.h"
 #include "data/BankTransactions.h"
@@ -19,7 +21,8 @@ enum TBankPostKind : int { bpAdd = 0, bpReplace = 1, bpDelete = 2 };
 enum class TBankPostResult {
   Posted,
   OpenFile,  // the named file is the open Bank file: post into its account
-  NotFound,  // replace or delete: no transaction equals the old entry
+  NotFound,  // replace or delete: no transaction equals the old entry;
+             // restore: the file changed since
   FileFull,  // add: 2,500 transactions and none may go (the user was told)
   Failed,    // the file could not be read or written, or is no Bank file
 };
@@ -27,8 +30,16 @@ enum class TBankPostResult {
 // What a post did and, when it failed, why: the step and the system's
 // reason ("writing in the Banks folder: permission denied").
 struct TBankPostOutcome {
+  TBankPostOutcome() = default;
+  TBankPostOutcome(TBankPostResult result, TStatus status = {})
+      : Result(result), Status(std::move(status)) {}
+
   TBankPostResult Result = TBankPostResult::Posted;
   TStatus Status;  // ok unless Result is Failed
+  // A post that was made: the file's bytes before and after it, so that
+  // the file can be put back as it was (RestoreBankFile).
+  std::string Before;
+  std::string After;
 };
 
 // kind bpAdd appends newEntry; bpReplace puts newEntry in place of the
@@ -41,5 +52,13 @@ struct TBankPostOutcome {
 TBankPostOutcome PostToBankFile(int kind, std::string_view name,
                                 const TBankTransactionRec& newEntry,
                                 const TBankTransactionRec& oldEntry);
+
+// Puts the Bank file of that name back to the bytes `original`, provided
+// it holds exactly `expected` (what the last post into it wrote): a file
+// that nothing changed since goes back as it was, byte for byte, through
+// the same safe save. NotFound, changing nothing, when it holds anything
+// else; OpenFile for the open Bank file; Failed with why.
+TBankPostOutcome RestoreBankFile(std::string_view name, std::string_view expected,
+                                 std::string_view original);
 
 }  // namespace tw

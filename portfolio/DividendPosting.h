@@ -39,7 +39,9 @@ class TDividendPosting {
   static constexpr int kRepaymentCategory = 6;
 
   TDividendPosting(TPortfolio& portfolio, TBankAccount& account)
-      : Bank(account), RepaymentBank(account), portfolio_(portfolio) {}
+      : Bank(account, BankPostingJournal()),
+        RepaymentBank(account, BankPostingJournal()),
+        portfolio_(portfolio) {}
 
   TTransPostingBank Bank;           // the dividend's own entry
   TTransPostingBank RepaymentBank;  // the entry of its capital repayment

@@ -33,9 +33,7 @@ void TTransPosting::CheckLaterTransfer(const TTransactionRec& record, std::strin
 
 void TTransPosting::RememberBankEntry(const TTransactionRec& record) {
   Bank.Forget();
-  // A transfer in or out names the other Portfolio file in LinkedFile and
-  // made no bank entry.
-  if (record.TransType == 'T' || TransferredIn(record)) return;
+  if (TransferredIn(record) || BankCategoryOf(record.TransType) == 0) return;
   Bank.Remember(record.LinkedFile, BankEntryOf(record));
 }
 

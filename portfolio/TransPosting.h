@@ -15,7 +15,7 @@ namespace tw {
 class TTransPosting {
  public:
   TTransPosting(TPortfolio& portfolio, TBankAccount& account)
-      : Bank(account), portfolio_(portfolio) {}
+      : Bank(account, BankPostingJournal()), portfolio_(portfolio) {}
 
   TTransPostingBank Bank;
 
@@ -30,7 +30,9 @@ class TTransPosting {
 
   // Before an edit or a delete: the bank entry the record made, so that the
   // change replaces or removes it. A transfer, out or in, keeps a Portfolio
-  // file in LinkedFile and made no bank entry.
+  // file in LinkedFile and made no bank entry; nor did a type that posts
+  // nothing (a capital repayment's LinkedFile names its dividend's Bank
+  // file, whose entry is the dividend's).
   void RememberBankEntry(const TTransactionRec& record);
 
   // Inserts record at display position pos and posts it; returns its record

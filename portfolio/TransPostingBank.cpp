@@ -1,29 +1,16 @@
 #include "portfolio/TransPostingBank.h"
 
-#include "core/Controllers.h"
-#include "core/CurrentFile.h"
 #include "core/DiscNames.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
 #include "core/MessageBox.h"
-#include "core/NumberFormat.h"
 #include "core/TextCompare.h"
 #include "data/BankFile.h"
 #include "data/BankPosting.h"
 #include "data/NamedFiles.h"
 #include "data/Transactions.h"
+#include "portfolio/BankPostingHelpers.h"
 
 namespace tw {
 namespace {
-
-std::string FileText(const std::string& file) {
-  return "the Bank file [" + file + DottedExtension(fkBank) + "]";
-}
-
-std::string EntryText(const TBankTransactionRec& entry) {
-  return entry.Date + "   " + entry.Description + "   " + FormatReal(0, 2, entry.Amount);
-}
 
 std::string ReasonOf(const TBankPostOutcome& outcome) {
   if (outcome.Result == TBankPostResult::NotFound)
@@ -38,8 +25,8 @@ void Warn(const std::string& heading, const std::string& text) {
 void TellNotPosted(const std::string& file, const TBankTransactionRec& entry,
                    const TBankPostOutcome& outcome) {
   Warn("Bank Entry Not Posted",
-       "This entry could not be posted to " + FileText(file) + ":\r\r" + EntryText(entry) + "\r\r" +
-           ReasonOf(outcome) +
+       "This entry could not be posted to " + BankFileText(file) + ":\r\r" + BankEntryText(entry) +
+           "\r\r" + ReasonOf(outcome) +
            "\r\rThe Portfolio change has been kept; enter the amount in the Bank file by hand"
            " if it is needed.");
 }
@@ -47,15 +34,15 @@ void TellNotPosted(const std::string& file, const TBankTransactionRec& entry,
 void TellNotRemoved(const std::string& file, const TBankTransactionRec& entry,
                     const TBankPostOutcome& outcome) {
   Warn("Bank Entry Not Removed",
-       "The earlier entry of this transaction could not be removed from " + FileText(file) +
-           ":\r\r" + EntryText(entry) + "\r\r" + ReasonOf(outcome) +
+       "The earlier entry of this transaction could not be removed from " + BankFileText(file) +
+           ":\r\r" + BankEntryText(entry) + "\r\r" + ReasonOf(outcome) +
            "\r\rThat Bank file keeps the old entry; please check it.");
 }
 
 void TellOldMayRemain(const std::string& file, const TBankTransactionRec& entry) {
   Warn("Bank Entry Not Found",
-       "The earlier entry of this transaction was not found in " + FileText(file) + ":\r\r" +
-           EntryText(entry) +
+       "The earlier entry of this transaction was not found in " + BankFileText(file) + ":\r\r" +
+           BankEntryText(entry) +
            "\r\rThe new entry has been added; the old one may remain. Please check the Bank"
            " file, so that the amount is not counted twice.");
 }
@@ -82,10 +69,6 @@ void TTransPostingBank::Forget() {
   ClearBankTransactionRecord(entry_);
 }
 
-bool TTransPostingBank::InOpenFile(std::string_view file) const {
-  return Current(fkBank).Loaded && IsOpenFile(fkBank, file);
-}
-
 void TTransPostingBank::Post(std::string_view linkedFile, const TBankTransactionRec& entry) {
   const std::string target(linkedFile.empty() ? "-" : linkedFile);
   const bool replacing = file_ != "-" && SameText(file_, target);
@@ -106,24 +89,27 @@ void TTransPostingBank::RemoveRemembered() {
 }
 
 bool TTransPostingBank::RemoveFrom(const std::string& file) {
-  if (InOpenFile(file)) {
+  if (InOpenBankFile(file)) {
     const int n = account_.Transactions.IndexOfEqual(file, entry_);
     if (n < 1) {
       TellNotRemoved(file, entry_, {TBankPostResult::NotFound, {}});
       return false;
     }
     account_.Transactions.DeleteTransaction(n);
-    Changed();
+    ChangedInDocument(file, entry_, std::nullopt);
     return true;
   }
   const TBankPostOutcome removed = PostToBankFile(bpDelete, file, {}, entry_);
-  if (removed.Result == TBankPostResult::Posted) return true;
+  if (removed.Result == TBankPostResult::Posted) {
+    journal_.NoteFilePost(file, entry_, std::nullopt, removed);
+    return true;
+  }
   TellNotRemoved(file, entry_, removed);
   return false;
 }
 
 void TTransPostingBank::Replace(const std::string& file, const TBankTransactionRec& entry) {
-  if (InOpenFile(file)) {
+  if (InOpenBankFile(file)) {
     const int n = account_.Transactions.IndexOfEqual(file, entry_);
     if (n < 1) {
       Add(file, entry);
@@ -132,40 +118,46 @@ void TTransPostingBank::Replace(const std::string& file, const TBankTransactionR
     }
     account_.Transactions.SetTransaction(n, entry.Category, entry.Amount, entry.Date,
                                          entry.Description);
-    Changed();
+    ChangedInDocument(file, entry_, entry);
     return;
   }
   if (account_.FindTransactionInFile(file, entry_) < 1) {
     const TBankPostOutcome added = PostToBankFile(bpAdd, file, entry, {});
-    if (added.Result == TBankPostResult::Posted)
+    if (added.Result == TBankPostResult::Posted) {
+      journal_.NoteFilePost(file, std::nullopt, entry, added);
       TellOldMayRemain(file, entry_);
-    else if (added.Result != TBankPostResult::FileFull)
+    } else if (added.Result != TBankPostResult::FileFull) {
       TellNotPosted(file, entry, added);
+    }
     return;
   }
   const TBankPostOutcome replaced = PostToBankFile(bpReplace, file, entry, entry_);
-  if (replaced.Result != TBankPostResult::Posted) TellNotPosted(file, entry, replaced);
+  if (replaced.Result == TBankPostResult::Posted)
+    journal_.NoteFilePost(file, entry_, entry, replaced);
+  else
+    TellNotPosted(file, entry, replaced);
 }
 
 void TTransPostingBank::Add(const std::string& file, const TBankTransactionRec& entry) {
-  if (InOpenFile(file)) {
+  if (InOpenBankFile(file)) {
     if (account_.Transactions.IsFull()) return;
     account_.Transactions.AddTransaction(entry.Category, entry.Description, entry.Amount,
                                          entry.Date);
-    Changed();
+    ChangedInDocument(file, std::nullopt, entry);
     return;
   }
   const TBankPostOutcome added = PostToBankFile(bpAdd, file, entry, {});
-  if (added.Result != TBankPostResult::Posted && added.Result != TBankPostResult::FileFull)
+  if (added.Result == TBankPostResult::Posted)
+    journal_.NoteFilePost(file, std::nullopt, entry, added);
+  else if (added.Result != TBankPostResult::FileFull)
     TellNotPosted(file, entry, added);
 }
 
-void TTransPostingBank::Changed() const {
-  account_.Transactions.Sort.SortPending = true;
-  MarkCurrentModified(fkBank);
-  if (ReloadAll) return;
-  if (TBankController* bank = GenSwitch().BankSwitch) bank->Refresh();
-  GenSwitch().FileModified(fkBank);
+void TTransPostingBank::ChangedInDocument(const std::string& file,
+                                          const std::optional<TBankTransactionRec>& before,
+                                          const std::optional<TBankTransactionRec>& after) {
+  journal_.Note(file, before, after, true);
+  MarkBankPosted(account_);
 }
 
 }  // namespace tw

@@ -12,16 +12,22 @@
 // hand). A Bank file that is full tells the user itself. A change of the
 // open Bank file marks it modified and, unless a bulk change is running,
 // refreshes the Bank controller's windows.
+//
+// Every entry posted, replaced or removed is noted in the journal, so that
+// dropping the Portfolio's unsaved changes undoes it.
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/BankAccount.h"
+#include "portfolio/BankPostingJournal.h"
 
 namespace tw {
 
 class TTransPostingBank {
  public:
-  explicit TTransPostingBank(TBankAccount& account) : account_(account) {}
+  TTransPostingBank(TBankAccount& account, TBankPostingJournal& journal)
+      : account_(account), journal_(journal) {}
 
   // The Bank file the entry is remembered in, as named on disc when a file
   // of that name exists (found without regard to case), else as given; at
@@ -46,14 +52,16 @@ class TTransPostingBank {
   void RemoveRemembered();
 
  private:
-  bool InOpenFile(std::string_view file) const;
   // True when the remembered entry is gone from its file.
   bool RemoveFrom(const std::string& file);
   void Replace(const std::string& file, const TBankTransactionRec& entry);
   void Add(const std::string& file, const TBankTransactionRec& entry);
-  void Changed() const;
+  // A change of the open Bank file's account, marked and noted.
+  void ChangedInDocument(const std::string& file, const std::optional<TBankTransactionRec>& before,
+                         const std::optional<TBankTransactionRec>& after);
 
   TBankAccount& account_;
+  TBankPostingJournal& journal_;
   std::string file_ = "-";
   TBankTransactionRec entry_;
 };

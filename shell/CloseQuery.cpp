@@ -45,14 +45,28 @@ bool SettingsSavedOrDeclined() {
   return true;
 }
 
+// What the user chose not to save goes. The Portfolio's unsaved Bank
+// postings are undone last, in the files on disc: a Bank document dropped
+// unsaved took its share of them with it, and one saved or unchanged holds
+// what its file holds and closes with the program.
+void ForgetUnsavedFiles() {
+  TUnsavedPostings* postings = GenSwitch().PortfolioPostings;
+  const bool portfolioDropped = Current(fkPortfolio).Loaded && !Current(fkPortfolio).Saved;
+  for (int kind = fkPortfolio; kind <= kLastAskedKind; ++kind) {
+    if (!Current(kind).Loaded || Current(kind).Saved) continue;
+    ForgetCurrent(kind);
+    if (kind == fkBank && postings) postings->Dropped(fkBank);
+  }
+  if (!portfolioDropped || !postings || postings->FilesToChangeBack().empty()) return;
+  ForgetCurrent(fkBank);
+  postings->Dropped(fkPortfolio);
+}
+
 }  // namespace
 
 bool FormCloseQuery() {
   const bool canClose = FilesSavedOrDeclined() && SettingsSavedOrDeclined();
-  if (canClose) {
-    for (int kind = fkPortfolio; kind <= kLastAskedKind; ++kind)
-      if (Current(kind).Loaded && !Current(kind).Saved) ForgetCurrent(kind);
-  }
+  if (canClose) ForgetUnsavedFiles();
   GenSwitch().Closing = canClose;
   return canClose;
 }

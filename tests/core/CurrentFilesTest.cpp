@@ -477,6 +477,39 @@ TEST(CurrentFiles, ANewFileReplacesTheCurrentOneAsAModifiedFile) {
   EXPECT_EQ(env.controllers.calls, std::vector<std::string>{"Bank.Refresh"});
 }
 
+// Records what the services tell of the documents.
+class DocumentLog : public TUnsavedPostings {
+ public:
+  std::vector<std::string> calls;
+  std::vector<std::string> FilesToChangeBack() const override { return {}; }
+  void Saved(int kind) override { calls.push_back("saved " + std::to_string(kind)); }
+  void Dropped(int kind) override { calls.push_back("dropped " + std::to_string(kind)); }
+};
+
+// A Portfolio's unsaved Bank postings are undone exactly when its document
+// goes: replaced by a file that loaded, by what was read of a damaged one,
+// or emptied for a new file; a file that does not load leaves it.
+TEST(CurrentFiles, TheDocumentsAreToldWhenOneIsReplacedOrEmptiedAndWhenOneIsSaved) {
+  GenSwitchEnv env;
+  DocumentLog log;
+  env.gen.PortfolioPostings = &log;
+  const fs::path good = env.Normal(fkPortfolio, "Smith.ac7");
+  const fs::path bad = env.Normal(fkPortfolio, "Bad.ac7");
+  GenSwitchEnv::PutFile(fkPortfolio, good, "v1");
+  test::WriteBytes(bad, "not a portfolio");
+
+  EXPECT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, good.string(), false));
+  EXPECT_FALSE(env.gen.Files.LoadFileOfKind(fkPortfolio, bad.string(), false));
+  EXPECT_FALSE(env.gen.Files.LoadFileOfKind(fkPortfolio, (env.root / "none.ac7").string(), true));
+  env.port.QueueAnswer(mrYes);  // open what was read as "corrupt"
+  EXPECT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, bad.string(), true));
+  env.gen.Files.SetCurrentFile(fkBank, "Savings", "");
+  EXPECT_TRUE(env.gen.Saver.SaveFile(fkBank));
+
+  EXPECT_EQ(log.calls,
+            (std::vector<std::string>{"dropped 1", "dropped 1", "dropped 3", "saved 3"}));
+}
+
 TEST(CurrentFiles, TheOpenQuestionStartsInTheKindsFolderWithItsFilters) {
   GenSwitchEnv env;
   env.gen.Files.SetCurrentFile(fkCompanies, "Draft", "");

@@ -10,6 +10,7 @@
 #include "core/GenSwitch.h"
 #include "core/NumberFormat.h"
 #include "data/BankFile.h"
+#include "data/BankPosting.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/TransPosting.h"
@@ -310,6 +311,32 @@ TEST_F(TransPostingTest, DeletingATransferredInRecordLeavesTheBankFileOfTheDonor
     posting_.Delete(n);
     EXPECT_EQ(ReadBytes(banks_ / "A.ba3"), before);
   }
+  EXPECT_TRUE(ui_.messages.empty());
+}
+
+// The dividends window made the capital repayment; its LinkedFile names
+// the dividend's Bank file, and the entry there is the dividend's.
+TEST_F(TransPostingTest, DeletingACapitalRepaymentLeavesTheDividendsEntryWithoutAWord) {
+  TBankTransactionRec repayment;
+  repayment.Category = 6;
+  repayment.Description = "Acme Industries";
+  repayment.Date = "10Jan13";
+  repayment.Amount = 50;
+  ASSERT_EQ(PostToBankFile(bpAdd, "A", repayment, {}).Result, TBankPostResult::Posted);
+  const std::string before = ReadBytes(banks_ / "A.ba3");
+  TTransactionRec q = Purchase("A");
+  q.TransType = 'Q';
+  q.Number = q.Price = 0;
+  q.Total = -50;
+  q.PurchaseDate = "05Jan13";
+  p_.Transactions.InsertTransaction(p_.Transactions.Count() + 1);
+  const int n = p_.Transactions.Count();
+  p_.Transactions.Rec(n) = q;
+
+  posting_.RememberBankEntry(q);
+  posting_.Delete(n);
+
+  EXPECT_EQ(ReadBytes(banks_ / "A.ba3"), before);
   EXPECT_TRUE(ui_.messages.empty());
 }
 

@@ -149,6 +149,49 @@ TEST(CloseQuery, TheFirstCloseWritesTheFirstRunMarker) {
   EXPECT_TRUE(SetupFile().HasRunBefore());
 }
 
+// What the close tells of the documents, each call with whether a Bank file
+// was still open at that moment.
+class ClosePostings : public TUnsavedPostings {
+ public:
+  std::vector<std::string> calls;
+  std::vector<std::string> FilesToChangeBack() const override { return {"Current.ba3"}; }
+  void Saved(int kind) override { calls.push_back("Saved " + std::to_string(kind)); }
+  void Dropped(int kind) override {
+    calls.push_back("Dropped " + std::to_string(kind) +
+                    (Current(fkBank).Loaded ? " (Bank open)" : ""));
+  }
+};
+
+TEST(CloseQuery, AnUnsavedPortfoliosPostingsAreUndoneLastInTheBankFilesOnDisc) {
+  struct Row {
+    const char* name;
+    bool bankModified;
+    std::vector<int> answers;  // Portfolio, then Bank
+    std::vector<std::string> calls;
+  };
+  const Row rows[] = {
+      {"Bank not saved", true, {mrNo, mrNo}, {"Dropped 3", "Dropped 1"}},
+      {"Bank saved", true, {mrNo, mrYes}, {"Saved 3", "Dropped 1"}},
+      {"Bank unchanged", false, {mrNo}, {"Dropped 1"}},
+      {"Portfolio saved", true, {mrYes, mrNo}, {"Saved 1", "Dropped 3"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CloseEnv env;
+    ClosePostings postings;
+    env.gen.PortfolioPostings = &postings;
+    env.Load(fkPortfolio, "Smith.ac7");
+    env.Load(fkBank, "Current.ba3");
+    env.Modify(fkPortfolio, "changed");
+    if (row.bankModified) env.Modify(fkBank, "changed");
+    for (const int answer : row.answers) env.port.QueueAnswer(answer);
+    postings.calls.clear();
+    EXPECT_TRUE(FormCloseQuery());
+    env.gen.PortfolioPostings = nullptr;
+    EXPECT_EQ(postings.calls, row.calls);
+  }
+}
+
 // The settings folder refuses every new file, as a read-only folder does.
 struct ReadOnlyFolder : test::FaultyFileOps {
   ReadOnlyFolder() {

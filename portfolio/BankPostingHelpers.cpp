@@ -1,0 +1,33 @@
+#include "portfolio/BankPostingHelpers.h"
+
+#include "core/Controllers.h"
+#include "core/CurrentFile.h"
+#include "core/FileKinds.h"
+#include "core/GenSwitch.h"
+#include "core/Globals.h"
+#include "core/NumberFormat.h"
+#include "data/NamedFiles.h"
+
+namespace tw {
+
+bool InOpenBankFile(std::string_view file) {
+  return Current(fkBank).Loaded && IsOpenFile(fkBank, file);
+}
+
+void MarkBankPosted(TBankAccount& account) {
+  account.Transactions.Sort.SortPending = true;
+  MarkCurrentModified(fkBank);
+  if (ReloadAll) return;
+  if (TBankController* bank = GenSwitch().BankSwitch) bank->Refresh();
+  GenSwitch().FileModified(fkBank);
+}
+
+std::string BankFileText(const std::string& file) {
+  return "the Bank file [" + file + DottedExtension(fkBank) + "]";
+}
+
+std::string BankEntryText(const TBankTransactionRec& entry) {
+  return entry.Date + "   " + entry.Description + "   " + FormatReal(0, 2, entry.Amount);
+}
+
+}  // namespace tw

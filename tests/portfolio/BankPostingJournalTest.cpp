@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Controllers.h"
+#include "core/GenSwitch.h"
+#include "core/NumberFormat.h"
+#include "data/BankFile.h"
+#include "data/BankFileImage.h"
+#include "data/PortfolioTestSupport.h"
+#include "portfolio/BankPostingJournal.h"
+#include "portfolio/TransPosting.h"
+#include "shell/DataDocuments.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FixturePath;
+using test::ReadBytes;
+using test::WriteBytes;
+
+class RefreshCountingBank : public TBankController {
+ public:
+  void Refresh() override { ++refreshes; }
+  void RefreshCaptions() override {}
+  void OpenTransactions() override {}
+  void OpenTransactionsReport() override {}
+  int refreshes = 0;
+};
+
+// The entries of a Bank account as "date category description amount",
+// sorted, with its balance last.
+std::vector<std::string> EntriesOf(const TBankTransactions& t) {
+  std::vector<std::string> lines;
+  for (int n = 1; n <= t.Count(); ++n) {
+    const TBankTransactionRec& r = t.Rec(n);
+    lines.push_back(r.Date + " " + std::to_string(r.Category) + " " + r.Description + " " +
+                    FormatReal(0, 2, r.Amount));
+  }
+  std::sort(lines.begin(), lines.end());
+  lines.push_back("balance " + FormatReal(0, 2, t.Balance));
+  return lines;
+}
+
+std::vector<std::string> EntriesOfFile(const fs::path& path) {
+  TBankAccount account;
+  EXPECT_TRUE(LoadBankFile(account, path).Status.ok()) << path;
+  return EntriesOf(account.Transactions);
+}
+
+bool Holds(const std::vector<std::string>& entries, const std::string& entry) {
+  return std::find(entries.begin(), entries.end(), entry) != entries.end();
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
+// The program's own service object with the real documents and the
+// journal bound, over a data tree holding the Portfolio Posting (and its
+// copy Other) and the Bank files A and B, with Posting open. Changes are
+// made as the transactions window makes them.
+class BankPostingJournalTest : public test::PortfolioTestBase {
+ protected:
+  BankPostingJournalTest() {
+    DataPaths[fkPortfolio] = (root_.path() / "Portfolios").string();
+    DataPaths[fkBank] = (root_.path() / "Banks").string();
+    fs::create_directories(DataPaths[fkPortfolio]);
+    fs::create_directories(DataPaths[fkBank]);
+    MiscOper.MatchingFiles = false;
+    DeletionDates.SameBankDate = false;
+    for (const char* name : {"A.ba3", "B.ba3"})
+      WriteBytes(Bank(name), ReadBytes(FixturePath(std::string("transposting/") + name)));
+    for (const char* name : {"Posting.ac7", "Other.ac7"})
+      WriteBytes(Portfolios(name), ReadBytes(FixturePath("transposting/Posting.ac7")));
+    ForgetCurrent(fkBank);
+    BankAccount().Reset();
+    // Whatever earlier tests posted is no concern of this Portfolio.
+    BankPostingJournal().Saved(fkPortfolio);
+    gen_.Documents = &documents_;
+    gen_.PortfolioPostings = &BankPostingJournal();
+    gen_.BankSwitch = &bank_;
+    gen_.PortSwitch = nullptr;
+    EXPECT_TRUE(gen_.Files.LoadFileOfKind(fkPortfolio, Portfolios("Posting.ac7").string(), false));
+    ReloadAll = false;
+  }
+  ~BankPostingJournalTest() override {
+    BankPostingJournal().Saved(fkPortfolio);
+    gen_.Documents = nullptr;
+    gen_.PortfolioPostings = nullptr;
+    gen_.BankSwitch = nullptr;
+    BankAccount().Reset();
+  }
+
+  fs::path Bank(const std::string& name) const { return fs::path(DataPaths[fkBank]) / name; }
+  fs::path Portfolios(const std::string& name) const {
+    return fs::path(DataPaths[fkPortfolio]) / name;
+  }
+
+  // A deal in 1,000 Acme Industries on 10Jan13: a purchase costs its total,
+  // a sale's total is the proceeds, negative.
+  static TTransactionRec Deal(char type, double total, const std::string& bank) {
+    TTransactionRec t;
+    ClearTransactionRecord(t);
+    t.Security = 1;
+    t.TransType = type;
+    t.DateText = t.BankDateText = "10Jan13";
+    t.DateSerial = t.BankDateSerial = DateTextToSerial("10Jan13");
+    t.Number = type == 'S' ? -1000 : 1000;
+    t.Price = std::abs(total) / 10;
+    t.Total = total;
+    t.LinkedFile = bank;
+    return t;
+  }
+
+  int Add(const TTransactionRec& record) {
+    posting_.Bank.Forget();
+    const int n = posting_.Add(Portfolio().Transactions.Count() + 1, record);
+    gen_.FileModified(fkPortfolio);
+    return n;
+  }
+  void Edit(int n, const std::function<void(TTransactionRec&)>& change) {
+    TTransactionRec record = Portfolio().Transactions.Rec(n);
+    posting_.RememberBankEntry(record);
+    change(record);
+    posting_.Edit(n, record);
+    gen_.FileModified(fkPortfolio);
+  }
+  void Delete(int n) {
+    posting_.RememberBankEntry(Portfolio().Transactions.Rec(n));
+    posting_.Delete(n);
+    gen_.FileModified(fkPortfolio);
+  }
+  // "No" to the save question, then another Portfolio opened.
+  void DiscardByOpening(const std::string& name) {
+    ui_.QueueAnswer(mrNo);
+    ASSERT_TRUE(gen_.Saver.AskSaveModified(fkPortfolio));
+    ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkPortfolio, Portfolios(name).string(), false));
+  }
+
+  test::TempDir root_;
+  TGenSwitch& gen_ = GenSwitch();
+  TDataDocuments documents_;
+  RefreshCountingBank bank_;
+  TTransPosting posting_{Portfolio(), BankAccount()};
+};
+
+TEST_F(BankPostingJournalTest, ASaleAddedThenDiscardedLeavesTheBankFileAsItWasByteForByte) {
+  const std::string before = ReadBytes(Bank("A.ba3"));
+  Add(Deal('S', -90000, "A"));
+  ASSERT_TRUE(Holds(EntriesOfFile(Bank("A.ba3")), "10Jan13 2 Acme Industries 90000.00"));
+
+  DiscardByOpening("Other.ac7");
+
+  EXPECT_EQ(ReadBytes(Bank("A.ba3")), before);
+  EXPECT_EQ(ui_.messages.size(), 1u);  // the save question alone
+  EXPECT_TRUE(BankPostingJournal().Empty());
+}
+
+TEST_F(BankPostingJournalTest, APurchaseDeletedThenDiscardedGetsItsDebitBack) {
+  const int n = Add(Deal('B', 7499, "A"));
+  ASSERT_TRUE(gen_.Saver.SaveFile(fkPortfolio));
+  const std::vector<std::string> withDebit = EntriesOfFile(Bank("A.ba3"));
+  ASSERT_TRUE(Holds(withDebit, "10Jan13 1 Acme Industries -7499.00"));
+  const int count = Portfolio().Transactions.Count();
+
+  Delete(n);
+  ASSERT_FALSE(Holds(EntriesOfFile(Bank("A.ba3")), "10Jan13 1 Acme Industries -7499.00"));
+  // The same Portfolio opened again: the purchase is back, and so is its debit.
+  DiscardByOpening("Posting.ac7");
+
+  EXPECT_EQ(Portfolio().Transactions.Count(), count);
+  EXPECT_EQ(EntriesOfFile(Bank("A.ba3")), withDebit);
+  EXPECT_EQ(ui_.messages.size(), 1u);
+}
+
+TEST_F(BankPostingJournalTest, AnEntryChangedInItsBankFileSinceIsLeftAndNamedOnce) {
+  const std::string b = ReadBytes(Bank("B.ba3"));
+  const int sale = Add(Deal('S', -90000, "A"));
+  Edit(sale, [](TTransactionRec& t) { t.Total = -90050; });
+  Add(Deal('B', 7499, "B"));
+  // The user changes the sale's entry in A by hand and saves A.
+  TBankAccount a;
+  ASSERT_TRUE(LoadBankFile(a, Bank("A.ba3")).Status.ok());
+  TBankTransactionRec posted;
+  posted.Category = 2;
+  posted.Description = "Acme Industries";
+  posted.Date = "10Jan13";
+  posted.Amount = 90050;
+  int found = 0;
+  for (int i = 1; i <= a.Transactions.Count(); ++i)
+    if (RecordsEqual(a.Transactions.Rec(i), posted)) found = i;
+  ASSERT_GT(found, 0);
+  a.Transactions.SetTransaction(found, 2, 90100, "10Jan13", "Acme Industries");
+  WriteBytes(Bank("A.ba3"), BankFileBytes(a, {}).Bytes);
+  ui_.messages.clear();
+
+  DiscardByOpening("Other.ac7");
+
+  EXPECT_EQ(ReadBytes(Bank("B.ba3")), b);
+  EXPECT_TRUE(Holds(EntriesOfFile(Bank("A.ba3")), "10Jan13 2 Acme Industries 90100.00"));
+  ASSERT_EQ(ui_.messages.size(), 2u);
+  EXPECT_EQ(ui_.messages[1].heading, "Bank Entries Not Undone");
+  const std::string& text = ui_.messages[1].text;
+  EXPECT_EQ(text,
+            "These Bank entries of the Portfolio changes that were not saved have not been "
+            "undone:\r\r[A.ba3]   10Jan13   Acme Industries   90050.00\rIt was changed or removed "
+            "in that file since it was posted, so it has been left as it is.\r\rPlease check "
+            "those Bank files.");
+  EXPECT_EQ(Occurrences(text, "[A.ba3]"), 1u);
+}
+
+TEST_F(BankPostingJournalTest, ASavedPortfolioKeepsItsPostingsWhenItIsClosed) {
+  Add(Deal('S', -90000, "A"));
+  ASSERT_TRUE(gen_.Saver.SaveFile(fkPortfolio));
+  const std::string posted = ReadBytes(Bank("A.ba3"));
+  EXPECT_TRUE(BankPostingJournal().FilesToChangeBack().empty());
+
+  // Nothing to ask: the Portfolio is saved; a new one replaces it.
+  EXPECT_TRUE(gen_.Saver.AskSaveModified(fkPortfolio));
+  gen_.Files.SetCurrentFile(fkPortfolio, "Fresh", "");
+
+  EXPECT_EQ(ReadBytes(Bank("A.ba3")), posted);
+  EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(BankPostingJournalTest, TheSaveQuestionNamesTheBankFilesThatNoChangesBack) {
+  Add(Deal('S', -90000, "A"));
+  ui_.QueueAnswer(mrCancel);
+  EXPECT_FALSE(gen_.Saver.AskSaveModified(fkPortfolio));
+  // An entry posted to B and moved on to A leaves nothing to change in B.
+  const int purchase = Add(Deal('B', 7499, "B"));
+  Edit(purchase, [](TTransactionRec& t) { t.LinkedFile = "A"; });
+  EXPECT_EQ(BankPostingJournal().FilesToChangeBack(), std::vector<std::string>{"A.ba3"});
+  Add(Deal('B', 120, "B"));
+  ui_.QueueAnswer(mrCancel);
+  EXPECT_FALSE(gen_.Saver.AskSaveModified(fkPortfolio));
+
+  ASSERT_EQ(ui_.messages.size(), 2u);
+  EXPECT_EQ(ui_.messages[0].heading, "Save Current Portfolio File");
+  EXPECT_EQ(ui_.messages[0].text,
+            "Current Portfolio file [Posting.ac7] has been modified.\r\rSave that file first?"
+            "\r\rAnswering No also changes back the Bank file [A.ba3]: the entries that the "
+            "unsaved changes posted to it are undone.");
+  EXPECT_EQ(ui_.messages[1].text,
+            "Current Portfolio file [Posting.ac7] has been modified.\r\rSave that file first?"
+            "\r\rAnswering No also changes back the Bank files [A.ba3] and [B.ba3]: the entries "
+            "that the unsaved changes posted to them are undone.");
+}
+
+TEST_F(BankPostingJournalTest, WithTheBankFileOpenItsDocumentIsChangedBackAndMarked) {
+  const std::string onDisc = ReadBytes(Bank("A.ba3"));
+  ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false));
+  ReloadAll = false;
+  const std::vector<std::string> opened = EntriesOf(BankAccount().Transactions);
+  Add(Deal('S', -90000, "A"));
+  ASSERT_NE(EntriesOf(BankAccount().Transactions), opened);
+  const int refreshes = bank_.refreshes;
+
+  DiscardByOpening("Other.ac7");
+
+  EXPECT_EQ(EntriesOf(BankAccount().Transactions), opened);
+  EXPECT_GT(bank_.refreshes, refreshes);
+  EXPECT_EQ(ReadBytes(Bank("A.ba3")), onDisc);
+  EXPECT_EQ(ui_.messages.size(), 1u);
+}
+
+TEST_F(BankPostingJournalTest, EntriesOfABankDocumentDroppedUnsavedAreNotLookedFor) {
+  ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false));
+  const std::string onDisc = ReadBytes(Bank("A.ba3"));
+  Add(Deal('S', -90000, "A"));
+  // A opened again: the entry went with the document it was posted into.
+  ui_.QueueAnswer(mrNo);
+  ASSERT_TRUE(gen_.Saver.AskSaveModified(fkBank));
+  ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false));
+  EXPECT_TRUE(BankPostingJournal().FilesToChangeBack().empty());
+
+  DiscardByOpening("Other.ac7");
+
+  EXPECT_EQ(ReadBytes(Bank("A.ba3")), onDisc);
+  EXPECT_TRUE(Current(fkBank).Saved);
+  EXPECT_EQ(ui_.messages.size(), 2u);  // the two save questions
+}
+
+}  // namespace
+}  // namespace tw
