@@ -40,8 +40,9 @@ class TEntryWindowCommands {
   // Whether the window carries the command (not every window sorts).
   virtual bool Offers(TEntryCall call) const = 0;
   virtual void Run(TEntryCall call) = 0;
-  // The tick of "Confirm before deleting".
-  virtual bool ConfirmsDelete() const = 0;
+  // Whether the item of a switch or an order is ticked ("Confirm before
+  // deleting", the sort of the current order).
+  virtual bool Ticks(TEntryCall call) const = 0;
 };
 
 }  // namespace tw

@@ -711,6 +711,19 @@ bool TEnterPortPrices::Offers(TEntryCall call) const {
   }
 }
 
+bool TEnterPortPrices::Ticks(TEntryCall call) const {
+  switch (call) {
+    case TEntryCall::SortByName:
+      return model_.SortLetter() == 'A';
+    case TEntryCall::SortByDate:
+      return model_.SortLetter() == 'C';
+    case TEntryCall::SortManually:
+      return model_.SortLetter() == 'M';
+    default:
+      return false;
+  }
+}
+
 void TEnterPortPrices::Run(TEntryCall call) {
   switch (call) {
     case TEntryCall::SortByName:

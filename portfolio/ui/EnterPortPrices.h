@@ -55,7 +55,7 @@ class TEnterPortPrices : public QWidget, public TPortUpdateWindow, public TEntry
   // raise and lower.
   bool Offers(TEntryCall call) const override;
   void Run(TEntryCall call) override;
-  bool ConfirmsDelete() const override { return false; }
+  bool Ticks(TEntryCall call) const override;
   void PrepareRaise();
   void FinishRaise();
   void ApplyShowAllSecurities() override;

@@ -30,6 +30,7 @@
 #include "core/ui/PathText.h"
 #include "core/ui/QtMainFormPort.h"
 #include "shell/CloseQuery.h"
+#include "shell/CommandTable.h"
 #include "shell/EntryWindowCommands.h"
 #include "shell/ui/CommandActions.h"
 #include "shell/ui/IdleDriver.h"
@@ -278,11 +279,11 @@ void MainWindow::BindEntryWindow() {
 
 bool MainWindow::CommandTicked(TCommandId id) const {
   switch (id) {
-    case TCommandId::EditConfirmDelete:
-      return dispatcher_.Targets.EntryWindow && dispatcher_.Targets.EntryWindow->ConfirmsDelete();
     case TCommandId::ChartPause:
       return dispatcher_.PauseTicked();
     default:
+      if (const auto* call = std::get_if<TEntryCall>(&CommandRow(id).Call))
+        return dispatcher_.Targets.EntryWindow && dispatcher_.Targets.EntryWindow->Ticks(*call);
       return ticked_[static_cast<int>(id)];
   }
 }

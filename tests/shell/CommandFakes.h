@@ -158,7 +158,7 @@ class FakeEntryWindow : public TEntryWindowCommands, public OfferingFake<TEntryC
   using OfferingFake::OfferingFake;
   bool Offers(TEntryCall call) const override { return Offered(call); }
   void Run(TEntryCall call) override { Log("entry.Run", std::to_string(static_cast<int>(call))); }
-  bool ConfirmsDelete() const override { return true; }
+  bool Ticks(TEntryCall call) const override { return call == TEntryCall::ConfirmDelete; }
 };
 
 class FakeGen : public TGenCommands, public OfferingFake<TGenCall> {

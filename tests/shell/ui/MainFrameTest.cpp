@@ -396,7 +396,7 @@ class EntryForm : public QWidget, public TEntryWindowCommands, public TMergingFo
 
   bool Offers(TEntryCall call) const override { return call != TEntryCall::SortManually; }
   void Run(TEntryCall call) override { runs.push_back(call); }
-  bool ConfirmsDelete() const override { return true; }
+  bool Ticks(TEntryCall call) const override { return call == TEntryCall::ConfirmDelete; }
   QList<QAction*> MergedMenuItems() const override { return {own->menuAction()}; }
 };
 
