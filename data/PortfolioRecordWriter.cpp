@@ -32,8 +32,10 @@ void WriteTransactionRecord(TTextWriter& f, const TTransactionRec& t) {
   const int totalDecimals = t.TransType == 'k' ? 6 : 2;
   f.WriteInteger(t.Security);
   f.WriteLine(std::string(1, t.TransType));
+  // What a load makes of an empty bank date and linked file is written, so
+  // that a file saves as it loads.
   f.WriteLine(t.DateText);
-  f.WriteLine(t.BankDateText);
+  f.WriteLine(t.BankDateText.empty() ? t.DateText : t.BankDateText);
   f.WriteInteger(t.Time);
   f.WriteLine(t.Reference);
   f.WriteLine(t.OtherName);
@@ -43,7 +45,7 @@ void WriteTransactionRecord(TTextWriter& f, const TTransactionRec& t) {
   f.WriteReal(t.Total, totalDecimals);
   f.WriteReal(t.SecondTotal, totalDecimals);
   f.WriteInteger(t.BankState);
-  f.WriteLine(t.LinkedFile);
+  f.WriteLine(t.LinkedFile.empty() ? "-" : t.LinkedFile);
   f.WriteLine(t.PostingMark);
   f.WriteLine(t.PurchaseDate);
   f.WriteInteger(t.PurchaseTime);
@@ -69,7 +71,7 @@ void WriteDividendRecord(TTextWriter& f, const TDividendRec& d) {
   f.WriteInteger(d.PurchaseTime);
   f.WriteReal(d.NumberHeld, 3);
   f.WriteLine(std::string(1, d.Kind));
-  f.WriteLine(d.BankFile);
+  f.WriteLine(d.BankFile.empty() ? "-" : d.BankFile);
   f.WriteLine();
 }
 

@@ -171,9 +171,9 @@ void TDataDocuments::Clear(int kind) {
   switch (kind) {
     case fkPortfolio:
       Portfolio().Clear();
-      // Saved with the rates it will be opened with, a new Portfolio never
-      // shows as changed by them.
-      if (TaxRates.TaxRatesSame) Portfolio().TaxRatesToPortfolio();
+      // A new Portfolio starts from the rates the options hold: opened
+      // again, it neither shows as changed by them nor gives them others.
+      Portfolio().TaxRatesToPortfolio();
       break;
     case fkCompanies:
       Companies().Clear();
