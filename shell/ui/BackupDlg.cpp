@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -161,12 +163,14 @@ QGroupBox* TBackupDlg::BuildFolderGroup(bool from) {
     fromBrowse_ = browse;
     edit->setToolTip(restore ? "Copy files from this path (eg: a:\\)"
                              : "Copy files from this path");
+    edit->installEventFilter(this);
     connect(edit, &QLineEdit::editingFinished, this, &TBackupDlg::FromEdited);
     connect(browse, &QPushButton::clicked, this, &TBackupDlg::BrowseFrom);
     return group;
   }
   toEdit_ = edit;
   edit->setToolTip(restore ? "Copy files to this path" : "Copy files to this path (eg: a:\\)");
+  edit->installEventFilter(this);
   connect(edit, &QLineEdit::editingFinished, this, &TBackupDlg::ToEdited);
   connect(browse, &QPushButton::clicked, this, &TBackupDlg::BrowseTo);
   overwrite_ = new QCheckBox("O&verwrite existing files");
@@ -310,19 +314,54 @@ void TBackupDlg::SelectAll() { fileBox_->selectAll(); }
 // An emptied or refused folder shows the previous one again.
 void TBackupDlg::FromEdited() {
   if (!fromEdit_->isEnabled()) return;
-  const std::string accepted =
-      AcceptFromFolder(StripBackslash(PathBytes(fromEdit_->text().trimmed())));
+  const std::string text = StripBackslash(PathBytes(fromEdit_->text().trimmed()));
+  // A message shown on the way takes the release of a press on OK.
+  const bool okPressed = LeftForOk() && AskedAbout(text);
+  const std::string accepted = AcceptFromFolder(text);
   if (!accepted.empty() && accepted != from_) {
     from_ = accepted;
     FillFileList();
   }
   fromEdit_->setText(PathText(from_));
+  if (okPressed) GoOnWithOk(!accepted.empty());
 }
 
 void TBackupDlg::ToEdited() {
-  const std::string accepted = AcceptToFolder(StripBackslash(PathBytes(toEdit_->text().trimmed())));
+  const std::string text = StripBackslash(PathBytes(toEdit_->text().trimmed()));
+  const bool okPressed = LeftForOk() && AskedAbout(text);
+  const std::string accepted = AcceptToFolder(text);
   if (!accepted.empty()) to_ = accepted;
   toEdit_->setText(PathText(to_));
+  if (okPressed) GoOnWithOk(!accepted.empty());
+}
+
+bool TBackupDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && (watched == fromEdit_ || watched == toEdit_))
+    leftBy_ = static_cast<QFocusEvent*>(event)->reason();
+  return TOkCancelDialog::eventFilter(watched, event);
+}
+
+bool TBackupDlg::LeftForOk() const {
+  return OkButton()->hasFocus() && leftBy_ == Qt::MouseFocusReason;
+}
+
+bool TBackupDlg::AskedAbout(const std::string& folder) {
+  return !folder.empty() && !FolderExists(folder);
+}
+
+// The edit was left by pressing OK and a message was shown on the way: its
+// window took the button's release, so the press would come to nothing
+// and leave OK held down. Once the event that pressed it is done, OK is
+// let go and, when the folder was taken, goes on. A release that still
+// reaches the button clicks it first, and this then does nothing.
+void TBackupDlg::GoOnWithOk(bool folderTaken) {
+  okPending_ = true;
+  QTimer::singleShot(0, this, [this, folderTaken] {
+    if (!okPending_) return;
+    okPending_ = false;
+    OkButton()->setDown(false);
+    if (folderTaken) OkClicked();
+  });
 }
 
 void TBackupDlg::BrowseFrom() {
@@ -340,6 +379,7 @@ void TBackupDlg::BrowseTo() {
 }
 
 void TBackupDlg::OkClicked() {
+  okPending_ = false;
   if (from_.empty()) {
     fromEdit_->setFocus();
     return;
@@ -383,6 +423,10 @@ void TBackupDlg::RunCopy() {
   copier_.AskReplaceLoaded = [&restored](const std::string& target) {
     return restored.AskReplace(target);
   };
+  if (mode_ == TMode::Restore)
+    copier_.CheckReplacement = [&restored](const std::string& source, const std::string& target) {
+      return restored.CheckReplacement(source, target);
+    };
   copier_.OnProgress = [this](const std::string& shown, int n, int count) {
     copyingLabel_->setText("Copying: " + PathText(shown));
     counterLabel_->setText(QString("(%1 of %2)").arg(n).arg(count));
@@ -414,14 +458,24 @@ void TBackupDlg::EnableWhileCopying(bool on) {
 
 void TBackupDlg::TellSuccess(const TBackupRunReport& report) {
   const std::string word = mode_ == TMode::Restore ? "Restore" : "Backup";
-  std::string text = word + " completed successfully";
+  const bool whole = report.LeftOut.empty();
+  std::string text =
+      word + (whole ? " completed successfully" : " completed, but not for every file");
   if (!report.SameFiles.empty()) {
     text +=
         "\r\rThese files were not copied, because they are already in the folder they would "
         "be copied to:";
     for (const std::string& path : report.SameFiles) text += "\r" + path;
   }
-  TaskMsgDlg(word + " Successful", text, true, MsgKind::Information, mbOK);
+  if (!whole) {
+    text +=
+        "\r\rThese files were not copied, because they do not load; the files they would have "
+        "replaced are kept:";
+    for (const TLeftOutFile& file : report.LeftOut)
+      text += "\r" + file.Source + "\r      " + file.Why.Sentence();
+  }
+  TaskMsgDlg(word + (whole ? " Successful" : " Incomplete"), text, true,
+             whole ? MsgKind::Information : MsgKind::Warning, mbOK);
 }
 
 void TBackupDlg::reject() {

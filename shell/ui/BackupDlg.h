@@ -69,6 +69,13 @@ class TBackupDlg : public TOkCancelDialog {
 
   void FromEdited();
   void ToEdited();
+  // Notes why a folder edit lost the focus.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // The folder edit just left lost the focus to a mouse press on OK.
+  bool LeftForOk() const;
+  // Whether the folder check shows a message for this text.
+  static bool AskedAbout(const std::string& folder);
+  void GoOnWithOk(bool folderTaken);
   void BrowseFrom();
   void BrowseTo();
 
@@ -104,6 +111,8 @@ class TBackupDlg : public TOkCancelDialog {
   std::vector<TBackupFile> files_;
   TBackupCopier copier_;
   bool copying_ = false;
+  bool okPending_ = false;  // GoOnWithOk waits to press OK
+  Qt::FocusReason leftBy_ = Qt::OtherFocusReason;
   bool changing_ = false;  // the dialog changes its own boxes
 };
 

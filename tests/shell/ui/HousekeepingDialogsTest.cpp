@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -125,6 +126,43 @@ TEST(BackupDlgTest, RestoreListsTheChosenFilterAndRemembersItsFromFolder) {
   EXPECT_EQ(ReadBytes(fs::path(DataPaths[fkPortfolio]) / "c.ac7"), "c");
   EXPECT_EQ(BackupFolder, other.string());
   EXPECT_TRUE(SetupFile().OperChanged);
+}
+
+// Pressing OK leaves a To folder that does not exist: the question to
+// create it takes the button's release, as a modal box does, and the
+// backup still goes on once the folder is made.
+TEST(BackupDlgTest, OkPressedOnLeavingANewToFolderMakesItAndGoesOn) {
+  BackupEnv env;
+  const fs::path made = env.root.path() / "new stick";
+  TBackupDlg dlg(TBackupDlg::TMode::Backup, env.gen, nullptr);
+  dlg.show();
+  QApplication::setActiveWindow(&dlg);
+  dlg.ToEdit()->setFocus();
+  dlg.ToEdit()->setText(QString::fromStdString(made.string()));
+  env.port.QueueAnswer(mrYes);  // "No Such Folder ... Do you want to create it?"
+  QTest::mousePress(dlg.OkButton(), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_GE(env.port.messages.size(), 2u);
+  EXPECT_EQ(env.port.messages[0].heading, "No Such Folder");
+  EXPECT_EQ(env.port.messages.back().heading, "Backup Successful");
+  EXPECT_EQ(ReadBytes(made / "mine.ac7"), "portfolio");
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_FALSE(dlg.OkButton()->isDown());
+}
+
+TEST(BackupDlgTest, ARestoreThatLeftAFileOutSaysWhichAndWhy) {
+  BackupEnv env;
+  WriteBytes(env.backup / "mine.ac7", "cut sho");
+  TBackupDlg dlg(TBackupDlg::TMode::Restore, env.gen, nullptr);
+  dlg.FileBox()->selectAll();
+  dlg.OkButton()->click();
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.messages[0].heading, "Restore Incomplete");
+  EXPECT_NE(env.port.messages[0].text.find((env.backup / "mine.ac7").string() +
+                                           "\r      This is not that kind of file."),
+            std::string::npos)
+      << env.port.messages[0].text;
+  EXPECT_EQ(ReadBytes(fs::path(DataPaths[fkPortfolio]) / "mine.ac7"), "portfolio");
 }
 
 TEST(WizWelcomeTest, ButtonsReturnTheirCodesAndPagesTurnWithTheirHelp) {
