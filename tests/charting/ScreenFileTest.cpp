@@ -40,6 +40,12 @@ class NoFiles : public INameLoader {
   bool LoadName(TNameRecord&) override { return false; }
 };
 
+// Names whose files still hold them as the screen file has them.
+class SameName : public INameLoader {
+ public:
+  bool LoadName(TNameRecord&) override { return true; }
+};
+
 class MessageLog : public UiPort {
  public:
   MessageLog() { InstallUiPort(this); }
@@ -148,6 +154,44 @@ TEST_F(ScreenFileTest, AScreenSavesEveryChartAndSlotAndLoadsBackToTheSameBytes) 
     EXPECT_EQ(loaded.Settings().ChartCount, charts);
     EXPECT_TRUE(loaded.Chart(charts).Settings().Drawable);
     EXPECT_TRUE(SameLines(Save(loaded, "second.sc1"), first));
+  }
+}
+
+// A user opens a saved screen, looks at it and saves it again: nothing on
+// it moves, however often that is done, whatever chart is selected and
+// whether its names come back from their files or from the screen file.
+TEST_F(ScreenFileTest, AScreenOpenedLookedAtAndSavedAgainStaysTheSameBytes) {
+  struct Case {
+    int charts, selected;
+    bool reload;
+    bool rebasedLog = false;  // chart 1 rebased to 100 on a log scale
+  };
+  SameName sameName;
+  for (const Case c : {Case{1, 1, false}, Case{2, 2, false}, Case{3, 2, true}, Case{5, 4, true},
+                       Case{2, 1, true, true}}) {
+    SCOPED_TRACE(testing::Message() << c.charts << " charts, chart " << c.selected);
+    TScreenData screen(&surface_);
+    FillUserScreen(screen, c.charts);
+    if (c.rebasedLog) {
+      screen.Chart(1).SetLogScale(true);
+      screen.Chart(1).SetPriceBasis(kBasis100);
+    }
+    screen.Chart(1).AddTextAt("Results", 300, 120, 0x0000FF);
+    screen.SetActiveChart(c.selected);
+    const TChartSettings& selected = screen.SelectedChart().Settings();
+    screen.SyncLockedDateScales(selected.DateTo, selected.DateFrom);
+    std::string previous = Save(screen, "round.sc1");
+    for (int round = 1; round <= 3; ++round) {
+      SCOPED_TRACE(round);
+      TScreenData loaded(&surface_);
+      loaded.PaintingEnabled = true;
+      INameLoader& loader = c.reload ? static_cast<INameLoader&>(sameName) : noFiles_;
+      ASSERT_TRUE(loaded.LoadScreenFile(dir_ / "round.sc1", loader));
+      loaded.Paint();
+      const std::string again = Save(loaded, "round.sc1");
+      EXPECT_TRUE(SameLines(again, previous));
+      previous = again;
+    }
   }
 }
 
