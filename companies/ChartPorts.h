@@ -4,8 +4,8 @@
 // chart commands are not offered.
 #include <string>
 
-#include "core/Globals.h"
-#include "core/MainFormPort.h"
+#include "base/Globals.h"
+#include "services/MainFormPort.h"
 
 namespace tw {
 

@@ -14,7 +14,7 @@
 #include <map>
 #include <vector>
 
-#include "core/Placement.h"
+#include "base/Placement.h"
 #include "shell/CommandId.h"
 #include "shell/MainMenus.h"
 
