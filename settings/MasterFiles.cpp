@@ -1,6 +1,7 @@
 #include "settings/MasterFiles.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "base/FileKinds.h"
 #include "base/Folders.h"
@@ -38,7 +39,7 @@ void MakerService(TMasterFile& source, std::string_view name, std::string_view l
   DailySource(source, name, "orvanite", "orv", 30, 4);
   source.Path = TMasterFiles::DefaultSourceFolder(name);
   source.Method = dmInternet;
-  source.WebSite = kMakerDataHosts[0];
+  source.WebSite = kMakerDataHost;
   source.Location = source.PricesLocation = source.NamesLocation = locations;
   source.NameFile.FileName = "namelist";
   CommaColumns(source.NameFile, "csv", 1, 2);
@@ -97,6 +98,55 @@ void TMasterFiles::SetOrvaniteOchlvSource(TMasterFile& source) {
   source.PriceFile.HighFrom = source.PriceFile.HighTo = 4;
   source.PriceFile.LowFrom = source.PriceFile.LowTo = 5;
   source.PriceFile.VolumeFrom = source.PriceFile.VolumeTo = 6;
+}
+
+void TMasterFiles::InsertSource(int n) {
+  if (Count >= kCapacity || n < 1 || n > Count + 1) return;
+  for (int i = Count; i >= n; --i) Sources[i + 1] = std::move(Sources[i]);
+  ClearSource(Sources[n]);
+  ++Count;
+  for (int* number : {&CurrentSource, &ChosenSource})
+    if (*number >= n) ++*number;
+}
+
+void TMasterFiles::DeleteSource(int n) {
+  if (n < 1 || n > Count) return;
+  for (int i = n; i < Count; ++i) Sources[i] = std::move(Sources[i + 1]);
+  ClearSource(Sources[Count]);
+  --Count;
+  for (int* number : {&CurrentSource, &ChosenSource}) {
+    if (*number == n)
+      *number = 0;
+    else if (*number > n)
+      --*number;
+  }
+}
+
+void TMasterFiles::SwapSources(int& a, int b) {
+  if (a < 1 || a > Count || b < 1 || b > Count) return;
+  std::swap(Sources[a], Sources[b]);
+  for (int* number : {&CurrentSource, &ChosenSource}) {
+    if (*number == a)
+      *number = b;
+    else if (*number == b)
+      *number = a;
+  }
+  a = b;
+}
+
+void TMasterFiles::SortSources(int& p) {
+  if (SortOrder != 'A') return;
+  for (int i = 1; i < Count; ++i) {
+    for (int j = Count; j > i; --j) {
+      if (CompareText(Sources[i].Name, Sources[j].Name) <= 0) continue;
+      if (p == i)
+        p = j;
+      else if (p == j)
+        p = i;
+      int first = i;
+      SwapSources(first, j);
+    }
+  }
 }
 
 }  // namespace tw

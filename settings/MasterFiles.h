@@ -57,7 +57,7 @@ struct TMasterFile {
   int DownFreq = 0;                   // download every 1 (day) or 7 (week) days
   int SaveFreq = 0;                   // prices saved every 1 or 7 days
   int DateStyle = 0;                  // 0 no date in the file name, 1..6 its layout
-  std::string WebSite;                // host of the source's server
+  std::string WebSite;                // the source's server, as the user typed it
   std::string Location;               // path of the log-in page on that server
   std::string User;
   std::string Password;  // in memory only; kept in the credential store
@@ -68,10 +68,8 @@ struct TMasterFile {
   bool operator==(const TMasterFile&) const = default;
 };
 
-// Host names of the maker's data service. The built-in maker's sources
-// carry the first; a source's "Web site" setting keeps only these.
-constexpr std::array<std::string_view, 2> kMakerDataHosts = {"data.orvanite.example",
-                                                             "www.orvanite.example"};
+// The host of the maker's data service, which its built-in sources carry.
+constexpr std::string_view kMakerDataHost = "data.orvanite.example";
 // The names of the maker's closing-price and OCHLV services' sources.
 constexpr std::string_view kMakerCloseSourceName = "OrvaniteClose";
 constexpr std::string_view kMakerOchlvSourceName = "OrvaniteOCHLV";
@@ -107,6 +105,25 @@ class TMasterFiles {
   static void SetZedeRadaSource(TMasterFile& source);
   static void SetOrvaniteCloseSource(TMasterFile& source);
   static void SetOrvaniteOchlvSource(TMasterFile& source);
+
+  // The list operations keep CurrentSource and ChosenSource on the records
+  // they name: a number follows its source when the source moves, and
+  // becomes 0 when its source is deleted.
+
+  // A cleared source at position n (1..Count + 1; the sources from n on
+  // move up one). Nothing when five sources are defined or n is outside.
+  void InsertSource(int n);
+  // Source n removed (1..Count; the sources after it move down one, the
+  // slot that falls free is cleared). Nothing when n is outside.
+  void DeleteSource(int n);
+  // Exchanges sources a and b when both are defined; a becomes b, so that
+  // a caller's highlighted source stays with its record.
+  void SwapSources(int& a, int b);
+  // Only in alphabetical order ('A'): sorts the sources by name, ignoring
+  // case, never exchanging two equal names; p, when it names a source,
+  // follows that source's record.
+  void SortSources(int& p);
+  void SetSortOrder(char order) { SortOrder = order; }
 
   bool operator==(const TMasterFiles&) const = default;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/TextCompare.h"
 #include "base/TextHelpers.h"
 #include "base/TimeText.h"
 #include "settings/OptKeys.h"
@@ -21,15 +20,6 @@ char FirstChar(const std::string& text, char preset) { return text.empty() ? pre
 // The password an earlier version stored in the section; empty when none.
 std::string LegacyPassword(const TIniFile& ini, const std::string& section, int scramblerStart) {
   return UnscrambleText(ini.ReadString(section, kPasswordKey, ""), scramblerStart);
-}
-
-// "Web site" keeps only the maker's hosts; any other host is replaced by
-// the first of them.
-std::string AcceptedWebSite(const std::string& stored) {
-  if (stored.empty()) return stored;
-  for (std::string_view host : kMakerDataHosts)
-    if (SameText(stored, host)) return stored;
-  return std::string(kMakerDataHosts[0]);
 }
 
 std::uint8_t FeedOfStored(int stored) {
@@ -121,7 +111,7 @@ void ReadSource(const TIniFile& ini, const std::string& section, const std::stri
   source.TimeReady = TimeTextToDateTime(ini.ReadString(section, "Time ready", "00:00"));
   source.DownFreq = source.SaveFreq = source.DateStyle = 1;
   ReadKeys(ini, section, kSourceFrequencyKeys, source);
-  source.WebSite = AcceptedWebSite(ini.ReadString(section, "Web site", ""));
+  source.WebSite = TrimSpaces(ini.ReadString(section, "Web site", ""));
   ReadKeys(ini, section, kSourceServerKeys, source);
   source.Password = LegacyPassword(ini, section, scramblerStart);
 }

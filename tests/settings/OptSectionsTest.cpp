@@ -112,7 +112,7 @@ TEST(OptSections, RecentFilesDashIsAFreeEntry) {
 TEST(OptSections, DataSourcesCloseUpGapsAndMapTheirCodes) {
   TMasterFiles sources;
   ReadDownloadSources(TIniFile::Parse("[Download Source 1]\nName=First\nData feed=3\nMethod=1\n"
-                                      "Web site=somewhere.else\n"
+                                      "Web site=  https://somewhere.else  \n"
                                       "[Download Source 2]\nName=\nPath=/ignored\n"
                                       "[Download Source 3]\nName=Third\nData feed=7\nMethod=3\n"
                                       "Time ready=18:30\n"
@@ -127,7 +127,7 @@ TEST(OptSections, DataSourcesCloseUpGapsAndMapTheirCodes) {
   EXPECT_EQ(sources.Sources[3], TMasterFile{});
   EXPECT_EQ(first.DataFeed, dfOCHLV);
   EXPECT_EQ(first.Method, dmInternet);
-  EXPECT_EQ(first.WebSite, kMakerDataHosts[0]);
+  EXPECT_EQ(first.WebSite, "https://somewhere.else");  // as typed, blanks dropped
   EXPECT_EQ(third.DataFeed, dfClose);
   EXPECT_EQ(third.Method, dmIndependent);
   EXPECT_EQ(DateTimeToTimeText(third.TimeReady), "18:30");
