@@ -141,9 +141,11 @@ void TSetupFile::LoadCategory(int category) {
 
   ReadSections(category, TIniFile::Parse(text));
   Changed(category) = false;
-  if (category == scDownload &&
-      passwords_.Fill(*credentials_, MasterFiles, Connection1, Connection2))
-    DownChanged = true;  // passwords from an earlier version's file move to the store
+  if (category == scDownload) {
+    const bool old = passwords_.Fill(*credentials_, MasterFiles, Connection1, Connection2);
+    oldPasswords_ = old ? TOldPasswords::InFile : TOldPasswords::None;
+    if (old) DownChanged = true;  // passwords from an earlier version's file move to the store
+  }
 
   if (lost || FirstRun) SaveCategory(category);
   if (OnCategoryLoaded) OnCategoryLoaded(category);
@@ -163,8 +165,28 @@ TStatus TSetupFile::WriteCategory(int category) {
   const bool passwordsStored = category != scDownload || StorePasswords();
   TIniFile ini;
   WriteSections(category, ini);
-  TStatus status = WriteFileSafely(IniPath(category), ini.Serialise(), InxPath(category));
+  const std::string bytes = ini.Serialise();
+  TStatus status = WriteFileSafely(IniPath(category), bytes, BackupOf(category));
+  if (status.ok() && category == scDownload) status = ForgetOldPasswords(bytes, passwordsStored);
   if (status.ok()) Changed(category) = !passwordsStored;
+  return status;
+}
+
+// While the store refuses the old passwords, the file that held them stays
+// the backup, so a save never rotates it away.
+fs::path TSetupFile::BackupOf(int category) const {
+  if (category == scDownload && oldPasswords_ == TOldPasswords::InBackup) return {};
+  return InxPath(category);
+}
+
+// Once the store holds the old passwords the file is written a second
+// time, so that the backup too is the version without them.
+TStatus TSetupFile::ForgetOldPasswords(const std::string& bytes, bool passwordsStored) {
+  if (oldPasswords_ == TOldPasswords::None) return TStatus::Ok();
+  oldPasswords_ = TOldPasswords::InBackup;
+  if (!passwordsStored) return TStatus::Ok();
+  TStatus status = WriteFileSafely(IniPath(scDownload), bytes, InxPath(scDownload));
+  if (status.ok()) oldPasswords_ = TOldPasswords::None;
   return status;
 }
 

@@ -114,12 +114,19 @@ class TSetupFile {
   void OverrideDataFolders(const TIniFile& ini);
   TOptDataPaths FoldersToWrite() const;
   bool StorePasswords();
+  std::filesystem::path BackupOf(int category) const;
+  TStatus ForgetOldPasswords(const std::string& bytes, bool passwordsStored);
   void RepairSourceFolders();
 
   std::filesystem::path folder_;
   std::unique_ptr<TFileCredentialStore> fileCredentials_;
   TCredentialStore* credentials_;
   TOptPasswords passwords_;
+  // Passwords of an earlier version that the loaded Download file held:
+  // that file is the backup until the store has taken them, and then no
+  // file keeps them.
+  enum class TOldPasswords { None, InFile, InBackup };
+  TOldPasswords oldPasswords_ = TOldPasswords::None;
   bool markerFailureReported_ = false;
   TOptDataPaths storedFolders_{};
   TOptDataPaths overriddenFolders_{};

@@ -261,7 +261,7 @@ TEST_F(SetupFileTest, PasswordsOfEarlierVersionsMoveToTheStoreAndLeaveTheFiles) 
   ASSERT_EQ(MasterFiles.Count, 2);  // the gap closed up
   EXPECT_EQ(MasterFiles.Sources[2].Name, "Other Service");
   EXPECT_EQ(MasterFiles.Sources[2].Password, third);
-  EXPECT_EQ(MasterFiles.Sources[2].WebSite, kMakerDataHosts[0]);
+  EXPECT_EQ(MasterFiles.Sources[2].WebSite, "prices.elsewhere.example");  // as typed
   EXPECT_EQ(MasterFiles.Sources[1].Location, "../downdata/close");
   EXPECT_EQ(MasterFiles.Sources[1].PricesLocation, "../downdata/close");
   EXPECT_EQ(ActiveConnection.Password, dialup);
@@ -286,13 +286,48 @@ TEST_F(SetupFileTest, PasswordsOfEarlierVersionsMoveToTheStoreAndLeaveTheFiles) 
   ASSERT_TRUE(setup.SaveCategory(scDownload));
   EXPECT_EQ(store.entries.count("Download Source 2"), 0u);
 
-  // Nothing the program wrote holds any of the passwords as typed.
+  // No file left in the folder, the backup among them, holds any of the
+  // passwords, as typed or scrambled.
+  const std::vector<std::string> secrets = {first,
+                                            third,
+                                            dialup,
+                                            *legacy.Value("Download Source 1", "Address"),
+                                            *legacy.Value("Internet Connection", "Address"),
+                                            "Address="};
+  EXPECT_TRUE(fs::exists(Config("tw6_down.inx")));
   for (const auto& entry : fs::directory_iterator(env.config.path())) {
-    if (entry.path().extension() == ".inx") continue;  // the old file, as it was
     const std::string bytes = ReadBytes(entry.path());
-    for (const std::string& password : {first, third, dialup})
-      EXPECT_EQ(bytes.find(password), std::string::npos) << entry.path();
+    for (const std::string& secret : secrets)
+      EXPECT_EQ(bytes.find(secret), std::string::npos) << entry.path() << " " << secret.size();
   }
+}
+
+TEST_F(SetupFileTest, WhileTheStoreRefusesOldPasswordsTheirFileStaysTheBackup) {
+  CopyFixtures("full");
+  fs::remove(Config("tw6_down.ini"));
+  fs::copy_file(FixturePath("settings/legacy/tw6_down.ini"), Config("tw6_down.ini"));
+  const std::string legacy = ReadBytes(Config("tw6_down.ini"));
+  MarkEarlierRun();
+  setup.LoadAll();
+  store.failing = true;
+
+  EXPECT_FALSE(setup.SaveChanged());
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.messages[0].heading, "Cannot Store Password");
+  EXPECT_EQ(ReadBytes(Config("tw6_down.inx")), legacy);
+  EXPECT_EQ(ReadBytes(Config("tw6_down.ini")).find("Address"), std::string::npos);
+  Connection1.Attempts = 7;  // a later save, the store still refusing
+  EXPECT_FALSE(setup.SaveChanged());
+  EXPECT_EQ(ReadBytes(Config("tw6_down.inx")), legacy);
+
+  store.failing = false;
+  EXPECT_TRUE(setup.SaveChanged());
+  EXPECT_EQ(ReadBytes(Config("tw6_down.inx")), ReadBytes(Config("tw6_down.ini")));
+  EXPECT_EQ(ReadBytes(Config("tw6_down.inx")).find("Address"), std::string::npos);
+  EXPECT_EQ(
+      TIniFile::Parse(ReadBytes(Config("tw6_down.ini"))).Value("Internet Connection", "Attempts"),
+      "7");
+  EXPECT_FALSE(setup.DownChanged);
 }
 
 TEST_F(SetupFileTest, APasswordThatCannotBeStoredIsReportedAndTriedAgain) {
