@@ -36,4 +36,13 @@ inline constexpr std::array<TNamedColour, 17> kComboColours = {{
 // The entries a chart colour picker offers (Black to White).
 inline constexpr int kChartColourCount = 16;
 
+// The chart colour index of a colour value that a colour and line dialog
+// gives back: the first of entries 0 to 14 with that value, else 15
+// (White), so that no value can become an index past the pickers.
+constexpr int ChartColourIndexOfValue(int colour) {
+  for (int i = 0; i < kChartColourCount - 1; ++i)
+    if (kComboColours[static_cast<std::size_t>(i)].Colour == colour) return i;
+  return kChartColourCount - 1;
+}
+
 }  // namespace tw
