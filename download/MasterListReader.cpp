@@ -1,0 +1,225 @@
+#include "download/MasterListReader.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/Clock.h"
+#include "base/DateParse.h"
+#include "base/DateSerial.h"
+#include "base/Numbers.h"
+#include "base/SafeFile.h"
+#include "download/LongNameCase.h"
+#include "download/PriceValue.h"
+
+namespace tw {
+
+namespace {
+
+constexpr char kCtrlZ = '\x1a';
+constexpr std::size_t kNameDateChars = 24;
+
+// Character positions (from 1) of day, month and the year's last two
+// digits in the file names of date styles 1..6.
+struct TNameDateLayout {
+  int day, month, year;
+};
+constexpr TNameDateLayout kNameDates[] = {
+    {1, 3, 5}, {1, 3, 6}, {1, 3, 7}, {5, 3, 1}, {6, 4, 2}, {7, 5, 3},
+};
+
+bool ReadNamePiece(std::string_view name, int position, int& value) {
+  if (static_cast<std::size_t>(position + 1) > name.size()) return false;
+  bool valid = false;
+  value = ParseBoundedInt(name.substr(position - 1, 2), 100, valid);
+  return valid;
+}
+
+std::string_view WithoutLeadingSpaces(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+std::string_view FieldText(std::string_view field) {
+  if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+    field = field.substr(1, field.size() - 2);
+  const std::size_t first = field.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return field.substr(first, field.find_last_not_of(' ') - first + 1);
+}
+
+// Field n (from 1) of a delimited line. A field that begins with a quote
+// keeps the separators up to its closing quote.
+std::string_view DelimitedField(std::string_view rest, int n, char separator) {
+  if (n < 1) return {};
+  std::string_view field;
+  for (int i = 1; i <= n; ++i) {
+    std::size_t from = 0;
+    if (!rest.empty() && rest.front() == '"') {
+      const std::size_t closing = rest.find('"', 1);
+      if (closing != std::string_view::npos) from = closing;
+    }
+    const std::size_t at = rest.find(separator, from);
+    if (at == std::string_view::npos) {
+      field = rest;
+      rest = {};
+    } else {
+      field = rest.substr(0, at);
+      rest = rest.substr(at + 1);
+    }
+  }
+  return FieldText(field);
+}
+
+// Characters from..to (from 1) of a fixed-column line, as they stand.
+std::string_view FixedField(std::string_view line, int from, int to) {
+  if (from < 1 || to < from || static_cast<std::size_t>(from) > line.size()) return {};
+  return line.substr(from - 1, to - from + 1);
+}
+
+// The columns a kind reads, in list order after the code: the name or
+// close; close and volume; open, close, high, low and volume.
+struct TColumn {
+  int from, to;
+};
+
+std::vector<TColumn> ValueColumns(const TMasterDetails& d, int kind) {
+  switch (kind) {
+    case mkNames:
+    case mkClose:
+      return {{d.PriceFrom, d.PriceTo}};
+    case mkCloseVolume:
+      return {{d.PriceFrom, d.PriceTo}, {d.VolumeFrom, d.VolumeTo}};
+    case mkOchlv:
+      return {{d.OpenFrom, d.OpenTo},
+              {d.PriceFrom, d.PriceTo},
+              {d.HighFrom, d.HighTo},
+              {d.LowFrom, d.LowTo},
+              {d.VolumeFrom, d.VolumeTo}};
+  }
+  return {};
+}
+
+// Reads one line's code and values into out ("code TAB values"); the code
+// is what out holds up to the first TAB, empty when the line gives none.
+class TLineReader {
+ public:
+  TLineReader(const TMasterDetails& layout, int kind)
+      : layout_(layout), kind_(kind), columns_(ValueColumns(layout, kind)) {}
+
+  bool Delimited() const { return layout_.Layout == 1 || layout_.Layout == 2; }
+
+  // False when the line has no code.
+  bool Read(std::string_view line, std::string& out) {
+    out.clear();
+    if (Delimited()) {
+      const char separator = layout_.Layout == 1 ? ',' : '\t';
+      out.append(DelimitedField(line, layout_.CodeFrom, separator));
+      if (out.empty()) return false;
+      for (const TColumn& column : columns_)
+        AppendValue(DelimitedField(line, column.from, separator), out, true);
+    } else if (layout_.Layout == 3) {
+      out.append(FixedField(line, layout_.CodeFrom, layout_.CodeTo));
+      if (out.empty()) return false;
+      for (const TColumn& column : columns_)
+        AppendValue(FixedField(line, column.from, column.to), out, false);
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  void AppendValue(std::string_view text, std::string& out, bool delimited) {
+    out += '\t';
+    if (kind_ == mkNames) {
+      out += delimited ? CapitaliseLongName(text) : std::string(text);
+      return;
+    }
+    // Some suppliers write the decimal point as a colon.
+    const std::size_t colon = delimited ? text.find(':') : std::string_view::npos;
+    if (colon == std::string_view::npos) {
+      AppendListValue(out, ReadPriceValue(text));
+      return;
+    }
+    scratch_.assign(text);
+    scratch_[colon] = '.';
+    AppendListValue(out, ReadPriceValue(scratch_));
+  }
+
+  const TMasterDetails& layout_;
+  int kind_;
+  std::vector<TColumn> columns_;
+  std::string scratch_;
+};
+
+// The line without its carriage returns, in place when it has none.
+std::string_view WithoutCarriageReturns(std::string_view line, std::string& buffer) {
+  if (line.find('\r') == std::string_view::npos) return line;
+  buffer.clear();
+  for (char c : line)
+    if (c != '\r') buffer += c;
+  return buffer;
+}
+
+}  // namespace
+
+std::string DateOfFileName(const std::filesystem::path& file, int dateStyle) {
+  if (dateStyle < 1 || dateStyle > 6) return {};
+  const std::string stem = file.stem().string();
+  const std::string_view name = std::string_view(stem).substr(0, kNameDateChars);
+  const TNameDateLayout& at = kNameDates[dateStyle - 1];
+  int day = 0, month = 0, year = 0;
+  if (!ReadNamePiece(name, at.day, day) || !ReadNamePiece(name, at.month, month) ||
+      !ReadNamePiece(name, at.year, year))
+    return {};
+  // A day or month no calendar has would name another day altogether.
+  if (month < 1 || month > 12 || year < 0 || !IsValidDay(day, month, year)) return {};
+  return ParseDateText(SerialToDateText(DMYToSerial(day, month, year)));
+}
+
+void ReadMasterBytes(std::string_view bytes, const TMasterDetails& layout, int kind,
+                     std::string& dateText, std::vector<std::string>& list) {
+  if (kind < mkNames || kind > mkOchlv) return;
+  if (const std::size_t end = bytes.find(kCtrlZ); end != std::string_view::npos)
+    bytes = bytes.substr(0, end);
+  TLineReader reader(layout, kind);
+  bool headerTaken = kind == mkNames;
+  std::string buffer, out;
+  while (!bytes.empty()) {
+    const std::size_t feed = bytes.find('\n');
+    std::string_view line = bytes.substr(0, feed);
+    bytes = feed == std::string_view::npos ? std::string_view() : bytes.substr(feed + 1);
+    line = WithoutCarriageReturns(line, buffer);
+    if (line.empty()) continue;
+    if (reader.Delimited()) line = WithoutLeadingSpaces(line);
+    const bool hasCode = reader.Read(line, out);
+    if (!headerTaken && list.empty()) {
+      // A price file may start with its date on a line of its own.
+      const std::string date = ParseDateText(line);
+      if (!date.empty()) {
+        headerTaken = true;
+        if (kind == mkClose) dateText = date;
+        continue;
+      }
+    }
+    if (hasCode) list.push_back(out);
+  }
+}
+
+TStatus TMasterListReader::ReadMasterList(const std::filesystem::path& fileName, int kind,
+                                          int source, std::string& dateText) {
+  dateText.clear();
+  List.clear();
+  if (fileName.empty()) return TStatus::Of(StatusCode::NotFound, "no file was named");
+  std::string bytes;
+  if (TStatus status = ReadWholeFile(fileName, bytes); !status.ok()) return status;
+  if (source < 1 || source > TMasterFiles::kCapacity) return TStatus::Ok();
+  TMasterFile& master = sources_.Sources[source];
+  if (kind == mkClose) master.Updated = FileDateText(fileName);
+  dateText = DateOfFileName(fileName, master.DateStyle);
+  const TMasterDetails& layout = kind == mkNames ? master.NameFile : master.PriceFile;
+  ReadMasterBytes(bytes, layout, kind, dateText, List);
+  return TStatus::Ok();
+}
+
+}  // namespace tw

@@ -1,0 +1,62 @@
+#pragma once
+// Reading a data source's downloaded files: a daily price file (a code and
+// the day's close, close and volume, or open, close, high, low and volume
+// on each line) or a code/name file, in the comma, tab or fixed-column
+// layout the source's settings describe. Every kind comes out as the same
+// list lines, "code TAB values", in file order and unsorted, and a price
+// file's date is taken from its first line or its file name.
+//
+// Bytes stay the file's bytes (cp1252): nothing is converted. Prices and
+// volumes are written as reals 23 characters wide in scientific notation
+// (" 1.23450000000000E+0002"), which callers read back as numbers.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Status.h"
+#include "settings/MasterFiles.h"
+
+namespace tw {
+
+// What the reader makes of one file: 0 code/name file, 1 close, 2 close and
+// volume, 3 open, close, high, low and volume.
+enum TMasterListKind : int { mkNames = 0, mkClose = 1, mkCloseVolume = 2, mkOchlv = 3 };
+
+// The date a file name gives in date style 1..6 (DDMMYY, DDMMYYY, DDMMYYYY,
+// YYMMDD, YYYMMDD, YYYYMMDD; longer years keep their last two digits),
+// from the name without folder and extension. Empty for style 0, a piece
+// that is not a number, or a day or month that no calendar has.
+std::string DateOfFileName(const std::filesystem::path& file, int dateStyle);
+
+// The list lines of bytes read with the layout; dateText comes in as the
+// file name's date and leaves as the file's (a close file's first line may
+// replace it).
+void ReadMasterBytes(std::string_view bytes, const TMasterDetails& layout, int kind,
+                     std::string& dateText, std::vector<std::string>& list);
+
+class TMasterListReader {
+ public:
+  explicit TMasterListReader(TMasterFiles& sources) : sources_(sources) {}
+
+  // Reads the file of source 1..5 as the kind into List (emptied first) and
+  // its date into dateText (empty when none). A close file (kind 1) also
+  // records the file's date as the source's Updated date. Fails, with List
+  // empty, when no file is named or it cannot be read; a source number
+  // outside 1..5 or a kind outside 0..3 reads nothing.
+  TStatus ReadMasterList(const std::filesystem::path& fileName, int kind, int source,
+                         std::string& dateText);
+  // The entry the download-list window, the name dialog and the file
+  // classifier call.
+  TStatus ReadMasterListOf(const std::filesystem::path& fileName, int kind, int source,
+                           std::string& dateText) {
+    return ReadMasterList(fileName, kind, source, dateText);
+  }
+
+  std::vector<std::string> List;
+
+ private:
+  TMasterFiles& sources_;
+};
+
+}  // namespace tw

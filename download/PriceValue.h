@@ -1,0 +1,20 @@
+#pragma once
+// The numbers of downloaded price files: how a price or volume field reads
+// and how the reader writes it into its list lines.
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+// The number a price field holds: a real ("123.5"); else "a-b" or "a/b" as
+// a + b/32 (a part that does not read counts as 0); else the readable start
+// of the text ("12abc" is 12). Empty, unreadable and non-finite values
+// ("nan", "1e999") read 0.
+double ReadPriceValue(std::string_view text);
+
+// Appends the value as a real 23 characters wide in scientific notation: a
+// blank or minus, one digit, a point, 14 digits, "E", the exponent's sign
+// and four digits (" 1.23450000000000E+0002").
+void AppendListValue(std::string& out, double value);
+
+}  // namespace tw

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "base/Clock.h"
+#include "download/MasterListReader.h"
+#include "download/PriceValue.h"
+#include "support/GoldenCases.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+// A case folder: the downloaded file, case.txt (its name, the kind, the
+// layout's columns, the source's date style and the date expected) and
+// expected.txt (the list lines).
+std::filesystem::path CaseFolder(const std::string& name) {
+  return test::FixturePath("pricefiles") / name;
+}
+
+TMasterFiles SourcesOf(const test::TGoldenCase& c) {
+  TMasterFiles sources;
+  sources.Count = 1;
+  TMasterFile& source = sources.Sources[1];
+  source.DateStyle = c.Number("dateStyle", 0);
+  TMasterDetails& layout = c.Number("kind", 1) == mkNames ? source.NameFile : source.PriceFile;
+  layout.Layout = c.Number("layout", 0);
+  layout.CodeFrom = c.Number("codeFrom", 0);
+  layout.CodeTo = c.Number("codeTo", 0);
+  layout.PriceFrom = c.Number("priceFrom", 0);
+  layout.PriceTo = c.Number("priceTo", 0);
+  layout.OpenFrom = c.Number("openFrom", 0);
+  layout.HighFrom = c.Number("highFrom", 0);
+  layout.LowFrom = c.Number("lowFrom", 0);
+  layout.VolumeFrom = c.Number("volumeFrom", 0);
+  layout.VolumeTo = c.Number("volumeTo", 0);
+  return sources;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+class PriceFileCase : public testing::TestWithParam<std::string> {};
+
+TEST_P(PriceFileCase, ReadsTheExpectedLinesAndDate) {
+  const std::filesystem::path folder = CaseFolder(GetParam());
+  const test::TGoldenCase c(folder / "case.txt");
+  TMasterFiles sources = SourcesOf(c);
+  TMasterListReader reader(sources);
+  std::string date = "stale";
+  ASSERT_TRUE(reader.ReadMasterListOf(folder / c.Text("file"), c.Number("kind", 1), 1, date).ok());
+  test::CompareGolden(folder / "expected.txt", Joined(reader.List));
+  EXPECT_EQ(date, c.Text("date"));
+}
+
+// However a download breaks off, what arrived reads into whole lines: a
+// code, then exactly the kind's number of values.
+TEST_P(PriceFileCase, EveryTruncationReadsWholeLines) {
+  const std::filesystem::path folder = CaseFolder(GetParam());
+  const test::TGoldenCase c(folder / "case.txt");
+  const TMasterFiles sources = SourcesOf(c);
+  const int kind = c.Number("kind", 1);
+  const std::size_t values = kind == mkOchlv ? 5 : kind == mkCloseVolume ? 2 : 1;
+  const std::string bytes = test::ReadBytes(folder / c.Text("file"));
+  const TMasterDetails& layout =
+      kind == mkNames ? sources.Sources[1].NameFile : sources.Sources[1].PriceFile;
+  for (std::size_t size = 0; size <= bytes.size(); ++size) {
+    std::string date;
+    std::vector<std::string> list;
+    ReadMasterBytes(std::string_view(bytes).substr(0, size), layout, kind, date, list);
+    for (const std::string& line : list) {
+      EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), static_cast<long>(values)) << line;
+      EXPECT_NE(line.front(), '\t') << "a line without its code at size " << size;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, PriceFileCase,
+                         testing::ValuesIn(test::GoldenCaseNames("pricefiles")),
+                         test::GoldenTestName);
+
+TEST(MasterListReader, AFileThatCannotBeReadSaysWhyAndLeavesNothing) {
+  test::TempDir dir;
+  TMasterFiles sources;
+  sources.Sources[1].DateStyle = 3;
+  sources.Sources[1].PriceFile.Layout = 1;
+  TMasterListReader reader(sources);
+  reader.List = {"left over"};
+  std::string date = "stale";
+  const TStatus missing = reader.ReadMasterListOf(dir / "15032013.csv", mkClose, 1, date);
+  EXPECT_EQ(missing.code(), StatusCode::NotFound);
+  EXPECT_FALSE(missing.Text().empty());
+  EXPECT_TRUE(reader.List.empty());
+  EXPECT_EQ(date, "");
+  EXPECT_FALSE(reader.ReadMasterListOf("", mkClose, 1, date).ok());
+}
+
+TEST(MasterListReader, AClosePriceFileRecordsItsDateAsTheSourcesUpdatedDate) {
+  test::TempDir dir;
+  test::WriteBytes(dir / "prices.csv", "VOXA,1\r\n");
+  TMasterFiles sources;
+  sources.Sources[1].PriceFile.Layout = 1;
+  sources.Sources[1].PriceFile.CodeFrom = 1;
+  sources.Sources[1].PriceFile.PriceFrom = 2;
+  sources.Sources[2] = sources.Sources[1];
+  TMasterListReader reader(sources);
+  std::string date;
+  ASSERT_TRUE(reader.ReadMasterListOf(dir / "prices.csv", mkClose, 1, date).ok());
+  EXPECT_EQ(sources.Sources[1].Updated, FileDateText(dir / "prices.csv"));
+  EXPECT_EQ(reader.List.size(), 1u);
+  ASSERT_TRUE(reader.ReadMasterListOf(dir / "prices.csv", mkCloseVolume, 2, date).ok());
+  EXPECT_EQ(sources.Sources[2].Updated, "");
+  // A source number beyond the five reads nothing.
+  ASSERT_TRUE(reader.ReadMasterListOf(dir / "prices.csv", mkClose, 6, date).ok());
+  EXPECT_TRUE(reader.List.empty());
+}
+
+TEST(MasterListReader, FileNamesGiveTheirDateInEachStyle) {
+  const struct {
+    const char* name;
+    int style;
+    const char* date;
+  } cases[] = {
+      {"150313.csv", 1, "15Mar13"},
+      {"1503113.csv", 2, "15Mar13"},
+      {"15032013.csv", 3, "15Mar13"},
+      {"130315.csv", 4, "15Mar13"},
+      {"1130315.csv", 5, "15Mar13"},
+      {"20130315.csv", 6, "15Mar13"},
+      {"15031999.csv", 3, "15Mar99"},
+      {"15032013.csv", 0, ""},
+      {"15032013.csv", 7, ""},
+      {"15x32013.csv", 3, ""},
+      {"1503.csv", 3, ""},
+      {"31022013.csv", 3, ""},
+      {"15132013.csv", 3, ""},
+      {"00032013.csv", 3, ""},
+      {"/a/b.c/15032013", 3, "15Mar13"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DateOfFileName(c.name, c.style), c.date) << c.name << " style " << c.style;
+}
+
+TEST(PriceValue, ValuesAreWrittenTwentyThreeCharactersWide) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {123.5, " 1.23500000000000E+0002"},  {0, " 0.00000000000000E+0000"},
+      {-0.0, " 0.00000000000000E+0000"},   {-4.5, "-4.50000000000000E+0000"},
+      {2e7, " 2.00000000000000E+0007"},    {1.0 / 3, " 3.33333333333333E-0001"},
+      {1e-300, " 1.00000000000000E-0300"}, {9.999999999999999e15, " 1.00000000000000E+0016"},
+  };
+  for (const auto& c : cases) {
+    std::string text;
+    AppendListValue(text, c.value);
+    EXPECT_EQ(text, c.text);
+  }
+}
+
+}  // namespace
+}  // namespace tw
