@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "download/ShareNames.h"
+
+namespace tw {
+namespace {
+
+TEST(ShareNames, LongNamesAreShortenedStepByStepOnlyWhileTooLong) {
+  const struct {
+    const char* name;
+    const char* shortened;
+  } cases[] = {
+      // " and " goes first, so the longer phrase no longer matches; then
+      // vowels inside words go.
+      {"Foreign and Colonial Heron Growth", "Frgn & Clnl Hrn Gth"},
+      // Words are found inside words, and shortening stops once it fits.
+      {"Britishford Holdings Limited", "Britford Hdg Limited"},
+      {"Kestrel Emerging Markets Income Trust", "Kstrl Emr Mrk Inc Tst"},
+      // Still too long without vowels: the blanks go too; the entry's field
+      // cuts what remains.
+      {"Abcdefghij Klmnopqrstu Vwxyzabcdefg", "AbcdfghjKlmnpqrstuVwxyzbcdfg"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShortenShareName(c.name, 255), c.shortened) << c.name;
+}
+
+TEST(ShareNames, ShortNamesOnlyGetTheirCapitalsBlanksAndWords) {
+  const struct {
+    const char* name;
+    const char* shortened;
+  } cases[] = {
+      {"Acme \"\"Best\"\" Co", "Acme \"Best\" Co"},
+      {"bp uk shares", "BP UK shares"},
+      {"Shares of bp", "Shares of bp"},
+      {"Zenith Inv.Tst.", "Zenith Inv Tst"},
+      {"A.B. Foods", "A.B. Foods"},
+      {"Acme(Holdings)Plc", "Acme (Holdings) Plc"},
+      {"Ftse tracker vct", "FTSE tracker VCT"},
+      {"Kestrel Grp", "Kestrel Group"},
+      {"Heron Bk abdn", "Heron Bank Aberdeen"},
+      {"Britishford Holdings", "Britishford Holdings"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShortenShareName(c.name, 255), c.shortened) << c.name;
+}
+
+TEST(ShareNames, EveryStepKeepsWithinTheMaximum) {
+  EXPECT_EQ(ShortenShareName("Abcdefghij", 5), "Abcde");
+  EXPECT_EQ(ShortenShareName("Kestrel Grp", 12), "Kestrel Grou");
+  EXPECT_EQ(ShortenShareName("", 24), "");
+}
+
+}  // namespace
+}  // namespace tw
