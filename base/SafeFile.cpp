@@ -1,5 +1,6 @@
 #include "base/SafeFile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -344,22 +345,45 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
-TStatus WriteFileSafely(const fs::path& target, std::string_view bytes, const fs::path& backup,
-                        FileMode mode) {
+namespace {
+
+// The file a write of target replaces (real), and whether it exists and
+// how (replaced); fails when no new file may go there.
+TStatus FindTarget(const fs::path& target, fs::path& real, FileInfo& replaced, bool& exists) {
   if (target.empty() || !target.has_filename())
     return TStatus::Of(StatusCode::Refused, "no file name was given");
-  fs::path real;
   if (TStatus status = ResolveLinks(target, real); !status.ok()) return status;
   if (DiscIsFull(FolderOf(real))) return TStatus::FromErrno(ENOSPC, "checking the free space");
-  FileInfo replaced;
   const int statError = Files().Stat(real, replaced);
   if (statError && statError != ENOENT) return TStatus::FromErrno(statError, "finding the file");
-  const bool exists = statError == 0;
+  exists = statError == 0;
   // Renaming over a file needs leave of its folder only; a file the user
   // made read-only is meant to stay as it is all the same.
   if (exists)
     if (const int error = Files().CheckWritable(real))
       return TStatus::FromErrno(error, "checking the file can be written");
+  return TStatus::Ok();
+}
+
+// The permission bits a new file of the mode gets after the umask, read
+// once: the umask can only be read by setting it.
+unsigned NewFileBits(FileMode mode) {
+  static const unsigned umaskBits = [] {
+    const mode_t bits = ::umask(022);
+    ::umask(bits);
+    return static_cast<unsigned>(bits);
+  }();
+  return static_cast<unsigned>(mode) & ~umaskBits;
+}
+
+}  // namespace
+
+TStatus WriteFileSafely(const fs::path& target, std::string_view bytes, const fs::path& backup,
+                        FileMode mode) {
+  fs::path real;
+  FileInfo replaced;
+  bool exists = false;
+  if (TStatus status = FindTarget(target, real, replaced, exists); !status.ok()) return status;
   fs::path staging;
   TStatus status = WriteStaging(real, bytes, mode, exists ? &replaced : nullptr, staging);
   if (!status.ok()) return status;
@@ -386,6 +410,51 @@ int FolderWriteError(const fs::path& folder) {
   Files().Close(fd);
   Files().Remove(probe);
   return 0;
+}
+
+TSafeFileStream::~TSafeFileStream() { Abandon(); }
+
+TStatus TSafeFileStream::Open(const fs::path& target, FileMode mode) {
+  Abandon();
+  if (TStatus status = FindTarget(target, real_, replaced_, exists_); !status.ok()) return status;
+  mode_ = mode;
+  if (int error = CreateUnique(FolderOf(real_), real_.filename().string(), 0600, staging_, fd_)) {
+    staging_.clear();
+    return TStatus::FromErrno(error, "creating the new file");
+  }
+  return TStatus::Ok();
+}
+
+TStatus TSafeFileStream::Append(std::string_view bytes) {
+  if (fd_ < 0) return TStatus::Of(StatusCode::IoError, "the new file is not open");
+  if (int error = WriteAll(fd_, bytes)) {
+    Abandon();
+    return TStatus::FromErrno(error, "writing the new file");
+  }
+  return TStatus::Ok();
+}
+
+TStatus TSafeFileStream::Commit() {
+  if (fd_ < 0) return TStatus::Of(StatusCode::IoError, "the new file is not open");
+  // Private while it filled; now as the file it replaces, or as any new file.
+  if (exists_)
+    KeepAttributes(fd_, replaced_, mode_);
+  else
+    Files().Chmod(fd_, mode_ == FileMode::OwnerOnly ? 0600 : NewFileBits(mode_));
+  const int fd = fd_;
+  fd_ = -1;
+  TStatus status = FillNew(fd, staging_, {});
+  if (status.ok()) status = PutInPlace(staging_, real_, {}, exists_);
+  if (!status.ok()) Files().Remove(staging_);
+  staging_.clear();
+  return status;
+}
+
+void TSafeFileStream::Abandon() {
+  if (fd_ >= 0) Files().Close(fd_);
+  if (!staging_.empty()) Files().Remove(staging_);
+  fd_ = -1;
+  staging_.clear();
 }
 
 }  // namespace tw

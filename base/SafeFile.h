@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/FileOps.h"
 #include "base/Status.h"
 
 namespace tw {
@@ -56,6 +57,41 @@ enum class FileMode : unsigned { Normal = 0666, OwnerOnly = 0600 };
 // backup are then exactly as they were and no new file is left.
 TStatus WriteFileSafely(const std::filesystem::path& target, std::string_view bytes,
                         const std::filesystem::path& backup = {}, FileMode mode = FileMode::Normal);
+
+// A file received in pieces (a download) that takes the target's name only
+// once it is whole. The pieces go to a staging file made as WriteFileSafely
+// makes its own: uniquely named beside the file the target's links lead
+// to, private (0600) while it fills. Commit flushes it and renames it over
+// the target, which then has the replaced file's permission bits and owner
+// (or a new file's, after the umask). Abandon, a failed Append or Commit,
+// or destruction without Commit removes the staging file and leaves the
+// target exactly as it was. The steps fail as WriteFileSafely's do.
+class TSafeFileStream {
+ public:
+  TSafeFileStream() = default;
+  ~TSafeFileStream();
+  TSafeFileStream(const TSafeFileStream&) = delete;
+  TSafeFileStream& operator=(const TSafeFileStream&) = delete;
+
+  // Checks the target as WriteFileSafely does and creates the staging
+  // file; one still open is abandoned first.
+  TStatus Open(const std::filesystem::path& target, FileMode mode = FileMode::Normal);
+  TStatus Append(std::string_view bytes);
+  TStatus Commit();
+  void Abandon();
+
+  bool IsOpen() const { return fd_ >= 0; }
+  // The staging file while open; empty otherwise.
+  const std::filesystem::path& StagingPath() const { return staging_; }
+
+ private:
+  std::filesystem::path real_;
+  std::filesystem::path staging_;
+  int fd_ = -1;
+  bool exists_ = false;
+  FileInfo replaced_;
+  FileMode mode_ = FileMode::Normal;
+};
 
 // The file that target names once every symbolic link is followed (target
 // itself when it is no link or names nothing yet): the file a write must
