@@ -1,13 +1,17 @@
 #pragma once
-// "Set Basic Plot Defaults": the defaults of the price line and of one
-// moving average, edited in the dialog's own copy of the chart defaults.
+// "Set Basic Plot Defaults": the defaults of one basic line (the price
+// line and the moving averages in this edition's options pages; high,
+// low, stop loss, Ichimoku, comparison, candles and price bars reached by
+// their codes), edited in the dialog's own copy of the chart defaults.
 // The caller sets the caption, calls SelectItem, sets AverageNumber and
 // DefaultsCopy, runs exec() and, on mrOk, takes DefaultsCopy back.
 #include <QComboBox>
 
 #include "base/ui/OkCancelDialog.h"
 #include "chartui/AskDefaultBasic.h"
+#include "chartui/ui/DefaultsControls.h"
 
+class QLabel;
 class QStackedWidget;
 
 namespace tw {
@@ -31,8 +35,12 @@ class TAskDefaultBasicDlg : public TOkCancelDialog {
   QComboBox* AvePosBox() const { return avePos_; }
   TColorComboBox* AveColorBox() const { return aveColour_; }
   QComboBox* AveStyleBox() const { return aveStyle_; }
-  // The page shown: 0 price, 1 average, -1 none.
-  int ShownPage() const;
+  QComboBox* BarSchemeBox() const { return barScheme_; }
+  QComboBox* CandleSchemeBox() const { return candleScheme_; }
+  QLabel* ComparisonLabel() const { return comparison_; }
+  // The page shown: the page's number less one (0 price, 1 average ...);
+  // -1 none.
+  int ShownPage() const { return static_cast<int>(Model.Page()) - 1; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -41,10 +49,17 @@ class TAskDefaultBasicDlg : public TOkCancelDialog {
  private:
   QWidget* PricePage();
   QWidget* AveragePage();
-  void Load();
-  // Each control stores its field and the page shows the copy again.
-  void Connect(QComboBox* box, std::function<void(int)> store);
+  QWidget* LevelPage(const QString& caption, const QString& label, int TOptChartDefaults::*period,
+                     void (TAskDefaultBasic::*store)(int), int TOptChartDefaults::*colour,
+                     int TOptChartDefaults::*style);
+  QWidget* IchimokuPage();
+  QWidget* ComparisonPage();
+  QWidget* CandlePage();
+  QWidget* OchlPage();
+  QWidget* GridPage();
+  QWidget* LogoPage();
 
+  TDefaultsControls controls_{Model.DefaultsCopy};
   QStackedWidget* pages_;
   TColorComboBox* priceColour_;
   QComboBox* priceStyle_;
@@ -52,10 +67,9 @@ class TAskDefaultBasicDlg : public TOkCancelDialog {
   QComboBox* avePos_;
   TColorComboBox* aveColour_;
   QComboBox* aveStyle_;
-  bool loading_ = false;
+  QComboBox* barScheme_;
+  QComboBox* candleScheme_;
+  QLabel* comparison_;
 };
-
-// The "Solid"/"Dotted" list of the default dialogs.
-QComboBox* LineStyleBox();
 
 }  // namespace tw

@@ -5,10 +5,16 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 
 #include "base/UiPort.h"
+#include "charting/ChartColours.h"
+#include "chartui/SetColours.h"
+#include "chartui/ui/LineChoice.h"
+#include "controls/ColorComboBoxColours.h"
 #include "controls/ui/ColorComboBox.h"
 #include "controls/ui/NumberEdit.h"
 
@@ -16,7 +22,21 @@ namespace tw {
 
 namespace {
 
-constexpr int kChartColourChoices = 16;
+// A box showing a chart colour the page does not store.
+TColorComboBox* ShownColour(int index) {
+  auto* box = new TColorComboBox(nullptr, kChartColourCount);
+  box->setCurrentIndex(index);
+  box->setEnabled(false);
+  return box;
+}
+
+QHBoxLayout* WithPercent(TNumberEdit* edit) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(edit);
+  row->addWidget(new QLabel("%"));
+  row->addStretch(1);
+  return row;
+}
 
 }  // namespace
 
@@ -26,53 +46,38 @@ TAskDefaultScaleDlg::TAskDefaultScaleDlg(QWidget* owner) : TOkCancelDialog(owner
   setWindowTitle("Set Scale Defaults");
   HelpContext = 7036;
   pages_ = new QStackedWidget;
-  for (QWidget* page : {BackPage(), ScalesPage(), GridPage(), TextPage()}) pages_->addWidget(page);
+  for (QWidget* page : {BackPage(), ScalesPage(), GridPage(), TextPage(), LogoPage(), LinePage(),
+                        TrendPage(), BuySellPage(), TriggerPage()})
+    pages_->addWidget(page);
   Body()->addWidget(pages_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TColorComboBox* TAskDefaultScaleDlg::ColourBox(const char* name, int TOptChartDefaults::*field) {
-  auto* box = new TColorComboBox(nullptr, kChartColourChoices);
-  box->setObjectName(name);
-  connect(box, &QComboBox::currentIndexChanged, this, [this, field](int index) {
-    if (loading_ || index < 0) return;
-    Model.DefaultsCopy.*field = index;
-    Load();
+QFrame* TAskDefaultScaleDlg::PreviewPanel(QLabel* sample) {
+  auto* panel = new QFrame;
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setMinimumSize(120, 60);
+  panel->setAutoFillBackground(true);
+  auto* inside = new QVBoxLayout(panel);
+  inside->addWidget(sample, 0, Qt::AlignCenter);
+  controls_.OnLoad([this, panel, sample] {
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, ColorOfBgr(Model.PreviewColour()));
+    panel->setPalette(palette);
+    QPalette ink = sample->palette();
+    ink.setColor(QPalette::WindowText, ColorOfBgr(Model.LogoPreviewColour()));
+    sample->setPalette(ink);
+    sample->setVisible(Model.DefaultsCopy.ShowLogo && !sample->text().isEmpty());
   });
-  loaders_.push_back([this, box, field] { box->setCurrentIndex(Model.DefaultsCopy.*field); });
-  return box;
-}
-
-QComboBox* TAskDefaultScaleDlg::List(const char* name, const QStringList& items,
-                                     std::function<void(int)> store) {
-  auto* box = new QComboBox;
-  box->setObjectName(name);
-  box->addItems(items);
-  connect(box, &QComboBox::currentIndexChanged, this, [this, store = std::move(store)](int item) {
-    if (loading_ || item < 0) return;
-    store(item);
-    Load();
-  });
-  return box;
-}
-
-QCheckBox* TAskDefaultScaleDlg::Box(const char* name, const QString& caption,
-                                    bool TOptChartDefaults::*field) {
-  auto* box = new QCheckBox(caption);
-  box->setObjectName(name);
-  connect(box, &QCheckBox::clicked, this, [this, field](bool on) {
-    Model.DefaultsCopy.*field = on;
-    Load();
-  });
-  loaders_.push_back([this, box, field] { box->setChecked(Model.DefaultsCopy.*field); });
-  return box;
+  return panel;
 }
 
 QWidget* TAskDefaultScaleDlg::BackPage() {
   auto* group = new QGroupBox(" Background ");
   auto* form = new QFormLayout(group);
-  backColour_ = ColourBox("BackColorBox", &TOptChartDefaults::BackColor);
+  backColour_ = controls_.ColourBox("BackColorBox", &TOptChartDefaults::BackColor);
   backColour_->setToolTip("Select base colour");
+  // The strength is taken at every change, so the preview follows it.
   backPercent_ = new TNumberEdit;
   backPercent_->setObjectName("BackPercentEdit");
   backPercent_->SetIntegerOnly(true);
@@ -84,79 +89,142 @@ QWidget* TAskDefaultScaleDlg::BackPage() {
   backPercent_->OnChange = [this](TNumEdit2*) {
     if (loading_ || backPercent_->IntAmount() < 1) return;
     Model.SetBackStrength(backPercent_->IntAmount());
-    Load();
+    controls_.Load();
   };
   backPercent_->OnSpinClick = [this](TUpDownEdit2*) { backPercent_->OnChange(nullptr); };
-  auto* strength = new QHBoxLayout;
-  strength->addWidget(backPercent_);
-  strength->addWidget(new QLabel("%"));
-  strength->addStretch(1);
-  preview_ = new QFrame;
+  controls_.OnLoad([this] {
+    loading_ = true;
+    if (!backPercent_->isAncestorOf(focusWidget()))
+      backPercent_->SetIntAmount(Model.DefaultsCopy.BackStrength);
+    loading_ = false;
+  });
+  preview_ = PreviewPanel(new QLabel);
   preview_->setObjectName("Preview");
-  preview_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  preview_->setMinimumSize(120, 60);
-  preview_->setAutoFillBackground(true);
-  form->addRow("&Colour", backColour_);
   auto* strengthLabel = new QLabel("&Strength");
   strengthLabel->setBuddy(backPercent_);
-  form->addRow(strengthLabel, strength);
+  form->addRow("&Colour", backColour_);
+  form->addRow(strengthLabel, WithPercent(backPercent_));
   form->addRow(preview_);
-  loaders_.push_back([this] {
-    if (!backPercent_->hasFocus()) backPercent_->SetIntAmount(Model.DefaultsCopy.BackStrength);
-    QPalette palette = preview_->palette();
-    palette.setColor(QPalette::Window, ColorOfBgr(Model.PreviewColour()));
-    preview_->setPalette(palette);
-  });
   return group;
 }
 
 QWidget* TAskDefaultScaleDlg::ScalesPage() {
   auto* group = new QGroupBox(" Scales ");
   auto* form = new QFormLayout(group);
-  form->addRow("&Colour", ColourBox("ScaleColorBox", &TOptChartDefaults::ScaleColor));
-  scalePos_ = List("ScalePosBox", {"Left", "Right", "Left + Right"},
-                   [this](int item) { Model.SetScalePosItem(item); });
-  dateStyle_ = List("DateStyleBox", {"Jan | 2015", "01Jan15"},
-                    [this](int item) { Model.SetDateStyleItem(item); });
+  form->addRow("&Colour", controls_.ColourBox("ScaleColorBox", &TOptChartDefaults::ScaleColor));
+  scalePos_ = controls_.List(
+      "ScalePosBox", {"Left", "Right", "Left + Right"},
+      [this](int item) { Model.SetScalePosItem(item); }, [this] { return Model.ScalePosItem(); });
+  dateStyle_ = controls_.List(
+      "DateStyleBox", {"Jan | 2015", "01Jan15"}, [this](int item) { Model.SetDateStyleItem(item); },
+      [this] { return Model.DateStyleItem(); });
   form->addRow("&Price scale position", scalePos_);
   form->addRow("&Date scale style", dateStyle_);
-  loaders_.push_back([this] {
-    scalePos_->setCurrentIndex(Model.ScalePosItem());
-    dateStyle_->setCurrentIndex(Model.DateStyleItem());
-  });
   return group;
 }
 
 QWidget* TAskDefaultScaleDlg::GridPage() {
   auto* group = new QGroupBox(" Grid ");
   auto* form = new QFormLayout(group);
-  form->addRow("&Colour", ColourBox("GridColorBox", &TOptChartDefaults::GridColor));
-  gridType_ = List("GridTypeBox", {"Dotted", "Dashed"},
-                   [this](int item) { Model.DefaultsCopy.GridStyle = item; });
+  form->addRow("&Colour", controls_.ColourBox("GridColorBox", &TOptChartDefaults::GridColor));
+  gridType_ =
+      controls_.ItemList("GridTypeBox", {"Dotted", "Dashed"}, &TOptChartDefaults::GridStyle);
   form->addRow("&Style", gridType_);
-  gridAlways_ = Box("GridAlwaysBox", "&Always show grid", &TOptChartDefaults::GridAlways);
+  gridAlways_ = controls_.Box("GridAlwaysBox", "&Always show grid", &TOptChartDefaults::GridAlways);
   form->addRow(gridAlways_);
-  loaders_.push_back([this] { gridType_->setCurrentIndex(Model.DefaultsCopy.GridStyle); });
   return group;
 }
 
 QWidget* TAskDefaultScaleDlg::TextPage() {
   auto* group = new QGroupBox(" Text ");
   auto* form = new QFormLayout(group);
-  form->addRow("&Colour", ColourBox("TextColorBox", &TOptChartDefaults::TextColor));
-  textBack_ = List("TextBackBox", {"Solid", "Clear"},
-                   [this](int item) { Model.DefaultsCopy.TextStyle = item; });
+  form->addRow("&Colour", controls_.ColourBox("TextColorBox", &TOptChartDefaults::TextColor));
+  textBack_ = controls_.ItemList("TextBackBox", {"Solid", "Clear"}, &TOptChartDefaults::TextStyle);
   form->addRow("&Background", textBack_);
-  textSame_ = Box("TextSameColorBox", "&Same colour as line", &TOptChartDefaults::TextSameColor);
+  textSame_ =
+      controls_.Box("TextSameColorBox", "&Same colour as line", &TOptChartDefaults::TextSameColor);
   form->addRow(textSame_);
-  loaders_.push_back([this] { textBack_->setCurrentIndex(Model.DefaultsCopy.TextStyle); });
   return group;
 }
 
-void TAskDefaultScaleDlg::Load() {
-  loading_ = true;
-  for (const auto& load : loaders_) load();
-  loading_ = false;
+QWidget* TAskDefaultScaleDlg::LogoPage() {
+  auto* group = new QGroupBox(" Logo ");
+  auto* form = new QFormLayout(group);
+  form->addRow("&Colour", controls_.ColourBox("LogoColorBox", &TOptChartDefaults::LogoColor));
+  TNumberEdit* strength = controls_.Number(
+      "LogoPercentEdit", 1, 100, [this](int percent) { Model.SetLogoStrength(percent); },
+      [this] { return Model.DefaultsCopy.LogoStrength; });
+  form->addRow("&Strength", WithPercent(strength));
+  form->addRow(controls_.Box("ShowLogoBox", "Show &logo", &TOptChartDefaults::ShowLogo));
+  logoSample_ = new QLabel("Logo");
+  logoPreview_ = PreviewPanel(logoSample_);
+  form->addRow(logoPreview_);
+  return group;
+}
+
+QWidget* TAskDefaultScaleDlg::LinePage() {
+  auto* group = new QGroupBox(" Lines ");
+  auto* form = new QFormLayout(group);
+  form->addRow("&Line", controls_.ColourBox("LineColorBox", &TOptChartDefaults::LineColor));
+  const TOptChartDefaults& d = Model.DefaultsCopy;
+  const struct {
+    const char* label;
+    const int* colour;
+  } shown[] = {{"Fibonacci", &d.FibColor}, {"Gann", &d.GannColor}, {"Speed lines", &d.SpeedColor}};
+  for (const auto& line : shown) {
+    TColorComboBox* box = ShownColour(*line.colour);
+    controls_.OnLoad([box, colour = line.colour] { box->setCurrentIndex(*colour); });
+    form->addRow(line.label, box);
+  }
+  return group;
+}
+
+QWidget* TAskDefaultScaleDlg::TrendPage() {
+  auto* group = new QGroupBox(" Trend lines ");
+  auto* form = new QFormLayout(group);
+  form->addRow("&Colour", controls_.ColourBox("TrendColorBox", &TOptChartDefaults::TrendColor));
+  return group;
+}
+
+QWidget* TAskDefaultScaleDlg::BuySellPage() {
+  auto* group = new QGroupBox(" Buy / Sell ");
+  auto* form = new QFormLayout(group);
+  TOptChartDefaults& d = Model.DefaultsCopy;
+  form->addRow("&Buy", controls_.Text("BuyTextEdit", &TOptChartDefaults::BuyText));
+  form->addRow(controls_.Line(
+      "Buy &line", kStylesBuySell,
+      [this](int32_t colour, TPenStyle style) { Model.SetBuySellLine(true, colour, style); },
+      [&d] { return ChartColours(d.BuyColor); }, [&d] { return PenStyleOfLineStyle(d.BuyStyle); }));
+  form->addRow("&Sell", controls_.Text("SellTextEdit", &TOptChartDefaults::SellText));
+  form->addRow(controls_.Line(
+      "Sell l&ine", kStylesBuySell,
+      [this](int32_t colour, TPenStyle style) { Model.SetBuySellLine(false, colour, style); },
+      [&d] { return ChartColours(d.SellColor); },
+      [&d] { return PenStyleOfLineStyle(d.SellStyle); }));
+  return group;
+}
+
+QWidget* TAskDefaultScaleDlg::TriggerPage() {
+  auto* group = new QGroupBox(" Trigger lines ");
+  auto* form = new QFormLayout(group);
+  TOptChartDefaults& d = Model.DefaultsCopy;
+  form->addRow("&High", controls_.Text("HighTextEdit", &TOptChartDefaults::TrigHighText));
+  form->addRow(controls_.Line(
+      "High l&ine", kStylesSolidDotted,
+      [this](int32_t colour, TPenStyle style) { Model.SetTriggerLine(true, colour, style); },
+      [&d] { return ChartColours(d.TrigHighColor); },
+      [&d] { return PenStyleOfLineStyle(d.TrigHighStyle); }));
+  form->addRow(controls_.Box("UseHighBox", "&Use indicator trigger colour",
+                             &TOptChartDefaults::UseHighTrigger));
+  form->addRow("&Low", controls_.Text("LowTextEdit", &TOptChartDefaults::TrigLowText));
+  form->addRow(controls_.Line(
+      "Low li&ne", kStylesSolidDotted,
+      [this](int32_t colour, TPenStyle style) { Model.SetTriggerLine(false, colour, style); },
+      [&d] { return ChartColours(d.TrigLowColor); },
+      [&d] { return PenStyleOfLineStyle(d.TrigLowStyle); }));
+  form->addRow(controls_.Box("UseLowBox", "Use indicator trigger c&olour",
+                             &TOptChartDefaults::UseLowTrigger));
+  return group;
 }
 
 void TAskDefaultScaleDlg::showEvent(QShowEvent* event) {
@@ -164,10 +232,13 @@ void TAskDefaultScaleDlg::showEvent(QShowEvent* event) {
   const int page = ShownPage();
   pages_->setVisible(page >= 0);
   if (page >= 0) pages_->setCurrentIndex(page);
-  Load();
+  controls_.Load();
   OkButton()->setFocus();
 }
 
-void TAskDefaultScaleDlg::OkClicked() { done(mrOk); }
+void TAskDefaultScaleDlg::OkClicked() {
+  controls_.TakeNumberIn(focusWidget());
+  done(mrOk);
+}
 
 }  // namespace tw
