@@ -144,6 +144,8 @@ void TSetupFile::LoadCategory(int category) {
   if (category == scDownload) {
     const bool old = passwords_.Fill(*credentials_, MasterFiles, Connection1, Connection2);
     oldPasswords_ = old ? TOldPasswords::InFile : TOldPasswords::None;
+    // The connection in use is a copy, made before the store gave the passwords.
+    SelectInternetConnection(MiscDown.UseSecondConnection ? 2 : 1);
     if (old) DownChanged = true;  // passwords from an earlier version's file move to the store
   }
 

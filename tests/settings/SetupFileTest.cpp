@@ -279,6 +279,7 @@ TEST_F(SetupFileTest, PasswordsOfEarlierVersionsMoveToTheStoreAndLeaveTheFiles) 
   // Read back: the passwords come from the store.
   setup.LoadCategory(scDownload);
   EXPECT_EQ(MasterFiles.Sources[1].Password, first);
+  EXPECT_EQ(ActiveConnection.Password, dialup);  // the connection in use has it too
   EXPECT_FALSE(setup.DownChanged);
 
   // A source deleted: its slot's password is forgotten at the next save.
