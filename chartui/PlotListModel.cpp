@@ -23,6 +23,7 @@ void TPlotListModel::ClickRow(int row) {
 void TPlotListModel::ClickCheck(int row, bool on) {
   if (!List.Holds(row) || List.Row(row).Header) return;
   List.SetChecked(row, on);
+  TicksChanged();
   ApplyEnabled = true;
 }
 

@@ -48,6 +48,8 @@ class TPlotListModel {
   virtual void ShowRowPage(int row) = 0;
   // The callback of the window, with the copies; nothing when unset.
   virtual void CallApply() = 0;
+  // After the user ticked, unticked or toggled a row.
+  virtual void TicksChanged() {}
 };
 
 }  // namespace tw

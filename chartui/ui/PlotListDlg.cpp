@@ -72,6 +72,11 @@ TPlotListDlg::TPlotListDlg(QWidget* owner, TPlotListModel& model, const QString&
 
 void TPlotListDlg::AddPage(QWidget* page) { pages_->addWidget(page); }
 
+void TPlotListDlg::AddBesideList(QWidget* widget) {
+  auto* row = static_cast<QHBoxLayout*>(select_->layout());
+  row->insertWidget(1, widget, 0, Qt::AlignTop);
+}
+
 void TPlotListDlg::FillList() {
   const TPlotCheckList& rows = model_.List;
   if (list_->count() != rows.Count()) {

@@ -33,6 +33,9 @@ class TPlotListDlg : public TOkCancelDialog {
 
   // Adds a page to the specification part.
   void AddPage(QWidget* page);
+  // Adds a control beside the list (the chart choice of the indicator and
+  // diagram dialogs).
+  void AddBesideList(QWidget* widget);
   // Something was edited: the pages, the list and Apply show the model
   // again.
   void Changed();
