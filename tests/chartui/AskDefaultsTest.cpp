@@ -6,6 +6,7 @@
 #include "base/TintColour.h"
 #include "charting/ChartColours.h"
 #include "chartui/AskDefaultBasic.h"
+#include "chartui/AskDefaultPages.h"
 #include "chartui/AskDefaultScale.h"
 
 namespace tw {
@@ -192,6 +193,23 @@ TEST(AskDefaultScale, TheLogoSampleIsTintedAndItsStrengthKeptInRange) {
   scale.SetLogoStrength(30);
   scale.DefaultsCopy.LogoColor = 12;
   EXPECT_EQ(scale.LogoPreviewColour(), TintColour(0xFF0000, 30));
+}
+
+TEST(AskDefaultPages, TheIndicatorAndDiagramDefaultsRouteEachCodeToItsPage) {
+  struct Case {
+    std::vector<std::string_view> codes;
+    const char* code;
+    int page;
+  } cases[] = {{IndicatorDefaultCodes(), "ROC", 0},  {IndicatorDefaultCodes(), "CMF", 11},
+               {IndicatorDefaultCodes(), "LGO", 14}, {IndicatorDefaultCodes(), "PAF", -1},
+               {DiagramDefaultCodes(), "KAG", 1},    {DiagramDefaultCodes(), "GRD2", 2},
+               {DiagramDefaultCodes(), "ROC", -1}};
+  for (const auto& c : cases) {
+    TAskDefaultPages pages(c.codes);
+    pages.SelectItem(c.code);
+    EXPECT_EQ(pages.Page(), c.page) << c.code;
+  }
+  EXPECT_EQ(IndicatorDefaultCodes().size(), 15u);
 }
 
 }  // namespace
