@@ -1,0 +1,93 @@
+#include "download/DialupDlg.h"
+
+#include "download/ConnectRun.h"
+
+namespace tw {
+
+TDialupDlg::TDialupDlg(TRunHost& host, TDialLine& line, THttpFetch& fetch,
+                       TCredentialPrompt* prompt, TOptInternet& connection, TMasterFiles& sources)
+    : host_(host),
+      line_(line),
+      fetch_(fetch),
+      prompt_(prompt),
+      connection_(connection),
+      sources_(sources) {}
+
+void TDialupDlg::KeepDialLogin(const TConnectProcedure& procedure) {
+  if (!procedure.DialledByUs()) return;
+  const TDialCredentials& login = procedure.Login();
+  if (login.User != connection_.User) {
+    connection_.User = login.User;
+    CredentialsChanged = true;
+  }
+  if (procedure.SavePassword() && login.Password != connection_.Password) {
+    connection_.Password = login.Password;
+    CredentialsChanged = true;
+  }
+}
+
+void TDialupDlg::Connect(const std::filesystem::path& logFolder) {
+  Failed = false;
+  CredentialsChanged = false;
+  FailureReason.clear();
+  AlreadyConnected = line_.ActiveEntry().has_value();
+  if (AlreadyConnected) return;
+  TConnectRun run(line_, prompt_, connection_, logFolder);
+  host_.Show(run);
+  KeepDialLogin(run.Procedure());
+  Failed = !run.Connected();
+  if (Failed) FailureReason = "no connection was made";
+}
+
+void TDialupDlg::Download(int kind, const std::string& fileName,
+                          const std::vector<std::string>& files) {
+  Failed = false;
+  CredentialsChanged = false;
+  FailureReason.clear();
+  if (fileName.empty() && files.empty()) return;
+  if (Source < 1 || Source > TMasterFiles::kCapacity) {
+    Failed = true;
+    FailureReason = "no data source is chosen";
+    return;
+  }
+  TMasterFile& source = sources_.Sources[Source];
+  TDownloadRun run(line_, fetch_, prompt_, connection_, source, kind,
+                   fileName.empty() ? files : std::vector<std::string>{fileName});
+  host_.Show(run);
+  KeepDialLogin(run.Procedure());
+  if (run.AllArrived()) {
+    const TDialCredentials& web = run.WebLogin();
+    if (web.User != source.User) {
+      source.User = web.User;
+      CredentialsChanged = true;
+    }
+    if (run.SaveWebPassword() && web.Password != source.Password) {
+      source.Password = web.Password;
+      CredentialsChanged = true;
+    }
+  }
+  Failed = !run.AllArrived();
+  FailureReason = run.FailureReason();
+}
+
+void TDialupDlg::DownloadPriceFile(int source, const std::string& fileName) {
+  Source = source;
+  Download(dkPrices, fileName, {});
+}
+
+void TDialupDlg::DownloadPriceFiles(int source, const std::vector<std::string>& files) {
+  Source = source;
+  Download(dkPrices, {}, files);
+}
+
+void TDialupDlg::DownloadNamesFile(int source, const std::string& fileName) {
+  Source = source;
+  Download(dkNames, fileName, {});
+}
+
+void TDialupDlg::DownloadHistoryFile(int source, const std::string& fileName) {
+  Source = source;
+  Download(dkHistory, fileName, {});
+}
+
+}  // namespace tw

@@ -1,0 +1,52 @@
+#pragma once
+// The driver through which the program connects and downloads: it builds
+// a connection or download run from the settings, has the host show it,
+// and afterwards writes changed logins back into the settings, telling the
+// caller to save them.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "download/DownloadRun.h"
+#include "download/RunHost.h"
+
+namespace tw {
+
+class TDialupDlg {
+ public:
+  // prompt null: unattended. connection and sources are the settings the
+  // logins are written back into.
+  TDialupDlg(TRunHost& host, TDialLine& line, THttpFetch& fetch, TCredentialPrompt* prompt,
+             TOptInternet& connection, TMasterFiles& sources);
+
+  // The "Connect to Internet" run, its log in logFolder; nothing is shown
+  // when a phonebook entry is connected already.
+  void Connect(const std::filesystem::path& logFolder);
+
+  // Downloads fileName, or the files when it is empty, of source Source.
+  void Download(int kind, const std::string& fileName, const std::vector<std::string>& files);
+  void DownloadPriceFile(int source, const std::string& fileName);
+  void DownloadPriceFiles(int source, const std::vector<std::string>& files);
+  void DownloadNamesFile(int source, const std::string& fileName);
+  void DownloadHistoryFile(int source, const std::string& fileName);
+
+  int Source = 0;
+  bool Failed = false;
+  // A stored login changed: the Download settings must be saved.
+  bool CredentialsChanged = false;
+  bool AlreadyConnected = false;
+  // Why the last run failed, in words.
+  std::string FailureReason;
+
+ private:
+  void KeepDialLogin(const TConnectProcedure& procedure);
+
+  TRunHost& host_;
+  TDialLine& line_;
+  THttpFetch& fetch_;
+  TCredentialPrompt* prompt_;
+  TOptInternet& connection_;
+  TMasterFiles& sources_;
+};
+
+}  // namespace tw

@@ -1,0 +1,403 @@
+#include "download/DownloadRun.h"
+
+#include <cmath>
+
+#include "base/MessageBox.h"
+#include "base/UiPort.h"
+
+namespace tw {
+
+namespace {
+
+std::string TrueFalse(bool b) { return b ? "True" : "False"; }
+
+std::string RightAligned(int n, std::size_t width) {
+  std::string text = std::to_string(n);
+  return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
+
+std::string LocationOf(const TMasterFile& source, int kind) {
+  switch (kind) {
+    case dkPrices:
+      return source.PricesLocation;
+    case dkNames:
+      return source.NamesLocation;
+    case dkHistory:
+      return source.HistsLocation;
+  }
+  return {};
+}
+
+std::string FixedNameOf(const TMasterFile& source, int kind) {
+  const TMasterDetails* details = kind == dkPrices  ? &source.PriceFile
+                                  : kind == dkNames ? &source.NameFile
+                                                    : nullptr;
+  if (!details || details->FileName.empty()) return {};
+  return details->FileName + "." + details->Extension;
+}
+
+TOptInternet RunConnection(TOptInternet connection) {
+  if (!connection.UseProxy) {
+    connection.ProxyAddress.clear();
+    connection.ProxyPort.clear();
+  }
+  return connection;
+}
+
+}  // namespace
+
+TDownloadRun::TDownloadRun(TDialLine& line, THttpFetch& fetch, TCredentialPrompt* prompt,
+                           const TOptInternet& connection, const TMasterFile& source, int kind,
+                           std::vector<std::string> files, TEnvironment environment)
+    : fetch_(fetch),
+      prompt_(prompt),
+      connection_(RunConnection(connection)),
+      webSite_(source.WebSite),
+      loginLocation_(source.Location),
+      downloadLocation_(LocationOf(source, kind)),
+      folder_(source.Path),
+      fixedName_(FixedNameOf(source, kind)),
+      files_(std::move(files)),
+      environment_(std::move(environment)),
+      procedure_(line, prompt, TConnectTexts::ForDownload(), connection_,
+                 {[this](const std::string& text) { ConnectionStatus(text); },
+                  [this](const std::string& entry) {
+                    if (View.Entry) View.Entry(entry);
+                  },
+                  [this] {
+                    if (!webStarted_) WebPart();
+                  },
+                  [this] { GiveUp("no connection was made"); }}),
+      webLogin_{source.User, source.Password} {
+  fetch_.OnDone = [this](const TFetchResult& result) {
+    if (waiting_ == Waiting::Login)
+      OnLoginDone(result);
+    else if (waiting_ == Waiting::File)
+      OnFileDone(result);
+  };
+  fetch_.OnProgress = [this](std::uint64_t received, std::int64_t length) {
+    OnProgress(received, length);
+  };
+}
+
+TDownloadRun::~TDownloadRun() {
+  fetch_.OnDone = nullptr;
+  fetch_.OnProgress = nullptr;
+  fetch_.Cancel();
+}
+
+void TDownloadRun::ConnectionStatus(const std::string& text) {
+  if (View.ConnectionStatus) View.ConnectionStatus(text);
+  Log.Add(text.empty() ? text : "Con: " + text);
+}
+
+void TDownloadRun::WebStatus(const std::string& text) {
+  if (View.WebStatus) View.WebStatus(text);
+  Log.Add(text.empty() ? text : "Web: " + text);
+}
+
+void TDownloadRun::WriteHeader() {
+  Log.Add(LogDateLine());
+  Log.AddBlank();
+  Log.Add("User name: " + webLogin_.User);
+  Log.AddBlank();
+  Log.Add("Web site : " + webSite_);
+  Log.Add("Save in : " + folder_.string());
+  Log.AddBlank();
+  Log.Add("Never dial: " + TrueFalse(connection_.NeverDial));
+  Log.Add("Server  : " + connection_.Server);
+  Log.AddBlank();
+  Log.Add("Use proxy server: " + TrueFalse(connection_.UseProxy));
+  Log.Add("Address: " + connection_.ProxyAddress);
+  Log.Add("Port: " + connection_.ProxyPort);
+  Log.AddBlank();
+  Log.Add("Number of files: " + std::to_string(files_.size()));
+  Log.AddBlank();
+  for (std::size_t k = 0; k < files_.size(); ++k)
+    Log.Add("File " + RightAligned(static_cast<int>(k + 1), 3) + ": " + files_[k]);
+  Log.AddBlank();
+  Log.Add("START LOG:");
+  Log.AddBlank();
+}
+
+void TDownloadRun::Begin() {
+  if (View.WebSite) View.WebSite("-");
+  WriteHeader();
+  procedure_.Start();
+}
+
+void TDownloadRun::WebPart() {
+  webStarted_ = true;
+  if (View.WebSite) View.WebSite(webSite_);
+  const TUrl site = CheckedUrl(webSite_);
+  if (!site.Ok()) {
+    WebStatus(webSite_.empty() ? "No web site is set" : "Web site " + webSite_ + ": " + site.Error);
+    GiveUp(webSite_.empty() ? "no web site is set" : site.Error);
+    return;
+  }
+  siteOrigin_ = OriginOf(site.Url);
+  if (loginLocation_.empty()) {
+    DownloadFiles();
+    return;
+  }
+  CheckLogin();
+}
+
+// A login goes only to the web site's own scheme, host and port.
+std::optional<TDialCredentials> TDownloadRun::LoginFor(const std::string& url) {
+  if (OriginOf(url) != siteOrigin_) return std::nullopt;
+  if (url.starts_with("http:") && !warnedUnencrypted_) {
+    warnedUnencrypted_ = true;
+    WebStatus("The user name and password go unencrypted (http)");
+  }
+  return webLogin_;
+}
+
+TFetchRequest TDownloadRun::Request(const std::string& url, std::filesystem::path destination) {
+  const TProxyChoice proxy = ChooseProxy(procedure_.ProxyInUse(), connection_.ProxyAddress,
+                                         connection_.ProxyPort, url, environment_);
+  return {url, LoginFor(url), std::move(destination), proxy.Url};
+}
+
+void TDownloadRun::CheckLogin() {
+  if (webLogin_.User.empty() || webLogin_.Password.empty()) {
+    webLogin_.Password.clear();
+    WebStatus("Asking for name/password");
+    TPromptAnswer answer;
+    if (prompt_) answer = prompt_->Ask({"WebSite:", webSite_, webLogin_.User, 2, 140, 124});
+    if (answer.Given != TPromptAnswer::Outcome::Ok) {
+      WebStatus(answer.Given == TPromptAnswer::Outcome::TimedOut
+                    ? "Name/password not entered. Timed out."
+                    : "Name/password cancel button clicked");
+      GiveUp("no user name and password for the log-in");
+      return;
+    }
+    webLogin_ = {answer.User, answer.Password};
+    saveWebPassword_ = answer.SavePassword;
+    if (webLogin_.User.empty()) WebStatus("User name not entered");
+    if (webLogin_.Password.empty()) WebStatus("Password not entered");
+  }
+  const TUrl url = LocationUrl(webSite_, loginLocation_);
+  if (!url.Ok()) {
+    WebStatus("Log-in page " + loginLocation_ + ": " + url.Error);
+    GiveUp(url.Error);
+    return;
+  }
+  WebStatus("");
+  WebStatus("Checking name/password...");
+  waiting_ = Waiting::Login;
+  fetch_.Start(Request(url.Url, {}));
+}
+
+void TDownloadRun::OnLoginDone(const TFetchResult& result) {
+  waiting_ = Waiting::Nothing;
+  if (cancelled_) return;
+  if (result.Ok) {
+    WebStatus("Name/password OK");
+    DownloadFiles();
+    return;
+  }
+  LoginFailed(result);
+}
+
+void TDownloadRun::LoginFailed(const TFetchResult& result) {
+  webLogin_.Password.clear();
+  const std::string why =
+      result.Status > 0 ? std::to_string(result.Status) + " " + result.Reason : result.Error;
+  WebStatus("Login to " + webSite_ + " failed");
+  WebStatus("Login failed: " + why);
+  const std::string text = "Login to " + webSite_ +
+                           " failed.\r\rCheck your user name and/or password.\r\r"
+                           "Check that your subscription has not expired.\r\r"
+                           "Do you want to try again?";
+  if (!prompt_ || TaskMsgDlg("Login Failed", text, false, MsgKind::Warning, mbYesNo) != mrYes) {
+    GiveUp("login to " + webSite_ + " failed: " + why);
+    return;
+  }
+  CheckLogin();
+}
+
+void TDownloadRun::DownloadFiles() {
+  const TUrl location = LocationUrl(webSite_, downloadLocation_);
+  std::string missing;
+  if (downloadLocation_.empty())
+    missing = "no download location is set";
+  else if (!location.Ok())
+    missing = "download location " + downloadLocation_ + ": " + location.Error;
+  else if (files_.empty())
+    missing = "no file is named";
+  else if (folder_.empty())
+    missing = "no folder to save in is set";
+  if (!missing.empty()) {
+    WebStatus("Nothing downloaded: " + missing);
+    GiveUp(missing);
+    return;
+  }
+  locationUrl_ = location.Url;
+  const TProxyChoice proxy = ChooseProxy(procedure_.ProxyInUse(), connection_.ProxyAddress,
+                                         connection_.ProxyPort, locationUrl_, environment_);
+  WebStatus("");
+  WebStatus(proxy.Error.empty() ? proxy.LogLine : "Proxy: " + proxy.Error);
+  if (!proxy.Error.empty()) {
+    GiveUp(proxy.Error);
+    return;
+  }
+  if (View.Destination) View.Destination(folder_.string());
+  pending_ = files_;
+  n_ = static_cast<int>(pending_.size());
+  i_ = 0;
+  failures_ = 0;
+  NextFile();
+}
+
+void TDownloadRun::NextFile() {
+  if (cancelled_) return;
+  if (pending_.empty()) {
+    AllTried();
+    return;
+  }
+  ++i_;
+  current_ = pending_.front();
+  pending_.erase(pending_.begin());
+  if (View.File)
+    View.File(current_, n_ > 1 ? "[" + std::to_string(i_) + " of " + std::to_string(n_) + "]" : "");
+  const std::string destination = fixedName_.empty() ? current_ : fixedName_;
+  const std::string url = FileUrl(locationUrl_, current_);
+  WebStatus("");
+  if (!IsPlainFileName(current_) || !IsPlainFileName(destination)) {
+    FileFailed(current_, "the name " + (IsPlainFileName(current_) ? destination : current_) +
+                             " is not a plain file name");
+    NextFile();
+    return;
+  }
+  WebStatus(url);
+  WebStatus("Download file " + std::to_string(i_) + ": " + current_);
+  WebStatus("Downloading file...");
+  if (View.Progress) View.Progress(0, 100, "");
+  waiting_ = Waiting::File;
+  fetch_.Start(Request(url, folder_ / destination));
+}
+
+void TDownloadRun::FileFailed(const std::string& name, const std::string& error) {
+  lastFailedName_ = name;
+  lastError_ = error;
+  WebStatus("Download failed: " + error);
+  ++failures_;
+}
+
+void TDownloadRun::OnFileDone(const TFetchResult& result) {
+  waiting_ = Waiting::Nothing;
+  if (cancelled_) return;
+  if (result.Ok && procedure_.LineAlive()) {
+    WebStatus("Download successful");
+  } else if (result.Ok) {
+    FileFailed(current_, "the connection closed");
+  } else {
+    const bool answered = result.Status > 0 && result.Status != 200;
+    FileFailed(current_, answered && result.Error.starts_with("the server answered")
+                             ? std::to_string(result.Status) + " " + result.Reason
+                             : result.Error);
+  }
+  NextFile();
+}
+
+void TDownloadRun::OnProgress(std::uint64_t received, std::int64_t length) {
+  if (waiting_ != Waiting::File) return;
+  WebStatus("Downloading: " + std::to_string(received) + " of " + std::to_string(length) +
+            " bytes");
+  if (!View.Progress) return;
+  if (length > 0)
+    View.Progress(static_cast<std::int64_t>(received), length,
+                  std::to_string(static_cast<long long>(std::nearbyint(
+                      100.0 * static_cast<double>(received) / static_cast<double>(length)))) +
+                      "%");
+  else
+    View.Progress(static_cast<std::int64_t>(received), 100, "");
+}
+
+void TDownloadRun::AllTried() {
+  if (failures_ == 0) {
+    succeeded_ = true;
+    Close();
+    return;
+  }
+  ConnectionStatus("");
+  ConnectionStatus(procedure_.IsConnected() ? "Disconnecting" : "Cancelled");
+  procedure_.Stop();
+  Summarise();
+}
+
+void TDownloadRun::Summarise() {
+  std::string phrase;
+  if (i_ == 1) {
+    phrase = "The file has not";
+  } else if (failures_ == n_) {
+    phrase = "None of the files has";
+  } else {
+    // Files never tried count as failed too.
+    const int failed = std::max(failures_, n_ - i_);
+    phrase = std::to_string(failed) + " of the " + std::to_string(n_) + " files " +
+             (failed == 1 ? "has not" : "have not");
+  }
+  const std::string heading =
+      std::string("Download ") + (failures_ < n_ ? "Partially " : "") + "Unsuccessful";
+  const std::string text =
+      "File:     " + lastFailedName_ + "\rError:   " + lastError_ + "\r\r" + phrase +
+      " been successfully downloaded.\r\rLook at the download log to see details.\r\r"
+      "This may be because the data is not available on the website to download.\r\r"
+      "You could wait and try to download later.\r\r"
+      "Do not change any settings in this program. That is unlikely to be the problem. "
+      "Any changes may make things worse.";
+  failure_ = phrase + " been successfully downloaded (" + lastFailedName_ + ": " + lastError_ + ")";
+  Say(heading, text);
+  stopped_ = true;
+  if (!prompt_) Close();
+}
+
+void TDownloadRun::Say(const std::string& heading, const std::string& text) {
+  if (prompt_) {
+    TaskMsgDlg(heading, text, false, MsgKind::Warning, mbOK);
+    return;
+  }
+  WebStatus(heading);
+  std::string::size_type from = 0;
+  while (from <= text.size()) {
+    const std::size_t end = text.find('\r', from);
+    const std::string line = text.substr(from, end - from);
+    if (!line.empty()) WebStatus(line);
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+}
+
+void TDownloadRun::GiveUp(const std::string& reason) {
+  if (failure_.empty()) failure_ = reason;
+  procedure_.Stop();
+  stopped_ = true;
+  if (!prompt_) Close();
+}
+
+void TDownloadRun::Cancel() {
+  if (finished_) return;
+  cancelled_ = true;
+  WebStatus("Cancel button clicked");
+  pending_.clear();
+  if (failure_.empty() && !succeeded_) failure_ = "the download was cancelled";
+  fetch_.Cancel();
+  Close();
+}
+
+void TDownloadRun::Close() {
+  if (finished_) return;
+  finished_ = true;
+  if (!succeeded_ && failure_.empty()) failure_ = "the download was closed before it ended";
+  ConnectionStatus("");
+  ConnectionStatus(procedure_.IsConnected() ? "Disconnecting" : "Cancelled");
+  if (!stopped_) procedure_.Stop();
+  Log.AddBlank();
+  Log.Add("END LOG:");
+  // A log that cannot be written is passed over: the run itself went on.
+  if (!folder_.empty()) (void)Log.WriteTo(folder_ / kLogName);
+}
+
+}  // namespace tw

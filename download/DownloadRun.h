@@ -1,0 +1,122 @@
+#pragma once
+// One download of a data source's files: the connection made sure of, the
+// log-in checked on the source's log-in page, then each file fetched into
+// the source's folder, every step shown and recorded in "download.log"
+// there. A failed file does not stop the others; the run ends with a
+// summary of what did not arrive.
+//
+// Unattended (no prompt given) nothing is asked: the questions and the
+// summary become log lines and the run ends by itself, its failure and
+// reason left for the caller.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "download/ConnectProcedure.h"
+#include "download/DownloadUrls.h"
+#include "download/HttpFetch.h"
+#include "download/RunHost.h"
+#include "download/RunLog.h"
+#include "settings/MasterFiles.h"
+
+namespace tw {
+
+// What a run fetches: 1 price files, 2 the names file, 3 a history file.
+enum TDownloadKind : int { dkPrices = 1, dkNames = 2, dkHistory = 3 };
+
+class TDownloadRun : public TRun {
+ public:
+  static constexpr const char* kLogName = "download.log";
+
+  // What the dialog's labels and bar show.
+  struct TView {
+    std::function<void(const std::string&)> ConnectionStatus;
+    std::function<void(const std::string&)> WebStatus;
+    std::function<void(const std::string&)> Entry;
+    std::function<void(const std::string&)> WebSite;
+    std::function<void(const std::string& name, const std::string& count)> File;
+    std::function<void(const std::string&)> Destination;
+    std::function<void(std::int64_t position, std::int64_t maximum, const std::string& percent)>
+        Progress;
+  };
+
+  // prompt null: unattended.
+  TDownloadRun(TDialLine& line, THttpFetch& fetch, TCredentialPrompt* prompt,
+               const TOptInternet& connection, const TMasterFile& source, int kind,
+               std::vector<std::string> files, TEnvironment environment = std::getenv);
+  ~TDownloadRun() override;
+
+  void Begin() override;
+  void Tick() override { procedure_.Tick(); }
+  // The transfer running is aborted, no other file is asked for, and the
+  // run closes.
+  void Cancel() override;
+  bool Finished() const override { return finished_; }
+  // Ended, or stopped on a failure and waiting to be closed.
+  bool Stopped() const { return stopped_ || finished_; }
+  // Closes a run that stopped on a failure (the dialog's close button).
+  void Close();
+
+  bool AllArrived() const { return succeeded_; }
+  // Why the run failed, in words; empty when every file arrived.
+  const std::string& FailureReason() const { return failure_; }
+  const TConnectProcedure& Procedure() const { return procedure_; }
+  // The web login as it ended, and whether its password is to be kept.
+  const TDialCredentials& WebLogin() const { return webLogin_; }
+  bool SaveWebPassword() const { return saveWebPassword_; }
+
+  TRunLog Log;
+  TView View;
+
+ private:
+  void ConnectionStatus(const std::string& text);
+  void WebStatus(const std::string& text);
+  void WriteHeader();
+  void WebPart();
+  void CheckLogin();
+  void OnLoginDone(const TFetchResult& result);
+  void LoginFailed(const TFetchResult& result);
+  void DownloadFiles();
+  void NextFile();
+  void FileFailed(const std::string& name, const std::string& error);
+  void OnFileDone(const TFetchResult& result);
+  void OnProgress(std::uint64_t received, std::int64_t length);
+  void AllTried();
+  void Summarise();
+  void GiveUp(const std::string& reason);
+  std::optional<TDialCredentials> LoginFor(const std::string& url);
+  TFetchRequest Request(const std::string& url, std::filesystem::path destination);
+  void Say(const std::string& heading, const std::string& text);
+
+  THttpFetch& fetch_;
+  TCredentialPrompt* prompt_;
+  TOptInternet connection_;
+  std::string webSite_;
+  std::string loginLocation_;
+  std::string downloadLocation_;
+  std::filesystem::path folder_;
+  std::string fixedName_;
+  std::vector<std::string> files_;
+  std::vector<std::string> pending_;
+  TEnvironment environment_;
+  TConnectProcedure procedure_;
+
+  TDialCredentials webLogin_;
+  bool saveWebPassword_ = false;
+  std::string siteOrigin_;
+  std::string locationUrl_;
+  bool warnedUnencrypted_ = false;
+  bool webStarted_ = false;
+  bool cancelled_ = false;
+  bool stopped_ = false;
+  bool finished_ = false;
+  bool succeeded_ = false;
+  int n_ = 0, i_ = 0, failures_ = 0;
+  std::string current_;
+  std::string lastFailedName_, lastError_;
+  std::string failure_;
+  enum class Waiting { Nothing, Login, File } waiting_ = Waiting::Nothing;
+};
+
+}  // namespace tw

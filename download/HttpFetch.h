@@ -1,0 +1,118 @@
+#pragma once
+// One HTTP(S) GET at a time, without blocking: Start returns at once, the
+// transfer runs on the driver's loop through a libcurl multi handle, and
+// progress and the end come back as calls of OnProgress and OnDone.
+//
+// A file is received into a staging file beside its destination (the safe
+// writer's TSafeFileStream) and takes the destination's name only when the
+// answer is 200, the body is not empty, its length is the Content-Length
+// the server announced (when it announced one), and nothing failed on the
+// way. Anything else removes the staging file, leaves an older file under
+// that name untouched, and says why in words.
+//
+// Only http and https are spoken; after an https URL a redirection may only
+// lead to https. Certificates and host names are always verified (TLS 1.2
+// at least) against the system's bundle, or against the CA file given,
+// which is how tests bring their own authority. A login is sent only as
+// the request gives it, never to another host a redirection leads to.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/SafeFile.h"
+#include "download/DialLine.h"
+#include "download/FetchDriver.h"
+
+namespace tw {
+
+struct TFetchLimits {
+  int MaxRedirects = 5;
+  std::uint64_t MaxBytes = 64ull << 20;  // counted as the body arrives
+  std::chrono::milliseconds ConnectTimeout{30'000};
+  std::chrono::milliseconds StallTimeout{60'000};  // without a byte of data
+};
+
+struct TFetchRequest {
+  std::string Url;  // absolute, http or https, no user name or password in it
+  std::optional<TDialCredentials> Login;
+  std::filesystem::path Destination;  // empty: the body is not kept
+  std::string Proxy;                  // "scheme://host:port"; empty: none
+};
+
+struct TFetchResult {
+  // A file arrived whole and took its name; without a destination, the
+  // server answered below 400 and nothing failed on the way.
+  bool Ok = false;
+  bool Cancelled = false;
+  long Status = 0;     // of the last answer; 0 when none came
+  std::string Reason;  // its reason phrase
+  std::string Error;   // why it failed, in words; empty when Ok
+  std::uint64_t Received = 0;
+  std::int64_t Length = -1;  // the Content-Length announced; -1 when none
+};
+
+class THttpFetch : public TFetchSink {
+ public:
+  static constexpr const char* kUserAgent = "Mozilla/4.0 (compatible; ICS)";
+  static constexpr const char* kAccept = "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*";
+
+  // caFile: the authorities to trust instead of the system's bundle.
+  THttpFetch(TFetchDriver& driver, TFetchLimits limits = {}, std::filesystem::path caFile = {});
+  ~THttpFetch() override;
+  THttpFetch(const THttpFetch&) = delete;
+  THttpFetch& operator=(const THttpFetch&) = delete;
+
+  // Called as data arrives, with the bytes so far and the announced length.
+  std::function<void(std::uint64_t received, std::int64_t length)> OnProgress;
+  // Called once per Start, when it has ended; may Start the next request.
+  std::function<void(const TFetchResult&)> OnDone;
+
+  // Begins the request; one still running is cancelled first.
+  void Start(const TFetchRequest& request);
+  // Ends the running request as cancelled (its OnDone comes at once, or as
+  // soon as libcurl hands back control when called from OnProgress).
+  void Cancel();
+  bool Busy() const { return easy_ != nullptr; }
+
+  void OnSocket(int fd, int events) override;
+  void OnTimer() override;
+
+ private:
+  static int SocketCallback(void* easy, int fd, int what, void* self, void*);
+  static int TimerCallback(void* multi, long ms, void* self);
+  static std::size_t WriteCallback(char* data, std::size_t size, std::size_t n, void* self);
+  static std::size_t HeaderCallback(char* data, std::size_t size, std::size_t n, void* self);
+  static int ProgressCallback(void* self, std::int64_t, std::int64_t, std::int64_t, std::int64_t);
+
+  void Configure(const TFetchRequest& request);
+  void Reschedule();
+  void Collect();
+  void Finish(int code);
+  void End(TFetchResult result);
+  std::string TransportError(int code) const;
+
+  TFetchDriver& driver_;
+  TFetchLimits limits_;
+  std::filesystem::path caFile_;
+  void* multi_ = nullptr;
+  void* easy_ = nullptr;
+  void* headers_ = nullptr;
+  TSafeFileStream staging_;
+  bool keepBody_ = false;
+  TFetchResult result_;
+  std::string writeError_;  // why the body could not be kept
+  bool cancelRequested_ = false;
+  bool inCallback_ = false;
+  bool connected_ = false;
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point lastData_;
+  std::optional<Clock::time_point> curlDue_;
+};
+
+// A count of bytes with thousands separators ("5,000").
+std::string GroupedCount(std::uint64_t n);
+
+}  // namespace tw
