@@ -1,0 +1,24 @@
+#include "chartwin/CompaniesNameLoader.h"
+
+#include "core/FileKinds.h"
+#include "data/CompaniesFileReading.h"
+#include "data/NamedFiles.h"
+
+namespace tw {
+
+bool TCompaniesNameLoader::LoadName(TNameRecord& name) {
+  const std::filesystem::path file = NamedFilePath(fkCompanies, name.FileName);
+  if (file.empty()) return false;
+  TDatePricesName found;
+  TDatePricesRows dates;
+  int count = 0;
+  FindNameInCompaniesFile(companies_, file, name.Name, found, dates, count, name.Code);
+  if (count == 0) return false;
+  name.SetExponents(found.PriceExponent, found.VolumeExponent);
+  name.DateCount = count;
+  name.DateRow = dates;
+  name.PriceRow = found.Close;
+  return true;
+}
+
+}  // namespace tw
