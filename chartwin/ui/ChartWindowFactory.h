@@ -1,0 +1,50 @@
+#pragma once
+// The chart windows as the Companies controller makes and drives them:
+// each a TPlotChart4 framed in a sub-window of the main window's document
+// area (tags 1101 to 1126), its screen's status texts on the main window's
+// status bar, its chart-bar and AutoPlot notices through the controller's
+// notification channel, its names reloaded from the Companies files.
+#include "chartwin/ChartDialogs.h"
+#include "chartwin/CompaniesNameLoader.h"
+#include "companies/ChartPorts.h"
+#include "core/Wiring.h"
+#include "shell/ui/MdiWindowHost.h"
+
+class QMdiArea;
+
+namespace tw {
+
+class TCompSwitch;
+class TPlotChart4;
+
+class TChartWindowFactory : public TChartWindows {
+ public:
+  TChartWindowFactory(QMdiArea& area, TCompSwitch& companies);
+
+  // The chart dialogs every window opens; a later part binds them.
+  TPort<TChartDialogs> Dialogs;
+  void RegisterPoints(TWiring& wiring);
+  bool Offers(int tag) const { return forms_.Offers(tag); }
+  // The window's form; nullptr when it is gone or not a chart window.
+  TPlotChart4* Window(TWindowRef window) const;
+
+  TWindowRef Create(int slot, const std::string& caption) override;
+  bool IsMaximised(TWindowRef window) const override { return forms_.IsMaximised(window); }
+  void Maximise(TWindowRef window) override { forms_.Maximise(window); }
+  TChartWindow* Chart(TWindowRef window) override;
+  void CloseLater(TWindowRef window) override;
+  // Every chart window is a document child here: there is no mini-chart.
+  void ClearMiniChart() override {}
+  std::string ReadScreenFileName(const std::string& path) override;
+  // This build keeps no list of saved screens.
+  std::string ChooseSavedScreen() override { return {}; }
+
+ private:
+  TPlotChart4* Make();
+
+  TMdiFormHost forms_;
+  TCompSwitch& companies_;
+  TCompaniesNameLoader loader_;
+};
+
+}  // namespace tw
