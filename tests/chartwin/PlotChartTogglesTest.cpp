@@ -1,4 +1,7 @@
 // The item toggles and setters: what they switch, tick and draw.
+#include <set>
+#include <sstream>
+
 #include "charting/ChartTestNames.h"
 #include "charting/ItemDescriptions.h"
 #include "chartwin/ChartDialogs.h"
@@ -102,6 +105,44 @@ TEST_F(ChartWindowTest, ASetterDrawsAgainOnlyWhatChangedAndStoresEveryEdit) {
   EXPECT_FALSE(Drawn().empty());
   model.SetText(1, text);
   EXPECT_TRUE(Drawn().empty());
+}
+
+// The charts of the screen whose band a recorded drawing call reaches.
+std::set<int> ChartsTouched(const std::vector<std::string>& calls, const TScreenData& screen) {
+  std::set<int> charts;
+  const auto touch = [&](int y) {
+    for (int i = 1; i <= screen.SafeCount(); ++i)
+      if (y >= screen.BottomPx[i - 1] && y < screen.BottomPx[i]) charts.insert(i);
+  };
+  for (const std::string& call : calls) {
+    std::istringstream words(call);
+    std::string verb;
+    words >> verb;
+    std::vector<int> numbers;
+    for (int n; words >> n;) numbers.push_back(n);
+    if ((verb == "Line" || verb == "Fill" || verb == "Rectangle") && numbers.size() >= 4) {
+      touch(numbers[1]);
+      touch(verb == "Line" ? numbers[3] : numbers[3] - 1);
+    } else if ((verb == "Text" || verb == "Pixel") && numbers.size() >= 2) {
+      touch(numbers[1]);
+    }
+  }
+  return charts;
+}
+
+TEST_F(ChartWindowTest, AToggleDrawsOnlyTheChartItChanges) {
+  model.SetScreenName(1, Name(1));
+  model.PlotIndicatorChart(1, 4);
+  model.ShowGrids();
+  screen.Prepare();
+  Drawn();
+  model.PlotBasicItem("AVE1");
+  EXPECT_EQ(ChartsTouched(Drawn(), screen), std::set<int>{1});
+  model.SelectChart(2);
+  Drawn();
+  model.PlotIndicatorItem("RSI");
+  EXPECT_FALSE(Items(2).RelativeStrength.Shown);
+  EXPECT_EQ(ChartsTouched(Drawn(), screen), std::set<int>{2});
 }
 
 TEST_F(ChartWindowTest, AnItemWithTooFewPricesStaysOffAndTheUserIsTold) {
