@@ -83,7 +83,6 @@ enum class TChartItem {
   History,
   EraseAll,
   Layout,
-  AllNames,
   // The context menu's and the tool-bar menu's switches.
   ButtonBar,
   PrintLandscape,

@@ -196,7 +196,7 @@ void TPlotChartModel::ToggleComparison() {
   SetComparison(toggled, &comparator);
 }
 
-void TPlotChartModel::ToggleIndicator(std::string_view code) {
+void TPlotChartModel::TogglePlotItem(std::string_view code) {
   TPlotNameData* items = ActiveItems();
   const TPlotItemRow* row = PlotItemRowOf(code);
   if (!items || !row) return;
@@ -229,7 +229,7 @@ void TPlotChartModel::PlotIndicatorItem(std::string_view code) {
       ShowCannotDrawChart("volume");
       return EndItemCommand();
     }
-    if (!volume) ToggleIndicator(code);
+    if (!volume) TogglePlotItem(code);
   } else if (kind == kChartVolume) {
     if (full && !volume) {
       ShowCannotDrawChart("an indicator");
@@ -237,7 +237,7 @@ void TPlotChartModel::PlotIndicatorItem(std::string_view code) {
     }
     Active().SetLogScale(false);
     UpdateLogLinItem();
-    if (volume) ToggleIndicator(code);
+    if (volume) TogglePlotItem(code);
   }
   if (ActiveChartIndex() != remembered) SelectChart(remembered);
   EndItemCommand();
@@ -269,7 +269,7 @@ void TPlotChartModel::PlotDiagramItem(std::string_view code) {
   }
   PrepareActive(kChartDiagram, false);
   UpdateScaleItems();
-  if (Active().Settings().ChartKind == kChartDiagram) ToggleIndicator(code);
+  if (Active().Settings().ChartKind == kChartDiagram) TogglePlotItem(code);
   if (ActiveChartIndex() != remembered) SelectChart(remembered);
   EndItemCommand();
 }

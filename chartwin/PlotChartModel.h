@@ -33,7 +33,7 @@ class TGenSwitch;
 int AverageNumberOfCode(std::string_view code);
 
 // The keys the window follows.
-enum class TChartKey { Shift, Ctrl, Escape, Delete, Enter, Other };
+enum class TChartKey { Shift, Ctrl, Escape, Delete, Enter };
 
 class TPlotChartModel : public TChartCommandTarget {
  public:
@@ -264,7 +264,7 @@ class TPlotChartModel : public TChartCommandTarget {
   void ChooseScreenName(bool add);
   bool AskDeleteActive(std::string_view heading, std::string_view what);
   void ToggleBasicItem(std::string_view code, int average);
-  void ToggleIndicator(std::string_view code);
+  void TogglePlotItem(std::string_view code);
   void ToggleComparison();
   void StartChart(TChartData& chart, uint8_t kind);
   void EndSelectTools();
