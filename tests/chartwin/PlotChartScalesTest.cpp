@@ -1,6 +1,8 @@
 // The chart, layout and scale commands, the drawing tools and the items'
 // enabled states.
+#include "charting/ChartTestNames.h"
 #include "chartwin/ChartWindowFixture.h"
+#include "core/DateSerial.h"
 
 namespace tw {
 namespace {
@@ -150,6 +152,40 @@ TEST_F(ChartWindowTest, MaximisingAChartGivesTheOthersTheirHeadersOnly) {
   const int x = static_cast<int>(std::nearbyint(header));
   EXPECT_EQ(screen.GetChartBottomPercent(1), x);
   EXPECT_EQ(screen.GetChartBottomPercent(2), 100 - x);
+}
+
+TEST_F(ChartWindowTest, ANewNameReplacesTheActiveNameAndCancelLeavesIt) {
+  names.ok = false;
+  model.NewName();
+  EXPECT_TRUE(screen.Names[1].Record().Name.empty());
+  names.ok = true;
+  names.chosen = Name(2);
+  model.NewName();
+  EXPECT_EQ(screen.Names[1].Record().Name, Name(2).Name);
+  EXPECT_EQ(names.captions,
+            (std::vector<std::string>{"Replace screen name", "", "Replace screen name", ""}));
+  // An item command on a screen without a name asks for one first.
+  screen.Reset();
+  names.asked = 0;
+  model.PlotBasicItem("PRI");
+  EXPECT_EQ(names.asked, 1);
+  EXPECT_TRUE(Items().Price.Shown);
+}
+
+TEST_F(ChartWindowTest, APeriodEndsAtTheLatestDateAndAllScalesShowsEveryDateAgain) {
+  std::vector<double> prices(200, 150.0);
+  const double end = DateTextToSerial("31Mar13");
+  model.SetScreenName(1, test::PriceName(test::Daily(end - 199, prices)).Record());
+  model.PlotBasicChart(1);
+  model.ShowGrids();
+  const TChartSettings whole = Chart().Settings();
+  model.SetPeriod(2);
+  EXPECT_EQ(Chart().Settings().DateTo, end);
+  EXPECT_EQ(SerialToDateText(Chart().Settings().DateFrom), "28Feb13");
+  model.AllScales();
+  EXPECT_EQ(Chart().Settings().DateFrom, whole.DateFrom);
+  EXPECT_EQ(Chart().Settings().DateTo, whole.DateTo);
+  EXPECT_EQ(Chart().Settings().DateMode, kDatesWhole);
 }
 
 }  // namespace
