@@ -34,7 +34,7 @@ void BM_RefreshAllActions(benchmark::State& state) {
   TCommandDispatcher dispatcher;
   bool flip = false;
   TCommandActions actions(
-      &window, [](TCommandId, const TRect&) {},
+      &window, MainWindowCommands(), [](TCommandId, const TRect&) {},
       [&](TCommandId id) { return dispatcher.Available(id) || (static_cast<int>(id) % 2 == flip); },
       [&](TCommandId id) { return (static_cast<int>(id) % 2 == 0) == flip; });
   actions.AddTo(window.menuBar(), MainMenuBar());
