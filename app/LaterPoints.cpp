@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/Wire.h"
+#include "base/WindowTags.h"
 #include "companies/ui/EnterCompWindows.h"
-#include "core/WindowTags.h"
 #include "portfolio/ui/BankWindowFactory.h"
 #include "portfolio/ui/PortEntryWindows.h"
 #include "reports/ui/PortReportWindows.h"

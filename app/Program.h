@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Wiring.h"
+#include "base/Wiring.h"
 #include "shell/StartupList.h"
 
 namespace tw {

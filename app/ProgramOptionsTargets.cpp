@@ -1,9 +1,9 @@
 #include "app/ProgramOptionsTargets.h"
 
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/MessageBox.h"
 #include "companies/CompSwitch.h"
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/MessageBox.h"
 #include "data/NamedFiles.h"
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"

@@ -4,7 +4,7 @@
 // controllers and its main window. The chart and download-list windows do
 // not exist yet: their refreshes are hooks that the parts which will make
 // those windows bind.
-#include "core/Wiring.h"
+#include "base/Wiring.h"
 #include "shell/OptionsTargets.h"
 
 namespace tw {

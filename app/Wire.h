@@ -5,7 +5,7 @@
 // in the forms list, which releases it in the reverse order and unbinds it
 // first. They run in this order once the main window exists.
 #include "app/Controllers.h"
-#include "core/Wiring.h"
+#include "base/Wiring.h"
 #include "shell/StartupList.h"
 
 namespace tw {

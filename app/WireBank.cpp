@@ -1,8 +1,8 @@
 // The Bank controller with its windows and dialogs.
 #include "app/Wire.h"
-#include "core/GenSwitch.h"
 #include "data/BankAccount.h"
 #include "portfolio/ui/BankWindowFactory.h"
+#include "services/GenSwitch.h"
 #include "shell/ui/MainWindow.h"
 
 namespace tw {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/Wire.h"
+#include "base/FileKinds.h"
 #include "companies/UpdateCompPrices.h"
 #include "companies/ui/AdjustmentsDlg.h"
 #include "companies/ui/ChartPricesReportDlg.h"
@@ -10,11 +11,10 @@
 #include "companies/ui/EnterCompWindows.h"
 #include "controls/FileDescriptionReader.h"
 #include "controls/ui/NewOpenFileDlg.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
 #include "data/Companies.h"
 #include "data/PriceDataList.h"
 #include "portfolio/NamePicker.h"
+#include "services/GenSwitch.h"
 #include "shell/ui/MainWindow.h"
 
 namespace tw {

@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "app/Wire.h"
+#include "base/ui/Cp1252.h"
 #include "controls/ui/CheckGauge.h"
-#include "core/GenSwitch.h"
-#include "core/ui/Cp1252.h"
 #include "data/Portfolio.h"
 #include "portfolio/BankPostingJournal.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "portfolio/ui/PortEntryWindows.h"
 #include "reports/PortReportChoices.h"
+#include "services/GenSwitch.h"
 #include "shell/ui/MainWindow.h"
 
 namespace tw {

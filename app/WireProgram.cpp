@@ -2,17 +2,19 @@
 // slots and ports, the controllers' notices and what the main window
 // carries for the whole run.
 #include "app/Wire.h"
+#include "base/Globals.h"
+#include "base/UiPort.h"
+#include "base/ui/DialogHelp.h"
 #include "controls/FileDescriptionReader.h"
 #include "controls/ui/NewOpenFileDlg.h"
-#include "core/ControllerNotices.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/SetupFile.h"
-#include "core/UiPort.h"
-#include "core/ui/DialogHelp.h"
 #include "data/BankConversionAsk.h"
+#include "data/DocumentHost.h"
 #include "data/ui/TW2AssocFileDlg.h"
 #include "portfolio/NamePicker.h"
+#include "services/ControllerNotices.h"
+#include "services/DocumentHostBinding.h"
+#include "services/GenSwitch.h"
+#include "settings/SetupFile.h"
 #include "shell/GenCommander.h"
 #include "shell/ImportLayoutProbe.h"
 #include "shell/ui/HousekeepingDialogs.h"
@@ -38,6 +40,7 @@ void WatchGlobalInstalls(TWiring& wiring) {
 
 void RegisterProgramPoints(TWiring& wiring, MainWindow& window, TGenCommander& commander) {
   GenSwitch().RegisterPoints(wiring);
+  DocumentHost().RegisterPoints(wiring);
   CompNotices().RegisterPoints(wiring);
   DownNotices().RegisterPoints(wiring);
   window.Commands().Targets.RegisterPoints(wiring);
@@ -66,6 +69,7 @@ TGenCommander& WireProgram(TRoot& root) {
       forms.Own("TGenCommander", std::make_unique<TGenCommander>(GenSwitch(), window),
                 [&window] { window.Commands().Targets.Gen = nullptr; });
   RegisterProgramPoints(root.Wiring, window, commander);
+  BindDocumentHost(DocumentHost(), GenSwitch());
   commander.PageHelpContext = [&window] { return window.Presenter().PageHelpContext(); };
   window.Commands().Targets.Gen = &commander;
   GenSwitch().Reports.Dialogs =

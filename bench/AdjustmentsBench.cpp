@@ -8,11 +8,11 @@
 
 #include "BenchWidgets.h"
 #include "FullCompaniesFile.h"
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
 #include "companies/Adjustments.h"
 #include "companies/DeletePrices.h"
 #include "companies/ui/EnterCompPrices.h"
-#include "core/Globals.h"
-#include "core/ScriptedUiPort.h"
 
 namespace tw::bench {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "BenchFolder.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/SafeFile.h"
 #include "controls/ReportContent.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/SafeFile.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "data/Portfolio.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "BenchFolder.h"
-#include "core/UiPort.h"
+#include "base/UiPort.h"
 #include "shell/BackupCopier.h"
 #include "shell/BackupListing.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "BenchFolder.h"
-#include "core/MasterFiles.h"
 #include "data/DownloadList.h"
+#include "settings/MasterFiles.h"
 
 namespace tw::bench {
 

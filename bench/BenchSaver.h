@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <string>
 
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/OptOperation.h"
-#include "core/SafeFile.h"
-#include "core/ScriptedUiPort.h"
+#include "base/Globals.h"
+#include "base/SafeFile.h"
+#include "base/ScriptedUiPort.h"
+#include "services/GenSwitch.h"
+#include "settings/OptOperation.h"
 #include "shell/DataDocuments.h"
 
 namespace tw::bench {

@@ -16,7 +16,7 @@
 #include "charting/ChartTestNames.h"
 #include "charting/ItemDescriptions.h"
 #include "charting/ui/ImageCanvas.h"
-#include "core/ChartDefaults.h"
+#include "settings/ChartDefaults.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // every chart on a screen, so a regression here shows in every frame.
 #include <benchmark/benchmark.h>
 
+#include "base/PackedValue.h"
 #include "charting/CurrentData.h"
 #include "charting/NameData.h"
-#include "core/PackedValue.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "charting/ScreenFixture.h"
 #include "chartwin/CompaniesNameLoader.h"
 #include "chartwin/ui/PlotChart4.h"
-#include "core/ChartDefaults.h"
-#include "core/GenSwitch.h"
 #include "data/Companies.h"
+#include "services/GenSwitch.h"
+#include "settings/ChartDefaults.h"
 
 namespace {
 

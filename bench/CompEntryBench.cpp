@@ -10,10 +10,10 @@
 
 #include "BenchWidgets.h"
 #include "FullCompaniesFile.h"
+#include "base/Globals.h"
 #include "companies/ui/EnterCompNames.h"
 #include "companies/ui/EnterCompPrices.h"
 #include "controls/ui/DataGrid.h"
-#include "core/Globals.h"
 #include "data/Companies.h"
 
 namespace tw::bench {

@@ -8,8 +8,8 @@
 
 #include "BenchFolder.h"
 #include "BenchSaver.h"
-#include "core/FileKinds.h"
-#include "core/SafeFile.h"
+#include "base/FileKinds.h"
+#include "base/SafeFile.h"
 #include "data/Companies.h"
 #include "support/CompaniesGenerator.h"
 

@@ -9,13 +9,13 @@
 #include <random>
 
 #include "BenchWidgets.h"
+#include "base/CurrentFile.h"
+#include "base/DateSerial.h"
+#include "base/Globals.h"
 #include "companies/CopyDatesValues.h"
 #include "companies/ui/EnterCompPrices.h"
-#include "core/CurrentFile.h"
-#include "core/DateSerial.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
 #include "data/Companies.h"
+#include "services/GenSwitch.h"
 
 namespace tw::bench {
 namespace {

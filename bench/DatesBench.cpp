@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/DateParse.h"
-#include "core/DateSerial.h"
-#include "core/PackedValue.h"
+#include "base/DateParse.h"
+#include "base/DateSerial.h"
+#include "base/PackedValue.h"
 
 namespace {
 

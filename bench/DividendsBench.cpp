@@ -7,10 +7,10 @@
 // companion as well).
 #include <benchmark/benchmark.h>
 
-#include "core/CurrentFile.h"
-#include "core/DateSerial.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
+#include "base/CurrentFile.h"
+#include "base/DateSerial.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
 #include "data/ShareTotals.h"

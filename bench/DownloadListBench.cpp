@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "BenchFolder.h"
-#include "core/MasterFiles.h"
-#include "core/ScriptedUiPort.h"
+#include "base/ScriptedUiPort.h"
 #include "data/DownloadList.h"
 #include "data/PriceDataList.h"
+#include "settings/MasterFiles.h"
 
 namespace tw::bench {
 namespace {

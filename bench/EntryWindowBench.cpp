@@ -8,9 +8,9 @@
 #include <string>
 
 #include "BenchWidgets.h"
+#include "base/Globals.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/EntryWindow.h"
-#include "core/Globals.h"
 #include "data/Portfolio.h"
 #include "portfolio/ui/EnterSecurities.h"
 

@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <string>
 
-#include "core/CurrentFile.h"
-#include "core/Documents.h"
-#include "core/FileSaver.h"
-#include "core/OptOperation.h"
-#include "core/SafeFile.h"
-#include "core/SafeSave.h"
+#include "base/CurrentFile.h"
+#include "base/Documents.h"
+#include "base/SafeFile.h"
+#include "base/SafeSave.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileWriter.h"
+#include "services/FileSaver.h"
+#include "settings/OptOperation.h"
 #include "support/PortfolioGenerator.h"
 
 namespace {

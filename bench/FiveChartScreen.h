@@ -7,7 +7,7 @@
 
 #include "charting/ScreenFixture.h"
 #include "charting/ui/ScreenPanel.h"
-#include "core/ChartDefaults.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw::bench {
 

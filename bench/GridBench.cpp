@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "BenchWidgets.h"
+#include "base/DateSerial.h"
+#include "base/TextCompare.h"
 #include "controls/ui/DataGrid.h"
-#include "core/DateSerial.h"
-#include "core/TextCompare.h"
 #include "tests/controls/ui/GridOwner.h"
 
 namespace tw::bench {

@@ -9,8 +9,8 @@
 
 #include "BenchFolder.h"
 #include "BenchWidgets.h"
-#include "core/Globals.h"
-#include "core/OptOperation.h"
+#include "base/Globals.h"
+#include "settings/OptOperation.h"
 #include "shell/ui/OptOperDlg.h"
 #include "shell/ui/OptPresDlg.h"
 

@@ -12,12 +12,12 @@
 #include "BenchFolder.h"
 #include "BenchWidgets.h"
 #include "FiveChartScreen.h"
+#include "base/SafeFile.h"
 #include "charting/pictures/BmpWriter.h"
 #include "charting/pictures/GifWriter.h"
 #include "charting/pictures/JpegWriter.h"
 #include "charting/pictures/PictureFile.h"
 #include "charting/pictures/PngWriter.h"
-#include "core/SafeFile.h"
 
 namespace tw {
 namespace {

@@ -7,13 +7,13 @@
 
 #include <chrono>
 
-#include "core/ReportChoices.h"
+#include "base/ReportChoices.h"
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
 #include "data/ShareTotals.h"
 #include "reports/CurrentSummaryReport.h"
-#include "reports/HistoricSummaryReport.h"
 #include "reports/DividendsReport.h"
+#include "reports/HistoricSummaryReport.h"
 #include "reports/TransactionsReport.h"
 #include "support/PortfolioGenerator.h"
 

@@ -9,8 +9,8 @@
 
 #include "BenchFolder.h"
 #include "BenchSaver.h"
-#include "core/FileKinds.h"
-#include "core/SafeFile.h"
+#include "base/FileKinds.h"
+#include "base/SafeFile.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"

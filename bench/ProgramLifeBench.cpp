@@ -19,9 +19,9 @@
 #include <thread>
 
 #include "app/Program.h"
-#include "core/Folders.h"
-#include "core/SafeFile.h"
-#include "core/SetupFile.h"
+#include "base/Folders.h"
+#include "base/SafeFile.h"
+#include "settings/SetupFile.h"
 #include "shell/HandOverBlock.h"
 #include "shell/ui/LogoWindow.h"
 #include "shell/ui/MainWindow.h"

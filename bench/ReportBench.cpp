@@ -12,13 +12,13 @@
 
 #include "BenchFolder.h"
 #include "BenchWidgets.h"
+#include "base/WindowTags.h"
 #include "controls/ReportExport.h"
 #include "controls/ReportPagination.h"
 #include "controls/ui/MyReport.h"
-#include "core/Controllers.h"
-#include "core/GenSwitch.h"
-#include "core/WindowTags.h"
-#include "core/ui/QtMainFormPort.h"
+#include "services/Controllers.h"
+#include "services/GenSwitch.h"
+#include "services/ui/QtMainFormPort.h"
 
 namespace tw {
 namespace {

@@ -11,16 +11,16 @@
 
 #include "BenchFolder.h"
 #include "BenchPriceSource.h"
+#include "base/DateArithmetic.h"
+#include "base/FileKinds.h"
+#include "base/Folders.h"
+#include "base/Globals.h"
+#include "base/SafeFile.h"
+#include "base/ScriptedUiPort.h"
 #include "companies/UpdateCompPrices.h"
-#include "core/DateArithmetic.h"
-#include "core/FileKinds.h"
-#include "core/Folders.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/SafeFile.h"
-#include "core/ScriptedUiPort.h"
 #include "data/Companies.h"
 #include "data/CompaniesTextFile.h"
+#include "services/GenSwitch.h"
 #include "shell/DataDocuments.h"
 
 namespace tw::bench {

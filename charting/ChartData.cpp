@@ -4,12 +4,12 @@
 #include <memory>
 #include <utility>
 
+#include "base/DateArithmetic.h"
+#include "base/MessageBox.h"
+#include "base/TextHelpers.h"
 #include "charting/ChartColours.h"
 #include "charting/ChartSeries.h"
-#include "core/ChartDefaults.h"
-#include "core/DateArithmetic.h"
-#include "core/MessageBox.h"
-#include "core/TextHelpers.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "base/DateSerial.h"
 #include "charting/ChartColours.h"
 #include "charting/PixelPosition.h"
-#include "core/ChartDefaults.h"
-#include "core/DateSerial.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 

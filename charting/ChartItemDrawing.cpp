@@ -2,10 +2,10 @@
 // and sets, buy/sell marks and trigger lines, and their legends.
 #include <algorithm>
 
+#include "base/DateArithmetic.h"
 #include "charting/ChartData.h"
 #include "charting/ChartSeries.h"
 #include "charting/ItemDescriptions.h"
-#include "core/DateArithmetic.h"
 
 namespace tw {
 

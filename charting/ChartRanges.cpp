@@ -1,10 +1,10 @@
 // The date and value ranges of a chart.
 #include <algorithm>
 
+#include "base/DateArithmetic.h"
 #include "charting/ChartData.h"
 #include "charting/ChartSeries.h"
 #include "charting/ItemRange.h"
-#include "core/DateArithmetic.h"
 
 namespace tw {
 

@@ -1,9 +1,9 @@
 // A chart's texts and legends, and its header caption.
+#include "base/TextHelpers.h"
 #include "charting/ChartColours.h"
 #include "charting/ChartData.h"
 #include "charting/ItemDescriptions.h"
-#include "core/ChartDefaults.h"
-#include "core/TextHelpers.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/DateSerial.h"
+#include "base/DateSerial.h"
 
 namespace tw {
 namespace {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "base/DateSerial.h"
+#include "base/NumberFormat.h"
 #include "charting/ItemRecord.h"
 #include "charting/PlotAccumDist.h"
 #include "charting/PlotAroon.h"
@@ -13,8 +15,6 @@
 #include "charting/PlotMoneyFlow.h"
 #include "charting/PlotTrix.h"
 #include "charting/PlotVolume.h"
-#include "core/DateSerial.h"
-#include "core/NumberFormat.h"
 
 namespace tw {
 

@@ -8,7 +8,7 @@
 #include "charting/ChartColours.h"
 #include "charting/OneBased.h"
 #include "charting/OptionConversions.h"
-#include "core/ChartDefaults.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 

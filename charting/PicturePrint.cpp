@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/UiPort.h"
+#include "base/UiPort.h"
 
 namespace tw {
 

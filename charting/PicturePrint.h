@@ -5,9 +5,9 @@
 // QPrinter and the printing-progress box.
 #include <string>
 
+#include "base/Status.h"
 #include "charting/pictures/Picture.h"
 #include "controls/ReportPrintJob.h"
-#include "core/Status.h"
 
 namespace tw {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/TintColour.h"
+#include "base/TintColour.h"
 
 namespace tw {
 

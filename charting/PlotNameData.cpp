@@ -1,7 +1,7 @@
 #include "charting/PlotNameData.h"
 
 #include "charting/ChartColours.h"
-#include "core/ChartDefaults.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 

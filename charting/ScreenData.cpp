@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TintColour.h"
 #include "charting/ChartColours.h"
-#include "core/ChartDefaults.h"
-#include "core/TintColour.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Status.h"
 #include "charting/Canvas.h"
 #include "charting/ChartData.h"
 #include "charting/NameData.h"
@@ -26,7 +27,6 @@
 #include "charting/ScreenSettings.h"
 #include "charting/pictures/Picture.h"
 #include "charting/pictures/ScreenPicture.h"
-#include "core/Status.h"
 
 namespace tw {
 

@@ -2,15 +2,15 @@
 
 #include <utility>
 
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/MessageBox.h"
+#include "base/OpenFailure.h"
+#include "base/SafeFile.h"
 #include "charting/PlotNameData.h"
 #include "charting/ScreenData.h"
 #include "charting/ScreenFileLines.h"
 #include "charting/ScreenRecords.h"
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/MessageBox.h"
-#include "core/OpenFailure.h"
-#include "core/SafeFile.h"
 #include "data/PortfolioFileNames.h"
 
 namespace tw {

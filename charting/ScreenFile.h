@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Status.h"
 #include "charting/ChartSettings.h"
 #include "charting/LineData.h"
 #include "charting/NameData.h"
 #include "charting/NameItems.h"
 #include "charting/ScreenSettings.h"
 #include "charting/TextData.h"
-#include "core/Status.h"
 
 namespace tw {
 

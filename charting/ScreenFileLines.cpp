@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/Numbers.h"
+#include "base/TextHelpers.h"
 #include "charting/ChartColours.h"
-#include "core/Numbers.h"
-#include "core/TextHelpers.h"
 
 namespace tw::screenfile {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/TextReader.h"
+#include "base/TextWriter.h"
 #include "charting/OptionConversions.h"
-#include "core/TextReader.h"
-#include "core/TextWriter.h"
 
 namespace tw::screenfile {
 

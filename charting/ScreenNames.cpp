@@ -1,9 +1,9 @@
 // The screen names and their prices: refreshed from the loaded Companies
 // file, or loaded again from the files they came from.
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/TextCompare.h"
 #include "charting/ScreenData.h"
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/TextCompare.h"
 #include "data/Companies.h"
 #include "data/DatePrices.h"
 

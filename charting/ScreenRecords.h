@@ -6,6 +6,8 @@
 // so the caller starts from the record it wants them to have. Once the
 // reader has failed (see ScreenFileLines.h) a record read is incomplete
 // and must not be used.
+#include "base/TextReader.h"
+#include "base/TextWriter.h"
 #include "charting/AverageData.h"
 #include "charting/ChartSettings.h"
 #include "charting/ItemRecord.h"
@@ -15,8 +17,6 @@
 #include "charting/ScreenSettings.h"
 #include "charting/TextData.h"
 #include "charting/TrendData.h"
-#include "core/TextReader.h"
-#include "core/TextWriter.h"
 
 namespace tw {
 

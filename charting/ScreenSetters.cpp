@@ -2,7 +2,7 @@
 // five charts, so a chart moved into view later draws like the others.
 #include "charting/ChartColours.h"
 #include "charting/ScreenData.h"
-#include "core/ChartDefaults.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 

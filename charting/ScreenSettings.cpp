@@ -1,7 +1,7 @@
 #include "charting/ScreenSettings.h"
 
 #include "charting/OptionConversions.h"
-#include "core/ChartDefaults.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 

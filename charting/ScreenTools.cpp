@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "base/DateSerial.h"
+#include "base/TextHelpers.h"
 #include "charting/ChartSeries.h"
 #include "charting/ItemDescriptions.h"
-#include "core/ChartDefaults.h"
-#include "core/DateSerial.h"
-#include "core/TextHelpers.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 

@@ -7,7 +7,7 @@
 
 #include "charting/ChartColours.h"
 #include "charting/ItemRecord.h"
-#include "core/ChartDefaults.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 

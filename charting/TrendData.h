@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "charting/ChartColours.h"
-#include "core/ChartDefaults.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #include "charting/TriggerData.h"
 
-#include "core/TextHelpers.h"
+#include "base/TextHelpers.h"
 
 namespace tw {
 

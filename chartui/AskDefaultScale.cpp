@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/TintColour.h"
 #include "charting/ChartColours.h"
-#include "core/TintColour.h"
 
 namespace tw {
 

@@ -5,7 +5,7 @@
 // only when the caller takes it after OK.
 #include <string>
 
-#include "core/ChartDefaults.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #include "chartwin/CompaniesNameLoader.h"
 
-#include "core/FileKinds.h"
+#include "base/FileKinds.h"
 #include "data/CompaniesFileReading.h"
 #include "data/NamedFiles.h"
 

@@ -2,14 +2,14 @@
 // tools.
 #include <cctype>
 
+#include "base/DateArithmetic.h"
+#include "base/MessageBox.h"
 #include "charting/ItemDescriptions.h"
 #include "chartwin/ChartDialogs.h"
 #include "chartwin/PlotChartModel.h"
 #include "companies/ChartPorts.h"
-#include "core/ChartDefaults.h"
-#include "core/DateArithmetic.h"
-#include "core/MessageBox.h"
 #include "data/PriceDataList.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 

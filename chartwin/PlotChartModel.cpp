@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "charting/ScreenStatus.h"
+#include "base/DateSerial.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
 #include "companies/ChartPorts.h"
-#include "core/ChartDefaults.h"
-#include "core/DateSerial.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
+#include "companies/ScreenStatus.h"
+#include "services/GenSwitch.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 

@@ -6,8 +6,8 @@
 #include "chartwin/ChartDialogs.h"
 #include "chartwin/PlotChartModel.h"
 #include "companies/ChartPorts.h"
-#include "core/ChartDefaults.h"
-#include "core/SetupFile.h"
+#include "settings/ChartDefaults.h"
+#include "settings/SetupFile.h"
 
 namespace tw {
 

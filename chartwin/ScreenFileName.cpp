@@ -1,7 +1,7 @@
 #include "chartwin/ScreenFileName.h"
 
+#include "base/SafeFile.h"
 #include "charting/ScreenFile.h"
-#include "core/SafeFile.h"
 
 namespace tw {
 

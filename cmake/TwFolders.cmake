@@ -18,11 +18,14 @@ function(tw_folder name)
     endif()
   endforeach()
 
+  tw_check_includes(${name} ${ARG_DEPENDS})
+
   if(model_sources)
     add_library(tw_${name} STATIC ${model_sources})
     target_include_directories(tw_${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(tw_${name} PUBLIC ${model_deps})
     set_target_properties(tw_${name} PROPERTIES AUTOMOC OFF)
+    add_dependencies(tw_${name} tw_${name}_includes)
   endif()
 
   if(ui_sources AND NOT TW_MODEL_ONLY)
@@ -31,6 +34,7 @@ function(tw_folder name)
     # Q_INIT_RESOURCE, as a static library's resources need.
     file(GLOB ui_resources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/ui/*.qrc)
     add_library(tw_${name}_ui STATIC ${ui_sources} ${ui_headers} ${ui_resources})
+    add_dependencies(tw_${name}_ui tw_${name}_includes)
     set_target_properties(tw_${name}_ui PROPERTIES AUTORCC ON)
     target_include_directories(tw_${name}_ui PUBLIC ${PROJECT_SOURCE_DIR})
     set(own_model "")
@@ -40,6 +44,23 @@ function(tw_folder name)
     target_link_libraries(tw_${name}_ui PUBLIC ${own_model} ${model_deps} ${ui_deps}
       Qt6::Widgets Qt6::PrintSupport Qt6::Network)
   endif()
+endfunction()
+
+# The layering the folder's DEPENDS list states is checked on every build:
+# a file including a header of a folder it may not use fails the build
+# (cmake/CheckIncludes.cmake), whether or not the linker would notice.
+function(tw_check_includes name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/*.h
+    ${PROJECT_SOURCE_DIR}/${name}/*.cpp)
+  set(stamp ${PROJECT_BINARY_DIR}/includes/${name}.checked)
+  list(JOIN ARGN "," deps)
+  set(allowed "${name},${deps}")
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DFOLDER=${name}
+      -DALLOWED=${allowed} -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    COMMENT "Checking what ${name}/ includes" VERBATIM)
+  add_custom_target(tw_${name}_includes DEPENDS ${stamp})
 endfunction()
 
 # One test program per folder for its model tests (tests/<folder>/*Test.cpp,

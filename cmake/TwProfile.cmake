@@ -1,5 +1,5 @@
 # Profile-guided optimisation (GCC) of the model code that reads, totals and
-# writes the data files (tw_core, tw_data). A second build tree beside this
+# writes the data files (tw_base, tw_settings, tw_data). A second build tree beside this
 # one compiles them instrumented and runs tools/training over generated
 # files of a user's shape; this tree then compiles them from the counts that
 # run left. Loads and holding totals come out several per cent faster, and
@@ -43,7 +43,7 @@ function(tw_profile_guided)
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${trained})
-  foreach(lib core data)
+  foreach(lib base settings data)
     # Objects the training run never reached have no counts, and are
     # compiled as they would be without them.
     target_compile_options(tw_${lib} PRIVATE -fprofile-use=${counts}

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/DateSerial.h"
+#include "base/MessageBox.h"
+#include "base/NumberFormat.h"
+#include "base/TextCompare.h"
 #include "controls/ReportNumberText.h"
-#include "core/DateSerial.h"
-#include "core/MessageBox.h"
-#include "core/NumberFormat.h"
-#include "core/TextCompare.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #pragma once
 // TBusyScope: the application shows itself busy for the life of a scope.
-#include "core/GenSwitch.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/NumberFormat.h"
-#include "core/TextCompare.h"
+#include "base/NumberFormat.h"
+#include "base/TextCompare.h"
 #include "data/PriceDataList.h"
 
 namespace tw {

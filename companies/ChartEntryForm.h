@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/UiPort.h"
 #include "controls/ItemCheck.h"
-#include "core/UiPort.h"
 #include "data/DatePrices.h"
 #include "portfolio/NameCodeLookup.h"
 

@@ -4,9 +4,9 @@
 // chart commands are not offered.
 #include <string>
 
+#include "base/Globals.h"
 #include "charting/NameData.h"
-#include "core/Globals.h"
-#include "core/MainFormPort.h"
+#include "services/MainFormPort.h"
 
 namespace tw {
 

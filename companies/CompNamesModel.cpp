@@ -2,15 +2,15 @@
 
 #include <utility>
 
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
-#include "core/NumberFormat.h"
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/NumberFormat.h"
 #include "data/Companies.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/CurrentFile.h"
-#include "core/DateParse.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
-#include "core/NumberFormat.h"
-#include "core/Numbers.h"
-#include "core/OptOperation.h"
-#include "core/TextCompare.h"
-#include "core/TextHelpers.h"
-#include "core/UiPort.h"
+#include "base/CurrentFile.h"
+#include "base/DateParse.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/NumberFormat.h"
+#include "base/Numbers.h"
+#include "base/TextCompare.h"
+#include "base/TextHelpers.h"
+#include "base/UiPort.h"
 #include "data/Companies.h"
 #include "data/PriceDataList.h"
+#include "services/GenSwitch.h"
+#include "settings/OptOperation.h"
 
 namespace tw {
 

@@ -3,9 +3,9 @@
 // modal dialogs and the chart subsystem. Each is bound as the program gains
 // it; until then the commands that need it are not offered.
 
+#include "base/Wiring.h"
 #include "companies/ChartPorts.h"
 #include "companies/CompWindows.h"
-#include "core/Wiring.h"
 
 namespace tw {
 

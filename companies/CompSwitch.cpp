@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "core/CurrentFile.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
-#include "core/OptDownload.h"
-#include "core/TextCompare.h"
-#include "core/WindowTags.h"
+#include "base/CurrentFile.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/TextCompare.h"
+#include "base/WindowTags.h"
 #include "data/NamedFiles.h"
 #include "data/PriceDataList.h"
+#include "settings/OptDownload.h"
 
 namespace tw {
 

@@ -15,11 +15,11 @@
 #include <optional>
 #include <string>
 
+#include "base/WindowTags.h"
 #include "companies/CompServices.h"
-#include "core/Controllers.h"
-#include "core/GenSwitch.h"
-#include "core/WindowTags.h"
 #include "data/Companies.h"
+#include "services/Controllers.h"
+#include "services/GenSwitch.h"
 #include "shell/CompCommands.h"
 
 namespace tw {

@@ -2,14 +2,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/MessageBox.h"
+#include "base/WindowTags.h"
 #include "companies/CompSwitch.h"
-#include "core/ChartDefaults.h"
-#include "core/ControllerNotices.h"
-#include "core/MessageBox.h"
-#include "core/WindowTags.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
 #include "portfolio/PortSwitch.h"
+#include "services/ControllerNotices.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 

@@ -2,19 +2,19 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/DateSerial.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/PathUtils.h"
+#include "base/TextCompare.h"
 #include "companies/BusyScope.h"
 #include "companies/CompSwitch.h"
 #include "companies/KindFiles.h"
 #include "companies/LatestPricesReader.h"
-#include "core/DateSerial.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/OptDownload.h"
-#include "core/PathUtils.h"
-#include "core/TextCompare.h"
 #include "data/ForeignSourceFile.h"
 #include "data/PriceDataList.h"
 #include "portfolio/PortSwitch.h"
+#include "settings/OptDownload.h"
 
 namespace tw {
 

@@ -1,12 +1,12 @@
 // Adding a name to a Companies file and reading a price of the loaded one.
 
+#include "base/CurrentFile.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/TextCompare.h"
 #include "companies/CompSwitch.h"
-#include "core/CurrentFile.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
-#include "core/OptDownload.h"
-#include "core/TextCompare.h"
 #include "data/NamedFiles.h"
+#include "settings/OptDownload.h"
 
 namespace tw {
 

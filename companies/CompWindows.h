@@ -7,7 +7,7 @@
 // does not have yet is not offered, and its commands stay disabled.
 #include <string>
 
-#include "core/MainFormPort.h"
+#include "services/MainFormPort.h"
 
 namespace tw {
 

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
+#include "base/CurrentFile.h"
+#include "base/DateSerial.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/PackedValue.h"
+#include "base/TextCompare.h"
+#include "base/TextHelpers.h"
 #include "companies/BusyScope.h"
-#include "core/CurrentFile.h"
-#include "core/DateSerial.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
-#include "core/PackedValue.h"
-#include "core/TextCompare.h"
-#include "core/TextHelpers.h"
 #include "data/Companies.h"
 #include "data/CompaniesFileReading.h"
 #include "data/NamesIndexLink.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

@@ -2,12 +2,12 @@
 // dates, never asking before a date.
 #include <memory>
 
+#include "base/FileKinds.h"
 #include "companies/CopyDatesValues.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
 #include "data/Companies.h"
 #include "data/CompaniesFileReading.h"
 #include "data/NamedFiles.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "base/MessageBox.h"
 #include "companies/CompSwitch.h"
-#include "core/MessageBox.h"
 #include "data/Companies.h"
 
 namespace tw {

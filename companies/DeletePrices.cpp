@@ -1,8 +1,8 @@
 #include "companies/DeletePrices.h"
 
-#include "core/DateArithmetic.h"
-#include "core/DateSerial.h"
-#include "core/MessageBox.h"
+#include "base/DateArithmetic.h"
+#include "base/DateSerial.h"
+#include "base/MessageBox.h"
 
 namespace tw {
 

@@ -1,8 +1,8 @@
 #include "companies/DownloadDlgForm.h"
 
-#include "core/DateSerial.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
+#include "base/DateSerial.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
 #include "data/DatePrices.h"
 
 namespace tw {

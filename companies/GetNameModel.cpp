@@ -2,12 +2,12 @@
 
 #include <cctype>
 
-#include "core/FileKinds.h"
-#include "core/MasterFiles.h"
-#include "core/OptDownload.h"
-#include "core/TextCompare.h"
+#include "base/FileKinds.h"
+#include "base/TextCompare.h"
 #include "data/DownloadList.h"
 #include "data/PriceDataList.h"
+#include "settings/MasterFiles.h"
+#include "settings/OptDownload.h"
 
 namespace tw {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/FileKinds.h"
-#include "core/TextCompare.h"
+#include "base/FileKinds.h"
+#include "base/TextCompare.h"
 
 namespace tw {
 

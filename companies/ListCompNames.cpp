@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "base/CurrentFile.h"
+#include "base/DateSerial.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/NumberFormat.h"
 #include "companies/ListPosition.h"
-#include "core/CurrentFile.h"
-#include "core/DateSerial.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/MasterFiles.h"
-#include "core/NumberFormat.h"
+#include "settings/MasterFiles.h"
 
 namespace tw {
 

@@ -1,12 +1,12 @@
 #include "companies/NameCheckActions.h"
 
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
 #include "data/Companies.h"
 #include "data/NamedFiles.h"
 #include "data/PortfolioFileNames.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

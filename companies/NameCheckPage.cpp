@@ -1,10 +1,10 @@
 #include "companies/NameCheckPage.h"
 
+#include "base/NumberFormat.h"
+#include "base/TextCompare.h"
 #include "companies/ListPosition.h"
-#include "core/MasterFiles.h"
-#include "core/NumberFormat.h"
-#include "core/OptDownload.h"
-#include "core/TextCompare.h"
+#include "settings/MasterFiles.h"
+#include "settings/OptDownload.h"
 
 namespace tw {
 

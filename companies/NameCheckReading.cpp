@@ -3,23 +3,23 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/CurrentFile.h"
+#include "base/DateSerial.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/OpenFailure.h"
+#include "base/PathUtils.h"
+#include "base/TextCompare.h"
 #include "companies/KindFiles.h"
 #include "companies/LatestPricesReader.h"
-#include "core/CurrentFile.h"
-#include "core/DateSerial.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/MasterFiles.h"
-#include "core/MessageBox.h"
-#include "core/OpenFailure.h"
-#include "core/OptDownload.h"
-#include "core/PathUtils.h"
-#include "core/TextCompare.h"
 #include "data/Companies.h"
 #include "data/NamedFiles.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
 #include "portfolio/PortSwitch.h"
+#include "settings/MasterFiles.h"
+#include "settings/OptDownload.h"
 
 namespace tw {
 

@@ -4,24 +4,24 @@
 #include <filesystem>
 #include <iostream>
 
+#include "base/CurrentFile.h"
+#include "base/DateSerial.h"
+#include "base/FileKinds.h"
+#include "base/FlagScope.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/TextHelpers.h"
 #include "companies/CompPricesModel.h"
 #include "companies/CompPricesUpdaterPort.h"
 #include "controls/OpenFileList.h"
-#include "core/CurrentFile.h"
-#include "core/DateSerial.h"
-#include "core/FileKinds.h"
-#include "core/FlagScope.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/MasterFiles.h"
-#include "core/MessageBox.h"
-#include "core/TextHelpers.h"
 #include "data/Companies.h"
 #include "data/DownloadList.h"
 #include "data/NamedFiles.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
 #include "portfolio/PortSwitch.h"
+#include "services/GenSwitch.h"
+#include "settings/MasterFiles.h"
 
 namespace tw {
 

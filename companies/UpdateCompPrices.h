@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "core/NotSavedFiles.h"
-#include "core/Wiring.h"
+#include "base/Wiring.h"
+#include "services/NotSavedFiles.h"
 
 namespace tw {
 

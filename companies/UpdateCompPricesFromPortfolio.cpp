@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
+#include "base/FileKinds.h"
+#include "base/TextCompare.h"
 #include "companies/UpdateCompPrices.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/TextCompare.h"
 #include "data/NamedFiles.h"
 #include "data/Portfolio.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

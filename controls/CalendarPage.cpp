@@ -1,8 +1,8 @@
 #include "controls/CalendarPage.h"
 
-#include "core/Clock.h"
-#include "core/DateArithmetic.h"
-#include "core/DateSerial.h"
+#include "base/Clock.h"
+#include "base/DateArithmetic.h"
+#include "base/DateSerial.h"
 
 namespace tw {
 namespace {

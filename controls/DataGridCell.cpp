@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/NumberFormat.h"
+#include "base/Numbers.h"
 #include "controls/DataGridDate.h"
 #include "controls/GridColumn.h"
-#include "core/NumberFormat.h"
-#include "core/Numbers.h"
 
 namespace tw {
 namespace {

@@ -1,7 +1,7 @@
 #include "controls/DataGridDate.h"
 
+#include "base/TextHelpers.h"
 #include "controls/DateEditText.h"
-#include "core/TextHelpers.h"
 
 namespace tw {
 namespace {

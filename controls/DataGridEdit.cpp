@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "base/KeyFilters.h"
+#include "base/Numbers.h"
 #include "controls/DataGridCell.h"
 #include "controls/DataGridDate.h"
 #include "controls/GridColumn.h"
-#include "core/KeyFilters.h"
-#include "core/Numbers.h"
 
 namespace tw {
 

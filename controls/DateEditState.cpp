@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/Bleep.h"
+#include "base/DateSerial.h"
+#include "base/TextHelpers.h"
 #include "controls/DateEditText.h"
-#include "core/Bleep.h"
-#include "core/DateSerial.h"
-#include "core/TextHelpers.h"
 
 namespace tw {
 

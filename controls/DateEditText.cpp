@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/DateParse.h"
-#include "core/DateSerial.h"
-#include "core/Numbers.h"
+#include "base/DateParse.h"
+#include "base/DateSerial.h"
+#include "base/Numbers.h"
 
 namespace tw {
 namespace {

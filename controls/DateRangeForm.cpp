@@ -1,7 +1,7 @@
 #include "controls/DateRangeForm.h"
 
-#include "core/ReportChoices.h"
-#include "core/TaxYears.h"
+#include "base/ReportChoices.h"
+#include "base/TaxYears.h"
 
 namespace tw {
 

@@ -17,7 +17,7 @@ class TDateRangeForm {
   // its tax year.
   explicit TDateRangeForm(const TReportPeriod& period);
 
-  // "2013/14", ... (core/TaxYears.h).
+  // "2013/14", ... (base/TaxYears.h).
   const std::vector<std::string>& TaxYearList() const { return taxYears_; }
   const TReportPeriod& Period() const { return period_; }
   int Mode() const { return period_.DateMode; }

@@ -1,7 +1,7 @@
 #include "controls/DateStep.h"
 
-#include "core/Clock.h"
-#include "core/DateSerial.h"
+#include "base/Clock.h"
+#include "base/DateSerial.h"
 
 namespace tw {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

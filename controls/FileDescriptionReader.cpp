@@ -1,8 +1,8 @@
 #include "controls/FileDescriptionReader.h"
 
-#include "core/FileKinds.h"
-#include "core/TextCompare.h"
-#include "core/TextHelpers.h"
+#include "base/FileKinds.h"
+#include "base/TextCompare.h"
+#include "base/TextHelpers.h"
 #include "data/Companies.h"
 #include "data/DataFileHeader.h"
 

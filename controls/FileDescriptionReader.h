@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/Wiring.h"
+#include "base/Wiring.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #include "controls/FileMask.h"
 
-#include "core/TextCompare.h"
+#include "base/TextCompare.h"
 
 namespace tw {
 

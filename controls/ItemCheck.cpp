@@ -1,6 +1,6 @@
 #include "controls/ItemCheck.h"
 
-#include "core/MessageBox.h"
+#include "base/MessageBox.h"
 
 namespace tw {
 

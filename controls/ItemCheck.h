@@ -16,7 +16,7 @@ std::string ItemModeWord(int mode);
 struct TItemCheck {
   // 0 when nothing is wrong; else the dialog's own number of the field.
   int Field = 0;
-  // A standard warning (core/MessageBox.h) when 0 or more; else the
+  // A standard warning (base/MessageBox.h) when 0 or more; else the
   // warning message of Heading and Text (paragraphs separated by "\r\r").
   int StandardWarning = -1;
   std::string Heading;

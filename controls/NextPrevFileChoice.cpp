@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/DiscNames.h"
+#include "base/FileKinds.h"
 #include "controls/OpenFileList.h"
-#include "core/DiscNames.h"
-#include "core/FileKinds.h"
 
 namespace tw {
 

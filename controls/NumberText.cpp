@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/NumberFormat.h"
-#include "core/Numbers.h"
-#include "core/TextHelpers.h"
+#include "base/NumberFormat.h"
+#include "base/Numbers.h"
+#include "base/TextHelpers.h"
 
 namespace tw {
 

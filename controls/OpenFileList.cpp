@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "base/TextCompare.h"
 #include "controls/FileMask.h"
-#include "core/TextCompare.h"
 
 namespace tw {
 

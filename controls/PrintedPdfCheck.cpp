@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/FileOps.h"
-#include "core/SafeFile.h"
+#include "base/FileOps.h"
+#include "base/SafeFile.h"
 
 namespace tw {
 

@@ -6,7 +6,7 @@
 // cut short that only its missing end mark tells.
 #include <filesystem>
 
-#include "core/Status.h"
+#include "base/Status.h"
 
 namespace tw {
 

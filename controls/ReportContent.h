@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "controls/ReportWidths.h"
-#include "core/OptPresentation.h"
+#include "settings/OptPresentation.h"
 
 namespace tw {
 

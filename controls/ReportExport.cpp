@@ -1,11 +1,11 @@
 #include "controls/ReportExport.h"
 
+#include "base/Cp1252Table.h"
+#include "base/SafeFile.h"
+#include "base/TextHelpers.h"
 #include "controls/ReportHtmlWriter.h"
 #include "controls/ReportRtfWriter.h"
 #include "controls/ReportTextWriter.h"
-#include "core/Cp1252Table.h"
-#include "core/SafeFile.h"
-#include "core/TextHelpers.h"
 
 namespace tw {
 

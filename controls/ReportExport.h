@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "base/Status.h"
 #include "controls/ReportContent.h"
 #include "controls/ReportExportSettings.h"
-#include "core/Status.h"
 
 namespace tw {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "controls/ReportRichCell.h"
-#include "core/OptPresentation.h"
+#include "settings/OptPresentation.h"
 
 namespace tw {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/Cp1252Table.h"
 #include "controls/ReportColor.h"
 #include "controls/ReportLinePlan.h"
-#include "core/Cp1252Table.h"
 
 namespace tw {
 

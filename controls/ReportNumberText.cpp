@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/NumberFormat.h"
+#include "base/NumberFormat.h"
 
 namespace tw {
 

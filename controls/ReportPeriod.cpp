@@ -1,10 +1,10 @@
 #include "controls/ReportPeriod.h"
 
-#include "core/DateParse.h"
-#include "core/DateSerial.h"
-#include "core/ReportChoices.h"
-#include "core/TaxYears.h"
-#include "core/TextHelpers.h"
+#include "base/DateParse.h"
+#include "base/DateSerial.h"
+#include "base/ReportChoices.h"
+#include "base/TaxYears.h"
+#include "base/TextHelpers.h"
 
 namespace tw {
 namespace {

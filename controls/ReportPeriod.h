@@ -8,8 +8,8 @@
 namespace tw {
 
 struct TReportPeriod {
-  int DateMode = 1;      // PeriodAll, PeriodRange or PeriodTaxYear (core/ReportChoices.h)
-  int TaxYearIndex = 0;  // position in the tax-year list (core/TaxYears.h)
+  int DateMode = 1;      // PeriodAll, PeriodRange or PeriodTaxYear (base/ReportChoices.h)
+  int TaxYearIndex = 0;  // position in the tax-year list (base/TaxYears.h)
   std::string DateFromText = "01Jan50";
   std::string DateToText = "31Dec49";
   // Recomputed from the texts at every OK; until the first the preset

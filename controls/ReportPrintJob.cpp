@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/MessageBox.h"
+#include "base/MessageBox.h"
 
 namespace tw {
 

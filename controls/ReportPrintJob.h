@@ -10,7 +10,7 @@
 #include "controls/ReportContent.h"
 #include "controls/ReportMeasures.h"
 #include "controls/ReportPagination.h"
-#include "core/OptPresentation.h"
+#include "settings/OptPresentation.h"
 
 namespace tw {
 

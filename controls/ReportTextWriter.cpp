@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/TextHelpers.h"
 #include "controls/ReportCell.h"
 #include "controls/ReportLinePlan.h"
-#include "core/TextHelpers.h"
 
 namespace tw {
 

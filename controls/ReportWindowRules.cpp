@@ -1,8 +1,8 @@
 #include "controls/ReportWindowRules.h"
 
-#include "core/CurrentFile.h"
-#include "core/OptPresentation.h"
-#include "core/WindowCaption.h"
+#include "base/CurrentFile.h"
+#include "base/WindowCaption.h"
+#include "settings/OptPresentation.h"
 
 namespace tw {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/Bleep.h"
-#include "core/DateParse.h"
-#include "core/DateSerial.h"
-#include "core/Numbers.h"
-#include "core/TextHelpers.h"
+#include "base/Bleep.h"
+#include "base/DateParse.h"
+#include "base/DateSerial.h"
+#include "base/Numbers.h"
+#include "base/TextHelpers.h"
 
 namespace tw {
 namespace {

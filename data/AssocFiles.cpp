@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/TextCompare.h"
+#include "base/TextCompare.h"
 
 namespace tw {
 

@@ -1,7 +1,7 @@
 #include "data/BankAccount.h"
 
-#include "core/FileKinds.h"
-#include "core/OptOperation.h"
+#include "base/FileKinds.h"
+#include "settings/OptOperation.h"
 
 namespace tw {
 

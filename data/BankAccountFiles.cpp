@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <string>
 
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
-#include "core/OpenFailure.h"
-#include "core/SafeFile.h"
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/OpenFailure.h"
+#include "base/SafeFile.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "data/BankFileImage.h"

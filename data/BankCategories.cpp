@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/GeneralSort.h"
-#include "core/TextCompare.h"
-#include "core/TextHelpers.h"
+#include "base/GeneralSort.h"
+#include "base/TextCompare.h"
+#include "base/TextHelpers.h"
 
 namespace tw {
 

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string_view>
 
-#include "core/DateSerial.h"
-#include "core/DiscNames.h"
-#include "core/FileKinds.h"
-#include "core/MessageBox.h"
-#include "core/SafeFile.h"
-#include "core/TextHelpers.h"
+#include "base/DateSerial.h"
+#include "base/DiscNames.h"
+#include "base/FileKinds.h"
+#include "base/MessageBox.h"
+#include "base/SafeFile.h"
+#include "base/TextHelpers.h"
 #include "data/BankAccount.h"
 #include "data/BankConversionAsk.h"
 #include "data/BankFile.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
-#include "core/TextHelpers.h"
-#include "core/UiPort.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/TextHelpers.h"
+#include "base/UiPort.h"
 #include "data/BankFile.h"
 #include "data/PortfolioFileNames.h"
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "core/DiscNames.h"
-#include "core/FileKinds.h"
-#include "core/MessageBox.h"
-#include "core/OptOperation.h"
-#include "core/SafeFile.h"
+#include "base/DiscNames.h"
+#include "base/FileKinds.h"
+#include "base/MessageBox.h"
+#include "base/SafeFile.h"
 #include "data/BankAccount.h"
 #include "data/BankFileImage.h"
 #include "data/DataFileHeader.h"
 #include "data/NamedFiles.h"
+#include "settings/OptOperation.h"
 
 namespace tw {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Status.h"
+#include "base/Status.h"
 #include "data/DataFileHeader.h"
 
 namespace tw {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/CurrentFile.h"
-#include "core/DateSerial.h"
-#include "core/FileKinds.h"
-#include "core/TextCompare.h"
-#include "core/TextReader.h"
-#include "core/TextWriter.h"
+#include "base/CurrentFile.h"
+#include "base/DateSerial.h"
+#include "base/FileKinds.h"
+#include "base/TextCompare.h"
+#include "base/TextReader.h"
+#include "base/TextWriter.h"
 #include "data/DataFileHeader.h"
 
 namespace tw {

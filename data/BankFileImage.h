@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Status.h"
-#include "core/TextWriter.h"
+#include "base/Status.h"
+#include "base/TextWriter.h"
 #include "data/BankCategories.h"
 #include "data/BankTransactions.h"
 

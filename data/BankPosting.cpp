@@ -5,16 +5,17 @@
 #include <optional>
 #include <string>
 
-#include "core/DateSerial.h"
-#include "core/DiscNames.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
-#include "core/SafeFile.h"
-#include "core/SafeSave.h"
+#include "base/DateSerial.h"
+#include "base/DiscNames.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/SafeFile.h"
+#include "base/SafeSave.h"
 #include "data/BankFile.h"
 #include "data/BankFileImage.h"
 #include "data/NamedFiles.h"
+#include "settings/OptOperation.h"
 
 namespace tw {
 
@@ -127,7 +128,7 @@ TBankPostOutcome PostToBankFile(int kind, std::string_view name,
 
   TFileBytes file = BankFileBytes(image);
   if (!file.Status.ok()) return Failure(std::move(file.Status));
-  if (TStatus written = WriteDocumentFile(fkBank, path, file.Bytes); !written.ok())
+  if (TStatus written = WriteDocumentFile(fkBank, path, file.Bytes, MiscOper.Backup); !written.ok())
     return Failure(std::move(written));
   return Made(std::move(bytes), std::move(file.Bytes));
 }
@@ -138,7 +139,7 @@ TBankPostOutcome RestoreBankFile(std::string_view name, std::string_view expecte
   std::string bytes;
   if (std::optional<TBankPostOutcome> refused = ReadPostable(name, path, bytes)) return *refused;
   if (bytes != expected) return {TBankPostResult::NotFound, {}};
-  if (TStatus written = WriteDocumentFile(fkBank, path, original); !written.ok())
+  if (TStatus written = WriteDocumentFile(fkBank, path, original, MiscOper.Backup); !written.ok())
     return Failure(std::move(written));
   return Made(std::move(bytes), std::string(original));
 }

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/Status.h"
+#include "base/Status.h"
 #include "data/BankTransactions.h"
 
 namespace tw {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/DateSerial.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
-#include "core/Numbers.h"
-#include "core/TextCompare.h"
+#include "base/DateSerial.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/Numbers.h"
+#include "base/TextCompare.h"
 #include "data/NamedFiles.h"
 
 namespace tw {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/FileOps.h"
-#include "core/TextCompare.h"
-#include "core/TextHelpers.h"
+#include "base/FileOps.h"
+#include "base/TextCompare.h"
+#include "base/TextHelpers.h"
 #include "data/DataFileHeader.h"
 
 namespace tw {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Status.h"
+#include "base/Status.h"
 #include "data/DatePrices.h"
 
 namespace tw {

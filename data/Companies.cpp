@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/MasterFiles.h"
-#include "core/MessageBox.h"
-#include "core/SafeFile.h"
-#include "core/TextCompare.h"
-#include "core/TextReader.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/SafeFile.h"
+#include "base/TextCompare.h"
+#include "base/TextReader.h"
 #include "data/CompaniesLines.h"
 #include "data/CompaniesTextFile.h"
 #include "data/DownloadList.h"
+#include "settings/MasterFiles.h"
 
 namespace tw {
 

@@ -2,7 +2,7 @@
 // The Companies document: the one open Companies file (names with their
 // daily closing prices) in its price table, with the buffers used to read
 // other price files and price-history imports. The open file's record
-// (name, path, description, flags: core/CurrentFile.h) is the current-file
+// (name, path, description, flags: base/CurrentFile.h) is the current-file
 // services' to keep; loading returns what the file says of itself.
 //
 // Loading never leaves a half-read file behind: a file that fails to load
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Status.h"
+#include "base/Status.h"
 #include "data/BinaryPriceFile.h"
 #include "data/CompaniesFileReading.h"
 #include "data/DataFileHeader.h"

@@ -2,11 +2,11 @@
 // (or its binary header) without loading it.
 #include "data/CompaniesFileInfo.h"
 
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/SafeFile.h"
-#include "core/TextCompare.h"
-#include "core/TextHelpers.h"
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/SafeFile.h"
+#include "base/TextCompare.h"
+#include "base/TextHelpers.h"
 #include "data/BinaryPriceFile.h"
 #include "data/Companies.h"
 #include "data/CompaniesLines.h"

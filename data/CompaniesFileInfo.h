@@ -3,7 +3,7 @@
 // header, read without loading the file.
 #include <filesystem>
 
-#include "core/Status.h"
+#include "base/Status.h"
 #include "data/DataFileHeader.h"
 
 namespace tw {

@@ -3,13 +3,13 @@
 // or prices are taken from there.
 #include "data/CompaniesFileReading.h"
 
-#include "core/OptDownload.h"
-#include "core/SafeFile.h"
-#include "core/TextCompare.h"
-#include "core/TextReader.h"
+#include "base/SafeFile.h"
+#include "base/TextCompare.h"
+#include "base/TextReader.h"
 #include "data/BinaryPriceFile.h"
 #include "data/Companies.h"
 #include "data/CompaniesTextFile.h"
+#include "settings/OptDownload.h"
 
 namespace tw {
 

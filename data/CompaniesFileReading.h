@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Status.h"
+#include "base/Status.h"
 #include "data/DatePricesName.h"
 #include "data/DatePricesRows.h"
 

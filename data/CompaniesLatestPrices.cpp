@@ -1,9 +1,9 @@
 // The prices of every name of a Companies file at one date.
 #include <algorithm>
 
-#include "core/CurrentFile.h"
-#include "core/DateSerial.h"
-#include "core/FileKinds.h"
+#include "base/CurrentFile.h"
+#include "base/DateSerial.h"
+#include "base/FileKinds.h"
 #include "data/Companies.h"
 #include "data/NamedFiles.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/FileKinds.h"
-#include "core/Numbers.h"
-#include "core/TextCompare.h"
-#include "core/TextHelpers.h"
+#include "base/FileKinds.h"
+#include "base/Numbers.h"
+#include "base/TextCompare.h"
+#include "base/TextHelpers.h"
 #include "data/DataFileHeader.h"
 
 namespace tw {

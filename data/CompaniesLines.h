@@ -6,8 +6,8 @@
 // with empty codes.
 #include <string_view>
 
-#include "core/TextReader.h"
-#include "core/TextWriter.h"
+#include "base/TextReader.h"
+#include "base/TextWriter.h"
 #include "data/DatePrices.h"
 
 namespace tw {

@@ -1,13 +1,13 @@
 // Listing the names of another Companies file and copying them into the
 // loaded Companies file or the open Portfolio.
-#include "core/CurrentFile.h"
-#include "core/DateSerial.h"
-#include "core/DiscNames.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/MessageBox.h"
-#include "core/OpenFailure.h"
+#include "base/CurrentFile.h"
+#include "base/DateSerial.h"
+#include "base/DiscNames.h"
+#include "base/FileKinds.h"
+#include "base/MessageBox.h"
+#include "base/OpenFailure.h"
 #include "data/Companies.h"
+#include "data/DocumentHost.h"
 #include "data/NamesIndexLink.h"
 #include "data/Portfolio.h"
 
@@ -81,7 +81,7 @@ bool TCompanies::ReadNames(const std::filesystem::path& path, int type, bool cop
     }
   }
   if (added && !toPortfolio && !Current(fkCompanies).Locked) ResortNameIndex();
-  if (added) GenSwitch().FileModified(toPortfolio ? fkPortfolio : fkCompanies);
+  if (added) DocumentHost().FileModified(toPortfolio ? fkPortfolio : fkCompanies);
   CopyToPortfolio = false;
   return result;
 }

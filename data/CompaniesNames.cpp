@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/TextCompare.h"
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/TextCompare.h"
 #include "data/Companies.h"
+#include "data/DocumentHost.h"
 #include "data/NamesIndexLink.h"
 
 namespace tw {
@@ -49,7 +49,7 @@ bool TCompanies::AddValueName(const std::string& name, double typicalValue) {
   record.Name = Cut(name, kNameChars);
   record.PriceExponent = ValueNameExponent(typicalValue);
   record.PriceScale = ScaleOfExponent(record.PriceExponent);
-  GenSwitch().FileModified(fkCompanies);
+  DocumentHost().FileModified(fkCompanies);
   return true;
 }
 
@@ -62,7 +62,7 @@ void TCompanies::AddName(const std::string& name, const std::string& code, doubl
   record.Code = Cut(code, kNameCodeChars);
   record.PriceExponent = PriceExponentFor(price);
   record.PriceScale = ScaleOfExponent(record.PriceExponent);
-  GenSwitch().FileModified(fkCompanies);
+  DocumentHost().FileModified(fkCompanies);
   AddNameToIndex(Current(fkCompanies).Name, record.Name, record.Code, {});
 }
 
@@ -72,7 +72,7 @@ void TCompanies::RenameName(const std::string& oldName, const std::string& newNa
   TDatePricesName& record = Prices->Names[n];
   RemoveNameFromIndex(Current(fkCompanies).Name, record.Name);
   record.Name = Cut(newName, kNameChars);
-  GenSwitch().FileModified(fkCompanies);
+  DocumentHost().FileModified(fkCompanies);
   AddNameToIndex(Current(fkCompanies).Name, record.Name, record.Code, {});
 }
 
@@ -81,7 +81,7 @@ void TCompanies::DeleteName(const std::string& name) {
   if (!FileLoaded() || n == 0) return;
   RemoveNameFromIndex(Current(fkCompanies).Name, Prices->Names[n].Name);
   DeleteNameAt(n);
-  GenSwitch().FileModified(fkCompanies);
+  DocumentHost().FileModified(fkCompanies);
 }
 
 void TCompanies::DeleteNameAt(int n) {

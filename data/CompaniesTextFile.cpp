@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/TextWriter.h"
+#include "base/TextWriter.h"
 #include "data/CompaniesLines.h"
 
 namespace tw {

@@ -6,9 +6,9 @@
 // version 7.
 #include <string>
 
-#include "core/Status.h"
-#include "core/TextReader.h"
-#include "core/TextWriter.h"
+#include "base/Status.h"
+#include "base/TextReader.h"
+#include "base/TextWriter.h"
 #include "data/DataFileHeader.h"
 #include "data/DatePrices.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/SafeFile.h"
-#include "core/TextCompare.h"
+#include "base/SafeFile.h"
+#include "base/TextCompare.h"
 
 namespace tw {
 

@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/TextReader.h"
-#include "core/TextWriter.h"
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/TextReader.h"
+#include "base/TextWriter.h"
 
 namespace tw {
 

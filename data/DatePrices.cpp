@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Clock.h"
-#include "core/DateSerial.h"
-#include "core/MessageBox.h"
-#include "core/PackedValue.h"
+#include "base/Clock.h"
+#include "base/DateSerial.h"
+#include "base/MessageBox.h"
+#include "base/PackedValue.h"
 
 namespace tw {
 

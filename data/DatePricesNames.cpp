@@ -1,7 +1,7 @@
 // The name records of the price table and their two order tables.
 #include <algorithm>
 
-#include "core/GeneralSort.h"
+#include "base/GeneralSort.h"
 #include "data/DatePrices.h"
 
 namespace tw {

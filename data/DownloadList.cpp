@@ -5,17 +5,17 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/DiscNames.h"
-#include "core/FileOps.h"
-#include "core/Folders.h"
-#include "core/GenSwitch.h"
-#include "core/MasterFiles.h"
-#include "core/MessageBox.h"
-#include "core/OptDownload.h"
-#include "core/PathUtils.h"
-#include "core/SafeFile.h"
-#include "core/TemporaryKept.h"
+#include "base/DiscNames.h"
+#include "base/FileOps.h"
+#include "base/Folders.h"
+#include "base/MessageBox.h"
+#include "base/PathUtils.h"
+#include "base/SafeFile.h"
+#include "base/TemporaryKept.h"
+#include "data/DocumentHost.h"
 #include "data/PriceDataList.h"
+#include "settings/MasterFiles.h"
+#include "settings/OptDownload.h"
 
 namespace tw {
 
@@ -73,7 +73,7 @@ void TDownloadList::SetFileName(int n) {
     ForceFolders(fs::path(listFileName_).parent_path().string());
     CopyInstalledList(listFileName_);
     // What a reordering stopped part-way left beside the list goes now.
-    if (auto kept = RemoveStaleTemporaries(listFileName_); kept && !GenSwitch().InIdle)
+    if (auto kept = RemoveStaleTemporaries(listFileName_); kept && !DocumentHost().InIdle())
       TellTemporaryKept(*kept);
   }
   Open();
@@ -91,7 +91,7 @@ TStatus TDownloadList::OpenList() {
     status = OpenFile();
     if (status.ok()) {
       openFailureShown_ = false;
-      GenSwitch().SetBusy(true);
+      DocumentHost().SetBusy(true);
       currentRecord_ = -1;
     }
   }
@@ -115,7 +115,7 @@ TStatus TDownloadList::OpenFile() {
 void TDownloadList::ReportOpenFailure(const TStatus& status) {
   // Once per file: every record operation of a window would ask again.
   // The idle refresh of the list windows never asks.
-  if (openFailureShown_ || GenSwitch().InIdle) return;
+  if (openFailureShown_ || DocumentHost().InIdle()) return;
   TaskMsgDlg("Cannot Open List",
              "Cannot open download list [" + ShownDiscName(listFileName_) + "]: " + status.Text(),
              false, MsgKind::Warning, mbOK);
@@ -125,7 +125,7 @@ void TDownloadList::ReportOpenFailure(const TStatus& status) {
 void TDownloadList::Close() {
   if (!file_.IsOpen()) return;
   file_.Close();
-  GenSwitch().SetBusy(false);
+  DocumentHost().SetBusy(false);
 }
 
 void TDownloadList::Deselect() {

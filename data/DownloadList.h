@@ -29,7 +29,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Status.h"
+#include "base/Status.h"
 #include "data/DownloadListFile.h"
 #include "data/DownloadListRecord.h"
 #include "data/DownloadListSortGauge.h"

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "core/SafeFile.h"
+#include "base/SafeFile.h"
 
 namespace tw {
 

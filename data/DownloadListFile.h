@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/FileOps.h"
-#include "core/Status.h"
+#include "base/FileOps.h"
+#include "base/Status.h"
 #include "data/DownloadListRecord.h"
 
 namespace tw {

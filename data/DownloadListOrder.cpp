@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/MasterFiles.h"
-#include "core/TextCompare.h"
+#include "base/TextCompare.h"
 #include "data/DownloadList.h"
+#include "settings/MasterFiles.h"
 
 namespace tw {
 

@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-#include "core/TextHelpers.h"
+#include "base/TextHelpers.h"
 
 namespace tw {
 

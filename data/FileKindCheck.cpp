@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/FileKinds.h"
-#include "core/SafeFile.h"
-#include "core/TextReader.h"
+#include "base/FileKinds.h"
+#include "base/SafeFile.h"
+#include "base/TextReader.h"
 #include "data/BinaryPriceFile.h"
 #include "data/DataFileHeader.h"
 

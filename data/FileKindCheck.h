@@ -3,7 +3,7 @@
 // the file whole: a large file of another kind is then refused at once.
 #include <filesystem>
 
-#include "core/Status.h"
+#include "base/Status.h"
 
 namespace tw {
 

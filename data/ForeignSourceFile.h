@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/MasterFiles.h"
+#include "settings/MasterFiles.h"
 
 namespace tw {
 

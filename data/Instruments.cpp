@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/TextCompare.h"
+#include "base/TextCompare.h"
 
 namespace tw {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <system_error>
 
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/PathUtils.h"
-#include "core/TextCompare.h"
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/PathUtils.h"
+#include "base/TextCompare.h"
 #include "data/PortfolioFileNames.h"
 
 namespace tw {

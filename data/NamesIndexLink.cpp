@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/MasterFiles.h"
+#include "base/FileKinds.h"
+#include "data/DocumentHost.h"
 #include "data/ForeignSourceFile.h"
 #include "data/PriceDataList.h"
+#include "settings/MasterFiles.h"
 
 namespace tw {
 
 void AddNameToIndex(std::string_view file, std::string_view name, std::string_view code,
                     std::string_view date) {
-  if (TCompController* controller = GenSwitch().CompSwitch)
-    return controller->AddNameToIndex(std::string(file), std::string(name), std::string(code),
-                                      std::string(date), 0);
+  if (DocumentHost().AddNameToIndex(std::string(file), std::string(name), std::string(code),
+                                    std::string(date)))
+    return;
   const std::string fileName = std::string(file) + "." + std::string(FileExtension(fkCompanies));
   if (IsForeignSourceFile(MasterFiles, fileName)) return;
   TPriceDataRec record;
@@ -26,7 +26,7 @@ void AddNameToIndex(std::string_view file, std::string_view name, std::string_vi
 }
 
 void ResortNameIndex() {
-  if (TCompController* controller = GenSwitch().CompSwitch) return controller->ResortNameIndex();
+  if (DocumentHost().ResortNameIndex()) return;
   NamesIndex().Resort();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // How the Companies document keeps the index of all names (NamesIndex) up
 // to date as names come and go in the loaded file. The Companies
-// controller owns the index: once it is bound they go to it, and until
-// then they act on NamesIndex() directly.
+// controller owns the index: once it exists they go to it (through the
+// document host), and until then they act on NamesIndex() directly.
 #include <string_view>
 
 namespace tw {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/Numbers.h"
-#include "core/OptOperation.h"
-#include "core/OptTaxCosts.h"
+#include "base/Numbers.h"
+#include "settings/OptOperation.h"
+#include "settings/OptTaxCosts.h"
 
 namespace tw {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/TextCompare.h"
+#include "base/TextCompare.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileNames.h"
 

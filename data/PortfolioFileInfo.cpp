@@ -2,9 +2,9 @@
 // disc without loading them.
 #include <optional>
 
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/TextHelpers.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/TextHelpers.h"
 #include "data/DataFileHeader.h"
 #include "data/NamedFiles.h"
 #include "data/Portfolio.h"

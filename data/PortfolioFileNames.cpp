@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/DiscNames.h"
-#include "core/PathUtils.h"
+#include "base/DiscNames.h"
+#include "base/PathUtils.h"
 
 namespace tw {
 

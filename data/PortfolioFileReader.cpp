@@ -4,22 +4,22 @@
 #include <climits>
 #include <vector>
 
-#include "core/DateSerial.h"
-#include "core/DiscNames.h"
-#include "core/MessageBox.h"
-#include "core/Numbers.h"
-#include "core/OptOperation.h"
-#include "core/OptTaxCosts.h"
-#include "core/PathUtils.h"
-#include "core/SafeFile.h"
-#include "core/Status.h"
-#include "core/TextReader.h"
+#include "base/DateSerial.h"
+#include "base/DiscNames.h"
+#include "base/MessageBox.h"
+#include "base/Numbers.h"
+#include "base/PathUtils.h"
+#include "base/SafeFile.h"
+#include "base/Status.h"
+#include "base/TextReader.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileNames.h"
 #include "data/PortfolioLineReader.h"
 #include "data/PortfolioRecordReader.h"
 #include "data/PortfolioVersion.h"
 #include "data/ShareTotals.h"
+#include "settings/OptOperation.h"
+#include "settings/OptTaxCosts.h"
 
 namespace tw {
 

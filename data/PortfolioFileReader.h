@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Status.h"
+#include "base/Status.h"
 #include "data/DataFileHeader.h"
 
 namespace tw {

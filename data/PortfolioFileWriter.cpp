@@ -1,7 +1,7 @@
 #include "data/PortfolioFileWriter.h"
 
-#include "core/FileKinds.h"
-#include "core/TextWriter.h"
+#include "base/FileKinds.h"
+#include "base/TextWriter.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioRecordWriter.h"
 

@@ -17,12 +17,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/DateRun.h"
-#include "core/DateSerial.h"
-#include "core/LineWords.h"
-#include "core/Numbers.h"
-#include "core/Status.h"
-#include "core/TextReader.h"
+#include "base/DateRun.h"
+#include "base/DateSerial.h"
+#include "base/LineWords.h"
+#include "base/Numbers.h"
+#include "base/Status.h"
+#include "base/TextReader.h"
 
 namespace tw {
 

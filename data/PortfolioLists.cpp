@@ -1,7 +1,7 @@
 // The lists of names and kinds that the Portfolio windows put in their
 // combo boxes.
-#include "core/OptPresentation.h"
 #include "data/Portfolio.h"
+#include "settings/OptPresentation.h"
 
 namespace tw {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/MasterFiles.h"
-#include "core/OptOperation.h"
-#include "core/TextCompare.h"
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/TextCompare.h"
 #include "data/Companies.h"
 #include "data/DownloadList.h"
 #include "data/NamedFiles.h"
 #include "data/Portfolio.h"
+#include "settings/MasterFiles.h"
+#include "settings/OptOperation.h"
 
 namespace tw {
 

@@ -19,7 +19,7 @@
 //    is locked or holds 500 names already.
 #include <cstdint>
 
-#include "core/Documents.h"
+#include "base/Documents.h"
 
 namespace tw {
 

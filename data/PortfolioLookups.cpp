@@ -1,16 +1,14 @@
 #include "data/PortfolioLookups.h"
 
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/OptDownload.h"
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
 #include "data/Portfolio.h"
+#include "settings/OptDownload.h"
 
 namespace tw {
 
-bool HasPortfolioTotal() {
-  return Current(fkPortfolio).Loaded && Portfolio().HasTotalsFile();
-}
+bool HasPortfolioTotal() { return Current(fkPortfolio).Loaded && Portfolio().HasTotalsFile(); }
 
 bool FindSecurityInPortfolio(std::string_view name, std::string_view code) {
   if (!Current(fkPortfolio).Loaded) return false;

@@ -4,11 +4,11 @@
 #include <map>
 #include <memory>
 
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/MessageBox.h"
-#include "core/OpenFailure.h"
+#include "base/FileKinds.h"
+#include "base/MessageBox.h"
+#include "base/OpenFailure.h"
 #include "data/Companies.h"
+#include "data/DocumentHost.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PriceDataList.h"
@@ -259,7 +259,7 @@ bool TPortfolio::CopyFromFile(const std::filesystem::path& path, int kind, bool 
       if (copyingTypes && copier.Chosen(typeName)) copyingTypes = copier.CopyType(n);
     }
   }
-  if (copier.Added()) GenSwitch().FileModified(companiesMode ? fkCompanies : fkPortfolio);
+  if (copier.Added()) DocumentHost().FileModified(companiesMode ? fkCompanies : fkPortfolio);
   return copier.Result();
 }
 

@@ -1,10 +1,10 @@
 // Prices from the download list into the open Portfolio.
-#include "core/DateSerial.h"
-#include "core/MasterFiles.h"
-#include "core/Numbers.h"
+#include "base/DateSerial.h"
+#include "base/Numbers.h"
 #include "data/DownloadList.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
+#include "settings/MasterFiles.h"
 
 namespace tw {
 

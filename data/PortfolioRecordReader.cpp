@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/DateSerial.h"
-#include "core/LineWords.h"
-#include "core/TextReader.h"
+#include "base/DateSerial.h"
+#include "base/LineWords.h"
+#include "base/TextReader.h"
 
 namespace tw {
 

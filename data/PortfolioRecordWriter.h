@@ -1,7 +1,7 @@
 #pragma once
 // Writers of the records of a Portfolio file, one per record kind, always
 // in the current version's layout.
-#include "core/TextWriter.h"
+#include "base/TextWriter.h"
 #include "data/AssocFiles.h"
 #include "data/Currencies.h"
 #include "data/Dividends.h"

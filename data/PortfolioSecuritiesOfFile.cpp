@@ -1,9 +1,9 @@
 // The securities of another Portfolio file, for the lists that show the
 // securities of every Portfolio file (the name checks), read without
 // reading the rest of the file.
-#include "core/MessageBox.h"
-#include "core/SafeFile.h"
-#include "core/TextReader.h"
+#include "base/MessageBox.h"
+#include "base/SafeFile.h"
+#include "base/TextReader.h"
 #include "data/DataFileHeader.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioLineReader.h"

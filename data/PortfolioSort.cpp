@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "core/TextCompare.h"
+#include "base/TextCompare.h"
 #include "data/Portfolio.h"
 
 namespace tw {

@@ -2,13 +2,13 @@
 // file, so that it can be charted like a share price.
 #include <filesystem>
 
-#include "core/DiscNames.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
-#include "core/TextCompare.h"
+#include "base/DiscNames.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/TextCompare.h"
 #include "data/Companies.h"
+#include "data/DocumentHost.h"
 #include "data/NamedFiles.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileNames.h"
@@ -30,12 +30,8 @@ bool MakeTotalsFileCurrent(const std::string& fileName, const std::string& path,
   if (IsOpenFile(fkCompanies, fileName)) return true;
   TStatus why = TStatus::Of(StatusCode::Refused, "the name is not a plain file name");
   if (IsPlainBaseName(fileName)) {
-    if (GenSwitch().Files.LoadFileQuiet(fkCompanies, path)) {
-      GenSwitch().ShowCurrentFile(fkCompanies);
-      GenSwitch().UpdateMenus();
-      return true;
-    }
-    why = GenSwitch().Files.LastLoadStatus();
+    why = TStatus::Ok();
+    if (DocumentHost().LoadCompaniesFile(path, why)) return true;
   }
   if (show)
     TaskMsgDlg("Cannot Open File",
@@ -88,9 +84,9 @@ void TPortfolio::UpdateTotalEntry(bool showMessages) {
   double value = TotalValue;
   prices.LowerExponentToFit(n, value);
   prices.SetValue(kSeriesClose, n, value, slot);
-  GenSwitch().FileModified(fkCompanies);
-  GenSwitch().Saver.SaveFile(fkCompanies);
-  GenSwitch().Files.RefreshWindowsOfKind(fkCompanies);
+  DocumentHost().FileModified(fkCompanies);
+  DocumentHost().SaveFile(fkCompanies);
+  DocumentHost().RefreshWindowsOfKind(fkCompanies);
 }
 
 }  // namespace tw

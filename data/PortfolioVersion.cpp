@@ -1,7 +1,7 @@
 #include "data/PortfolioVersion.h"
 
-#include "core/FileKinds.h"
-#include "core/TextCompare.h"
+#include "base/FileKinds.h"
+#include "base/TextCompare.h"
 #include "data/DataFileHeader.h"
 
 namespace tw {

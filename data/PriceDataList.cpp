@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/OptDownload.h"
-#include "core/TextCompare.h"
+#include "base/TextCompare.h"
+#include "settings/OptDownload.h"
 
 namespace tw {
 

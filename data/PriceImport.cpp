@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/DateSerial.h"
-#include "core/Numbers.h"
-#include "core/SafeFile.h"
-#include "core/TextHelpers.h"
+#include "base/DateSerial.h"
+#include "base/Numbers.h"
+#include "base/SafeFile.h"
+#include "base/TextHelpers.h"
 
 namespace tw {
 

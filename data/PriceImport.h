@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "core/Status.h"
+#include "base/Status.h"
 #include "data/CopyDatePrice.h"
 
 namespace tw {

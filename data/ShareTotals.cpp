@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "core/DateSerial.h"
-#include "core/OptPresentation.h"
+#include "base/DateSerial.h"
 #include "data/Portfolio.h"
 #include "data/ShareTotalsDividends.h"
 #include "data/ShareTotalsLots.h"
+#include "settings/OptPresentation.h"
 
 namespace tw {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/DiscNames.h"
+#include "base/FileKinds.h"
+#include "base/PathUtils.h"
+#include "base/TextCompare.h"
+#include "base/TextHelpers.h"
 #include "controls/OpenFileList.h"
-#include "core/DiscNames.h"
-#include "core/FileKinds.h"
-#include "core/PathUtils.h"
-#include "core/TextCompare.h"
-#include "core/TextHelpers.h"
 #include "data/DataFileHeader.h"
 #include "data/PortfolioFileNames.h"
 

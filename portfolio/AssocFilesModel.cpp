@@ -1,8 +1,8 @@
 #include "portfolio/AssocFilesModel.h"
 
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
 #include "data/Portfolio.h"
 #include "portfolio/AssocFileForm.h"
 

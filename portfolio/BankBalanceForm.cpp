@@ -1,6 +1,6 @@
 #include "portfolio/BankBalanceForm.h"
 
-#include "core/Numbers.h"
+#include "base/Numbers.h"
 
 namespace tw {
 

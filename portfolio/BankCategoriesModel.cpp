@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/FileKinds.h"
-#include "core/MessageBox.h"
+#include "base/FileKinds.h"
+#include "base/MessageBox.h"
 #include "data/BankAccount.h"
 
 namespace tw {

@@ -1,12 +1,12 @@
 #include "portfolio/BankPostingHelpers.h"
 
-#include "core/Controllers.h"
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/NumberFormat.h"
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/NumberFormat.h"
 #include "data/NamedFiles.h"
+#include "services/Controllers.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/FileKinds.h"
-#include "core/MessageBox.h"
-#include "core/TextCompare.h"
+#include "base/FileKinds.h"
+#include "base/MessageBox.h"
+#include "base/TextCompare.h"
 #include "portfolio/BankPostingHelpers.h"
 
 namespace tw {

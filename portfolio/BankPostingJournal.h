@@ -1,7 +1,7 @@
 #pragma once
 // The Bank entries posted for the open Portfolio since it was last saved,
 // and their undoing when its changes are dropped instead (see
-// core/UnsavedPostings.h). Each posting is one step: the Bank file, the
+// services/UnsavedPostings.h). Each posting is one step: the Bank file, the
 // entry before (none for an add) and after (none for a removal), and
 // whether it went into the loaded Bank document. A step that takes a noted
 // one further (its before is that one's after, in the same file and the
@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "core/UnsavedPostings.h"
 #include "data/BankAccount.h"
 #include "data/BankPosting.h"
+#include "services/UnsavedPostings.h"
 
 namespace tw {
 

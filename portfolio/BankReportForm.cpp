@@ -1,6 +1,6 @@
 #include "portfolio/BankReportForm.h"
 
-#include "core/ReportChoices.h"
+#include "base/ReportChoices.h"
 #include "data/BankAccount.h"
 
 namespace tw {

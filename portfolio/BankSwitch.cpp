@@ -1,8 +1,8 @@
 #include "portfolio/BankSwitch.h"
 
-#include "core/CurrentFile.h"
-#include "core/Globals.h"
-#include "core/WindowTags.h"
+#include "base/CurrentFile.h"
+#include "base/Globals.h"
+#include "base/WindowTags.h"
 #include "data/BankAccount.h"
 
 namespace tw {

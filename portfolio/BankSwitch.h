@@ -11,9 +11,9 @@
 // closing, since the registry then reports no window open.
 #include <array>
 
-#include "core/Controllers.h"
-#include "core/GenSwitch.h"
 #include "portfolio/BankWindows.h"
+#include "services/Controllers.h"
+#include "services/GenSwitch.h"
 #include "shell/BankCommands.h"
 
 namespace tw {

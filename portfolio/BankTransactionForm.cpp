@@ -4,12 +4,12 @@
 #include <cmath>
 #include <optional>
 
+#include "base/DateSerial.h"
+#include "base/DiscNames.h"
+#include "base/Globals.h"
+#include "base/NumberFormat.h"
+#include "base/PathUtils.h"
 #include "controls/OpenFileList.h"
-#include "core/DateSerial.h"
-#include "core/DiscNames.h"
-#include "core/Globals.h"
-#include "core/NumberFormat.h"
-#include "core/PathUtils.h"
 #include "portfolio/BankTransactionsModel.h"
 
 namespace tw {

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "core/CurrentFile.h"
-#include "core/DateSerial.h"
-#include "core/GenSwitch.h"
-#include "core/MessageBox.h"
-#include "core/NumberFormat.h"
-#include "core/Numbers.h"
-#include "core/TextCompare.h"
+#include "base/CurrentFile.h"
+#include "base/DateSerial.h"
+#include "base/MessageBox.h"
+#include "base/NumberFormat.h"
+#include "base/Numbers.h"
+#include "base/TextCompare.h"
 #include "data/BankAccount.h"
 #include "data/BankPosting.h"
 #include "data/NamedFiles.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

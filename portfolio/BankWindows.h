@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "core/MainFormPort.h"
-#include "core/Wiring.h"
+#include "base/Wiring.h"
 #include "portfolio/CurrencyForm.h"
+#include "services/MainFormPort.h"
 
 namespace tw {
 

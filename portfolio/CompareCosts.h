@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "core/DealCosts.h"
 #include "data/Currencies.h"
+#include "settings/DealCosts.h"
 
 namespace tw {
 

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <system_error>
 
-#include "companies/CopyPricesTarget.h"
-#include "core/FileFilters.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/MasterFiles.h"
-#include "core/MessageBox.h"
-#include "core/TextCompare.h"
-#include "core/UiPort.h"
+#include "base/FileFilters.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/TextCompare.h"
+#include "base/UiPort.h"
 #include "data/BankAccount.h"
 #include "data/Companies.h"
 #include "data/CompaniesFileReading.h"
 #include "data/Portfolio.h"
 #include "data/ShareTotals.h"
+#include "portfolio/CopyPricesTarget.h"
+#include "settings/MasterFiles.h"
 
 namespace tw {
 

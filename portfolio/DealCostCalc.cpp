@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Numbers.h"
+#include "base/Numbers.h"
 
 namespace tw {
 

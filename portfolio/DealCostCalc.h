@@ -4,8 +4,8 @@
 // flat fee. Pure functions of their inputs; every caller (the itemised
 // costs, the transaction amounts, the broker comparison) passes its own
 // broker, rates and sign, so none of them can disturb another.
-#include "core/DealCosts.h"
 #include "data/Currencies.h"
+#include "settings/DealCosts.h"
 
 namespace tw {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/NumberFormat.h"
-#include "core/Numbers.h"
+#include "base/NumberFormat.h"
+#include "base/Numbers.h"
 
 namespace tw {
 

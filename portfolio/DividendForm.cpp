@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/DateSerial.h"
-#include "core/FileKinds.h"
-#include "core/MessageBox.h"
-#include "core/OptTaxCosts.h"
-#include "core/TextCompare.h"
+#include "base/DateSerial.h"
+#include "base/FileKinds.h"
+#include "base/MessageBox.h"
+#include "base/TextCompare.h"
+#include "settings/OptTaxCosts.h"
 
 namespace tw {
 

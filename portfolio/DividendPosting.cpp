@@ -1,6 +1,6 @@
 #include "portfolio/DividendPosting.h"
 
-#include "core/MessageBox.h"
+#include "base/MessageBox.h"
 #include "data/ShareTotals.h"
 
 namespace tw {

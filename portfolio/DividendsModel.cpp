@@ -1,10 +1,10 @@
 #include "portfolio/DividendsModel.h"
 
+#include "base/FileKinds.h"
+#include "base/NumberFormat.h"
 #include "controls/DataGridCell.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/NumberFormat.h"
 #include "data/Portfolio.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 namespace {

@@ -1,7 +1,7 @@
 #include "portfolio/InstrumentForm.h"
 
-#include "core/NumberFormat.h"
-#include "core/TextHelpers.h"
+#include "base/NumberFormat.h"
+#include "base/TextHelpers.h"
 
 namespace tw {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/MessageBox.h"
-#include "core/NumberFormat.h"
-#include "core/OptTaxCosts.h"
+#include "base/MessageBox.h"
+#include "base/NumberFormat.h"
 #include "data/Portfolio.h"
+#include "settings/OptTaxCosts.h"
 
 namespace tw {
 namespace {

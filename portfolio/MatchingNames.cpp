@@ -1,8 +1,8 @@
 #include "portfolio/MatchingNames.h"
 
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
+#include "base/FileKinds.h"
 #include "data/Companies.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 namespace {

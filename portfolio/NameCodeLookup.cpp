@@ -1,7 +1,7 @@
 #include "portfolio/NameCodeLookup.h"
 
-#include "core/MasterFiles.h"
 #include "data/DownloadList.h"
+#include "settings/MasterFiles.h"
 
 namespace tw {
 

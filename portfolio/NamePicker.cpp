@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <set>
 
-#include "core/CurrentFile.h"
-#include "core/MasterFiles.h"
-#include "core/TextCompare.h"
+#include "base/CurrentFile.h"
+#include "base/TextCompare.h"
 #include "data/Companies.h"
 #include "data/DatePrices.h"
 #include "data/DownloadList.h"
 #include "data/PriceDataList.h"
+#include "settings/MasterFiles.h"
 
 namespace tw {
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/CurrentFile.h"
-#include "core/DateParse.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/MasterFiles.h"
-#include "core/MessageBox.h"
-#include "core/NumberFormat.h"
-#include "core/OptOperation.h"
-#include "core/TextHelpers.h"
-#include "core/UiPort.h"
+#include "base/CurrentFile.h"
+#include "base/DateParse.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/NumberFormat.h"
+#include "base/TextHelpers.h"
+#include "base/UiPort.h"
 #include "data/DatePrices.h"
 #include "data/Portfolio.h"
+#include "settings/MasterFiles.h"
+#include "settings/OptOperation.h"
 
 namespace tw {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "base/Wiring.h"
 #include "controls/CheckProgress.h"
-#include "core/Wiring.h"
 #include "data/Currencies.h"
 
 namespace tw {

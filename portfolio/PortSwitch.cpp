@@ -1,11 +1,11 @@
 #include "portfolio/PortSwitch.h"
 
-#include "core/CurrentFile.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
-#include "core/OptOperation.h"
-#include "core/WindowTags.h"
+#include "base/CurrentFile.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/WindowTags.h"
 #include "portfolio/RenameInPortfolioFiles.h"
+#include "settings/OptOperation.h"
 
 namespace tw {
 

@@ -14,12 +14,12 @@
 #include <array>
 #include <string>
 
-#include "core/Controllers.h"
-#include "core/GenSwitch.h"
 #include "data/Portfolio.h"
 #include "portfolio/PortServices.h"
 #include "portfolio/PortWindows.h"
 #include "portfolio/UpdatePortPrices.h"
+#include "services/Controllers.h"
+#include "services/GenSwitch.h"
 #include "shell/PortCommands.h"
 
 namespace tw {

@@ -1,8 +1,8 @@
 // Copying a date's prices from the Companies files into the Portfolio
 // files, as the Companies prices window asks.
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/WindowTags.h"
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/WindowTags.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/UpdatePortPrices.h"
 

@@ -1,6 +1,6 @@
 // The names the Portfolio controller answers for: the look-ups of a
 // security in the loaded Portfolio and the names that are no security.
-#include "core/TextCompare.h"
+#include "base/TextCompare.h"
 #include "portfolio/PortSwitch.h"
 
 namespace tw {

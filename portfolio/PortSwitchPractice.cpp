@@ -2,9 +2,9 @@
 // another one when one exists already.
 #include <filesystem>
 
-#include "core/FileKinds.h"
-#include "core/MessageBox.h"
-#include "core/NewFileRules.h"
+#include "base/FileKinds.h"
+#include "base/MessageBox.h"
+#include "base/NewFileRules.h"
 #include "portfolio/PortSwitch.h"
 
 namespace tw {

@@ -1,7 +1,7 @@
 // The report openers, the Specify dialogs and the output of the Portfolio
 // reports, and the active-name commands that open them.
-#include "core/MessageBox.h"
-#include "core/WindowTags.h"
+#include "base/MessageBox.h"
+#include "base/WindowTags.h"
 #include "portfolio/PortSwitch.h"
 
 namespace tw {

@@ -6,7 +6,7 @@
 // through these interfaces, so the controller runs headless against fakes.
 #include <string>
 
-#include "core/MainFormPort.h"
+#include "services/MainFormPort.h"
 
 namespace tw {
 

@@ -3,16 +3,16 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/CurrentFile.h"
+#include "base/DiscNames.h"
+#include "base/FileKinds.h"
+#include "base/FlagScope.h"
+#include "base/Globals.h"
+#include "base/TextCompare.h"
+#include "base/UiPort.h"
 #include "controls/OpenFileList.h"
-#include "core/CurrentFile.h"
-#include "core/DiscNames.h"
-#include "core/FileKinds.h"
-#include "core/FlagScope.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/TextCompare.h"
-#include "core/UiPort.h"
 #include "data/Portfolio.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

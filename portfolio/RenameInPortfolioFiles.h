@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "controls/CheckProgress.h"
-#include "core/NotSavedFiles.h"
+#include "services/NotSavedFiles.h"
 
 namespace tw {
 

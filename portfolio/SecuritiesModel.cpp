@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "core/GenSwitch.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
 #include "portfolio/MatchingNames.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

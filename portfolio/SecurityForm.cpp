@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/TextCompare.h"
+#include "base/TextCompare.h"
 
 namespace tw {
 

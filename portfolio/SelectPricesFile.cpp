@@ -2,15 +2,15 @@
 
 #include <utility>
 
+#include "base/DiscNames.h"
+#include "base/FileKinds.h"
+#include "base/Folders.h"
+#include "base/Globals.h"
+#include "base/TextCompare.h"
 #include "controls/OpenFileList.h"
-#include "core/DiscNames.h"
-#include "core/FileKinds.h"
-#include "core/Folders.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/TextCompare.h"
 #include "data/Companies.h"
 #include "data/DatePrices.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

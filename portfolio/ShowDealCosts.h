@@ -3,10 +3,10 @@
 // one transaction's net amount, which the user may type over item by item,
 // and the costs the transaction is to carry. Every change the user makes
 // is handed back to the owner at once, and only to the owner it was given.
-#include "core/DealCosts.h"
 #include "data/Currencies.h"
 #include "portfolio/DealCostCalc.h"
 #include "portfolio/DealCostsOwner.h"
+#include "settings/DealCosts.h"
 
 namespace tw {
 

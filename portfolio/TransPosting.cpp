@@ -1,6 +1,6 @@
 #include "portfolio/TransPosting.h"
 
-#include "core/MessageBox.h"
+#include "base/MessageBox.h"
 #include "data/ShareTotals.h"
 #include "portfolio/TransactionTypes.h"
 

@@ -1,8 +1,8 @@
 #include "portfolio/TransPostingBank.h"
 
-#include "core/DiscNames.h"
-#include "core/MessageBox.h"
-#include "core/TextCompare.h"
+#include "base/DiscNames.h"
+#include "base/MessageBox.h"
+#include "base/TextCompare.h"
 #include "data/BankFile.h"
 #include "data/BankPosting.h"
 #include "data/NamedFiles.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/Numbers.h"
+#include "base/Numbers.h"
 #include "portfolio/DealCostCalc.h"
 
 namespace tw {

@@ -4,10 +4,10 @@
 // types any of them. All of them are positive while the transaction is
 // being entered; the sign of a sale goes on when the record is stored.
 // The Transaction dialog shows these figures and nothing else decides them.
-#include "core/DealCosts.h"
 #include "data/Currencies.h"
 #include "data/Transactions.h"
 #include "portfolio/TransactionTypes.h"
+#include "settings/DealCosts.h"
 
 namespace tw {
 

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Numbers.h"
+#include "base/Numbers.h"
 #include "portfolio/TransactionAmounts.h"
 
 namespace tw {

@@ -4,19 +4,19 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/CurrentFiles.h"
-#include "core/DateSerial.h"
-#include "core/DiscNames.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
-#include "core/OptOperation.h"
-#include "core/TextCompare.h"
-#include "core/TextHelpers.h"
+#include "base/DateSerial.h"
+#include "base/DiscNames.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/TextCompare.h"
+#include "base/TextHelpers.h"
 #include "data/Companies.h"
 #include "portfolio/TransactionAccept.h"
 #include "portfolio/TransactionPrepare.h"
+#include "services/CurrentFiles.h"
+#include "services/GenSwitch.h"
+#include "settings/OptOperation.h"
 
 namespace tw {
 namespace fs = std::filesystem;

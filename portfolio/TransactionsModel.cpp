@@ -1,11 +1,11 @@
 #include "portfolio/TransactionsModel.h"
 
+#include "base/FileKinds.h"
+#include "base/MessageBox.h"
+#include "base/NumberFormat.h"
 #include "controls/DataGridCell.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/MessageBox.h"
-#include "core/NumberFormat.h"
 #include "data/Portfolio.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 namespace {

@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/CurrentFile.h"
+#include "base/DateSerial.h"
+#include "base/FileKinds.h"
+#include "base/FlagScope.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/TextCompare.h"
+#include "base/TextHelpers.h"
+#include "base/UiPort.h"
 #include "controls/OpenFileList.h"
-#include "core/CurrentFile.h"
-#include "core/DateSerial.h"
-#include "core/FileKinds.h"
-#include "core/FlagScope.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/MasterFiles.h"
-#include "core/MessageBox.h"
-#include "core/OptPresentation.h"
-#include "core/TextCompare.h"
-#include "core/TextHelpers.h"
-#include "core/UiPort.h"
 #include "data/DownloadList.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
+#include "services/GenSwitch.h"
+#include "settings/MasterFiles.h"
+#include "settings/OptPresentation.h"
 
 namespace tw {
 

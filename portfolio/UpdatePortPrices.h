@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Wiring.h"
 #include "controls/CheckProgress.h"
-#include "core/NotSavedFiles.h"
-#include "core/Wiring.h"
 #include "portfolio/PortPrices.h"
+#include "services/NotSavedFiles.h"
 
 namespace tw {
 

@@ -1,15 +1,15 @@
 #include "portfolio/WizVirtualModel.h"
 
-#include "core/DiscNames.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
-#include "core/NewFileRules.h"
-#include "core/NumberFormat.h"
-#include "core/PathUtils.h"
+#include "base/DiscNames.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/NewFileRules.h"
+#include "base/NumberFormat.h"
+#include "base/PathUtils.h"
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/TextHelpers.h"
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/TextHelpers.h"
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileNames.h"

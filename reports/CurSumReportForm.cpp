@@ -1,9 +1,9 @@
 #include "reports/CurSumReportForm.h"
 
-#include "core/DateParse.h"
-#include "core/DateSerial.h"
-#include "core/ReportChoices.h"
-#include "core/TextHelpers.h"
+#include "base/DateParse.h"
+#include "base/DateSerial.h"
+#include "base/ReportChoices.h"
+#include "base/TextHelpers.h"
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
 

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/DateSerial.h"
-#include "core/TextHelpers.h"
+#include "base/DateSerial.h"
+#include "base/TextHelpers.h"
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
 #include "data/ShareTotals.h"

@@ -1,6 +1,6 @@
 #include "reports/DiviReportForm.h"
 
-#include "core/ReportChoices.h"
+#include "base/ReportChoices.h"
 #include "data/Portfolio.h"
 #include "reports/PortReportChoices.h"
 

@@ -1,6 +1,6 @@
 #include "reports/HstSumReportForm.h"
 
-#include "core/ReportChoices.h"
+#include "base/ReportChoices.h"
 #include "data/Portfolio.h"
 
 namespace tw {

@@ -1,7 +1,7 @@
 #include "reports/PortReportOptions.h"
 
-#include "core/Clock.h"
-#include "core/OptPresentation.h"
+#include "base/Clock.h"
+#include "settings/OptPresentation.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #include "reports/ReportScope.h"
 
-#include "core/TextCompare.h"
+#include "base/TextCompare.h"
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
 

@@ -1,6 +1,6 @@
 #include "reports/TransReportForm.h"
 
-#include "core/ReportChoices.h"
+#include "base/ReportChoices.h"
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
 

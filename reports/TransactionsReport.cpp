@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/Numbers.h"
-#include "core/ReportChoices.h"
+#include "base/Numbers.h"
+#include "base/ReportChoices.h"
 #include "data/Portfolio.h"
 #include "data/ShareTotals.h"
 #include "reports/HeadingLine.h"

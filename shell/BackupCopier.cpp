@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/MessageBox.h"
-#include "core/UiPort.h"
+#include "base/MessageBox.h"
+#include "base/UiPort.h"
 #include "shell/FileCopy.h"
 
 namespace tw {

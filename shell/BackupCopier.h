@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Status.h"
+#include "base/Status.h"
 #include "shell/BackupListing.h"
 
 namespace tw {

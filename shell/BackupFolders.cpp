@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/Globals.h"
-#include "core/MessageBox.h"
-#include "core/PathUtils.h"
-#include "core/SetupFile.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/PathUtils.h"
+#include "settings/SetupFile.h"
 
 namespace tw {
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/FileKinds.h"
-#include "core/TextCompare.h"
-#include "core/TextHelpers.h"
+#include "base/FileKinds.h"
+#include "base/TextCompare.h"
+#include "base/TextHelpers.h"
 #include "shell/BackupTypes.h"
 
 namespace tw {

@@ -3,12 +3,12 @@
 #include <array>
 #include <string_view>
 
-#include "core/FileFilters.h"
-#include "core/FileKinds.h"
-#include "core/Folders.h"
-#include "core/Globals.h"
-#include "core/MasterFiles.h"
-#include "core/TextCompare.h"
+#include "base/FileFilters.h"
+#include "base/FileKinds.h"
+#include "base/Folders.h"
+#include "base/Globals.h"
+#include "base/TextCompare.h"
+#include "settings/MasterFiles.h"
 
 namespace tw {
 

@@ -1,11 +1,11 @@
 #include "shell/CloseQuery.h"
 
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
-#include "core/PathUtils.h"
-#include "core/SetupFile.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/PathUtils.h"
+#include "services/GenSwitch.h"
+#include "settings/SetupFile.h"
 
 namespace tw {
 

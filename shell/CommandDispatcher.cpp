@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "core/Edition.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
-#include "core/OptDownload.h"
+#include "base/Edition.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
 #include "data/PortfolioFileNames.h"
 #include "data/PriceDataList.h"
+#include "settings/OptDownload.h"
 #include "shell/CommandTable.h"
 
 namespace tw {

@@ -6,8 +6,8 @@
 // too, over the same interfaces. An interface that is not bound, or that
 // does not offer the call, leaves the row unavailable and running it does
 // nothing.
-#include "core/Placement.h"
-#include "core/Wiring.h"
+#include "base/Placement.h"
+#include "base/Wiring.h"
 #include "shell/CommandRow.h"
 
 namespace tw {

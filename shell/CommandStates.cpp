@@ -1,6 +1,6 @@
 #include "shell/CommandStates.h"
 
-#include "core/FileKinds.h"
+#include "base/FileKinds.h"
 #include "shell/CommandTable.h"
 
 namespace tw {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Edition.h"
-#include "core/FileKinds.h"
+#include "base/Edition.h"
+#include "base/FileKinds.h"
 #include "shell/PopupPlacement.h"
 
 namespace tw {

@@ -1,8 +1,8 @@
 #include "shell/ComputerFacts.h"
 
-#include "core/Folders.h"
-#include "core/NumberFormat.h"
-#include "core/SystemInfo.h"
+#include "base/Folders.h"
+#include "base/NumberFormat.h"
+#include "services/SystemInfo.h"
 
 namespace tw {
 

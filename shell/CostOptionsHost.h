@@ -3,8 +3,8 @@
 // snapshot of the tax rates and brokers its pages change in place, and what
 // OK, Cancel and the title-bar close do. Cancel puts the snapshot back, so
 // no settings file is read again and nothing of other categories is lost.
-#include "core/DealCosts.h"
-#include "core/OptTaxCosts.h"
+#include "settings/DealCosts.h"
+#include "settings/OptTaxCosts.h"
 #include "shell/OperOptionsHost.h"
 #include "shell/OptionsServices.h"
 

@@ -3,10 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/GenSwitch.h"
-#include "core/OptTaxCosts.h"
-#include "core/SafeFile.h"
-#include "core/SetupFile.h"
+#include "base/SafeFile.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "data/BankFileImage.h"
@@ -19,6 +16,9 @@
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
 #include "data/PortfolioLoadPasses.h"
+#include "services/GenSwitch.h"
+#include "settings/OptTaxCosts.h"
+#include "settings/SetupFile.h"
 
 namespace tw {
 

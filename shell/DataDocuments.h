@@ -1,13 +1,13 @@
 #pragma once
 // The program's Portfolio, Companies and Bank documents bound to the file
-// services of TGenSwitch (core/Documents.h). A load reads into a work copy
+// services of TGenSwitch (base/Documents.h). A load reads into a work copy
 // of its own, which becomes the document only when the file read whole: a
 // file that does not load leaves the open document as it was, and its work
 // copy waits until the next load, for KeepWhatWasRead. A file whose
 // header shows another kind is refused before it is read whole.
 #include <memory>
 
-#include "core/Documents.h"
+#include "base/Documents.h"
 
 namespace tw {
 

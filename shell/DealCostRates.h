@@ -8,7 +8,7 @@
 #include <string>
 
 #include "controls/ItemCheck.h"
-#include "core/DealCosts.h"
+#include "settings/DealCosts.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #include "shell/EntryMenus.h"
 
-#include "core/FileKinds.h"
+#include "base/FileKinds.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #include "shell/FileBarPlacement.h"
 
-#include "core/DpiScale.h"
+#include "base/DpiScale.h"
 
 namespace tw {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/FileOps.h"
-#include "core/SafeFile.h"
+#include "base/FileOps.h"
+#include "base/SafeFile.h"
 
 namespace tw {
 

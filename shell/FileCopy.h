@@ -3,7 +3,7 @@
 // name always holds either its old bytes or the whole copy.
 #include <filesystem>
 
-#include "core/Status.h"
+#include "base/Status.h"
 
 namespace tw {
 

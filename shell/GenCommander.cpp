@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "core/DialogOpeners.h"
-#include "core/DownloadPrompts.h"
-#include "core/EditFileDescription.h"
-#include "core/GenSwitch.h"
-#include "core/OptDownload.h"
-#include "core/OptPresentation.h"
-#include "core/SetupFile.h"
+#include "services/DialogOpeners.h"
+#include "services/DownloadPrompts.h"
+#include "services/EditFileDescription.h"
+#include "services/GenSwitch.h"
+#include "settings/OptDownload.h"
+#include "settings/OptPresentation.h"
+#include "settings/SetupFile.h"
 
 namespace tw {
 

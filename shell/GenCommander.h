@@ -15,7 +15,7 @@
 // command stays disabled.
 #include <functional>
 
-#include "core/Wiring.h"
+#include "base/Wiring.h"
 #include "shell/GenCommands.h"
 #include "shell/Housekeeping.h"
 #include "shell/MainFrame.h"

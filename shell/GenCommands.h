@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "core/AskPopups.h"
+#include "services/AskPopups.h"
 #include "shell/PopupPlacement.h"
 
 namespace tw {

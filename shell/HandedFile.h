@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/Wiring.h"
+#include "base/Wiring.h"
 
 namespace tw {
 

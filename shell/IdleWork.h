@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Wiring.h"
+#include "base/Wiring.h"
 #include "shell/UnattendedSource.h"
 
 namespace tw {

@@ -3,7 +3,7 @@
 // it reads as a price history in one of the Companies import layouts.
 // Price files of a data source are not recognised yet: their reader comes
 // with the download subsystem.
-#include "core/OpenWithFile.h"
+#include "services/OpenWithFile.h"
 
 namespace tw {
 

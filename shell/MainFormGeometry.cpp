@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/DpiScale.h"
+#include "base/DpiScale.h"
 
 namespace tw {
 

@@ -2,7 +2,7 @@
 // The main window's own measures: its place when the user puts it on a
 // half of the screen, the height of the speed bar's tabs, and the least
 // height of its client area. Rectangles are in screen coordinates.
-#include "core/Placement.h"
+#include "base/Placement.h"
 
 namespace tw {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the main window's start-up, idle and close work asks of the window
 // itself. The Qt main window implements it; tests use a recording fake.
-#include "core/OptOperation.h"
+#include "settings/OptOperation.h"
 
 namespace tw {
 

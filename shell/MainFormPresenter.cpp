@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/FileKinds.h"
-#include "core/MasterFiles.h"
-#include "core/TextCompare.h"
-#include "core/TextHelpers.h"
+#include "base/FileKinds.h"
+#include "base/TextCompare.h"
+#include "base/TextHelpers.h"
+#include "settings/MasterFiles.h"
 
 namespace tw {
 

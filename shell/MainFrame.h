@@ -5,8 +5,8 @@
 // tests use a fake.
 #include <functional>
 
-#include "core/AskPopups.h"
-#include "core/Placement.h"
+#include "base/Placement.h"
+#include "services/AskPopups.h"
 #include "shell/MainFormGeometry.h"
 #include "shell/PopupPlacement.h"
 

@@ -1,9 +1,9 @@
 #include "shell/OperOptionsHost.h"
 
-#include "core/CurrentFile.h"
-#include "core/MessageBox.h"
-#include "core/SetupFile.h"
-#include "core/TextCompare.h"
+#include "base/CurrentFile.h"
+#include "base/MessageBox.h"
+#include "base/TextCompare.h"
+#include "settings/SetupFile.h"
 
 namespace tw {
 

@@ -9,8 +9,8 @@
 #include <array>
 #include <string>
 
-#include "core/Globals.h"
-#include "core/OptOperation.h"
+#include "base/Globals.h"
+#include "settings/OptOperation.h"
 #include "shell/OptionsServices.h"
 
 namespace tw {

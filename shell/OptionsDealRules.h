@@ -6,7 +6,7 @@
 // enabled states and the count panel.
 #include <string>
 
-#include "core/DealCosts.h"
+#include "settings/DealCosts.h"
 #include "shell/CostOptionsHost.h"
 
 namespace tw {

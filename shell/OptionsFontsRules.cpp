@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/Numbers.h"
+#include "base/Numbers.h"
 
 namespace tw {
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <system_error>
 
-#include "core/DiscNames.h"
-#include "core/FileKinds.h"
-#include "core/MessageBox.h"
-#include "core/TextCompare.h"
+#include "base/DiscNames.h"
+#include "base/FileKinds.h"
+#include "base/MessageBox.h"
+#include "base/TextCompare.h"
 
 namespace tw {
 

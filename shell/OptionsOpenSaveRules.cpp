@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/FileKinds.h"
-#include "core/MasterFiles.h"
-#include "core/TextCompare.h"
+#include "base/FileKinds.h"
+#include "base/TextCompare.h"
+#include "settings/MasterFiles.h"
 
 namespace tw {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/MessageBox.h"
+#include "base/MessageBox.h"
 
 namespace tw {
 

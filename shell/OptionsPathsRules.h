@@ -9,7 +9,7 @@
 namespace tw {
 
 struct TFolderRow {
-  int kind;                // folder kind (core/FileKinds.h)
+  int kind;                // folder kind (base/FileKinds.h)
   const char* browseWord;  // "Select the folder where you want to store your <word> files"
 };
 

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
+#include "base/NumberFormat.h"
 #include "charting/ChartColours.h"
-#include "core/NumberFormat.h"
 
 namespace tw {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ChartDefaults.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/OptPresentation.h"
+#include "settings/OptPresentation.h"
 
 namespace tw {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ChartDefaults.h"
+#include "settings/ChartDefaults.h"
 #include "shell/PresOptionsHost.h"
 
 namespace tw {

@@ -3,7 +3,7 @@
 // host's tax-rates flag raised), the dividend rates kept below 100 % (a
 // net dividend is grossed up by them), the enabling and the reset.
 #include "controls/ItemCheck.h"
-#include "core/OptTaxCosts.h"
+#include "settings/OptTaxCosts.h"
 #include "shell/CostOptionsHost.h"
 
 namespace tw {

@@ -3,7 +3,7 @@
 // that opened them, shifted left for the wider Reports and Charts popups so
 // that they lie under the middle of the bar. Rectangles are in screen
 // coordinates.
-#include "core/Placement.h"
+#include "base/Placement.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #include "shell/PresOptionsHost.h"
 
-#include "core/SetupFile.h"
+#include "settings/SetupFile.h"
 
 namespace tw {
 

@@ -5,8 +5,8 @@
 // the effects the pages had at once (the bars, the Portfolio Update
 // display, smart scrolling), so nothing else is touched and no settings
 // file is read again.
-#include "core/ChartDefaults.h"
-#include "core/OptPresentation.h"
+#include "settings/ChartDefaults.h"
+#include "settings/OptPresentation.h"
 #include "shell/OperOptionsHost.h"
 #include "shell/OptionsServices.h"
 

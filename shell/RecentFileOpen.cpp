@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "core/DiscNames.h"
-#include "core/GenSwitch.h"
-#include "core/MessageBox.h"
+#include "base/DiscNames.h"
+#include "base/MessageBox.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

@@ -5,7 +5,7 @@
 // caller can mark the Operation settings for saving and rebuild the menus.
 #include <optional>
 
-#include "core/OptOperation.h"
+#include "settings/OptOperation.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #include "shell/RecentMenus.h"
 
-#include "core/PathUtils.h"
+#include "base/PathUtils.h"
 #include "shell/RecentListEdits.h"
 
 namespace tw {

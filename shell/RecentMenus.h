@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/FileKinds.h"
-#include "core/OptOperation.h"
+#include "base/FileKinds.h"
+#include "settings/OptOperation.h"
 
 namespace tw {
 

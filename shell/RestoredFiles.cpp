@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/MessageBox.h"
-#include "core/SetupFile.h"
-#include "core/TextCompare.h"
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/MessageBox.h"
+#include "base/TextCompare.h"
+#include "services/GenSwitch.h"
+#include "settings/SetupFile.h"
 
 namespace tw {
 

@@ -2,7 +2,7 @@
 // The status bar's seven panels: their widths at the screen's logical dots
 // per inch, and which panel lies under the mouse. Panel 0 takes what the
 // others leave of the bar's width; panel 6 holds nothing. A panel draws
-// "&&" as "&" (DoubleAmpersands of core/TextHelpers.h).
+// "&&" as "&" (DoubleAmpersands of base/TextHelpers.h).
 #include <array>
 
 namespace tw {

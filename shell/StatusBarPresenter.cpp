@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/TextHelpers.h"
+#include "base/TextHelpers.h"
 
 namespace tw {
 

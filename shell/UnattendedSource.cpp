@@ -1,10 +1,10 @@
 #include "shell/UnattendedSource.h"
 
-#include "core/CmdParams.h"
-#include "core/Controllers.h"
-#include "core/Globals.h"
-#include "core/MasterFiles.h"
-#include "core/TextCompare.h"
+#include "base/Globals.h"
+#include "base/TextCompare.h"
+#include "services/CmdParams.h"
+#include "services/Controllers.h"
+#include "settings/MasterFiles.h"
 
 namespace tw {
 

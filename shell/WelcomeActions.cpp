@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/OptOperation.h"
-#include "core/SetupFile.h"
+#include "base/FileKinds.h"
+#include "services/GenSwitch.h"
+#include "settings/OptOperation.h"
+#include "settings/SetupFile.h"
 #include "shell/CommandDispatcher.h"
 #include "shell/CommandTable.h"
 

@@ -4,7 +4,7 @@
 // filling the area. The last window takes what division leaves over.
 #include <vector>
 
-#include "core/Placement.h"
+#include "base/Placement.h"
 
 namespace tw {
 

@@ -3,8 +3,8 @@
 // rows from the bottom, each padded to a multiple of 4 bytes.
 #include <string>
 
+#include "base/Status.h"
 #include "charting/pictures/Picture.h"
-#include "core/Status.h"
 
 namespace tw {
 

@@ -4,8 +4,8 @@
 // one of more is reduced to 256 by giflib's quantizer.
 #include <string>
 
+#include "base/Status.h"
 #include "charting/pictures/Picture.h"
-#include "core/Status.h"
 
 namespace tw {
 

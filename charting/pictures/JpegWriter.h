@@ -2,8 +2,8 @@
 // The JPEG form of a picture (baseline, quality 90) made by libjpeg.
 #include <string>
 
+#include "base/Status.h"
 #include "charting/pictures/Picture.h"
-#include "core/Status.h"
 
 namespace tw {
 

@@ -1,11 +1,11 @@
 #include "charting/pictures/PictureFile.h"
 
+#include "base/SafeFile.h"
+#include "base/TextHelpers.h"
 #include "charting/pictures/BmpWriter.h"
 #include "charting/pictures/GifWriter.h"
 #include "charting/pictures/JpegWriter.h"
 #include "charting/pictures/PngWriter.h"
-#include "core/SafeFile.h"
-#include "core/TextHelpers.h"
 
 namespace tw {
 

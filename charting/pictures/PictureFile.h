@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "base/Status.h"
 #include "charting/pictures/Picture.h"
-#include "core/Status.h"
 
 namespace tw {
 

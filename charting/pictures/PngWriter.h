@@ -5,8 +5,8 @@
 // more as truecolour. Both keep every pixel exactly.
 #include <string>
 
+#include "base/Status.h"
 #include "charting/pictures/Picture.h"
-#include "core/Status.h"
 
 namespace tw {
 

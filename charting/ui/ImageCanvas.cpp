@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ui/Cp1252.h"
 #include "charting/PixelPaths.h"
-#include "core/ui/Cp1252.h"
 
 namespace tw {
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPrinter>
 
-#include "core/ui/PrintBitmap.h"
+#include "base/ui/PrintBitmap.h"
 
 namespace tw {
 

@@ -7,7 +7,7 @@
 #include "charting/ui/PicturePrinter.h"
 #include "controls/ui/PrintingDlg.h"
 #include "controls/ui/ReportPrinter.h"
-#include "core/ChartDefaults.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 

@@ -2,8 +2,8 @@
 // A chart screen printed, or saved as a picture file, in one operation.
 #include <filesystem>
 
+#include "base/Status.h"
 #include "charting/pictures/ScreenPicture.h"
-#include "core/Status.h"
 
 namespace tw {
 

@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "base/ui/Cp1252.h"
+#include "base/ui/FileTextValidator.h"
 #include "charting/ScreenOverlay.h"
 #include "charting/ui/PrintOrSavePicture.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/FileTextValidator.h"
 
 namespace tw {
 

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "base/UiPort.h"
 #include "controls/ui/ColorComboBox.h"
 #include "controls/ui/NumberEdit.h"
-#include "core/UiPort.h"
 
 namespace tw {
 

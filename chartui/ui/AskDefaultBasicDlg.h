@@ -5,8 +5,8 @@
 // DefaultsCopy, runs exec() and, on mrOk, takes DefaultsCopy back.
 #include <QComboBox>
 
+#include "base/ui/OkCancelDialog.h"
 #include "chartui/AskDefaultBasic.h"
-#include "core/ui/OkCancelDialog.h"
 
 class QStackedWidget;
 

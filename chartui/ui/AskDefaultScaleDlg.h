@@ -6,8 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include "base/ui/OkCancelDialog.h"
 #include "chartui/AskDefaultScale.h"
-#include "core/ui/OkCancelDialog.h"
 
 class QFrame;
 class QStackedWidget;

@@ -3,12 +3,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "base/WindowTags.h"
+#include "base/ui/Cp1252.h"
 #include "chartwin/ChartWindowLinks.h"
 #include "chartwin/ScreenFileName.h"
 #include "chartwin/ui/PlotChart4.h"
 #include "companies/CompSwitch.h"
-#include "core/WindowTags.h"
-#include "core/ui/Cp1252.h"
 #include "data/Companies.h"
 
 namespace tw {

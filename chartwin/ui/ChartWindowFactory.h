@@ -4,10 +4,10 @@
 // area (tags 1101 to 1126), its screen's status texts on the main window's
 // status bar, its chart-bar and AutoPlot notices through the controller's
 // notification channel, its names reloaded from the Companies files.
+#include "base/Wiring.h"
 #include "chartwin/ChartDialogs.h"
 #include "chartwin/CompaniesNameLoader.h"
 #include "companies/ChartPorts.h"
-#include "core/Wiring.h"
 #include "shell/ui/MdiWindowHost.h"
 
 class QMdiArea;

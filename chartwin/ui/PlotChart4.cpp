@@ -11,10 +11,10 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "base/ui/Cp1252.h"
 #include "chartwin/ChartMenus.h"
-#include "core/GenSwitch.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/QtMainFormPort.h"
+#include "services/GenSwitch.h"
+#include "services/ui/QtMainFormPort.h"
 #include "shell/ui/CommandActions.h"
 
 namespace tw {

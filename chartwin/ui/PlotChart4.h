@@ -9,11 +9,11 @@
 #include <QMainWindow>
 #include <array>
 
+#include "base/ui/MenuMerger.h"
 #include "charting/ui/ScreenPanel.h"
 #include "chartwin/ChartCommandTable.h"
 #include "chartwin/PlotChartModel.h"
 #include "companies/ChartPorts.h"
-#include "core/ui/MenuMerger.h"
 
 class QMenu;
 class QStackedWidget;

@@ -10,14 +10,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/UiPort.h"
+#include "base/ui/Cp1252.h"
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/NumberEdit.h"
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/UiPort.h"
-#include "core/ui/Cp1252.h"
 #include "data/Companies.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

@@ -8,10 +8,10 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "base/UiPort.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/EnterKey.h"
 #include "companies/CompanyPricesChoices.h"
-#include "core/UiPort.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/EnterKey.h"
 #include "data/Companies.h"
 
 namespace tw {

@@ -2,9 +2,9 @@
 // "Specify Company Prices Report": the company name, or "Show &dates only".
 // The rules are TChartPricesReportForm's; OK stores the answers into the
 // run's report choices.
+#include "base/ui/OkCancelDialog.h"
 #include "companies/ChartPricesReportForm.h"
 #include "companies/CompWindows.h"
-#include "core/ui/OkCancelDialog.h"
 
 class QCheckBox;
 class QComboBox;

@@ -6,14 +6,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "base/MessageBox.h"
+#include "base/ui/DialogHelp.h"
 #include "companies/NameCheckReport.h"
 #include "companies/ui/CheckNamesPage.h"
 #include "controls/ReportWindowRules.h"
 #include "controls/ui/MyReport.h"
-#include "core/GenSwitch.h"
-#include "core/MessageBox.h"
-#include "core/OptPresentation.h"
-#include "core/ui/DialogHelp.h"
+#include "services/GenSwitch.h"
+#include "settings/OptPresentation.h"
 
 namespace tw {
 

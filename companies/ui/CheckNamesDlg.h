@@ -9,10 +9,10 @@
 #include <array>
 #include <optional>
 
+#include "base/ui/PlacedDialog.h"
 #include "companies/NameCheckPage.h"
 #include "companies/ui/NameCheckDlg.h"
-#include "core/ReportOutput.h"
-#include "core/ui/PlacedDialog.h"
+#include "services/ReportOutput.h"
 
 class QPushButton;
 class QTabWidget;

@@ -9,13 +9,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/ui/Cp1252.h"
 #include "companies/NameCheckActions.h"
 #include "companies/NameCheckReading.h"
 #include "companies/ui/NameCheckGrid.h"
 #include "controls/ui/CheckGauge.h"
-#include "core/GenSwitch.h"
-#include "core/ui/Cp1252.h"
 #include "data/Companies.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

@@ -3,8 +3,8 @@
 // gains it; a dialog left unbound is not offered and its commands stay
 // disabled.
 
+#include "base/Wiring.h"
 #include "companies/CompWindows.h"
-#include "core/Wiring.h"
 
 namespace tw {
 

@@ -2,16 +2,16 @@
 
 #include <memory>
 
+#include "base/FileKinds.h"
+#include "base/WindowTags.h"
 #include "companies/CompSwitch.h"
 #include "companies/CompanyNamesReport.h"
 #include "companies/CompanyPricesChoices.h"
 #include "companies/CompanyPricesReport.h"
 #include "companies/ui/CompWindowHost.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/OptPresentation.h"
-#include "core/WindowTags.h"
 #include "data/Companies.h"
+#include "services/GenSwitch.h"
+#include "settings/OptPresentation.h"
 #include "shell/CommandDispatcher.h"
 #include "shell/ui/FilePopupItems.h"
 #include "shell/ui/GeneralPopupMenu.h"

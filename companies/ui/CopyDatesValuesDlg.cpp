@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/GenSwitch.h"
-#include "core/TextCompare.h"
-#include "core/UiPort.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/FileTextValidator.h"
+#include "base/TextCompare.h"
+#include "base/UiPort.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/FileTextValidator.h"
 #include "data/Companies.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

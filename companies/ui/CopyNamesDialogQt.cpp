@@ -3,9 +3,9 @@
 #include "companies/CompSwitch.h"
 #include "companies/CopyDatesValues.h"
 #include "companies/ui/CopyDatesValuesDlg.h"
-#include "core/GenSwitch.h"
 #include "data/Companies.h"
 #include "portfolio/ui/CopyNamesDlg.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

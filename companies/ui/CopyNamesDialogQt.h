@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "companies/CompServices.h"
-#include "companies/CopyPricesTarget.h"
+#include "portfolio/CopyPricesTarget.h"
 
 namespace tw {
 

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/UiPort.h"
-#include "core/ui/Cp1252.h"
+#include "base/UiPort.h"
+#include "base/ui/Cp1252.h"
 
 namespace tw {
 

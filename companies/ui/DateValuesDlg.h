@@ -2,7 +2,7 @@
 // "Delete Date and Prices": asks before a date goes from the loaded
 // Companies file with every name's price at it. exec() gives mrOk on
 // Delete.
-#include "core/ui/OkCancelDialog.h"
+#include "base/ui/OkCancelDialog.h"
 
 class QLineEdit;
 

@@ -12,16 +12,16 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "base/FileFilters.h"
+#include "base/FileKinds.h"
+#include "base/MessageBox.h"
+#include "base/ShortenPath.h"
+#include "base/UiPort.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/DialogFonts.h"
+#include "base/ui/DialogNameFilters.h"
+#include "base/ui/PathText.h"
 #include "controls/OpenFileList.h"
-#include "core/FileFilters.h"
-#include "core/FileKinds.h"
-#include "core/MessageBox.h"
-#include "core/ShortenPath.h"
-#include "core/UiPort.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/DialogNameFilters.h"
-#include "core/ui/PathText.h"
 
 namespace tw {
 

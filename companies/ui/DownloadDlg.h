@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "base/ui/OkCancelDialog.h"
 #include "companies/DownloadDlgForm.h"
-#include "core/ui/OkCancelDialog.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,7 +1,7 @@
 #include "companies/ui/EnterCompNames.h"
 
+#include "base/WindowTags.h"
 #include "controls/ui/DataGrid.h"
-#include "core/WindowTags.h"
 
 namespace tw {
 

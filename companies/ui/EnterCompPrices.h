@@ -9,11 +9,11 @@
 #include <map>
 #include <memory>
 
+#include "base/ui/MenuMerger.h"
 #include "companies/CompPricesEditFacts.h"
 #include "companies/CompPricesModel.h"
 #include "companies/CompPricesUpdaterPort.h"
 #include "companies/CompWindows.h"
-#include "core/ui/MenuMerger.h"
 
 class QAction;
 class QLabel;

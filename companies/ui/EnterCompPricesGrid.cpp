@@ -7,11 +7,11 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "base/KeyFilters.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/SortCursor.h"
 #include "controls/ui/DataGridGlyphs.h"
 #include "controls/ui/SortButton.h"
-#include "core/KeyFilters.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/SortCursor.h"
 
 namespace tw {
 

@@ -1,5 +1,7 @@
 #include "companies/ui/EnterCompWindows.h"
 
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
 #include "companies/CompSwitch.h"
 #include "companies/CompanyPricesChoices.h"
 #include "companies/ui/ChartEntryDlg.h"
@@ -8,11 +10,9 @@
 #include "companies/ui/UpdateCompPricesRuns.h"
 #include "controls/NextPrevFileChoice.h"
 #include "controls/ui/NextPrevFileDlg.h"
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
 #include "data/Companies.h"
 #include "portfolio/PortSwitch.h"
+#include "services/GenSwitch.h"
 #include "shell/ui/FilePopupItems.h"
 #include "shell/ui/GeneralPopupMenu.h"
 

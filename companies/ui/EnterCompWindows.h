@@ -5,7 +5,7 @@
 // program offers.
 #include <array>
 
-#include "core/WindowTags.h"
+#include "base/WindowTags.h"
 
 class QWidget;
 

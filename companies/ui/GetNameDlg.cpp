@@ -18,11 +18,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/MessageBox.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/EnterKey.h"
-#include "core/ui/FileTextValidator.h"
-#include "core/ui/ListItemHeight.h"
+#include "base/MessageBox.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/EnterKey.h"
+#include "base/ui/FileTextValidator.h"
+#include "base/ui/ListItemHeight.h"
 
 namespace tw {
 

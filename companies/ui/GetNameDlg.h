@@ -6,8 +6,8 @@
 // between uses; other callers make their own.
 #include <QStringList>
 
+#include "base/ui/OkCancelDialog.h"
 #include "companies/GetNameModel.h"
-#include "core/ui/OkCancelDialog.h"
 #include "portfolio/NamePicker.h"
 
 class QAbstractButton;

@@ -11,10 +11,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/FileKinds.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/DialogHelp.h"
 #include "companies/ui/NameCheckGrid.h"
-#include "core/FileKinds.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/DialogHelp.h"
 
 namespace tw {
 

@@ -5,9 +5,9 @@
 // Open closes the dialog and leaves the entry for the caller to open.
 #include <optional>
 
+#include "base/ui/PlacedDialog.h"
 #include "companies/ListCompNames.h"
 #include "companies/ui/NameCheckDlg.h"
-#include "core/ui/PlacedDialog.h"
 
 class QLabel;
 class QTableView;

@@ -1,13 +1,13 @@
 #include "companies/ui/NameCheckDialogs.h"
 
+#include "base/FileKinds.h"
 #include "companies/CompSwitch.h"
 #include "companies/NameCheckActions.h"
 #include "companies/ui/CheckNamesDlg.h"
 #include "companies/ui/ListCompaniesDlg.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
 #include "data/PriceDataList.h"
 #include "portfolio/PortSwitch.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

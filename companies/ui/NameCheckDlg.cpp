@@ -3,9 +3,9 @@
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
 
+#include "base/FileKinds.h"
+#include "base/ui/DialogHelp.h"
 #include "companies/ui/CheckNamesPage.h"
-#include "core/FileKinds.h"
-#include "core/ui/DialogHelp.h"
 
 namespace tw {
 

@@ -5,8 +5,8 @@
 // Open closes the dialog and leaves the entry for the caller to open.
 #include <optional>
 
+#include "base/ui/PlacedDialog.h"
 #include "companies/NameCheckPage.h"
-#include "core/ui/PlacedDialog.h"
 
 namespace tw {
 

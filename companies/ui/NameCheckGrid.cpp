@@ -4,7 +4,7 @@
 #include <QScrollBar>
 #include <QTableView>
 
-#include "core/OptPresentation.h"
+#include "settings/OptPresentation.h"
 
 namespace tw {
 

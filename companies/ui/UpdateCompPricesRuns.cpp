@@ -4,20 +4,20 @@
 #include <QMdiSubWindow>
 #include <QProgressDialog>
 
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/ui/Cp1252.h"
 #include "companies/CompSwitch.h"
 #include "companies/UpdateCompPrices.h"
 #include "companies/UpdateCompPricesFromPortfolio.h"
 #include "companies/ui/DownloadDlg.h"
 #include "companies/ui/EnterCompPrices.h"
 #include "companies/ui/UpdateDialog.h"
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
-#include "core/ui/Cp1252.h"
 #include "data/Companies.h"
 #include "portfolio/PortSwitch.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

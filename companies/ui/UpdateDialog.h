@@ -4,7 +4,7 @@
 // chosen source becomes MasterFiles.ChosenSource.
 #include <string>
 
-#include "core/ui/OkCancelDialog.h"
+#include "base/ui/OkCancelDialog.h"
 
 class QComboBox;
 

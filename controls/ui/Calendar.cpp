@@ -8,10 +8,10 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "base/Clock.h"
+#include "base/UiPort.h"
+#include "base/ui/Cp1252.h"
 #include "controls/ui/CalendarDayBox.h"
-#include "core/Clock.h"
-#include "core/UiPort.h"
-#include "core/ui/Cp1252.h"
 
 namespace tw {
 namespace {

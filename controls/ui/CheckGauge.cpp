@@ -6,8 +6,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "core/ui/Cp1252.h"
-#include "core/ui/DialogPlacement.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/DialogPlacement.h"
 
 namespace tw {
 

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ui/Cp1252.h"
 #include "controls/DataGridCell.h"
 #include "controls/DataGridDate.h"
 #include "controls/DataGridTitle.h"
 #include "controls/ui/DataGridEditor.h"
 #include "controls/ui/DataGridGlyphs.h"
 #include "controls/ui/SortButton.h"
-#include "core/ui/Cp1252.h"
 
 namespace tw {
 

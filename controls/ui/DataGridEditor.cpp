@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "base/ui/FileTextValidator.h"
 #include "controls/ui/DataGrid.h"
-#include "core/ui/FileTextValidator.h"
 
 namespace tw {
 

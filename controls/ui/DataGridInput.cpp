@@ -3,14 +3,14 @@
 #include <QMouseEvent>
 #include <optional>
 
+#include "base/Cp1252Table.h"
+#include "base/TextHelpers.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/SortCursor.h"
 #include "controls/DataGridCell.h"
 #include "controls/DataGridEdit.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DataGridEditor.h"
-#include "core/Cp1252Table.h"
-#include "core/TextHelpers.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/SortCursor.h"
 
 namespace tw {
 namespace {

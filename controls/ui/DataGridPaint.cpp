@@ -4,12 +4,12 @@
 #include <QPainter>
 #include <QStyleOptionHeader>
 
+#include "base/Numbers.h"
+#include "base/TextHelpers.h"
+#include "base/ui/Cp1252.h"
 #include "controls/DataGridCell.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DataGridGlyphs.h"
-#include "core/Numbers.h"
-#include "core/TextHelpers.h"
-#include "core/ui/Cp1252.h"
 
 namespace tw {
 namespace {

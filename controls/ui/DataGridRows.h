@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/ui/Cp1252.h"
 #include "controls/EntryRows.h"
 #include "controls/ui/DataGrid.h"
-#include "core/ui/Cp1252.h"
 
 namespace tw {
 

@@ -2,11 +2,11 @@
 // the owner waits for the user to pick a sort column.
 #include <QFontMetrics>
 
+#include "base/ui/Cp1252.h"
+#include "base/ui/SortCursor.h"
 #include "controls/DataGridCell.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/SortButton.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/SortCursor.h"
 
 namespace tw {
 namespace {

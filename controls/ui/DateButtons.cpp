@@ -4,11 +4,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/MessageBox.h"
+#include "base/ui/DialogPlacement.h"
 #include "controls/DateStep.h"
 #include "controls/ui/Calendar.h"
 #include "controls/ui/DateEdit.h"
-#include "core/MessageBox.h"
-#include "core/ui/DialogPlacement.h"
 
 namespace tw {
 

@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "core/ReportChoices.h"
-#include "core/ui/Cp1252.h"
+#include "base/ReportChoices.h"
+#include "base/ui/Cp1252.h"
 
 namespace tw {
 

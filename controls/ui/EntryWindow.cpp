@@ -11,18 +11,18 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "base/Globals.h"
+#include "base/WindowCaption.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/DialogFonts.h"
+#include "base/ui/PathText.h"
+#include "base/ui/ScrollBarSetup.h"
+#include "base/ui/SortCursor.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DataGridRows.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/OptPresentation.h"
-#include "core/WindowCaption.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/PathText.h"
-#include "core/ui/QtMainFormPort.h"
-#include "core/ui/ScrollBarSetup.h"
-#include "core/ui/SortCursor.h"
+#include "services/GenSwitch.h"
+#include "services/ui/QtMainFormPort.h"
+#include "settings/OptPresentation.h"
 
 namespace tw {
 namespace {

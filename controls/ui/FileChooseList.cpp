@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include "base/ui/PathText.h"
 #include "controls/ui/PopupPlacement.h"
-#include "core/ui/PathText.h"
 
 namespace tw {
 

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <utility>
 
-#include "core/UiPort.h"
-#include "core/ui/EnterKey.h"
-#include "core/ui/FocusIfPossible.h"
+#include "base/UiPort.h"
+#include "base/ui/EnterKey.h"
+#include "base/ui/FocusIfPossible.h"
 
 namespace tw {
 

@@ -11,8 +11,8 @@
 #include <functional>
 #include <map>
 
+#include "base/ui/OkCancelDialog.h"
 #include "controls/ItemCheck.h"
-#include "core/ui/OkCancelDialog.h"
 
 namespace tw {
 

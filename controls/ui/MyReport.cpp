@@ -9,14 +9,14 @@
 #include <cmath>
 #include <memory>
 
+#include "base/Clock.h"
+#include "base/DiscNames.h"
+#include "base/MessageBox.h"
 #include "controls/ReportExport.h"
 #include "controls/ui/PrintingDlg.h"
 #include "controls/ui/ReportPainter.h"
 #include "controls/ui/ReportPrinter.h"
 #include "controls/ui/ReportQtDevice.h"
-#include "core/Clock.h"
-#include "core/DiscNames.h"
-#include "core/MessageBox.h"
 
 namespace tw {
 

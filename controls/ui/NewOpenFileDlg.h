@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "base/Wiring.h"
 #include "controls/OpenFileList.h"
-#include "core/Wiring.h"
 
 class QComboBox;
 class QLabel;

@@ -12,22 +12,22 @@
 #include <filesystem>
 #include <optional>
 
+#include "base/DiscNames.h"
+#include "base/FileFilters.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/PathUtils.h"
+#include "base/ShortenPath.h"
+#include "base/UiPort.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/DialogFonts.h"
+#include "base/ui/DialogHelp.h"
+#include "base/ui/EnterKey.h"
+#include "base/ui/FileTextValidator.h"
+#include "base/ui/PathText.h"
 #include "controls/NextPrevFileChoice.h"
 #include "controls/ui/NewOpenFileDlg.h"
-#include "core/DiscNames.h"
-#include "core/FileFilters.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
-#include "core/PathUtils.h"
-#include "core/ShortenPath.h"
-#include "core/UiPort.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/DialogHelp.h"
-#include "core/ui/EnterKey.h"
-#include "core/ui/FileTextValidator.h"
-#include "core/ui/PathText.h"
 
 namespace tw {
 

@@ -6,8 +6,8 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "core/ui/Cp1252.h"
-#include "core/ui/FocusIfPossible.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/FocusIfPossible.h"
 
 namespace tw {
 

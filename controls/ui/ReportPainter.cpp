@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ui/Cp1252.h"
 #include "controls/ReportColor.h"
 #include "controls/ui/ReportQtDevice.h"
-#include "core/ui/Cp1252.h"
 
 namespace tw {
 

@@ -2,10 +2,10 @@
 
 #include <QPrinter>
 
+#include "base/DiscNames.h"
+#include "base/ui/PathText.h"
 #include "controls/PrintedPdfCheck.h"
 #include "controls/ui/ReportPainter.h"
-#include "core/DiscNames.h"
-#include "core/ui/PathText.h"
 
 namespace tw {
 

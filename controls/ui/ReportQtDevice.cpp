@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 
-#include "core/ui/Cp1252.h"
+#include "base/ui/Cp1252.h"
 
 namespace tw {
 

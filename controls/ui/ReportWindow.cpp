@@ -8,11 +8,11 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "base/ui/PathText.h"
 #include "controls/ui/MyReport.h"
-#include "core/GenSwitch.h"
-#include "core/OptPresentation.h"
-#include "core/ui/PathText.h"
-#include "core/ui/QtMainFormPort.h"
+#include "services/GenSwitch.h"
+#include "services/ui/QtMainFormPort.h"
+#include "settings/OptPresentation.h"
 
 namespace tw {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 
-#include "core/ui/Cp1252.h"
-#include "core/ui/FocusIfPossible.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/FocusIfPossible.h"
 
 namespace tw {
 

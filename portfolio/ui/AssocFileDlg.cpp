@@ -8,15 +8,15 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/Folders.h"
-#include "core/Globals.h"
-#include "core/ShortenPath.h"
-#include "core/UiPort.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/FileTextValidator.h"
-#include "core/ui/PathText.h"
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/Folders.h"
+#include "base/Globals.h"
+#include "base/ShortenPath.h"
+#include "base/UiPort.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/FileTextValidator.h"
+#include "base/ui/PathText.h"
 
 namespace tw {
 

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "base/MessageBox.h"
+#include "base/UiPort.h"
 #include "controls/ui/NumberEdit.h"
-#include "core/MessageBox.h"
-#include "core/UiPort.h"
 #include "portfolio/BankBalanceForm.h"
 
 namespace tw {

@@ -4,7 +4,7 @@
 // and the other follows (BankBalanceForm.h).
 #include <optional>
 
-#include "core/ui/OkCancelDialog.h"
+#include "base/ui/OkCancelDialog.h"
 #include "portfolio/BankTransactionsModel.h"
 
 class QGroupBox;

@@ -3,8 +3,8 @@
 // one tax year or a range) and the two Include boxes of the bank
 // transactions report, with the Reset box. The rules are TBankReportForm's;
 // OK stores the answers into the run's report choices.
+#include "base/ui/OkCancelDialog.h"
 #include "controls/ui/DateRangeGroup.h"
-#include "core/ui/OkCancelDialog.h"
 #include "portfolio/BankReportForm.h"
 #include "portfolio/BankWindows.h"
 

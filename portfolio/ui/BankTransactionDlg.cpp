@@ -12,12 +12,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/UiPort.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/FileTextValidator.h"
 #include "controls/ui/DateButtons.h"
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/NumberEdit.h"
-#include "core/UiPort.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/FileTextValidator.h"
 
 namespace tw {
 

@@ -1,7 +1,6 @@
 #include "portfolio/ui/BankWindowFactory.h"
 
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
+#include "base/FileKinds.h"
 #include "data/BankAccount.h"
 #include "portfolio/BankReportChoices.h"
 #include "portfolio/BankSwitch.h"
@@ -12,6 +11,7 @@
 #include "portfolio/ui/CopyNamesDlg.h"
 #include "portfolio/ui/EnterBankCategories.h"
 #include "portfolio/ui/EnterBankTransactions.h"
+#include "services/GenSwitch.h"
 #include "shell/ui/FilePopupItems.h"
 #include "shell/ui/GeneralPopupMenu.h"
 

@@ -5,7 +5,7 @@
 // (321, 322).
 #include <array>
 
-#include "core/WindowTags.h"
+#include "base/WindowTags.h"
 
 class QWidget;
 

@@ -9,15 +9,15 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "base/CurrentFile.h"
+#include "base/UiPort.h"
+#include "base/ui/DialogFonts.h"
+#include "base/ui/ScrollBarSetup.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/NumberEdit.h"
-#include "core/CurrentFile.h"
-#include "core/OptTaxCosts.h"
-#include "core/UiPort.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/ScrollBarSetup.h"
 #include "data/Portfolio.h"
 #include "portfolio/ui/MoneyField.h"
+#include "settings/OptTaxCosts.h"
 
 namespace tw {
 

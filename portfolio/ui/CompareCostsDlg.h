@@ -5,7 +5,7 @@
 // CloseMode, runs exec() and, on mrOk, reads Compare.ChosenBroker. The
 // dialog works on its own copy of everything and changes nothing else.
 
-#include "core/ui/PlacedDialog.h"
+#include "base/ui/PlacedDialog.h"
 #include "portfolio/CompareCosts.h"
 
 class QGroupBox;

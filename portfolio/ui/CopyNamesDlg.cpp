@@ -11,11 +11,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "base/UiPort.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/EnterKey.h"
+#include "base/ui/PathText.h"
 #include "controls/ui/EntryWindow.h"
-#include "core/UiPort.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/EnterKey.h"
-#include "core/ui/PathText.h"
 
 namespace tw {
 

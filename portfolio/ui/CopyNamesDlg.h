@@ -2,7 +2,7 @@
 // The copy-from-file dialog: a file of the copy kind's folder (or one
 // browsed to), then one of its names or "&All entries"; OK copies into the
 // open file of the kind. The rules are TCopyNamesModel's.
-#include "core/ui/OkCancelDialog.h"
+#include "base/ui/OkCancelDialog.h"
 #include "portfolio/CopyNamesModel.h"
 
 class QCheckBox;

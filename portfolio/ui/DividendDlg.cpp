@@ -11,19 +11,19 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/NumberFormat.h"
+#include "base/UiPort.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/FileTextValidator.h"
 #include "controls/ui/DateButtons.h"
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/NumberEdit.h"
 #include "controls/ui/NumberEditParts.h"
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/NumberFormat.h"
-#include "core/OptPresentation.h"
-#include "core/UiPort.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/FileTextValidator.h"
 #include "portfolio/ui/FileChoiceList.h"
 #include "portfolio/ui/MoneyField.h"
+#include "settings/OptPresentation.h"
 
 namespace tw {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QToolButton>
 
-#include "core/WindowTags.h"
+#include "base/WindowTags.h"
 
 namespace tw {
 

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "core/WindowTags.h"
+#include "base/WindowTags.h"
 
 namespace tw {
 

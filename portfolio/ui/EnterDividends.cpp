@@ -5,10 +5,10 @@
 #include <QToolButton>
 #include <utility>
 
-#include "core/OptPresentation.h"
-#include "core/WindowTags.h"
-#include "core/ui/Cp1252.h"
+#include "base/WindowTags.h"
+#include "base/ui/Cp1252.h"
 #include "portfolio/ui/TotalDlg.h"
+#include "settings/OptPresentation.h"
 
 namespace tw {
 

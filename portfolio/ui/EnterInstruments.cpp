@@ -1,6 +1,6 @@
 #include "portfolio/ui/EnterInstruments.h"
 
-#include "core/WindowTags.h"
+#include "base/WindowTags.h"
 
 namespace tw {
 

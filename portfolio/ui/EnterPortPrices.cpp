@@ -14,23 +14,23 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/WindowCaption.h"
+#include "base/WindowTags.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/DialogFonts.h"
+#include "base/ui/PathText.h"
+#include "base/ui/ScrollBarSetup.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DataGridRows.h"
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
-#include "core/OptPresentation.h"
-#include "core/WindowCaption.h"
-#include "core/WindowTags.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/PathText.h"
-#include "core/ui/QtMainFormPort.h"
-#include "core/ui/ScrollBarSetup.h"
 #include "data/Portfolio.h"
 #include "portfolio/UpdatePortPrices.h"
+#include "services/GenSwitch.h"
+#include "services/ui/QtMainFormPort.h"
+#include "settings/OptPresentation.h"
 
 namespace tw {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QAction>
 
+#include "base/WindowTags.h"
 #include "controls/ui/DataGrid.h"
-#include "core/WindowTags.h"
 
 namespace tw {
 

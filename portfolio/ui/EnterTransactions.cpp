@@ -4,8 +4,8 @@
 #include <QResizeEvent>
 #include <QToolButton>
 
-#include "core/WindowTags.h"
-#include "core/ui/Cp1252.h"
+#include "base/WindowTags.h"
+#include "base/ui/Cp1252.h"
 #include "portfolio/ui/TotalDlg.h"
 
 namespace tw {

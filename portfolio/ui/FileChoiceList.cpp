@@ -5,8 +5,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-#include "core/FileKinds.h"
-#include "core/ui/Cp1252.h"
+#include "base/FileKinds.h"
+#include "base/ui/Cp1252.h"
 
 namespace tw {
 

@@ -3,8 +3,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "base/ui/Cp1252.h"
 #include "controls/ui/NumberEdit.h"
-#include "core/ui/Cp1252.h"
 
 namespace tw {
 

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/MessageBox.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/OkCancelDialog.h"
+#include "base/MessageBox.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/OkCancelDialog.h"
 
 namespace tw {
 

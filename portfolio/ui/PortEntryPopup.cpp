@@ -1,7 +1,7 @@
 #include "portfolio/ui/PortEntryPopup.h"
 
+#include "base/FileKinds.h"
 #include "controls/ui/EntryWindow.h"
-#include "core/FileKinds.h"
 #include "shell/ui/FilePopupItems.h"
 #include "shell/ui/GeneralPopupMenu.h"
 

@@ -1,6 +1,6 @@
 #include "portfolio/ui/PortEntryWindows.h"
 
-#include "core/FileKinds.h"
+#include "base/FileKinds.h"
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"

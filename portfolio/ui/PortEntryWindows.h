@@ -8,7 +8,7 @@
 // through the command dispatcher.
 #include <array>
 
-#include "core/WindowTags.h"
+#include "base/WindowTags.h"
 
 class QWidget;
 

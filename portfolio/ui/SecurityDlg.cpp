@@ -9,12 +9,12 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/MasterFiles.h"
-#include "core/UiPort.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/FileTextValidator.h"
+#include "base/UiPort.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/FileTextValidator.h"
 #include "data/Portfolio.h"
 #include "portfolio/ui/NameListPicker.h"
+#include "settings/MasterFiles.h"
 
 namespace tw {
 

@@ -6,9 +6,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/ShortenPath.h"
-#include "core/UiPort.h"
-#include "core/ui/PathText.h"
+#include "base/ShortenPath.h"
+#include "base/UiPort.h"
+#include "base/ui/PathText.h"
 
 namespace tw {
 

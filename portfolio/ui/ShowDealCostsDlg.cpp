@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/ui/Cp1252.h"
+#include "base/ui/DialogFonts.h"
+#include "base/ui/DialogPlacement.h"
+#include "base/ui/FocusIfPossible.h"
 #include "controls/ui/NumberEdit.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/DialogPlacement.h"
-#include "core/ui/FocusIfPossible.h"
 
 namespace tw {
 

@@ -3,7 +3,7 @@
 // shown beside it without blocking it. The user may type over any item or
 // the costs to use; every change goes back at once to the owner the
 // dialog was given (Costs.Owner) and to no other.
-#include "core/ui/PlacedDialog.h"
+#include "base/ui/PlacedDialog.h"
 #include "portfolio/ShowDealCosts.h"
 #include "portfolio/ui/MoneyField.h"
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/UiPort.h"
 #include "controls/ui/NumberEdit.h"
-#include "core/UiPort.h"
 #include "portfolio/ui/MoneyField.h"
 
 namespace tw {

@@ -5,7 +5,7 @@
 // Cancel leaves the caller's total alone.
 #include <string>
 
-#include "core/ui/OkCancelDialog.h"
+#include "base/ui/OkCancelDialog.h"
 
 class QGroupBox;
 class QLabel;

@@ -10,17 +10,15 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/UiPort.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/FileTextValidator.h"
 #include "controls/ui/DateButtons.h"
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/NumberEdit.h"
 #include "controls/ui/NumberEditParts.h"
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/MasterFiles.h"
-#include "core/OptOperation.h"
-#include "core/UiPort.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/FileTextValidator.h"
 #include "data/Portfolio.h"
 #include "portfolio/TransactionPrepare.h"
 #include "portfolio/ui/CompareCostsDlg.h"
@@ -30,6 +28,8 @@
 #include "portfolio/ui/SecurityDlg.h"
 #include "portfolio/ui/SelectPricesFileDialog.h"
 #include "portfolio/ui/ShowDealCostsDlg.h"
+#include "settings/MasterFiles.h"
+#include "settings/OptOperation.h"
 
 namespace tw {
 namespace {

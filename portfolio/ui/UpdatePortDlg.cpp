@@ -8,11 +8,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/MasterFiles.h"
-#include "core/MessageBox.h"
-#include "core/UiPort.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/DialogFonts.h"
+#include "base/MessageBox.h"
+#include "base/UiPort.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/DialogFonts.h"
+#include "settings/MasterFiles.h"
 
 namespace tw {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/ui/OkCancelDialog.h"
+#include "base/ui/OkCancelDialog.h"
 
 class QComboBox;
 class QGroupBox;

@@ -10,17 +10,17 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "base/FileKinds.h"
+#include "base/NewFileRules.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/DialogFonts.h"
+#include "base/ui/DialogHelp.h"
+#include "base/ui/EnterKey.h"
+#include "base/ui/FileNameValidator.h"
+#include "base/ui/FileTextValidator.h"
 #include "controls/ui/NumberEdit.h"
 #include "controls/ui/NumberEditParts.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/NewFileRules.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/DialogHelp.h"
-#include "core/ui/EnterKey.h"
-#include "core/ui/FileNameValidator.h"
-#include "core/ui/FileTextValidator.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 

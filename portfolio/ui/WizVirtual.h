@@ -5,7 +5,7 @@
 // TWizVirtualModel's.
 #include <array>
 
-#include "core/ui/PlacedDialog.h"
+#include "base/ui/PlacedDialog.h"
 #include "portfolio/WizVirtualModel.h"
 
 class QLabel;

@@ -1,8 +1,8 @@
 #include "reports/ui/AssocFilesReport.h"
 
+#include "base/FileKinds.h"
+#include "base/WindowTags.h"
 #include "controls/ReportWindowRules.h"
-#include "core/FileKinds.h"
-#include "core/WindowTags.h"
 #include "reports/AssocFilesReport.h"
 #include "reports/PortReportChoices.h"
 #include "reports/PortReportOptions.h"

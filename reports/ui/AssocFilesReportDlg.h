@@ -4,7 +4,7 @@
 // checked choice into the run's report choices.
 #include <array>
 
-#include "core/ui/OkCancelDialog.h"
+#include "base/ui/OkCancelDialog.h"
 #include "reports/AssocFilesReportForm.h"
 
 class QRadioButton;

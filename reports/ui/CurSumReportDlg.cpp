@@ -12,9 +12,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/UiPort.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/EnterKey.h"
+#include "base/UiPort.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/EnterKey.h"
 #include "reports/ui/ListBox.h"
 
 namespace tw {

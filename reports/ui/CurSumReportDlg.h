@@ -3,7 +3,7 @@
 // entries" or "Up to a date", and the "Dividends and costs" and "Bank
 // files" boxes, with the Reset box. The rules are TCurSumReportForm's; OK
 // stores the answers into the run's report choices.
-#include "core/ui/OkCancelDialog.h"
+#include "base/ui/OkCancelDialog.h"
 #include "reports/CurSumReportForm.h"
 
 class QCheckBox;

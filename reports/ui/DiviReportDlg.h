@@ -3,7 +3,7 @@
 // subdivision, the period and the three Include boxes, with the Reset box.
 // The rules are TDiviReportForm's; OK stores the answers into the run's
 // report choices.
-#include "core/ui/OkCancelDialog.h"
+#include "base/ui/OkCancelDialog.h"
 #include "reports/DiviReportForm.h"
 
 class QCheckBox;

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/UiPort.h"
+#include "base/ui/EnterKey.h"
 #include "controls/ui/DateRangeGroup.h"
-#include "core/UiPort.h"
-#include "core/ui/EnterKey.h"
 #include "reports/ui/ListBox.h"
 #include "reports/ui/SpecifyDates.h"
 

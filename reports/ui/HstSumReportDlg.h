@@ -3,7 +3,7 @@
 // period of the sales, with the Reset box. The rules are
 // THstSumReportForm's; OK stores the answers into the run's report
 // choices.
-#include "core/ui/OkCancelDialog.h"
+#include "base/ui/OkCancelDialog.h"
 #include "reports/HstSumReportForm.h"
 
 class QCheckBox;

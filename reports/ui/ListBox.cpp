@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "core/ui/Cp1252.h"
+#include "base/ui/Cp1252.h"
 
 namespace tw {
 

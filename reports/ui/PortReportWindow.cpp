@@ -1,8 +1,7 @@
 #include "reports/ui/PortReportWindow.h"
 
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/WindowTags.h"
+#include "base/FileKinds.h"
+#include "base/WindowTags.h"
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"
@@ -12,6 +11,7 @@
 #include "reports/InstrumentsReport.h"
 #include "reports/SecuritiesReport.h"
 #include "reports/TransactionsReport.h"
+#include "services/GenSwitch.h"
 #include "shell/CommandDispatcher.h"
 #include "shell/ui/FilePopupItems.h"
 #include "shell/ui/GeneralPopupMenu.h"

@@ -1,8 +1,7 @@
 #include "reports/ui/PortReportWindows.h"
 
-#include "core/Clock.h"
-#include "core/OptPresentation.h"
-#include "core/UiPort.h"
+#include "base/Clock.h"
+#include "base/UiPort.h"
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"
@@ -14,6 +13,7 @@
 #include "reports/ui/PortReportWindow.h"
 #include "reports/ui/SecuritiesReportDlg.h"
 #include "reports/ui/TransReportDlg.h"
+#include "settings/OptPresentation.h"
 
 namespace tw {
 

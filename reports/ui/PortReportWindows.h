@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <array>
 
-#include "core/WindowTags.h"
+#include "base/WindowTags.h"
 #include "portfolio/PortServices.h"
 
 class QWidget;

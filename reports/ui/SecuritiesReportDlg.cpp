@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/UiPort.h"
+#include "base/UiPort.h"
 #include "reports/SecuritiesReport.h"
 
 namespace tw {

@@ -2,7 +2,7 @@
 // "Specify Security Names Report": the "List order" group with "&Normal"
 // and "&Type of security". The rules are TSecuritiesReportForm's; OK
 // stores the checked order into the run's report choices.
-#include "core/ui/OkCancelDialog.h"
+#include "base/ui/OkCancelDialog.h"
 #include "reports/SecuritiesReportForm.h"
 
 class QRadioButton;

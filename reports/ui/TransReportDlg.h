@@ -3,7 +3,7 @@
 // security, subdivision, the period and the two Include boxes, with the
 // Reset box. The rules are TTransReportForm's; OK stores the answers into
 // the run's report choices.
-#include "core/ui/OkCancelDialog.h"
+#include "base/ui/OkCancelDialog.h"
 #include "reports/TransReportForm.h"
 
 class QCheckBox;

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/ui/DialogFonts.h"
-#include "core/ui/DialogPlacement.h"
-#include "core/ui/PathText.h"
+#include "base/ui/DialogFonts.h"
+#include "base/ui/DialogPlacement.h"
+#include "base/ui/PathText.h"
 #include "shell/ui/TitleFont.h"
 
 namespace tw {

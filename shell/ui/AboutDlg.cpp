@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/Edition.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/DialogPlacement.h"
+#include "base/Edition.h"
+#include "base/ui/DialogFonts.h"
+#include "base/ui/DialogPlacement.h"
 #include "shell/ui/LogoPicture.h"
 #include "shell/ui/TitleFont.h"
 

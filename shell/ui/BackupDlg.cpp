@@ -15,14 +15,14 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "core/Globals.h"
-#include "core/MessageBox.h"
-#include "core/PathUtils.h"
-#include "core/ui/BrowseForFolder.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/ListItemHeight.h"
-#include "core/ui/PathText.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/PathUtils.h"
+#include "base/ui/BrowseForFolder.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/DialogFonts.h"
+#include "base/ui/ListItemHeight.h"
+#include "base/ui/PathText.h"
 #include "shell/BackupFolders.h"
 #include "shell/RestoredFiles.h"
 

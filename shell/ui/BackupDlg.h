@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "core/ui/OkCancelDialog.h"
+#include "base/ui/OkCancelDialog.h"
 #include "shell/BackupCopier.h"
 #include "shell/BackupListing.h"
 #include "shell/BackupTypes.h"

@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <variant>
 
-#include "core/ui/Cp1252.h"
+#include "base/ui/Cp1252.h"
 #include "shell/CommandTable.h"
 
 namespace tw {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Placement.h"
+#include "base/Placement.h"
 #include "shell/CommandId.h"
 #include "shell/MainMenus.h"
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "core/ui/Cp1252.h"
-#include "core/ui/FileTextValidator.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/FileTextValidator.h"
 #include "shell/OptionsDealRules.h"
 
 namespace tw {

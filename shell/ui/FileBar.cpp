@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 
-#include "core/FileKinds.h"
+#include "base/FileKinds.h"
 #include "shell/ui/FilePanel.h"
 
 namespace tw {

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "core/DpiScale.h"
+#include "base/DpiScale.h"
 
 namespace tw {
 

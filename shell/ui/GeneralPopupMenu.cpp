@@ -2,7 +2,7 @@
 
 #include <QKeySequence>
 
-#include "core/ui/Cp1252.h"
+#include "base/ui/Cp1252.h"
 #include "shell/CommandDispatcher.h"
 #include "shell/ui/PopupImages.h"
 

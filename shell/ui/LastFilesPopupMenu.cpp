@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <memory>
 
-#include "core/TextHelpers.h"
-#include "core/ui/PathText.h"
+#include "base/TextHelpers.h"
+#include "base/ui/PathText.h"
 #include "shell/RecentListEdits.h"
 #include "shell/RecentMenus.h"
 #include "shell/ui/PopupImages.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/OptOperation.h"
+#include "settings/OptOperation.h"
 
 class QAction;
 class QMenu;

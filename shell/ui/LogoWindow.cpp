@@ -8,7 +8,7 @@
 #include <QProgressBar>
 #include <QScreen>
 
-#include "core/ui/DialogFonts.h"
+#include "base/ui/DialogFonts.h"
 #include "shell/ui/LogoPicture.h"
 
 namespace tw {

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/Splash.h"
+#include "services/Splash.h"
 
 class QProgressBar;
 

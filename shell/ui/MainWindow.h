@@ -19,7 +19,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "core/ui/MenuMerger.h"
+#include "base/ui/MenuMerger.h"
 #include "shell/CommandDispatcher.h"
 #include "shell/CommandStates.h"
 #include "shell/HandedFile.h"

@@ -11,9 +11,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/DpiScale.h"
-#include "core/FileKinds.h"
-#include "core/ui/DialogFonts.h"
+#include "base/DpiScale.h"
+#include "base/FileKinds.h"
+#include "base/ui/DialogFonts.h"
 #include "shell/CommandTable.h"
 #include "shell/MainMenus.h"
 #include "shell/ui/CommandActions.h"

@@ -8,13 +8,13 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "core/CurrentFile.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/MasterFiles.h"
-#include "core/OptPresentation.h"
-#include "core/ui/Cp1252.h"
+#include "base/CurrentFile.h"
+#include "base/Globals.h"
+#include "base/ui/Cp1252.h"
 #include "data/PortfolioLookups.h"
+#include "services/GenSwitch.h"
+#include "settings/MasterFiles.h"
+#include "settings/OptPresentation.h"
 #include "shell/ui/FileBar.h"
 #include "shell/ui/FilePanel.h"
 #include "shell/ui/MainWindow.h"

@@ -3,7 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "core/ui/QtMainFormPort.h"
+#include "services/ui/QtMainFormPort.h"
 
 namespace tw {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 
-#include "core/MainFormPort.h"
+#include "services/MainFormPort.h"
 
 class QMdiArea;
 class QMdiSubWindow;

@@ -4,8 +4,8 @@
 // while it is the active child window: the menu's items run its commands,
 // follow its rules (shell/EntryEditRules.h) and their keys work inside it.
 // Every entry window of the pattern derives from it.
+#include "base/ui/MenuMerger.h"
 #include "controls/ui/EntryWindow.h"
-#include "core/ui/MenuMerger.h"
 #include "shell/EntryEditRules.h"
 #include "shell/EntryMenus.h"
 

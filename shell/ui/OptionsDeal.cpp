@@ -7,11 +7,11 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include "base/CurrentFile.h"
+#include "base/DpiScale.h"
+#include "base/UiPort.h"
+#include "base/ui/ScrollBarSetup.h"
 #include "controls/ui/DataGrid.h"
-#include "core/CurrentFile.h"
-#include "core/DpiScale.h"
-#include "core/UiPort.h"
-#include "core/ui/ScrollBarSetup.h"
 #include "data/Portfolio.h"
 #include "shell/ui/DealCostRatesDlg.h"
 

@@ -6,9 +6,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "core/MessageBox.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/DialogHelp.h"
+#include "base/MessageBox.h"
+#include "base/ui/DialogFonts.h"
+#include "base/ui/DialogHelp.h"
 #include "shell/ui/OptionsPage.h"
 
 namespace tw {

@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 
-#include "core/FileKinds.h"
-#include "core/ui/Cp1252.h"
+#include "base/FileKinds.h"
+#include "base/ui/Cp1252.h"
 
 namespace tw {
 

@@ -3,7 +3,7 @@
 #include <QFontDialog>
 #include <QFormLayout>
 
-#include "core/ChartDefaults.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 

@@ -2,10 +2,10 @@
 
 #include <QFontMetrics>
 
+#include "base/ShortenPath.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/DialogFonts.h"
 #include "controls/ui/ColorComboBox.h"
-#include "core/ShortenPath.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/DialogFonts.h"
 
 namespace tw {
 

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "core/OptPresentation.h"
-#include "core/ui/ChildForm.h"
+#include "base/ui/ChildForm.h"
+#include "settings/OptPresentation.h"
 
 namespace tw {
 

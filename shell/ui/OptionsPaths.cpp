@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "core/FileKinds.h"
-#include "core/ui/BrowseForFolder.h"
+#include "base/FileKinds.h"
+#include "base/ui/BrowseForFolder.h"
 
 namespace tw {
 

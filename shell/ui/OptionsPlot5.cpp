@@ -1,7 +1,7 @@
 #include "shell/ui/OptionsPlot5.h"
 
+#include "base/UiPort.h"
 #include "chartui/ui/AskDefaultBasicDlg.h"
-#include "core/UiPort.h"
 
 namespace tw {
 

@@ -1,9 +1,9 @@
 #include "shell/ui/OptionsPlot8.h"
 
+#include "base/TintColour.h"
+#include "base/UiPort.h"
 #include "charting/ChartColours.h"
 #include "chartui/ui/AskDefaultScaleDlg.h"
-#include "core/TintColour.h"
-#include "core/UiPort.h"
 
 namespace tw {
 

@@ -2,11 +2,11 @@
 
 #include <QPainter>
 
+#include "base/DpiScale.h"
+#include "base/ui/Cp1252.h"
+#include "base/ui/ListItemHeight.h"
 #include "charting/ChartColours.h"
 #include "controls/ui/ColorComboBox.h"
-#include "core/DpiScale.h"
-#include "core/ui/Cp1252.h"
-#include "core/ui/ListItemHeight.h"
 #include "shell/OptionsPlotRows.h"
 
 namespace tw {

@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 
-#include "core/ui/ListItemHeight.h"
+#include "base/ui/ListItemHeight.h"
 #include "shell/ui/OptionsPlotDelegate.h"
 
 namespace tw {

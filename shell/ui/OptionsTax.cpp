@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 
-#include "core/CurrentFile.h"
+#include "base/CurrentFile.h"
 
 namespace tw {
 

@@ -6,8 +6,8 @@
 #include <QPrinter>
 #include <algorithm>
 
+#include "base/ui/DialogHelp.h"
 #include "controls/ui/ReportPrinter.h"
-#include "core/ui/DialogHelp.h"
 
 namespace tw {
 

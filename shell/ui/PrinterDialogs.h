@@ -2,7 +2,7 @@
 // The system's print dialog and page set-up on the printer that reports and
 // charts print on (controls/ui/ReportPrinter.h). Printing to a file is the
 // dialog's PDF printer.
-#include "core/ReportOutput.h"
+#include "services/ReportOutput.h"
 
 class QWidget;
 

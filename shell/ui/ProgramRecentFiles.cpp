@@ -1,9 +1,9 @@
 #include "shell/ui/ProgramRecentFiles.h"
 
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/OptOperation.h"
-#include "core/SetupFile.h"
+#include "base/Globals.h"
+#include "services/GenSwitch.h"
+#include "settings/OptOperation.h"
+#include "settings/SetupFile.h"
 #include "shell/RecentFileOpen.h"
 
 namespace tw {

@@ -2,7 +2,7 @@
 // The program's UI port: the Qt port, whose Open question shows the
 // program's own Open File dialog (file descriptions, filter switching,
 // trash) instead of the desktop's file dialog.
-#include "core/ui/QtUiPort.h"
+#include "services/ui/QtUiPort.h"
 
 namespace tw {
 

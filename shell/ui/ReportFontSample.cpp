@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "controls/ui/ColorComboBox.h"
-#include "core/OptPresentation.h"
+#include "settings/OptPresentation.h"
 #include "shell/ui/OptionsPage.h"
 
 namespace tw {

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/Folders.h"
+#include "base/Folders.h"
 #include "shell/HandOverBlock.h"
 
 namespace tw {

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/FileKinds.h"
+#include "base/FileKinds.h"
 #include "shell/MainFormGeometry.h"
 #include "shell/MainMenus.h"
 #include "shell/ui/CommandActions.h"

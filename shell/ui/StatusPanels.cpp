@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "core/ui/Cp1252.h"
+#include "base/ui/Cp1252.h"
 
 namespace tw {
 

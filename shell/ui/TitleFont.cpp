@@ -1,6 +1,6 @@
 #include "shell/ui/TitleFont.h"
 
-#include "core/OptPresentation.h"
+#include "settings/OptPresentation.h"
 
 namespace tw {
 

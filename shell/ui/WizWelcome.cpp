@@ -9,10 +9,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/Edition.h"
-#include "core/ui/DialogFonts.h"
-#include "core/ui/DialogHelp.h"
-#include "core/ui/DialogPlacement.h"
+#include "base/Edition.h"
+#include "base/ui/DialogFonts.h"
+#include "base/ui/DialogHelp.h"
+#include "base/ui/DialogPlacement.h"
 #include "shell/ui/TitleFont.h"
 
 namespace tw {

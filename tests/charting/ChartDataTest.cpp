@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "base/DateArithmetic.h"
+#include "base/DateSerial.h"
+#include "base/ScriptedUiPort.h"
 #include "charting/ChartData.h"
 #include "charting/ChartTestNames.h"
 #include "charting/Indicators.h"
 #include "charting/PlotAverage.h"
 #include "charting/RecordingCanvas.h"
-#include "core/ChartDefaults.h"
-#include "core/DateArithmetic.h"
-#include "core/DateSerial.h"
-#include "core/ScriptedUiPort.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 namespace {

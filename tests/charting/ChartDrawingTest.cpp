@@ -10,7 +10,7 @@
 #include "charting/ChartTestNames.h"
 #include "charting/ItemDescriptions.h"
 #include "charting/RecordingCanvas.h"
-#include "core/ChartDefaults.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/DateSerial.h"
 #include "charting/ChartGridScale.h"
 #include "charting/RecordingCanvas.h"
-#include "core/DateSerial.h"
 
 namespace tw {
 namespace {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/PackedValue.h"
 #include "charting/NameData.h"
-#include "core/PackedValue.h"
 
 namespace tw::test {
 

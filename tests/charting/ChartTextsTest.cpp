@@ -11,7 +11,7 @@
 #include "charting/ChartData.h"
 #include "charting/ChartTestNames.h"
 #include "charting/RecordingCanvas.h"
-#include "core/ChartDefaults.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 namespace {

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/PackedValue.h"
 #include "charting/CurrentData.h"
 #include "charting/NameData.h"
-#include "core/PackedValue.h"
 
 namespace tw {
 namespace {

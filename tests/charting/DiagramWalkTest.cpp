@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "SeriesFixture.h"
+#include "base/DateSerial.h"
 #include "charting/DiagramWalk.h"
-#include "core/DateSerial.h"
 
 namespace tw {
 namespace {

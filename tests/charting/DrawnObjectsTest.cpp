@@ -8,7 +8,7 @@
 #include "charting/TextData.h"
 #include "charting/TrendData.h"
 #include "charting/TriggerData.h"
-#include "core/ChartDefaults.h"
+#include "settings/ChartDefaults.h"
 #include "support/ProgramState.h"
 
 namespace tw {

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "base/DateSerial.h"
 #include "charting/ItemDescriptions.h"
-#include "core/ChartDefaults.h"
-#include "core/DateSerial.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 namespace {
@@ -125,7 +125,7 @@ TEST(PercentPerAnnumText, RatesOnBothAxes) {
       {40000, 100, 40001, 1, true, "-100.0 % pa"},  // the rate is kept at -10
       {40000, 1, 40001, 100, true, "***** % pa"},
       {40365, 110, 40000, 100, false, "9.1 % pa"},  // right to left
-      {40000, 0, 40365, 110, false, "***** % pa"},   // from nothing
+      {40000, 0, 40365, 110, false, "***** % pa"},  // from nothing
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.text);

@@ -2,7 +2,7 @@
 
 #include "charting/ItemSettings.h"
 #include "charting/PlotNameData.h"
-#include "core/ChartDefaults.h"
+#include "settings/ChartDefaults.h"
 #include "support/ProgramState.h"
 
 namespace tw {

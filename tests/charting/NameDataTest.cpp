@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/PackedValue.h"
 #include "charting/NameData.h"
-#include "core/PackedValue.h"
 
 namespace tw {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/UiPort.h"
 #include "charting/PicturePrint.h"
-#include "core/UiPort.h"
 
 namespace tw {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "charting/ChartColours.h"
 #include "charting/PlotNameData.h"
-#include "core/ChartDefaults.h"
+#include "settings/ChartDefaults.h"
 #include "support/ProgramState.h"
 
 namespace tw {

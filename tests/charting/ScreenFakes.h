@@ -3,7 +3,7 @@
 // width and a recording canvas with fixed text metrics.
 #include "charting/RecordingCanvas.h"
 #include "charting/ScreenData.h"
-#include "core/ChartDefaults.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw::test {
 

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/FileOps.h"
+#include "base/SafeFile.h"
+#include "base/UiPort.h"
 #include "charting/ChartTestNames.h"
 #include "charting/ScreenData.h"
 #include "charting/ScreenFakes.h"
 #include "charting/ScreenFile.h"
 #include "charting/ScreenFixture.h"
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/FileOps.h"
-#include "core/SafeFile.h"
-#include "core/UiPort.h"
 #include "support/CrLfText.h"
 #include "support/FaultyFileOps.h"
 #include "support/ProgramState.h"

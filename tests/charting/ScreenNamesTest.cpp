@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/PackedValue.h"
 #include "charting/ChartTestNames.h"
 #include "charting/ScreenData.h"
 #include "charting/ScreenFakes.h"
-#include "core/PackedValue.h"
 #include "data/DatePrices.h"
 
 namespace tw {

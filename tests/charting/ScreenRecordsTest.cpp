@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/TextHelpers.h"
 #include "charting/ScreenRecords.h"
-#include "core/TextHelpers.h"
 #include "support/CrLfText.h"
 #include "support/TestFiles.h"
 

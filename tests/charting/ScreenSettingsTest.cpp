@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "charting/ScreenSettings.h"
-#include "core/ChartDefaults.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 namespace {

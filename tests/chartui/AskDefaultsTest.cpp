@@ -2,9 +2,9 @@
 // items and the values they store, and the background preview.
 #include <gtest/gtest.h>
 
+#include "base/TintColour.h"
 #include "chartui/AskDefaultBasic.h"
 #include "chartui/AskDefaultScale.h"
-#include "core/TintColour.h"
 
 namespace tw {
 namespace {

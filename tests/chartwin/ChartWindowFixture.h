@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
 #include "charting/ScreenFakes.h"
 #include "chartwin/CompaniesNameLoader.h"
 #include "chartwin/PlotChartModel.h"
 #include "companies/ChartPorts.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/ScriptedUiPort.h"
 #include "data/Companies.h"
 #include "data/CompaniesFileReading.h"
 #include "data/DatePrices.h"
+#include "services/GenSwitch.h"
 #include "support/CompaniesGenerator.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"

@@ -6,7 +6,7 @@
 #include "chartwin/ChartWindowLinks.h"
 #include "companies/CompSwitch.h"
 #include "companies/CompSwitchFakes.h"
-#include "core/ControllerNotices.h"
+#include "services/ControllerNotices.h"
 
 namespace tw {
 namespace {

@@ -1,9 +1,9 @@
 // The entry points the Companies controller drives a chart window by.
 #include <functional>
 
+#include "base/DateSerial.h"
 #include "charting/ChartTestNames.h"
 #include "chartwin/ChartWindowFixture.h"
-#include "core/DateSerial.h"
 
 namespace tw {
 namespace {

@@ -1,8 +1,8 @@
 // The chart, layout and scale commands, the drawing tools and the items'
 // enabled states.
+#include "base/DateSerial.h"
 #include "charting/ChartTestNames.h"
 #include "chartwin/ChartWindowFixture.h"
-#include "core/DateSerial.h"
 
 namespace tw {
 namespace {

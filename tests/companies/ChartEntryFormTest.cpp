@@ -4,8 +4,8 @@
 
 #include <map>
 
+#include "base/ScriptedUiPort.h"
 #include "companies/ChartEntryForm.h"
-#include "core/ScriptedUiPort.h"
 #include "data/CompaniesTestTable.h"
 
 namespace tw {

@@ -5,8 +5,8 @@
 #include <deque>
 
 #include "companies/CompNamesModel.h"
-#include "core/GenSwitch.h"
 #include "data/CompaniesTestTable.h"
+#include "services/GenSwitch.h"
 #include "support/FakeEntryRows.h"
 
 namespace tw {

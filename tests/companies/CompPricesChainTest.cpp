@@ -5,9 +5,9 @@
 
 #include "companies/CompNamesModel.h"
 #include "companies/CompPricesModel.h"
-#include "core/GenSwitchTestSupport.h"
 #include "data/Companies.h"
 #include "data/CompaniesTestTable.h"
+#include "services/GenSwitchTestSupport.h"
 #include "shell/DataDocuments.h"
 #include "support/FakeEntryRows.h"
 

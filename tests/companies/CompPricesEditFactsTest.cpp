@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "companies/CompPricesEditFacts.h"
-#include "core/OptOperation.h"
 #include "data/CompaniesTestTable.h"
+#include "settings/OptOperation.h"
 #include "shell/CommandTable.h"
 
 namespace tw {

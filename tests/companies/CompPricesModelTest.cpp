@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "companies/CompPricesModel.h"
-#include "core/GenSwitch.h"
-#include "core/OptOperation.h"
 #include "data/CompaniesTestTable.h"
+#include "services/GenSwitch.h"
+#include "settings/OptOperation.h"
 
 namespace tw {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Globals.h"
 #include "companies/ChartPorts.h"
 #include "companies/CompWindows.h"
-#include "core/Globals.h"
-#include "core/MainFormPort.h"
+#include "services/MainFormPort.h"
 
 namespace tw::test {
 

@@ -2,16 +2,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/CurrentFile.h"
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
+#include "base/WindowTags.h"
 #include "companies/CompSwitch.h"
 #include "companies/CompSwitchFakes.h"
-#include "core/CurrentFile.h"
-#include "core/Globals.h"
-#include "core/OptDownload.h"
-#include "core/ScriptedUiPort.h"
-#include "core/WindowTags.h"
 #include "data/CompaniesTestTable.h"
 #include "data/CompaniesTextFile.h"
 #include "data/PriceDataList.h"
+#include "settings/OptDownload.h"
 #include "shell/DataDocuments.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"

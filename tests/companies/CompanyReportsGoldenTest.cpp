@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include "base/ScriptedUiPort.h"
 #include "companies/CompanyNamesReport.h"
 #include "companies/CompanyPricesChoices.h"
 #include "companies/CompanyPricesReport.h"
-#include "core/ScriptedUiPort.h"
 #include "data/DatePrices.h"
 #include "support/GoldenCases.h"
 #include "support/ProgramState.h"

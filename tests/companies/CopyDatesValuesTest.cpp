@@ -7,13 +7,13 @@
 
 #include <algorithm>
 
+#include "base/DateSerial.h"
 #include "companies/CopyDatesValues.h"
-#include "core/DateSerial.h"
-#include "core/GenSwitchTestSupport.h"
 #include "data/Companies.h"
 #include "data/CompaniesTestTable.h"
 #include "data/CompaniesTextFile.h"
 #include "data/PriceDataList.h"
+#include "services/GenSwitchTestSupport.h"
 #include "shell/DataDocuments.h"
 
 namespace tw {

@@ -8,10 +8,10 @@
 #include "companies/CompSwitch.h"
 #include "companies/CompSwitchFakes.h"
 #include "companies/CopyPricesImport.h"
-#include "core/GenSwitchTestSupport.h"
 #include "data/Companies.h"
 #include "data/CompaniesTestTable.h"
 #include "data/PriceDataList.h"
+#include "services/GenSwitchTestSupport.h"
 #include "shell/DataDocuments.h"
 
 namespace tw {

@@ -4,9 +4,9 @@
 
 #include <set>
 
+#include "base/DateArithmetic.h"
+#include "base/DateSerial.h"
 #include "companies/DeletePrices.h"
-#include "core/DateArithmetic.h"
-#include "core/DateSerial.h"
 #include "data/CompaniesTestTable.h"
 
 namespace tw {

@@ -2,13 +2,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/Folders.h"
+#include "base/ScriptedUiPort.h"
 #include "companies/GetNameModel.h"
-#include "core/Folders.h"
-#include "core/MasterFiles.h"
-#include "core/OptDownload.h"
-#include "core/ScriptedUiPort.h"
 #include "data/DownloadList.h"
 #include "data/PriceDataList.h"
+#include "settings/MasterFiles.h"
+#include "settings/OptDownload.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 

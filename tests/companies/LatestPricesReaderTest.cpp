@@ -4,9 +4,9 @@
 
 #include <fstream>
 
+#include "base/DateArithmetic.h"
+#include "base/DateSerial.h"
 #include "companies/LatestPricesReader.h"
-#include "core/DateArithmetic.h"
-#include "core/DateSerial.h"
 #include "data/BinaryPriceTestWriter.h"
 #include "data/CompaniesTestTable.h"
 #include "data/CompaniesTextFile.h"

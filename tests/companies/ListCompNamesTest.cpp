@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "PriceEntry.h"
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
 #include "companies/ListCompNames.h"
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/MasterFiles.h"
+#include "settings/MasterFiles.h"
 #include "support/ProgramState.h"
 
 namespace tw::test {

@@ -5,19 +5,19 @@
 #include <algorithm>
 #include <set>
 
+#include "base/DateSerial.h"
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
 #include "companies/CompSwitch.h"
 #include "companies/CompSwitchFakes.h"
-#include "core/DateSerial.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/MasterFiles.h"
-#include "core/OptDownload.h"
-#include "core/ScriptedUiPort.h"
 #include "data/BinaryPriceTestWriter.h"
 #include "data/CompaniesTestTable.h"
 #include "data/CompaniesTextFile.h"
 #include "data/NamesIndexLink.h"
 #include "data/PriceDataList.h"
+#include "services/GenSwitch.h"
+#include "settings/MasterFiles.h"
+#include "settings/OptDownload.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 

@@ -4,13 +4,11 @@
 #include <filesystem>
 #include <map>
 
+#include "base/Folders.h"
 #include "companies/CompPricesModel.h"
 #include "companies/CompPricesUpdaterPort.h"
 #include "companies/UpdateCompPrices.h"
 #include "companies/UpdateCompPricesFromPortfolio.h"
-#include "core/Folders.h"
-#include "core/GenSwitch.h"
-#include "core/MasterFiles.h"
 #include "data/Companies.h"
 #include "data/CompaniesTestTable.h"
 #include "data/CompaniesTextFile.h"
@@ -19,6 +17,8 @@
 #include "data/PriceDataList.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/PortSwitchFakes.h"
+#include "services/GenSwitch.h"
+#include "settings/MasterFiles.h"
 #include "shell/DataDocuments.h"
 #include "support/TestFiles.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/Clock.h"
 #include "controls/CalendarPage.h"
 #include "controls/CalendarRepeat.h"
-#include "core/Clock.h"
 
 namespace tw {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/Clock.h"
+#include "base/ScriptedUiPort.h"
 #include "controls/DateEditState.h"
 #include "controls/DateEditText.h"
 #include "controls/DateStep.h"
-#include "core/Clock.h"
-#include "core/ScriptedUiPort.h"
 
 namespace tw {
 namespace {

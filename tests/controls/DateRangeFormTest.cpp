@@ -1,9 +1,9 @@
 // The period controls shared by the Specify dialogs.
 #include <gtest/gtest.h>
 
-#include "core/Clock.h"
-#include "core/ReportChoices.h"
-#include "core/ScriptedUiPort.h"
+#include "base/Clock.h"
+#include "base/ReportChoices.h"
+#include "base/ScriptedUiPort.h"
 #include "controls/DateRangeForm.h"
 #include "support/ProgramState.h"
 

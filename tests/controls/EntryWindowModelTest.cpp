@@ -6,9 +6,9 @@
 #include <deque>
 #include <numeric>
 
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
 #include "controls/EntryWindowModel.h"
-#include "core/Globals.h"
-#include "core/ScriptedUiPort.h"
 #include "support/FakeEntryRows.h"
 
 namespace tw {

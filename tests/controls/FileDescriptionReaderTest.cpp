@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/FileKinds.h"
 #include "controls/FileDescriptionReader.h"
-#include "core/FileKinds.h"
 #include "support/TestFiles.h"
 
 namespace tw {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "base/FileOps.h"
 #include "controls/PrintedPdfCheck.h"
-#include "core/FileOps.h"
 #include "support/TestFiles.h"
 
 namespace tw {

@@ -4,13 +4,13 @@
 #include <functional>
 #include <set>
 
+#include "base/FileOps.h"
+#include "base/Utf8Char.h"
 #include "controls/ReportExport.h"
 #include "controls/ReportFixture.h"
 #include "controls/ReportHtmlWriter.h"
 #include "controls/ReportRtfWriter.h"
 #include "controls/ReportTextWriter.h"
-#include "core/FileOps.h"
-#include "core/Utf8Char.h"
 #include "support/TestFiles.h"
 
 namespace tw {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "base/ScriptedUiPort.h"
 #include "controls/ReportPrintJob.h"
 #include "controls/ReportTestSupport.h"
-#include "core/ScriptedUiPort.h"
 
 namespace tw {
 namespace {

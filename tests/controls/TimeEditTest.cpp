@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/ScriptedUiPort.h"
 #include "controls/TimeEditState.h"
-#include "core/ScriptedUiPort.h"
 
 namespace tw {
 namespace {

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "BankTestSupport.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
 #include "data/BankAccount.h"
 #include "data/BankConversion.h"
 #include "data/BankConversionAsk.h"

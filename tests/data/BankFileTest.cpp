@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "BankTestSupport.h"
-#include "core/SafeFile.h"
+#include "base/SafeFile.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "data/DataFileHeader.h"

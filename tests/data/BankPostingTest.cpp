@@ -7,14 +7,14 @@
 #include <string>
 
 #include "BankTestSupport.h"
-#include "core/FileOps.h"
-#include "core/OptTaxCosts.h"
+#include "base/FileOps.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "data/BankPosting.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
+#include "settings/OptTaxCosts.h"
 
 namespace tw {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/OptOperation.h"
-#include "core/ScriptedUiPort.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
 #include "data/BankAccount.h"
+#include "settings/OptOperation.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/ScriptedUiPort.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
 #include "data/BankTransactions.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"

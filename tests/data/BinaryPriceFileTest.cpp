@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "BinaryPriceTestWriter.h"
-#include "core/DateSerial.h"
+#include "base/DateSerial.h"
 #include "data/BinaryPriceFile.h"
 #include "data/DataFileHeader.h"
 #include "support/TestFiles.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PackedValue.h"
+#include "base/PackedValue.h"
 
 namespace tw::test {
 

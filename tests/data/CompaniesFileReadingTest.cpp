@@ -2,7 +2,7 @@
 
 #include "BinaryPriceTestWriter.h"
 #include "CompaniesTestTable.h"
-#include "core/DateSerial.h"
+#include "base/DateSerial.h"
 #include "data/CompaniesFileReading.h"
 
 namespace tw {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/OptDownload.h"
-#include "core/ScriptedUiPort.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
 #include "data/Companies.h"
 #include "data/CompaniesTextFile.h"
 #include "data/PriceDataList.h"
+#include "settings/OptDownload.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 

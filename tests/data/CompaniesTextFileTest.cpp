@@ -3,11 +3,11 @@
 #include <memory>
 #include <random>
 
-#include "core/DateSerial.h"
-#include "core/Globals.h"
-#include "core/PackedValue.h"
-#include "core/ScriptedUiPort.h"
-#include "core/TextWriter.h"
+#include "base/DateSerial.h"
+#include "base/Globals.h"
+#include "base/PackedValue.h"
+#include "base/ScriptedUiPort.h"
+#include "base/TextWriter.h"
 #include "data/Companies.h"
 #include "data/CompaniesLines.h"
 #include "data/CompaniesTextFile.h"

@@ -15,8 +15,7 @@
 #include "BinaryPriceTestWriter.h"
 #include "CompaniesTestTable.h"
 #include "PortfolioTestSupport.h"
-#include "core/FileOps.h"
-#include "core/GenSwitch.h"
+#include "base/FileOps.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "data/BankPosting.h"
@@ -25,6 +24,7 @@
 #include "data/CompaniesTextFile.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileWriter.h"
+#include "services/GenSwitch.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/FileOps.h"
-#include "core/Globals.h"
+#include "base/FileOps.h"
+#include "base/Globals.h"
 #include "data/DataFileHeader.h"
 #include "support/CountingFileOps.h"
 #include "support/ProgramState.h"

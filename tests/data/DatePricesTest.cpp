@@ -4,11 +4,11 @@
 #include <cmath>
 #include <memory>
 
-#include "core/Clock.h"
-#include "core/DateArithmetic.h"
-#include "core/DateSerial.h"
-#include "core/PackedValue.h"
-#include "core/ScriptedUiPort.h"
+#include "base/Clock.h"
+#include "base/DateArithmetic.h"
+#include "base/DateSerial.h"
+#include "base/PackedValue.h"
+#include "base/ScriptedUiPort.h"
 #include "data/DatePrices.h"
 
 namespace tw {

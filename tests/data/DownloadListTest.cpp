@@ -9,12 +9,12 @@
 #include <set>
 
 #include "DownloadListTestSupport.h"
-#include "core/FileOps.h"
-#include "core/GenSwitch.h"
-#include "core/OptDownload.h"
-#include "core/TextCompare.h"
+#include "base/FileOps.h"
+#include "base/TextCompare.h"
 #include "data/DownloadList.h"
 #include "data/PriceDataList.h"
+#include "services/GenSwitch.h"
+#include "settings/OptDownload.h"
 #include "support/FaultyFileOps.h"
 
 namespace tw {

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "core/Folders.h"
-#include "core/MasterFiles.h"
-#include "core/ScriptedUiPort.h"
+#include "base/Folders.h"
+#include "base/ScriptedUiPort.h"
 #include "data/DownloadList.h"
+#include "settings/MasterFiles.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 

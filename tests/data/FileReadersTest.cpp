@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "BinaryPriceTestWriter.h"
-#include "core/DateSerial.h"
-#include "core/FileKinds.h"
-#include "core/TextReader.h"
+#include "base/DateSerial.h"
+#include "base/FileKinds.h"
+#include "base/TextReader.h"
 #include "data/BinaryPriceFile.h"
 #include "data/CompaniesFileInfo.h"
 #include "data/DataFileHeader.h"

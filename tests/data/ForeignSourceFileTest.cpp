@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/MasterFiles.h"
 #include "data/ForeignSourceFile.h"
 #include "data/NamesIndexLink.h"
 #include "data/PriceDataList.h"
+#include "settings/MasterFiles.h"
 
 namespace tw {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "PortfolioTestSupport.h"
-#include "core/DateSerial.h"
-#include "core/FileOps.h"
-#include "core/SafeFile.h"
+#include "base/DateSerial.h"
+#include "base/FileOps.h"
+#include "base/SafeFile.h"
 #include "data/DataFileHeader.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileNames.h"

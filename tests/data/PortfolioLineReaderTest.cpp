@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TextReader.h"
+#include "base/TextReader.h"
 #include "data/PortfolioLineReader.h"
 
 namespace tw {

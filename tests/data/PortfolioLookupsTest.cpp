@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PortfolioTestSupport.h"
-#include "core/OptDownload.h"
 #include "data/PortfolioLookups.h"
+#include "settings/OptDownload.h"
 
 namespace tw {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "DownloadListTestSupport.h"
 #include "PortfolioTestSupport.h"
-#include "core/OptDownload.h"
 #include "data/DownloadList.h"
 #include "data/Portfolio.h"
+#include "settings/OptDownload.h"
 
 namespace tw {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <tuple>
 
-#include "core/DateSerial.h"
-#include "core/TextReader.h"
-#include "core/TextWriter.h"
+#include "base/DateSerial.h"
+#include "base/TextReader.h"
+#include "base/TextWriter.h"
 #include "data/PortfolioLineReader.h"
 #include "data/PortfolioRecordReader.h"
 #include "data/PortfolioRecordWriter.h"

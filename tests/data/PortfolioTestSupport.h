@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "core/DateSerial.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/OptOperation.h"
-#include "core/OptPresentation.h"
-#include "core/OptTaxCosts.h"
-#include "core/ScriptedUiPort.h"
+#include "base/DateSerial.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
 #include "data/Portfolio.h"
+#include "settings/OptOperation.h"
+#include "settings/OptPresentation.h"
+#include "settings/OptTaxCosts.h"
 #include "support/ProgramState.h"
 
 namespace tw::test {

@@ -4,9 +4,9 @@
 
 #include "CompaniesTestTable.h"
 #include "PortfolioTestSupport.h"
-#include "core/DateSerial.h"
-#include "core/Folders.h"
-#include "core/GenSwitch.h"
+#include "base/DateSerial.h"
+#include "base/Folders.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 namespace {

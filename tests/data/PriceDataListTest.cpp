@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/OptDownload.h"
-#include "core/TextCompare.h"
+#include "base/TextCompare.h"
 #include "data/PriceDataList.h"
+#include "settings/OptDownload.h"
 #include "support/ProgramState.h"
 
 namespace tw {

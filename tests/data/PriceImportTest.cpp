@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/DateArithmetic.h"
-#include "core/DateSerial.h"
+#include "base/DateArithmetic.h"
+#include "base/DateSerial.h"
 #include "data/PriceImport.h"
 #include "support/TestFiles.h"
 

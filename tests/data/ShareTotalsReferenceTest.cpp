@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "core/DateSerial.h"
-#include "core/Numbers.h"
-#include "core/OptPresentation.h"
+#include "base/DateSerial.h"
+#include "base/Numbers.h"
 #include "data/Portfolio.h"
 #include "data/ShareTotals.h"
+#include "settings/OptPresentation.h"
 #include "support/PortfolioGenerator.h"
 
 namespace tw {

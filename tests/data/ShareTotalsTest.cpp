@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "PortfolioTestSupport.h"
-#include "core/DateSerial.h"
+#include "base/DateSerial.h"
 #include "data/Portfolio.h"
 #include "data/ShareTotals.h"
 

@@ -2,7 +2,7 @@
 // descriptions read from the files, and the order the user takes over.
 #include <gtest/gtest.h>
 
-#include "core/Globals.h"
+#include "base/Globals.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/AssocFilesModel.h"
 #include "support/FakeEntryRows.h"

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "core/ScriptedUiPort.h"
+#include "base/ScriptedUiPort.h"
 #include "data/BankAccount.h"
 #include "portfolio/BankCategoriesModel.h"
 #include "portfolio/BankCategoryForm.h"

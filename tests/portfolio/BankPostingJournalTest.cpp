@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "core/Controllers.h"
-#include "core/GenSwitch.h"
-#include "core/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "data/BankFile.h"
 #include "data/BankFileImage.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/BankPostingJournal.h"
 #include "portfolio/TransPosting.h"
+#include "services/Controllers.h"
+#include "services/GenSwitch.h"
 #include "shell/DataDocuments.h"
 #include "support/TestFiles.h"
 

@@ -2,9 +2,9 @@
 // run's report choices.
 #include <gtest/gtest.h>
 
-#include "core/Clock.h"
-#include "core/ReportChoices.h"
-#include "core/ScriptedUiPort.h"
+#include "base/Clock.h"
+#include "base/ReportChoices.h"
+#include "base/ScriptedUiPort.h"
 #include "data/BankAccount.h"
 #include "portfolio/BankReportForm.h"
 #include "support/ProgramState.h"

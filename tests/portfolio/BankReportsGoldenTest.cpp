@@ -11,9 +11,9 @@
 #include <map>
 #include <sstream>
 
+#include "base/DateSerial.h"
+#include "base/ScriptedUiPort.h"
 #include "controls/ReportTextWriter.h"
-#include "core/DateSerial.h"
-#include "core/ScriptedUiPort.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "portfolio/BankCategoriesReport.h"

@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 
-#include "core/Globals.h"
-#include "core/ScriptedUiPort.h"
-#include "core/WindowTags.h"
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
+#include "base/WindowTags.h"
 #include "data/BankAccount.h"
 #include "portfolio/BankSwitch.h"
 #include "support/ProgramState.h"

@@ -7,12 +7,12 @@
 #include <cmath>
 #include <deque>
 
-#include "core/FileOps.h"
-#include "core/GenSwitch.h"
-#include "core/MessageBox.h"
+#include "base/FileOps.h"
+#include "base/MessageBox.h"
 #include "data/BankFile.h"
 #include "data/BankTestSupport.h"
 #include "portfolio/BankTransactionsModel.h"
+#include "services/GenSwitch.h"
 #include "support/FakeEntryRows.h"
 
 namespace tw {

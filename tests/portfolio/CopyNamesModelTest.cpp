@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "companies/CopyPricesTarget.h"
-#include "core/FileFilters.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/MasterFiles.h"
-#include "core/ScriptedUiPort.h"
+#include "base/FileFilters.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "data/Companies.h"
@@ -22,6 +20,8 @@
 #include "data/PortfolioFileWriter.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/CopyNamesModel.h"
+#include "portfolio/CopyPricesTarget.h"
+#include "settings/MasterFiles.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "core/Controllers.h"
-#include "core/GenSwitch.h"
-#include "core/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "data/BankFile.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/DividendPosting.h"
+#include "services/Controllers.h"
+#include "services/GenSwitch.h"
 #include "support/TestFiles.h"
 
 namespace tw {

@@ -10,10 +10,9 @@
 #include <random>
 #include <string>
 
-#include "core/CurrentFile.h"
-#include "core/DateSerial.h"
-#include "core/Globals.h"
-#include "core/OptTaxCosts.h"
+#include "base/CurrentFile.h"
+#include "base/DateSerial.h"
+#include "base/Globals.h"
 #include "data/BankAccount.h"
 #include "data/Companies.h"
 #include "data/DatePrices.h"
@@ -23,6 +22,7 @@
 #include "portfolio/DividendPosting.h"
 #include "portfolio/PortPrices.h"
 #include "portfolio/TransPosting.h"
+#include "settings/OptTaxCosts.h"
 #include "shell/DataDocuments.h"
 #include "support/TestFiles.h"
 

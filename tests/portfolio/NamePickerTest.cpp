@@ -2,7 +2,7 @@
 // download list and the loaded Companies file, each name once.
 #include <gtest/gtest.h>
 
-#include "core/CurrentFile.h"
+#include "base/CurrentFile.h"
 #include "data/Companies.h"
 #include "data/DatePrices.h"
 #include "data/DownloadListTestSupport.h"

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/CurrentFile.h"
-#include "core/MasterFiles.h"
+#include "base/CurrentFile.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/PortPrices.h"
+#include "settings/MasterFiles.h"
 #include "support/FakeEntryRows.h"
 
 namespace tw::test {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/Globals.h"
-#include "core/MainFormPort.h"
-#include "core/WindowTags.h"
+#include "base/Globals.h"
+#include "base/WindowTags.h"
 #include "portfolio/PortServices.h"
 #include "portfolio/PortWindows.h"
+#include "services/MainFormPort.h"
 
 namespace tw::test {
 

@@ -7,13 +7,13 @@
 
 #include <filesystem>
 
-#include "core/Folders.h"
-#include "core/GenSwitch.h"
+#include "base/Folders.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/PortSwitchFakes.h"
+#include "services/GenSwitch.h"
 #include "shell/DataDocuments.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"

@@ -3,13 +3,13 @@
 
 #include <functional>
 
-#include "core/Globals.h"
-#include "core/OptOperation.h"
-#include "core/ScriptedUiPort.h"
-#include "core/WindowTags.h"
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
+#include "base/WindowTags.h"
 #include "data/PortfolioFileWriter.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/PortSwitchFakes.h"
+#include "settings/OptOperation.h"
 #include "shell/DataDocuments.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"

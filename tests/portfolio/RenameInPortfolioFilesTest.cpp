@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <map>
 
-#include "core/SafeSave.h"
+#include "base/SafeSave.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
 #include "data/PortfolioTestSupport.h"

@@ -3,7 +3,7 @@
 // one is loaded after the save question, a full file is refused.
 #include <gtest/gtest.h>
 
-#include "core/ScriptedUiPort.h"
+#include "base/ScriptedUiPort.h"
 #include "portfolio/SelectPricesFile.h"
 #include "tests/support/TestFiles.h"
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <sstream>
 
-#include "core/Numbers.h"
+#include "base/Numbers.h"
 #include "portfolio/TransactionAmounts.h"
 
 namespace tw {

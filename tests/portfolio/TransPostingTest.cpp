@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "core/Controllers.h"
-#include "core/FileOps.h"
-#include "core/GenSwitch.h"
-#include "core/NumberFormat.h"
+#include "base/FileOps.h"
+#include "base/NumberFormat.h"
 #include "data/BankFile.h"
 #include "data/BankPosting.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/TransPosting.h"
+#include "services/Controllers.h"
+#include "services/GenSwitch.h"
 #include "support/TestFiles.h"
 
 namespace tw {

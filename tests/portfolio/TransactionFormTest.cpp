@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "core/GenSwitch.h"
-#include "core/MasterFiles.h"
-#include "core/OptOperation.h"
 #include "data/Companies.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/TransactionForm.h"
+#include "services/GenSwitch.h"
+#include "settings/MasterFiles.h"
+#include "settings/OptOperation.h"
 #include "shell/DataDocuments.h"
 #include "support/TestFiles.h"
 

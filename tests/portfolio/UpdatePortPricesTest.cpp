@@ -5,8 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "core/Folders.h"
-#include "core/GenSwitch.h"
+#include "base/Folders.h"
 #include "data/Companies.h"
 #include "data/CompaniesTestTable.h"
 #include "data/CompaniesTextFile.h"
@@ -17,6 +16,7 @@
 #include "data/PriceDataList.h"
 #include "portfolio/PortSwitchFakes.h"
 #include "portfolio/UpdatePortPrices.h"
+#include "services/GenSwitch.h"
 #include "shell/DataDocuments.h"
 #include "support/FaultyFileOps.h"
 #include "support/TestFiles.h"

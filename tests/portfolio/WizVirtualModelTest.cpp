@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/OptOperation.h"
-#include "core/ScriptedUiPort.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/WizVirtualModel.h"
+#include "services/GenSwitch.h"
+#include "settings/OptOperation.h"
 #include "shell/DataDocuments.h"
 #include "support/FaultyFileOps.h"
 #include "support/ProgramState.h"

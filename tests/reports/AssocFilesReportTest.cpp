@@ -6,15 +6,15 @@
 #include <cmath>
 #include <limits>
 
+#include "base/CurrentFile.h"
+#include "base/FileOps.h"
 #include "controls/ReportTextWriter.h"
-#include "core/CurrentFile.h"
-#include "core/FileOps.h"
-#include "core/GenSwitch.h"
 #include "data/PortfolioTestSupport.h"
 #include "reports/AssocFilesReport.h"
 #include "reports/AssocFilesReportForm.h"
 #include "reports/PortReportOptions.h"
 #include "reports/ReportFixtures.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 namespace {

@@ -3,10 +3,10 @@
 // dividend-type choice outside the table, and the count of references.
 #include <gtest/gtest.h>
 
+#include "base/Clock.h"
+#include "base/DateSerial.h"
+#include "base/ReportChoices.h"
 #include "controls/ReportTextWriter.h"
-#include "core/Clock.h"
-#include "core/DateSerial.h"
-#include "core/ReportChoices.h"
 #include "data/PortfolioTestSupport.h"
 #include "reports/DiviReportForm.h"
 #include "reports/DividendsReport.h"

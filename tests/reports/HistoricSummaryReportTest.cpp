@@ -4,8 +4,8 @@
 
 #include <sstream>
 
+#include "base/ReportChoices.h"
 #include "controls/ReportTextWriter.h"
-#include "core/ReportChoices.h"
 #include "data/PortfolioFileWriter.h"
 #include "data/PortfolioTestSupport.h"
 #include "reports/HistoricSummaryReport.h"

@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "base/Clock.h"
+#include "base/ReportChoices.h"
 #include "controls/ReportTextWriter.h"
-#include "core/Clock.h"
-#include "core/ReportChoices.h"
 #include "data/PortfolioTestSupport.h"
 #include "reports/CurrentSummaryReport.h"
 #include "reports/PortReportChoices.h"

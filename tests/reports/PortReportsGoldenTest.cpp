@@ -9,8 +9,8 @@
 
 #include <sstream>
 
-#include "core/Clock.h"
-#include "core/ScriptedUiPort.h"
+#include "base/Clock.h"
+#include "base/ScriptedUiPort.h"
 #include "data/PortfolioTestSupport.h"
 #include "reports/AssocFilesReport.h"
 #include "reports/CurrentSummaryReport.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/FileKinds.h"
-#include "core/Globals.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "data/Portfolio.h"

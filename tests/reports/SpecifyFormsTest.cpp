@@ -1,9 +1,9 @@
 // The rules of the Specify dialogs, without their widgets.
 #include <gtest/gtest.h>
 
-#include "core/Clock.h"
-#include "core/DateSerial.h"
-#include "core/ReportChoices.h"
+#include "base/Clock.h"
+#include "base/DateSerial.h"
+#include "base/ReportChoices.h"
 #include "data/PortfolioTestSupport.h"
 #include "reports/CurSumReportForm.h"
 #include "reports/HstSumReportForm.h"

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "core/ScriptedUiPort.h"
+#include "base/ScriptedUiPort.h"
 #include "shell/BackupCopier.h"
 #include "shell/BackupListing.h"
 #include "shell/BackupTypes.h"

@@ -3,8 +3,8 @@
 #include <cerrno>
 
 #include "ShellTestEnv.h"
-#include "core/FileOps.h"
-#include "core/OptOperation.h"
+#include "base/FileOps.h"
+#include "settings/OptOperation.h"
 #include "shell/CloseQuery.h"
 #include "support/FaultyFileOps.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "CommandFakes.h"
-#include "core/Globals.h"
+#include "base/Globals.h"
 #include "data/PriceDataList.h"
 #include "shell/CommandTable.h"
 

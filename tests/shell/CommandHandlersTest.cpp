@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "CommandFakes.h"
-#include "core/Globals.h"
-#include "core/OptDownload.h"
-#include "core/ScriptedUiPort.h"
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
 #include "data/PriceDataList.h"
+#include "settings/OptDownload.h"
 #include "shell/CommandTable.h"
 
 namespace tw {

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "core/FileKinds.h"
+#include "base/FileKinds.h"
 #include "shell/CommandTable.h"
 #include "shell/EntryMenus.h"
 #include "shell/MainMenus.h"

@@ -3,10 +3,10 @@
 // page reaching the Tax / Costs settings file in its final order.
 #include <gtest/gtest.h>
 
-#include "../core/SettingsTestEnv.h"
+#include "../settings/SettingsTestEnv.h"
 #include "OptionsFakes.h"
-#include "core/Folders.h"
-#include "core/SetupFile.h"
+#include "base/Folders.h"
+#include "settings/SetupFile.h"
 #include "shell/CostOptionsHost.h"
 #include "shell/OptionsDealRules.h"
 #include "shell/OptionsTaxRules.h"

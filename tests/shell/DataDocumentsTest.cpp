@@ -6,11 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/GenSwitchTestSupport.h"
-#include "core/IniFile.h"
-#include "core/MasterFiles.h"
-#include "core/OptTaxCosts.h"
-#include "core/SetupFile.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "data/Companies.h"
@@ -19,6 +14,11 @@
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
+#include "services/GenSwitchTestSupport.h"
+#include "settings/IniFile.h"
+#include "settings/MasterFiles.h"
+#include "settings/OptTaxCosts.h"
+#include "settings/SetupFile.h"
 #include "shell/DataDocuments.h"
 #include "support/CountingFileOps.h"
 #include "support/FaultyFileOps.h"

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "ShellTestEnv.h"
-#include "core/CurrentFile.h"
-#include "core/DesktopPort.h"
-#include "core/HelpTopics.h"
-#include "core/OptPresentation.h"
-#include "core/WindowTags.h"
+#include "base/CurrentFile.h"
+#include "base/WindowTags.h"
+#include "services/DesktopPort.h"
+#include "services/HelpTopics.h"
+#include "settings/OptPresentation.h"
 #include "shell/CommandDispatcher.h"
 #include "shell/GenCommander.h"
 

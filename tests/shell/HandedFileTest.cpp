@@ -4,8 +4,8 @@
 #include <cerrno>
 
 #include "ShellTestEnv.h"
-#include "core/FileOps.h"
-#include "core/OpenWithFile.h"
+#include "base/FileOps.h"
+#include "services/OpenWithFile.h"
 #include "shell/HandedFile.h"
 #include "shell/ImportLayoutProbe.h"
 #include "support/FaultyFileOps.h"

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "MainFormFakes.h"
-#include "core/FileKinds.h"
+#include "base/FileKinds.h"
 #include "shell/MainFormPresenter.h"
 #include "shell/MainMenus.h"
 

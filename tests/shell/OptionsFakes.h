@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/CurrentFile.h"
-#include "core/SetupFile.h"
+#include "base/CurrentFile.h"
+#include "settings/SetupFile.h"
 #include "shell/OptionsServices.h"
 #include "shell/OptionsTargets.h"
 

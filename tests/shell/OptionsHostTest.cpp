@@ -7,13 +7,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "../core/SettingsTestEnv.h"
+#include "../settings/SettingsTestEnv.h"
 #include "OptionsFakes.h"
-#include "core/CurrentFile.h"
-#include "core/Folders.h"
-#include "core/OptPresentation.h"
-#include "core/ScriptedUiPort.h"
-#include "core/SetupFile.h"
+#include "base/CurrentFile.h"
+#include "base/Folders.h"
+#include "base/ScriptedUiPort.h"
+#include "settings/OptPresentation.h"
+#include "settings/SetupFile.h"
 #include "shell/OperOptionsHost.h"
 #include "shell/OptionsDeleRules.h"
 #include "shell/OptionsInfoRules.h"

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "core/GenSwitchTestSupport.h"
-#include "core/OptDownload.h"
-#include "core/OptTaxCosts.h"
 #include "data/CompaniesTestTable.h"
 #include "data/DownloadListTestSupport.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioLoadPasses.h"
+#include "services/GenSwitchTestSupport.h"
+#include "settings/OptDownload.h"
+#include "settings/OptTaxCosts.h"
 #include "shell/DataDocuments.h"
 
 namespace tw {

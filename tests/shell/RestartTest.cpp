@@ -5,8 +5,8 @@
 #include <map>
 
 #include "ShellTestEnv.h"
-#include "core/RecentFiles.h"
-#include "core/WindowTags.h"
+#include "base/WindowTags.h"
+#include "services/RecentFiles.h"
 #include "shell/CloseQuery.h"
 
 namespace tw {

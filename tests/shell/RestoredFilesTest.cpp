@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "core/CurrentFile.h"
-#include "core/Folders.h"
-#include "core/GenSwitchTestSupport.h"
-#include "core/OptOperation.h"
-#include "core/SetupFile.h"
+#include "base/CurrentFile.h"
+#include "base/Folders.h"
+#include "services/GenSwitchTestSupport.h"
+#include "settings/OptOperation.h"
+#include "settings/SetupFile.h"
 #include "shell/BackupCopier.h"
 #include "shell/BackupFolders.h"
 #include "shell/DataDocuments.h"

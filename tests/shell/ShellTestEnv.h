@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/CmdParams.h"
-#include "core/Folders.h"
-#include "core/GenSwitchTestSupport.h"
-#include "core/OptDownload.h"
-#include "core/SetupFile.h"
+#include "base/Folders.h"
+#include "services/CmdParams.h"
+#include "services/GenSwitchTestSupport.h"
+#include "settings/OptDownload.h"
+#include "settings/SetupFile.h"
 #include "shell/CompImport.h"
 #include "shell/MainFormHost.h"
 #include "support/FakeDownController.h"

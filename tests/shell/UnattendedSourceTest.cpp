@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellTestEnv.h"
-#include "core/MasterFiles.h"
+#include "settings/MasterFiles.h"
 #include "shell/UnattendedSource.h"
 
 namespace tw {

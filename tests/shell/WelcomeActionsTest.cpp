@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/GenSwitchTestSupport.h"
-#include "core/OptOperation.h"
-#include "core/SetupFile.h"
+#include "services/GenSwitchTestSupport.h"
+#include "settings/OptOperation.h"
+#include "settings/SetupFile.h"
 #include "shell/CommandFakes.h"
 #include "shell/WelcomeActions.h"
 

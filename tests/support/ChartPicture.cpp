@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/TintColour.h"
 #include "charting/ChartColours.h"
-#include "core/TintColour.h"
 
 namespace tw::test {
 

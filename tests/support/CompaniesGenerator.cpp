@@ -3,7 +3,7 @@
 #include <memory>
 #include <random>
 
-#include "core/DateArithmetic.h"
+#include "base/DateArithmetic.h"
 #include "data/Companies.h"
 #include "data/CompaniesTextFile.h"
 

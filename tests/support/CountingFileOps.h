@@ -3,7 +3,7 @@
 // takes no more of a file than it needs.
 #include <cstddef>
 
-#include "core/FileOps.h"
+#include "base/FileOps.h"
 
 namespace tw::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Controllers.h"
+#include "services/Controllers.h"
 
 namespace tw::test {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FileOps.h"
+#include "base/FileOps.h"
 
 namespace tw::test {
 

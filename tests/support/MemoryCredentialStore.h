@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/CredentialStore.h"
+#include "settings/CredentialStore.h"
 
 namespace tw::test {
 

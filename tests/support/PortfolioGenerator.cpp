@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/DateSerial.h"
-#include "core/Numbers.h"
+#include "base/DateSerial.h"
+#include "base/Numbers.h"
 #include "data/Portfolio.h"
 
 namespace tw::test {

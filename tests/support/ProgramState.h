@@ -10,17 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "core/ChartDefaults.h"
-#include "core/CurrentFile.h"
-#include "core/DateSerial.h"
-#include "core/DealCosts.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/MasterFiles.h"
-#include "core/OptDownload.h"
-#include "core/OptOperation.h"
-#include "core/OptPresentation.h"
-#include "core/OptTaxCosts.h"
+#include "base/CurrentFile.h"
+#include "base/DateSerial.h"
+#include "base/Globals.h"
+#include "data/DocumentHost.h"
+#include "services/DocumentHostBinding.h"
+#include "services/GenSwitch.h"
+#include "settings/ChartDefaults.h"
+#include "settings/DealCosts.h"
+#include "settings/MasterFiles.h"
+#include "settings/OptDownload.h"
+#include "settings/OptOperation.h"
+#include "settings/OptPresentation.h"
+#include "settings/OptTaxCosts.h"
 
 namespace tw::test {
 
@@ -72,10 +74,13 @@ void EditCurrent(int kind, const std::function<void(TCurrentFile&)>& edit);
 void MakeOpen(int kind, const std::filesystem::path& path,
               const std::function<void(TCurrentFile&)>& more = {});
 
-// Takes the state when made and puts it back when it goes.
+// Takes the state when made and puts it back when it goes. Documents
+// reach the service object as they do in the program.
 class ProgramStateGuard {
  public:
-  ProgramStateGuard() : saved_(ProgramState::Take()) {}
+  ProgramStateGuard() : saved_(ProgramState::Take()) {
+    BindDocumentHost(DocumentHost(), GenSwitch());
+  }
   ~ProgramStateGuard() { saved_.Restore(); }
   ProgramStateGuard(const ProgramStateGuard&) = delete;
   ProgramStateGuard& operator=(const ProgramStateGuard&) = delete;

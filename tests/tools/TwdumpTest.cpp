@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/FileOps.h"
-#include "core/ScriptedUiPort.h"
+#include "base/FileOps.h"
+#include "base/ScriptedUiPort.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "data/Portfolio.h"

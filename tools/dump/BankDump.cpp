@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string>
 
-#include "core/OptOperation.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "data/DataFileHeader.h"
+#include "settings/OptOperation.h"
 #include "tools/dump/DumpText.h"
 #include "tools/dump/Dumpers.h"
 

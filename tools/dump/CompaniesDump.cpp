@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "core/DateSerial.h"
-#include "core/SafeFile.h"
-#include "core/TextReader.h"
+#include "base/DateSerial.h"
+#include "base/SafeFile.h"
+#include "base/TextReader.h"
 #include "data/BinaryPriceFile.h"
 #include "data/CompaniesTextFile.h"
 #include "data/DatePrices.h"

@@ -1,7 +1,7 @@
 #include "tools/dump/DumpText.h"
 
-#include "core/NumberFormat.h"
-#include "core/TextHelpers.h"
+#include "base/NumberFormat.h"
+#include "base/TextHelpers.h"
 
 namespace tw::dump {
 

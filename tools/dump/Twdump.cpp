@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/SafeFile.h"
-#include "core/TextCompare.h"
+#include "base/SafeFile.h"
+#include "base/TextCompare.h"
 #include "tools/dump/Dumpers.h"
 
 namespace tw::dump {

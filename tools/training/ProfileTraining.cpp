@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "core/DateSerial.h"
-#include "core/SafeFile.h"
+#include "base/DateSerial.h"
+#include "base/SafeFile.h"
 #include "data/Companies.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
@@ -50,7 +50,8 @@ constexpr int kCompaniesDates = 780;
 
 // Saving and opening Companies files, with and without the re-sort on load.
 bool TrainCompanies(int names, bool resort, const std::filesystem::path& file) {
-  const std::string bytes = test::GenerateCompaniesBytes(names, kCompaniesDates, resort, 7919 + names);
+  const std::string bytes =
+      test::GenerateCompaniesBytes(names, kCompaniesDates, resort, 7919 + names);
   if (!WriteFileSafely(file, bytes).ok()) return Fail("cannot write a Companies file");
   auto companies = std::make_unique<TCompanies>();
   for (int pass = 0; pass < 3; ++pass)
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
       ok = ok && TrainPortfolio({transactions, transactions, 500, traded, ++seed},
                                 folder / "Training.ac7");
   for (int names : {50, 500})
-    for (bool resort : {false, true}) ok = ok && TrainCompanies(names, resort, folder / "Training.pr7");
+    for (bool resort : {false, true})
+      ok = ok && TrainCompanies(names, resort, folder / "Training.pr7");
   return ok ? 0 : 1;
 }

@@ -13,11 +13,11 @@
 #include <QTest>
 
 #include "app/Program.h"
+#include "base/FileKinds.h"
 #include "companies/ui/EnterCompPrices.h"
 #include "companies/ui/EnterCompPricesGrid.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/EntryWindow.h"
-#include "core/FileKinds.h"
 #include "shell/CommandId.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ProgramTestEnv.h"

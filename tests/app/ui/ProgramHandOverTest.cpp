@@ -4,9 +4,9 @@
 #include <QMessageBox>
 
 #include "app/Program.h"
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "services/GenSwitch.h"
 #include "shell/CommandId.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ProgramTestEnv.h"

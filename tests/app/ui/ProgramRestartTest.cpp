@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "app/Program.h"
-#include "core/CurrentFile.h"
-#include "core/FileKinds.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/OptOperation.h"
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "services/GenSwitch.h"
+#include "settings/OptOperation.h"
 #include "shell/CommandId.h"
 #include "shell/ui/FileBar.h"
 #include "shell/ui/LastFilesPopupMenu.h"

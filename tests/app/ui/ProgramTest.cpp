@@ -5,9 +5,9 @@
 #include <QProcess>
 
 #include "app/Program.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/SetupFile.h"
+#include "base/Globals.h"
+#include "services/GenSwitch.h"
+#include "settings/SetupFile.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ProgramTestEnv.h"
 #include "shell/ui/UserScript.h"

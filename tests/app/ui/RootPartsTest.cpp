@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "RootParts.h"
+#include "base/ScriptedUiPort.h"
 #include "controls/ui/CheckGauge.h"
-#include "core/ScriptedUiPort.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "shell/ui/MainWindow.h"
 #include "support/ProgramState.h"

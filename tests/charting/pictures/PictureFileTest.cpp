@@ -6,12 +6,12 @@
 #include <set>
 #include <string>
 
+#include "base/SafeFile.h"
 #include "charting/pictures/BmpWriter.h"
 #include "charting/pictures/GifWriter.h"
 #include "charting/pictures/JpegWriter.h"
 #include "charting/pictures/PictureFile.h"
 #include "charting/pictures/PngWriter.h"
-#include "core/SafeFile.h"
 #include "support/ChartPicture.h"
 #include "support/FaultyFileOps.h"
 #include "support/TestFiles.h"

@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "base/DateSerial.h"
 #include "charting/ChartData.h"
 #include "charting/ChartTestNames.h"
 #include "charting/ItemDescriptions.h"
 #include "charting/ui/CanvasColours.h"
 #include "charting/ui/GoldenImage.h"
 #include "charting/ui/ImageCanvas.h"
-#include "core/ChartDefaults.h"
-#include "core/DateSerial.h"
+#include "settings/ChartDefaults.h"
 
 namespace tw {
 namespace {

@@ -14,8 +14,8 @@
 #include "charting/ui/PrintOrSavePicture.h"
 #include "controls/ui/PrintingDlg.h"
 #include "controls/ui/ReportPrinter.h"
-#include "core/ChartDefaults.h"
-#include "core/ui/QtUiPort.h"
+#include "services/ui/QtUiPort.h"
+#include "settings/ChartDefaults.h"
 #include "support/TestFiles.h"
 
 namespace tw {

@@ -16,8 +16,8 @@
 #include "charting/ui/GoldenImage.h"
 #include "charting/ui/ScreenPanel.h"
 #include "controls/ui/ReportPrinter.h"
-#include "core/ChartDefaults.h"
-#include "core/ui/QtUiPort.h"
+#include "services/ui/QtUiPort.h"
+#include "settings/ChartDefaults.h"
 #include "support/TestFiles.h"
 
 namespace tw {

@@ -3,13 +3,13 @@
 // preview tinted as the chart draws it.
 #include <gtest/gtest.h>
 
+#include "base/TintColour.h"
 #include "charting/ChartColours.h"
 #include "chartui/ui/AskDefaultBasicDlg.h"
 #include "chartui/ui/AskDefaultScaleDlg.h"
 #include "controls/ui/ColorComboBox.h"
 #include "controls/ui/NumberEdit.h"
-#include "core/SettingsTestEnv.h"
-#include "core/TintColour.h"
+#include "settings/SettingsTestEnv.h"
 
 namespace tw {
 namespace {

@@ -8,13 +8,13 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "base/PackedValue.h"
+#include "base/ScriptedUiPort.h"
 #include "charting/ScreenFakes.h"
 #include "chartwin/CompaniesNameLoader.h"
 #include "chartwin/ui/PlotChart4.h"
-#include "core/GenSwitch.h"
-#include "core/PackedValue.h"
-#include "core/ScriptedUiPort.h"
 #include "data/Companies.h"
+#include "services/GenSwitch.h"
 #include "support/CompaniesGenerator.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"

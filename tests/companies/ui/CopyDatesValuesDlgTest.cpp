@@ -14,11 +14,11 @@
 
 #include "companies/ui/CopyDatesValuesDlg.h"
 #include "companies/ui/EnterCompPrices.h"
-#include "core/GenSwitchTestSupport.h"
 #include "data/Companies.h"
 #include "data/CompaniesTestTable.h"
 #include "data/CompaniesTextFile.h"
 #include "data/PriceDataList.h"
+#include "services/GenSwitchTestSupport.h"
 #include "shell/DataDocuments.h"
 
 namespace tw {

@@ -7,9 +7,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "base/DateArithmetic.h"
 #include "companies/ui/DeletePricesDlg.h"
 #include "controls/ui/DateEdit.h"
-#include "core/DateArithmetic.h"
 #include "data/CompaniesTestTable.h"
 
 namespace tw {

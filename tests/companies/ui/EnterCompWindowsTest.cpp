@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
 #include "companies/ui/AdjustmentsDlg.h"
 #include "companies/ui/ChartEntryDlg.h"
 #include "companies/ui/DeletePricesDlg.h"
@@ -26,10 +28,8 @@
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/SortButton.h"
-#include "core/Globals.h"
-#include "core/OptOperation.h"
-#include "core/ScriptedUiPort.h"
 #include "data/CompaniesTestTable.h"
+#include "settings/OptOperation.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 #include "tests/controls/ui/PictureFolder.h"

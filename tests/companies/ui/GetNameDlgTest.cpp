@@ -14,16 +14,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include "base/Folders.h"
+#include "base/ScriptedUiPort.h"
 #include "companies/ui/GetNameDlg.h"
-#include "core/Folders.h"
-#include "core/MasterFiles.h"
-#include "core/OptDownload.h"
-#include "core/ScriptedUiPort.h"
 #include "data/DownloadList.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
 #include "portfolio/NameCodeLookup.h"
 #include "portfolio/ui/SecurityDlg.h"
+#include "settings/MasterFiles.h"
+#include "settings/OptDownload.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 #include "support/ui/TypeText.h"

@@ -8,17 +8,17 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "base/Folders.h"
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
 #include "companies/UpdateCompPrices.h"
 #include "companies/ui/EnterCompPrices.h"
 #include "companies/ui/EnterCompPricesGrid.h"
-#include "core/Folders.h"
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/MasterFiles.h"
-#include "core/OptOperation.h"
-#include "core/ScriptedUiPort.h"
 #include "data/CompaniesTestTable.h"
 #include "data/DownloadList.h"
+#include "services/GenSwitch.h"
+#include "settings/MasterFiles.h"
+#include "settings/OptOperation.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 

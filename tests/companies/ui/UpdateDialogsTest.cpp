@@ -13,12 +13,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/ScriptedUiPort.h"
+#include "base/UiPort.h"
 #include "companies/ui/DownloadDlg.h"
 #include "companies/ui/UpdateDialog.h"
-#include "core/MasterFiles.h"
-#include "core/ScriptedUiPort.h"
-#include "core/UiPort.h"
 #include "data/CompaniesTestTable.h"
+#include "settings/MasterFiles.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 

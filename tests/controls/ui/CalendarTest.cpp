@@ -5,9 +5,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "base/Clock.h"
+#include "base/UiPort.h"
 #include "controls/ui/Calendar.h"
-#include "core/Clock.h"
-#include "core/UiPort.h"
 
 namespace tw {
 namespace {

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QLabel>
 
+#include "base/Clock.h"
 #include "controls/ColorComboBoxColours.h"
 #include "controls/ui/Calendar.h"
 #include "controls/ui/ColorComboBox.h"
@@ -16,7 +17,6 @@
 #include "controls/ui/LineLabel.h"
 #include "controls/ui/NumberEdit.h"
 #include "controls/ui/TimeEdit.h"
-#include "core/Clock.h"
 #include "tests/controls/ui/GridOwner.h"
 #include "tests/controls/ui/PictureFolder.h"
 

@@ -5,10 +5,10 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "base/ui/SortCursor.h"
 #include "controls/DataGridCell.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/SortButton.h"
-#include "core/ui/SortCursor.h"
 #include "tests/controls/ui/GridOwner.h"
 #include "tests/support/ui/TypeText.h"
 

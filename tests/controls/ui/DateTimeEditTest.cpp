@@ -5,9 +5,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "base/ScriptedUiPort.h"
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/TimeEdit.h"
-#include "core/ScriptedUiPort.h"
 
 namespace tw {
 namespace {

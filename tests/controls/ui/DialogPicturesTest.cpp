@@ -9,17 +9,17 @@
 #include <QPainter>
 #include <QTest>
 
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
 #include "controls/ui/FileChooseList.h"
 #include "controls/ui/NewOpenFileDlg.h"
 #include "controls/ui/NextPrevFileDlg.h"
 #include "controls/ui/PrintingDlg.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/ScriptedUiPort.h"
-#include "core/ui/ConfirmDownloadDlg.h"
-#include "core/ui/FileDescriptionDlg.h"
-#include "core/ui/NewFileDlg.h"
-#include "core/ui/RenameFileDlg.h"
+#include "services/ui/ConfirmDownloadDlg.h"
+#include "services/ui/FileDescriptionDlg.h"
+#include "services/ui/NewFileDlg.h"
+#include "services/ui/RenameFileDlg.h"
 #include "support/ProgramState.h"
 #include "tests/controls/ui/PictureFolder.h"
 

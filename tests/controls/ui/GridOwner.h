@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/DateSerial.h"
+#include "base/TextCompare.h"
 #include "controls/ui/DataGrid.h"
-#include "core/DateSerial.h"
-#include "core/TextCompare.h"
 
 namespace tw::test {
 

@@ -9,12 +9,12 @@
 #include <QTest>
 #include <filesystem>
 
+#include "base/FileKinds.h"
+#include "base/ScriptedUiPort.h"
+#include "base/UiPort.h"
+#include "base/ui/PathText.h"
 #include "controls/ui/FileChooseList.h"
 #include "controls/ui/NewOpenFileDlg.h"
-#include "core/FileKinds.h"
-#include "core/ScriptedUiPort.h"
-#include "core/UiPort.h"
-#include "core/ui/PathText.h"
 #include "support/TestFiles.h"
 
 namespace tw {

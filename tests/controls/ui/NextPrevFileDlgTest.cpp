@@ -6,12 +6,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
+#include "base/UiPort.h"
 #include "controls/ui/NewOpenFileDlg.h"
 #include "controls/ui/NextPrevFileDlg.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/ScriptedUiPort.h"
-#include "core/UiPort.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 

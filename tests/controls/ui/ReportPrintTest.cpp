@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "base/Clock.h"
+#include "base/ScriptedUiPort.h"
 #include "controls/ReportFixture.h"
 #include "controls/ReportPagination.h"
 #include "controls/ui/MyReport.h"
 #include "controls/ui/PrintingDlg.h"
 #include "controls/ui/ReportPrinter.h"
 #include "controls/ui/ReportQtDevice.h"
-#include "core/Clock.h"
-#include "core/ScriptedUiPort.h"
 #include "support/TestFiles.h"
 
 namespace tw {

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/ScriptedUiPort.h"
 #include "controls/ReportFixture.h"
 #include "controls/ui/MyReport.h"
-#include "core/ScriptedUiPort.h"
 #include "support/TestFiles.h"
 
 namespace tw {

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "base/Clock.h"
+#include "base/ScriptedUiPort.h"
 #include "controls/ui/MyReport.h"
 #include "controls/ui/ReportPrinter.h"
 #include "controls/ui/ReportWindow.h"
-#include "core/Clock.h"
-#include "core/GenSwitch.h"
-#include "core/ScriptedUiPort.h"
+#include "services/GenSwitch.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 

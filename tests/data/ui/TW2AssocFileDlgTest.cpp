@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/ScriptedUiPort.h"
-#include "core/UiPort.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
+#include "base/UiPort.h"
 #include "data/ui/TW2AssocFileDlg.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"

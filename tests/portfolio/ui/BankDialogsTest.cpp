@@ -16,13 +16,13 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "base/Clock.h"
+#include "base/ScriptedUiPort.h"
+#include "base/WindowTags.h"
 #include "controls/ui/DateButtons.h"
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/MyReport.h"
 #include "controls/ui/NumberEdit.h"
-#include "core/Clock.h"
-#include "core/ScriptedUiPort.h"
-#include "core/WindowTags.h"
 #include "data/BankAccount.h"
 #include "portfolio/BankSwitch.h"
 #include "portfolio/ui/BankBalanceDlg.h"

@@ -13,10 +13,10 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
 #include "controls/ui/DataGrid.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/ScriptedUiPort.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "data/Portfolio.h"

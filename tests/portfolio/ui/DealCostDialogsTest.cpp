@@ -14,11 +14,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "base/TextHelpers.h"
+#include "base/UiPort.h"
 #include "controls/DataGridCell.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/NumberEdit.h"
-#include "core/TextHelpers.h"
-#include "core/UiPort.h"
 #include "portfolio/ui/CompareCostsDlg.h"
 #include "portfolio/ui/ShowDealCostsDlg.h"
 #include "portfolio/ui/TotalDlg.h"

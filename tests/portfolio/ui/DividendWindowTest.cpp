@@ -13,19 +13,19 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "base/UiPort.h"
 #include "controls/DataGridCell.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/NumberEdit.h"
-#include "core/Controllers.h"
-#include "core/GenSwitch.h"
-#include "core/UiPort.h"
 #include "data/BankFile.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/ui/DividendDlg.h"
 #include "portfolio/ui/EnterBankTransactions.h"
 #include "portfolio/ui/EnterDividends.h"
 #include "portfolio/ui/TotalDlg.h"
+#include "services/Controllers.h"
+#include "services/GenSwitch.h"
 #include "support/TestFiles.h"
 
 namespace tw {

@@ -11,13 +11,13 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "base/CurrentFile.h"
 #include "controls/ui/DataGrid.h"
-#include "core/CurrentFile.h"
-#include "core/GenSwitch.h"
-#include "core/MasterFiles.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "portfolio/ui/EnterPortPrices.h"
+#include "services/GenSwitch.h"
+#include "settings/MasterFiles.h"
 
 namespace tw {
 namespace {

@@ -12,15 +12,15 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "base/WindowTags.h"
 #include "controls/ui/DataGrid.h"
-#include "core/GenSwitch.h"
-#include "core/WindowTags.h"
-#include "core/ui/QtMainFormPort.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/ui/EnterAssocFiles.h"
 #include "portfolio/ui/EnterInstruments.h"
 #include "portfolio/ui/EnterSecurities.h"
 #include "portfolio/ui/PortEntryPopup.h"
+#include "services/GenSwitch.h"
+#include "services/ui/QtMainFormPort.h"
 #include "shell/CommandDispatcher.h"
 #include "support/TestFiles.h"
 

@@ -17,15 +17,15 @@
 #include <QTest>
 #include <map>
 
-#include "core/MasterFiles.h"
-#include "core/ScriptedUiPort.h"
-#include "core/UiPort.h"
+#include "base/ScriptedUiPort.h"
+#include "base/UiPort.h"
 #include "data/Portfolio.h"
 #include "portfolio/ui/AssocFileDlg.h"
 #include "portfolio/ui/CurrencyDlg.h"
 #include "portfolio/ui/InstrumentDlg.h"
 #include "portfolio/ui/SecurityDlg.h"
 #include "portfolio/ui/SelectPricesFileDialog.h"
+#include "settings/MasterFiles.h"
 #include "tests/controls/ui/PictureFolder.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/ui/TypeText.h"

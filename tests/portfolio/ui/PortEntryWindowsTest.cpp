@@ -9,13 +9,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "base/CurrentFile.h"
+#include "base/ScriptedUiPort.h"
 #include "controls/ui/CheckGauge.h"
 #include "controls/ui/DataGrid.h"
-#include "core/CurrentFile.h"
-#include "core/GenSwitch.h"
-#include "core/OptOperation.h"
-#include "core/ScriptedUiPort.h"
-#include "core/ui/QtMainFormPort.h"
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/UpdatePortPrices.h"
@@ -24,6 +21,9 @@
 #include "portfolio/ui/EnterSecurities.h"
 #include "portfolio/ui/EnterTransactions.h"
 #include "portfolio/ui/PortWindowHost.h"
+#include "services/GenSwitch.h"
+#include "services/ui/QtMainFormPort.h"
+#include "settings/OptOperation.h"
 #include "shell/CommandDispatcher.h"
 #include "shell/CommandFakes.h"
 #include "support/ProgramState.h"

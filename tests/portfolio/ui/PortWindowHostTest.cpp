@@ -8,13 +8,13 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 
-#include "core/GenSwitch.h"
-#include "core/ScriptedUiPort.h"
-#include "core/WindowTags.h"
-#include "core/ui/QtMainFormPort.h"
+#include "base/ScriptedUiPort.h"
+#include "base/WindowTags.h"
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/ui/PortWindowHost.h"
+#include "services/GenSwitch.h"
+#include "services/ui/QtMainFormPort.h"
 #include "shell/CommandTable.h"
 #include "shell/ui/MainWindow.h"
 #include "support/ProgramState.h"

@@ -13,12 +13,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "base/UiPort.h"
 #include "controls/ui/Calendar.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DateButtons.h"
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/NumberEdit.h"
-#include "core/UiPort.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/ui/EnterTransactions.h"
 #include "portfolio/ui/SecurityDlg.h"

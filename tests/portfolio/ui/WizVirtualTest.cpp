@@ -11,11 +11,11 @@
 #include <QTest>
 #include <filesystem>
 
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
 #include "controls/ui/NumberEdit.h"
 #include "controls/ui/NumberEditParts.h"
-#include "core/FileKinds.h"
-#include "core/Globals.h"
-#include "core/ScriptedUiPort.h"
 #include "portfolio/ui/WizVirtual.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"

@@ -7,13 +7,13 @@
 #include <QPainter>
 #include <QTabWidget>
 
+#include "base/TintColour.h"
+#include "base/UiPort.h"
 #include "charting/ChartColours.h"
 #include "chartui/ui/AskDefaultBasicDlg.h"
 #include "chartui/ui/AskDefaultScaleDlg.h"
 #include "controls/ui/ColorComboBox.h"
-#include "core/SettingsTestEnv.h"
-#include "core/TintColour.h"
-#include "core/UiPort.h"
+#include "settings/SettingsTestEnv.h"
 #include "shell/OptionsFakes.h"
 #include "shell/ui/OptPresDlg.h"
 #include "shell/ui/OptionsPlot4.h"

@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "../CommandFakes.h"
-#include "core/ui/Cp1252.h"
+#include "base/ui/Cp1252.h"
 #include "shell/CommandTable.h"
 #include "shell/ui/CommandActions.h"
 

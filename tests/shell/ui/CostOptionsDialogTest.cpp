@@ -8,12 +8,12 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "base/CurrentFile.h"
+#include "base/Folders.h"
 #include "controls/ui/DataGrid.h"
-#include "core/CurrentFile.h"
-#include "core/Folders.h"
-#include "core/SettingsTestEnv.h"
-#include "core/SetupFile.h"
 #include "data/Portfolio.h"
+#include "settings/SettingsTestEnv.h"
+#include "settings/SetupFile.h"
 #include "shell/OptionsFakes.h"
 #include "shell/ui/DealCostRatesDlg.h"
 #include "shell/ui/OptCostDlg.h"

@@ -13,9 +13,9 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "core/GenSwitchTestSupport.h"
-#include "core/Globals.h"
-#include "core/SetupFile.h"
+#include "base/Globals.h"
+#include "services/GenSwitchTestSupport.h"
+#include "settings/SetupFile.h"
 #include "shell/ui/AboutComDlg.h"
 #include "shell/ui/AboutDlg.h"
 #include "shell/ui/BackupDlg.h"

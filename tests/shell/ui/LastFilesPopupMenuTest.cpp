@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <map>
 
-#include "core/FileKinds.h"
+#include "base/FileKinds.h"
 #include "shell/ui/LastFilesPopupMenu.h"
 #include "shell/ui/PopupImages.h"
 

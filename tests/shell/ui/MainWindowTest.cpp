@@ -8,12 +8,12 @@
 #include <QUrl>
 #include <filesystem>
 
-#include "core/GenSwitch.h"
-#include "core/Globals.h"
-#include "core/OptOperation.h"
-#include "core/ScriptedUiPort.h"
-#include "core/WindowCaption.h"
-#include "core/ui/PathText.h"
+#include "base/Globals.h"
+#include "base/ScriptedUiPort.h"
+#include "base/WindowCaption.h"
+#include "base/ui/PathText.h"
+#include "services/GenSwitch.h"
+#include "settings/OptOperation.h"
 #include "shell/DataDocuments.h"
 #include "shell/ui/MainWindow.h"
 #include "support/ProgramState.h"

@@ -14,11 +14,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/CurrentFile.h"
-#include "core/Globals.h"
-#include "core/OptOperation.h"
-#include "core/OptPresentation.h"
-#include "core/SettingsTestEnv.h"
+#include "base/CurrentFile.h"
+#include "base/Globals.h"
+#include "settings/OptOperation.h"
+#include "settings/OptPresentation.h"
+#include "settings/SettingsTestEnv.h"
 #include "shell/OptionsFakes.h"
 #include "shell/ui/OptOperDlg.h"
 #include "shell/ui/OptPresDlg.h"

@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "core/GenSwitchTestSupport.h"
+#include "services/GenSwitchTestSupport.h"
 #include "shell/ui/LogoWindow.h"
 
 namespace tw::test {

@@ -9,14 +9,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "base/Clock.h"
+#include "base/CurrentFile.h"
+#include "base/WindowTags.h"
 #include "controls/ReportFixture.h"
 #include "controls/ui/MyReport.h"
 #include "controls/ui/ReportPrinter.h"
-#include "core/Clock.h"
-#include "core/CurrentFile.h"
-#include "core/GenSwitch.h"
-#include "core/WindowTags.h"
-#include "core/ui/QtMainFormPort.h"
+#include "services/GenSwitch.h"
+#include "services/ui/QtMainFormPort.h"
 #include "shell/ShellTestEnv.h"
 
 namespace tw {

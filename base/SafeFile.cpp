@@ -1,0 +1,391 @@
+#include "base/SafeFile.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <random>
+#include <vector>
+
+#include "base/FileOps.h"
+
+namespace tw {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kChunk = 1 << 16;
+// As many links as the system itself follows before it gives up.
+constexpr int kMaxLinks = 40;
+
+// The longest name a folder entry may have on the file systems in use.
+constexpr std::size_t kMaxNameBytes = 255;
+constexpr std::size_t kRandomLetters = 8;
+constexpr std::string_view kTemporaryEnd = ".tmp";
+// "." + random letters + ".tmp", after the stem of every new name.
+constexpr std::size_t kUniqueEndBytes = 1 + kRandomLetters + kTemporaryEnd.size();
+constexpr char kProbeStem[] = ".tw6-write-test";
+
+// When this run began: a temporary of the writer's changed before then was
+// left by a run that stopped, never by a save still going on.
+const std::int64_t runStartNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                    .count();
+
+fs::path FolderOf(const fs::path& path) {
+  fs::path folder = path.parent_path();
+  return folder.empty() ? fs::path(".") : folder;
+}
+
+// An unknown amount of free space is not taken as a full disc: the write
+// itself will tell.
+bool DiscIsFull(const fs::path& folder) {
+  std::optional<std::uintmax_t> free = Files().FreeSpace(folder);
+  return free && *free < kDiscFullBytes;
+}
+
+bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The start of every new name made for a file called name: the name, or as
+// much of it as leaves room for the unique end within the longest name a
+// folder holds, never cut inside a UTF-8 character.
+std::string StemFor(std::string name) {
+  constexpr std::size_t kRoom = kMaxNameBytes - kUniqueEndBytes;
+  if (name.size() <= kRoom) return name;
+  std::size_t cut = kRoom;
+  for (int back = 0; back < 3 && cut > 0 && IsUtf8Continuation(name[cut]); ++back) --cut;
+  name.resize(cut);
+  return name;
+}
+
+bool IsRandomLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// Whether name is one WithUniqueName makes from stem.
+bool IsNewNameOf(std::string_view name, std::string_view stem) {
+  if (name.size() != stem.size() + kUniqueEndBytes || !name.starts_with(stem)) return false;
+  name.remove_prefix(stem.size());
+  if (name.front() != '.' || !name.ends_with(kTemporaryEnd)) return false;
+  const std::string_view letters = name.substr(1, kRandomLetters);
+  return std::all_of(letters.begin(), letters.end(), IsRandomLetter);
+}
+
+std::string RandomSuffix() {
+  static std::mt19937_64 generator{std::random_device{}()};
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+  std::string suffix(kRandomLetters, ' ');
+  for (char& c : suffix) c = kLetters[pick(generator)];
+  return suffix;
+}
+
+// Calls make with new names StemFor(name) + "." + random letters + ".tmp"
+// in the folder until one is not taken; make must refuse a name that
+// exists (EEXIST), so a file of the user's is never opened or replaced.
+template <typename Make>
+int WithUniqueName(const fs::path& folder, const std::string& name, fs::path& made, Make make) {
+  constexpr int kAttempts = 100;
+  const std::string stem = StemFor(name);
+  int error = EEXIST;
+  for (int attempt = 0; attempt < kAttempts && error == EEXIST; ++attempt) {
+    const fs::path candidate = folder / (stem + "." + RandomSuffix() + std::string(kTemporaryEnd));
+    error = make(candidate);
+    if (error == 0) made = candidate;
+  }
+  return error;
+}
+
+int CreateUnique(const fs::path& folder, const std::string& stem, unsigned mode, fs::path& created,
+                 int& fd) {
+  return WithUniqueName(folder, stem, created, [&](const fs::path& name) {
+    return Files().CreateExclusive(name, mode, fd);
+  });
+}
+
+// Closes a new file that failed at step and removes it.
+TStatus Abandon(int fd, const fs::path& path, int error, std::string_view step) {
+  Files().Close(fd);
+  Files().Remove(path);
+  return TStatus::FromErrno(error, step);
+}
+
+// Writes the bytes to a new file, flushes and closes it; on failure the
+// file is removed and the status names the step.
+TStatus FillNew(int fd, const fs::path& path, std::string_view bytes) {
+  if (int error = WriteAll(fd, bytes)) return Abandon(fd, path, error, "writing the new file");
+  if (int error = Files().Sync(fd))
+    return Abandon(fd, path, error, "flushing the new file to the disc");
+  // A close can be the first to report that the bytes did not reach the disc.
+  if (int error = Files().Close(fd)) {
+    Files().Remove(path);
+    return TStatus::FromErrno(error, "writing the new file");
+  }
+  return TStatus::Ok();
+}
+
+// Gives a new file the replaced file's owner and permission bits as far
+// as the system allows; a file that cannot keep them is still saved.
+void KeepAttributes(int fd, const FileInfo& replaced, FileMode mode) {
+  if (replaced.owner != ::geteuid() || replaced.group != ::getegid()) {
+    if (Files().Chown(fd, replaced.owner, replaced.group) != 0 && replaced.group != ::getegid())
+      Files().Chown(fd, static_cast<unsigned>(-1), replaced.group);
+  }
+  // After the owner: a change of owner clears the set-id bits.
+  Files().Chmod(fd, mode == FileMode::OwnerOnly ? 0600 : replaced.permissions);
+}
+
+// Writes the bytes to a new uniquely named file beside real, flushed and
+// closed. replaced describes the file it will replace, nothing for a new
+// one.
+TStatus WriteStaging(const fs::path& real, std::string_view bytes, FileMode mode,
+                     const FileInfo* replaced, fs::path& staging) {
+  // A replacement starts private and is opened up only to what the file it
+  // replaces allowed, so its bytes are never readable by more people.
+  const unsigned createMode = replaced ? 0600 : static_cast<unsigned>(mode);
+  int fd = -1;
+  if (int error = CreateUnique(FolderOf(real), real.filename().string(), createMode, staging, fd))
+    return TStatus::FromErrno(error, "creating the new file");
+  if (replaced) KeepAttributes(fd, *replaced, mode);
+  return FillNew(fd, staging, bytes);
+}
+
+// Copies source to a new uniquely named file in folder, with the source's
+// permission bits.
+int CopyToUnique(const fs::path& source, const fs::path& folder, const std::string& stem,
+                 fs::path& copy) {
+  std::string bytes;
+  if (TStatus status = ReadWholeFile(source, bytes); !status.ok()) return status.SystemError();
+  FileInfo info;
+  const bool known = Files().Stat(source, info) == 0;
+  int fd = -1;
+  if (int error = CreateUnique(folder, stem, 0600, copy, fd)) return error;
+  if (known) Files().Chmod(fd, info.permissions);
+  return FillNew(fd, copy, bytes).SystemError();
+}
+
+// Where the disc cannot give a file a second name there.
+bool CannotLink(int error) {
+  return error == EXDEV || error == EPERM || error == EMLINK || error == ENOTSUP || error == ENOSYS;
+}
+
+// Gives file a second, unique name in folder: a hard link, or a copy where
+// the disc cannot link there.
+int SecondName(const fs::path& file, const fs::path& folder, const std::string& stem,
+               fs::path& made) {
+  const int error = WithUniqueName(folder, stem, made,
+                                   [&](const fs::path& name) { return Files().Link(file, name); });
+  return CannotLink(error) ? CopyToUnique(file, folder, stem, made) : error;
+}
+
+// Makes the current target the backup. The older backup keeps a second
+// name (parked) until the caller has put the new file in place.
+int RotateBackup(const fs::path& target, const fs::path& backup, fs::path& parked) {
+  const fs::path folder = FolderOf(backup);
+  const std::string stem = backup.filename().string();
+  if (Files().Exists(backup))
+    if (int error = SecondName(backup, folder, stem, parked)) return error;
+  fs::path stage;
+  int error = SecondName(target, folder, stem, stage);
+  if (!error) {
+    error = Files().Rename(stage, backup);
+    if (error) Files().Remove(stage);
+  }
+  if (error && !parked.empty()) Files().Remove(parked);
+  return error;
+}
+
+// Renames the finished file over target, the previous target becoming the
+// backup when one is asked for and the target exists. The target is never
+// renamed away, so a file is under its name at every instant, and the
+// previous version is under the target's or the backup's name at every
+// instant. On failure the target and the older backup are as they were.
+TStatus PutInPlace(const fs::path& finished, const fs::path& target, const fs::path& backup,
+                   bool targetExists) {
+  fs::path parked;
+  const bool rotating = targetExists && !backup.empty() && backup != target;
+  if (rotating)
+    if (int error = RotateBackup(target, backup, parked))
+      return TStatus::FromErrno(error, "making the backup");
+  if (int error = Files().Rename(finished, target)) {
+    if (rotating && parked.empty()) Files().Remove(backup);
+    if (!parked.empty()) Files().Rename(parked, backup);
+    return TStatus::FromErrno(error, "putting the new file in place");
+  }
+  if (!parked.empty()) Files().Remove(parked);
+  return TStatus::Ok();
+}
+
+// Lets fill write behind the first `have` bytes of bytes, into room for n
+// in all, without clearing the room first; fill returns the new size.
+template <typename Fill>
+void FillUpTo(std::string& bytes, std::size_t n, Fill fill) {
+#ifdef __cpp_lib_string_resize_and_overwrite
+  bytes.resize_and_overwrite(n, [&](char* data, std::size_t) { return fill(data); });
+#else
+  bytes.resize(n);
+  bytes.resize(fill(bytes.data()));
+#endif
+}
+
+// Reads into data[have..room) until it is full or the file ends.
+int ReadInto(int fd, char* data, std::size_t room, std::size_t& have, bool& ended) {
+  while (have < room) {
+    std::size_t done = 0;
+    if (int error = Files().Read(fd, data + have, room - have, done)) return error;
+    if (done == 0) {
+      ended = true;
+      return 0;
+    }
+    have += done;
+  }
+  return 0;
+}
+
+TStatus ReadUpTo(const fs::path& path, std::size_t limit, std::string& bytes) {
+  bytes.clear();
+  int fd = -1;
+  FileInfo info;
+  if (int error = Files().OpenForReading(path, fd, &info)) return TStatus::FromErrno(error);
+  // The size is only the first guess: a file may grow or shrink while it
+  // is read, and the system's own files say 0. One byte more than the size
+  // lets the end show at once.
+  std::size_t room = info.type == FileInfo::Type::File ? info.size + 1 : kChunk;
+  std::size_t have = 0;
+  bool ended = false;
+  int error = 0;
+  while (!error && !ended && have < limit) {
+    room = std::min(room, limit);
+    FillUpTo(bytes, room, [&](char* data) {
+      error = ReadInto(fd, data, room, have, ended);
+      return have;
+    });
+    room = room > limit / 2 ? limit : std::max(2 * room, kChunk);
+  }
+  const int closeError = Files().Close(fd);
+  if (!error) error = closeError;
+  if (error) bytes.clear();
+  return TStatus::FromErrno(error);
+}
+
+// A new name of the writer's for the file, in the folder.
+struct TNewNameOf {
+  fs::path folder;
+  std::string stem;
+};
+
+bool IsStale(const fs::path& path) {
+  FileInfo info;
+  return Files().Stat(path, info) == 0 && info.type == FileInfo::Type::File &&
+         info.modifiedNs < runStartNs;
+}
+
+// Removes the stale files of the folder that carry a new name of one of
+// wanted's (those of other folders are skipped); the first that stays goes
+// into kept.
+void RemoveStaleIn(const fs::path& folder, const std::vector<TNewNameOf>& wanted,
+                   std::optional<TKeptTemporary>& kept) {
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    const bool ours = std::any_of(wanted.begin(), wanted.end(), [&](const TNewNameOf& w) {
+      return w.folder == folder && IsNewNameOf(name, w.stem);
+    });
+    if (!ours || !IsStale(it->path())) continue;
+    const int removeError = Files().Remove(it->path());
+    if (removeError && removeError != ENOENT && !kept)
+      kept = TKeptTemporary{it->path(), TStatus::FromErrno(removeError)};
+  }
+}
+
+}  // namespace
+
+TStatus ResolveLinks(fs::path target, fs::path& real) {
+  for (int hops = 0; hops <= kMaxLinks; ++hops) {
+    fs::path next;
+    const int error = Files().ReadLink(target, next);
+    if (error == EINVAL || error == ENOENT || error == ENOTDIR) {
+      real = target;
+      return TStatus::Ok();
+    }
+    if (error) return TStatus::FromErrno(error, "finding the file");
+    target = next.is_absolute() ? next : FolderOf(target) / next;
+  }
+  return TStatus::FromErrno(ELOOP, "finding the file");
+}
+
+std::optional<TKeptTemporary> RemoveStaleTemporaries(const fs::path& target,
+                                                     const fs::path& backup) {
+  if (target.empty() || !target.has_filename()) return std::nullopt;
+  // The new files of a save lie beside the file its links lead to.
+  fs::path real;
+  if (!ResolveLinks(target, real).ok()) real = target;
+  std::vector<TNewNameOf> wanted = {{FolderOf(real), StemFor(real.filename().string())},
+                                    {FolderOf(real), kProbeStem}};
+  if (!backup.empty() && backup.has_filename())
+    wanted.push_back({FolderOf(backup), StemFor(backup.filename().string())});
+  std::optional<TKeptTemporary> kept;
+  std::vector<fs::path> listed;
+  for (const TNewNameOf& w : wanted) {
+    if (std::find(listed.begin(), listed.end(), w.folder) != listed.end()) continue;
+    listed.push_back(w.folder);
+    RemoveStaleIn(w.folder, wanted, kept);
+  }
+  return kept;
+}
+
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    std::size_t done = 0;
+    if (int error = Files().Write(fd, bytes.data(), bytes.size(), done)) return error;
+    if (done == 0) return EIO;
+    bytes.remove_prefix(done);
+  }
+  return 0;
+}
+
+TStatus WriteFileSafely(const fs::path& target, std::string_view bytes, const fs::path& backup,
+                        FileMode mode) {
+  if (target.empty() || !target.has_filename())
+    return TStatus::Of(StatusCode::Refused, "no file name was given");
+  fs::path real;
+  if (TStatus status = ResolveLinks(target, real); !status.ok()) return status;
+  if (DiscIsFull(FolderOf(real))) return TStatus::FromErrno(ENOSPC, "checking the free space");
+  FileInfo replaced;
+  const int statError = Files().Stat(real, replaced);
+  if (statError && statError != ENOENT) return TStatus::FromErrno(statError, "finding the file");
+  const bool exists = statError == 0;
+  // Renaming over a file needs leave of its folder only; a file the user
+  // made read-only is meant to stay as it is all the same.
+  if (exists)
+    if (const int error = Files().CheckWritable(real))
+      return TStatus::FromErrno(error, "checking the file can be written");
+  fs::path staging;
+  TStatus status = WriteStaging(real, bytes, mode, exists ? &replaced : nullptr, staging);
+  if (!status.ok()) return status;
+  status = PutInPlace(staging, real, backup == target ? fs::path() : backup, exists);
+  if (!status.ok()) Files().Remove(staging);
+  return status;
+}
+
+TStatus ReadWholeFile(const fs::path& path, std::string& bytes) {
+  return ReadUpTo(path, std::string::npos, bytes);
+}
+
+TStatus ReadFileStart(const fs::path& path, std::size_t limit, std::string& bytes) {
+  return ReadUpTo(path, limit, bytes);
+}
+
+bool CanWriteFolder(const fs::path& folder) { return FolderWriteError(folder) == 0; }
+
+int FolderWriteError(const fs::path& folder) {
+  if (folder.empty()) return ENOENT;
+  fs::path probe;
+  int fd = -1;
+  if (const int error = CreateUnique(folder, kProbeStem, 0600, probe, fd)) return error;
+  Files().Close(fd);
+  Files().Remove(probe);
+  return 0;
+}
+
+}  // namespace tw

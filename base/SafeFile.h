@@ -1,0 +1,100 @@
+#pragma once
+// Whole-file writing that never leaves a file half written, and whole-file
+// reading. Every data, settings, screen, picture and report file of the
+// program is written through WriteFileSafely.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/Status.h"
+
+namespace tw {
+
+// Results of every file writer of the program.
+enum WriteResult : int {
+  wrDone = 0,
+  wrCannotWrite = 1,  // the file could not be created, written or put in place
+  wrDiscFull = 2,     // the disc ran out of room (see kDiscFullBytes)
+};
+
+// A file system with fewer bytes free than this counts as full.
+constexpr std::uintmax_t kDiscFullBytes = 2000;
+
+// Permission bits of a new file: Normal follows the user's umask,
+// OwnerOnly keeps it private (stored credentials).
+enum class FileMode : unsigned { Normal = 0666, OwnerOnly = 0600 };
+
+// Writes bytes as the whole new contents of target.
+//
+// A target that is a symbolic link is written through: the file the link
+// names is replaced and the link stays a link. The bytes go to one uniquely
+// named new file in that file's own folder (the file's name, cut where a
+// name the file system can hold needs it, with "." + eight letters or
+// digits + ".tmp"; no name of the user's is ever opened), are flushed to
+// the disc, and only then renamed over the file, so
+// a file holding either the old or the new bytes is under the target's
+// name at every instant. A replaced file's permission bits and, where the
+// system allows, its owner are kept (OwnerOnly files are always 0600); a
+// new file gets mode before the umask.
+//
+// A file that this user may not write (one made read-only) is refused
+// before anything is written, although its folder would let it be
+// replaced.
+//
+// When backup is given and the target exists, the previous target becomes
+// the backup: a hard link to it (or a copy where the disc cannot link) is
+// made before the new file goes in place, and the older backup keeps a
+// second name until the new file is in place. So the previous version is
+// under the target's or the backup's name at every instant.
+//
+// On failure the status names the step ("finding the file", "checking the
+// file can be written", "creating the new file", "writing the new file",
+// "flushing the new file to the disc", "making the backup", "putting the
+// new file in place") and the system's reason; the target and the old
+// backup are then exactly as they were and no new file is left.
+TStatus WriteFileSafely(const std::filesystem::path& target, std::string_view bytes,
+                        const std::filesystem::path& backup = {}, FileMode mode = FileMode::Normal);
+
+// The file that target names once every symbolic link is followed (target
+// itself when it is no link or names nothing yet): the file a write must
+// replace, leaving the links as they are. Fails, naming the step "finding
+// the file", on a link that cannot be read or a loop of links.
+TStatus ResolveLinks(std::filesystem::path target, std::filesystem::path& real);
+
+// A temporary file of the writer's that could not be removed, and why.
+struct TKeptTemporary {
+  std::filesystem::path path;
+  TStatus status;
+};
+
+// Removes what runs of the program stopped part-way through writing target
+// left beside it: new files that never went in place, second names of the
+// backup (when given, as WriteFileSafely is given it) and the folder's
+// write probes. Only names this writer makes for them, last changed before
+// this run began, are touched, so no file of the user's and no file of a
+// save still going on is ever removed. The first that stays is returned.
+std::optional<TKeptTemporary> RemoveStaleTemporaries(const std::filesystem::path& target,
+                                                     const std::filesystem::path& backup = {});
+
+// Reads the whole file as bytes, without any translation of line ends.
+// On failure bytes are empty and the status tells why.
+TStatus ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
+
+// The same for at most the first limit bytes of the file.
+TStatus ReadFileStart(const std::filesystem::path& path, std::size_t limit, std::string& bytes);
+
+// Writes all the bytes to the open file, however few each write takes;
+// 0 or the errno value of the failure.
+int WriteAll(int fd, std::string_view bytes);
+
+// True when a new file can be created in the folder. It probes with a
+// uniquely named file that is removed again, so no file of the user's can
+// be touched.
+bool CanWriteFolder(const std::filesystem::path& folder);
+// The same probe's errno value (a full disc, a folder not the user's...);
+// 0 when a new file can be created.
+int FolderWriteError(const std::filesystem::path& folder);
+
+}  // namespace tw
