@@ -8,11 +8,14 @@ namespace tw {
 
 bool TCompaniesNameLoader::LoadName(TNameRecord& name) {
   const std::filesystem::path file = NamedFilePath(fkCompanies, name.FileName);
-  if (file.empty()) return false;
+  return !file.empty() && LoadNameFromFile(companies_, file, name);
+}
+
+bool LoadNameFromFile(TCompanies& companies, const std::filesystem::path& file, TNameRecord& name) {
   TDatePricesName found;
   TDatePricesRows dates;
   int count = 0;
-  FindNameInCompaniesFile(companies_, file, name.Name, found, dates, count, name.Code);
+  FindNameInCompaniesFile(companies, file, name.Name, found, dates, count, name.Code);
   if (count == 0) return false;
   name.SetExponents(found.PriceExponent, found.VolumeExponent);
   name.DateCount = count;

@@ -10,6 +10,11 @@ namespace tw {
 
 class TCompanies;
 
+// Fills name's prices from the Companies file at path (the loaded file's
+// table when path names it); false, the name as it was, when the file
+// cannot be read or does not hold the name.
+bool LoadNameFromFile(TCompanies& companies, const std::filesystem::path& file, TNameRecord& name);
+
 class TCompaniesNameLoader : public INameLoader {
  public:
   explicit TCompaniesNameLoader(TCompanies& companies) : companies_(companies) {}

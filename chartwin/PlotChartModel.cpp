@@ -8,6 +8,7 @@
 #include "base/FileKinds.h"
 #include "base/Globals.h"
 #include "base/MessageBox.h"
+#include "chartwin/ChartNameModel.h"
 #include "companies/ChartPorts.h"
 #include "companies/ScreenStatus.h"
 #include "services/GenSwitch.h"
@@ -37,9 +38,9 @@ TPlotChartModel::TPlotChartModel(TScreenData& screen, TScreenTools& tools, TGenS
   BindScreenEvents();
   BindScreenStatus(screen_, gen_);
   ApplyDesignOptions();
-  for (TChartItem hidden :
-       {TChartItem::AddName, TChartItem::History, TChartItem::EraseAll, TChartItem::Layout})
+  for (TChartItem hidden : {TChartItem::AddName, TChartItem::EraseAll, TChartItem::Layout})
     State(hidden).Visible = false;
+  UpdateHistoryItem();
   UpdateScaleButtons();
   Tick(TChartItem::ButtonBar, true);
   Tick(TChartItem::PrintLandscape, ChartDefaults.Landscape == 1);
@@ -564,7 +565,7 @@ void TPlotChartModel::UpdateNamesBar() {
   }
   const TNameRecord& name = screen_.Names[screen_.GetActiveName()].Record();
   gen_.SetCurrentSecurity(name.Name, name.Code, 0);
-  if (NameDialog) NameDialog->SelectCompaniesName(name.FileName, name.Name, name.Code);
+  if (NameModel) NameModel->SetFromNameData(name);
 }
 
 }  // namespace tw

@@ -26,7 +26,10 @@ namespace tw {
 
 class TChartDialogs;
 class TChartNameDialog;
+class TChartNameModel;
 class TGenSwitch;
+class TPriceHistoryPort;
+class TScreenNamesModel;
 
 // The average an item code names: its fourth character, 1 when there is
 // none or it is not 1..5 ("AVE7" and "AVE" are average 1).
@@ -57,6 +60,8 @@ class TPlotChartModel : public TChartCommandTarget {
     std::function<void()> EnforceMinimumSize;
     // The tool bars' places, shown states, titles or lock changed.
     std::function<void()> ToolbarsChanged;
+    // Shows the screen names dialog over the names; true on OK.
+    std::function<bool(TScreenNamesModel& names)> ShowScreenNames;
   };
 
   static constexpr int kMinimumWidth = 100;
@@ -74,6 +79,10 @@ class TPlotChartModel : public TChartCommandTarget {
   // be missing, and then what needs it does nothing.
   TChartNameDialog* NameDialog = nullptr;
   TChartDialogs* Dialogs = nullptr;
+  // The chart-name dialog's model, which follows the active name, and the
+  // price-history download; either may be missing too.
+  TChartNameModel* NameModel = nullptr;
+  TPriceHistoryPort* PriceHistory = nullptr;
 
   TScreenData& Screen() { return screen_; }
   TScreenTools& Tools() { return tools_; }
@@ -153,6 +162,11 @@ class TPlotChartModel : public TChartCommandTarget {
   void NewName() override;
   void AddName() override;
   void DownloadHistory() override;
+  // The screen names dialog; true when the user changed the names (OK).
+  bool EditScreenNames(bool startWithComparison);
+  void DownloadPriceHistory();
+  // The name selector: +1 makes the previous name active, -1 the next.
+  void StepActiveName(int step);
   void DeleteActiveChart() override;
   void EraseAll() override;
   void ToggleLineWidth() override;
@@ -227,6 +241,9 @@ class TPlotChartModel : public TChartCommandTarget {
   void UpdateNameHint();
   void UpdateNamesBar();
   void UpdateScaleButtons();
+  // The "History" item: shown while a download controller is bound and
+  // the normal data source downloads price histories from the Internet.
+  void UpdateHistoryItem();
 
  private:
   static int Index(TChartItem item) { return static_cast<int>(item); }
@@ -262,6 +279,7 @@ class TPlotChartModel : public TChartCommandTarget {
   void PrepareActive(uint8_t kind, bool logScale);
   void FinishTools(bool accept);
   void ChooseScreenName(bool add);
+  void TakeScreenNames(const TScreenNamesModel& names);
   bool AskDeleteActive(std::string_view heading, std::string_view what);
   void ToggleBasicItem(std::string_view code, int average);
   void TogglePlotItem(std::string_view code);

@@ -4,6 +4,7 @@
 
 #include "charting/ItemDescriptions.h"
 #include "chartwin/ChartDialogs.h"
+#include "chartwin/ChartNameModel.h"
 #include "chartwin/PlotChartModel.h"
 #include "companies/ChartPorts.h"
 #include "settings/ChartDefaults.h"
@@ -32,6 +33,7 @@ void TPlotChartModel::ChooseScreenName(bool add) {
   const bool adding = add && free != 0;
   bool hadName = HasActiveName();
   NameDialog->SetCaptionOverride(adding ? "Add another screen name" : "Replace screen name");
+  if (NameModel) NameModel->HelpContext = adding ? 5344 : 5342;
   if (NameDialog->Execute()) {
     screen_.SetActiveName(1);
     if (adding) {
@@ -42,6 +44,7 @@ void TPlotChartModel::ChooseScreenName(bool add) {
       ReplotNames();
     else
       SetScreenName(screen_.GetActiveName(), NameDialog->NameData());
+    if (NameModel && NameModel->HistoryRequested) DownloadPriceHistory();
   }
   NameDialog->SetCaptionOverride({});
   UpdateNameHint();
@@ -50,10 +53,6 @@ void TPlotChartModel::ChooseScreenName(bool add) {
   UpdateItemStates();
   Repaint();
 }
-
-// The price-history download is not part of this build: its button stays
-// hidden.
-void TPlotChartModel::DownloadHistory() { CancelAllTools(); }
 
 // --- Charts ---
 
