@@ -13,7 +13,6 @@ namespace tw {
 
 namespace {
 
-constexpr char kChartNameDialog[] = "chart name dialog";
 constexpr char kChartDialogs[] = "chart dialogs";
 constexpr char kDownloads[] = "downloads";
 constexpr char kDownloadWindows[] = "download windows";
@@ -30,7 +29,7 @@ std::vector<TLaterPoint> LaterPoints() {
   std::vector<TLaterPoint> later = {
       {"GenSwitch.DownSwitch", kDownloads},           {"Commands.Down", kDownloads},
       {"Options.DownRefreshListWindows", kDownloads}, {"GenSwitch.EnterNamesDlg", kDownloadWindows},
-      {"CompServices.ChartName", kChartNameDialog},   {"ChartWindows.Dialogs", kChartDialogs},
+      {"ChartWindows.PriceHistory", kDownloads},      {"ChartWindows.Dialogs", kChartDialogs},
   };
   for (int source = 1; source <= kDataSources; ++source)
     later.push_back({WindowPoint(wtDownloadListBase + source), kDownloadWindows});

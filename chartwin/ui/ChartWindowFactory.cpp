@@ -3,30 +3,41 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "base/MessageBox.h"
 #include "base/WindowTags.h"
 #include "base/ui/Cp1252.h"
 #include "chartwin/ChartWindowLinks.h"
 #include "chartwin/ScreenFileName.h"
+#include "chartwin/ui/ChartNames.h"
 #include "chartwin/ui/PlotChart4.h"
+#include "chartwin/ui/ScreenNamesDlg.h"
 #include "companies/CompSwitch.h"
 #include "data/Companies.h"
 
 namespace tw {
 
-TChartWindowFactory::TChartWindowFactory(QMdiArea& area, TCompSwitch& companies)
-    : forms_(area), companies_(companies), loader_(Companies()) {
+TChartWindowFactory::TChartWindowFactory(QMdiArea& area, TCompSwitch& companies, TChartNames& names)
+    : forms_(area), companies_(companies), names_(names), loader_(Companies()) {
   for (int slot = 1; slot <= kChartWindowCount; ++slot)
     forms_.Bind(wtChartBase + slot, [this]() -> QWidget* { return Make(); });
 }
 
 void TChartWindowFactory::RegisterPoints(TWiring& wiring) {
   wiring.Add("ChartWindows.Dialogs", Dialogs);
+  wiring.Add("ChartWindows.PriceHistory", PriceHistory);
 }
 
 TPlotChart4* TChartWindowFactory::Make() {
   auto* window = new TPlotChart4(loader_);
   LinkToController(window->Model(), companies_);
-  window->Model().Dialogs = Dialogs;
+  TPlotChartModel& model = window->Model();
+  model.Dialogs = Dialogs;
+  model.PriceHistory = PriceHistory;
+  model.NameModel = &names_.Model();
+  model.Links.ShowScreenNames = [this, window](TScreenNamesModel& names) {
+    TScreenNamesDlg dialog(names, names_.Dialog(), window);
+    return dialog.exec() == mrOk;
+  };
   return window;
 }
 

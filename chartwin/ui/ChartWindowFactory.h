@@ -3,10 +3,12 @@
 // each a TPlotChart4 framed in a sub-window of the main window's document
 // area (tags 1101 to 1126), its screen's status texts on the main window's
 // status bar, its chart-bar and AutoPlot notices through the controller's
-// notification channel, its names reloaded from the Companies files.
+// notification channel, its names reloaded from the Companies files and
+// chosen through the program's chart-name dialog.
 #include "base/Wiring.h"
 #include "chartwin/ChartDialogs.h"
 #include "chartwin/CompaniesNameLoader.h"
+#include "chartwin/PriceHistoryPort.h"
 #include "companies/ChartPorts.h"
 #include "shell/ui/MdiWindowHost.h"
 
@@ -14,15 +16,19 @@ class QMdiArea;
 
 namespace tw {
 
+class TChartNames;
 class TCompSwitch;
 class TPlotChart4;
 
 class TChartWindowFactory : public TChartWindows {
  public:
-  TChartWindowFactory(QMdiArea& area, TCompSwitch& companies);
+  TChartWindowFactory(QMdiArea& area, TCompSwitch& companies, TChartNames& names);
 
   // The chart dialogs every window opens; a later part binds them.
   TPort<TChartDialogs> Dialogs;
+  // The price-history download of the "History" item; the download part
+  // binds it.
+  TPort<TPriceHistoryPort> PriceHistory;
   void RegisterPoints(TWiring& wiring);
   bool Offers(int tag) const { return forms_.Offers(tag); }
   // The window's form; nullptr when it is gone or not a chart window.
@@ -44,6 +50,7 @@ class TChartWindowFactory : public TChartWindows {
 
   TMdiFormHost forms_;
   TCompSwitch& companies_;
+  TChartNames& names_;
   TCompaniesNameLoader loader_;
 };
 

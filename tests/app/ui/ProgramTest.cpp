@@ -36,7 +36,7 @@ const Log kForms = {
     "TMainForm",          "TGenCommander",      "TPrinterDialogs", "THousekeepingDialogs",
     "TImportLayoutProbe", "TBankConversionDlg", "TPortSwitch",     "TCompSwitch",
     "TBankSwitch",        "TControllers",       "TOptionsTargets", "TProgramOptions",
-    "TChartWindows"};
+    "TChartNames",        "TChartWindows"};
 
 // "+name" for each, then "-name" for each in reverse.
 Log UpAndDown(const Log& names) {
