@@ -13,8 +13,7 @@ namespace tw {
 
 namespace {
 
-constexpr char kChartWindow[] = "chart window";
-constexpr char kChartNameDialog[] = "chart name dialog";
+constexpr char kChartDialogs[] = "chart dialogs";
 constexpr char kDownloads[] = "downloads";
 constexpr char kDownloadWindows[] = "download windows";
 constexpr int kDataSources = 5;
@@ -30,11 +29,8 @@ std::vector<TLaterPoint> LaterPoints() {
   std::vector<TLaterPoint> later = {
       {"GenSwitch.DownSwitch", kDownloads},           {"Commands.Down", kDownloads},
       {"Options.DownRefreshListWindows", kDownloads}, {"GenSwitch.EnterNamesDlg", kDownloadWindows},
-      {"CompServices.Charts", kChartWindow},          {"Options.RedrawChartWindows", kChartWindow},
-      {"CompServices.ChartName", kChartNameDialog},
+      {"ChartWindows.PriceHistory", kDownloads},      {"ChartWindows.Dialogs", kChartDialogs},
   };
-  for (int slot = 1; slot <= kChartWindowCount; ++slot)
-    later.push_back({WindowPoint(wtChartBase + slot), kChartWindow});
   for (int source = 1; source <= kDataSources; ++source)
     later.push_back({WindowPoint(wtDownloadListBase + source), kDownloadWindows});
   return later;

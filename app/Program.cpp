@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/Controllers.h"
+#include "app/ProgramOptionsTargets.h"
 #include "app/Wire.h"
 #include "base/Edition.h"
 #include "base/Folders.h"
@@ -211,7 +212,8 @@ void TProgram::StartForms() {
   auto& controllers = forms_.Own(
       "TControllers", std::make_unique<TControllers>(TControllers{portfolio, companies, bank}));
   controllers_ = &controllers;
-  WireOptions(root, commander, controllers);
+  TProgramOptionsTargets& options = WireOptions(root, commander, controllers);
+  WireCharts(root, companies, options);
   DeclareWindowsAndLaterPoints(root, controllers);
   window->IdleWork().OnUnattendedDone = [window, this](const TUnattendedResult& result) {
     exitCode_ = result.exitCode;

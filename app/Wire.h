@@ -12,6 +12,7 @@ namespace tw {
 
 class MainWindow;
 class TGenCommander;
+class TProgramOptionsTargets;
 
 struct TRoot {
   TStartupList& Forms;
@@ -30,8 +31,13 @@ TPortfolioParts& WirePortfolio(TRoot& root);
 void WireReports(TRoot& root, TPortfolioParts& portfolio);
 TCompaniesParts& WireCompanies(TRoot& root, TPortfolioParts& portfolio);
 TBankParts& WireBank(TRoot& root);
-// The options dialogs with what they reach.
-void WireOptions(TRoot& root, TGenCommander& commander, const TControllers& controllers);
+// The options dialogs with what they reach; what they reach beyond the
+// controllers.
+TProgramOptionsTargets& WireOptions(TRoot& root, TGenCommander& commander,
+                                    const TControllers& controllers);
+// The chart windows into the Companies controller, with the options'
+// redraw of them.
+void WireCharts(TRoot& root, TCompaniesParts& companies, TProgramOptionsTargets& options);
 // Every window tag as a point of its own (bound when its host makes it),
 // and what parts of the program not built yet will bind.
 void DeclareWindowsAndLaterPoints(TRoot& root, const TControllers& controllers);

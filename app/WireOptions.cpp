@@ -7,7 +7,8 @@
 
 namespace tw {
 
-void WireOptions(TRoot& root, TGenCommander& commander, const TControllers& controllers) {
+TProgramOptionsTargets& WireOptions(TRoot& root, TGenCommander& commander,
+                                    const TControllers& controllers) {
   MainWindow& window = root.Window;
   auto& targets = root.Forms.Own(
       "TOptionsTargets", std::make_unique<TProgramOptionsTargets>(
@@ -16,6 +17,7 @@ void WireOptions(TRoot& root, TGenCommander& commander, const TControllers& cont
   commander.Options =
       &root.Forms.Own("TProgramOptions", std::make_unique<TProgramOptions>(&window, targets),
                       [&commander] { commander.Options = nullptr; });
+  return targets;
 }
 
 }  // namespace tw

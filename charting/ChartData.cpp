@@ -60,7 +60,7 @@ void TChartData::ResetChart() {
   s_.PriceBasis = 0;
   s_.StandardRange = s_.ChartKind == kChartIndicator ? 1 : 0;
   s_.Drawable = false;
-  s_.LogScale = s_.ChartKind != kChartIndicator;
+  s_.LogScale = !LinearChartKind(s_.ChartKind);
   SetInverted(false);
   s_.GridsShown = s_.ScalesShown = s_.LogoShown = s_.ReservedFlag3 = s_.TriggersShown = false;
   s_.DateTo = s_.DateFrom = s_.ValueTop = s_.ValueBottom = 0;
@@ -95,7 +95,6 @@ void TChartData::Assign(const TChartData& source) {
   SetLogoColour(r.LogoColour);
   SetLogoStrength(r.LogoStrength);
   SetDrawable(r.Drawable);
-  SetLogScale(r.LogScale);
   SetScaleColour(r.ScaleColour);
   SetScalePosition(r.ScalePosition);
   SetDateTo(r.DateTo);
@@ -108,6 +107,8 @@ void TChartData::Assign(const TChartData& source) {
   SetPlotTop(r.PlotTop);
   s_.ReservedFlag = r.ReservedFlag;
   s_.ChartKind = r.ChartKind;
+  // After the kind, which decides whether the chart may be logarithmic.
+  SetLogScale(r.LogScale);
   s_.DateMode = r.DateMode;
   s_.PeriodCode = r.PeriodCode;
   s_.StandardRange = r.StandardRange;
@@ -132,7 +133,6 @@ void TChartData::ApplySettings(const TChartSettings& record) {
   SetLineColour(record.LineColour);
   SetLogoColour(record.LogoColour);
   SetLogoStrength(record.LogoStrength);
-  SetLogScale(record.LogScale);
   SetScaleColour(record.ScaleColour);
   SetScalePosition(record.ScalePosition);
   SetDrawable(record.Drawable);
@@ -145,6 +145,9 @@ void TChartData::ApplySettings(const TChartSettings& record) {
   SetPlotBottom(record.PlotBottom);
   SetPlotTop(record.PlotTop);
   s_ = record;
+  // After the kind: a file may hold a log indicator chart, which draws
+  // linearly all the same.
+  SetLogScale(record.LogScale);
   SetLineThickness(record.LineThickness);
   DeriveDateScaleShown();
 }
@@ -210,7 +213,7 @@ void TChartData::SetPlotTop(int y) {
 }
 
 void TChartData::SetLogScale(bool on) {
-  s_.LogScale = frame_.LogScale = on;
+  s_.LogScale = frame_.LogScale = on && !LinearChartKind(s_.ChartKind);
   PassFrame();
 }
 
@@ -322,6 +325,7 @@ void TChartData::SetChartKind(uint8_t kind) {
     SetInverted(false);
     s_.PriceBasis = 0;
   }
+  if (LinearChartKind(kind)) SetLogScale(false);
   if (kind == kChartIndicator) s_.StandardRange = 1;
   SetBasisLabel(0);
   DeriveDateScaleShown();

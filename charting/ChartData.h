@@ -97,6 +97,16 @@ class TChartData {
   void SetPeriodCode(int code) { s_.PeriodCode = code; }
   void SetStandardRange(uint8_t standard) { s_.StandardRange = standard; }
   void SetRebuildLegends(bool on) { s_.RebuildLegends = on; }
+  // The flags the chart window switches; each shows at the next drawing.
+  void SetGridsShown(bool on) { s_.GridsShown = on; }
+  void SetLogoShown(bool on) { s_.LogoShown = on; }
+  void SetScalesShown(bool on) { s_.ScalesShown = on; }
+  // The whole date range of the chart's names, taken from another chart
+  // whose dates this one follows.
+  void SetFullDates(double dateTo, double dateFrom) {
+    s_.FullDateTo = dateTo;
+    s_.FullDateFrom = dateFrom;
+  }
   void SetTooSmall(bool on) { s_.TooSmall = on; }
   // One quarter of a screen laid out in quarters: no header buttons.
   void SetInQuarters(bool on) {

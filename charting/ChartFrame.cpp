@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "charting/PixelPosition.h"
-
 namespace tw {
 
 double TChartFrame::DateAtX(int x) const {
@@ -14,11 +12,7 @@ double TChartFrame::DateAtX(int x) const {
 
 double TChartFrame::ValueAtY(int y) const {
   if (y == 0) return 0;
-  if (Inverted) y = PlotBottom + PlotTop - y;
-  const double f = PlotBottom == PlotTop ? 0.0 : double(PlotBottom - y) / (PlotBottom - PlotTop);
-  if (!LogScale) return ValueBottom + (ValueTop - ValueBottom) * f;
-  if (ValueTop * ValueBottom == 0 || ValueBottom < 0) return 0;
-  return std::exp(std::log(ValueBottom) + (std::log(ValueTop) - std::log(ValueBottom)) * f);
+  return ValueAtUprightRow(Mirrored(y));
 }
 
 int TChartFrame::XOfDate(double date) const {
@@ -27,18 +21,35 @@ int TChartFrame::XOfDate(double date) const {
   return PixelOf((PlotRight - PlotLeft) * f + PlotLeft).value_or(0);
 }
 
-double TChartFrame::ValueFraction(double value, bool logScale) const {
-  if (ValueTop == ValueBottom) return 0;
-  if (!logScale) return (value - ValueBottom) / (ValueTop - ValueBottom);
-  return (std::log(value) - std::log(ValueBottom)) / (std::log(ValueTop) - std::log(ValueBottom));
-}
-
 int TChartFrame::YOfValue(double value) const {
   if (value == 0) return 0;
-  if (LogScale && (value < 0 || value * ValueBottom == 0)) return 0;
-  const TPixel row = PixelOf(PlotBottom - ValueFraction(value, LogScale) * (PlotBottom - PlotTop));
+  const TPixel row = UprightPixel(value);
   if (!row) return 0;
-  return Inverted ? PlotBottom + PlotTop - *row : *row;
+  return Mirrored(*row);
+}
+
+bool TChartFrame::LogAxis() const { return LogScale && ValueBottom > 0 && ValueTop > ValueBottom; }
+
+std::optional<double> TChartFrame::UprightRow(double value) const {
+  double f = 0;
+  if (LogAxis()) {
+    if (!(value > 0)) return std::nullopt;
+    f = (std::log(value) - std::log(ValueBottom)) / (std::log(ValueTop) - std::log(ValueBottom));
+  } else if (ValueTop != ValueBottom) {
+    f = (value - ValueBottom) / (ValueTop - ValueBottom);
+  }
+  return PlotBottom - f * (PlotBottom - PlotTop);
+}
+
+TPixel TChartFrame::UprightPixel(double value) const {
+  const std::optional<double> row = UprightRow(value);
+  return row ? PixelOf(*row) : std::nullopt;
+}
+
+double TChartFrame::ValueAtUprightRow(double row) const {
+  const double f = PlotBottom == PlotTop ? 0.0 : (PlotBottom - row) / (PlotBottom - PlotTop);
+  if (!LogAxis()) return ValueBottom + (ValueTop - ValueBottom) * f;
+  return std::exp(std::log(ValueBottom) + (std::log(ValueTop) - std::log(ValueBottom)) * f);
 }
 
 }  // namespace tw

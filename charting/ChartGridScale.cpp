@@ -96,8 +96,7 @@ void TChartGridScale::DrawWith(int32_t colour) {
 
 double TChartGridScale::ChooseValueStep() {
   const double top = Frame.ValueTop, bottom = Frame.ValueBottom;
-  if (Frame.LogScale && bottom <= 0) Frame.LogScale = false;
-  const bool log = Frame.LogScale;
+  const bool log = Frame.LogAxis();
   int height = Frame.PlotBottom - Frame.PlotTop;
   if (height <= 0) height = 1;
   const int textHeight = std::max(1, Frame.Canvas ? Frame.Canvas->TextHeight("123") : 1);
@@ -134,7 +133,7 @@ void TChartGridScale::DrawValueAxis() {
     if (ScalePosition != 0)
       Frame.Canvas->Line(Frame.PlotRight, Frame.PlotTop, Frame.PlotRight, Frame.PlotBottom);
   }
-  if (Frame.LogScale && std::trunc(bottom / Step) < 2) LogSubTicks();
+  if (Frame.LogAxis() && std::trunc(bottom / Step) < 2) LogSubTicks();
   double first = std::trunc(bottom / Step);
   if (bottom < 0) first -= 1;
   for (double k = first;; k += 1) {
@@ -169,9 +168,9 @@ void TChartGridScale::ValueTick(double v) {
   if (v < bottom - tolerance || v > top + tolerance) return;
   const bool atBottom = std::fabs(v - bottom) <= tolerance;
   if (!scaleMode_ && atBottom) return;
-  int row = Round(Frame.PlotBottom -
-                  Frame.ValueFraction(v, Frame.LogScale) * (Frame.PlotBottom - Frame.PlotTop));
-  if (Frame.Inverted) row = Frame.PlotBottom + Frame.PlotTop - row;
+  const TPixel upright = Frame.UprightPixel(v);
+  if (!upright) return;
+  const int row = Frame.Mirrored(*upright);
 
   ICanvas& canvas = *Frame.Canvas;
   const bool onBasis = std::fabs(BasisLabel - v) < (top - bottom) / 1000;

@@ -34,8 +34,7 @@ class TChartGridScale {
   void Draw();
   void Erase();
 
-  // The value step for the frame (a log axis over 0 or below counts as
-  // linear and stays so until the chart passes its frame again).
+  // The value step for the frame, on the axis the frame's LogAxis gives.
   double ChooseValueStep();
   // Sets exactly one of DayStep, MonthStep and YearStep for the frame and
   // the label style given.

@@ -89,16 +89,19 @@ void TChartData::ComputeDateRange() {
 }
 
 // Widens the value range by the shared active series over the chart's
-// dates, through the first point on or after DateTo.
+// dates, through the first point on or after DateTo. A log chart leaves
+// out what its axis cannot show (a stop-loss line run below 0, say), so
+// its bottom stays above 0 and the chart stays logarithmic.
 void TChartData::ScanValues() {
   const TCurrentData& series = ChartSeries().Active;
   if (series.Count < 1) return;
+  const bool log = s_.LogScale;
   int p = 1;
   while (p <= series.Count && series.Dates[p] < s_.DateFrom) ++p;
   if (p > series.Count) p = series.Count;
   for (; p <= series.Count; ++p) {
     const double value = series.Values[p];
-    if (value != 0) {
+    if (log ? value > 0 : value != 0) {
       if (s_.FullValueBottom == 0 || value < s_.FullValueBottom) s_.FullValueBottom = value;
       if (value > s_.FullValueTop) s_.FullValueTop = value;
     }

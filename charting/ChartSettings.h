@@ -14,6 +14,12 @@ inline constexpr uint8_t kChartDiagram = 2;
 inline constexpr uint8_t kChartVolume = 3;
 inline constexpr uint8_t kChartVolatility = 4;
 
+// Indicators, volumes and volatility reach down to 0 or below, where a log
+// axis has no place for them: charts of these kinds are always linear.
+inline constexpr bool LinearChartKind(uint8_t kind) {
+  return kind == kChartIndicator || kind == kChartVolume || kind == kChartVolatility;
+}
+
 // Date modes.
 inline constexpr uint8_t kDatesWhole = 0;
 inline constexpr uint8_t kDatesChosen = 1;

@@ -1,23 +1,14 @@
 #include "charting/DiagramPlot.h"
 
-#include <cmath>
-
 #include "charting/PixelPosition.h"
 
 namespace tw {
 
 std::optional<int> TDiagramPlot::LevelRow(double level) const {
-  double f = 0;
-  if (LogScale) {
-    if (!(level > 0 && ValueTop > 0 && ValueBottom > 0)) return std::nullopt;
-    f = (std::log(level) - std::log(ValueBottom)) / (std::log(ValueTop) - std::log(ValueBottom));
-  } else {
-    f = (level - ValueBottom) / (ValueTop - ValueBottom);
-  }
-  const TPixel offset = PixelOf((1 - f) * (PlotBottom - PlotTop));
-  if (!offset) return std::nullopt;
-  const int y = PlotTop + *offset;
-  return Inverted ? PlotBottom + PlotTop - y : y;
+  const TChartFrame frame = ValueFrame();
+  const TPixel row = frame.UprightPixel(level);
+  if (!row) return std::nullopt;
+  return frame.Mirrored(*row);
 }
 
 TDiagramWalkSettings TDiagramPlot::WalkSettings() const {

@@ -22,8 +22,9 @@ class TDiagramPlot : public TPlotItem, protected IDiagramSink {
   bool Erasing = false;
 
  protected:
-  // The row of a level, mirrored when Inverted; none for a level a log
-  // scale cannot place.
+  // The row of a level on screen, mirrored when Inverted (marks are drawn
+  // as they are; lines take RowOf, as DrawSegment mirrors); none for a
+  // level the axis cannot place.
   std::optional<int> LevelRow(double level) const;
   TDiagramWalkSettings WalkSettings() const;
   // The walk itself, after the strip is drawn.

@@ -57,23 +57,26 @@ TDirection DirectionOf(double price, double level) {
   return TDirection::None;
 }
 
-// The levels from `from` to `to` (either way) in steps of box, only those
-// within the visible levels.
+// The levels from `from` towards `to` in steps of box, rising or falling,
+// only those within the visible levels. A `to` on the other side of `from`
+// gives none: a percentage box that grew with the price can leave the new
+// edge less than one box past the column's level, and walking back from
+// there would mark levels beyond the column.
 template <class Visit>
-void EachLevel(double from, double to, int box, const TDiagramWalkSettings& settings,
+void EachLevel(double from, double to, int box, bool rising, const TDiagramWalkSettings& settings,
                Visit&& visit) {
   const double low = std::min(settings.LevelBottom, settings.LevelTop);
   const double high = std::max(settings.LevelBottom, settings.LevelTop);
-  const double step = to >= from ? box : -box;
+  const double step = rising ? box : -box;
   const double steps = std::floor((to - from) / step + 1e-9);
   // Skip straight to the first visible level and stop after the last.
   double first = 0;
-  if (step > 0 && from < low) first = std::ceil((low - from) / step - 1e-9);
-  if (step < 0 && from > high) first = std::ceil((from - high) / box - 1e-9);
+  if (rising && from < low) first = std::ceil((low - from) / step - 1e-9);
+  if (!rising && from > high) first = std::ceil((from - high) / box - 1e-9);
   for (double k = std::max(first, 0.0); k <= steps; ++k) {
     const double level = from + k * step;
-    if (level > high && step > 0) break;
-    if (level < low && step < 0) break;
+    if (level > high && rising) break;
+    if (level < low && !rising) break;
     visit(level);
   }
 }
@@ -112,26 +115,30 @@ void WalkPointFigure(const TCurrentData& series, const TDiagramWalkSettings& set
       if (direction == TDirection::None) direction = DirectionOf(price, s);
       if (direction == TDirection::Up) {
         if (e.Lo > s) {
-          EachLevel(s + e.Box, e.Lo, e.Box, settings, [&](double l) { sink.Mark(x, l, true); });
+          EachLevel(s + e.Box, e.Lo, e.Box, true, settings,
+                    [&](double l) { sink.Mark(x, l, true); });
           s = e.Lo;
           labels.WhileNoYear(x, date);
         }
         if (s - against >= e.Hi) {
           x += columnWidth;
-          EachLevel(s - e.Box, e.Hi, e.Box, settings, [&](double l) { sink.Mark(x, l, false); });
+          EachLevel(s - e.Box, e.Hi, e.Box, false, settings,
+                    [&](double l) { sink.Mark(x, l, false); });
           s = e.Hi;
           labels.At(x, date);
           direction = TDirection::Down;
         }
       } else if (direction == TDirection::Down) {
         if (e.Hi < s) {
-          EachLevel(s - e.Box, e.Hi, e.Box, settings, [&](double l) { sink.Mark(x, l, false); });
+          EachLevel(s - e.Box, e.Hi, e.Box, false, settings,
+                    [&](double l) { sink.Mark(x, l, false); });
           s = e.Hi;
           labels.WhileNoYear(x, date);
         }
         if (s + against <= e.Lo) {
           x += columnWidth;
-          EachLevel(s + e.Box, e.Lo, e.Box, settings, [&](double l) { sink.Mark(x, l, true); });
+          EachLevel(s + e.Box, e.Lo, e.Box, true, settings,
+                    [&](double l) { sink.Mark(x, l, true); });
           s = e.Lo;
           labels.At(x, date);
           direction = TDirection::Up;

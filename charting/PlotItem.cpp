@@ -30,18 +30,20 @@ std::optional<int> TPlotItem::ColumnOf(double date) const {
   return PixelOf((PlotRight - PlotLeft) / (DateTo - DateFrom) * (date - DateFrom) + PlotLeft);
 }
 
-std::optional<int> TPlotItem::RowOf(double value) const {
-  double d = 0, span = 0;
-  if (LogScale) {
-    if (!(value > 0)) return std::nullopt;
-    const double bottom = NonZero(std::max(ValueBottom, 0.0));
-    d = std::log(value) - std::log(bottom);
-    span = std::log(NonZero(ValueTop)) - std::log(bottom);
-  } else {
-    d = value - ValueBottom;
-    span = ValueTop - ValueBottom;
-  }
-  return PixelOf(PlotBottom - (PlotBottom - PlotTop) / span * d);
+TChartFrame TPlotItem::ValueFrame() const {
+  TChartFrame frame;
+  frame.DateFrom = DateFrom;
+  frame.DateTo = DateTo;
+  frame.ValueTop = ValueTop;
+  frame.ValueBottom = ValueBottom;
+  frame.PlotLeft = PlotLeft;
+  frame.PlotRight = PlotRight;
+  frame.PlotTop = PlotTop;
+  frame.PlotBottom = PlotBottom;
+  frame.LogScale = LogScale;
+  frame.Inverted = Inverted;
+  frame.Drawable = Drawable;
+  return frame;
 }
 
 void TPlotItem::MapSeries() {
@@ -52,12 +54,13 @@ void TPlotItem::MapSeries() {
   points.X.Fill(0);
   points.Y.Fill(0);
   const TCurrentData& working = Series->Active;
+  const TChartFrame frame = ValueFrame();
   int mapped = 0;
   for (int i = 1; i <= PointsOf(working); ++i) {
     const double value = working.Values[i];
-    if (value == 0 || (LogScale && value < 0)) continue;
+    if (value == 0) continue;
     const std::optional<int> x = ColumnOf(working.Dates[i]);
-    const std::optional<int> y = RowOf(value);
+    const std::optional<int> y = frame.UprightPixel(value);
     if (!x || !y) continue;
     ++mapped;
     points.X[mapped] = *x;
@@ -71,12 +74,11 @@ void TPlotItem::DrawLevelLine(int32_t colour, TPenStyle style, bool ownColour, b
   if (!shown || std::abs(level) <= 0.000001 || !(ValueTop > ValueBottom) || PlotTop >= PlotBottom)
     return;
   if (level < ValueBottom || level > ValueTop) return;
-  const std::optional<int> y =
-      PixelOf(PlotTop + std::nearbyint((1 - (level - ValueBottom) / (ValueTop - ValueBottom)) *
-                                       (PlotBottom - PlotTop)));
+  const TChartFrame frame = ValueFrame();
+  const TPixel y = frame.UprightPixel(level);
   if (!y) return;
   SetPen(ownColour ? colour : EraseColour, PenWidth, style);
-  DrawRawLine(PlotLeft, *y, PlotRight, *y);
+  DrawRawLine(PlotLeft, frame.Mirrored(*y), PlotRight, frame.Mirrored(*y));
   SetPen(ownColour ? colour : EraseColour, 1);
 }
 

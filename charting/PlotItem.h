@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "charting/ChartFrame.h"
 #include "charting/CustomPlot.h"
 #include "charting/SeriesValues.h"
 
@@ -33,7 +34,7 @@ class TPlotItem : public TCustomPlot {
   virtual bool Empty() const { return false; }
 
   // Maps the working series into the point buffer: points without a value
-  // (and on a log scale those not above 0) are left out, so their
+  // (and on a log axis those not above 0) are left out, so their
   // neighbours join. A date or value span of 0 or less is widened to 1.
   void MapSeries();
 
@@ -54,13 +55,16 @@ class TPlotItem : public TCustomPlot {
   // Map and paint in colour, then the trigger lines (in their own colours,
   // or in EraseColour when erasing).
   void MapAndPaint(bool erasing);
-  // One horizontal line across the plot at a level, linear and never
-  // mirrored; none when not shown, for a level of 0 or one outside the
-  // value range.
+  // One horizontal line across the plot at a level, on the row the value
+  // scale gives the level; none when not shown, for a level of 0 or one
+  // outside the value range.
   void DrawLevelLine(int32_t colour, TPenStyle style, bool ownColour, bool shown, double level);
-  // The row of a value as MapSeries places it; none on a log scale for a
-  // value not above 0.
-  std::optional<int> RowOf(double value) const;
+  // The chart's frame as the item has it: the one map from values to rows
+  // that the chart's scale, texts and lines use too.
+  TChartFrame ValueFrame() const;
+  // The upright row of a value as MapSeries places it (DrawSegment mirrors
+  // it); none for a value the axis cannot place.
+  std::optional<int> RowOf(double value) const { return ValueFrame().UprightPixel(value); }
   std::optional<int> ColumnOf(double date) const;
 };
 

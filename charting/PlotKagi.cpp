@@ -12,14 +12,8 @@ int32_t TPlotKagi::LineColour(bool yang) const {
   return yang ? UpColour : DownColour;
 }
 
-std::optional<int> TPlotKagi::UprightRow(double level) const {
-  const std::optional<int> row = LevelRow(level);
-  if (!row || !Inverted) return row;
-  return PlotBottom + PlotTop - *row;
-}
-
 void TPlotKagi::KagiLine(int x, double from, double to, bool yang) {
-  const std::optional<int> y1 = UprightRow(from), y2 = UprightRow(to);
+  const std::optional<int> y1 = RowOf(from), y2 = RowOf(to);
   if (!y1 || !y2) return;
   SetPen(LineColour(yang), yang && Thick ? PenWidth + 1 : PenWidth);
   DrawSegment(x, *y1, x, *y2);
@@ -27,7 +21,7 @@ void TPlotKagi::KagiLine(int x, double from, double to, bool yang) {
 }
 
 void TPlotKagi::KagiStep(int x1, int x2, double level, bool yang) {
-  const std::optional<int> y = UprightRow(level);
+  const std::optional<int> y = RowOf(level);
   if (!y) return;
   SetPen(LineColour(yang), 1);
   DrawSegment(x1, *y, x2, *y);

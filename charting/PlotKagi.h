@@ -17,9 +17,6 @@ class TPlotKagi : public TDiagramPlot {
   void KagiLine(int x, double from, double to, bool yang) override;
   void KagiStep(int x1, int x2, double level, bool yang) override;
   int32_t LineColour(bool yang) const;
-  // The row of a level as DrawSegment expects it: not mirrored, as the
-  // segment mirrors on an inverted axis itself.
-  std::optional<int> UprightRow(double level) const;
 };
 
 }  // namespace tw

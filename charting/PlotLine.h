@@ -2,7 +2,7 @@
 // A straight line between two chart points (Date1, Value1) and (Date2,
 // Value2), cut at the plot's edges: the user's drawn lines, trend channels
 // and the base line of every drawn set. Nothing is drawn when the chart's
-// dates span a day or less, its values none, or on a log scale an end
+// dates span a day or less, its values none, or on a log axis an end
 // value is not above 0.
 #include "charting/LineGeometry.h"
 #include "charting/PlotItem.h"

@@ -61,6 +61,10 @@ void TScreenData::SetItemTextsInHeader(bool on) {
 
 void TScreenData::SetFullHeader(bool on) {
   s_.FullHeader = on;
+  // The quarter layout forces full headers and restores the saved setting
+  // when it ends (and so does loading a screen file): outside it, the
+  // saved setting is the setting.
+  if (!s_.Quarters) s_.SavedFullHeader = on;
   ForEachChart([&](TChartData& chart) {
     chart.SetFullHeader(on);
     chart.Header.Quarters = s_.Quarters;

@@ -54,15 +54,15 @@ void PushBorders(std::array<int, 6>& bottom, int border, int count, int header) 
 
 TAnchor MoveTextAnchor(TAnchor anchor, int dragX, int dragY, int lastX, int lastY,
                        const TChartFrame& f) {
-  const double width = f.PlotRight - f.PlotLeft, height = f.PlotBottom - f.PlotTop;
+  const double width = f.PlotRight - f.PlotLeft;
   if (width != 0) anchor.Date += (dragX - lastX) / width * (f.DateTo - f.DateFrom);
-  if (anchor.Value == 0 || height == 0) return anchor;
-  const double share = (lastY - dragY) / height;
-  if (f.LogScale && f.ValueTop > 0 && f.ValueBottom > 0 && anchor.Value > 0)
-    anchor.Value =
-        std::exp((std::log(f.ValueTop) - std::log(f.ValueBottom)) * share + std::log(anchor.Value));
-  else
-    anchor.Value += (f.ValueTop - f.ValueBottom) * share;
+  if (anchor.Value == 0 || f.PlotBottom == f.PlotTop) return anchor;
+  // Along the axis as the chart draws it, so the text stays under the
+  // mouse; on an upside-down axis a drag upwards lowers the value.
+  const std::optional<double> row = f.UprightRow(anchor.Value);
+  if (!row) return anchor;
+  const double step = f.Inverted ? lastY - dragY : dragY - lastY;
+  anchor.Value = f.ValueAtUprightRow(*row + step);
   return anchor;
 }
 

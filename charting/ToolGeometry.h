@@ -48,8 +48,9 @@ struct TAnchor {
   bool operator==(const TAnchor&) const = default;
 };
 // A text's anchor moved by a drag from (lastX, lastY) to (dragX, dragY):
-// the date by its share of the plot's width, the value by its share of the
-// height, along the log axis on a log chart. A value of 0 stays 0.
+// the date by its share of the plot's width, the value by the rows it
+// moves along the chart's value axis (the frame's map). A value of 0, and
+// one the axis cannot place, stay as they are.
 TAnchor MoveTextAnchor(TAnchor anchor, int dragX, int dragY, int lastX, int lastY,
                        const TChartFrame& frame);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Globals.h"
+#include "charting/NameData.h"
 #include "services/MainFormPort.h"
 
 namespace tw {
@@ -19,10 +20,11 @@ class TChartWindow {
   virtual void HideGrids() = 0;
   virtual void ShowGrids() = 0;
   virtual void SetScreenKind(int slot) = 0;
-  // The name in position 1 of the screen.
-  virtual void SetScreenName(const std::string& name) = 0;
-  virtual std::string ComparatorName() const = 0;
-  virtual void SetComparatorName(const std::string& name) = 0;
+  // The name in position 1 of the screen, with its prices.
+  virtual void SetScreenName(const TNameRecord& name) = 0;
+  // The name in the comparison position (6); cleared when none.
+  virtual TNameRecord ComparatorName() const = 0;
+  virtual void SetComparatorName(const TNameRecord& name) = 0;
   // Basic charts 1 to 9 (OCHL excepted), indicators 1 to 12, diagrams 1, 2.
   virtual void PlotBasicChart(int kind) = 0;
   virtual void PlotIndicatorChart(TUpperChart upper, int indicator) = 0;
@@ -39,6 +41,8 @@ class TChartWindow {
   // Plots again with the chart-name dialog's newly selected name.
   virtual void ReplotNames() = 0;
   virtual void PrintOrSave(int mode, const std::string& fileName, int copies) = 0;
+  // The presentation options changed: the screen takes them and repaints.
+  virtual void ApplyChartOptions() = 0;
 };
 
 // Makes the chart windows; each is a child of the main window.
@@ -73,6 +77,8 @@ class TChartNameDialog {
   virtual void SetCaptionOverride(const std::string& caption) = 0;
   // The name chosen for the chart.
   virtual std::string ChosenName() const = 0;
+  // The chosen name's record with its prices, as a chart takes it.
+  virtual TNameRecord NameData() const = 0;
   virtual void UsePortfolioSource(const std::string& portfolioFile) = 0;
   virtual void UseCompaniesSource(const std::string& companiesFile) = 0;
   virtual void SelectCompaniesName(const std::string& file, const std::string& name,

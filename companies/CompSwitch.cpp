@@ -197,6 +197,11 @@ void TCompSwitch::UpdatePortTotalItems(bool on) {
     if (TChartWindow* chart = Chart(slot)) chart->EnablePortfolioTotalItem(on);
 }
 
+void TCompSwitch::ApplyChartOptions() {
+  for (int slot = 1; slot <= kChartSlots; ++slot)
+    if (TChartWindow* chart = Chart(slot)) chart->ApplyChartOptions();
+}
+
 void TCompSwitch::SelectNameInPricesWindow(const std::string& name, const std::string& code) {
   if (TCompEntryWindow* window = Entry(wtEnterCompanyPrices)) window->SelectName(name, code);
 }

@@ -74,6 +74,8 @@ class TCompSwitch : public TCompController, public TCompCommands {
   // To whichever of 221, 222 or a chart window is the active one.
   void PrintOrSaveActive(int mode, const std::string& fileName, int copies) override;
   void UpdatePortTotalItems(bool on);
+  // Every open chart window takes the presentation options again.
+  void ApplyChartOptions();
   void SelectNameInPricesWindow(const std::string& name, const std::string& code) override;
   void SelectNameInNamesWindow(const std::string& name, const std::string& code);
 
@@ -105,6 +107,14 @@ class TCompSwitch : public TCompController, public TCompCommands {
   // The slot (1..26) of the active chart window; 0 when none, while closing
   // or with no child windows.
   int ActiveChartSlot() const;
+  // What the chart windows tell the main window, through the controller's
+  // one notification channel: the chart bar shown (by a window's
+  // activation and commands, and by the measuring tool), the AutoPlot and
+  // Pause ticks (0 off).
+  void DoShowChartBar();
+  void DoShowChartBar2();
+  void DoAutoPlotChanged(int state);
+  void DoPauseChanged(int state);
   // The first line of a screen file (at most 256 bytes); empty on error.
   static std::string ReadScreenFileTitle(const std::string& path);
 
@@ -148,8 +158,8 @@ class TCompSwitch : public TCompController, public TCompCommands {
 
   bool ChartOpen(int slot) const;
   TChartWindow* Chart(int slot);
-  bool ChooseComparator(std::string& comparator);
-  void PlotIntoSlot(int code, int slot, const std::string& comparator);
+  bool ChooseComparator(TNameRecord& comparator);
+  void PlotIntoSlot(int code, int slot, const TNameRecord& comparator);
   void StepActiveChart(void (TChartNameDialog::*step)());
   // Loads the Companies file after the save question was answered.
   bool LoadCompaniesFile(const std::string& file);

@@ -8,6 +8,7 @@
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
 #include "portfolio/PortSwitch.h"
+#include "services/ControllerNotices.h"
 #include "settings/ChartDefaults.h"
 
 namespace tw {
@@ -82,10 +83,15 @@ int TCompSwitch::ActiveChartSlot() const {
   return 0;
 }
 
-void TCompSwitch::PlotIntoSlot(int code, int slot, const std::string& comparator) {
+void TCompSwitch::DoShowChartBar() { CompNotices().DoShowChartBar(); }
+void TCompSwitch::DoShowChartBar2() { CompNotices().DoShowChartBar2(); }
+void TCompSwitch::DoAutoPlotChanged(int state) { CompNotices().DoAutoPlotChanged(state); }
+void TCompSwitch::DoPauseChanged(int state) { CompNotices().DoPauseChanged(state); }
+
+void TCompSwitch::PlotIntoSlot(int code, int slot, const TNameRecord& comparator) {
   TChartWindow* chart = Chart(slot);
   if (chart == nullptr) return;
-  chart->SetScreenName(Services.ChartName->ChosenName());
+  chart->SetScreenName(Services.ChartName->NameData());
   if (code == 9) chart->SetComparatorName(comparator);
   if (code == 2) {
     // The OCHL screen carries the money flow index beneath its bars.
@@ -101,7 +107,7 @@ void TCompSwitch::PlotIntoSlot(int code, int slot, const std::string& comparator
   }
 }
 
-bool TCompSwitch::ChooseComparator(std::string& comparator) {
+bool TCompSwitch::ChooseComparator(TNameRecord& comparator) {
   TChartNameDialog& dialog = *Services.ChartName;
   const bool known =
       !NamesIndex().FileOfCodeOrName(ChartDesign.CompareName, ChartDesign.CompareCode).empty();
@@ -113,14 +119,14 @@ bool TCompSwitch::ChooseComparator(std::string& comparator) {
     security.Name = ChartDesign.CompareName.substr(0, 24);
     security.Code = ChartDesign.CompareCode.substr(0, 16);
     SelectNameInChartDialog(security);
-    comparator = dialog.ChosenName();
+    comparator = dialog.NameData();
     dialog.SetNameAndCode({}, {});
     return true;
   }
   dialog.SetCaptionOverride("Select Comparator");
   const bool ok = dialog.Execute();
   dialog.SetCaptionOverride({});
-  comparator = dialog.ChosenName();
+  comparator = dialog.NameData();
   return ok;
 }
 
@@ -129,7 +135,7 @@ void TCompSwitch::PlotAFixedScreen(int code) {
   if (slot == 0 || !CanPlotCharts()) return;
   TChartWindows& charts = *Services.Charts;
   TChartNameDialog& dialog = *Services.ChartName;
-  std::string comparator;
+  TNameRecord comparator;
   if (TChartWindow* chart = Chart(slot)) {
     if (!charts.IsMaximised(charts_[slot])) {
       chart->HideGrids();

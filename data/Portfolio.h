@@ -165,6 +165,12 @@ class TPortfolio {
   // file, else from the file (empty for versions before 6).
   static void ReadNextPrevOfFile(const std::filesystem::path& path, std::string& next,
                                  std::string& previous);
+  // One row per security of another Portfolio file, three fields joined by
+  // tabs: name, code and the Companies file that holds the name in the
+  // names index (empty when none), or code first in modes 2 and 4. Modes 3
+  // and 4 keep only securities held (a holding above zero). A file that
+  // cannot be read gives no rows; nothing program-wide changes.
+  static std::vector<std::string> ListNamesOfFile(const std::filesystem::path& path, int mode);
   // The summary of the file of that name in the Portfolio folder;
   // "[File not found]", symbol "?" and totals 0 when it cannot be read.
   static TPortfolioSummary ReadSummaryOfFile(const std::string& name);

@@ -8,7 +8,10 @@
 
 namespace tw {
 
-struct TMenuEntry {
+// One entry of a menu, tool bar or popup, by the id of its row in a
+// command table: the main window's, or a window's own.
+template <class TId>
+struct TEntryOf {
   enum TKind {
     Command,  // the row Id; a submenu row lists its items in Children
     Separator,
@@ -16,9 +19,11 @@ struct TMenuEntry {
     WindowList,  // the list of open child windows, kept by the window
   };
   TKind Kind = Command;
-  TCommandId Id{};
-  std::vector<TMenuEntry> Children;
+  TId Id{};
+  std::vector<TEntryOf> Children;
 };
+
+using TMenuEntry = TEntryOf<TCommandId>;
 
 struct TSpeedBarPage {
   std::string_view Caption;

@@ -1,6 +1,7 @@
 #include "base/ui/MenuMerger.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace tw {
@@ -10,13 +11,22 @@ TMenuMerger::TMenuMerger(QMenuBar* bar, QAction* before)
 
 TMenuMerger::~TMenuMerger() = default;
 
+void TMenuMerger::AddFilledByChild(QMenu* own) { filledByChild_.append(own); }
+
 void TMenuMerger::Merge(QWidget* form) {
   const auto* merging = dynamic_cast<const TMergingForm*>(form);
   const QList<QAction*> items = merging ? merging->MergedMenuItems() : QList<QAction*>{};
   if (items == Merged()) return;
   Unmerge();
   for (QAction* item : items) {
-    if (QAction* own = OwnItem(item->text())) {
+    if (QMenu* own = item->menu() ? FilledMenu(item->text()) : nullptr) {
+      TLent lent{own, {}};
+      for (QAction* lentItem : item->menu()->actions()) {
+        own->addAction(lentItem);
+        lent.items.append(lentItem);
+      }
+      lent_.append(lent);
+    } else if (QAction* own = OwnItem(item->text())) {
       bar_->insertAction(own, item);
       own->setVisible(false);
       replaced_.append(TReplaced{own, item});
@@ -40,6 +50,12 @@ void TMenuMerger::Unmerge() {
   for (const TReplaced& replaced : replaced_)
     if (replaced.own) replaced.own->setVisible(true);
   replaced_.clear();
+  for (const TLent& lent : lent_) {
+    if (!lent.own) continue;
+    for (const QPointer<QAction>& item : lent.items)
+      if (item) lent.own->removeAction(item);
+  }
+  lent_.clear();
 }
 
 void TMenuMerger::RestoreOwnItems() {
@@ -55,6 +71,12 @@ QAction* TMenuMerger::OwnItem(const QString& caption) const {
     if (action->isVisible() && !action->isSeparator() && action->text() == caption &&
         !merged_.contains(action))
       return action;
+  return nullptr;
+}
+
+QMenu* TMenuMerger::FilledMenu(const QString& caption) const {
+  for (const QPointer<QMenu>& menu : filledByChild_)
+    if (menu && menu->title() == caption) return menu;
   return nullptr;
 }
 

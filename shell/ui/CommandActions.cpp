@@ -14,16 +14,28 @@ namespace tw {
 
 namespace {
 
-bool IsSubmenu(const TCommandRow& row) { return std::holds_alternative<TSubmenu>(row.Call); }
+TActionLook LookOfMainRow(int id) {
+  const TCommandRow& row = CommandRow(static_cast<TCommandId>(id));
+  return {row.Caption,           std::string(row.Shortcut),
+          std::string(row.Hint), row.HelpContext,
+          row.Checkable,         std::holds_alternative<TSubmenu>(row.Call)};
+}
 
-void Dress(QAction* action, const TCommandRow& row) {
-  action->setText(FromCp1252(row.Caption));
-  if (!row.Hint.empty()) {
-    const QString hint = FromCp1252(std::string(row.Hint));
+std::vector<int> RowsOf(const std::vector<TCommandId>& ids) {
+  std::vector<int> rows;
+  rows.reserve(ids.size());
+  for (TCommandId id : ids) rows.push_back(static_cast<int>(id));
+  return rows;
+}
+
+void Dress(QAction* action, const TActionLook& look) {
+  action->setText(FromCp1252(look.Caption));
+  if (!look.Hint.empty()) {
+    const QString hint = FromCp1252(look.Hint);
     action->setStatusTip(hint);
     action->setToolTip(hint);
   }
-  action->setProperty("helpContext", row.HelpContext);
+  action->setProperty("helpContext", look.HelpContext);
 }
 
 // The screen rectangle of the visible button that shows the action: on a
@@ -44,99 +56,94 @@ TRect ButtonOf(QAction* action) {
 TCommandActions::TCommandActions(QWidget* owner, const std::vector<TCommandId>& ids,
                                  TRunCommand run, TCommandState enabled, TCommandState ticked,
                                  Qt::ShortcutContext context)
+    : TCommandActions(
+          owner, kCommandCount, LookOfMainRow, RowsOf(ids),
+          [run](int row, const TRect& button) { run(static_cast<TCommandId>(row), button); },
+          [enabled](int row) { return enabled(static_cast<TCommandId>(row)); },
+          [ticked](int row) { return ticked(static_cast<TCommandId>(row)); }, context) {}
+
+TCommandActions::TCommandActions(QWidget* owner, int rowCount, const TLookOf& look,
+                                 const std::vector<int>& rows, TRunRow run, TRowState enabled,
+                                 TRowState ticked, Qt::ShortcutContext context)
     : QObject(owner),
       owner_(owner),
       run_(std::move(run)),
       enabled_(std::move(enabled)),
       ticked_(std::move(ticked)),
-      actions_(kCommandCount, nullptr),
-      made_(ids),
-      shown_(kCommandCount) {
-  for (TCommandId id : ids) {
-    const TCommandRow& row = CommandRow(id);
+      actions_(rowCount, nullptr),
+      made_(rows),
+      shown_(rowCount) {
+  for (int row : rows) {
+    const TActionLook dress = look(row);
     QAction* action;
-    if (IsSubmenu(row)) {
+    if (dress.Submenu) {
       auto* menu = new QMenu(owner);
-      menus_[row.Id] = menu;
+      menus_[row] = menu;
       action = menu->menuAction();
     } else {
       action = new QAction(owner);
-      action->setCheckable(row.Checkable);
-      if (!row.Shortcut.empty()) {
-        action->setShortcut(QKeySequence::fromString(QString::fromLatin1(row.Shortcut),
+      action->setCheckable(dress.Checkable);
+      if (!dress.Shortcut.empty()) {
+        action->setShortcut(QKeySequence::fromString(QString::fromLatin1(dress.Shortcut),
                                                      QKeySequence::PortableText));
         action->setShortcutContext(context);
       }
-      connect(action, &QAction::triggered, this, [this, id, action] { Trigger(id, action); });
+      connect(action, &QAction::triggered, this, [this, row, action] { Trigger(row, action); });
       owner->addAction(action);
     }
-    Dress(action, row);
-    const auto at = static_cast<std::size_t>(id);
+    Dress(action, dress);
+    const auto at = static_cast<std::size_t>(row);
     actions_[at] = action;
-    shown_[at] = {action->isEnabled(), action->isCheckable(), IsSubmenu(row)};
+    shown_[at] = {action->isEnabled(), action->isCheckable(), dress.Submenu};
   }
 }
 
-QAction* TCommandActions::Action(TCommandId id) const { return actions_.at(static_cast<int>(id)); }
+QAction* TCommandActions::ActionOfRow(int row) const { return actions_.at(row); }
 
-QMenu* TCommandActions::Submenu(TCommandId id) const {
-  const auto menu = menus_.find(id);
+QMenu* TCommandActions::SubmenuOfRow(int row) const {
+  const auto menu = menus_.find(row);
   return menu == menus_.end() ? nullptr : menu->second;
 }
 
-void TCommandActions::AddTo(QWidget* target, const std::vector<TMenuEntry>& entries) {
-  for (const TMenuEntry& entry : entries) {
-    switch (entry.Kind) {
-      case TMenuEntry::Separator: {
-        auto* separator = new QAction(target);
-        separator->setSeparator(true);
-        target->addAction(separator);
-        break;
-      }
-      case TMenuEntry::Blank: {
-        auto* blank = new QAction(target);
-        blank->setEnabled(false);
-        target->addAction(blank);
-        break;
-      }
-      case TMenuEntry::WindowList:
-        // The window fills its Window menu's list of open child windows.
-        break;
-      case TMenuEntry::Command:
-        Menu(entry);
-        target->addAction(Action(entry.Id));
-        break;
-    }
-  }
+bool TCommandActions::IsEmpty(const QMenu* menu) { return menu->isEmpty(); }
+
+QWidget* TCommandActions::AsWidget(QMenu* menu) { return menu; }
+
+void TCommandActions::AddSeparator(QWidget* target) {
+  auto* separator = new QAction(target);
+  separator->setSeparator(true);
+  target->addAction(separator);
 }
 
-QMenu* TCommandActions::Menu(const TMenuEntry& submenu) {
-  QMenu* menu = Submenu(submenu.Id);
-  if (menu && menu->isEmpty()) AddTo(menu, submenu.Children);
-  return menu;
+void TCommandActions::AddBlank(QWidget* target) {
+  auto* blank = new QAction(target);
+  blank->setEnabled(false);
+  target->addAction(blank);
 }
+
+void TCommandActions::AddRow(QWidget* target, int row) { target->addAction(ActionOfRow(row)); }
 
 void TCommandActions::Refresh() {
-  for (TCommandId id : made_) ReadState(id, Action(id));
+  for (int row : made_) ReadState(row, ActionOfRow(row));
 }
 
-void TCommandActions::Trigger(TCommandId id, QAction* action) {
-  run_(id, ButtonOf(action));
-  ReadState(id, action);
+void TCommandActions::Trigger(int row, QAction* action) {
+  run_(row, ButtonOf(action));
+  ReadState(row, action);
 }
 
-void TCommandActions::ReadState(TCommandId id, QAction* action) {
-  const auto row = static_cast<std::size_t>(id);
-  const bool enabled = enabled_(id);
+void TCommandActions::ReadState(int row, QAction* action) {
+  const auto at = static_cast<std::size_t>(row);
+  const bool enabled = enabled_(row);
   // A submenu's action follows its menu: disabling the main window and
   // enabling it again (as long commands do) enables every submenu whatever
   // was shown, so for those the action itself is asked.
-  if (shown_[row].Submenu) shown_[row].Enabled = action->isEnabled();
-  if (shown_[row].Enabled != enabled) {
+  if (shown_[at].Submenu) shown_[at].Enabled = action->isEnabled();
+  if (shown_[at].Enabled != enabled) {
     action->setEnabled(enabled);
-    shown_[row].Enabled = enabled;
+    shown_[at].Enabled = enabled;
   }
-  if (shown_[row].Checkable) action->setChecked(ticked_(id));
+  if (shown_[at].Checkable) action->setChecked(ticked_(row));
 }
 
 }  // namespace tw

@@ -45,6 +45,8 @@ void MainWindow::BuildMenusAndBars() {
   QMenu* windowMenu = actions_->Submenu(TCommandId::MenuWindow);
   connect(windowMenu, &QMenu::aboutToShow, this, &MainWindow::FillWindowList);
   merger_ = std::make_unique<TMenuMerger>(menuBar(), windowMenu->menuAction());
+  // The active chart window's "&Specify" items.
+  merger_->AddFilledByChild(actions_->Submenu(TCommandId::ChartsSpecify));
   busyLamp_ = new QWidget;
   busyLamp_->setObjectName(QStringLiteral("StopGo"));
   busyLamp_->setFixedSize(ScaleToDpi(12, logicalDpiX()), ScaleToDpi(12, logicalDpiY()));

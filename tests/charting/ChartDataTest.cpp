@@ -74,7 +74,7 @@ TEST_F(ChartDataTest, MapsPlaceDatesAndValuesAndTreatZeroAsNoPosition) {
       {"top edge inverted", 50, 250, false, true, 250, 450},
       {"log middle", 10, 1000, true, false, 100, 250},
       {"log negative", 10, 1000, true, false, -5, 0},
-      {"log over a zero bottom", 0, 1000, true, false, 100, 0},
+      {"log over a zero bottom draws linearly", 0, 1000, true, false, 100, 410},
       {"equal values", 80, 80, false, false, 120, 450},
       {"half a pixel goes to even", 0, 800, false, false, 1, 450},  // 449.5
       {"and the other half too", 0, 800, false, false, 3, 448},     // 448.5
@@ -98,10 +98,10 @@ TEST_F(ChartDataTest, MapsPlaceDatesAndValuesAndTreatZeroAsNoPosition) {
 
   Frame(10, 1000, true);
   EXPECT_NEAR(chart->ValueAtY(250), 100, 1e-9);
-  chart->SetValueBottom(0);
-  EXPECT_EQ(chart->ValueAtY(250), 0);
+  chart->SetValueBottom(0);  // no logarithm to take: linear
+  EXPECT_DOUBLE_EQ(chart->ValueAtY(250), 500);
   chart->SetValueBottom(-1);
-  EXPECT_EQ(chart->ValueAtY(250), 0);
+  EXPECT_DOUBLE_EQ(chart->ValueAtY(250), 499.5);
 }
 
 TEST_F(ChartDataTest, EqualEdgesOrDatesGiveTheLeftEdgeOrTheFirstDate) {

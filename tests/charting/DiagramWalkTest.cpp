@@ -76,6 +76,33 @@ TEST(DiagramWalk, PointFigureExtendsAndReverses) {
                                          "21 down 95", "21 down 90"));
 }
 
+// A percentage box follows the price, so the edge a price reaches may lie
+// less than a box past the column's level: the column then moves to that
+// edge without a mark, and never marks beyond it.
+TEST(DiagramWalk, PointFigureMarksOnlyUpToTheEdgeOfABoxThatChangedWithThePrice) {
+  const struct {
+    const char* name;
+    std::vector<double> prices;
+    std::vector<std::string> marks;
+  } rows[] = {
+      // 125.23 takes a box of 3, whose edge 123 lies one above the column's 122.
+      {"rising",
+       {100, 110, 122.27, 125.23, 127},
+       {"12 up 102", "12 up 104", "12 up 106", "12 up 108", "12 up 110", "12 up 112", "12 up 114",
+        "12 up 116", "12 up 118", "12 up 120", "12 up 122", "12 up 126"}},
+      // 224.5 takes a box of 4, whose edge 228 lies two below the column's 230.
+      {"falling", {230, 224.5, 220}, {"12 down 224", "12 down 220"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    TDiagramWalkSettings settings = Absolute(2, 4);
+    settings.StepPerCent = true;
+    TWritten written;
+    WalkPointFigure(SeriesOf(row.prices), settings, 9, written);
+    EXPECT_EQ(written.marks, row.marks);
+  }
+}
+
 TEST(DiagramWalk, PointFigureIgnoresPricesBeforeTheLeftDate) {
   TWritten written;
   TDiagramWalkSettings settings = Absolute(5, 1);

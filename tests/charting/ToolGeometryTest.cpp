@@ -57,16 +57,31 @@ TEST(ToolGeometryTest, ADraggedTextMovesItsAnchorAlongTheChartsScale) {
   frame.PlotBottom = 100;
   frame.DateFrom = 45000;
   frame.DateTo = 45400;
-  frame.ValueBottom = 10;
   frame.ValueTop = 1000;
-  frame.LogScale = true;
-  // 50 pixels right is a quarter of the dates; 50 up is half the log axis.
-  const TAnchor moved = MoveTextAnchor({45100, 20}, 150, 30, 100, 80, frame);
-  EXPECT_DOUBLE_EQ(moved.Date, 45200);
-  EXPECT_NEAR(moved.Value, 200, 1e-9);
-  frame.LogScale = false;
-  EXPECT_NEAR(MoveTextAnchor({45100, 20}, 100, 30, 100, 80, frame).Value, 20 + 990 * 0.5, 1e-9);
-  EXPECT_EQ(MoveTextAnchor({45100, 0}, 100, 30, 100, 80, frame).Value, 0);
+  // Each drags 50 pixels up, half the axis; 50 pixels right is a quarter of
+  // the dates.
+  const struct {
+    const char* name;
+    double bottom;
+    bool log, inverted;
+    double value, moved;
+  } rows[] = {
+      {"log", 10, true, false, 20, 200},
+      {"linear", 10, false, false, 20, 20 + 990 * 0.5},
+      {"log over a zero bottom, drawn linearly", 0, true, false, 20, 20 + 1000 * 0.5},
+      {"upside down: up lowers the value", 0, false, true, 600, 600 - 1000 * 0.5},
+      {"a value of 0 is no value", 10, false, false, 0, 0},
+      {"a value the log axis cannot place", 10, true, false, -5, -5},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    frame.ValueBottom = row.bottom;
+    frame.LogScale = row.log;
+    frame.Inverted = row.inverted;
+    const TAnchor moved = MoveTextAnchor({45100, row.value}, 150, 30, 100, 80, frame);
+    EXPECT_DOUBLE_EQ(moved.Date, 45200);
+    EXPECT_NEAR(moved.Value, row.moved, 1e-9);
+  }
 }
 
 TEST(ToolGeometryTest, AZoomOrdersItsEndsAndWidensATinyRange) {

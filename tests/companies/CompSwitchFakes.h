@@ -56,13 +56,13 @@ class FakeCompReport : public TCompReport, FakeLogged {
 class FakeChart : public TChartWindow, FakeLogged {
  public:
   using FakeLogged::FakeLogged;
-  std::string comparator;
+  TNameRecord comparator;
   void HideGrids() override { Note("HideGrids"); }
   void ShowGrids() override { Note("ShowGrids"); }
   void SetScreenKind(int slot) override { Note("Kind " + std::to_string(slot)); }
-  void SetScreenName(const std::string& name) override { Note("Name " + name); }
-  std::string ComparatorName() const override { return comparator; }
-  void SetComparatorName(const std::string& name) override { Note("Comparator " + name); }
+  void SetScreenName(const TNameRecord& name) override { Note("Name " + name.Name); }
+  TNameRecord ComparatorName() const override { return comparator; }
+  void SetComparatorName(const TNameRecord& name) override { Note("Comparator " + name.Name); }
   void PlotBasicChart(int kind) override { Note("Basic " + std::to_string(kind)); }
   void PlotIndicatorChart(TUpperChart upper, int indicator) override {
     Note(std::string(upper == TUpperChart::Ochl ? "OCHL" : "Price") + " over " +
@@ -81,6 +81,7 @@ class FakeChart : public TChartWindow, FakeLogged {
   void PrintOrSave(int mode, const std::string&, int) override {
     Note("PrintOrSave " + std::to_string(mode));
   }
+  void ApplyChartOptions() override { Note("Options"); }
 };
 
 // The main window with its child windows, and the maker of the Companies
@@ -237,6 +238,11 @@ class FakeChartNameDialog : public TChartNameDialog {
     if (!caption.empty()) log_.push_back("Caption " + caption);
   }
   std::string ChosenName() const override { return chosen; }
+  TNameRecord NameData() const override {
+    TNameRecord record;
+    record.Name = chosen;
+    return record;
+  }
   void UsePortfolioSource(const std::string& file) override { log_.push_back("Portfolio " + file); }
   void UseCompaniesSource(const std::string& file) override { log_.push_back("Companies " + file); }
   void SelectCompaniesName(const std::string& file, const std::string& name,

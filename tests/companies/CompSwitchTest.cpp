@@ -213,6 +213,17 @@ TEST_F(CompSwitchTest, AComparisonAsksForTheComparatorUnlessTheDefaultOneIsTaken
   EXPECT_THAT(windows.windows, IsEmpty());
 }
 
+TEST_F(CompSwitchTest, AReplottedComparisonKeepsItsComparatorAndOptionsReachEveryOpenChart) {
+  Have(1109, true);
+  windows.OfTag(1109)->chart->comparator.Name = "Index";
+  comp.PlotAFixedScreen(9);
+  EXPECT_THAT(windows.log, ElementsAre("Ask name", "1109 Name Chosen", "1109 Comparator Index",
+                                       "1109 Basic 9", "1109 ShowGrids"));
+  Have(1101, true);
+  comp.ApplyChartOptions();
+  EXPECT_THAT(windows.log, ElementsAre("1101 Options", "1109 Options"));
+}
+
 TEST_F(CompSwitchTest, PlottingTheCurrentSecurityFromThePriceChartDoesNothing) {
   Have(1101, true);
   CurrentSecurity.Name = "Gamma";

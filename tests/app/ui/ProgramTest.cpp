@@ -35,7 +35,8 @@ const Log kObjects = {"TCmdParams and program globals",
 const Log kForms = {
     "TMainForm",          "TGenCommander",      "TPrinterDialogs", "THousekeepingDialogs",
     "TImportLayoutProbe", "TBankConversionDlg", "TPortSwitch",     "TCompSwitch",
-    "TBankSwitch",        "TControllers",       "TOptionsTargets", "TProgramOptions"};
+    "TBankSwitch",        "TControllers",       "TOptionsTargets", "TProgramOptions",
+    "TChartNames",        "TChartWindows"};
 
 // "+name" for each, then "-name" for each in reverse.
 Log UpAndDown(const Log& names) {

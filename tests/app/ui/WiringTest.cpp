@@ -91,15 +91,23 @@ TEST(Wiring, EveryHookAndPortIsBoundOrWaitsForANamedLaterPartAndEveryWindowOpens
   OpenEachTwice(parts.Bank.Windows, area,
                 {wtEnterBankTransactions, wtEnterBankCategories, wtBankTransactionsReport,
                  wtBankCategoriesReport});
+  TChartWindows& charts = *parts.Companies.Control.Services.Charts;
+  for (int slot = 1; slot <= kChartWindowCount; ++slot) {
+    SCOPED_TRACE(slot);
+    ASSERT_NE(charts.Create(slot, "Chart"), 0);
+    EXPECT_EQ(SubWindowsTagged(area, wtChartBase + slot), 1);
+    area.activeSubWindow()->close();
+  }
 
   const TWiring& wiring = *program.Wiring();
   EXPECT_EQ(wiring.Unbound(), wiring.LaterNames());
   for (const std::string& name : wiring.LaterNames())
     EXPECT_FALSE(wiring.LaterReason(name).empty()) << name;
   // The parts that will bind what waits are named.
-  EXPECT_EQ(wiring.LaterReason("Options.RedrawChartWindows"), "chart window");
+  EXPECT_EQ(wiring.LaterReason("ChartWindows.Dialogs"), "chart dialogs");
+  EXPECT_EQ(wiring.LaterReason("ChartWindows.PriceHistory"), "downloads");
+  EXPECT_TRUE(parts.Companies.Control.CanPlotCharts()) << "the chart-name dialog is bound";
   EXPECT_EQ(wiring.LaterReason("Options.DownRefreshListWindows"), "downloads");
-  EXPECT_EQ(wiring.LaterReason("Window 1125"), "chart window");
   program.Stop();
   EXPECT_EQ(program.Wiring(), nullptr);
 }

@@ -87,5 +87,44 @@ TEST(MenuMerger, AChildsMenuCaptionedLikeOneOfTheBarsStandsInItsPlace) {
   EXPECT_TRUE(edit->isVisible());
 }
 
+// A child window lending the bar's empty "&Specify" submenu its items.
+class SpecifyForm : public QWidget, public TMergingForm {
+ public:
+  SpecifyForm() {
+    menu->addAction("&Price");
+    menu->addAction("&Layout...");
+  }
+  QList<QAction*> MergedMenuItems() const override { return {menu->menuAction()}; }
+  QMenu* menu = new QMenu("&Specify", this);
+};
+
+QStringList Texts(const QMenu& menu) {
+  QStringList texts;
+  for (const QAction* action : menu.actions()) texts << action->text();
+  return texts;
+}
+
+TEST(MenuMerger, AChildsMenuCaptionedLikeAnEmptyOwnSubmenuFillsItWhileCurrent) {
+  QMenuBar bar;
+  QMenu* charts = bar.addMenu("&Charts");
+  QMenu* specify = charts->addMenu("&Specify");
+  QAction* window = bar.addMenu("&Window")->menuAction();
+  TMenuMerger merger(&bar, window);
+  merger.AddFilledByChild(specify);
+
+  auto* form = new SpecifyForm;
+  merger.Merge(form);
+  EXPECT_EQ(Titles(bar), (QStringList{"&Charts", "&Window"})) << "one Charts menu";
+  EXPECT_EQ(Texts(*specify), (QStringList{"&Price", "&Layout..."}));
+  merger.Merge(form);
+  EXPECT_EQ(Texts(*specify), (QStringList{"&Price", "&Layout..."}));
+  QWidget plain;
+  merger.Merge(&plain);
+  EXPECT_TRUE(specify->isEmpty());
+  merger.Merge(form);
+  delete form;
+  EXPECT_TRUE(specify->isEmpty());
+}
+
 }  // namespace
 }  // namespace tw

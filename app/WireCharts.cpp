@@ -1,0 +1,29 @@
+// The chart windows: the chart-name dialog and their factory in the
+// Companies controller, the Presentation options' redraw of every open
+// chart window, and the chart dialogs, which a later part binds.
+#include "app/ProgramOptionsTargets.h"
+#include "app/Wire.h"
+#include "chartwin/ui/ChartNames.h"
+#include "chartwin/ui/ChartWindowFactory.h"
+#include "shell/ui/MainWindow.h"
+
+namespace tw {
+
+void WireCharts(TRoot& root, TCompaniesParts& companies, TProgramOptionsTargets& options) {
+  MainWindow& window = root.Window;
+  TCompSwitch& control = companies.Control;
+  auto& names = root.Forms.Own("TChartNames", std::make_unique<TChartNames>(&window),
+                               [&control] { control.Services.ChartName = nullptr; });
+  control.Services.ChartName = &names.Model();
+  auto& factory = root.Forms.Own(
+      "TChartWindows", std::make_unique<TChartWindowFactory>(*window.mdiArea(), control, names),
+      [&control, &options] {
+        control.Services.Charts = nullptr;
+        options.RedrawCharts = nullptr;
+      });
+  factory.RegisterPoints(root.Wiring);
+  control.Services.Charts = &factory;
+  options.RedrawCharts = [&control] { control.ApplyChartOptions(); };
+}
+
+}  // namespace tw
