@@ -260,6 +260,10 @@ GOALS = [
              "ChartScreenBench", "SaveScreenFile/dates:780"),
     Time("Screen file of five charts, all names at 780 dates: loaded and applied",
          "ChartScreenBench", ["LoadScreenFile/dates:780"], 0.100),
+    Time("Download settings of five sources and both connections read and written, passwords "
+         "in the credential file", "DownloadSettingsBench", ["ReadAndWrite"], 0.005),
+    Ratio("Download settings written vs the same bytes through the safe writer alone (the "
+          "flush to the disc)", "DownloadSettingsBench", "Write", "RawSafeWrite", None),
 ]
 
 
