@@ -66,7 +66,6 @@ class TDownSwitch : public TDownController, public TDownCommands {
   virtual void OpenAndUpdateCurrent() {}
   // The download-list window of source 1..5 is open.
   virtual bool ListWindowOpen(int source) const { return false; }
-  void RefreshListWindows() {}
   bool CommandEnabled(int source, TListCommand command) override { return false; }
   bool RunCommand(int source, TListCommand command) override { return false; }
   void SetUnattended(int source, bool on) override {}

@@ -229,7 +229,7 @@ bool TWizOrvaniteModel::Finish() {
   }
   MasterFiles.Sources[n] = work_;
   MasterFiles.CurrentSource = n;
-  if (!(TDownSnapshot::Take() == snapshot_)) setup_.DownChanged = true;
+  if (TDownSnapshot::Take() != snapshot_) setup_.DownChanged = true;
   DownNotices().DoSourceListChanged();
   DownNotices().DoSourcesChanged();
   ForceFolders(work_.Path);  // a folder that cannot be made now is no reason to undo the set-up
