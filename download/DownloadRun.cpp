@@ -274,6 +274,7 @@ void TDownloadRun::NextFile() {
   WebStatus("Download file " + std::to_string(i_) + ": " + current_);
   WebStatus("Downloading file...");
   if (View.Progress) View.Progress(0, 100, "");
+  if (cancelled_) return;  // Cancel pressed while the labels changed
   waiting_ = Waiting::File;
   fetch_.Start(Request(url, folder_ / destination));
 }

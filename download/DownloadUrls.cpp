@@ -91,6 +91,7 @@ TUrl CheckedUrl(std::string_view address) {
   if (HasControlOrSpace(address)) return {{}, "the address holds spaces or control characters"};
   if (Authority(address).find('@') != std::string_view::npos)
     return {{}, "the address may not hold a user name or password"};
+  if (Authority(address).empty()) return {{}, "the address names no server"};
   std::string url(address);
   const std::string scheme = AddressScheme(address);
   if (scheme.empty())

@@ -34,6 +34,7 @@ TEST(DownloadUrls, AddressesThatCouldLeakOrLeaveTheWebAreRefused) {
     EXPECT_FALSE(CheckedUrl(address).Ok()) << address;
   }
   EXPECT_FALSE(LocationUrl("www.data.example", "file:///etc/passwd").Ok());
+  EXPECT_EQ(LocationUrl("www.data.example", "/login.asp").Error, "the address names no server");
   EXPECT_EQ(CheckedUrl("user:pw@host.example").Error,
             "the address may not hold a user name or password");
 }

@@ -1,0 +1,408 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "base/ScriptedUiPort.h"
+#include "download/DownloadRun.h"
+#include "download/FakeDialLine.h"
+#include "download/LogText.h"
+#include "download/ui/LocalServer.h"
+#include "download/ui/QtFetchDriver.h"
+#include "download/ui/TestCertificates.h"
+#include "support/GoldenCases.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using test::LocalServer;
+using test::TReply;
+using test::TServedRequest;
+
+std::vector<std::string> FolderNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string Replaced(std::string text, const std::string& what, const std::string& with) {
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
+    text.replace(at, what.size(), with), at += with.size();
+  return text;
+}
+
+// Every file under the folder, read whole.
+std::string AllBytesUnder(const fs::path& folder) {
+  std::string all;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) all += test::ReadBytes(entry.path()) + "\n";
+  return all;
+}
+
+class DownloadRunTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    certsFolder_ = new test::TempDir;
+    certs_ = test::MakeTestCertificates(certsFolder_->path());
+  }
+  static void TearDownTestSuite() {
+    delete certsFolder_;
+    certsFolder_ = nullptr;
+  }
+
+  DownloadRunTest() {
+    limits.MaxBytes = 64 << 10;
+    limits.ConnectTimeout = 2s;
+    limits.StallTimeout = 300ms;
+    fetch = std::make_unique<THttpFetch>(driver, limits, certs_.authority);
+    source.WebSite = server.Origin();
+    source.PricesLocation = "[URL]/prices";
+    source.NamesLocation = "../names";
+    source.Path = dir.path().string();
+    source.User = "jo";
+    source.Password = "right";
+    source.PriceFile.Extension = "csv";
+    server.handler = [](const TServedRequest& r) { return TReply::Ok("prices of " + r.target); };
+  }
+
+  // Runs until the run ends or stops on a failure (then closes it); the
+  // loop waits for the servers' and the fetcher's events only.
+  void Drive(TDownloadRun& run) {
+    run.Begin();
+    QElapsedTimer timer;
+    timer.start();
+    while (!run.Stopped() && timer.elapsed() < 20000)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_TRUE(run.Stopped()) << "the run did not end";
+    run.Close();
+  }
+
+  std::unique_ptr<TDownloadRun> Run(std::vector<std::string> files, bool attended = true,
+                                    int kind = dkPrices) {
+    auto run =
+        std::make_unique<TDownloadRun>(line, *fetch, attended ? &prompt : nullptr, connection,
+                                       source, kind, std::move(files), environment);
+    run->Log.OnLine = [this](const std::string& line) { shown.push_back(line); };
+    Drive(*run);
+    return run;
+  }
+
+  void ExpectNoStagingFile() {
+    for (const std::string& name : FolderNames(dir.path()))
+      EXPECT_FALSE(name.ends_with(".tmp")) << name;
+  }
+
+  std::string Log() {
+    return Replaced(Replaced(test::MaskedLog(dir / "download.log"), server.Origin(), "<server>"),
+                    dir.path().string(), "<folder>");
+  }
+
+  static inline test::TempDir* certsFolder_ = nullptr;
+  static inline test::TTestCertificates certs_;
+
+  test::TempDir dir;
+  ScriptedUiPort ui;
+  TQtFetchDriver driver;
+  TFetchLimits limits;
+  std::unique_ptr<THttpFetch> fetch;
+  TAlwaysOnLine line;
+  test::ScriptedPrompt prompt;
+  LocalServer server;
+  TMasterFile source;
+  TOptInternet connection;
+  TEnvironment environment = [](const char*) -> const char* { return nullptr; };
+  std::vector<std::string> shown;
+};
+
+TEST_F(DownloadRunTest, EachFileArrivesUnderItsNameAndTheLogSaysSo) {
+  test::WriteBytes(dir / "18032013.csv", "old");
+  const auto run = Run({"15032013.csv", "18032013.csv"});
+  EXPECT_TRUE(run->AllArrived());
+  EXPECT_TRUE(run->FailureReason().empty());
+  EXPECT_EQ(test::ReadBytes(dir / "15032013.csv"), "prices of /prices/15032013.csv");
+  EXPECT_EQ(test::ReadBytes(dir / "18032013.csv"), "prices of /prices/18032013.csv");
+  ASSERT_EQ(server.requests.size(), 2u);
+  const TServedRequest& asked = server.requests[0];
+  EXPECT_EQ(asked.method, "GET");
+  EXPECT_EQ(asked.Header("user-agent"), THttpFetch::kUserAgent);
+  EXPECT_EQ(asked.Header("accept"), THttpFetch::kAccept);
+  EXPECT_EQ(asked.Header("accept-encoding"), "");
+  EXPECT_TRUE(ui.messages.empty());
+  ExpectNoStagingFile();
+  test::CompareGolden(test::FixturePath("download-logs/download-two-files.log"), Log());
+}
+
+TEST_F(DownloadRunTest, AMissingSecondFileLeavesTheFirstAndTheOldSecond) {
+  test::WriteBytes(dir / "18032013.csv", "old");
+  server.handler = [](const TServedRequest& r) {
+    return r.target.ends_with("18032013.csv") ? TReply::Status(404, "Not Found")
+                                              : TReply::Ok("new");
+  };
+  const auto run = Run({"15032013.csv", "18032013.csv"});
+  EXPECT_FALSE(run->AllArrived());
+  EXPECT_EQ(test::ReadBytes(dir / "15032013.csv"), "new");
+  EXPECT_EQ(test::ReadBytes(dir / "18032013.csv"), "old");
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].heading, "Download Partially Unsuccessful");
+  EXPECT_NE(ui.messages[0].text.find("File:     18032013.csv\rError:   404 Not Found\r\r"
+                                     "1 of the 2 files has not been successfully downloaded."),
+            std::string::npos)
+      << ui.messages[0].text;
+  EXPECT_NE(ui.messages[0].text.find("That is unlikely to be the problem."), std::string::npos);
+  ExpectNoStagingFile();
+  test::CompareGolden(test::FixturePath("download-logs/download-second-missing.log"), Log());
+}
+
+TEST_F(DownloadRunTest, OneFileThatFailsIsTheFile) {
+  server.handler = [](const TServedRequest&) { return TReply::Status(500, "Server Error"); };
+  const auto run = Run({"15032013.csv"});
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].heading, "Download Unsuccessful");
+  EXPECT_NE(ui.messages[0].text.find("The file has not been"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir / "15032013.csv"));
+}
+
+TEST_F(DownloadRunTest, ARefusedLoginAsksAgainAndTheNewLoginIsKeptForTheRun) {
+  source.Location = "[URL]/login";
+  source.Password = "wrong";
+  const std::string good = "Basic " + QByteArray("jo:right").toBase64().toStdString();
+  server.handler = [good](const TServedRequest& r) {
+    if (r.Header("authorization") != good) return TReply::Status(401, "Unauthorized");
+    return TReply::Ok("ok " + r.target);
+  };
+  ui.QueueAnswer(mrYes);
+  prompt.answers.push_back({TPromptAnswer::Outcome::Ok, "jo", "right", true});
+  const auto run = Run({"15032013.csv"});
+  EXPECT_TRUE(run->AllArrived()) << test::ReadBytes(dir / "download.log");
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].heading, "Login Failed");
+  ASSERT_EQ(prompt.asked.size(), 1u);
+  EXPECT_EQ(prompt.asked[0].TargetLabel, "WebSite:");
+  EXPECT_EQ(prompt.asked[0].TimeoutMinutes, 2);
+  EXPECT_EQ(run->WebLogin().Password, "right");
+  EXPECT_TRUE(run->SaveWebPassword());
+  ASSERT_EQ(server.requests.size(), 3u);
+  EXPECT_EQ(server.requests[2].Header("authorization"), good);
+  const std::string log = test::ReadBytes(dir / "download.log");
+  EXPECT_NE(log.find("Web: Login failed: 401 Unauthorized"), std::string::npos);
+  EXPECT_NE(log.find("unencrypted"), std::string::npos);
+}
+
+TEST_F(DownloadRunTest, WithoutALoginPageNoLoginIsAsked) {
+  const auto run = Run({"15032013.csv"});
+  ASSERT_EQ(server.requests.size(), 1u);
+  EXPECT_EQ(server.requests[0].target, "/prices/15032013.csv");
+}
+
+TEST_F(DownloadRunTest, RedirectionsAreFollowedFiveTimesAtMost) {
+  for (int hops : {5, 6}) {
+    server.requests.clear();
+    server.handler = [this, hops](const TServedRequest& r) {
+      const int n = static_cast<int>(server.requests.size());
+      return n <= hops ? TReply::Redirect("/hop" + std::to_string(n)) : TReply::Ok("landed");
+    };
+    test::WriteBytes(dir / "15032013.csv", "old");
+    const auto run = Run({"15032013.csv"}, false);
+    EXPECT_EQ(run->AllArrived(), hops == 5) << hops;
+    EXPECT_EQ(test::ReadBytes(dir / "15032013.csv"), hops == 5 ? "landed" : "old");
+    if (hops == 6)
+      EXPECT_NE(run->FailureReason().find("redirected more than 5"), std::string::npos);
+  }
+  ExpectNoStagingFile();
+}
+
+TEST_F(DownloadRunTest, NoLoginReachesAnotherOrigin) {
+  LocalServer other;
+  other.handler = [](const TServedRequest&) { return TReply::Ok("elsewhere"); };
+  // A redirection off the web site, and a download location on another host.
+  server.handler = [&](const TServedRequest&) { return TReply::Redirect(other.Url("/f")); };
+  auto run = Run({"15032013.csv"});
+  EXPECT_TRUE(run->AllArrived());
+  EXPECT_FALSE(server.requests[0].Header("authorization").empty());
+  source.PricesLocation = other.Url("/prices");
+  run = Run({"18032013.csv"});
+  EXPECT_TRUE(run->AllArrived());
+  ASSERT_EQ(other.requests.size(), 2u);
+  for (const TServedRequest& r : other.requests) EXPECT_EQ(r.Header("authorization"), "");
+}
+
+TEST_F(DownloadRunTest, AnHttpsRunNeverFollowsARedirectionToHttpOrAFile) {
+  LocalServer secure(certs_.signedServer);
+  source.WebSite = secure.Origin();
+  for (const std::string& to : {server.Url("/plain"), std::string("file:///etc/passwd")}) {
+    secure.handler = [to](const TServedRequest&) { return TReply::Redirect(to); };
+    const auto run = Run({"15032013.csv"}, false);
+    EXPECT_FALSE(run->AllArrived()) << to;
+    EXPECT_NE(run->FailureReason().find("not allowed"), std::string::npos) << run->FailureReason();
+  }
+  EXPECT_TRUE(server.requests.empty());
+  EXPECT_FALSE(fs::exists(dir / "15032013.csv"));
+  ExpectNoStagingFile();
+}
+
+TEST_F(DownloadRunTest, AFailedTransferKeepsTheOldFileAndSaysWhy) {
+  LocalServer refused;
+  const std::string refusedOrigin = refused.Origin();
+  const struct {
+    const char* what;
+    std::function<TReply()> reply;
+    std::string webSite;
+    const char* reason;
+  } cases[] = {
+      {"short body",
+       [] {
+         TReply r = TReply::Ok(std::string(5000, 'x'));
+         r.sendOnly = 1200;
+         return r;
+       },
+       {},
+       "the file ends early: 1,200 of 5,000 bytes"},
+      {"slow server",
+       [] {
+         TReply r;
+         r.hang = true;
+         return r;
+       },
+       {},
+       "no data came for 1 second"},
+      {"over the limit without a length",
+       [] {
+         TReply r = TReply::Ok(std::string(100 << 10, 'x'));
+         r.announceLength = false;
+         return r;
+       },
+       {},
+       "the file is larger than 65,536 bytes"},
+      {"empty", [] { return TReply::Ok(""); }, {}, "the server sent an empty file"},
+      {"refused port", [] { return TReply::Ok("x"); }, "http://127.0.0.1:1",
+       "could not be reached"},
+      {"unknown host", [] { return TReply::Ok("x"); }, "http://unknown-host.invalid",
+       "name is not known"},
+  };
+  for (const auto& c : cases) {
+    test::WriteBytes(dir / "15032013.csv", "old");
+    server.handler = [&c](const TServedRequest&) { return c.reply(); };
+    source.WebSite = c.webSite.empty() ? server.Origin() : c.webSite;
+    const auto run = Run({"15032013.csv"}, false);
+    EXPECT_FALSE(run->AllArrived()) << c.what;
+    EXPECT_NE(run->FailureReason().find(c.reason), std::string::npos)
+        << c.what << ": " << run->FailureReason();
+    EXPECT_EQ(test::ReadBytes(dir / "15032013.csv"), "old") << c.what;
+    ExpectNoStagingFile();
+  }
+  EXPECT_TRUE(ui.messages.empty()) << "unattended runs ask nothing";
+}
+
+TEST_F(DownloadRunTest, CancelAbortsTheTransferAndAsksForNothingMore) {
+  test::WriteBytes(dir / "15032013.csv", "old");
+  server.handler = [](const TServedRequest&) {
+    TReply r = TReply::Ok(std::string(20000, 'x'));
+    r.sendOnly = 3000;
+    r.holdOpen = true;
+    return r;
+  };
+  TDownloadRun run(line, *fetch, &prompt, connection, source, dkPrices,
+                   {"15032013.csv", "18032013.csv", "19032013.csv"}, environment);
+  run.View.Progress = [&](std::int64_t received, std::int64_t, const std::string&) {
+    if (received > 0) run.Cancel();
+  };
+  Drive(run);
+  EXPECT_TRUE(run.Finished());
+  EXPECT_FALSE(run.AllArrived());
+  EXPECT_EQ(server.requests.size(), 1u);
+  EXPECT_EQ(test::ReadBytes(dir / "15032013.csv"), "old");
+  EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{"15032013.csv", "download.log"}));
+  EXPECT_NE(test::ReadBytes(dir / "download.log").find("Web: Cancel button clicked"),
+            std::string::npos);
+}
+
+TEST_F(DownloadRunTest, OnlyCertificatesOfATrustedAuthorityAreAccepted) {
+  LocalServer trusted(certs_.signedServer);
+  LocalServer selfSigned(certs_.selfSigned);
+  source.WebSite = trusted.Origin();
+  EXPECT_TRUE(Run({"15032013.csv"}, false)->AllArrived());
+  source.WebSite = selfSigned.Origin();
+  const auto run = Run({"18032013.csv"}, false);
+  EXPECT_FALSE(run->AllArrived());
+  EXPECT_NE(run->FailureReason().find("certificate could not be verified"), std::string::npos)
+      << run->FailureReason();
+  EXPECT_TRUE(selfSigned.requests.empty());
+  EXPECT_FALSE(fs::exists(dir / "18032013.csv"));
+}
+
+TEST_F(DownloadRunTest, TheSettingsProxyOrTheEnvironmentsIsUsedAndNamed) {
+  LocalServer proxy;
+  proxy.handler = [](const TServedRequest& r) { return TReply::Ok("via proxy " + r.target); };
+  connection.UseProxy = true;
+  connection.ProxyAddress = "127.0.0.1";
+  connection.ProxyPort = std::to_string(proxy.Port());
+  EXPECT_TRUE(Run({"15032013.csv"})->AllArrived());
+  EXPECT_TRUE(server.requests.empty()) << "the settings' proxy only";
+  ASSERT_EQ(proxy.requests.size(), 1u);
+  EXPECT_EQ(proxy.requests[0].target, server.Url("/prices/15032013.csv"));
+  EXPECT_NE(test::ReadBytes(dir / "download.log").find("Web: Using proxy: 127.0.0.1:"),
+            std::string::npos);
+
+  connection.UseProxy = false;
+  const std::string fromEnvironment = "http://user:pw@127.0.0.1:" + std::to_string(proxy.Port());
+  environment = [&](const char* name) -> const char* {
+    return std::string_view(name) == "http_proxy" ? fromEnvironment.c_str() : nullptr;
+  };
+  EXPECT_TRUE(Run({"18032013.csv"})->AllArrived());
+  EXPECT_EQ(proxy.requests.size(), 2u);
+  const std::string log = test::ReadBytes(dir / "download.log");
+  EXPECT_NE(log.find("Web: Using proxy from the environment: http://127.0.0.1:"), std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("pw@"), std::string::npos);
+}
+
+TEST_F(DownloadRunTest, ThePasswordIsWrittenNowhereAndTheUserNameOnceInTheLog) {
+  const std::string secret = "S3cr3t-Pa55w0rd";
+  source.User = "jo-the-user";
+  source.Password = secret;
+  source.Location = "[URL]/login";
+  server.handler = [](const TServedRequest& r) {
+    return r.target == "/login" ? TReply::Status(403, "Forbidden") : TReply::Ok("x");
+  };
+  prompt.answers.push_back({TPromptAnswer::Outcome::Ok, "jo-the-user", secret, false});
+  ui.QueueAnswer(mrYes);
+  ui.QueueAnswer(mrNo);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const auto run = Run({"15032013.csv"});
+  const std::string output =
+      testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(run->AllArrived());
+  EXPECT_EQ(AllBytesUnder(dir.path()).find(secret), std::string::npos);
+  EXPECT_EQ(output.find(secret), std::string::npos);
+  for (const std::string& line : shown) EXPECT_EQ(line.find(secret), std::string::npos);
+  for (const MessageRequest& m : ui.messages) EXPECT_EQ(m.text.find(secret), std::string::npos);
+  EXPECT_EQ(run->FailureReason().find(secret), std::string::npos);
+  const std::string log = test::ReadBytes(dir / "download.log");
+  EXPECT_TRUE(log.find("\r\n\r\nUser name: jo-the-user\r\n") != std::string::npos);
+  EXPECT_EQ(log.find("jo-the-user"), log.rfind("jo-the-user"));
+}
+
+TEST_F(DownloadRunTest, ANameThatIsNoPlainFileNameIsNeverAskedForOrSaved) {
+  const auto run = Run({"../escape.csv", "a/b.csv", "C:x.csv", ""}, false);
+  EXPECT_FALSE(run->AllArrived());
+  EXPECT_TRUE(server.requests.empty());
+  EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"download.log"});
+  EXPECT_FALSE(fs::exists(dir.path().parent_path() / "escape.csv"));
+}
+
+TEST_F(DownloadRunTest, AFixedNameTakesEveryFile) {
+  source.PriceFile.FileName = "latest";
+  const auto run = Run({"15032013.csv", "18032013.csv"});
+  EXPECT_TRUE(run->AllArrived());
+  EXPECT_EQ(test::ReadBytes(dir / "latest.csv"), "prices of /prices/18032013.csv");
+  EXPECT_FALSE(fs::exists(dir / "15032013.csv"));
+}
+
+}  // namespace
+}  // namespace tw
