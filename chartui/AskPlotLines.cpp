@@ -120,6 +120,7 @@ void TAskPlotLines::SetItemColour(TKind kind, int item) {
   if (item < 0 || item >= kChartColourCount) return;
   Fields(kind).Colour = ChartColours(item);
   if (kind == kText) TextEdited();
+  ApplyEnabled = true;
 }
 
 void TAskPlotLines::TextEdited() {

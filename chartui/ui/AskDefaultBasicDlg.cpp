@@ -12,6 +12,7 @@
 #include "chartui/ColourSchemes.h"
 #include "chartui/SetColours.h"
 #include "chartui/ui/LineChoice.h"
+#include "chartui/ui/SinglePage.h"
 #include "controls/ui/ColorComboBox.h"
 #include "controls/ui/LineLabel.h"
 #include "controls/ui/NumberEdit.h"
@@ -221,11 +222,9 @@ QWidget* TAskDefaultBasicDlg::LogoPage() {
 }
 
 void TAskDefaultBasicDlg::showEvent(QShowEvent* event) {
-  TOkCancelDialog::showEvent(event);
-  const int page = ShownPage();
-  pages_->setVisible(page >= 0);
-  if (page >= 0) pages_->setCurrentIndex(page);
+  ShowSinglePage(pages_, ShownPage());
   controls_.Load();
+  TOkCancelDialog::showEvent(event);
   OkButton()->setFocus();
 }
 

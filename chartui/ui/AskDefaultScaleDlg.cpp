@@ -14,6 +14,7 @@
 #include "charting/ChartColours.h"
 #include "chartui/SetColours.h"
 #include "chartui/ui/LineChoice.h"
+#include "chartui/ui/SinglePage.h"
 #include "controls/ColorComboBoxColours.h"
 #include "controls/ui/ColorComboBox.h"
 #include "controls/ui/NumberEdit.h"
@@ -228,11 +229,9 @@ QWidget* TAskDefaultScaleDlg::TriggerPage() {
 }
 
 void TAskDefaultScaleDlg::showEvent(QShowEvent* event) {
-  TOkCancelDialog::showEvent(event);
-  const int page = ShownPage();
-  pages_->setVisible(page >= 0);
-  if (page >= 0) pages_->setCurrentIndex(page);
+  ShowSinglePage(pages_, ShownPage());
   controls_.Load();
+  TOkCancelDialog::showEvent(event);
   OkButton()->setFocus();
 }
 

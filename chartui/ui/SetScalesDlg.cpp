@@ -149,8 +149,7 @@ void TSetScalesDlg::Refresh() {
   const TChartSettings& s = Model.Settings();
   log_->setChecked(s.LogScale);
   linear_->setChecked(!s.LogScale);
-  log_->setEnabled(Model.ScaleTypeEnabled());
-  linear_->setEnabled(Model.ScaleTypeEnabled());
+  log_->parentWidget()->setEnabled(Model.ScaleTypeEnabled());
   allDates_->setChecked(s.DateMode == kDatesWhole);
   period_->setChecked(s.DateMode == kDatesPeriod);
   chooseDates_->setChecked(s.DateMode == kDatesChosen);
