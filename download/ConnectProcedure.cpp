@@ -133,10 +133,8 @@ bool TConnectProcedure::AskLogin() {
   if (prompt_) answer = prompt_->Ask({"Connection:", entry_, login_.User, 0, 140, 80});
   if (answer.Given != TPromptAnswer::Outcome::Ok) {
     Show(texts_.PromptCancelled);
-    if (!prompt_) {
-      state_ = State::Failed;
-      view_.GaveUp();
-    }
+    state_ = State::Failed;
+    view_.GaveUp();
     return false;
   }
   login_ = {answer.User, answer.Password};

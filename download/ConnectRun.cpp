@@ -17,6 +17,7 @@ TConnectRun::TConnectRun(TDialLine& line, TCredentialPrompt* prompt, const TOptI
                     Finish();
                   },
                   [this] {
+                    gaveUp_ = true;
                     if (!prompt_) Finish();
                   }}) {}
 

@@ -24,6 +24,7 @@ class TConnectRun : public TRun {
   // "Cancel button clicked"; a connection up before is left up.
   void Cancel() override;
   bool Finished() const override { return finished_; }
+  bool Stopped() const override { return gaveUp_ || finished_; }
 
   bool Connected() const { return connected_; }
   const TConnectProcedure& Procedure() const { return procedure_; }
@@ -42,6 +43,7 @@ class TConnectRun : public TRun {
   TCredentialPrompt* prompt_;
   TConnectProcedure procedure_;
   bool connected_ = false;
+  bool gaveUp_ = false;
   bool finished_ = false;
 };
 

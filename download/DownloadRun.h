@@ -54,7 +54,7 @@ class TDownloadRun : public TRun {
   void Cancel() override;
   bool Finished() const override { return finished_; }
   // Ended, or stopped on a failure and waiting to be closed.
-  bool Stopped() const { return stopped_ || finished_; }
+  bool Stopped() const override { return stopped_ || finished_; }
   // Closes a run that stopped on a failure (the dialog's close button).
   void Close();
 

@@ -47,27 +47,32 @@ std::string_view FieldText(std::string_view field) {
   return field.substr(first, field.find_last_not_of(' ') - first + 1);
 }
 
-// Field n (from 1) of a delimited line. A field that begins with a quote
-// keeps the separators up to its closing quote.
-std::string_view DelimitedField(std::string_view rest, int n, char separator) {
-  if (n < 1) return {};
-  std::string_view field;
-  for (int i = 1; i <= n; ++i) {
+// The fields of a delimited line, up to the last one a layout reads; a
+// field that begins with a quote keeps the separators up to its closing
+// quote.
+void SplitFields(std::string_view rest, char separator, int wanted,
+                 std::vector<std::string_view>& fields) {
+  fields.clear();
+  while (static_cast<int>(fields.size()) < wanted && !rest.empty()) {
     std::size_t from = 0;
-    if (!rest.empty() && rest.front() == '"') {
+    if (rest.front() == '"') {
       const std::size_t closing = rest.find('"', 1);
       if (closing != std::string_view::npos) from = closing;
     }
     const std::size_t at = rest.find(separator, from);
     if (at == std::string_view::npos) {
-      field = rest;
-      rest = {};
-    } else {
-      field = rest.substr(0, at);
-      rest = rest.substr(at + 1);
+      fields.push_back(rest);
+      return;
     }
+    fields.push_back(rest.substr(0, at));
+    rest = rest.substr(at + 1);
   }
-  return FieldText(field);
+}
+
+// Field n (from 1) of a split line, as the reader takes it.
+std::string_view FieldOf(const std::vector<std::string_view>& fields, int n) {
+  if (n < 1 || n > static_cast<int>(fields.size())) return {};
+  return FieldText(fields[n - 1]);
 }
 
 // Characters from..to (from 1) of a fixed-column line, as they stand.
@@ -104,7 +109,10 @@ std::vector<TColumn> ValueColumns(const TMasterDetails& d, int kind) {
 class TLineReader {
  public:
   TLineReader(const TMasterDetails& layout, int kind)
-      : layout_(layout), kind_(kind), columns_(ValueColumns(layout, kind)) {}
+      : layout_(layout), kind_(kind), columns_(ValueColumns(layout, kind)) {
+    lastField_ = layout.CodeFrom;
+    for (const TColumn& column : columns_) lastField_ = std::max(lastField_, column.from);
+  }
 
   bool Delimited() const { return layout_.Layout == 1 || layout_.Layout == 2; }
 
@@ -112,11 +120,10 @@ class TLineReader {
   bool Read(std::string_view line, std::string& out) {
     out.clear();
     if (Delimited()) {
-      const char separator = layout_.Layout == 1 ? ',' : '\t';
-      out.append(DelimitedField(line, layout_.CodeFrom, separator));
+      SplitFields(line, layout_.Layout == 1 ? ',' : '\t', lastField_, fields_);
+      out.append(FieldOf(fields_, layout_.CodeFrom));
       if (out.empty()) return false;
-      for (const TColumn& column : columns_)
-        AppendValue(DelimitedField(line, column.from, separator), out, true);
+      for (const TColumn& column : columns_) AppendValue(FieldOf(fields_, column.from), out, true);
     } else if (layout_.Layout == 3) {
       out.append(FixedField(line, layout_.CodeFrom, layout_.CodeTo));
       if (out.empty()) return false;
@@ -149,6 +156,8 @@ class TLineReader {
   const TMasterDetails& layout_;
   int kind_;
   std::vector<TColumn> columns_;
+  int lastField_ = 0;
+  std::vector<std::string_view> fields_;
   std::string scratch_;
 };
 
@@ -179,12 +188,18 @@ std::string DateOfFileName(const std::filesystem::path& file, int dateStyle) {
 
 void ReadMasterBytes(std::string_view bytes, const TMasterDetails& layout, int kind,
                      std::string& dateText, std::vector<std::string>& list) {
-  if (kind < mkNames || kind > mkOchlv) return;
+  std::size_t used = 0;
+  // The list's strings are written over, so that a reader kept for many
+  // files allocates its room once.
+  const auto finish = [&] { list.resize(used); };
+  if (kind < mkNames || kind > mkOchlv) return finish();
   if (const std::size_t end = bytes.find(kCtrlZ); end != std::string_view::npos)
     bytes = bytes.substr(0, end);
   TLineReader reader(layout, kind);
+  list.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  const std::size_t valuesRoom = kind == mkNames ? 0 : 24 * static_cast<std::size_t>(kind + 1);
   bool headerTaken = kind == mkNames;
-  std::string buffer, out;
+  std::string buffer;
   while (!bytes.empty()) {
     const std::size_t feed = bytes.find('\n');
     std::string_view line = bytes.substr(0, feed);
@@ -192,8 +207,9 @@ void ReadMasterBytes(std::string_view bytes, const TMasterDetails& layout, int k
     line = WithoutCarriageReturns(line, buffer);
     if (line.empty()) continue;
     if (reader.Delimited()) line = WithoutLeadingSpaces(line);
-    const bool hasCode = reader.Read(line, out);
-    if (!headerTaken && list.empty()) {
+    if (used == list.size()) list.emplace_back().reserve(line.size() + valuesRoom);
+    const bool hasCode = reader.Read(line, list[used]);
+    if (!headerTaken && used == 0) {
       // A price file may start with its date on a line of its own.
       const std::string date = ParseDateText(line);
       if (!date.empty()) {
@@ -202,18 +218,27 @@ void ReadMasterBytes(std::string_view bytes, const TMasterDetails& layout, int k
         continue;
       }
     }
-    if (hasCode) list.push_back(out);
+    if (hasCode) ++used;
   }
+  finish();
 }
 
 TStatus TMasterListReader::ReadMasterList(const std::filesystem::path& fileName, int kind,
                                           int source, std::string& dateText) {
   dateText.clear();
-  List.clear();
-  if (fileName.empty()) return TStatus::Of(StatusCode::NotFound, "no file was named");
+  if (fileName.empty()) {
+    List.clear();
+    return TStatus::Of(StatusCode::NotFound, "no file was named");
+  }
   std::string bytes;
-  if (TStatus status = ReadWholeFile(fileName, bytes); !status.ok()) return status;
-  if (source < 1 || source > TMasterFiles::kCapacity) return TStatus::Ok();
+  if (TStatus status = ReadWholeFile(fileName, bytes); !status.ok()) {
+    List.clear();
+    return status;
+  }
+  if (source < 1 || source > TMasterFiles::kCapacity) {
+    List.clear();
+    return TStatus::Ok();
+  }
   TMasterFile& master = sources_.Sources[source];
   if (kind == mkClose) master.Updated = FileDateText(fileName);
   dateText = DateOfFileName(fileName, master.DateStyle);

@@ -29,9 +29,9 @@ enum TMasterListKind : int { mkNames = 0, mkClose = 1, mkCloseVolume = 2, mkOchl
 // that is not a number, or a day or month that no calendar has.
 std::string DateOfFileName(const std::filesystem::path& file, int dateStyle);
 
-// The list lines of bytes read with the layout; dateText comes in as the
-// file name's date and leaves as the file's (a close file's first line may
-// replace it).
+// The list lines of bytes read with the layout, in place of list's lines;
+// dateText comes in as the file name's date and leaves as the file's (a
+// close file's first line may replace it).
 void ReadMasterBytes(std::string_view bytes, const TMasterDetails& layout, int kind,
                      std::string& dateText, std::vector<std::string>& list);
 

@@ -21,6 +21,10 @@ class TPollRunHost : public TRunHost {
     run.Begin();
     Clock::time_point tick = Clock::now() + kSecond;
     while (!run.Finished()) {
+      if (run.Stopped()) {
+        run.Cancel();
+        break;
+      }
       const auto wait = std::chrono::ceil<std::chrono::milliseconds>(tick - Clock::now());
       driver_.RunOnce(std::max(wait, std::chrono::milliseconds(0)));
       if (Clock::now() >= tick) {

@@ -12,12 +12,15 @@ class TRun {
   virtual void Tick() = 0;
   virtual void Cancel() = 0;
   virtual bool Finished() const = 0;
+  // Stopped on a failure, its dialog waiting for Cancel.
+  virtual bool Stopped() const { return Finished(); }
 };
 
 class TRunHost {
  public:
   virtual ~TRunHost() = default;
-  // Begins the run and returns once it has finished.
+  // Begins the run and returns once it has finished. A host without a
+  // user to press Cancel cancels a run that stopped.
   virtual void Show(TRun& run) = 0;
 };
 

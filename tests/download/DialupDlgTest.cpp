@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "base/ScriptedUiPort.h"
+#include "download/DialupDlg.h"
+#include "download/FakeDialLine.h"
+#include "download/PollRunHost.h"
+#include "download/ThreadServer.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+class DialupDlgTest : public testing::Test {
+ protected:
+  DialupDlgTest() {
+    sources.Count = 1;
+    TMasterFile& s = sources.Sources[1];
+    s.WebSite = server.Origin();
+    s.Location = "[URL]/login";
+    s.PricesLocation = "[URL]/prices";
+    s.Path = dir.path().string();
+    s.User = "jo";
+  }
+
+  test::TempDir dir;
+  test::ThreadServer server{"15Mar13\r\n", {"/prices/gone.csv"}};
+  ScriptedUiPort ui;
+  TMasterFiles sources;
+  TOptInternet connection;
+  TPollDriver driver;
+  THttpFetch fetch{driver};
+  TAlwaysOnLine line;
+  TPollRunHost host{driver};
+  test::ScriptedPrompt prompt;
+  TDialupDlg dialup{host, line, fetch, &prompt, connection, sources};
+};
+
+TEST_F(DialupDlgTest, ALoginTypedForARunThatSucceedsIsKeptAsTheUserChose) {
+  for (bool save : {false, true}) {
+    prompt.answers.push_back({TPromptAnswer::Outcome::Ok, "jo2", "typed", save});
+    sources.Sources[1].User = "jo";
+    sources.Sources[1].Password.clear();
+    dialup.DownloadPriceFile(1, "15032013.csv");
+    EXPECT_FALSE(dialup.Failed) << dialup.FailureReason;
+    EXPECT_TRUE(dialup.CredentialsChanged);
+    EXPECT_EQ(sources.Sources[1].User, "jo2");
+    EXPECT_EQ(sources.Sources[1].Password, save ? "typed" : "");
+  }
+  EXPECT_EQ(prompt.asked.size(), 2u);
+}
+
+TEST_F(DialupDlgTest, AFailedRunKeepsNoLoginAndSaysWhy) {
+  prompt.answers.push_back({TPromptAnswer::Outcome::Ok, "jo2", "typed", true});
+  dialup.DownloadPriceFiles(1, {"15032013.csv", "gone.csv"});
+  EXPECT_TRUE(dialup.Failed);
+  EXPECT_FALSE(dialup.CredentialsChanged);
+  EXPECT_EQ(sources.Sources[1].User, "jo");
+  EXPECT_NE(dialup.FailureReason.find("1 of the 2 files"), std::string::npos)
+      << dialup.FailureReason;
+  EXPECT_EQ(test::ReadBytes(dir / "15032013.csv"), "15Mar13\r\n");
+  ASSERT_EQ(ui.messages.size(), 1u) << "the summary, for the one watching";
+}
+
+TEST_F(DialupDlgTest, NothingIsFetchedWithoutAFileAndConnectingHereDialsNothing) {
+  dialup.Download(dkPrices, "", {});
+  EXPECT_FALSE(dialup.Failed);
+  EXPECT_TRUE(server.Paths().empty());
+  connection.NeverDial = false;
+  dialup.Connect(dir.path());
+  EXPECT_FALSE(dialup.Failed);
+  EXPECT_FALSE(dialup.AlreadyConnected);
+  EXPECT_NE(test::ReadBytes(dir / "connect.log")
+                .find("Con: Connection is always on. Assume already connected."),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace tw
