@@ -17,6 +17,8 @@ namespace tw {
 namespace {
 
 constexpr int kIncompleteInformation = 2;
+// The help contexts of adding, editing and deleting follow one another.
+constexpr int kAddHelpContext = 7121;
 constexpr int kDateStyles = 7;
 
 using C = TSourceControl;
@@ -151,7 +153,7 @@ void TExternalSourceModel::LoadControls() {
   view_.Caption = mode_ == smAdd    ? "Add Data Source "
                   : mode_ == smEdit ? "Edit Data Source " + named
                                     : "Delete Data Source " + named;
-  view_.HelpContext = 7121 + mode_;
+  view_.HelpContext = kAddHelpContext + mode_;
   view_.OkCaption = mode_ == smDelete ? "&Delete" : "&OK";
   view_.PagesEnabled = mode_ != smDelete;
   view_.Focus = mode_ == smAdd ? C::Name : mode_ == smEdit ? C::Ok : C::Cancel;
