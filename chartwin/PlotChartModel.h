@@ -10,6 +10,7 @@
 // Every change of a plot item goes through its setter, which stores what
 // it is given and draws again only what changed. At most one drawing tool
 // runs at a time; every other command ends it first.
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "chartwin/ChartCommandTarget.h"
 #include "chartwin/ChartItem.h"
 #include "chartwin/ChartToolbars.h"
+#include "chartwin/NameSettingsApply.h"
 #include "chartwin/PlotItemFamily.h"
 
 namespace tw {
@@ -38,7 +40,7 @@ int AverageNumberOfCode(std::string_view code);
 // The keys the window follows.
 enum class TChartKey { Shift, Ctrl, Escape, Delete, Enter };
 
-class TPlotChartModel : public TChartCommandTarget {
+class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
  public:
   // What the window does for the model; each is called only when set.
   struct TLinks {
@@ -205,14 +207,14 @@ class TPlotChartModel : public TChartCommandTarget {
   // Stores the item's settings; draws again only when the shown flag or a
   // compared field changed. blockKind: the OCHL or stochastic kind kept
   // beside the record (-1 keeps it).
-  void SetPlotItem(std::string_view code, const TItemRecord& item, int blockKind = -1);
-  void SetAverage(int n, const TAverageData& average);
+  void SetPlotItem(std::string_view code, const TItemRecord& item, int blockKind = -1) override;
+  void SetAverage(int n, const TAverageData& average) override;
   // No name: nothing at all; a name other than slot 6's counts as a change
   // and goes into slot 6.
-  void SetComparison(const TItemRecord& item, const TNameRecord* name);
-  void SetLogo(bool shown, int colour, int strength);
-  void SetGrid(bool shown, int colour, uint8_t style);
-  void SetTriggers(bool on);
+  void SetComparison(const TItemRecord& item, const TNameRecord* name) override;
+  void SetLogo(bool shown, int colour, int strength) override;
+  void SetGrid(bool shown, int colour, uint8_t style) override;
+  void SetTriggers(bool on) override;
   void SetLine(int n, const TLineData& line);
   void SetFibonacci(int n, const TFibData& set);
   void SetGann(int n, const TGannData& set);
@@ -229,6 +231,14 @@ class TPlotChartModel : public TChartCommandTarget {
   void RecalcAutoValueRanges();
   void ApplyDefaultGrid();
   void AlignDatesWithFirstChart(int n);
+  // The layout dialog's copy of the screen and its chart-show flags ([0]
+  // is chart 1): the charts unticked go, the highest first, so that the
+  // survivors keep their order.
+  void ApplyLayout(const TScreenData& settings,
+                   const std::array<bool, TScreenData::kCharts>& shown);
+  // The scales dialog's copy of the active chart; the other charts' date
+  // scales follow when they are locked.
+  void ApplyScaleChart(const TChartData& chart);
   void ShowCannotDrawChart(std::string_view what);
   void CancelToolsExcept(std::string_view code);
   void CancelAllTools() { CancelToolsExcept("NIL"); }

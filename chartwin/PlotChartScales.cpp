@@ -165,6 +165,68 @@ void TPlotChartModel::Scales() {
   if (Dialogs) Dialogs->Scales(*this);
 }
 
+namespace {
+
+// Whether the screen must be laid out again for the copy's look.
+bool LayoutChanged(const TScreenData& screen, const TScreenData& copy) {
+  const TScreenSettings& a = screen.Settings();
+  const TScreenSettings& b = copy.Settings();
+  const bool differs = a.ChartCount != b.ChartCount || a.Quarters != b.Quarters ||
+                       a.XPercent != b.XPercent || a.YPercent != b.YPercent ||
+                       a.BottomPercent != b.BottomPercent || a.ScaleColour != b.ScaleColour ||
+                       a.ScalePosition != b.ScalePosition || a.DateStyle != b.DateStyle ||
+                       a.SecondaryDateScales != b.SecondaryDateScales ||
+                       a.FullHeader != b.FullHeader || a.LineThickness != b.LineThickness ||
+                       a.BackColour != b.BackColour || a.BackStrength != b.BackStrength ||
+                       a.LogoColour != b.LogoColour || a.LogoStrength != b.LogoStrength;
+  return differs || screen.Chart(1).Settings().LogoShown != copy.Chart(1).Settings().LogoShown;
+}
+
+}  // namespace
+
+void TPlotChartModel::ApplyLayout(const TScreenData& settings,
+                                  const std::array<bool, TScreenData::kCharts>& shown) {
+  Repaint();
+  const TScreenSettings& s = settings.Settings();
+  const bool lockTurnedOn = s.LockDateScales && !screen_.Settings().LockDateScales;
+  const bool changed = LayoutChanged(screen_, settings);
+  SelectChart(s.SelectedChart);
+  screen_.SetScalePosition(s.ScalePosition);
+  screen_.SetDateStyle(s.DateStyle);
+  screen_.SetLockDateScales(s.LockDateScales);
+  screen_.SetSecondaryDateScales(s.SecondaryDateScales);
+  screen_.SetFullHeader(s.FullHeader);
+  screen_.SetLineThickness(s.LineThickness);
+  screen_.Assign(settings);
+  if (lockTurnedOn) {
+    const TChartSettings& active = Active().Settings();
+    screen_.SyncLockedDateScales(active.DateTo, active.DateFrom);
+  }
+  UpdateScaleButtons();
+  UpdateItemChecks();
+  if (screen_.Settings().Quarters) {
+    screen_.SetChartCount(4);
+  } else {
+    // This edition adds no chart for a flag ticked past the last one.
+    for (int n = ChartCount(); n >= 1; --n)
+      if (!shown[n - 1]) DeleteChart(n);
+  }
+  if (changed) screen_.UpdateScreen();
+  Repaint();
+}
+
+void TPlotChartModel::ApplyScaleChart(const TChartData& copy) {
+  Repaint();
+  TChartData& chart = Active();
+  chart.Assign(copy);
+  UpdateScaleButtons();
+  chart.RestackTexts();
+  chart.ClearAndPaint();
+  screen_.SyncLockedDateScales(chart.Settings().DateTo, chart.Settings().DateFrom);
+  ReshowLines();
+  Repaint();
+}
+
 void TPlotChartModel::RecalcAutoValueRanges() {
   for (int i = 1; i <= ChartCount(); ++i) {
     TChartData& chart = screen_.Chart(i);
