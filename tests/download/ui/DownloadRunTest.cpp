@@ -4,11 +4,13 @@
 #include <QElapsedTimer>
 
 #include "base/ScriptedUiPort.h"
+#include "download/DialupDlg.h"
 #include "download/DownloadRun.h"
 #include "download/FakeDialLine.h"
 #include "download/LogText.h"
 #include "download/ui/LocalServer.h"
 #include "download/ui/QtFetchDriver.h"
+#include "download/ui/QtRunHost.h"
 #include "download/ui/TestCertificates.h"
 #include "support/GoldenCases.h"
 #include "support/TestFiles.h"
@@ -394,6 +396,29 @@ TEST_F(DownloadRunTest, ANameThatIsNoPlainFileNameIsNeverAskedForOrSaved) {
   EXPECT_TRUE(server.requests.empty());
   EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"download.log"});
   EXPECT_FALSE(fs::exists(dir.path().parent_path() / "escape.csv"));
+}
+
+TEST_F(DownloadRunTest, UnattendedTheProgramsHostRunsTheDownloadToItsEnd) {
+  TMasterFiles sources;
+  sources.Count = 1;
+  sources.Sources[1] = source;
+  server.handler = [](const TServedRequest& r) {
+    return r.target.ends_with("18032013.csv") ? TReply::Status(404, "Not Found")
+                                              : TReply::Ok("new");
+  };
+  TQtRunHost host;
+  TDialupDlg dialup(host, line, *fetch, nullptr, connection, sources);
+  dialup.DownloadPriceFiles(1, {"15032013.csv"});
+  EXPECT_FALSE(dialup.Failed) << dialup.FailureReason;
+  dialup.DownloadPriceFiles(1, {"18032013.csv"});
+  EXPECT_TRUE(dialup.Failed);
+  EXPECT_EQ(dialup.FailureReason,
+            "The file has not been successfully downloaded (18032013.csv: 404 Not Found)");
+  EXPECT_TRUE(ui.messages.empty());
+  const std::string log = test::ReadBytes(dir / "download.log");
+  EXPECT_NE(log.find("Web: Download Unsuccessful\r\nWeb: File:     18032013.csv\r\n"),
+            std::string::npos)
+      << log;
 }
 
 TEST_F(DownloadRunTest, AFixedNameTakesEveryFile) {
