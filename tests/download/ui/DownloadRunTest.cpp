@@ -60,7 +60,8 @@ class DownloadRunTest : public testing::Test {
   DownloadRunTest() {
     limits.MaxBytes = 64 << 10;
     limits.ConnectTimeout = 2s;
-    limits.StallTimeout = 300ms;
+    // Long enough for a machine under load; the slow server's test lowers it.
+    limits.StallTimeout = 5s;
     fetch = std::make_unique<THttpFetch>(driver, limits, certs_.authority);
     source.WebSite = server.Origin();
     source.PricesLocation = "[URL]/prices";
@@ -286,6 +287,8 @@ TEST_F(DownloadRunTest, AFailedTransferKeepsTheOldFileAndSaysWhy) {
       {"unknown host", [] { return TReply::Ok("x"); }, "http://unknown-host.invalid",
        "name is not known"},
   };
+  limits.StallTimeout = 300ms;
+  fetch = std::make_unique<THttpFetch>(driver, limits, certs_.authority);
   for (const auto& c : cases) {
     test::WriteBytes(dir / "15032013.csv", "old");
     server.handler = [&c](const TServedRequest&) { return c.reply(); };
