@@ -37,6 +37,8 @@ void TChartNameModel::StepSelection(int step) {
   if (step < 0 || step > 3) return;
   const std::string from = SourceStem();
   LoadList();
+  // The file's own links count, however the choice was made.
+  ReadNeighbourFiles();
   int row = selected_;
   bool nextFileReached = false;
   bool fileStep = false;

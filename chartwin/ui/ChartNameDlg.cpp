@@ -131,6 +131,10 @@ QWidget* TChartNameDlg::BuildNames() {
   compFile_ = new QLabel(box);
   compFile_->setFrameShape(QFrame::Panel);
   compFile_->setFrameShadow(QFrame::Sunken);
+  // Wide enough for any row count and file name, so that the code field
+  // keeps its width as they change.
+  number_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000:000")) + 8);
+  compFile_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWWWW.pr7")) + 8);
   codeRow->addWidget(codeLabel);
   codeRow->addWidget(codeEdit_, 1);
   codeRow->addWidget(number_);
@@ -162,10 +166,12 @@ void TChartNameDlg::Connect() {
   OnEnterKey(fileBox_, [this] {
     if (!fileBox_->currentText().isEmpty()) nameBox_->setFocus();
   });
-  connect(nameBox_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) {
-            if (!filling_ && current.isValid()) RowClicked(current.row());
-          });
+  // A row the user selects is chosen; the list taking the focus only
+  // marks its current row.
+  connect(nameBox_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    const QModelIndexList rows = nameBox_->selectionModel()->selectedRows();
+    if (!filling_ && !rows.isEmpty()) RowClicked(rows.first().row());
+  });
   connect(nameBox_, &QTableView::doubleClicked, this, [this] { OkClicked(); });
   OnEnterKey(nameBox_, [this] {
     model_.TakeSelectedRow();

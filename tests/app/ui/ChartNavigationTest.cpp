@@ -1,0 +1,88 @@
+// The running program's chart navigation, offscreen: a price chart of a
+// name in the first of two linked Companies files steps through its names
+// and on into the next file, which learns its previous file on disc.
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Controllers.h"
+#include "app/Program.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "chartwin/ui/PlotChart4.h"
+#include "data/Companies.h"
+#include "data/CompaniesTextFile.h"
+#include "data/DatePrices.h"
+#include "data/FileLinkWriter.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/ProgramTestEnv.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A Companies file of these names with a price on each of three dates.
+std::string CompaniesBytes(const std::vector<std::string>& names) {
+  auto table = std::make_unique<TDatePrices>();
+  int slot = 0;
+  for (const char* date : {"04Jan10", "05Jan10", "06Jan10"}) table->DateFindOrAdd(date, slot);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const int n = static_cast<int>(i) + 1;
+    table->InsertNameRecord(n);
+    table->Names[n].Name = names[i];
+    for (int s = 1; s <= 3; ++s) {
+      double price = 100 + n + s;
+      table->SetValue(kSeriesClose, n, price, s);
+    }
+  }
+  return CompaniesTextBytes({}, false, *table).Bytes;
+}
+
+TEST(ChartNavigation, NextNameAndNextFileStepThroughLinkedCompaniesFiles) {
+  test::ProgramEnv env;
+  env.WriteOperationSettings("Show Welcome=0\r\nMatching Files=0");
+  const fs::path folder = env.root.path() / "data" / "Companies";
+  fs::create_directories(folder);
+  test::WriteBytes(folder / "first.pr7", CompaniesBytes({"Apple", "Bread", "Cheese"}));
+  test::WriteBytes(folder / "second.pr7", CompaniesBytes({"Dough", "Egg"}));
+  ASSERT_TRUE(WriteFileLink(fkCompanies, folder / "first.pr7", TFileLink::Next, "second").ok());
+  TProgram program({(folder / "first.pr7").string()});
+  ASSERT_TRUE(program.Start());
+  ASSERT_TRUE(test::RunUntil(test::StartUpDone));
+  TCompSwitch& control = program.Controllers()->Companies.Control;
+  ASSERT_TRUE(control.CanPlotCharts());
+
+  control.PlotPriceChartOf("Bread");
+  QMdiSubWindow* sub = program.Window()->mdiArea()->activeSubWindow();
+  ASSERT_NE(sub, nullptr);
+  auto* chart = qobject_cast<TPlotChart4*>(sub->widget());
+  ASSERT_NE(chart, nullptr);
+  const auto shown = [chart] { return chart->Model().Screen().Names[1].Record(); };
+
+  control.PlotNextName();
+  EXPECT_EQ(shown().Name, "Cheese");
+  EXPECT_EQ(shown().FileName, "first");
+  control.PlotNextName();
+  EXPECT_EQ(shown().Name, "Dough") << "past the last name, the next file's first";
+  EXPECT_EQ(shown().FileName, "second");
+  EXPECT_GT(shown().DateCount, 0);
+  std::string next;
+  std::string previous;
+  TCompanies::ReadNextPrevFiles(folder / "second.pr7", next, previous);
+  EXPECT_EQ(previous, "first");
+  control.PlotPrevName();
+  EXPECT_EQ(shown().Name, "Cheese") << "before the first name, the previous file's last";
+  control.PlotNextFile();
+  EXPECT_EQ(shown().Name, "Dough");
+  program.Stop();
+}
+
+}  // namespace
+}  // namespace tw
