@@ -13,7 +13,6 @@ namespace tw {
 
 namespace {
 
-constexpr char kChartDialogs[] = "chart dialogs";
 constexpr char kDownloads[] = "downloads";
 constexpr char kDownloadWindows[] = "download windows";
 constexpr int kDataSources = 5;
@@ -29,7 +28,7 @@ std::vector<TLaterPoint> LaterPoints() {
   std::vector<TLaterPoint> later = {
       {"GenSwitch.DownSwitch", kDownloads},           {"Commands.Down", kDownloads},
       {"Options.DownRefreshListWindows", kDownloads}, {"GenSwitch.EnterNamesDlg", kDownloadWindows},
-      {"ChartWindows.PriceHistory", kDownloads},      {"ChartWindows.Dialogs", kChartDialogs},
+      {"ChartWindows.PriceHistory", kDownloads},
   };
   for (int source = 1; source <= kDataSources; ++source)
     later.push_back({WindowPoint(wtDownloadListBase + source), kDownloadWindows});

@@ -1,10 +1,11 @@
 // The chart windows: the chart-name dialog and their factory in the
 // Companies controller, the Presentation options' redraw of every open
-// chart window, and the chart dialogs, which a later part binds.
+// chart window, and the chart dialogs every chart window opens.
 #include "app/ProgramOptionsTargets.h"
 #include "app/Wire.h"
 #include "chartwin/ui/ChartNames.h"
 #include "chartwin/ui/ChartWindowFactory.h"
+#include "chartwin/ui/QtChartDialogs.h"
 #include "shell/ui/MainWindow.h"
 
 namespace tw {
@@ -22,6 +23,8 @@ void WireCharts(TRoot& root, TCompaniesParts& companies, TProgramOptionsTargets&
         options.RedrawCharts = nullptr;
       });
   factory.RegisterPoints(root.Wiring);
+  factory.Dialogs = &root.Forms.Own("TChartDialogs", std::make_unique<TQtChartDialogs>(&window),
+                                    [&factory] { factory.Dialogs = nullptr; });
   control.Services.Charts = &factory;
   options.RedrawCharts = [&control] { control.ApplyChartOptions(); };
 }

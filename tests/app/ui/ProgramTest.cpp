@@ -36,7 +36,7 @@ const Log kForms = {
     "TMainForm",          "TGenCommander",      "TPrinterDialogs", "THousekeepingDialogs",
     "TImportLayoutProbe", "TBankConversionDlg", "TPortSwitch",     "TCompSwitch",
     "TBankSwitch",        "TControllers",       "TOptionsTargets", "TProgramOptions",
-    "TChartNames",        "TChartWindows"};
+    "TChartNames",        "TChartWindows",      "TChartDialogs"};
 
 // "+name" for each, then "-name" for each in reverse.
 Log UpAndDown(const Log& names) {

@@ -104,7 +104,6 @@ TEST(Wiring, EveryHookAndPortIsBoundOrWaitsForANamedLaterPartAndEveryWindowOpens
   for (const std::string& name : wiring.LaterNames())
     EXPECT_FALSE(wiring.LaterReason(name).empty()) << name;
   // The parts that will bind what waits are named.
-  EXPECT_EQ(wiring.LaterReason("ChartWindows.Dialogs"), "chart dialogs");
   EXPECT_EQ(wiring.LaterReason("ChartWindows.PriceHistory"), "downloads");
   EXPECT_TRUE(parts.Companies.Control.CanPlotCharts()) << "the chart-name dialog is bound";
   EXPECT_EQ(wiring.LaterReason("Options.DownRefreshListWindows"), "downloads");
