@@ -60,10 +60,17 @@ std::string TChartNameModel::KindExtension() const {
 
 std::string TChartNameModel::SourceStem() const { return FileNameNoExt(c_.KindFile[FileKind()]); }
 
+// A step asks for the source file's path several times; the file is
+// looked for on disc once for each folder and name.
 std::string TChartNameModel::SourcePath() const {
   const std::string stem = SourceStem();
   if (stem.empty()) return {};
-  return KindFileInFolder(Folder(), stem, KindExtension()).string();
+  const std::string key = Folder() + '/' + stem + '.' + KindExtension();
+  if (key != sourceKey_) {
+    sourceKey_ = key;
+    sourcePath_ = KindFileInFolder(Folder(), stem, KindExtension()).string();
+  }
+  return sourcePath_;
 }
 
 void TChartNameModel::ResetFolders() {

@@ -38,14 +38,22 @@ std::vector<TChartNameRow> SortedRows(const std::vector<std::string>& lines) {
   return rows;
 }
 
-std::filesystem::path KindFileInFolder(const std::string& folder, const std::string& name,
+std::filesystem::path ExistingKindFile(const std::string& folder, const std::string& name,
                                        std::string_view extension) {
   if (name.empty() || !IsPlainBaseName(name)) return {};
   const std::filesystem::path exact =
       std::filesystem::path(folder) / (DiscNameOf(name) + "." + std::string(extension));
   std::error_code error;
   if (std::filesystem::is_regular_file(exact, error)) return exact;
-  return NamedFileInFolder(folder, name, extension);
+  const std::filesystem::path named = NamedFileInFolder(folder, name, extension);
+  return !named.empty() && std::filesystem::is_regular_file(named, error) ? named
+                                                                          : std::filesystem::path();
+}
+
+std::filesystem::path KindFileInFolder(const std::string& folder, const std::string& name,
+                                       std::string_view extension) {
+  const std::filesystem::path existing = ExistingKindFile(folder, name, extension);
+  return existing.empty() ? NamedFileInFolder(folder, name, extension) : existing;
 }
 
 int LetterOf(const std::string& text) {

@@ -28,6 +28,9 @@ constexpr int kLetterDigits = 27;
 // many files on every step, else found without regard to case.
 std::filesystem::path KindFileInFolder(const std::string& folder, const std::string& name,
                                        std::string_view extension);
+// The same when that file exists; else empty.
+std::filesystem::path ExistingKindFile(const std::string& folder, const std::string& name,
+                                       std::string_view extension);
 
 // The letter item of a text's first character: A..Z (either case) give
 // 1..26, anything else "0-9"; an empty text gives All.

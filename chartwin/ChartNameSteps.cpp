@@ -84,9 +84,7 @@ bool TChartNameModel::StepIntoNeighbour(bool next) {
 std::string TChartNameModel::KnownNeighbour(const std::string& name) const {
   if (name.empty() || name == kNoFileName || !IsPlainBaseName(name)) return {};
   if (SameText(name, SourceStem())) return {};
-  const std::filesystem::path file = KindFileInFolder(Folder(), name, KindExtension());
-  std::error_code error;
-  return !file.empty() && std::filesystem::is_regular_file(file, error) ? name : std::string();
+  return ExistingKindFile(Folder(), name, KindExtension()).empty() ? std::string() : name;
 }
 
 void TChartNameModel::ReadNeighbourFiles() {
