@@ -60,10 +60,17 @@ std::string TChartNameModel::KindExtension() const {
 
 std::string TChartNameModel::SourceStem() const { return FileNameNoExt(c_.KindFile[FileKind()]); }
 
+// A step asks for the source file's path several times; the file is
+// looked for on disc once for each folder and name.
 std::string TChartNameModel::SourcePath() const {
   const std::string stem = SourceStem();
   if (stem.empty()) return {};
-  return NamedFileInFolder(Folder(), stem, KindExtension()).string();
+  const std::string key = Folder() + '/' + stem + '.' + KindExtension();
+  if (key != sourceKey_) {
+    sourceKey_ = key;
+    sourcePath_ = KindFileInFolder(Folder(), stem, KindExtension()).string();
+  }
+  return sourcePath_;
 }
 
 void TChartNameModel::ResetFolders() {
@@ -171,7 +178,7 @@ bool TChartNameModel::LoadChosenName() {
   record.AllPrices = c_.Letter == kLetterAll;
   const std::string& companiesFolder = c_.KindFolder[kSourceCompanies];
   const std::filesystem::path file =
-      NamedFileInFolder(companiesFolder, record.FileName, FileExtension(fkCompanies));
+      KindFileInFolder(companiesFolder, record.FileName, FileExtension(fkCompanies));
   // The file the list was read from gives the prices without a second
   // read; the loaded file's come from memory, with the user's edits.
   bool loaded =
@@ -235,16 +242,16 @@ std::vector<std::string> TChartNameModel::KindFiles() const {
 void TChartNameModel::LoadList() {
   const std::string path = SourcePath();
   fileRows_.clear();
-  const std::vector<TChartNameRow>* rows = &fileRows_;
   if (c_.Source == kSourcePortfolio && !path.empty())
     fileRows_ = PortfolioFileRows(path, nameFirst_, c_.AllNames);
-  if (c_.Source == kSourceCompanies && !path.empty()) rows = &companiesRows_.Rows(path, nameFirst_);
   shown_.clear();
-  if (IsFileSource()) {
-    for (const TChartNameRow& row : *rows) shown_.push_back(&row);
+  if (c_.Source == kSourceCompanies) {
+    if (!path.empty()) shown_ = companiesRows_.Rows(path, nameFirst_);
+  } else if (IsFileSource()) {
+    for (const TChartNameRow& row : fileRows_) shown_.push_back(&row);
   } else {
-    for (const TChartNameRow& row : all_.Rows(nameFirst_, c_.KindFolder[0]))
-      if (PassesLetter(row.First, c_.Letter)) shown_.push_back(&row);
+    for (const TChartNameRow* row : all_.Rows(nameFirst_, c_.KindFolder[0]))
+      if (PassesLetter(row->First, c_.Letter)) shown_.push_back(row);
   }
   SelectChosen();
 }

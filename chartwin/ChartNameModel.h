@@ -188,6 +188,8 @@ class TChartNameModel : public TChartNameDialog {
   std::vector<TChartNameRow> fileRows_;
   std::vector<const TChartNameRow*> shown_;
   int selected_ = -1;
+  mutable std::string sourceKey_;
+  mutable std::string sourcePath_;
 };
 
 }  // namespace tw

@@ -84,9 +84,7 @@ bool TChartNameModel::StepIntoNeighbour(bool next) {
 std::string TChartNameModel::KnownNeighbour(const std::string& name) const {
   if (name.empty() || name == kNoFileName || !IsPlainBaseName(name)) return {};
   if (SameText(name, SourceStem())) return {};
-  const std::filesystem::path file = NamedFileInFolder(Folder(), name, KindExtension());
-  std::error_code error;
-  return !file.empty() && std::filesystem::is_regular_file(file, error) ? name : std::string();
+  return ExistingKindFile(Folder(), name, KindExtension()).empty() ? std::string() : name;
 }
 
 void TChartNameModel::ReadNeighbourFiles() {
@@ -94,7 +92,11 @@ void TChartNameModel::ReadNeighbourFiles() {
   const std::string path = SourcePath();
   std::string next;
   std::string previous;
-  if (!path.empty()) {
+  // The loaded file's links are its document's; a file the list was read
+  // from gave its links with it.
+  const bool read = c_.Source == kSourceCompanies && !IsOpenFilePath(fkCompanies, path) &&
+                    companiesRows_.Links(path, next, previous);
+  if (!path.empty() && !read) {
     if (c_.Source == kSourcePortfolio)
       TPortfolio::ReadNextPrevOfFile(path, next, previous);
     else
@@ -144,6 +146,7 @@ void TChartNameModel::StoreLink(int kind, const std::string& path, TFileLink lin
     return;
   }
   if (FileLocked(kind, path)) return;
+  companiesRows_.Forget();
   const TStatus status = WriteFileLink(kind, path, link, name);
   if (status.ok()) return;
   TaskMsgDlg("Cannot Link Files",

@@ -1,5 +1,7 @@
 #include "chartwin/CompaniesFileRows.h"
 
+#include <algorithm>
+
 #include "base/DiscNames.h"
 #include "base/MessageBox.h"
 #include "base/OpenFailure.h"
@@ -33,45 +35,69 @@ TCompaniesFileRows::TCompaniesFileRows() : image_(std::make_unique<TDatePrices>(
 
 TCompaniesFileRows::~TCompaniesFileRows() = default;
 
-bool TCompaniesFileRows::Current(const std::string& path) const {
-  if (!read_ || path != path_) return false;
+bool TCompaniesFileRows::Stamp(const std::string& path, std::uintmax_t& size,
+                               std::filesystem::file_time_type& time) {
   std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  const std::filesystem::directory_entry entry(path, error);
   if (error) return false;
-  const std::filesystem::file_time_type time = std::filesystem::last_write_time(path, error);
-  return !error && size == size_ && time == time_;
+  size = entry.file_size(error);
+  if (error) return false;
+  time = entry.last_write_time(error);
+  return !error;
 }
 
-const std::vector<TChartNameRow>& TCompaniesFileRows::Rows(const std::string& path,
-                                                           bool nameFirst) {
+bool TCompaniesFileRows::Current(const std::string& path) const {
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type time{};
+  return read_ && path == path_ && Stamp(path, size, time) && size == size_ && time == time_;
+}
+
+const std::vector<const TChartNameRow*>& TCompaniesFileRows::Rows(const std::string& path,
+                                                                  bool nameFirst) {
   if (!Current(path)) {
     read_ = false;
-    rows_.clear();
-    std::error_code error;
-    size_ = std::filesystem::file_size(path, error);
-    time_ = std::filesystem::last_write_time(path, error);
-    const TStatus status = ReadCompaniesFileImage(path, *image_);
+    Stamp(path, size_, time_);
+    const TStatus status = ReadCompaniesFileImage(path, *image_, &header_);
     if (status.code() == StatusCode::WrongKind)
       ShowStandardWarning(kNotCompaniesWarning);
     else if (!status.ok() && status.code() != StatusCode::NotFound)
       TellOpenFailure(ShownDiscName(path), status);
     path_ = path;
     read_ = status.ok();
-    nameFirst_ = !nameFirst;
+    MakeRows(nameFirst);
+  } else if (nameFirst != nameFirst_) {
+    MakeRows(nameFirst);
   }
-  if (nameFirst_ != nameFirst) {
-    nameFirst_ = nameFirst;
-    const std::string file = ShownDiscName(std::filesystem::path(path).stem().string());
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(image_->NameCount));
-    for (int n = 1; read_ && n <= image_->NameCount; ++n) {
-      const TDatePricesName& name = image_->Names[n];
-      lines.push_back((nameFirst ? name.Name + '\t' + name.Code : name.Code + '\t' + name.Name) +
-                      '\t' + file);
-    }
-    rows_ = SortedRows(lines);
+  return sorted_;
+}
+
+// The file keeps its names in alphabetical order too; taken in that order
+// they need sorting only when the file's order is not the list's.
+void TCompaniesFileRows::MakeRows(bool nameFirst) {
+  nameFirst_ = nameFirst;
+  rows_.clear();
+  sorted_.clear();
+  if (!read_) return;
+  const std::string file = ShownDiscName(std::filesystem::path(path_).stem().string());
+  rows_.reserve(static_cast<std::size_t>(image_->NameCount));
+  for (int i = 1; i <= image_->NameCount; ++i) {
+    const TDatePricesName& name = image_->Names[image_->Order[1][i]];
+    rows_.push_back({nameFirst ? name.Name : name.Code, nameFirst ? name.Code : name.Name, file});
   }
-  return rows_;
+  for (const TChartNameRow& row : rows_) sorted_.push_back(&row);
+  const auto before = [](const TChartNameRow* a, const TChartNameRow* b) {
+    return RowBefore(*a, *b);
+  };
+  if (!std::is_sorted(sorted_.begin(), sorted_.end(), before))
+    std::stable_sort(sorted_.begin(), sorted_.end(), before);
+}
+
+bool TCompaniesFileRows::Links(const std::string& path, std::string& next,
+                               std::string& previous) const {
+  if (!Current(path)) return false;
+  next = header_.NextFile;
+  previous = header_.PreviousFile;
+  return true;
 }
 
 bool TCompaniesFileRows::LoadName(const std::string& path, TNameRecord& name) const {

@@ -8,6 +8,7 @@
 #include "base/TextReader.h"
 #include "data/BinaryPriceFile.h"
 #include "data/Companies.h"
+#include "data/CompaniesFileInfo.h"
 #include "data/CompaniesTextFile.h"
 #include "settings/OptDownload.h"
 
@@ -33,11 +34,15 @@ int FirstMatch(const TDatePrices& table, std::string_view name, std::string_view
 
 }  // namespace
 
-TStatus ReadCompaniesFileImage(const std::filesystem::path& path, TDatePrices& image) {
+TStatus ReadCompaniesFileImage(const std::filesystem::path& path, TDatePrices& image,
+                               TDataFileHeader* header) {
   image.Clear();
   if (IsBinaryPriceFile(path)) {
-    TBinaryPriceHeader header;
-    return ReadBinaryPriceFile(path, header, image);
+    TBinaryPriceHeader binaryHeader;
+    TStatus status = ReadBinaryPriceFile(path, binaryHeader, image);
+    bool binary = true;
+    if (status.ok() && header) status = ReadCompaniesFileHeader(path, *header, binary);
+    return status;
   }
   std::string bytes;
   if (TStatus status = ReadWholeFile(path, bytes); !status.ok()) return status;
@@ -46,6 +51,7 @@ TStatus ReadCompaniesFileImage(const std::filesystem::path& path, TDatePrices& i
   if (read.status.ok() && read.header.Version <= kOldestCompaniesVersion)
     read.status = TStatus::Of(StatusCode::WrongKind, "this is not a Companies file");
   if (!read.status.ok()) image.Clear();
+  if (read.status.ok() && header) *header = read.header;
   return read.status;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Status.h"
+#include "data/DataFileHeader.h"
 #include "data/DatePricesName.h"
 #include "data/DatePricesRows.h"
 
@@ -53,8 +54,10 @@ int SlotForDateLimit(const TDatePrices& table, double maximumAge, double dateLim
 // Reads the whole Companies file at path (binary or text) into image, a
 // work copy: nothing program-wide changes. On failure the image is empty
 // and the status tells why (WrongKind for a text file of another kind or of
-// version 3 or less).
-TStatus ReadCompaniesFileImage(const std::filesystem::path& path, TDatePrices& image);
+// version 3 or less). header, when given, receives what the file says of
+// itself (its next and previous file among it).
+TStatus ReadCompaniesFileImage(const std::filesystem::path& path, TDatePrices& image,
+                               TDataFileHeader* header = nullptr);
 
 // One name's record and the file's date row, from the loaded file of
 // companies when path names it, else from the file on disc. A name matches

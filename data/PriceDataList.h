@@ -15,7 +15,7 @@ struct TPriceDataRec {
   std::string File;  // Companies file name without folder and extension
   std::string Name;
   std::string Code;
-  double Price = 0;  // latest closing price
+  double Price = 0;    // latest closing price
   std::string Date{};  // date text of that price
   // Period kind of the file: 1, 2, 5 or 9 for the kinds 0, 1, 2 and others.
   int Kind = 1;
@@ -82,6 +82,9 @@ class TPriceDataList {
   std::string SecondTextAt(int i);
   double PriceAt(int i);
   const TPriceDataRec& CurrentRecord() const { return current_; }
+  // Entry i (0 <= i < Count()) as it stands, the current record left alone,
+  // for a caller that reads every entry in turn.
+  const TPriceDataRec& EntryAt(int i) const { return records_[static_cast<std::size_t>(i)]; }
 
   void SetPriceAt(int i, double price);
   // Removes entry i (from 0); nothing when out of range. The order of the

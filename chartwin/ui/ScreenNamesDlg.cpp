@@ -46,7 +46,8 @@ TScreenNamesDlg::TScreenNamesDlg(TScreenNamesModel& model, TChartNameDlg* nameDi
   grid->setVerticalSpacing(0);
   nameBox_ = new QListWidget(this);
   nameBox_->setToolTip(QStringLiteral("Names for charts (active name highlighted)"));
-  const int rowHeight = fontMetrics().height() + 4;
+  rowHeight_ = fontMetrics().height() + 4;
+  const int rowHeight = rowHeight_;
   auto* labels = new QVBoxLayout;
   labels->setSpacing(0);
   labels->setContentsMargins(0, nameBox_->frameWidth(), 0, 0);
@@ -113,12 +114,17 @@ void TScreenNamesDlg::Run(void (TScreenNamesModel::*action)()) {
 void TScreenNamesDlg::ShowNames() {
   showing_ = true;
   nameBox_->clear();
-  for (int n = 1; n <= model_.NameCount(); ++n)
-    nameBox_->addItem(FromCp1252(model_.ScreenNames[n].Name));
+  // Every row as high as a row label, so that each name stands beside its
+  // number.
+  const auto add = [this](QListWidget* list, const std::string& name) {
+    auto* item = new QListWidgetItem(FromCp1252(name), list);
+    item->setSizeHint(QSize(0, rowHeight_));
+  };
+  for (int n = 1; n <= model_.NameCount(); ++n) add(nameBox_, model_.ScreenNames[n].Name);
   nameBox_->setCurrentRow(model_.Row());
   comparisonBox_->clear();
   const std::string& compared = model_.ScreenNames[TScreenNamesModel::kComparison].Name;
-  if (!compared.empty()) comparisonBox_->addItem(FromCp1252(compared));
+  if (!compared.empty()) add(comparisonBox_, compared);
   comparisonBox_->setCurrentRow(model_.ComparisonSelected() ? 0 : -1);
   QListWidget* active = model_.ComparisonActive() ? comparisonBox_ : nameBox_;
   if (isVisible() && !active->hasFocus()) active->setFocus();

@@ -48,6 +48,7 @@ class TScreenNamesDlg : public TOkCancelDialog {
   QAction* delete_;
   QAction* up_;
   QAction* down_;
+  int rowHeight_ = 0;
   bool activated_ = false;
   bool showing_ = false;
 };
