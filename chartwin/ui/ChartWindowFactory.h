@@ -24,7 +24,7 @@ class TChartWindowFactory : public TChartWindows {
  public:
   TChartWindowFactory(QMdiArea& area, TCompSwitch& companies, TChartNames& names);
 
-  // The chart dialogs every window opens; a later part binds them.
+  // The chart dialogs every window opens; the composition root binds them.
   TPort<TChartDialogs> Dialogs;
   // The price-history download of the "History" item; the download part
   // binds it.
