@@ -69,8 +69,8 @@ class TChartNameModel : public TChartNameDialog {
 
   // --- The choice, kept between showings ---
   struct TChoice {
-    int Source =
-        kSourceAllNames;  // kSourceAllNames, kSourcePortfolio, kSourceCompanies, kSourceTips
+    // kSourceAllNames, kSourcePortfolio, kSourceCompanies or kSourceTips.
+    int Source = kSourceAllNames;
     std::array<std::string, 5> KindFile{};    // [1..4]: file with extension
     std::array<std::string, 5> KindFolder{};  // [0]: the All Companies folder
     std::string PreviousFile;                 // without extension; empty: unknown
@@ -112,7 +112,9 @@ class TChartNameModel : public TChartNameDialog {
   void SelectPreviousName() { StepSelection(1); }
   // Steps 0 previous file, 1 previous name, 2 next name, 3 next file.
   void StepSelection(int step);
-  // The dialog follows a chart's active name.
+  // The dialog follows a chart's active name. The All Companies rows stay
+  // as they are: they depend on the index and its order alone, and the
+  // chart windows call this whenever they show their active name.
   void SetFromNameData(const TNameRecord& record);
   // The Companies file of a name in the names index, with its extension;
   // empty when none holds it.
