@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 
 #include "base/ui/Cp1252.h"
 
@@ -64,8 +65,20 @@ void TStatusPanels::SetPanelWidget(int panel, QWidget* widget) {
   PlaceWidgets();
 }
 
+// The layout keeps panel 3 empty while no chart is shown; the bar, once
+// shown, takes the room its buttons need from panel 0, which gets it back
+// when the bar is hidden.
 void TStatusPanels::ShowChartNavBar(bool visible) {
-  if (widgets_[3]) widgets_[3]->setVisible(visible);
+  QWidget* bar = widgets_[3];
+  if (!bar) return;
+  const int room = widths_[0] + widths_[3];
+  const int wanted = std::max(bar->sizeHint().width(), bar->minimumWidth());
+  const int width = visible ? std::clamp(wanted, 0, room) : 0;
+  widths_[0] = room - width;
+  widths_[3] = width;
+  bar->setVisible(visible);
+  PlaceWidgets();
+  update();
 }
 
 void TStatusPanels::PlaceWidgets() {

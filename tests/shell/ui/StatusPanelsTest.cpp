@@ -27,6 +27,27 @@ TEST(StatusPanels, PanelsSitSideBySideAndCarryTheirWidgets) {
   EXPECT_TRUE(chartButtons.isVisible());
 }
 
+// The layout leaves the chart buttons' panel empty; showing them makes room
+// for them out of panel 0, and hiding them gives it back.
+TEST(StatusPanels, TheChartButtonsTakeTheirRoomFromPanelZeroWhileShown) {
+  TStatusPanels panels;
+  panels.resize(800, 22);
+  QWidget chartButtons;
+  chartButtons.setMinimumSize(120, 18);
+  panels.SetPanelWidget(3, &chartButtons);
+  panels.SetStatusWidths({494, 90, 90, 0, 25, 91, 0});
+  panels.show();
+  panels.ShowChartNavBar(true);
+  EXPECT_EQ(panels.PanelRect(0).width(), 374);
+  EXPECT_EQ(panels.PanelRect(3), QRect(554, 0, 120, 22));
+  EXPECT_EQ(chartButtons.pos(), QPoint(555, 1));
+  EXPECT_TRUE(chartButtons.isVisible());
+  panels.ShowChartNavBar(false);
+  EXPECT_EQ(panels.PanelRect(0).width(), 494);
+  EXPECT_EQ(panels.PanelRect(3).width(), 0);
+  EXPECT_FALSE(chartButtons.isVisible());
+}
+
 TEST(StatusPanels, ShowWhatThePresenterDecides) {
   TStatusPanels panels;
   panels.resize(800, 22);
