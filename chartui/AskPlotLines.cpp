@@ -62,7 +62,7 @@ void TAskPlotLines::ReadChecks() {
 void TAskPlotLines::ShowRowPage(int row) {
   const TCheckRow& entry = List.Row(row);
   ShowPage(entry.Code);
-  // A heading opens the specification, where its items are set.
+  // A heading opens the settings pages, where its items are set.
   if (entry.Header) SpecExpanded = true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the chart dialogs with a check list over pages of specification
-// share (basic plots, indicators, diagrams, lines and text): an item code
+// What the chart dialogs with a check list over pages of item
+// settings share (basic plots, indicators, diagrams, lines and text): an item code
 // chosen before showing ticks its row, a click on a row shows its page, a
 // click on a box enables Apply, Enter toggles the selected row without
 // enabling it, and Apply and OK read the ticks back into the dialog's
@@ -41,7 +41,7 @@ class TPlotListModel {
 
   TPlotCheckList List;
   bool ApplyEnabled = false;
-  // Whether the specification pages under the list are open.
+  // Whether the settings pages under the list are open.
   bool SpecExpanded = false;
 
  protected:

@@ -14,7 +14,7 @@ class TChartDialogs {
  public:
   virtual ~TChartDialogs() = default;
   // code: the item to select first (empty for none); expand: whether the
-  // item's specification starts open.
+  // item's settings pages start open.
   virtual void SpecifyBasic(TPlotChartModel& window, std::string_view code, bool expand) = 0;
   virtual void SpecifyIndicator(TPlotChartModel& window, std::string_view code, bool expand) = 0;
   virtual void SpecifyDiagram(TPlotChartModel& window, std::string_view code, bool expand) = 0;

@@ -190,7 +190,7 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   void ToggleToolbarLock() override;
   void ToggleToolbarTitles() override;
   void DefaultToolbarLayout() override;
-  // The other commands of the Parts, which this edition shows nowhere.
+  // The other chart commands, which this edition shows nowhere.
   void ToggleLogo();
   void ToggleBollinger();
   void AllPrices();

@@ -16,13 +16,13 @@ namespace tw {
 
 namespace {
 
-// An opened specification moves the dialog up until it ends this far
+// Opened settings pages move the dialog up until it ends this far
 // above the bottom of the screen, or reaches the top.
 constexpr int kBottomClearance = 50;
 constexpr int kListHeight = 154;
 
 QString SpecifyHint(bool expanded) {
-  return QString(expanded ? "Hide" : "Show") + " specification of lines to be plotted";
+  return QString(expanded ? "Hide" : "Show") + " settings of lines to be plotted";
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ TPlotListDlg::TPlotListDlg(QWidget* owner, TPlotListModel& model, const QString&
   apply_->setObjectName("ApplyBtn");
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(specify_, &QPushButton::clicked, this, &TPlotListDlg::ToggleSpecification);
+  connect(specify_, &QPushButton::clicked, this, &TPlotListDlg::ToggleSettings);
   connect(apply_, &QPushButton::clicked, this, [this] {
     model_.Apply();
     Changed();
@@ -106,21 +106,21 @@ void TPlotListDlg::Changed() {
   FillList();
   pages_->setCurrentIndex(ModelPage() + 1);
   apply_->setEnabled(model_.ApplyEnabled);
-  ShowSpecification();
+  ShowSettings();
   loading_ = false;
 }
 
-void TPlotListDlg::ShowSpecification() {
+void TPlotListDlg::ShowSettings() {
   pages_->setVisible(model_.SpecExpanded);
   specify_->setIcon(
       style()->standardIcon(model_.SpecExpanded ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown));
   specify_->setToolTip(SpecifyHint(model_.SpecExpanded));
 }
 
-void TPlotListDlg::ToggleSpecification() {
+void TPlotListDlg::ToggleSettings() {
   model_.SpecExpanded = !model_.SpecExpanded;
   if (model_.SpecExpanded) savedTop_ = y();
-  ShowSpecification();
+  ShowSettings();
   if (!isVisible()) return;
   if (model_.SpecExpanded)
     FitOpened();

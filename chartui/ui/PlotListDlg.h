@@ -1,6 +1,6 @@
 #pragma once
-// The frame of the chart dialogs with a check list over pages of
-// specification (basic plots, indicators, diagrams, lines and text): the
+// The frame of the chart dialogs with a check list over pages of item
+// settings (basic plots, indicators, diagrams, lines and text): the
 // " Select " list with its Specify button, the pages under it with their
 // tabs hidden, and OK, Cancel, Apply and Help. The dialog keeps no state
 // of its own: the list, the pages and Apply show the model, and every
@@ -25,13 +25,13 @@ class TPlotListDlg : public TOkCancelDialog {
   QPushButton* SpecifyButton() const { return specify_; }
   QStackedWidget* Pages() const { return pages_; }
 
-  // Opens or closes the specification pages, as the Specify button does.
-  void ToggleSpecification();
+  // Opens or closes the settings pages, as the Specify button does.
+  void ToggleSettings();
 
  protected:
   TPlotListDlg(QWidget* owner, TPlotListModel& model, const QString& caption, int helpContext);
 
-  // Adds a page to the specification part.
+  // Adds a page to the settings part.
   void AddPage(QWidget* page);
   // Adds a control beside the list (the chart choice of the indicator and
   // diagram dialogs).
@@ -48,7 +48,7 @@ class TPlotListDlg : public TOkCancelDialog {
   virtual void LoadPages() = 0;
   // A click on a row, after the model took it.
   virtual void RowClicked(int row) {}
-  // After the specification opened: the dialog moves up until it ends
+  // After the settings pages opened: the dialog moves up until it ends
   // clear of the screen's bottom, or reaches the top.
   void FitOpened();
 
@@ -63,7 +63,7 @@ class TPlotListDlg : public TOkCancelDialog {
 
  private:
   void FillList();
-  void ShowSpecification();
+  void ShowSettings();
 
   TPlotListModel& model_;
   QGroupBox* select_;

@@ -38,7 +38,7 @@ TEST(ReportChoices, PeriodCaption) {
   }
 }
 
-TEST(ReportChoices, SpecificationStartValues) {
+TEST(ReportChoices, SpecifyDialogStartValues) {
   SetClock([] { return MakeLocalTime(2013, 6, 1); });
   const TReportSpecStart start = ReportSpecStart();
   SetClock(nullptr);

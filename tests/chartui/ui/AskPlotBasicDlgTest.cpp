@@ -47,7 +47,7 @@ TEST(AskPlotBasicDlg, OpensAtTheAverageAskedForAndToggleNothingElse) {
   EXPECT_EQ(list->item(2)->text(), "Mov average 2 [50 centred]");
   d.SpecifyButton()->click();
   EXPECT_FALSE(d.Pages()->isVisible());
-  EXPECT_EQ(d.SpecifyButton()->toolTip(), "Show specification of lines to be plotted");
+  EXPECT_EQ(d.SpecifyButton()->toolTip(), "Show settings of lines to be plotted");
   d.OkButton()->click();
   EXPECT_EQ(d.result(), mrOk);
   const TPlotNameData& s = d.Model.PlotSettings;

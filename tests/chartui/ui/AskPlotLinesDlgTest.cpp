@@ -39,7 +39,7 @@ TEST(AskPlotLinesDlg, TheTextPageRefusesANumberPastTheTextsAndWritesTheText) {
   TAskPlotLinesDlg d(nullptr);
   d.SelectItem("TXT");
   d.show();
-  EXPECT_TRUE(d.Pages()->isVisible()) << "the heading opens the specification";
+  EXPECT_TRUE(d.Pages()->isVisible()) << "the heading opens the settings pages";
   EXPECT_EQ(d.Pages()->currentIndex(), 1);
   EXPECT_FALSE(d.ApplyButton()->isEnabled());
   TNumberEdit* number = d.Controls(TAskPlotLines::kText).Number;
