@@ -8,12 +8,13 @@
 
 namespace tw {
 
+bool IsFolderBreakingChar(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F;
+}
+
 bool IsPlainBaseName(std::string_view name) {
-  const auto unsafe = [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F;
-  };
-  return std::none_of(name.begin(), name.end(), unsafe) &&
+  return std::none_of(name.begin(), name.end(), IsFolderBreakingChar) &&
          name.find("..") == std::string_view::npos;
 }
 

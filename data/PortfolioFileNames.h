@@ -9,6 +9,10 @@
 
 namespace tw {
 
+// A character no name that is joined to a folder may hold: "/", "\" or a
+// control character.
+bool IsFolderBreakingChar(char c);
+
 // A name without folder: no "/" or "\", no "..", no control character.
 // The empty name and "-" (no file) are plain.
 bool IsPlainBaseName(std::string_view name);

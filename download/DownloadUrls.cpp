@@ -6,6 +6,7 @@
 
 #include "base/TextCompare.h"
 #include "base/WebAddress.h"
+#include "data/PortfolioFileNames.h"
 
 namespace tw {
 
@@ -142,13 +143,10 @@ std::string OriginOf(const std::string& url) {
 }
 
 bool IsPlainFileName(std::string_view name) {
-  if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
-  if (name.size() >= 2 && name[1] == ':' &&
-      ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z')))
-    return false;
-  for (unsigned char c : name)
-    if (c < ' ' || c == 0x7f || c == '/' || c == '\\') return false;
-  return true;
+  if (name.empty() || name == "." || !IsPlainBaseName(name)) return false;
+  const bool drive = name.size() >= 2 && name[1] == ':' &&
+                     ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+  return !drive;
 }
 
 TProxyChoice ChooseProxy(bool useProxy, std::string_view address, std::string_view port,

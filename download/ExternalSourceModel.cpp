@@ -1,5 +1,6 @@
 #include "download/ExternalSourceModel.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "base/Numbers.h"
 #include "base/TextHelpers.h"
 #include "base/TimeText.h"
+#include "data/PortfolioFileNames.h"
 #include "download/ExternalSourceColumns.h"
 #include "settings/OptPresentation.h"
 
@@ -38,12 +40,8 @@ std::string Typed(std::string_view typed, std::size_t length) {
 // downloaded files and their extensions): one plain name, never a way
 // into another folder.
 bool PlainName(std::string_view name) {
-  if (name == "." || name == "..") return false;
-  for (const char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) return false;
-  }
-  return true;
+  return name != "." && name != ".." &&
+         std::none_of(name.begin(), name.end(), IsFolderBreakingChar);
 }
 
 // A prefix has letters a to z only.
