@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -81,13 +80,13 @@ std::optional<TChartKey> KeyOf(int key) {
 
 TPlotChart4::TPlotChart4(INameLoader& loader, QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("PlotChart4"));
-  stack_ = new QStackedWidget(this);
-  panel_ = new TScreenPanel(stack_);
-  cover_ = new QWidget(stack_);
+  panel_ = new TScreenPanel(this);
+  // The cover lies over the panel rather than in its place: a hidden panel
+  // could not hold the focus, and a window made while a dialog is active
+  // would then hand the main window's focus back to the window it covered.
+  cover_ = new QWidget(panel_);
   cover_->setAutoFillBackground(true);
-  stack_->addWidget(panel_);
-  stack_->addWidget(cover_);
-  setCentralWidget(stack_);
+  setCentralWidget(panel_);
   model_ =
       std::make_unique<TPlotChartModel>(panel_->Screen(), panel_->Tools(), GenSwitch(), loader);
   BindModel();
@@ -151,7 +150,7 @@ void TPlotChart4::BuildToolbars() {
 
 QAction* TPlotChart4::Action(TChartCommand id) const { return actions_->Action(id); }
 
-bool TPlotChart4::Covered() const { return stack_->currentWidget() == cover_; }
+bool TPlotChart4::Covered() const { return !cover_->isHidden(); }
 
 void TPlotChart4::Run(TChartCommand id) {
   RunChartCommand(ChartCommandRow(id), *model_);
@@ -265,6 +264,9 @@ void TPlotChart4::FollowSubWindow() {
 
 bool TPlotChart4::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::Resize:
+      if (watched == panel_) cover_->setGeometry(panel_->rect());
+      break;
     case QEvent::Paint:
       if (watched == panel_ && model_->TakeFirstPaint())
         QMetaObject::invokeMethod(
@@ -315,11 +317,13 @@ QList<QAction*> TPlotChart4::MergedMenuItems() const { return {specifyMenu_->men
 
 void TPlotChart4::HideGrids() {
   model_->HideGrids();
-  stack_->setCurrentWidget(cover_);
+  cover_->setGeometry(panel_->rect());
+  cover_->raise();
+  cover_->show();
 }
 
 void TPlotChart4::ShowGrids() {
-  stack_->setCurrentWidget(panel_);
+  cover_->hide();
   model_->ShowGrids();
   RefreshItems();
 }

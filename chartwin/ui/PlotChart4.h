@@ -16,7 +16,6 @@
 #include "companies/ChartPorts.h"
 
 class QMenu;
-class QStackedWidget;
 class QToolBar;
 
 namespace tw {
@@ -82,7 +81,6 @@ class TPlotChart4 : public QMainWindow, public TChartWindow, public TMergingForm
   void EnforceMinimumSize();
 
   TScreenPanel* panel_ = nullptr;
-  QStackedWidget* stack_ = nullptr;
   QWidget* cover_ = nullptr;
   std::unique_ptr<TPlotChartModel> model_;
   TCommandActions* actions_ = nullptr;

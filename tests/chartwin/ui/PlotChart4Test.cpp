@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -166,6 +168,32 @@ TEST_F(PlotChart4Test, CommandsFollowTheItemsStates) {
             "Plot average for active name [simple average of 13, lagging]");
   EXPECT_EQ(window->SpecifyMenu()->title(), "&Specify");
   EXPECT_EQ(window->MergedMenuItems(), QList<QAction*>{window->SpecifyMenu()->menuAction()});
+}
+
+// A chart is made while a modal dialog (the chart-name dialog) is the
+// active window and the main window's focus sits in another maximised
+// window; when the main window becomes active again, the focus it gives
+// back must be the chart's, or that other window comes to the front.
+TEST_F(PlotChart4Test, ANewWindowMadeWhileADialogIsActiveStaysInFrontOnceTheMainWindowIsBack) {
+  QMdiArea main;
+  main.resize(1000, 700);
+  auto* grid = new QLineEdit;
+  QMdiSubWindow* prices = main.addSubWindow(grid);
+  prices->showMaximized();
+  main.show();
+  QApplication::setActiveWindow(&main);
+  grid->setFocus();
+  ASSERT_EQ(main.activeSubWindow(), prices);
+  QApplication::setActiveWindow(nullptr);
+  auto* chart = new TPlotChart4(loader);
+  QMdiSubWindow* made = main.addSubWindow(chart);
+  made->show();
+  made->showMaximized();
+  main.setActiveSubWindow(made);
+  chart->ShowGrids();
+  QApplication::setActiveWindow(&main);
+  EXPECT_EQ(main.activeSubWindow(), made);
+  EXPECT_TRUE(chart->isAncestorOf(QApplication::focusWidget()));
 }
 
 }  // namespace
