@@ -45,6 +45,17 @@ bool StartsWithText(const std::string& text, const std::string& prefix) {
   return text.size() >= prefix.size() && SameText(text.substr(0, prefix.size()), prefix);
 }
 
+// The folder of the kind's loaded file when the file box names that file
+// and the kind's normal folder holds no file of that name: a file opened
+// from another folder is still the one the user expects to be offered.
+// Empty otherwise.
+std::string LoadedFileFolder(int kind, const std::string& file) {
+  const TCurrentFile& open = Current(kind);
+  if (!open.Loaded || open.Path.empty() || !SameText(FileNameNoExt(file), open.Name)) return {};
+  if (!ExistingKindFile(DataPaths[kind], open.Name, FileExtension(kind)).empty()) return {};
+  return std::filesystem::path(open.Path).parent_path().string();
+}
+
 }  // namespace
 
 TChartNameModel::TChartNameModel(INameLoader& loader) : loader_(loader) {
@@ -75,7 +86,10 @@ std::string TChartNameModel::SourcePath() const {
 
 void TChartNameModel::ResetFolders() {
   c_.KindFolder[0] = DataPaths[fkCompanies];
-  for (int kind = fkPortfolio; kind <= fkTips; ++kind) c_.KindFolder[kind] = DataPaths[kind];
+  for (int kind = fkPortfolio; kind <= fkTips; ++kind) {
+    const std::string loaded = LoadedFileFolder(kind, c_.KindFile[kind]);
+    c_.KindFolder[kind] = loaded.empty() ? DataPaths[kind] : loaded;
+  }
   const std::string& held = c_.NameData.SourceFolder;
   std::error_code error;
   if (!held.empty() && std::filesystem::is_directory(held, error)) c_.KindFolder[FileKind()] = held;

@@ -385,6 +385,30 @@ TEST_F(ChartNameModelTest, AFileNamedInCapitalsIsListedInLowerCaseAndStillSelect
   EXPECT_EQ(model.RowCount(), 3);
 }
 
+TEST_F(ChartNameModelTest, TheLoadedFileOpenedFromAnotherFolderIsOfferedWithItsNames) {
+  WriteCompanies("smith", {{"Hazel", "HAZ"}, {"Ivy", "IVY"}}, "", "");
+  fs::create_directories(dir / "elsewhere");
+  const fs::path loaded = dir / "elsewhere" / "smith.pr7";
+  fs::rename(Companies("smith"), loaded);
+  struct Unload {
+    ~Unload() { tw::Companies().Clear(); }
+  } unload;
+  ASSERT_TRUE(tw::Companies().Load(loaded).Status.ok());
+  test::MakeOpen(fkCompanies, loaded);
+  model.Prepare();
+  model.ChooseSource(kSourceCompanies);
+  EXPECT_EQ(model.Folder(), loaded.parent_path().string());
+  EXPECT_EQ(model.KindFiles(), std::vector<std::string>{"smith.pr7"});
+  ASSERT_EQ(model.RowCount(), 2);
+  model.ClickRow(1);
+  bool accepted = false;
+  model.Ok(accepted);
+  EXPECT_TRUE(accepted);
+  EXPECT_EQ(Chosen(), "smith:Ivy");
+  EXPECT_GT(model.NameData().DateCount, 0);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(ChartNameModelTest, HintsNameTheNeighboursOrADash) {
   WriteCompanies("a-name-of-twelve", {{"Kiwi", "KIW"}}, "", "beta");
   WriteCompanies("beta", {{"Cheese", "CHE"}}, "a-name-of-twelve", "alpha");
