@@ -95,6 +95,8 @@ enum class TChartItem {
   PlotBar,
   LockToolbars,
   ToolbarTitles,
+  // The first custom-screen entry of the "&Charts" menu.
+  CustomScreen1,
   Count
 };
 
@@ -106,6 +108,8 @@ struct TChartItemState {
   bool Visible = true;
   // The hint a refresh wrote (possibly empty); none: the row's own.
   std::optional<std::string> Hint;
+  // The caption a refresh wrote; none: the row's own.
+  std::optional<std::string> Caption;
 
   bool operator==(const TChartItemState&) const = default;
 };

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "base/DateSerial.h"
-#include "base/FileKinds.h"
 #include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "chartwin/ChartNameModel.h"
@@ -366,19 +365,6 @@ void TPlotChartModel::EnsurePriceLine() {
   UpdateItemStates();
 }
 
-void TPlotChartModel::LoadScreenFile(const std::filesystem::path& file) {
-  RefreshItems();
-  Repaint();
-  screen_.LoadScreenFile(file, loader_);
-  RefreshItems();
-}
-
-TStatus TPlotChartModel::SaveScreenByName(const std::string& name) {
-  const std::filesystem::path file =
-      std::filesystem::path(DataPaths[fkScreen]) / (name + DottedExtension(fkScreen));
-  return screen_.SaveScreenFile(file, false);
-}
-
 bool TPlotChartModel::ReloadPrices() {
   const std::vector<int> failed = screen_.ReloadNames(loader_);
   if (!failed.empty()) {
@@ -427,13 +413,6 @@ void TPlotChartModel::ApplyChartOptions() {
   Repaint();
 }
 
-void TPlotChartModel::PrintOrSave(const std::string& fileName, int copies) {
-  const TStatus done = screen_.PrintOrSavePicture(fileName, copies);
-  if (!done.ok())
-    TaskMsgDlg(fileName.empty() ? "Cannot Print Chart" : "Cannot Save Chart", done.Sentence(),
-               false, MsgKind::Warning, mbOK);
-}
-
 void TPlotChartModel::SetScreenKind(int slot) {
   screen_.ScreenKind = slot;
   helpContext_ = HelpContextOfSlot(slot);
@@ -454,6 +433,7 @@ void TPlotChartModel::Activate() {
   if (Links.ShowChartBar) Links.ShowChartBar();
   UpdateNameHint();
   UpdateNamesBar();
+  UpdateCustomScreenItem();
   activated_ = true;
 }
 
@@ -477,13 +457,6 @@ bool TPlotChartModel::TakeFirstPaint() {
   const bool first = firstPaint_;
   firstPaint_ = false;
   return first;
-}
-
-void TPlotChartModel::CloseQuery() {
-  if (screen_.ScreenKind != TScreenData::kAutoPlotScreen) return;
-  // Closing is never refused: a failed save leaves the old file as it was.
-  (void)screen_.SaveScreenFile(
-      std::filesystem::path(DataPaths[fkScreen]) / ("auto01" + DottedExtension(fkScreen)), true);
 }
 
 void TPlotChartModel::Close() {

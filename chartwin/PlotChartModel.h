@@ -64,6 +64,17 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
     std::function<void()> ToolbarsChanged;
     // Shows the screen names dialog over the names; true on OK.
     std::function<bool(TScreenNamesModel& names)> ShowScreenNames;
+    // A saved screen the user picks: its path, empty when none.
+    std::function<std::string()> ChooseSavedScreen;
+  };
+
+  // The custom screen shown, as its opener or "&Load screen..." gave it:
+  // its file's name without folder, the menu caption (the file's title)
+  // and the name stored in the file. Nothing in the window reads them.
+  struct TScreenFile {
+    std::string FileName;
+    std::string MenuCaption;
+    std::string StoredName;
   };
 
   static constexpr int kMinimumWidth = 100;
@@ -99,6 +110,7 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   bool Activated() const { return activated_; }
   bool CtrlHeld() const { return ctrlHeld_; }
   bool ShiftHeld() const { return shiftHeld_; }
+  const TScreenFile& ScreenFile() const { return screenFile_; }
 
   // --- Entry points ---
   void ShowGrids();
@@ -117,9 +129,16 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   void ReplotNames();
   bool ScreenIsEmpty() const;
   void EnsurePriceLine();
-  void LoadScreenFile(const std::filesystem::path& file);
-  // Saves the screen in the Screen folder under the name.
-  TStatus SaveScreenByName(const std::string& name);
+  // True when the file was read and applied; the engine tells the user
+  // why one was not (a missing file silently) and leaves the screen as it
+  // was.
+  bool LoadScreenFile(const std::filesystem::path& file);
+  void SetScreenFile(const std::string& fileName, const std::string& title,
+                     const std::string& storedName);
+  // Saves the screen as the file of that name in the Screen folder; true
+  // when saved. A name that is empty or would leave the folder is refused,
+  // and a failed write keeps the file that was there; either is told.
+  bool SaveScreenByName(const std::string& name);
   // Reloads the names' prices: those in the loaded Companies file from it,
   // the others from their own files; names it could not refresh are told
   // in one message and keep the prices they had.
@@ -140,7 +159,9 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   int MinimumHeight() const;
   // The first paint wakes the message loop once.
   bool TakeFirstPaint();
-  // The AutoPlot screen keeps its layout, without its name.
+  // The AutoPlot screen keeps its layout and items, without its name, in
+  // "auto01" of the Screen folder; a failed save keeps the old file and is
+  // told. Closing is never refused.
   void CloseQuery();
   void Close();
 
@@ -251,6 +272,9 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   void UpdateNameHint();
   void UpdateNamesBar();
   void UpdateScaleButtons();
+  // The first custom-screen entry: "1: <Empty>" and disabled while no
+  // screen is saved as an entry (none is in this edition).
+  void UpdateCustomScreenItem();
   // The "History" item: shown while a download controller is bound and
   // the normal data source downloads price histories from the Internet.
   void UpdateHistoryItem();
@@ -325,6 +349,7 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   bool firstPaint_ = true;
   bool ctrlHeld_ = false;
   bool shiftHeld_ = false;
+  TScreenFile screenFile_;
 };
 
 }  // namespace tw

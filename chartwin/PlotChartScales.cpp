@@ -391,13 +391,6 @@ void TPlotChartModel::TogglePrintColour() {
   SetupFile().Changed(scPresentation) = true;
 }
 
-// This build keeps no saved screens to load, save, delete or list in a
-// menu, so the custom-screen commands change nothing.
-void TPlotChartModel::LoadScreen() {}
-void TPlotChartModel::SaveScreen() {}
-void TPlotChartModel::DeleteScreen() {}
-void TPlotChartModel::ScreenMenuEntries() {}
-
 void TPlotChartModel::CloseWindow() {
   if (Links.CloseWindow) Links.CloseWindow();
 }

@@ -2,6 +2,7 @@
 // The chart windows and the chart-name dialog as the Companies controller
 // drives them. The chart screens implement them; until they are bound the
 // chart commands are not offered.
+#include <optional>
 #include <string>
 
 #include "base/Globals.h"
@@ -29,11 +30,20 @@ class TChartWindow {
   virtual void PlotBasicChart(int kind) = 0;
   virtual void PlotIndicatorChart(TUpperChart upper, int indicator) = 0;
   virtual void PlotDiagramChart(int kind) = 0;
-  // A custom screen: file name without folder, title and fixed name (empty
-  // when the screen has none), then the screen file itself.
+  // The name a screen file that stores none is plotted for; set before
+  // the file is loaded.
+  virtual void SetFixedName(const TNameRecord& name) = 0;
+  // Loads the screen file; true when it was read and applied. One that
+  // does not read leaves the screen as it was and tells the user why (a
+  // missing file silently).
+  virtual bool LoadScreenFile(const std::string& path) = 0;
+  // The custom screen shown: its file's name without folder, its title and
+  // the name stored in it (empty when it stores none).
   virtual void SetScreenFile(const std::string& fileName, const std::string& title,
-                             const std::string& fixedName) = 0;
-  virtual void LoadScreenFile(const std::string& path) = 0;
+                             const std::string& storedName) = 0;
+  // The first four characters of the code of the active chart's active
+  // name: what a picture of the chart is proposed to be named.
+  virtual std::string NameCode() const = 0;
   // Reads its price data again.
   virtual void ReloadPrices() = 0;
   virtual void EnablePortfolioTotalItem(bool on) = 0;
@@ -59,9 +69,9 @@ class TChartWindows {
   virtual void CloseLater(TWindowRef window) = 0;
   // Clears the stay-on-top (mini-chart) mark before a chart is made.
   virtual void ClearMiniChart() = 0;
-  // The fixed name of a screen file; empty when it has none or on any
-  // read error.
-  virtual std::string ReadScreenFileName(const std::string& path) = 0;
+  // The name stored in a screen file: empty when it stores none; nothing
+  // when its beginning does not read as a screen file's.
+  virtual std::optional<std::string> ReadScreenFileName(const std::string& path) = 0;
   // A saved screen the user picks (its path; empty when none).
   virtual std::string ChooseSavedScreen() = 0;
 };

@@ -91,7 +91,10 @@ class TCompSwitch : public TCompController, public TCompCommands {
   void PlotAFixedScreen(int code) override;
   void PlotScreen(int code) override;
   void PlotScreenFile(const std::string& path);
-  // Code 98 a screen file given by path, 99 a saved screen chosen.
+  // Code 98 a screen file given by path, 99 a saved screen chosen, shown
+  // in the custom screen window (slot 25): a file that does not read opens
+  // nothing, another file replaces the screen of the open window, the same
+  // file only brings it to the front.
   void PlotCustomScreen(int code, const std::string& path);
   void PlotActiveNameChart() override;
   void PlotCurrentSecurity();
@@ -107,6 +110,9 @@ class TCompSwitch : public TCompController, public TCompCommands {
   // The slot (1..26) of the active chart window; 0 when none, while closing
   // or with no child windows.
   int ActiveChartSlot() const;
+  // The active chart window's name code; empty when no chart window is
+  // active.
+  std::string ActiveChartNameCode() const override;
   // What the chart windows tell the main window, through the controller's
   // one notification channel: the chart bar shown (by a window's
   // activation and commands, and by the measuring tool), the AutoPlot and
@@ -161,6 +167,13 @@ class TCompSwitch : public TCompController, public TCompCommands {
   bool ChooseComparator(TNameRecord& comparator);
   void PlotIntoSlot(int code, int slot, const TNameRecord& comparator);
   void StepActiveChart(void (TChartNameDialog::*step)());
+  void ShowInCustomSlot(TChartWindow& chart, const std::string& file);
+  // Asks for the name a screen file that stores none is plotted for (the
+  // stored name read from it given); false on Cancel.
+  bool AskFixedName(const std::optional<std::string>& stored, TNameRecord& fixed);
+  // True when the file was read and applied.
+  bool LoadCustomScreen(TChartWindow& chart, const std::string& file,
+                        const std::optional<std::string>& stored, const TNameRecord& fixed);
   // Loads the Companies file after the save question was answered.
   bool LoadCompaniesFile(const std::string& file);
 
@@ -170,6 +183,8 @@ class TCompSwitch : public TCompController, public TCompCommands {
   // The window last made of each tag 200..299 (index tag - 200).
   std::array<TWindowRef, 100> refs_{};
   std::array<TWindowRef, kChartSlots + 1> charts_{};
+  // The screen file the custom screen window (slot 25) shows.
+  std::string customFile_;
   double latestIndexSerial_ = 0;
 };
 

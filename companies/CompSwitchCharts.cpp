@@ -168,31 +168,70 @@ void TCompSwitch::PlotCustomScreen(int code, const std::string& path) {
   // one (99) is ever plotted.
   if (code == 0 || !CanPlotCharts() || !gen_.Windows.CheckWindowLimit()) return;
   TChartWindows& charts = *Services.Charts;
-  TChartNameDialog& dialog = *Services.ChartName;
   std::string file;
   if (code == 98) file = path;
   if (code == 99) file = charts.ChooseSavedScreen();
   std::error_code error;
   if (file.empty() || !std::filesystem::is_regular_file(file, error)) return;
-  if (TChartWindow* chart = Chart(kCustomSlot)) {
-    if (!charts.IsMaximised(charts_[kCustomSlot])) {
-      chart->HideGrids();
-      charts.Maximise(charts_[kCustomSlot]);
-    }
-    chart->ShowGrids();
-    return;
-  }
-  std::string fixedName = charts.ReadScreenFileName(file);
-  if (fixedName.empty() && !dialog.Execute()) return;
+  if (TChartWindow* chart = Chart(kCustomSlot)) return ShowInCustomSlot(*chart, file);
+  const std::optional<std::string> stored = charts.ReadScreenFileName(file);
+  TNameRecord fixed;
+  if (!AskFixedName(stored, fixed)) return;
   charts.ClearMiniChart();
   charts_[kCustomSlot] = charts.Create(kCustomSlot, SlotCaption(kCustomSlot));
   TChartWindow* chart = Chart(kCustomSlot);
   if (chart == nullptr) return;
   chart->SetScreenKind(kCustomSlot);
-  chart->SetScreenFile(std::filesystem::path(file).filename().string(), ReadScreenFileTitle(file),
-                       fixedName.empty() ? dialog.ChosenName() : fixedName);
-  chart->LoadScreenFile(file);
+  if (!LoadCustomScreen(*chart, file, stored, fixed)) {
+    // A screen that does not read opens nothing; the user was told why.
+    gen_.MainForm->CloseWindow(charts_[kCustomSlot]);
+    charts_[kCustomSlot] = 0;
+    return;
+  }
   chart->ShowGrids();
+}
+
+// The file asked for is the file shown: another file replaces the screen
+// of the open window, the same file only brings the window to the front.
+void TCompSwitch::ShowInCustomSlot(TChartWindow& chart, const std::string& file) {
+  std::error_code error;
+  const bool same = !customFile_.empty() && std::filesystem::equivalent(file, customFile_, error);
+  std::optional<std::string> stored;
+  TNameRecord fixed;
+  if (!same) {
+    stored = Services.Charts->ReadScreenFileName(file);
+    if (!AskFixedName(stored, fixed)) return;
+  }
+  const TWindowRef window = charts_[kCustomSlot];
+  if (!Services.Charts->IsMaximised(window)) chart.HideGrids();
+  Services.Charts->Maximise(window);
+  // A file that does not read leaves the screen shown as it was.
+  if (!same) LoadCustomScreen(chart, file, stored, fixed);
+  chart.ShowGrids();
+}
+
+bool TCompSwitch::AskFixedName(const std::optional<std::string>& stored, TNameRecord& fixed) {
+  if (!stored || !stored->empty()) return true;
+  if (!Services.ChartName->Execute()) return false;
+  fixed = Services.ChartName->NameData();
+  return true;
+}
+
+bool TCompSwitch::LoadCustomScreen(TChartWindow& chart, const std::string& file,
+                                   const std::optional<std::string>& stored,
+                                   const TNameRecord& fixed) {
+  if (stored && stored->empty()) chart.SetFixedName(fixed);
+  if (!chart.LoadScreenFile(file)) return false;
+  chart.SetScreenFile(std::filesystem::path(file).filename().string(), ReadScreenFileTitle(file),
+                      stored.value_or(std::string()));
+  customFile_ = file;
+  return true;
+}
+
+std::string TCompSwitch::ActiveChartNameCode() const {
+  const int slot = ActiveChartSlot();
+  const TChartWindow* chart = slot == 0 ? nullptr : Services.Charts->Chart(charts_[slot]);
+  return chart ? chart->NameCode() : std::string();
 }
 
 void TCompSwitch::SelectNameInChartDialog(const TCurrentSecurityID& security) {

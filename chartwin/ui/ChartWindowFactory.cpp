@@ -38,6 +38,7 @@ TPlotChart4* TChartWindowFactory::Make() {
     TScreenNamesDlg dialog(names, names_.Dialog(), window);
     return dialog.exec() == mrOk;
   };
+  model.Links.ChooseSavedScreen = [this] { return ChooseSavedScreen(); };
   return window;
 }
 
@@ -60,8 +61,8 @@ void TChartWindowFactory::CloseLater(TWindowRef window) {
       QMetaObject::invokeMethod(sub, &QWidget::close, Qt::QueuedConnection);
 }
 
-std::string TChartWindowFactory::ReadScreenFileName(const std::string& path) {
-  return ScreenFileFixedName(path);
+std::optional<std::string> TChartWindowFactory::ReadScreenFileName(const std::string& path) {
+  return ScreenFileStoredName(path);
 }
 
 }  // namespace tw

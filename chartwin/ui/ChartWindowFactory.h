@@ -41,7 +41,7 @@ class TChartWindowFactory : public TChartWindows {
   void CloseLater(TWindowRef window) override;
   // Every chart window is a document child here: there is no mini-chart.
   void ClearMiniChart() override {}
-  std::string ReadScreenFileName(const std::string& path) override;
+  std::optional<std::string> ReadScreenFileName(const std::string& path) override;
   // This build keeps no list of saved screens.
   std::string ChooseSavedScreen() override { return {}; }
 

@@ -357,18 +357,20 @@ void TPlotChart4::PlotDiagramChart(int kind) {
   RefreshItems();
 }
 
-void TPlotChart4::SetScreenFile(const std::string&, const std::string&,
-                                const std::string& fixedName) {
-  if (fixedName.empty()) return;
-  TNameRecord fixed;
-  fixed.Name = fixedName;
-  model_->SetFixedName(fixed);
+void TPlotChart4::SetFixedName(const TNameRecord& name) { model_->SetFixedName(name); }
+
+bool TPlotChart4::LoadScreenFile(const std::string& path) {
+  const bool loaded = model_->LoadScreenFile(path);
+  RefreshItems();
+  return loaded;
 }
 
-void TPlotChart4::LoadScreenFile(const std::string& path) {
-  model_->LoadScreenFile(path);
-  RefreshItems();
+void TPlotChart4::SetScreenFile(const std::string& fileName, const std::string& title,
+                                const std::string& storedName) {
+  model_->SetScreenFile(fileName, title, storedName);
 }
+
+std::string TPlotChart4::NameCode() const { return model_->ChartActiveCode(); }
 
 void TPlotChart4::ReloadPrices() {
   model_->ReloadPrices();

@@ -51,9 +51,11 @@ class TPlotChart4 : public QMainWindow, public TChartWindow, public TMergingForm
   void PlotBasicChart(int kind) override;
   void PlotIndicatorChart(TUpperChart upper, int indicator) override;
   void PlotDiagramChart(int kind) override;
+  void SetFixedName(const TNameRecord& name) override;
+  bool LoadScreenFile(const std::string& path) override;
   void SetScreenFile(const std::string& fileName, const std::string& title,
-                     const std::string& fixedName) override;
-  void LoadScreenFile(const std::string& path) override;
+                     const std::string& storedName) override;
+  std::string NameCode() const override;
   void ReloadPrices() override;
   void EnablePortfolioTotalItem(bool on) override;
   void ScrollDates(int position) override;

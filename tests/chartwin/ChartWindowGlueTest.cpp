@@ -59,13 +59,13 @@ TEST_F(ChartWindowTest, HeadersTheOptionsTurnOnAreStillOnWhenTheScreenIsLoadedAg
   model.ApplyChartOptions();
   EXPECT_TRUE(screen.Settings().FullHeader);
   EXPECT_EQ(screen.Settings().LineThickness, 2);
-  ASSERT_TRUE(model.SaveScreenByName("headers").ok());
+  ASSERT_TRUE(model.SaveScreenByName("headers"));
 
   test::TFakeSurface otherSurface{640, 480};
   TScreenData other{&otherSurface};
   TScreenTools otherTools{other};
   TPlotChartModel reloaded{other, otherTools, gen, loader};
-  reloaded.LoadScreenFile(dir / "headers.sc1");
+  ASSERT_TRUE(reloaded.LoadScreenFile(dir / "headers.sc1"));
   EXPECT_TRUE(other.Settings().FullHeader);
   EXPECT_TRUE(ui.messages.empty());
 }

@@ -3,7 +3,9 @@
 // are fake Companies windows and chart windows, the dialogs and the
 // chart-name dialog. Everything they are asked goes to one log as
 // "201 ShowContents", "1101 PlotBasic 1", "Specify" and the like, in order.
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,8 +57,10 @@ class FakeCompReport : public TCompReport, FakeLogged {
 
 class FakeChart : public TChartWindow, FakeLogged {
  public:
-  using FakeLogged::FakeLogged;
+  FakeChart(int tag, Log& log, bool loads) : FakeLogged(tag, log), loads(loads) {}
   TNameRecord comparator;
+  bool loads = true;
+  std::string nameCode;
   void HideGrids() override { Note("HideGrids"); }
   void ShowGrids() override { Note("ShowGrids"); }
   void SetScreenKind(int slot) override { Note("Kind " + std::to_string(slot)); }
@@ -69,11 +73,16 @@ class FakeChart : public TChartWindow, FakeLogged {
          std::to_string(indicator));
   }
   void PlotDiagramChart(int kind) override { Note("Diagram " + std::to_string(kind)); }
-  void SetScreenFile(const std::string& file, const std::string& title,
-                     const std::string& fixed) override {
-    Note("Screen " + file + "|" + title + "|" + fixed);
+  void SetFixedName(const TNameRecord& name) override { Note("Fixed " + name.Name); }
+  bool LoadScreenFile(const std::string& path) override {
+    Note("Load " + std::filesystem::path(path).filename().string());
+    return loads;
   }
-  void LoadScreenFile(const std::string&) override { Note("Load screen"); }
+  void SetScreenFile(const std::string& file, const std::string& title,
+                     const std::string& stored) override {
+    Note("Screen " + file + "|" + title + "|" + stored);
+  }
+  std::string NameCode() const override { return nameCode; }
   void ReloadPrices() override { Note("Reload prices"); }
   void EnablePortfolioTotalItem(bool on) override { Note(on ? "Total on" : "Total off"); }
   void ScrollDates(int position) override { Note("Scroll " + std::to_string(position)); }
@@ -102,7 +111,10 @@ class FakeCompWindows : public TCompWindows, public TChartWindows, public TMainF
   std::set<int> missing;
   std::vector<Window> windows;
   TWindowRef active = 0;
-  std::string fixedScreenName;
+  // What the screen files read: the name stored in them (nothing: their
+  // beginning is damaged) and whether a window loads them.
+  std::optional<std::string> storedScreenName = std::string();
+  bool screenFilesLoad = true;
   std::string savedScreen;
 
   TWindowRef Open(int tag, bool maximised) {
@@ -110,7 +122,8 @@ class FakeCompWindows : public TCompWindows, public TChartWindows, public TMainF
     Window window{ref, tag, maximised, nullptr, nullptr, nullptr};
     if (tag == 201 || tag == 202) window.entry = std::make_unique<FakeCompEntry>(tag, log);
     if (tag == 221 || tag == 222) window.report = std::make_unique<FakeCompReport>(tag, log);
-    if (tag > 1100 && tag <= 1126) window.chart = std::make_unique<FakeChart>(tag, log);
+    if (tag > 1100 && tag <= 1126)
+      window.chart = std::make_unique<FakeChart>(tag, log, screenFilesLoad);
     windows.push_back(std::move(window));
     active = ref;
     return ref;
@@ -171,7 +184,9 @@ class FakeCompWindows : public TCompWindows, public TChartWindows, public TMainF
     closing.push_back(ref);
   }
   void ClearMiniChart() override {}
-  std::string ReadScreenFileName(const std::string&) override { return fixedScreenName; }
+  std::optional<std::string> ReadScreenFileName(const std::string&) override {
+    return storedScreenName;
+  }
   std::string ChooseSavedScreen() override { return savedScreen; }
   // What CloseLater asked, as the event loop carries it out.
   void RunEventLoop() {

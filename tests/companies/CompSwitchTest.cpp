@@ -272,6 +272,124 @@ TEST_F(CompSwitchTest, AScreenFileTitleIsItsFirstLineCutAt256Bytes) {
   EXPECT_EQ(TCompSwitch::ReadScreenFileTitle((folder / "none.sc7").string()), "");
 }
 
+// Screen files on disc, as the chart windows read them (the fakes say what
+// they store and whether they load).
+class CustomScreenTest : public CompSwitchTest {
+ protected:
+  CustomScreenTest() {
+    for (const char* name : {"a", "b", "c"})
+      WriteBytes(File(name), std::string("Title ") + name + "\r\nmore\r\n");
+  }
+  std::string File(const std::string& name) const { return (folder / (name + ".sc1")).string(); }
+
+  TempDir folder;
+};
+
+TEST_F(CustomScreenTest, AScreenFileOpensInTheCustomSlotAskingANameOnlyWhenItStoresNone) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> stored;
+    bool nameGiven;
+    bool loads;
+    std::vector<std::string> log;
+    std::vector<int> tags;
+  };
+  const Case cases[] = {
+      {"a stored name",
+       "Acme",
+       true,
+       true,
+       {"1125 Create Custom Screen", "1125 Kind 25", "1125 Load a.sc1",
+        "1125 Screen a.sc1|Title a|Acme", "1125 ShowGrids"},
+       {1125}},
+      {"no stored name",
+       "",
+       true,
+       true,
+       {"Ask name", "1125 Create Custom Screen", "1125 Kind 25", "1125 Fixed Chosen",
+        "1125 Load a.sc1", "1125 Screen a.sc1|Title a|", "1125 ShowGrids"},
+       {1125}},
+      {"no stored name, Cancel", "", false, true, {"Ask name"}, {}},
+      {"a file that does not load",
+       "Acme",
+       true,
+       false,
+       {"1125 Create Custom Screen", "1125 Kind 25", "1125 Load a.sc1", "1125 Release"},
+       {}},
+      // Its name is not asked for: the load tells the user what is wrong.
+      {"a damaged beginning",
+       std::nullopt,
+       true,
+       false,
+       {"1125 Create Custom Screen", "1125 Kind 25", "1125 Load a.sc1", "1125 Release"},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    windows.storedScreenName = c.stored;
+    chartName.ok = c.nameGiven;
+    windows.screenFilesLoad = c.loads;
+    comp.PlotScreenFile(File("a"));
+    EXPECT_EQ(windows.log, c.log);
+    EXPECT_EQ(windows.Tags(), c.tags);
+    for (int tag : windows.Tags()) windows.ReleaseWindow(windows.OfTag(tag)->ref);
+    windows.log.clear();
+  }
+  for (const std::string& nothing : {File("missing"), std::string(), folder.path().string()})
+    comp.PlotScreenFile(nothing);
+  comp.PlotCustomScreen(99, {});
+  comp.PlotCustomScreen(0, File("a"));
+  EXPECT_THAT(windows.log, IsEmpty());
+}
+
+TEST_F(CustomScreenTest, TheOpenCustomScreenShowsTheFileAskedForAndTheSameFileOnlyRaisesIt) {
+  windows.storedScreenName = "Acme";
+  comp.PlotScreenFile(File("a"));
+  const TWindowRef window = windows.OfTag(1125)->ref;
+  windows.log.clear();
+  struct Step {
+    std::string file;
+    bool maximised;
+    bool loads;
+    std::vector<std::string> log;
+  };
+  const Step steps[] = {
+      {File("a"), true, true, {"1125 Maximise", "1125 ShowGrids"}},
+      {File("a"), false, true, {"1125 HideGrids", "1125 Maximise", "1125 ShowGrids"}},
+      {File("b"),
+       true,
+       true,
+       {"1125 Maximise", "1125 Load b.sc1", "1125 Screen b.sc1|Title b|Acme", "1125 ShowGrids"}},
+      {(folder / "." / "b.sc1").string(), true, true, {"1125 Maximise", "1125 ShowGrids"}},
+      // The screen of b stays, and stays the one shown.
+      {File("c"), true, false, {"1125 Maximise", "1125 Load c.sc1", "1125 ShowGrids"}},
+      {File("b"), true, true, {"1125 Maximise", "1125 ShowGrids"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.file);
+    FakeCompWindows::Window& open = *windows.Find(window);
+    open.maximised = step.maximised;
+    open.chart->loads = step.loads;
+    comp.PlotScreenFile(step.file);
+    EXPECT_EQ(windows.log, step.log);
+    windows.log.clear();
+  }
+  EXPECT_THAT(windows.Tags(), ElementsAre(1125));
+  windows.storedScreenName = "";
+  chartName.ok = false;
+  comp.PlotScreenFile(File("a"));
+  EXPECT_THAT(windows.log, ElementsAre("Ask name")) << "Cancel changes nothing";
+}
+
+TEST_F(CompSwitchTest, TheActiveChartWindowNamesAPictureOfItsChart) {
+  EXPECT_EQ(comp.ActiveChartNameCode(), "");
+  Have(1103, true);
+  windows.OfTag(1103)->chart->nameCode = "ABCD";
+  EXPECT_EQ(comp.ActiveChartNameCode(), "ABCD");
+  Have(wtEnterCompanyPrices, true);
+  EXPECT_EQ(comp.ActiveChartNameCode(), "");
+}
+
 TEST_F(CompSwitchTest, GetPriceAtDateReadsTheLoadedFileByNameOrByCode) {
   TempDir folder;
   MakeOpen(fkCompanies, folder / "shares.pr7");
