@@ -14,6 +14,7 @@
 #include "charting/ScreenFakes.h"
 #include "chartwin/CompaniesNameLoader.h"
 #include "chartwin/PlotChartModel.h"
+#include "chartwin/ScreenFiles.h"
 #include "companies/ChartPorts.h"
 #include "data/Companies.h"
 #include "data/CompaniesFileReading.h"
@@ -24,22 +25,6 @@
 #include "support/TestFiles.h"
 
 namespace tw::test {
-
-// The record of name n of a Companies file on disc, with its prices, as the
-// chart-name dialog hands names out.
-inline TNameRecord CompaniesName(const std::filesystem::path& file, int n) {
-  TDatePrices table;
-  EXPECT_TRUE(ReadCompaniesFileImage(file, table).ok());
-  TNameRecord record;
-  record.Name = table.Names[n].Name;
-  record.Code = table.Names[n].Code;
-  record.FileName = file.stem().string();
-  record.SetExponents(table.Names[n].PriceExponent, table.Names[n].VolumeExponent);
-  record.DateCount = table.DateCount;
-  record.DateRow = table.DateRow;
-  record.PriceRow = table.Names[n].Close;
-  return record;
-}
 
 // The program-wide chart-name dialog: OK unless told otherwise, handing
 // out the record it was given.
