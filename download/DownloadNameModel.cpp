@@ -123,7 +123,7 @@ void TDownloadNameModel::Prepare() {
   name_ = EntryBuffer.Name;
   prices_ = {EntryBuffer.Open, EntryBuffer.Price, EntryBuffer.High, EntryBuffer.Low,
              EntryBuffer.Volume};
-  allFiles_ = allNames_ = nextDate_ = datesShown_ = false;
+  allFiles_ = allNames_ = latestDate_ = nextDate_ = datesShown_ = false;
   find_.clear();
   fileDate_.clear();
   files_.clear();
@@ -224,7 +224,7 @@ void TDownloadNameModel::ChooseFile(int index) {
     FillCodes(chosenCode_);
   }
   ClearCode();
-  allFiles_ = allNames_ = nextDate_ = false;
+  allFiles_ = allNames_ = latestDate_ = nextDate_ = false;
   if (!find_.empty()) {
     Find(find_);
     return;
@@ -267,6 +267,7 @@ void TDownloadNameModel::SetAllNames(bool on) {
 }
 
 void TDownloadNameModel::ChooseDate(bool next) {
+  latestDate_ = !next;
   nextDate_ = next;
   if (!files_.empty()) {
     const std::size_t at = next ? NextDateIndex(files_, ReferenceName) : 0;
@@ -444,6 +445,7 @@ void TDownloadNameModel::RefreshSelect() {
   v.AllNamesHint = Mode == nmDelete ? "Check box to DELETE all names in list"
                                     : "Check box to " + ModeWords(Mode) + " selected file";
   v.DatesShown = datesShown_;
+  v.LatestDate = latestDate_;
   v.NextDate = nextDate_;
   const std::string newest = files_.empty() ? std::string() : files_.front();
   const std::string next =

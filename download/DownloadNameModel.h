@@ -61,7 +61,8 @@ struct TDownloadNameView {
   bool AllNamesEnabled = false;
   std::string AllNamesHint;
   bool DatesShown = false;
-  bool NextDate = false;  // else "Latest date"
+  bool LatestDate = false;  // the date buttons; neither once a file is picked
+  bool NextDate = false;
   std::string LatestHint;
   std::string NextHint;
 
@@ -176,6 +177,7 @@ class TDownloadNameModel {
   std::array<double, kNamePrices> prices_{};
   bool allFiles_ = false;
   bool allNames_ = false;
+  bool latestDate_ = false;
   bool nextDate_ = false;
   bool datesShown_ = false;
   std::string find_;

@@ -74,6 +74,7 @@ TEST_F(DownloadNameModelTest, PriceFilesAreListedNewestFirstWithoutUndatedNames)
   EXPECT_EQ(v.Caption, "Update download list");
   EXPECT_EQ(v.Files, (std::vector<std::string>{"18032013.csv", "15032013.csv"}));
   EXPECT_TRUE(v.DatesShown);
+  EXPECT_TRUE(v.LatestDate);
   EXPECT_FALSE(v.DetailsShown);
   EXPECT_EQ(model.FileName(), "18032013.csv") << "the latest";
   EXPECT_EQ(v.NextHint,
@@ -85,6 +86,7 @@ TEST_F(DownloadNameModelTest, PriceFilesAreListedNewestFirstWithoutUndatedNames)
   EXPECT_EQ(model.FileName(), "18032013.csv") << "none after the list's date";
   model.ChooseFile(1);
   EXPECT_EQ(model.FileName(), "15032013.csv");
+  EXPECT_FALSE(model.View().LatestDate || model.View().NextDate) << "a file picked by hand";
   EXPECT_TRUE(model.Ok());
   EXPECT_FALSE(model.NameFileMode());
 
