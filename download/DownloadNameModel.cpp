@@ -483,7 +483,8 @@ void TDownloadNameModel::RefreshDetails() {
   v.OchlvShown = feed == dfOCHLV;
   v.VolumeShown = feed == dfCloseVolume || feed == dfOCHLV;
   v.CloseLabel = feed == dfOCHLV ? "&Close" : "P&rice";
-  v.FindShown = v.DetailsShown && v.DetailsEnabled;
+  // Only a list of codes can be searched.
+  v.FindShown = v.DetailsShown && v.DetailsEnabled && v.CodeBoxShown;
   v.Find = find_;
 }
 

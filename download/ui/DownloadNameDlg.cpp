@@ -289,6 +289,7 @@ void TDownloadNameDlg::DrawDetails() {
   codeLabel_->setEnabled(v.CodeEnabled);
   code_->setToolTip(FromCp1252(v.CodeHint));
   codeEdit_->setVisible(!v.CodeBoxShown);
+  codeLabel_->setBuddy(v.CodeBoxShown ? static_cast<QWidget*>(code_) : codeEdit_);
   if (codeEdit_->text() != FromCp1252(v.CodeEdit)) codeEdit_->setText(FromCp1252(v.CodeEdit));
   if (name_->text() != FromCp1252(v.Name)) name_->setText(FromCp1252(v.Name));
   name_->setEnabled(v.NameEnabled);

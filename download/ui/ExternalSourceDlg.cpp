@@ -53,6 +53,13 @@ QGroupBox* InformationGroup(const QString& caption, const QStringList& paragraph
   return group;
 }
 
+// The label of a row whose field is a layout of several widgets.
+QLabel* Buddy(const QString& caption, QWidget* field) {
+  auto* label = new QLabel(caption);
+  label->setBuddy(field);
+  return label;
+}
+
 // The frequency boxes offer "Day" (1) and "Week" (7).
 int DaysOf(int index) { return index == 0 ? 1 : 7; }
 int IndexOf(int days) { return days == 7 ? 1 : 0; }
@@ -156,7 +163,7 @@ QWidget* TExternalSourceDlg::BuildDownload() {
   ready->addWidget(at);
   ready->addWidget(time);
   ready->addStretch(1);
-  form->addRow("Data &file is available", ready);
+  form->addRow(Buddy("Data &file is available", day), ready);
   auto* days = new QHBoxLayout;
   daysAvailable_ = new TNumberEdit;
   daysAvailable_->SetIntegerOnly(true);
@@ -171,7 +178,7 @@ QWidget* TExternalSourceDlg::BuildDownload() {
   days->addWidget(daysAvailable_);
   days->addWidget(new QLabel("day(s)"));
   days->addStretch(1);
-  form->addRow("Data &available to download", days);
+  form->addRow(Buddy("Data &available to download", daysAvailable_->InnerEdit()), days);
   layout->addWidget(downloadControls_);
 
   frequencies_ = new QGroupBox;

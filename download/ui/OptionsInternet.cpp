@@ -40,7 +40,9 @@ TOptionsInternet::TOptionsInternet(TOptDownHost& host)
   delayRow->addWidget(new QLabel("(secs)"));
   delayRow->addStretch(1);
   counts->addRow("&Number of attempts", attempts_);
-  counts->addRow("&Delay between attempts", delayRow);
+  auto* delayLabel = new QLabel("&Delay between attempts");
+  delayLabel->setBuddy(delay_->InnerEdit());
+  counts->addRow(delayLabel, delayRow);
 
   proxy_ = AddGroup("Use Proxy Server");
   proxy_->setCheckable(true);

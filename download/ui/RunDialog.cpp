@@ -73,6 +73,8 @@ QLabel* TRunDialog::AddRow(const QString& caption, const QString& objectName) {
 void TRunDialog::ShowLog(bool shown) {
   if (showLog_->isChecked() != shown) showLog_->setChecked(shown);
   events_->setVisible(shown);
+  // A hidden list could not follow its newest line.
+  if (shown) events_->scrollToBottom();
 }
 
 void TRunDialog::showEvent(QShowEvent* event) {

@@ -150,7 +150,13 @@ TEST_F(DownloadNameModelTest, DeletingEveryEntryNeedsTheUsersOk) {
 }
 
 TEST_F(DownloadNameModelTest, UpdatingFilesOffersEveryFileOfTheKindAndKeepsTheKind) {
+  DataPaths[fkCompanies] = (env.documents.path() / "companies").string();
+  fs::create_directories(DataPaths[fkCompanies]);
+  const std::string companies = "Shares" + DottedExtension(fkCompanies);
+  test::WriteBytes(fs::path(DataPaths[fkCompanies]) / companies, "");
   const TDownloadNameView& v = Prepared(nmUpdateFiles).View();
+  EXPECT_EQ(v.Files, std::vector<std::string>{companies});
+  EXPECT_EQ(v.FileIndex, -1);
   EXPECT_EQ(v.Kind, nkCompanies);
   EXPECT_EQ(v.Folder, DataPaths[fkCompanies]);
   EXPECT_TRUE(v.AllFiles);
