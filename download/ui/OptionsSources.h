@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <functional>
-#include <memory>
 
 #include "download/OptionsSources.h"
 #include "shell/ui/OptionsPage.h"

@@ -9,7 +9,6 @@
 #include "download/CredentialPrompt.h"
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QTimer;
 

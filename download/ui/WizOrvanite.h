@@ -8,7 +8,6 @@
 
 #include "download/WizOrvaniteModel.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
