@@ -50,7 +50,7 @@ void TOptionsMiscDownModel::SetPromptOnDownload(bool on) {
 
 const std::vector<std::string>& TOptionsMiscDownModel::NamesFrequencyItems() {
   static const std::vector<std::string> items = {
-      "-", "1 day", "1 week", "2 weeks", "1 month", "2 month", "3 months", "6 months", "1 year"};
+      "-", "1 day", "1 week", "2 weeks", "1 month", "2 months", "3 months", "6 months", "1 year"};
   return items;
 }
 

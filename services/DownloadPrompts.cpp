@@ -25,7 +25,7 @@ constexpr std::array<TNamesPeriod, kLongestPeriodCode + 1> kPeriods = {{
     {7, "1 week"},
     {14, "2 weeks"},
     {30, "1 month"},
-    {60, "2 month"},
+    {60, "2 months"},
     {90, "3 months"},
     {180, "6 months"},
     {365, "1 year"},

@@ -8,6 +8,7 @@
 #include "download/DownloadRun.h"
 #include "download/FakeDialLine.h"
 #include "download/LogText.h"
+#include "download/ui/FolderText.h"
 #include "download/ui/LocalServer.h"
 #include "download/ui/QtFetchDriver.h"
 #include "download/ui/QtRunHost.h"
@@ -23,20 +24,6 @@ using namespace std::chrono_literals;
 using test::LocalServer;
 using test::TReply;
 using test::TServedRequest;
-
-std::vector<std::string> FolderNames(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::string Replaced(std::string text, const std::string& what, const std::string& with) {
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
-    text.replace(at, what.size(), with), at += with.size();
-  return text;
-}
 
 // Every file under the folder, read whole.
 std::string AllBytesUnder(const fs::path& folder) {
@@ -96,13 +83,14 @@ class DownloadRunTest : public testing::Test {
   }
 
   void ExpectNoStagingFile() {
-    for (const std::string& name : FolderNames(dir.path()))
+    for (const std::string& name : test::FolderNames(dir.path()))
       EXPECT_FALSE(name.ends_with(".tmp")) << name;
   }
 
   std::string Log() {
-    return Replaced(Replaced(test::MaskedLog(dir / "download.log"), server.Origin(), "<server>"),
-                    dir.path().string(), "<folder>");
+    return test::Replaced(
+        test::Replaced(test::MaskedLog(dir / "download.log"), server.Origin(), "<server>"),
+        dir.path().string(), "<folder>");
   }
 
   static inline test::TempDir* certsFolder_ = nullptr;
@@ -321,7 +309,8 @@ TEST_F(DownloadRunTest, CancelAbortsTheTransferAndAsksForNothingMore) {
   EXPECT_FALSE(run.AllArrived());
   EXPECT_EQ(server.requests.size(), 1u);
   EXPECT_EQ(test::ReadBytes(dir / "15032013.csv"), "old");
-  EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{"15032013.csv", "download.log"}));
+  EXPECT_EQ(test::FolderNames(dir.path()),
+            (std::vector<std::string>{"15032013.csv", "download.log"}));
   EXPECT_NE(test::ReadBytes(dir / "download.log").find("Web: Cancel button clicked"),
             std::string::npos);
 }
@@ -397,7 +386,7 @@ TEST_F(DownloadRunTest, ANameThatIsNoPlainFileNameIsNeverAskedForOrSaved) {
   const auto run = Run({"../escape.csv", "a/b.csv", "C:x.csv", ""}, false);
   EXPECT_FALSE(run->AllArrived());
   EXPECT_TRUE(server.requests.empty());
-  EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"download.log"});
+  EXPECT_EQ(test::FolderNames(dir.path()), std::vector<std::string>{"download.log"});
   EXPECT_FALSE(fs::exists(dir.path().parent_path() / "escape.csv"));
 }
 

@@ -1,0 +1,71 @@
+#include "download/ui/OptDownDlg.h"
+
+#include "base/ui/DialogPlacement.h"
+#include "download/ui/OptionsInternet.h"
+#include "download/ui/OptionsMiscDown.h"
+#include "download/ui/OptionsSources.h"
+
+namespace tw {
+
+namespace {
+
+// The system offers one internet connection, and the teletext feed needs
+// no page.
+std::vector<TOptionsTab> Tabs(TOptDownDlg& dialog, TOptDownHost& host, TDownSwitch& down) {
+  return {
+      {"SourcesSheet", "Data Sources", 7051,
+       [&dialog, &host, &down] {
+         return new TOptionsSources(host, down,
+                                    [&dialog] { dialog.SelectTab(TOptDownDlg::tbInternet); });
+       }},
+      {"InternetSheet", "Internet", 7052, [&host] { return new TOptionsInternet(host); }},
+      {"Internet2Sheet", "Internet [2]", 7052, {}},
+      {"ZedeRadaSheet", "ZedeRada", 7053, {}},
+      {"MiscellSheet", "Miscell", 7054, [&host] { return new TOptionsMiscDown(host); }},
+  };
+}
+
+}  // namespace
+
+TOptDownDlg::TOptDownDlg(TOptionsServices& services, TSetupFile& setup, TDownSwitch& down,
+                         QWidget* owner)
+    : TOptionsDialog("Options: Download", Tabs(*this, host_, down), owner), host_(services, setup) {
+  setObjectName("TOptDownDlg");
+  OnShown = [this] { host_.Shown(); };
+  OnOk = [this] {
+    FinishInternet(true);
+    host_.Ok();
+  };
+  OnCancel = [this] {
+    FinishInternet(false);
+    host_.Cancel();
+  };
+  OnCloseQuery = [this] {
+    const bool close = host_.CloseQuery([this] {
+      const TCloseAnswer answer = AskOptionsFileModified();
+      if (answer == TCloseAnswer::Save) FinishInternet(true);
+      return answer;
+    });
+    if (close) FinishInternet(false);
+    return close;
+  };
+}
+
+TOptionsInternet* TOptDownDlg::InternetPage() const {
+  return dynamic_cast<TOptionsInternet*>(CurrentPage());
+}
+
+void TOptDownDlg::FinishInternet(bool keep) {
+  if (TOptionsInternet* page = InternetPage()) page->Finish(keep);
+}
+
+bool TOptDownDlg::ShowModal(TOptionsServices& services, TSetupFile& setup, TDownSwitch& down,
+                            QWidget* owner, int page) {
+  TOptDownDlg dialog(services, setup, down, owner);
+  dialog.SelectTab(page);
+  CentreOnMainForm(owner, &dialog);
+  dialog.exec();
+  return dialog.Host().SwitchedToCodeNames();
+}
+
+}  // namespace tw
