@@ -31,10 +31,14 @@ int TCompaniesSeries::LetterOfName(std::string_view name) {
   return first >= 'a' && first <= 'z' ? first - 'a' + 1 : 0;
 }
 
+std::string TCompaniesSeries::ShownLetter(int letter) {
+  if (letter == 0) return "0-9";
+  return std::string(1, static_cast<char>(LetterOf(letter) - 'a' + 'A'));
+}
+
 std::string TCompaniesSeries::Description(int letter, bool merged) {
   if (letter == 0) return "Names starting: 0-9";
-  const char upper = static_cast<char>(LetterOf(letter) - 'a' + 'A');
-  return std::string(merged ? "Names starting:  " : "Names starting: ") + upper;
+  return std::string(merged ? "Names starting:  " : "Names starting: ") + ShownLetter(letter);
 }
 
 std::string TCompaniesSeries::FileName(int letter, int number) const {

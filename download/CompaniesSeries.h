@@ -31,6 +31,8 @@ class TCompaniesSeries {
   // The series of a name: by its first character folded to lower case,
   // 0 for anything but "a".."z" (a digit, "~", an accented letter, none).
   static int LetterOfName(std::string_view name);
+  // The letter as the user reads it: "A", or "0-9" for series 0.
+  static std::string ShownLetter(int letter);
   // "Names starting: A", or "Names starting: 0-9" for series 0; a merged
   // file has two blanks before its letter.
   static std::string Description(int letter, bool merged);
