@@ -194,6 +194,26 @@ TEST_F(SeriesMergerTest, MergingAWithoutHashFilesMovesOtherNamesToHashFiles) {
   EXPECT_FALSE(fs::exists(PathOf("orva_a02.pr7")));
 }
 
+TEST_F(SeriesMergerTest, AFileWhoseHashCopyCannotBeMadeIsNotSplit) {
+  // Five full files merge into six; a '#' file of the sixth's number is
+  // the user's, though the '#' series' first five files are not there.
+  for (int file = 1; file <= 5; ++file) {
+    std::vector<TTestName> names = Numbered("A", 500 * file - 499, 500 * file - 1);
+    if (file == 1) names.push_back({"1st", "1ST", {}});
+    if (file == 5) names.push_back({"Zulu", "ZUL", {}});
+    Write(series.FileName(1, file), names, {});
+  }
+  Write("orva_#06.pr7", Numbered("9", 1, 1));
+  const std::string user = ReadBytes(PathOf("orva_#06.pr7"));
+
+  EXPECT_EQ(Merge(1).LettersMerged, 1);
+
+  EXPECT_EQ(ReadBytes(PathOf("orva_#06.pr7")), user);
+  EXPECT_TRUE(ReadSeries(PathOf("orva_a06.pr7")).Find("Zulu"));
+  EXPECT_THAT(ReadSeries(PathOf("orva_#01.pr7")).Names(), ElementsAre("1st"));
+  EXPECT_FALSE(ReadSeries(PathOf("orva_a01.pr7")).Find("1st"));
+}
+
 TEST_F(SeriesMergerTest, AStoppedMergeLeavesTheSeriesUntouched) {
   Write("orva_a01.pr7", Numbered("A", 1, 3));
   Write("orva_a02.pr7", Numbered("A", 4, 6));
