@@ -1,10 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/CurrentFile.h"
 #include "base/FileOps.h"
+#include "base/Globals.h"
+#include "data/Companies.h"
 #include "data/PriceDataList.h"
+#include "download/MergeGauge.h"
 #include "download/SeriesBuilder.h"
+#include "download/SeriesMerger.h"
 #include "download/SeriesTestSupport.h"
+#include "services/GenSwitch.h"
+#include "shell/DataDocuments.h"
 
 namespace tw::test {
 namespace {
@@ -187,6 +194,53 @@ TEST_F(SeriesBuilderTest, TheLoadedFileTakesItsNamesInMemory) {
     EXPECT_EQ(loaded.table->NameCount, 3);
     if (c.userChanges) EXPECT_EQ(ReadBytes(PathOf("orva_a01.pr7")), disc);
   }
+}
+
+TEST_F(SeriesBuilderTest, TheProgramsLoadedFileIsSavedThroughTheFileSaver) {
+  DataPaths[fkCompanies] = folder.string();
+  TDataDocuments documents;
+  GenSwitch().Documents = &documents;
+  struct Unbind {
+    ~Unbind() {
+      GenSwitch().Documents = nullptr;
+      ForgetCurrent(fkCompanies);
+      Companies().Clear();
+    }
+  } unbind;
+  WriteSeries(PathOf("orva_a01.pr7"), {{"Apex", "APX", {}}});
+  ASSERT_TRUE(
+      GenSwitch().Files.LoadFileOfKind(fkCompanies, PathOf("orva_a01.pr7").string(), false));
+
+  TSeriesBuilder builder(series, ProgramLoadedCompanies(), progress);
+  const TSeriesBuildResult result = builder.Build({{"ACM", "Acme"}}, prices);
+
+  EXPECT_THAT(result.FilesWritten, ElementsAre("orva_a01.pr7"));
+  EXPECT_TRUE(Current(fkCompanies).Saved);
+  EXPECT_EQ(Companies().Prices->NameCount, 2);
+  EXPECT_THAT(ReadSeries(PathOf("orva_a01.pr7")).Names(), ElementsAre("Apex", "Acme"));
+}
+
+TEST_F(SeriesBuilderTest, ABuiltSeriesOf1200NamesMergesIntoFilesOf490) {
+  std::vector<TSeriesEntry> entries;
+  for (int k = 1; k <= 1200; ++k)
+    entries.push_back({"A" + std::to_string(k), "A company " + std::to_string(10000 + k)});
+  EXPECT_EQ(Build(entries).NamesAdded, 1200);
+  const int built[] = {495, 495, 210};
+  for (int number = 1; number <= 3; ++number)
+    EXPECT_EQ(ReadSeries(PathOf(series.FileName(1, number))).table->NameCount, built[number - 1]);
+
+  class : public TMergeGauge {
+    void SetLetter(char, int) override {}
+    void SetFile(const std::string&, int) override {}
+    void SetName(const std::string&, int) override {}
+    bool CancelPressed() override { return false; }
+    void Resume() override {}
+  } gauge;
+  WriteSeries(PathOf("orva_#01.pr7"), {});
+  EXPECT_EQ(TSeriesMerger(series, gauge).Merge(1).LettersMerged, 1);
+  const int merged[] = {490, 490, 220};
+  for (int number = 1; number <= 3; ++number)
+    EXPECT_EQ(ReadSeries(PathOf(series.FileName(1, number))).table->NameCount, merged[number - 1]);
 }
 
 TEST_F(SeriesBuilderTest, CancelStopsAfterTheCurrentEntryAndKeepsItsFile) {
