@@ -42,10 +42,10 @@ bool MapDates(const TDatePrices& from, TDatePrices& into, std::vector<int>& slot
 
 bool StartsWithA(const std::string& name) { return !name.empty() && FoldCase(name[0]) == 'a'; }
 
-// Keeps the names that keep says to keep.
-void KeepNames(TDatePrices& table, bool (*keep)(const std::string&), bool wanted) {
+// Deletes every name for which test does not give wanted.
+void KeepNames(TDatePrices& table, bool (*test)(const std::string&), bool wanted) {
   for (int n = table.NameCount; n >= 1; --n)
-    if (keep(table.Names[n].Name) != wanted) table.DeleteNameRecord(n);
+    if (test(table.Names[n].Name) != wanted) table.DeleteNameRecord(n);
 }
 
 }  // namespace

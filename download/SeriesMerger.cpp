@@ -23,6 +23,10 @@ bool Takes(int choice, int letter, bool hashSeries) {
   return choice == letter;
 }
 
+std::string LetterFiles(int letter) {
+  return "The Companies files of names starting " + TCompaniesSeries::ShownLetter(letter);
+}
+
 std::vector<std::string> FileNames(const TCompaniesSeries& series, int letter,
                                    const std::vector<int>& numbers) {
   std::vector<std::string> names;
@@ -48,7 +52,7 @@ TMergeResult TSeriesMerger::Merge(int choice) {
   // readable by this user alone.
   std::string pattern = (series_.Folder() / ".merge-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
-    Fail(choice < 0 ? 0 : choice,
+    Fail("The Companies files",
          {"making a private folder in " + series_.Folder().string(), TStatus::FromErrno(errno)},
          false, result);
     return result;
@@ -74,14 +78,14 @@ bool TSeriesMerger::MergeLetter(int letter, bool splitHash, TMergeResult& result
   if (merged.Stopped() || !made.ok()) {
     merged.RemoveMade();
     result.Stopped = merged.Stopped();
-    if (!made.ok()) Fail(letter, made, false, result);
+    if (!made.ok()) Fail(LetterFiles(letter), made, false, result);
     return false;
   }
   TSeriesSwap swap(series_.Folder(), work_);
   const TMergeStep replaced = swap.Replace(FileNames(series_, letter, numbers), merged.Made());
   if (!replaced.ok()) {
     if (!swap.RestoreFailed()) merged.RemoveMade();
-    Fail(letter, replaced, swap.RestoreFailed(), result);
+    Fail(LetterFiles(letter), replaced, swap.RestoreFailed(), result);
     return false;
   }
   // Whatever old file cannot be removed stays in the private folder, which
@@ -100,16 +104,18 @@ bool TSeriesMerger::StopRequested() {
   return false;
 }
 
-void TSeriesMerger::Fail(int letter, const TMergeStep& step, bool restoreFailed,
+void TSeriesMerger::Fail(const std::string& what, const TMergeStep& step, bool restoreFailed,
                          TMergeResult& result) {
-  const std::string after =
-      restoreFailed ? "Not every file could be put back: the files missing from the Companies "
-                      "folder are in the folder " +
-                          work_.string() + "."
-                    : "The files of that letter are as they were.";
+  std::string after = "The files are as they were.";
+  if (restoreFailed) {
+    after =
+        "Not every file could be put back: the files missing from the Companies folder are "
+        "in the folder " +
+        work_.string() + ".";
+    result.KeptFolder = work_;
+  }
   TaskMsgDlg("Merge Failed",
-             "The Companies files of names starting " + TCompaniesSeries::ShownLetter(letter) +
-                 " have not been merged.\r\rThe merge stopped " + step.What + ": " +
+             what + " have not been merged.\r\rThe merge stopped " + step.What + ": " +
                  step.Why.Describe() + ".\r\r" + after,
              true, MsgKind::Warning, mbOK);
   result.Failure = step.Why;
@@ -118,6 +124,8 @@ void TSeriesMerger::Fail(int letter, const TMergeStep& step, bool restoreFailed,
 void TSeriesMerger::RemoveWorkFolder(TMergeResult& result) {
   std::error_code error;
   if (fs::remove(work_, error) || !fs::exists(work_, error)) return;
+  // A failed merge that could not put its files back has named it already.
+  if (!result.KeptFolder.empty()) return;
   result.KeptFolder = work_;
   TaskMsgDlg("Merge Files",
              "The merge could not remove every file it made or replaced; they are in the folder " +

@@ -55,7 +55,10 @@ class TSeriesMerger {
   bool HashSeriesExists() const;
   // Polled after each name: Cancel, confirmed.
   bool StopRequested();
-  void Fail(int letter, const TMergeStep& step, bool restoreFailed, TMergeResult& result);
+  // Tells the user what was not merged (the files of a letter, or none),
+  // the step that failed and why.
+  void Fail(const std::string& what, const TMergeStep& step, bool restoreFailed,
+            TMergeResult& result);
   void RemoveWorkFolder(TMergeResult& result);
 
   TCompaniesSeries series_;
