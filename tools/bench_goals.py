@@ -260,6 +260,26 @@ GOALS = [
              "ChartScreenBench", "SaveScreenFile/dates:780"),
     Time("Screen file of five charts, all names at 780 dates: loaded and applied",
          "ChartScreenBench", ["LoadScreenFile/dates:780"], 0.100),
+    PairedRatio("Custom screen file of five charts (780 dates) opened in a new custom screen "
+                "window and shown vs the engine's load + one full paint, in turn",
+                "CustomScreenBench", "OpenBesideEngineLoad/replace:0", "open", "engine", 1.2),
+    PairedRatio("Another custom screen file loaded into the open custom screen window and shown "
+                "vs the engine's load + one full paint, in turn",
+                "CustomScreenBench", "OpenBesideEngineLoad/replace:1", "open", "engine", 1.2),
+    Reported("The custom screen window alone made and shown (its widgets)", "CustomScreenBench",
+             "MakeWindow"),
+    PairedRatio("Chart saved as a 1600 x 1000 PNG through the chart window vs the PNG writer "
+                "alone, in turn (the window's save renders the print look first)",
+                "ChartPictureSaveBench", "SavePngBesideWriter", "window", "writer", 1.1),
+    PairedRatio("Chart saved as a 1600 x 1000 JPEG through the chart window vs the JPEG writer "
+                "alone, in turn (the window's save renders the print look first)",
+                "ChartPictureSaveBench", "SaveJpegBesideWriter", "window", "writer", 1.1),
+    PairedRatio("Chart saved as PNG through the chart window vs the chart screen's own save "
+                "(render + writer), in turn", "ChartPictureSaveBench", "SavePngBesideWriter",
+                "window", "screen", None),
+    PairedRatio("Chart saved as JPEG through the chart window vs the chart screen's own save "
+                "(render + writer), in turn", "ChartPictureSaveBench", "SaveJpegBesideWriter",
+                "window", "screen", None),
     Time("Download settings of five sources and both connections read and written, passwords "
          "in the credential file", "DownloadSettingsBench", ["ReadAndWrite"], 0.005),
     Ratio("Download settings written vs the same bytes through the safe writer alone (the "
