@@ -35,7 +35,8 @@ inline TNameRecord CompaniesName(const std::filesystem::path& file, int n) {
 }
 
 // A screen file of that many charts over the name, storing the name (or
-// none, withoutName) and the title. False when it could not be written.
+// none, withoutName) and the title; its items take their settings from the
+// chart defaults. False when it could not be written.
 inline bool WriteScreenFile(const std::filesystem::path& file, const TNameRecord& name, int charts,
                             const std::string& title, bool withoutName = false) {
   TFakeSurface surface{800, 600};

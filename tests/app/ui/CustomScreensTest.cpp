@@ -27,6 +27,7 @@
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ProgramTestEnv.h"
 #include "shell/ui/UserScript.h"
+#include "support/CompaniesGenerator.h"
 #include "support/FaultyFileOps.h"
 #include "support/TestFiles.h"
 
@@ -55,7 +56,8 @@ class CustomScreensTest : public ::testing::Test {
   void SetUp() override {
     const fs::path companies = env.root.path() / "data" / "Companies" / "Shares.pr7";
     fs::create_directories(companies.parent_path());
-    fs::copy_file(test::FixturePath("companies/prices-v7.pr7"), companies);
+    test::WriteBytes(companies, test::GenerateCompaniesBytes(3, 300, false, 7));
+    SetDefaultChartOptions(ChartDefaults);
     first = test::CompaniesName(companies, 1);
     second = test::CompaniesName(companies, 2);
     ASSERT_TRUE(test::WriteScreenFile(Screen("three"), first, 3, "Three charts"));
@@ -96,6 +98,7 @@ TEST_F(CustomScreensTest, TheScreenFileHandedOverIsTheOneTheCustomScreenShows) {
   EXPECT_EQ(custom->widget()->windowTitle(), "Custom Screen");
   EXPECT_FALSE(Chart()->Covered());
   EXPECT_EQ(Shown().SafeCount(), 3);
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(Shown().Chart(i).Settings().Drawable) << i;
   EXPECT_EQ(Shown().Names[1].Record().Name, first.Name);
   EXPECT_EQ(Chart()->Model().ScreenFile().FileName, "three.sc1");
   EXPECT_EQ(Chart()->Model().ScreenFile().MenuCaption, "Three charts");
