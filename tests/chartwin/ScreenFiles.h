@@ -44,10 +44,17 @@ inline bool WriteScreenFile(const std::filesystem::path& file, const TNameRecord
   screen.PaintingEnabled = true;
   screen.LayoutCharts();
   FillScreen(screen, charts, 2);
+  // The legends follow the name.
+  for (int i = 1; i <= charts; ++i) screen.Chart(i).RemoveNameLegends(1);
   TNameData data;
   data.SetRecord(name);
   screen.SetScreenName(1, data);
-  for (int i = 1; i <= charts; ++i) screen.Chart(i).RecalcRanges();
+  for (int i = 1; i <= charts; ++i) {
+    screen.Chart(i).RecalcRanges();
+    screen.Chart(i).SetRebuildLegends(true);
+  }
+  screen.Paint();
+  for (int i = 1; i <= charts; ++i) screen.Chart(i).SetRebuildLegends(false);
   const std::string description = Current(fkScreen).Description;
   EditCurrent(fkScreen, [&title](TCurrentFile& f) { f.Description = title; });
   const bool saved = screen.SaveScreenFile(file, withoutName).ok();
