@@ -18,6 +18,7 @@
 #include "base/WindowTags.h"
 #include "chartwin/ScreenFiles.h"
 #include "chartwin/ui/PlotChart4.h"
+#include "controls/FileDescriptionReader.h"
 #include "controls/ui/ReportPrinter.h"
 #include "services/GenSwitch.h"
 #include "services/ReportFileNames.h"
@@ -102,6 +103,8 @@ TEST_F(CustomScreensTest, TheScreenFileHandedOverIsTheOneTheCustomScreenShows) {
   EXPECT_EQ(Shown().Names[1].Record().Name, first.Name);
   EXPECT_EQ(Chart()->Model().ScreenFile().FileName, "three.sc1");
   EXPECT_EQ(Chart()->Model().ScreenFile().MenuCaption, "Three charts");
+  EXPECT_EQ(ReadFileDescription(Screen("three"), fkScreen), "Three charts")
+      << "the Open File dialog's description";
 
   // Handed again, the file is not read again: what the user changed stays.
   Chart()->Model().DeleteChart(3);
