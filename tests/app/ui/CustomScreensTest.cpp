@@ -183,10 +183,15 @@ TEST_F(CustomScreensTest, TheChartSavedToAFileIsAPictureOfTheScreen) {
     EXPECT_FALSE(fs::exists(folder / name));
   }
 
-  TNameRecord coded = first;
-  coded.Code = "ABCDE1";
-  Chart()->Model().SetScreenName(1, coded);
-  EXPECT_EQ(CleanProposedFileName(GenSwitch().Reports.ReportCaptionSuffix()), "ABCD");
+  // The name proposed for the picture: the active name's code, cut and
+  // kept inside the folder.
+  for (const auto& [code, proposed] :
+       std::vector<std::pair<std::string, std::string>>{{"ABCDE1", "ABCD"}, {"A/B", "A_B"}}) {
+    TNameRecord coded = first;
+    coded.Code = code;
+    Chart()->Model().SetScreenName(1, coded);
+    EXPECT_EQ(CleanProposedFileName(GenSwitch().Reports.ReportCaptionSuffix()), proposed);
+  }
 }
 
 // pdfinfo's page size of the only page printed; empty when there is not
