@@ -355,7 +355,7 @@ void TEnterMasterModel::LetEventsRun() { Ui().ProcessEvents(); }
 
 void TEnterMasterModel::Warn(const std::string& heading, const std::string& text) {
   if (Unattended) {
-    LastFailure = text;
+    LastFailure = OneLineText(text);
     return;
   }
   TaskMsgDlg(heading, text, false, MsgKind::Warning, mbOK);
