@@ -100,7 +100,8 @@ std::string TListLoading::ExpectedFileName() {
   return tw::ExpectedFileName(list_.List().GetListDate(), list_.SourceRecord().DateStyle);
 }
 
-TPriceRead TListLoading::ReadPriceFile(const std::string& path, TEarlierFile earlier) {
+TPriceRead TListLoading::ReadPriceFile(const std::string& path, TEarlierFile earlier,
+                                       TListProgress* progress) {
   using Result = TPriceRead::Result;
   TDownloadList& list = list_.List();
   TMasterListReader reader(MasterFiles);
@@ -157,6 +158,7 @@ TPriceRead TListLoading::ReadPriceFile(const std::string& path, TEarlierFile ear
     StoreLine(n, line);
     list_.PricesChanged = true;
     if (i % step == 0 || i == lines) {
+      if (progress) progress->Item(i, lines);
       list_.GoToRecord(n);
       list_.ReloadRows();
       list_.ShowStatus();
@@ -312,8 +314,8 @@ void TListLoading::UpdateList() {
       UpdateFromAllFiles(answer, progress);
     } else {
       progress.File(1, 1, answer.FileName);
-      const TPriceRead read =
-          ReadPriceFile((fs::path(answer.Folder) / answer.FileName).string(), TEarlierFile::Ask);
+      const TPriceRead read = ReadPriceFile((fs::path(answer.Folder) / answer.FileName).string(),
+                                            TEarlierFile::Ask, &progress);
       if (!read.Why.empty()) list_.Warn("No Prices Read", read.Why);
     }
   }
@@ -335,7 +337,7 @@ void TListLoading::UpdateFromAllFiles(const TNameDialogAnswer& answer, TListProg
   for (int i = 0; i < n && !CancelRequest; ++i) {
     progress.File(i + 1, n, files[i]);
     const TPriceRead read =
-        ReadPriceFile((fs::path(answer.Folder) / files[i]).string(), TEarlierFile::Skip);
+        ReadPriceFile((fs::path(answer.Folder) / files[i]).string(), TEarlierFile::Skip, &progress);
     if (read.Outcome == TPriceRead::Result::Skipped) ++skipped;
     if (!read.Why.empty()) problems += "\r\r" + read.Why;
   }

@@ -43,7 +43,9 @@ class TListLoading {
   // yields no price (every value 0: empty, an error page, another layout),
   // or cannot be read, changes nothing; so does one without a date read
   // into a list that has none.
-  TPriceRead ReadPriceFile(const std::string& path, TEarlierFile earlier);
+  // The progress display, when given, counts the lines.
+  TPriceRead ReadPriceFile(const std::string& path, TEarlierFile earlier,
+                           TListProgress* progress = nullptr);
   // Drops every entry whose code the file does not hold; a file without
   // codes, or one that cannot be read, drops nothing and is reported.
   // Returns how many went.

@@ -198,7 +198,7 @@ bool TListUpdates::UpdateOneDay(const std::string& file, const std::string& fold
     // list's.
     if (first) list.SetListDate(NoListDate);
     list_.ClearOnNewDate = true;
-    read = loading_.ReadPriceFile((fs::path(folder) / file).string(), TEarlierFile::Ask);
+    read = loading_.ReadPriceFile((fs::path(folder) / file).string(), TEarlierFile::Ask, &progress);
   }
   if (!read.Ok()) {
     if (first) list.SetListDate(oldDate);

@@ -147,6 +147,49 @@ TEST(EnterMasterModel, ACancelledDeferredAddLeavesTheOrderManualWithWhatWasAdded
   EXPECT_LT(env.list().Count(), 500);
 }
 
+// The floating progress dialog, logging what it is told.
+class LoggingDialog : public TFloatingDialog {
+ public:
+  std::vector<std::string> log;
+  void ShowAndRepaint() override { log.push_back("Show"); }
+  void Hide() override { log.push_back("Hide"); }
+  bool IsActive() const override { return false; }
+  void SetCaption(const std::string& caption) override { log.push_back("Caption " + caption); }
+  void SetFileLine(const std::string& count, const std::string& file) override {
+    if (!count.empty()) log.push_back("File " + count + " " + file);
+  }
+  void SetNameLine(const std::string& count) override {
+    if (!count.empty()) log.push_back("Name " + count);
+  }
+};
+
+TEST(EnterMasterModel, ALongCommandShowsItsProgressWithTheOtherWindowsOffUnlessNobodyWatches) {
+  ListEnv env;
+  std::string names;
+  for (int n = 1; n <= 120; ++n) names += "C" + std::to_string(1000 + n) + ",Name\r\n";
+  env.PriceFile("names.csv", names);
+  LoggingDialog dialog;
+  GenSwitch().EnterNamesDlg = &dialog;
+  env.dialogs.names.push_back({true, FileAnswer(env, "names.csv", true)});
+  env.model.Add();
+  EXPECT_EQ(dialog.log,
+            (std::vector<std::string>{"Caption Enter names", "Show", "File 1 of 1 names.csv",
+                                      "Name 100 of 120", "Hide"}));
+  EXPECT_EQ(env.view.log.front(), "Disable");
+  EXPECT_EQ(std::count(env.view.log.begin(), env.view.log.end(), "Enable"), 1);
+
+  dialog.log.clear();
+  env.model.Unattended = true;
+  env.model.GoToRecord(1);
+  TNameDialogAnswer all;
+  all.AllFiles = true;
+  env.dialogs.names.push_back({true, all});
+  env.model.Delete();
+  EXPECT_TRUE(dialog.log.empty());
+  EXPECT_EQ(env.list().Count(), 0);
+  GenSwitch().EnterNamesDlg = nullptr;
+}
+
 TEST(EnterMasterModel, EditingWritesTheEntryBackAndMarksTheListUnsorted) {
   ListEnv env;
   env.Entries({{"AAA", 1}});
