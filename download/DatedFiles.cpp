@@ -22,14 +22,15 @@ bool HasExtension(const std::filesystem::path& file, std::string_view extension)
 }  // namespace
 
 std::vector<std::string> ListDatedFiles(const std::filesystem::path& folder,
-                                        std::string_view extension, int dateStyle) {
+                                        std::string_view extension, int dateStyle, bool datedOnly) {
   std::vector<TDatedName> dated;
   std::error_code error;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
        it.increment(error)) {
     if (!it->is_regular_file(error) || !HasExtension(it->path(), extension)) continue;
     const double serial = ParseNumericDate(dateStyle, it->path().stem().string());
-    if (dateStyle == 0 || serial > 0) dated.push_back({serial, it->path().filename().string()});
+    if (dateStyle == 0 || serial > 0 || !datedOnly)
+      dated.push_back({serial, it->path().filename().string()});
   }
   std::sort(dated.begin(), dated.end(), [](const TDatedName& a, const TDatedName& b) {
     return a.serial != b.serial ? a.serial > b.serial : a.name < b.name;

@@ -12,9 +12,11 @@ namespace tw {
 // The files of the folder with the extension (in any case) whose names,
 // without the extension, read as dates in the date style, newest first;
 // names of one date in name order. Date style 0 keeps every such file, in
-// name order.
+// name order; so does datedOnly false, listing the files whose names are
+// no date after the others.
 std::vector<std::string> ListDatedFiles(const std::filesystem::path& folder,
-                                        std::string_view extension, int dateStyle);
+                                        std::string_view extension, int dateStyle,
+                                        bool datedOnly = true);
 
 // The position (from 0) in a newest-first list of the file after the date
 // that referenceName (ExpectedFileName of the list's date) names: walking
