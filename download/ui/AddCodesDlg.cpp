@@ -78,6 +78,7 @@ QWidget* TAddCodesDlg::BuildSelect() {
   allFiles_ = new QCheckBox("&All files");
   allFiles_->setToolTip(QString::fromStdString(model_.AllFilesHint()));
   grid->addWidget(allFiles_, 2, 1);
+  grid->setColumnStretch(1, 1);
   connect(file_, &QComboBox::activated, this,
           [this](int i) { Apply([this, i] { model_.ChooseFile(i); }); });
   connect(allFiles_, &QCheckBox::clicked, this,
