@@ -11,11 +11,11 @@
 #include <QTimer>
 
 #include "base/Folders.h"
+#include "companies/CopyDatesValues.h"
 #include "data/Companies.h"
 #include "data/CompaniesTestTable.h"
 #include "data/CompaniesTextFile.h"
 #include "data/DownloadList.h"
-#include "download/HistoryCopy.h"
 #include "download/PollRunHost.h"
 #include "download/ThreadServer.h"
 #include "download/ui/HistoryFileDlg.h"
@@ -28,6 +28,15 @@ namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The copy step as the program binds it: the Companies copy engine.
+class CompaniesCopy : public THistoryCopyPort {
+ public:
+  void CopyHistoryFile(const std::string& companiesFile, const fs::path& historyFile,
+                       const std::string& name) override {
+    TCopyDatesValues(Companies(), GenSwitch()).CopyHistoryFile(companiesFile, historyFile, name);
+  }
+};
 
 void Choose(QComboBox* box, int index) {
   box->setCurrentIndex(index);
@@ -146,7 +155,7 @@ TEST_F(HistoryFileDlgTest, AnIndependentSourceIsRefusedBeforeAnythingIsDownloade
   TPollRunHost host{driver};
   TOptInternet connection;
   TDialupDlg dialup{host, line, fetch, nullptr, connection, MasterFiles};
-  THistoryCopy copy(Companies(), GenSwitch());
+  CompaniesCopy copy;
   TDownHistoryDlg history(dialog, dialup, copy, MasterFiles);
   history.CompaniesFile = "heron";
   std::vector<std::string> pathsAtRefusal;
