@@ -11,7 +11,10 @@ void TCompaniesHistoryCopy::CopyHistoryFile(const std::string& companiesFile,
                                             const std::string& name) {
   TCopyDatesValues copy(Companies(), GenSwitch());
   copy.FileChanged = FileChanged;
-  copy.CopyHistoryFile(companiesFile, historyFile, name);
+  // The download went through, so a copy that stored nothing or left
+  // prices out must say so, or the user believes the history arrived.
+  const TCopyPricesResult result = copy.CopyHistoryFile(companiesFile, historyFile, name);
+  ShowCopyOutcome(result, historyFile.filename().string(), name);
 }
 
 }  // namespace tw

@@ -16,6 +16,7 @@
 #include "data/CompaniesTestTable.h"
 #include "data/CompaniesTextFile.h"
 #include "data/DownloadList.h"
+#include "download/HistoryCopy.h"
 #include "download/PollRunHost.h"
 #include "download/ThreadServer.h"
 #include "download/ui/HistoryFileDlg.h"
@@ -28,15 +29,6 @@ namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The copy step as the program binds it: the Companies copy engine.
-class CompaniesCopy : public THistoryCopyPort {
- public:
-  void CopyHistoryFile(const std::string& companiesFile, const fs::path& historyFile,
-                       const std::string& name) override {
-    TCopyDatesValues(Companies(), GenSwitch()).CopyHistoryFile(companiesFile, historyFile, name);
-  }
-};
 
 void Choose(QComboBox* box, int index) {
   box->setCurrentIndex(index);
@@ -155,7 +147,7 @@ TEST_F(HistoryFileDlgTest, AnIndependentSourceIsRefusedBeforeAnythingIsDownloade
   TPollRunHost host{driver};
   TOptInternet connection;
   TDialupDlg dialup{host, line, fetch, nullptr, connection, MasterFiles};
-  CompaniesCopy copy;
+  TCompaniesHistoryCopy copy;
   TDownHistoryDlg history(dialog, dialup, copy, MasterFiles);
   history.CompaniesFile = "heron";
   std::vector<std::string> pathsAtRefusal;
@@ -178,6 +170,27 @@ TEST_F(HistoryFileDlgTest, AnIndependentSourceIsRefusedBeforeAnythingIsDownloade
   EXPECT_EQ(server.Paths(), std::vector<std::string>{"/hist/HF_.csv"});
   EXPECT_EQ(PricesOf("Heron Foods"), (std::vector<double>{3, 4, 81, 91}));
   EXPECT_EQ(dialog.NameBox()->count(), 0) << "the names go when it closes";
+}
+
+TEST_F(HistoryFileDlgTest, AHistoryThatLeavesPricesOutOrFindsNoNameSaysSo) {
+  struct Case {
+    std::string name;
+    std::string prices;
+    std::string heading;
+  };
+  const Case cases[] = {
+      {"Heron Foods", "08Jan20,80,81,82,79,100\r\n09Jan20,2e12,2e12,2e12,2e12,100\r\n",
+       "Prices Not Copied"},
+      {"Nobody", "08Jan20,80,81,82,79,100\r\n", "Name Not Found"},
+  };
+  for (const Case& c : cases) {
+    const fs::path history = temp / "HF_.csv";
+    test::WriteBytes(history, c.prices);
+    const std::size_t before = ui.messages.size();
+    TCompaniesHistoryCopy().CopyHistoryFile("heron", history, c.name);
+    ASSERT_EQ(ui.messages.size(), before + 1) << c.name;
+    EXPECT_EQ(ui.messages.back().heading, c.heading);
+  }
 }
 
 TEST_F(HistoryFileDlgTest, CancelDownloadsNothing) {
