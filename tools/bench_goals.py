@@ -270,16 +270,16 @@ GOALS = [
              "MakeWindow"),
     PairedRatio("Chart saved as a 1600 x 1000 PNG through the chart window vs the PNG writer "
                 "alone, in turn (the window's save renders the print look first)",
-                "ChartPictureSaveBench", "SavePngBesideWriter", "window", "writer", 1.1),
+                "ChartPictureSaveBench", "SavePngBesideWriter", "window", "writer", None),
     PairedRatio("Chart saved as a 1600 x 1000 JPEG through the chart window vs the JPEG writer "
                 "alone, in turn (the window's save renders the print look first)",
-                "ChartPictureSaveBench", "SaveJpegBesideWriter", "window", "writer", 1.1),
+                "ChartPictureSaveBench", "SaveJpegBesideWriter", "window", "writer", None),
     PairedRatio("Chart saved as PNG through the chart window vs the chart screen's own save "
                 "(render + writer), in turn", "ChartPictureSaveBench", "SavePngBesideWriter",
-                "window", "screen", None),
+                "window", "screen", 1.1),
     PairedRatio("Chart saved as JPEG through the chart window vs the chart screen's own save "
                 "(render + writer), in turn", "ChartPictureSaveBench", "SaveJpegBesideWriter",
-                "window", "screen", None),
+                "window", "screen", 1.1),
     Time("Download settings of five sources and both connections read and written, passwords "
          "in the credential file", "DownloadSettingsBench", ["ReadAndWrite"], 0.005),
     Ratio("Download settings written vs the same bytes through the safe writer alone (the "
