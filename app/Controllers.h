@@ -13,6 +13,13 @@
 #include "companies/ui/GetNameDlg.h"
 #include "companies/ui/NameCheckDialogs.h"
 #include "companies/ui/UpdateCompPricesRuns.h"
+#include "download/DayFilesSource.h"
+#include "download/DialupDownloads.h"
+#include "download/DownSwitch.h"
+#include "download/HistoryCopy.h"
+#include "download/UpdaterFileUpdates.h"
+#include "download/ui/QtFetchDriver.h"
+#include "download/ui/QtRunHost.h"
 #include "portfolio/BankSwitch.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/ui/BankCurrencyDialog.h"
@@ -73,11 +80,30 @@ struct TCompaniesParts {
   QPointer<TGetNameDlg> Picker;
 };
 
+// The download controller with the driver that fetches files and what its
+// lists work with. The download windows and dialogs come later.
+struct TDownloadParts {
+  TDownloadParts();
+
+  TQtFetchDriver Driver;
+  THttpFetch Fetch{Driver};
+  TAlwaysOnLine Line;
+  TQtRunHost Host;
+  TDialupDlg Dialup;
+  TDialupDownloads Downloads{Dialup};
+  TDayFilesSource Days;
+  TUpdaterFileUpdates Files;
+  TDownSwitch Control;
+  TListServices Lists{Downloads, Control, Days, Files};
+  TCompaniesHistoryCopy HistoryCopy;
+};
+
 // What the root made, for the program and its tests to reach.
 struct TControllers {
   TPortfolioParts& Portfolio;
   TCompaniesParts& Companies;
   TBankParts& Bank;
+  TDownloadParts& Downloads;
 };
 
 }  // namespace tw

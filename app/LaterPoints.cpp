@@ -13,8 +13,8 @@ namespace tw {
 
 namespace {
 
-constexpr char kDownloads[] = "downloads";
 constexpr char kDownloadWindows[] = "download windows";
+constexpr char kSeriesOfFiles[] = "series of Companies files";
 constexpr int kDataSources = 5;
 
 std::string WindowPoint(int tag) { return "Window " + std::to_string(tag); }
@@ -26,9 +26,12 @@ void WatchWindows(TWiring& wiring, const Host& host, const auto& tags) {
 
 std::vector<TLaterPoint> LaterPoints() {
   std::vector<TLaterPoint> later = {
-      {"GenSwitch.DownSwitch", kDownloads},           {"Commands.Down", kDownloads},
-      {"Options.DownRefreshListWindows", kDownloads}, {"GenSwitch.EnterNamesDlg", kDownloadWindows},
-      {"ChartWindows.PriceHistory", kDownloads},
+      {"GenSwitch.EnterNamesDlg", kDownloadWindows},
+      {"ChartWindows.PriceHistory", kDownloadWindows},
+      {"DownSwitch.Windows", kDownloadWindows},
+      {"DownSwitch.HistoryDialog", kDownloadWindows},
+      {"ListServices.Dialogs", kDownloadWindows},
+      {"ListServices.Series", kSeriesOfFiles},
   };
   for (int source = 1; source <= kDataSources; ++source)
     later.push_back({WindowPoint(wtDownloadListBase + source), kDownloadWindows});

@@ -209,10 +209,12 @@ void TProgram::StartForms() {
   WireReports(root, portfolio);
   TCompaniesParts& companies = WireCompanies(root, portfolio);
   TBankParts& bank = WireBank(root);
-  auto& controllers = forms_.Own(
-      "TControllers", std::make_unique<TControllers>(TControllers{portfolio, companies, bank}));
+  TDownloadParts& downloads = WireDownloads(root, portfolio, companies);
+  auto& controllers = forms_.Own("TControllers", std::make_unique<TControllers>(TControllers{
+                                                     portfolio, companies, bank, downloads}));
   controllers_ = &controllers;
   TProgramOptionsTargets& options = WireOptions(root, commander, controllers);
+  BindDownloadOptions(root, downloads, options);
   WireCharts(root, companies, options);
   DeclareWindowsAndLaterPoints(root, controllers);
   window->IdleWork().OnUnattendedDone = [window, this](const TUnattendedResult& result) {

@@ -38,6 +38,11 @@ TProgramOptionsTargets& WireOptions(TRoot& root, TGenCommander& commander,
 // The chart windows into the Companies controller, with the options'
 // redraw of them.
 void WireCharts(TRoot& root, TCompaniesParts& companies, TProgramOptionsTargets& options);
+// The download controller with its lists, the price-history download and
+// the reader of handed price files.
+TDownloadParts& WireDownloads(TRoot& root, TPortfolioParts& portfolio, TCompaniesParts& companies);
+// The options' refresh of the download-list windows.
+void BindDownloadOptions(TRoot& root, TDownloadParts& downloads, TProgramOptionsTargets& options);
 // Every window tag as a point of its own (bound when its host makes it),
 // and what parts of the program not built yet will bind.
 void DeclareWindowsAndLaterPoints(TRoot& root, const TControllers& controllers);

@@ -15,6 +15,7 @@
 #include "data/PriceDataList.h"
 #include "portfolio/NamePicker.h"
 #include "services/GenSwitch.h"
+#include "shell/UnattendedSource.h"
 #include "shell/ui/MainWindow.h"
 
 namespace tw {
@@ -58,7 +59,10 @@ void BindPriceUpdater(TWiring& wiring, TCompaniesParts& parts, TPortSwitch& port
   TUpdateCompPrices::THooks& hooks = CompPriceUpdater().Hooks;
   hooks.RegisterPoints(wiring);
   TCompPricesUpdates& updates = parts.PriceUpdates;
-  hooks.ShowProgress = [&updates](const std::string& caption) { updates.ShowProgress(caption); };
+  // An unattended run shows nothing.
+  hooks.ShowProgress = [&updates](const std::string& caption) {
+    if (!IsUnattendedRun()) updates.ShowProgress(caption);
+  };
   hooks.Progress = [&updates](const std::string& counter, const std::string& file) {
     updates.Progress(counter, file);
   };

@@ -11,6 +11,7 @@
 #include "portfolio/ui/PortEntryWindows.h"
 #include "reports/PortReportChoices.h"
 #include "services/GenSwitch.h"
+#include "shell/UnattendedSource.h"
 #include "shell/ui/MainWindow.h"
 
 namespace tw {
@@ -25,7 +26,9 @@ std::unique_ptr<TCheckProgress> MakeRunProgress(QWidget* owner, const std::strin
 void BindUpdaterProgress(TWiring& wiring, TPortfolioParts& parts, QWidget* owner) {
   TUpdatePortPrices::THooks& hooks = PortPriceUpdater().Hooks;
   hooks.RegisterPoints(wiring);
-  hooks.MakeProgress = [owner](const std::string& caption) {
+  // An unattended run shows nothing.
+  hooks.MakeProgress = [owner](const std::string& caption) -> std::unique_ptr<TCheckProgress> {
+    if (IsUnattendedRun()) return nullptr;
     return MakeRunProgress(owner, caption);
   };
   TPortWindowHost& host = parts.Windows;

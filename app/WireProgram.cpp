@@ -33,6 +33,7 @@ void WatchGlobalInstalls(TWiring& wiring) {
   wiring.Watch("BankConversionAsk", [] { return BankConversionAskInstalled(); });
   wiring.Watch("SharedNamePicker", [] { return SharedNamePicker() != nullptr; });
   wiring.Add("HelpHandler", HelpHandler());
+  wiring.Add("PriceFileReader", PriceFileReader());
   wiring.Add("ScreenTitleReader", ScreenTitleReader());
   wiring.Add("OpenFileDialog.NamePicker", TNewOpenFileDlg::NamePicker());
   wiring.Add("SetupFile.OnCategoryLoaded", SetupFile().OnCategoryLoaded);

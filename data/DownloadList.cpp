@@ -287,6 +287,19 @@ TStatus TDownloadList::DeleteRecord(int n) {
   });
 }
 
+TStatus TDownloadList::DeleteRecordsIf(const std::function<bool(const TDownloadRec&)>& doomed) {
+  if (TStatus status = OpenList(); !status.ok()) return status;
+  return Rewrite([&doomed](TRecords& records) {
+    const auto gone = std::remove_if(records.begin() + 1, records.end(),
+                                     [&doomed](const TDownloadRecordBytes& bytes) {
+                                       return doomed(DecodeDownloadRecord(bytes));
+                                     });
+    if (gone == records.end()) return false;
+    records.erase(gone, records.end());
+    return true;
+  });
+}
+
 TStatus TDownloadList::ExchangeRecords(int& n, int m) {
   if (TStatus status = OpenList(); !status.ok()) return status;
   if (!InList(n) || !InList(m)) return TStatus::Of(StatusCode::Refused);

@@ -120,6 +120,9 @@ class TDownloadList {
   // For 1 <= n <= LastRecord: later entries move down by one and the file
   // loses its last record. CurrentRecord := -1.
   TStatus DeleteRecord(int n);
+  // Every entry doomed says so goes, the others keeping their order, in
+  // one write of the whole list. CurrentRecord := -1.
+  TStatus DeleteRecordsIf(const std::function<bool(const TDownloadRec&)>& doomed);
   // Swaps entries n and m (both in 1..LastRecord); n := m once swapped.
   TStatus ExchangeRecords(int& n, int m);
 

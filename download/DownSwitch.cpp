@@ -8,7 +8,33 @@
 
 namespace tw {
 
-bool TDownSwitch::Offers(TDownCall call) const { return false; }
+TDownSwitch::~TDownSwitch() = default;
+
+void TDownSwitch::RegisterPoints(TWiring& wiring) {
+  wiring.Add("DownSwitch.Lists", Lists);
+  wiring.Add("DownSwitch.Windows", Windows);
+  wiring.Add("DownSwitch.Dialup", Dialup);
+  wiring.Add("DownSwitch.HistoryDialog", HistoryDialog);
+  wiring.Add("DownSwitch.HistoryCopy", HistoryCopy);
+}
+
+bool TDownSwitch::Offers(TDownCall call) const {
+  switch (call) {
+    case TDownCall::ShowDownloadList:
+      return Windows && Lists;
+    case TDownCall::RunServiceWizard:
+      return Windows && Lists;
+  }
+  return false;
+}
+
+bool TDownSwitch::ShowServiceWizard(TWizOrvaniteModel& wizard) {
+  return Windows && Windows->ShowServiceWizard(wizard);
+}
+
+void TDownSwitch::ShowDownloadOptions(int page) {
+  if (Windows) Windows->ShowDownloadOptions(page);
+}
 
 bool TDownSwitch::CanAddSource(const std::string& name, bool exists) {
   if (exists) {

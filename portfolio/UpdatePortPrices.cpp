@@ -359,7 +359,7 @@ TUpdateFilesResult TUpdatePortPrices::UpdatePortfolioFiles(int source, std::stri
       result.Stopped = "The loaded Portfolio file " + current.Name + " has changes not saved.";
       return finish();
     }
-    if (!gen_.Saver.AskSaveModified(fkPortfolio)) {
+    if (AsksSave && !gen_.Saver.AskSaveModified(fkPortfolio)) {
       result.Stopped = "The update was cancelled.";
       if (Hooks.Refresh) Hooks.Refresh();
       return result;

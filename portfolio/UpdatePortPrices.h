@@ -84,6 +84,10 @@ class TUpdatePortPrices {
   // Copy from the Companies sources (source 0 or -1) at date.
   void UpdateFromCompanies(const std::string& date, int source);
 
+  // Whether a run asks to save a modified loaded Portfolio before
+  // replacing it; a caller that asked already clears it for its run.
+  bool AsksSave = true;
+
   // One file (allFiles false: fileName with its extension, in folder; the
   // loaded Portfolio when it is that file) or every Portfolio file of the
   // folder in name order: each is rolled, dated and updated, then saved

@@ -9,6 +9,7 @@
 // controller grows them as its windows come.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tw {
 
@@ -116,6 +117,13 @@ struct TLoadDays {
   std::string ListDate;     // the download list's date text (may be empty or invalid)
 };
 
+// How a price-history download ended.
+struct THistoryDownload {
+  bool Failed = false;
+  // A stored login changed: the Download settings must be saved.
+  bool CredentialsChanged = false;
+};
+
 class TDownController {
  public:
   virtual ~TDownController() = default;
@@ -125,6 +133,9 @@ class TDownController {
   virtual bool CommandEnabled(int source, TListCommand command) = 0;
   // Runs it as a click; false when it failed or was not enabled.
   virtual bool RunCommand(int source, TListCommand command) = 0;
+  // Why the source's last command or file update failed, on one line;
+  // empty when it did not.
+  virtual std::string CommandFailure(int source) { return {}; }
   // The mark that keeps the source's window from asking anything.
   virtual void SetUnattended(int source, bool on) = 0;
   virtual void CloseDownloadList(int source) = 0;
@@ -148,6 +159,13 @@ class TDownController {
   // The modal add-codes dialog in its "Add codes to names" or its "Edit
   // names to match codes" mode.
   virtual void ShowAddCodes() {}
+  // The price history of one of the names (name preselected) downloaded
+  // and copied into the Companies file (without extension).
+  virtual THistoryDownload DownloadPriceHistory(const std::vector<std::string>& names,
+                                                const std::string& name,
+                                                const std::string& companiesFile) {
+    return {true, false};
+  }
   virtual void ShowEditNamesToCodes() {}
   virtual bool OffersAddCodes() const { return false; }
 };

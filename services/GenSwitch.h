@@ -28,13 +28,20 @@
 
 namespace tw {
 
-// The floating progress dialog of the names download, created at start-up.
+// The floating progress dialog of the download list's long commands,
+// created at start-up.
 class TFloatingDialog {
  public:
   virtual ~TFloatingDialog() = default;
   virtual void ShowAndRepaint() = 0;
   virtual void Hide() = 0;
   virtual bool IsActive() const = 0;
+  // What the running command shows: its title, the file line ("2 of 5"
+  // and the file's name) and the item line ("120 of 3000"); an empty text
+  // clears a line.
+  virtual void SetCaption(const std::string& caption) {}
+  virtual void SetFileLine(const std::string& count, const std::string& file) {}
+  virtual void SetNameLine(const std::string& count) {}
 };
 
 class TGenSwitch {

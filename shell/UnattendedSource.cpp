@@ -42,10 +42,12 @@ TUnattendedResult RunUnattendedSource(TDownController* down) {
   down->ShowDownloadList(source);
   down->SetUnattended(source, true);
   const bool updated = RunFirstUpdate(*down, source);
+  const std::string why = down->CommandFailure(source);
   down->SetUnattended(source, false);
   down->CloseDownloadList(source);
   if (!updated)
-    return {kExitUpdateFailed, "the update from " + MasterFiles.Sources[source].Name + " failed"};
+    return {kExitUpdateFailed, "the update from " + MasterFiles.Sources[source].Name + " failed" +
+                                   (why.empty() ? std::string() : ": " + why)};
   return {};
 }
 

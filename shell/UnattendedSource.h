@@ -13,7 +13,7 @@ enum TExitCode : int {
   kExitDone = 0,
   kExitNoDisplay = 2,     // no graphical display answered
   kExitNoSuchSource = 3,  // "/a": no data source has that name
-  kExitNoDownloads = 4,   // "/a": downloads are not available in this build
+  kExitNoDownloads = 4,   // "/a": no download controller is bound (a run without one)
   kExitUpdateFailed = 5,  // "/a": the update did not complete
 };
 

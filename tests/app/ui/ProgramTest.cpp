@@ -32,11 +32,15 @@ const Log kObjects = {"TCmdParams and program globals",
                       "TQtDesktop",
                       "TDialer",
                       "TBankAccount"};
-const Log kForms = {
-    "TMainForm",          "TGenCommander",      "TPrinterDialogs", "THousekeepingDialogs",
-    "TImportLayoutProbe", "TBankConversionDlg", "TPortSwitch",     "TCompSwitch",
-    "TBankSwitch",        "TControllers",       "TOptionsTargets", "TProgramOptions",
-    "TChartNames",        "TChartWindows",      "TChartDialogs"};
+const Log kForms = {"TMainForm",          "TGenCommander",
+                    "TPrinterDialogs",    "THousekeepingDialogs",
+                    "TImportLayoutProbe", "TBankConversionDlg",
+                    "TPortSwitch",        "TCompSwitch",
+                    "TBankSwitch",        "TDownSwitch",
+                    "TControllers",       "TOptionsTargets",
+                    "TProgramOptions",    "TDownSwitch.RefreshListWindows",
+                    "TChartNames",        "TChartWindows",
+                    "TChartDialogs"};
 
 // "+name" for each, then "-name" for each in reverse.
 Log UpAndDown(const Log& names) {

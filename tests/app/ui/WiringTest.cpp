@@ -104,9 +104,10 @@ TEST(Wiring, EveryHookAndPortIsBoundOrWaitsForANamedLaterPartAndEveryWindowOpens
   for (const std::string& name : wiring.LaterNames())
     EXPECT_FALSE(wiring.LaterReason(name).empty()) << name;
   // The parts that will bind what waits are named.
-  EXPECT_EQ(wiring.LaterReason("ChartWindows.PriceHistory"), "downloads");
+  EXPECT_EQ(wiring.LaterReason("ChartWindows.PriceHistory"), "download windows");
   EXPECT_TRUE(parts.Companies.Control.CanPlotCharts()) << "the chart-name dialog is bound";
-  EXPECT_EQ(wiring.LaterReason("Options.DownRefreshListWindows"), "downloads");
+  EXPECT_EQ(wiring.LaterReason("Options.DownRefreshListWindows"), "");
+  EXPECT_EQ(GenSwitch().DownSwitch.get(), &parts.Downloads.Control);
   program.Stop();
   EXPECT_EQ(program.Wiring(), nullptr);
 }

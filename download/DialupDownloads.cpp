@@ -1,0 +1,24 @@
+#include "download/DialupDownloads.h"
+
+namespace tw {
+
+TDownloadOutcome TDialupDownloads::Outcome() const {
+  return {dialup_.Failed, dialup_.CredentialsChanged, dialup_.FailureReason};
+}
+
+TDownloadOutcome TDialupDownloads::PriceFile(int source, const std::string& fileName) {
+  dialup_.DownloadPriceFile(source, fileName);
+  return Outcome();
+}
+
+TDownloadOutcome TDialupDownloads::PriceFiles(int source, const std::vector<std::string>& files) {
+  dialup_.DownloadPriceFiles(source, files);
+  return Outcome();
+}
+
+TDownloadOutcome TDialupDownloads::NamesFile(int source, const std::string& fileName) {
+  dialup_.DownloadNamesFile(source, fileName);
+  return Outcome();
+}
+
+}  // namespace tw

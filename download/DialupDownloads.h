@@ -1,0 +1,23 @@
+#pragma once
+// The download-list commands' downloads, run by the dial-up and download
+// driver.
+#include "download/DialupDlg.h"
+#include "download/ListServices.h"
+
+namespace tw {
+
+class TDialupDownloads : public TListDownloads {
+ public:
+  explicit TDialupDownloads(TDialupDlg& dialup) : dialup_(dialup) {}
+
+  TDownloadOutcome PriceFile(int source, const std::string& fileName) override;
+  TDownloadOutcome PriceFiles(int source, const std::vector<std::string>& files) override;
+  TDownloadOutcome NamesFile(int source, const std::string& fileName) override;
+
+ private:
+  TDownloadOutcome Outcome() const;
+
+  TDialupDlg& dialup_;
+};
+
+}  // namespace tw

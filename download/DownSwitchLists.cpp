@@ -1,0 +1,162 @@
+// The download controller's lists: opening and raising them, their
+// commands for start-up, the unattended run and handed price files, and
+// the load-days answer of the start-up price question.
+#include "base/Globals.h"
+#include "base/WindowTags.h"
+#include "data/DownloadList.h"
+#include "download/DownSwitch.h"
+#include "download/ListUpdates.h"
+#include "services/GenSwitch.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kWeekly = 7;
+
+}  // namespace
+
+bool TDownSwitch::WindowOpen(int source) const {
+  const TWindowRef window = lists_[source].window;
+  return window != 0 && GenSwitch().Windows.IsWindowOpen(window, wtDownloadListBase + source);
+}
+
+void TDownSwitch::Forget(int source) const {
+  TOpenList& list = lists_[source];
+  if (list.model) list.model->AttachView(nullptr);
+  list = TOpenList{};
+}
+
+TEnterMasterModel* TDownSwitch::OpenList(int source) const {
+  if (!IsSource(source) || !lists_[source].model) return nullptr;
+  if (lists_[source].window != 0 && !WindowOpen(source)) {
+    Forget(source);
+    return nullptr;
+  }
+  return lists_[source].model.get();
+}
+
+bool TDownSwitch::ListWindowOpen(int source) const { return OpenList(source) != nullptr; }
+
+void TDownSwitch::OpenListWindow(int source, bool autoUpdate) {
+  if (!IsSource(source) || source > MasterFiles.Count || !Lists) return;
+  if (!GenSwitch().Windows.CheckWindowLimit()) return;
+  TEnterMasterModel* model = OpenList(source);
+  TOpenList& list = lists_[source];
+  if (model && list.window != 0) {
+    if (!Windows->IsMaximised(list.window)) Windows->CoverAndMaximise(list.window);
+  } else if (!model) {
+    list.model = std::make_unique<TEnterMasterModel>(*Lists);
+    list.model->SetSource(source);
+    list.window = Windows ? Windows->CreateListWindow(source, *list.model) : 0;
+    if (list.window == 0 && !BatchMode) {
+      Forget(source);
+      return;
+    }
+    model = list.model.get();
+  }
+  model->AutoUpdate = autoUpdate;
+  model->ShowList();
+  TListUpdates(*model).OfferBuild();
+}
+
+void TDownSwitch::OpenAndUpdateCurrent() {
+  const int source = MasterFiles.CurrentSource;
+  OpenListWindow(source, true);
+  DownloadList().SelectSource(source);
+  const bool neverLoaded = DownloadList().GetListDate() == NoListDate;
+  if (TEnterMasterModel* model = OpenList(source); model && neverLoaded) {
+    const TMasterDetails& names = MasterFiles.Sources[source].NameFile;
+    TListUpdates updates(*model);
+    if (!names.FileName.empty() && !names.Extension.empty())
+      updates.CompleteUpdate();
+    else
+      updates.UpdateListAndFilesCommand();
+  }
+  GenSwitch().Windows.CloseAllWindows();
+}
+
+bool TDownSwitch::CommandEnabled(int source, TListCommand command) {
+  TEnterMasterModel* model = OpenList(source);
+  if (!model) return false;
+  const TListCommandStates states = model->CommandStates();
+  switch (command) {
+    case TListCommand::CompleteUpdate:
+      return states.CompleteUpdateShown && states.ListCommands;
+    case TListCommand::UpdateListAndFiles:
+      return states.UpdateListAndFilesShown && states.ListCommands;
+    case TListCommand::CompleteRebuild:
+      return states.CompleteBuildShown;
+  }
+  return false;
+}
+
+bool TDownSwitch::RunCommand(int source, TListCommand command) {
+  TEnterMasterModel* model = OpenList(source);
+  if (!model) return false;
+  if (!CommandEnabled(source, command)) {
+    if (model->Count() == 0) model->LastFailure = "its download list has no entries";
+    return false;
+  }
+  TListUpdates updates(*model);
+  switch (command) {
+    case TListCommand::CompleteUpdate:
+      return updates.CompleteUpdate();
+    case TListCommand::UpdateListAndFiles:
+      return updates.UpdateListAndFilesCommand();
+    case TListCommand::CompleteRebuild:
+      return updates.CompleteBuild();
+  }
+  return false;
+}
+
+std::string TDownSwitch::CommandFailure(int source) {
+  const TEnterMasterModel* model = OpenList(source);
+  return model ? model->LastFailure : std::string();
+}
+
+void TDownSwitch::SetUnattended(int source, bool on) {
+  if (TEnterMasterModel* model = OpenList(source)) model->Unattended = on;
+}
+
+void TDownSwitch::CloseDownloadList(int source) {
+  TEnterMasterModel* model = OpenList(source);
+  if (!model) return;
+  model->Close();
+  const TWindowRef window = lists_[source].window;
+  if (window != 0 && GenSwitch().MainForm) GenSwitch().MainForm->CloseWindow(window);
+  Forget(source);
+}
+
+void TDownSwitch::CloseListFiles() {
+  for (int source = 1; source <= TMasterFiles::kCapacity; ++source)
+    if (TEnterMasterModel* model = OpenList(source)) model->List().Close();
+}
+
+bool TDownSwitch::UpdateFromFile(int source, const std::string& path) {
+  TEnterMasterModel* model = OpenList(source);
+  return model && TListUpdates(*model).UpdateFromFile(path);
+}
+
+TLoadDays TDownSwitch::LoadDays(int source, int daysRequested) {
+  TLoadDays days;
+  if (!IsSource(source) || !Lists) return days;
+  DownloadList().SelectSource(source);
+  const TMasterFile& record = MasterFiles.Sources[source];
+  const int step = record.SaveFreq == kWeekly ? kWeekly : 1;
+  days.ListDate = DownloadList().GetListDate();
+  days.AvailableTo = Lists->Days.GetDayText(record, step);
+  days.Count = static_cast<int>(
+      Lists->Days.ListDaysAfter(record, daysRequested, days.ListDate, step).size());
+  // A fixed-name file says nothing of its day: such sources count days.
+  days.DateMode = record.PriceFile.FileName.empty();
+  return days;
+}
+
+void TDownSwitch::RefreshListWindows() {
+  for (int source = 1; source <= MasterFiles.Count; ++source)
+    if (TEnterMasterModel* model = OpenList(source); model && WindowOpen(source))
+      model->Refresh(ReloadAll);
+}
+
+}  // namespace tw

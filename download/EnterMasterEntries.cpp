@@ -1,0 +1,238 @@
+// The download-list model's entry commands: adding through the name
+// dialog (one entry, every name of a file or of every file), editing and
+// deleting.
+#include <algorithm>
+#include <filesystem>
+
+#include "base/Globals.h"
+#include "base/TextCompare.h"
+#include "download/DatedFiles.h"
+#include "download/EnterMasterModel.h"
+#include "download/ListProgress.h"
+#include "download/MasterListReader.h"
+#include "download/ShareNames.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kShowEvery = 100;
+constexpr int kDeletionsShown = 10;
+
+// The codes held, in the comparator's order, for look-ups while adding.
+class TCodeSet {
+ public:
+  bool Has(const std::string& code) const {
+    return std::binary_search(codes_.begin(), codes_.end(), code, Less);
+  }
+  void Add(const std::string& code) {
+    codes_.insert(std::lower_bound(codes_.begin(), codes_.end(), code, Less), code);
+  }
+  void Fill(TDownloadList& list) {
+    for (int n = 1; n <= list.Count(); ++n) codes_.push_back(list.CodeAt(n));
+    std::sort(codes_.begin(), codes_.end(), Less);
+  }
+
+ private:
+  static bool Less(const std::string& a, const std::string& b) { return CompareText(a, b) < 0; }
+  std::vector<std::string> codes_;
+};
+
+const TMasterDetails& LayoutOf(const TMasterFile& source, bool nameFile) {
+  return nameFile ? source.NameFile : source.PriceFile;
+}
+
+TNameDialogRequest RequestFor(TNameDialogMode mode, int source, const TDownloadRec& entry) {
+  TNameDialogRequest request;
+  request.Mode = mode;
+  request.Source = source;
+  request.Entry = entry;
+  return request;
+}
+
+}  // namespace
+
+void TEnterMasterModel::OpenRow() {
+  if (priceEditing_) return;
+  if (OnEntry())
+    Edit();
+  else
+    Add();
+}
+
+void TEnterMasterModel::ToggleConfirmDelete() {
+  ConfirmDelete = !ConfirmDelete;
+  view_->ShowCommands();
+}
+
+void TEnterMasterModel::Add() {
+  EndModes();
+  if (Count() >= kWindowLimit) return;
+  TDownloadRec cleared;
+  TDownloadList::ClearRecord(cleared);
+  TNameDialogAnswer answer;
+  if (!AskName(RequestFor(TNameDialogMode::Add, source_, cleared), answer)) {
+    if (list_.GetSortMode() == 'M') ReloadRows();
+    return;
+  }
+  const bool newList = Count() == 0;
+  DeferSort = false;
+  list_.SetSorted(false);
+  PricesChanged = true;
+  if (answer.AllFiles || answer.AllNames)
+    AddFromFiles(answer, newList);
+  else
+    AddOneEntry(answer.Entry);
+  if (DeferSort) {
+    if (CancelRequest)
+      list_.SetSortMode('M');
+    else
+      ResortIfNeeded();
+  }
+  ShowChange();
+  ShowStatus();
+}
+
+void TEnterMasterModel::AddFromFiles(const TNameDialogAnswer& answer, bool newList) {
+  TListProgress progress(*view_, "Enter names", !Unattended);
+  if (!answer.AllFiles) {
+    progress.File(1, 1, answer.FileName);
+    AddNamesFromFile(answer, newList, &progress);
+    return;
+  }
+  const std::string& extension = LayoutOf(SourceRecord(), answer.NameFileMode).Extension;
+  const std::vector<std::string> files = ListDatedFiles(answer.Folder, extension, 0);
+  TNameDialogAnswer file = answer;
+  const int n = static_cast<int>(files.size());
+  for (int i = 0; i < n && !CancelRequest; ++i) {
+    progress.File(i + 1, n, files[i]);
+    file.FileName = files[i];
+    AddNamesFromFile(file, newList, &progress);
+  }
+}
+
+void TEnterMasterModel::AddOneEntry(const TDownloadRec& entry) {
+  if (const int found = list_.FindRecord(entry); found > 0) {
+    GoToRecord(found);
+    return;
+  }
+  const int at = std::clamp(CurrentRecord(), 1, Count() + 1);
+  if (const TStatus status = list_.InsertRecord(at); !status.ok()) {
+    ReportFailure("Cannot Add Entry", status);
+    return;
+  }
+  list_.PutRecord(at, entry);
+  if (const TStatus status = list_.MoveToSortedPlace(at); !status.ok())
+    ReportFailure("Cannot Sort List", status);
+  LayOut();
+  GoPastLast(std::max(list_.FindRecord(entry), 1));
+}
+
+int TEnterMasterModel::AddNamesFromFile(const TNameDialogAnswer& file, bool newList,
+                                        TListProgress* progress) {
+  const std::filesystem::path path = std::filesystem::path(file.Folder) / file.FileName;
+  TMasterListReader reader(MasterFiles);
+  std::string date;
+  const TStatus read =
+      reader.ReadMasterListOf(path, file.NameFileMode ? mkNames : mkClose, source_, date);
+  if (!read.ok()) {
+    Warn("Cannot Read File",
+         "Cannot read names from " + path.string() + ".\r\rReason: " + read.Text() + ".");
+    return 0;
+  }
+  ReadLines = std::move(reader.List);
+  std::sort(ReadLines.begin(), ReadLines.end());
+  const int lines = static_cast<int>(ReadLines.size());
+  DeferSort = DeferSort || file.AllFiles || lines > kShowEvery;
+
+  // A code met twice, in the list or in the file, is added once.
+  TCodeSet held;
+  if (!newList) held.Fill(list_);
+  int added = 0;
+  for (int i = 1; i <= lines && !CancelRequest; ++i) {
+    if (i % kShowEvery == 0) {
+      if (progress) progress->Item(i, lines);
+      LetEventsRun();
+    }
+    const std::string& line = ReadLines[i - 1];
+    const std::size_t tab = line.find('\t');
+    TDownloadRec entry;
+    entry.Code = line.substr(0, std::min(tab, std::size_t{DownloadCodeLength}));
+    if (entry.Code.empty() || held.Has(entry.Code)) continue;
+    entry.Name = file.NameFileMode && tab != std::string::npos
+                     ? ShortenShareName(std::string_view(line).substr(tab + 1), kShareNameChars)
+                     : entry.Code;
+    const int before = list_.LastRecord();
+    list_.AppendRecord();
+    if (list_.LastRecord() == before) break;  // the list is full
+    int n = list_.LastRecord();
+    list_.PutRecord(n, entry);
+    held.Add(entry.Code);
+    ++added;
+    if (!DeferSort) {
+      (void)list_.MoveToSortedPlace(n);
+      n = list_.FindRecord(entry);
+    }
+    if (i % kShowEvery == 0 || i == lines) {
+      LayOut();
+      GoPastLast(n);
+      ReloadRows();
+      ShowStatus();
+    }
+  }
+  LayOut();
+  return added;
+}
+
+void TEnterMasterModel::Edit() {
+  EndModes();
+  if (!OnEntry()) return;
+  const int n = CurrentRecord();
+  TDownloadRec entry;
+  list_.GetRecord(n, entry);
+  TNameDialogAnswer answer;
+  if (!AskName(RequestFor(TNameDialogMode::Edit, source_, entry), answer)) return;
+  list_.PutRecord(n, answer.Entry);
+  list_.SetSorted(false);
+  PricesChanged = true;
+  ReloadRows();
+  RefreshPortfolioWindows();
+  view_->ShowCommands();
+}
+
+void TEnterMasterModel::Delete() {
+  if (Count() == 0 || !OnEntry()) return;
+  EndModes();
+  const int n = CurrentRecord();
+  TDownloadRec entry;
+  list_.GetRecord(n, entry);
+  TNameDialogAnswer answer;
+  if (ConfirmDelete && !AskName(RequestFor(TNameDialogMode::Delete, source_, entry), answer))
+    return;
+  if (answer.AllFiles) {
+    DeleteAll();
+  } else if (const TStatus status = list_.DeleteRecord(n); !status.ok()) {
+    ReportFailure("Cannot Delete Entry", status);
+  }
+  PricesChanged = true;
+  LayOut();
+  GoToRecord(std::min(n, std::max(Count(), 1)));
+  ShowChange();
+  ShowStatus();
+}
+
+void TEnterMasterModel::DeleteAll() {
+  TListProgress progress(*view_, "Delete names", !Unattended);
+  progress.FileText("All files", {});
+  progress.ItemText("All names");
+  // The list is written once, without the entries dropped before a Cancel
+  // was seen; those after it stay.
+  int seen = 0;
+  const TStatus status = list_.DeleteRecordsIf([&seen](const TDownloadRec&) {
+    if (++seen % kDeletionsShown == 0) LetEventsRun();
+    return !CancelRequest;
+  });
+  if (!status.ok()) ReportFailure("Cannot Delete Entries", status);
+}
+
+}  // namespace tw

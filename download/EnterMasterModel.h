@@ -1,0 +1,212 @@
+#pragma once
+// The download-list window's rules, without Qt: the list of one data
+// source's codes and names with their latest prices, shown in a grid of
+// one row per entry (and a blank row after the last, which adds), edited
+// through the download name dialog, sorted by code, by name or by hand,
+// and searched by code. The list file belongs to the model's own
+// TDownloadList; every change is on disc at once.
+//
+// The window has room for 5,000 entries: "Add" stops there, though the
+// list takes up to 6,000 from files. The commands that read price and
+// names files into the list and carry its prices into the data files work
+// on this model (ListLoading.h, ListUpdates.h).
+//
+// Long commands poll the program-wide CancelRequest between items and let
+// pending events run through the UI port, so the progress dialog's Cancel
+// works.
+#include <string>
+#include <vector>
+
+#include "controls/EntryWindowModel.h"
+#include "data/DownloadList.h"
+#include "download/EnterMasterView.h"
+#include "download/HeadlessListView.h"
+#include "download/ListServices.h"
+#include "settings/MasterFiles.h"
+
+namespace tw {
+
+class TListProgress;
+
+// What the window's buttons and menu items show.
+struct TListCommandStates {
+  bool Add = false;
+  bool Edit = false;  // also Delete and Chart
+  bool Prices = false;
+  bool Sort = false;
+  bool Up = false;
+  bool Down = false;
+  // Update list, Update files, Update list/files, Complete update, Purge
+  // list and Build files.
+  bool ListCommands = false;
+  bool UpdateListAndFilesShown = false;
+  // By the source's way of getting its files.
+  bool LoadPrices = false;
+  bool LoadNames = false;
+  bool CompleteUpdateShown = false;
+  bool CompleteBuildShown = false;
+  bool DownloadLogShown = false;
+  // Whether the list has entries decides these captions.
+  std::string CreateItem;    // "R&efresh list and files..." / "Cr&eate list and files..."
+  std::string CreateButton;  // "Refresh list/files" / "Create list/files"
+  std::string BuildItem;     // "&Complete rebuild" / "&Complete build"
+  std::string BuildButton;   // "Complete rebuild" / "Complete build"
+  char SortChecked = 'M';    // 'F' code, 'A' name, 'M' manually
+  bool PricesChecked = false;
+  bool ConfirmDelete = true;
+  std::string DeleteItem;  // "&Delete..." while confirming, else "&Delete"
+  int DeleteImage = 2;     // 2 while confirming, else 3
+};
+
+class TEnterMasterModel {
+ public:
+  static constexpr int kWindowLimit = 5000;
+
+  explicit TEnterMasterModel(TListServices& services) : services_(services) {}
+  TEnterMasterModel(const TEnterMasterModel&) = delete;
+  TEnterMasterModel& operator=(const TEnterMasterModel&) = delete;
+
+  // --- Binding -------------------------------------------------------------
+  // Binds the model to data source 1..5: the source becomes the chosen one
+  // and the list opens its file.
+  void SetSource(int n);
+  int Source() const { return source_; }
+  const TMasterFile& SourceRecord() const;
+  // "Download List: " and the source's name.
+  std::string Caption() const;
+  // Makes the list ready to show: an unsorted list is sorted first.
+  void ShowList();
+
+  // The window showing the list; nullptr when it goes (the list then
+  // works on without one).
+  void AttachView(TEnterMasterView* view) { view_ = view ? view : &headless_; }
+
+  TDownloadList& List() { return list_; }
+  TListServices& Services() { return services_; }
+  TEnterMasterView& View() { return *view_; }
+  TEntryRows& Rows() { return view_->Rows(); }
+
+  // --- The window's fields -------------------------------------------------
+  // Set by the controller for the first update of a new source.
+  bool AutoUpdate = false;
+  // Nobody is there: no question is asked and nothing is shown.
+  bool Unattended = false;
+  // The next price file read with a later date clears every price first.
+  bool ClearOnNewDate = false;
+  bool ConfirmDelete = true;
+  // Entries or prices changed since the download price-data list was loaded.
+  bool PricesChanged = false;
+  // Entries added now go at the end, and the list is sorted once after.
+  bool DeferSort = false;
+  // The lines of the last file read (code, TAB, values or name), sorted.
+  std::vector<std::string> ReadLines;
+  // Why the last update run failed; empty when it did not.
+  std::string LastFailure;
+
+  // --- The grid ------------------------------------------------------------
+  int Count() { return list_.Count(); }
+  // The blank row shows while prices are not edited in the grid and the
+  // window has room for another entry.
+  bool HasBlankRow();
+  int GridRecordCount() { return Count() + (HasBlankRow() ? 1 : 0); }
+  std::vector<TEntryColumn> Columns();
+  // The close (or only) price's title: "[" + the list date + "]" over
+  // "Price" or "Close".
+  TEntryColumn PriceColumn();
+  TEntryCells RowCells(int n);
+  int CurrentRecord() const { return view_->Rows().CurrentRecord(); }
+  bool OnEntry() { return CurrentRecord() >= 1 && CurrentRecord() <= Count(); }
+  // Sets the grid's records; the current record stays where it can.
+  void LayOut();
+  void ReloadRows();
+  void GoToRecord(int n);
+  // The blank row when entry n is the last and there is room after it.
+  void GoPastLast(int n);
+  // The status bar: the position, and the entry as the current security.
+  void ShowStatus();
+  // After a change of fonts or files: laid out afresh (ReloadAll) or when
+  // the number of entries changed, then the rows and the commands.
+  void Refresh(bool reloadAll);
+  // The rows, the Portfolio windows and the commands, after a change.
+  void ShowChange();
+  void RefreshPortfolioWindows();
+  void RebuildNameIndex();
+  // The download name dialog; false on Cancel, and while no dialog is
+  // bound.
+  bool AskName(const TNameDialogRequest& request, TNameDialogAnswer& answer);
+
+  TListCommandStates CommandStates();
+
+  // --- Entry commands ------------------------------------------------------
+  void Add();
+  void Edit();
+  void Delete();
+  // Double click, Enter or Space: Add on the blank row, else Edit.
+  void OpenRow();
+  void ToggleConfirmDelete();
+
+  // --- Order ---------------------------------------------------------------
+  // 'F' by code, 'A' by name, 'M' by hand (no sorting).
+  void SortBy(char mode);
+  // The titles' sort buttons; a click on title 0 sorts by code, 1 by name.
+  void ToggleHeaderSort();
+  bool HeaderSortMode() const { return headerSort_; }
+  void HeaderSort(int col);
+  void Raise();
+  void Lower();
+  // Unless the order is manual: sorted, the current entry followed.
+  void ResortIfNeeded();
+
+  // --- Prices in the grid, find, date --------------------------------------
+  void TogglePriceEditing();
+  bool PriceEditing() const { return priceEditing_; }
+  // Stores a typed value in the field column col shows; true when it
+  // changed the entry.
+  bool StorePrice(int n, int col, double value);
+  // The first code starting with text, from the current entry round.
+  void FindCode(const std::string& text);
+  // A date typed in the date box: trimmed, then read as a date (a beep and
+  // nothing more when it is none) and made the list's date.
+  bool EnterDate(const std::string& text);
+  // Two blanks and the list's date.
+  std::string DateBoxText();
+  // Header-sort mode and price editing end, as every command starts.
+  void EndModes();
+
+  // --- Shared with the loading and update commands -------------------------
+  // Adds the entries of the answer's file (a code/name file or a price
+  // file) that the list lacks; newList adds without looking. Returns how
+  // many were added; a file that cannot be read is reported.
+  int AddNamesFromFile(const TNameDialogAnswer& file, bool newList, TListProgress* progress);
+  // Reloads the download price-data list when the prices changed.
+  void LoadPriceDataList();
+  // The window loses the focus, or closes: modes end, confirmation comes
+  // back on, an unsorted list is sorted, the price-data list is reloaded
+  // when needed and the list file is closed.
+  void Deactivate();
+  void Close();
+  // Lets pending events run (Cancel among them).
+  static void LetEventsRun();
+  // A warning for the user, or for an unattended run the line that says
+  // why it failed.
+  void Warn(const std::string& heading, const std::string& text);
+
+ private:
+  void FillRow(int row, int n);
+  void ShowSortArrow();
+  void AddOneEntry(const TDownloadRec& entry);
+  void AddFromFiles(const TNameDialogAnswer& answer, bool newList);
+  void DeleteAll();
+  void Move(int step);
+  void ReportFailure(const std::string& heading, const TStatus& status);
+
+  TListServices& services_;
+  THeadlessListView headless_;
+  TEnterMasterView* view_ = &headless_;
+  TDownloadList list_;
+  int source_ = -1;
+  bool headerSort_ = false;
+  bool priceEditing_ = false;
+};
+
+}  // namespace tw

@@ -1,0 +1,392 @@
+#include "download/ListLoading.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "base/DateSerial.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/Numbers.h"
+#include "base/TextCompare.h"
+#include "download/DatedFiles.h"
+#include "download/DayFiles.h"
+#include "download/ListProgress.h"
+#include "download/MasterListReader.h"
+#include "services/GenSwitch.h"
+#include "settings/OptDownload.h"
+#include "settings/SetupFile.h"
+
+namespace fs = std::filesystem;
+
+namespace tw {
+
+namespace {
+
+constexpr int kLinesPerStep = 200;
+constexpr int kMostLinesPerStep = 100;
+constexpr int kUnsortedLinesPerStep = 10;
+constexpr int kPurgeStepsShown = 10;
+
+// Entry numbers by code, first entry first where a code is held twice,
+// read from the list once so that every line of a file is a binary search
+// whatever the list's order.
+class TCodeIndex {
+ public:
+  explicit TCodeIndex(TDownloadList& list) {
+    const int count = list.Count();
+    for (int n = 1; n <= count; ++n) entries_.emplace_back(list.CodeAt(n), n);
+    std::stable_sort(entries_.begin(), entries_.end(), Less);
+  }
+  // -1 when no entry has the code.
+  int Find(std::string_view code) const {
+    const auto at = std::lower_bound(
+        entries_.begin(), entries_.end(), code,
+        [](const TEntry& e, std::string_view c) { return CompareText(e.first, c) < 0; });
+    return at != entries_.end() && SameText(at->first, code) ? at->second : -1;
+  }
+
+ private:
+  using TEntry = std::pair<std::string, int>;
+  static bool Less(const TEntry& a, const TEntry& b) { return CompareText(a.first, b.first) < 0; }
+  std::vector<TEntry> entries_;
+};
+
+std::string_view CodeOfLine(std::string_view line) { return line.substr(0, line.find('\t')); }
+
+// Field k of a line, counted from 1 with the code as field 1: the text
+// between tabs, the rest of the line for the last.
+double FieldOf(std::string_view line, int k) {
+  for (int i = 1; i < k; ++i) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) return 0;
+    line.remove_prefix(tab + 1);
+  }
+  bool valid = false;
+  const double value = ParseNumber(line.substr(0, line.find('\t')), valid);
+  return valid ? value : 0;
+}
+
+// An empty file, an error page or a file of another layout reads as lines
+// whose values are all 0: such a file brings no prices.
+bool HoldsPrices(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    for (int k = 2; k <= 6; ++k)
+      if (FieldOf(line, k) != 0) return true;
+  return false;
+}
+
+const TMasterDetails& LayoutOf(const TMasterFile& source, bool nameFile) {
+  return nameFile ? source.NameFile : source.PriceFile;
+}
+
+std::string WithExtension(const TMasterDetails& layout) {
+  return layout.FileName + "." + layout.Extension;
+}
+
+}  // namespace
+
+void TListLoading::OfferSortByCode() {
+  if (list_.Unattended || list_.List().GetSortMode() == 'F') return;
+  if (TaskMsgDlg("Sort Download List",
+                 "This update will be MUCH quicker if you sort the download list into Code order "
+                 "first.\r\rDo you want to sort the list into Code order?",
+                 false, MsgKind::Confirmation, mbYesNo) == mrYes)
+    list_.SortBy('F');
+}
+
+std::string TListLoading::ExpectedFileName() {
+  return tw::ExpectedFileName(list_.List().GetListDate(), list_.SourceRecord().DateStyle);
+}
+
+TPriceRead TListLoading::ReadPriceFile(const std::string& path, TEarlierFile earlier,
+                                       TListProgress* progress) {
+  using Result = TPriceRead::Result;
+  TDownloadList& list = list_.List();
+  TMasterListReader reader(MasterFiles);
+  std::string fileDate;
+  const int kind = list_.SourceRecord().DataFeed + 1;
+  if (const TStatus status = reader.ReadMasterListOf(path, kind, list_.Source(), fileDate);
+      !status.ok())
+    return {Result::Unreadable, "Cannot read " + path + ": " + status.Text() + "."};
+  if (!HoldsPrices(reader.List))
+    return {Result::Empty, "No prices were read from " + path +
+                               ": it holds no line of codes and prices in the layout of " +
+                               list_.SourceRecord().Name + " (it may be empty or an error page)."};
+
+  const std::string listDate = list.GetListDate();
+  const double fileSerial = DateTextToSerial(fileDate);
+  const double listSerial = DateTextToSerial(listDate);
+  if (fileSerial <= 0 && listSerial <= 0)
+    return {Result::Undated, "The prices of " + path +
+                                 " carry no date: neither its name nor its first line reads as "
+                                 "a date."};
+  bool dateChanged = false;
+  if (fileSerial > listSerial) {
+    list.SetListDate(fileDate);
+    dateChanged = true;
+  } else if (fileSerial > 0 && fileSerial < listSerial) {
+    if (earlier == TEarlierFile::Skip || list_.Unattended) return {Result::Skipped, {}};
+    const int answer = TaskMsgDlg(
+        "Earlier Date",
+        "The date of the price file is " + fileDate + ".\r\rThe date of the download list is " +
+            listDate + ".\r\rDo you want to change the date of the list to " + fileDate + "?",
+        false, MsgKind::Confirmation, mbYesNoCancel);
+    if (answer != mrYes && answer != mrNo) return {Result::Cancelled, {}};
+    if (answer == mrYes) {
+      list.SetListDate(fileDate);
+      dateChanged = true;
+    }
+  }
+  if (list_.ClearOnNewDate) {
+    if (dateChanged) ClearPrices();
+    list_.ClearOnNewDate = false;
+  }
+  list_.View().ShowHeader();
+
+  list_.ReadLines = std::move(reader.List);
+  std::sort(list_.ReadLines.begin(), list_.ReadLines.end());
+  const int lines = static_cast<int>(list_.ReadLines.size());
+  const int most = list.GetSortMode() == 'F' ? kMostLinesPerStep : kUnsortedLinesPerStep;
+  const int step = std::clamp(10 * (lines / kLinesPerStep), 1, most);
+  const TCodeIndex index(list);
+  for (int i = 1; i <= lines && !CancelRequest; ++i) {
+    const std::string& line = list_.ReadLines[i - 1];
+    const int n = index.Find(CodeOfLine(line));
+    if (n < 0) continue;
+    StoreLine(n, line);
+    list_.PricesChanged = true;
+    if (i % step == 0 || i == lines) {
+      if (progress) progress->Item(i, lines);
+      list_.GoToRecord(n);
+      list_.ReloadRows();
+      list_.ShowStatus();
+      TEnterMasterModel::LetEventsRun();
+    }
+  }
+  return {};
+}
+
+void TListLoading::StoreLine(int n, const std::string& line) {
+  TDownloadRec entry;
+  list_.List().GetRecord(n, entry);
+  switch (list_.SourceRecord().DataFeed) {
+    case dfOCHLV:
+      entry.Open = FieldOf(line, 2);
+      entry.Price = FieldOf(line, 3);
+      entry.High = FieldOf(line, 4);
+      entry.Low = FieldOf(line, 5);
+      entry.Volume = FieldOf(line, 6);
+      break;
+    case dfCloseVolume:
+      entry.Price = FieldOf(line, 2);
+      entry.Volume = FieldOf(line, 3);
+      break;
+    default:
+      entry.Price = FieldOf(line, 2);
+      break;
+  }
+  list_.List().PutRecord(n, entry);
+}
+
+void TListLoading::ClearPrices() {
+  TDownloadList& list = list_.List();
+  const int count = list.Count();
+  for (int n = 1; n <= count; ++n) {
+    TDownloadRec entry;
+    list.GetRecord(n, entry);
+    if (entry.Price == 0 && entry.Open == 0 && entry.High == 0 && entry.Low == 0 &&
+        entry.Volume == 0)
+      continue;
+    entry.Price = entry.Open = entry.High = entry.Low = entry.Volume = 0;
+    list.PutRecord(n, entry);
+  }
+  list_.PricesChanged = true;
+  list_.ReloadRows();
+}
+
+int TListLoading::PurgeAgainstFile(const TNameDialogAnswer& file) {
+  const std::string path = (fs::path(file.Folder) / file.FileName).string();
+  TMasterListReader reader(MasterFiles);
+  std::string date;
+  const TStatus status =
+      reader.ReadMasterListOf(path, file.NameFileMode ? mkNames : mkClose, list_.Source(), date);
+  if (!status.ok()) {
+    list_.Warn("Cannot Purge List",
+               "Cannot read " + path + ": " + status.Text() + ".\r\rNo entry was deleted.");
+    return 0;
+  }
+  std::vector<std::string> codes;
+  for (const std::string& line : reader.List)
+    if (const std::string_view code = CodeOfLine(line); !code.empty()) codes.emplace_back(code);
+  if (codes.empty()) {
+    list_.Warn("Cannot Purge List", "The file " + path +
+                                        " holds no codes, so it cannot show which entries are "
+                                        "old.\r\rNo entry was deleted.");
+    return 0;
+  }
+  const auto less = [](std::string_view a, std::string_view b) { return CompareText(a, b) < 0; };
+  std::sort(codes.begin(), codes.end(), less);
+  list_.ReadLines = std::move(reader.List);
+
+  int seen = 0;
+  int deleted = 0;
+  const TStatus purged = list_.List().DeleteRecordsIf([&](const TDownloadRec& entry) {
+    if (++seen % kPurgeStepsShown == 0) TEnterMasterModel::LetEventsRun();
+    const bool old = !CancelRequest && !std::binary_search(codes.begin(), codes.end(),
+                                                           std::string_view(entry.Code), less);
+    deleted += old ? 1 : 0;
+    return old;
+  });
+  if (!purged.ok()) {
+    list_.Warn("Cannot Purge List", "The download list " + list_.List().ListFileName() +
+                                        " was not changed.\r\rReason: " + purged.Text() + ".");
+    return 0;
+  }
+  if (deleted > 0) list_.PricesChanged = true;
+  list_.LayOut();
+  list_.ReloadRows();
+  list_.ShowStatus();
+  return deleted;
+}
+
+bool TListLoading::ConnectionMissing() {
+  TConnectionChecks& connection = list_.Services().Connection;
+  if (!connection.ConnectionMissing()) return false;
+  if (connection.AskConnectionSettings())
+    connection.ShowDownloadOptions(MiscDown.UseSecondConnection ? 2 : 1);
+  return true;
+}
+
+TDownloadOutcome TListLoading::Downloaded(const TDownloadOutcome& outcome) {
+  if (outcome.CredentialsChanged) SetupFile().DownChanged = true;
+  if (outcome.Failed) CancelRequest = true;
+  return outcome;
+}
+
+TDownloadOutcome TListLoading::LoadPrices() {
+  const TMasterFile& source = list_.SourceRecord();
+  if (source.Method != dmInternet) return {};
+  if (ConnectionMissing()) return {true, false, "the internet connection is not set up"};
+  TListServices& services = list_.Services();
+  if (source.DaysAvailable < 2) {
+    const std::string name = source.PriceFile.FileName.empty()
+                                 ? services.Days.LatestDayFileName(source)
+                                 : WithExtension(source.PriceFile);
+    return Downloaded(services.Downloads.PriceFile(list_.Source(), name));
+  }
+  std::vector<std::string> days;
+  if (!services.Dialogs || !services.Dialogs->ChooseDaysToLoad(list_.Source(), days)) return {};
+  return Downloaded(services.Downloads.PriceFiles(list_.Source(), days));
+}
+
+TDownloadOutcome TListLoading::LoadNames() {
+  CancelRequest = false;
+  const TMasterFile& source = list_.SourceRecord();
+  if (source.Method != dmInternet) return {};
+  if (ConnectionMissing()) {
+    CancelRequest = true;
+    return {true, false, "the internet connection is not set up"};
+  }
+  return Downloaded(
+      list_.Services().Downloads.NamesFile(list_.Source(), WithExtension(source.NameFile)));
+}
+
+void TListLoading::UpdateList() {
+  CancelRequest = false;
+  OfferSortByCode();
+  list_.EndModes();
+  TNameDialogRequest request;
+  request.Mode = TNameDialogMode::UpdateList;
+  request.Source = list_.Source();
+  TDownloadList::ClearRecord(request.Entry);
+  request.ReferenceName = ExpectedFileName();
+  TNameDialogAnswer answer;
+  if (!list_.AskName(request, answer)) {
+    if (list_.List().GetSortMode() == 'M') list_.ReloadRows();
+    return;
+  }
+  {
+    TListProgress progress(list_.View(), "Update prices", !list_.Unattended);
+    list_.ClearOnNewDate = true;
+    if (answer.AllFiles) {
+      UpdateFromAllFiles(answer, progress);
+    } else {
+      progress.File(1, 1, answer.FileName);
+      const TPriceRead read = ReadPriceFile((fs::path(answer.Folder) / answer.FileName).string(),
+                                            TEarlierFile::Ask, &progress);
+      if (!read.Why.empty()) list_.Warn("No Prices Read", read.Why);
+    }
+  }
+  list_.PricesChanged = true;
+  list_.LoadPriceDataList();
+  list_.ShowChange();
+}
+
+// Oldest first by the dates in the names, so that a file never puts older
+// prices over newer ones; files older than the list are passed over.
+void TListLoading::UpdateFromAllFiles(const TNameDialogAnswer& answer, TListProgress& progress) {
+  const TMasterFile& source = list_.SourceRecord();
+  std::vector<std::string> files =
+      ListDatedFiles(answer.Folder, source.PriceFile.Extension, source.DateStyle);
+  if (source.DateStyle > 0) std::reverse(files.begin(), files.end());
+  int skipped = 0;
+  std::string problems;
+  const int n = static_cast<int>(files.size());
+  for (int i = 0; i < n && !CancelRequest; ++i) {
+    progress.File(i + 1, n, files[i]);
+    const TPriceRead read =
+        ReadPriceFile((fs::path(answer.Folder) / files[i]).string(), TEarlierFile::Skip, &progress);
+    if (read.Outcome == TPriceRead::Result::Skipped) ++skipped;
+    if (!read.Why.empty()) problems += "\r\r" + read.Why;
+  }
+  if (skipped > 0)
+    problems += "\r\r" + std::to_string(skipped) + (skipped == 1 ? " file was" : " files were") +
+                " skipped: older than the list's date " + list_.List().GetListDate() + ".";
+  if (!problems.empty()) list_.Warn("Update Download List", problems.substr(2));
+}
+
+void TListLoading::PurgeList() {
+  CancelRequest = false;
+  if (list_.Count() == 0 || !list_.OnEntry()) return;
+  list_.EndModes();
+  TNameDialogRequest request;
+  request.Mode = TNameDialogMode::Purge;
+  request.Source = list_.Source();
+  TDownloadList::ClearRecord(request.Entry);
+  TNameDialogAnswer answer;
+  if (!list_.AskName(request, answer)) return;
+  {
+    TListProgress progress(list_.View(), "Purge download list", !list_.Unattended);
+    if (answer.AllFiles) {
+      const std::string& extension = LayoutOf(list_.SourceRecord(), answer.NameFileMode).Extension;
+      const std::vector<std::string> files = ListDatedFiles(answer.Folder, extension, 0);
+      TNameDialogAnswer file = answer;
+      const int n = static_cast<int>(files.size());
+      for (int i = 0; i < n && !CancelRequest; ++i) {
+        progress.File(i + 1, n, files[i]);
+        file.FileName = files[i];
+        PurgeAgainstFile(file);
+      }
+    } else {
+      progress.File(1, 1, answer.FileName);
+      PurgeAgainstFile(answer);
+    }
+  }
+  list_.LayOut();
+  list_.GoToRecord(std::min(list_.CurrentRecord(), std::max(list_.Count(), 1)));
+  list_.ShowChange();
+}
+
+void TListLoading::ViewDownloadLog() {
+  const std::string path = (fs::path(list_.SourceRecord().Path) / kLogName).string();
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) {
+    list_.Warn("Cannot Find Log File", "Cannot find file " + path);
+    return;
+  }
+  GenSwitch().Launchers.OpenInNotepad(path);
+}
+
+}  // namespace tw

@@ -1,0 +1,95 @@
+#pragma once
+// What the download-list commands need of the rest of the program: the
+// dialogs, the downloads, the internet connection checks, the day
+// arithmetic, the series of Companies files and the updates of the data
+// files, each behind a small interface. The composition root makes one set
+// for every list; tests give fakes.
+#include <string>
+#include <vector>
+
+#include "base/Wiring.h"
+#include "download/DaysSource.h"
+#include "download/ListDialogs.h"
+#include "download/SeriesWork.h"
+
+namespace tw {
+
+// How a download ended.
+struct TDownloadOutcome {
+  bool Failed = false;
+  // A stored login changed: the Download settings must be saved.
+  bool CredentialsChanged = false;
+  std::string Reason;  // why it failed, in words
+};
+
+// Fetching a source's files into its folder.
+class TListDownloads {
+ public:
+  virtual ~TListDownloads() = default;
+  virtual TDownloadOutcome PriceFile(int source, const std::string& fileName) = 0;
+  virtual TDownloadOutcome PriceFiles(int source, const std::vector<std::string>& files) = 0;
+  virtual TDownloadOutcome NamesFile(int source, const std::string& fileName) = 0;
+};
+
+// The download controller's answers about the internet connection.
+class TConnectionChecks {
+ public:
+  virtual ~TConnectionChecks() = default;
+  // No dial-up entry, "Never dial" nor proxy is set.
+  virtual bool ConnectionMissing() = 0;
+  // True when the user wants to complete the settings now.
+  virtual bool AskConnectionSettings() = 0;
+  // The Download options at the Internet page of connection 1 or 2.
+  virtual void ShowDownloadOptions(int page) = 0;
+};
+
+// What a run over data files did.
+struct TFilesOutcome {
+  bool Ran = true;  // false when it changed nothing (Stopped)
+  std::string Stopped;
+  int Failed = 0;  // files not updated or not saved
+  bool Cancelled = false;
+};
+
+// Writing the list's prices, at its date, into the data files.
+class TListFileUpdates {
+ public:
+  virtual ~TListFileUpdates() = default;
+  // One file (fileName with its extension, in folder) or every file of
+  // the folder. The caller has asked the save question; a modified loaded
+  // file left so is replaced without asking again.
+  virtual TFilesOutcome UpdateCompanies(int source, const std::string& folder,
+                                        const std::string& fileName, bool allFiles) = 0;
+  virtual TFilesOutcome UpdatePortfolios(int source, const std::string& folder,
+                                         const std::string& fileName, bool allFiles) = 0;
+};
+
+struct TListServices {
+  TListServices(TListDownloads& downloads, TConnectionChecks& connection, TDaysSource& days,
+                TListFileUpdates& files)
+      : Downloads(downloads), Connection(connection), Days(days), Files(files) {}
+
+  TListDownloads& Downloads;
+  TConnectionChecks& Connection;
+  TDaysSource& Days;
+  TListFileUpdates& Files;
+  // The download windows' dialogs; while none are bound every dialog
+  // counts as cancelled.
+  TPort<TListDialogs> Dialogs;
+  // The builder and merger of a source's Companies files; while none is
+  // bound nothing is built or merged.
+  TPort<TSeriesWork> Series;
+  // The Portfolio windows show the prices again.
+  THook<void()> RefreshPortfolioWindows;
+  // The index of all Companies names is built again.
+  THook<void()> RebuildNameIndex;
+
+  void RegisterPoints(TWiring& wiring) {
+    wiring.Add("ListServices.Dialogs", Dialogs);
+    wiring.Add("ListServices.Series", Series);
+    wiring.Add("ListServices.RefreshPortfolioWindows", RefreshPortfolioWindows);
+    wiring.Add("ListServices.RebuildNameIndex", RebuildNameIndex);
+  }
+};
+
+}  // namespace tw

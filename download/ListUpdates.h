@@ -1,0 +1,79 @@
+#pragma once
+// The download-list commands that carry the list's prices into the
+// Portfolio and Companies files, one day at a time, and that make or
+// refresh the list from the source's code/name file and build its series
+// of Companies files:
+//   "U&pdate files..."             UpdateFiles
+//   "&Update list and files..."    UpdateListAndFilesCommand
+//   "&Complete update..."          CompleteUpdate
+//   "Cr&eate list and files..."    CreateOrRefresh (its confirmation, then
+//   / "R&efresh list and files..."   CreateListAndFiles)
+//   "&Complete build" / "rebuild"  CompleteBuild
+//   "&Build files", "&Merge files..." through the source's series work
+//
+// A run that replaces the loaded Portfolio or Companies file asks the save
+// question once before it starts; Cancel starts nothing, and where nobody
+// can be asked (BatchMode, an unattended run) a file with changes not saved
+// stops the run, with a line saying why. Each day's prices are read into
+// the list and written into every data file before the next day is read;
+// a price file that yields no prices stops the run before any data file is
+// touched. The commands that report how they ended return false on a
+// failure, whose reason is the list's LastFailure.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "download/ListLoading.h"
+
+namespace tw {
+
+class TListUpdates {
+ public:
+  explicit TListUpdates(TEnterMasterModel& list) : list_(list), loading_(list) {}
+
+  void UpdateFiles();
+  bool UpdateListAndFilesCommand();
+  // The files of the update: the fixed-name price file, the files chosen in
+  // "Update list/files" or, unattended, the dated files later than the
+  // list's date, oldest first.
+  bool UpdateListAndFiles();
+  // Reads each file (in folder) into the list and updates every data file
+  // after each. When no file of the run could be read, the list keeps its
+  // date.
+  bool UpdateFromFiles(const std::vector<std::string>& files, const std::string& folder);
+  // A price file handed to the program.
+  bool UpdateFromFile(const std::string& path);
+  // Downloads the days later than the list's date, then updates from them.
+  bool CompleteUpdate();
+
+  void CreateOrRefresh();
+  bool CreateListAndFiles();
+  bool CompleteBuild();
+  bool BuildFiles();
+  void MergeFiles();
+
+  // When the window is shown: offers to build the list and its files (or
+  // refresh them, for the first update of a new source).
+  void OfferBuild();
+
+  // The first four characters of the source's prefix and "_": the start of
+  // its Companies files' names.
+  static std::string SeriesPrefix(const TMasterFile& source);
+
+ private:
+  // The save question for each loaded kind with changes not saved; false
+  // when the run must not start.
+  bool MayReplaceLoaded(std::initializer_list<int> kinds);
+  bool Fail(const std::string& why);
+  bool UpdateDataFiles(const std::string& file);
+  bool UpdateOneDay(const std::string& file, const std::string& folder, bool first);
+  std::vector<std::string> FilesAfterListDate() const;
+  bool DownloadAndUpdate(const std::vector<std::string>& days);
+  void UpdatePortfolioFiles(const TNameDialogAnswer& answer, bool ask);
+  void UpdateCompaniesFiles(const TNameDialogAnswer& answer, bool ask);
+
+  TEnterMasterModel& list_;
+  TListLoading loading_;
+};
+
+}  // namespace tw

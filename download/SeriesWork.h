@@ -1,0 +1,20 @@
+#pragma once
+// The work on a data source's series of Companies files that the
+// download-list window starts: "&Build files" and "&Merge files...".
+#include "data/DownloadList.h"
+
+namespace tw {
+
+class TSeriesWork {
+ public:
+  virtual ~TSeriesWork() = default;
+  // Adds every entry of the source's list that no Companies file of its
+  // series holds yet. False when it stopped early: cancelled, a Companies
+  // file that could not be loaded or saved, or a save question answered
+  // Cancel.
+  virtual bool BuildFiles(int source, TDownloadList& list) = 0;
+  // Merges the series of the letters the user chooses.
+  virtual void MergeFiles(int source) = 0;
+};
+
+}  // namespace tw

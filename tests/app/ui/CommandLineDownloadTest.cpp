@@ -1,0 +1,173 @@
+// The built program run as "/a SOURCE" against a local price server, or
+// handed a price file: the download list of an internet source and every
+// Companies file are brought up to date, or the run ends with its status
+// and one line.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <fstream>
+
+#include "base/DateSerial.h"
+#include "data/Companies.h"
+#include "data/DatePrices.h"
+#include "data/DownloadList.h"
+#include "download/DayFiles.h"
+#include "download/MasterListReader.h"
+#include "download/ThreadServer.h"
+#include "shell/ui/ProgramTestEnv.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDays = 3;
+
+struct Ending {
+  int exitCode = -1;
+  QString errors;
+};
+
+Ending RunProgram(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(TW_PROGRAM), arguments);
+  test::RunUntil([&] { return process.state() == QProcess::NotRunning; });
+  if (process.state() != QProcess::NotRunning) process.kill();
+  process.waitForFinished();
+  return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+Ending RunUnattended(const std::string& source) {
+  return RunProgram({"/a", QString::fromStdString(source)});
+}
+
+// An internet source "Prices" whose day files (DDMMYYYY.csv, a code and a
+// close on each line) come from the server, with a list of one entry never
+// updated and one Companies file holding that entry's code.
+class CommandLineDownload : public testing::Test {
+ protected:
+  CommandLineDownload() {
+    fs::create_directories(folder);
+    fs::create_directories(data / "Companies");
+    fs::copy_file(test::FixturePath("companies/prices-v7.pr7"), companies);
+    std::ofstream(env.root.path() / "config" / "tw6_down.ini", std::ios::binary)
+        << "[Download Source 1]\r\nName=Prices\r\nPath=" << folder.string()
+        << "\r\nFile=prices\r\nPrefix=prc\r\nData feed=0\r\n"
+        << "Name/Price: Extension=csv\r\nName/Price: Layout=1\r\n"
+        << "Name/Price: Name A=1\r\nName/Price: Name Z=1\r\n"
+        << "Name/Price: Price A=2\r\nName/Price: Price Z=2\r\n"
+        << "Method=1\r\nDays available=" << kDays
+        << "\r\nDay ready=1\r\nTime ready=00:00\r\nDown freq=1\r\nSave freq=1\r\nDate style=3\r\n"
+        << "Web site=" << server->Origin() << "\r\nPrices location=[URL]/prices\r\n"
+        << "[Download lists]\r\nInitial list=1\r\n"
+        << "[Download Miscell]\r\nUpdate by code=1\r\nPrompt on open=0\r\n"
+        << "Names download freq=0\r\n";
+    MasterFiles.Clear();
+    MasterFiles.Count = 1;
+    TMasterFile& source = MasterFiles.Sources[1];
+    source.Name = "Prices";
+    source.Path = folder.string();
+    source.ListFile = "prices";
+    source.DaysAvailable = kDays;
+    source.DateStyle = 3;
+    source.PriceFile.Extension = "csv";
+    TDownloadList list;
+    list.SelectSource(1);
+    TDownloadRec entry;
+    entry.Code = "BARC";
+    entry.Name = "Barclays";
+    list.AppendRecord();
+    list.PutRecord(1, entry);
+    list.SetSortMode('F');
+    list.SetSorted(true);
+    list.Close();
+    days = TDayFiles::OfSource(source).ListDaysAfter(NoListDate, 1);
+  }
+
+  std::string ListDate() {
+    TDownloadList list;
+    list.SelectSource(1);
+    const std::string date = list.GetListDate();
+    list.Close();
+    return date;
+  }
+  // BARC's close at each date of the Companies file.
+  std::map<std::string, double> CompaniesPrices() {
+    auto reread = std::make_unique<TCompanies>();
+    EXPECT_TRUE(reread->Load(companies).Status.ok());
+    const TDatePrices& t = *reread->Prices;
+    std::map<std::string, double> prices;
+    for (int n = 1; n <= t.NameCount; ++n)
+      if (t.Names[n].Code == "BARC")
+        for (int s = 1; s <= t.DateCount; ++s)
+          prices[SerialToDateText(TDatePrices::DateOfSlotInRow(t.DateRow, s))] =
+              t.ValueAt(kSeriesClose, n, s);
+    return prices;
+  }
+
+  test::ProgramEnv env;
+  fs::path data = env.root.path() / "data";
+  fs::path folder = data / "prices";
+  fs::path companies = data / "Companies" / "prc_b01.pr7";
+  std::vector<std::string> days;
+  std::unique_ptr<test::ThreadServer> server =
+      std::make_unique<test::ThreadServer>("BARC,123.5\r\n");
+};
+
+TEST_F(CommandLineDownload, EveryMissingDayIsFetchedAndWrittenIntoTheFiles) {
+  ASSERT_EQ(days.size(), static_cast<std::size_t>(kDays));
+  const Ending run = RunUnattended("prices");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.errors, "") << "nothing is shown, nothing is said";
+  EXPECT_EQ(server->Paths().size(), static_cast<std::size_t>(kDays));
+  const std::string latest = DateOfFileName(days.back(), 3);
+  EXPECT_EQ(ListDate(), latest);
+  const std::map<std::string, double> prices = CompaniesPrices();
+  for (const std::string& day : days) {
+    const std::string date = DateOfFileName(day, 3);
+    ASSERT_TRUE(prices.contains(date)) << date;
+    EXPECT_DOUBLE_EQ(prices.at(date), 123.5) << date;
+  }
+}
+
+TEST_F(CommandLineDownload, AMissingDayEndsTheRunWithItsStatusAndOneLine) {
+  const std::string before = test::ReadBytes(companies);
+  server = std::make_unique<test::ThreadServer>("BARC,123.5\r\n",
+                                                std::set<std::string>{"/prices/" + days[1]});
+  // The source's server moved with the new one.
+  std::string ini = test::ReadBytes(env.root.path() / "config" / "tw6_down.ini");
+  const std::size_t at = ini.find("Web site=") + 9;
+  ini.replace(at, ini.find("\r\n", at) - at, server->Origin());
+  test::WriteBytes(env.root.path() / "config" / "tw6_down.ini", ini);
+
+  const Ending run = RunUnattended("prices");
+  EXPECT_EQ(run.exitCode, 5);
+  const QStringList lines = run.errors.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 1) << run.errors.toStdString();
+  EXPECT_TRUE(
+      lines[0].startsWith("tradewarden6: the update from Prices failed: the download from "
+                          "Prices failed: 1 of the 3 files"))
+      << lines[0].toStdString();
+  EXPECT_TRUE(test::ReadBytes(companies) == before) << "no day is written when one is missing";
+}
+
+// A price file of the normal source handed on the command line.
+TEST_F(CommandLineDownload, AHandedPriceFileUpdatesTheListAndTheFiles) {
+  const fs::path handed = env.root.path() / "15032013.csv";
+  test::WriteBytes(handed, "BARC,99.5\r\n");
+  const Ending run = RunProgram({QString::fromStdString(handed.string())});
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_EQ(ListDate(), "15Mar13");
+  const std::map<std::string, double> prices = CompaniesPrices();
+  ASSERT_TRUE(prices.contains("15Mar13"));
+  EXPECT_DOUBLE_EQ(prices.at("15Mar13"), 99.5);
+  EXPECT_TRUE(server->Paths().empty());
+}
+
+}  // namespace
+}  // namespace tw

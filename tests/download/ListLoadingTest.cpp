@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "download/ConnectionItems.h"
+#include "download/ListLoading.h"
+#include "download/ListTestEnv.h"
+#include "settings/OptDownload.h"
+
+namespace tw {
+namespace {
+
+using test::ListEnv;
+
+std::string PathIn(const ListEnv& env, const std::string& name) {
+  return (env.folder / name).string();
+}
+
+TEST(ListLoading, AnEarlierFileAsksWhetherTheListMovesBack) {
+  struct Case {
+    int answer;
+    std::string date;
+    double price;
+  };
+  const Case cases[] = {
+      {mrCancel, "15Mar13", 5},  // nothing changes
+      {mrNo, "15Mar13", 7},      // the prices come in under the list's date
+      {mrYes, "14Mar13", 7},     // the list moves back
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    ListEnv env;
+    env.Entries({{"AAA", 5}});
+    env.list().SetListDate("15Mar13");
+    env.PriceFile("14032013.csv", "AAA,7\r\n");
+    env.ui().QueueAnswer(c.answer);
+    TListLoading(env.model).ReadPriceFile(PathIn(env, "14032013.csv"), TEarlierFile::Ask);
+    ASSERT_EQ(env.Headings(), (std::vector<std::string>{"Earlier Date"}));
+    EXPECT_EQ(env.list().GetListDate(), c.date);
+    EXPECT_EQ(env.list().GetPrice(1), c.price);
+  }
+}
+
+TEST(ListLoading, TheFirstLaterFileClearsPricesAndASecondOnlyMovesTheDate) {
+  ListEnv env;
+  env.Entries({{"AAA", 5}, {"BBB", 6}, {"CCC", 7}});
+  env.list().SetListDate("14Mar13");
+  env.PriceFile("15032013.csv", "AAA,1\r\nBBB,2\r\nZZZ,9\r\n");
+  env.PriceFile("18032013.csv", "BBB,3\r\nCCC,x\r\n");
+  TListLoading loading(env.model);
+  env.model.ClearOnNewDate = true;
+  EXPECT_TRUE(loading.ReadPriceFile(PathIn(env, "15032013.csv"), TEarlierFile::Ask).Ok());
+  EXPECT_EQ(env.Prices(), (std::vector<double>{1, 2, 0}));
+  EXPECT_EQ(env.list().GetListDate(), "15Mar13");
+  EXPECT_TRUE(loading.ReadPriceFile(PathIn(env, "18032013.csv"), TEarlierFile::Ask).Ok());
+  EXPECT_EQ(env.Prices(), (std::vector<double>{1, 3, 0})) << "an unreadable value is 0";
+  EXPECT_EQ(env.list().GetListDate(), "18Mar13");
+  EXPECT_EQ(env.Codes().size(), 3u) << "a code the list lacks is ignored";
+  EXPECT_TRUE(env.ui().messages.empty());
+}
+
+TEST(ListLoading, AFileWithoutPriceLinesChangesNothingAndSaysWhy) {
+  for (const std::string& bytes : {std::string(), std::string("<html><body>Not found</body>")}) {
+    ListEnv env;
+    env.Entries({{"AAA", 5}});
+    env.list().SetListDate("14Mar13");
+    env.model.ClearOnNewDate = true;
+    env.PriceFile("15032013.csv", bytes);
+    const TPriceRead read =
+        TListLoading(env.model).ReadPriceFile(PathIn(env, "15032013.csv"), TEarlierFile::Ask);
+    EXPECT_EQ(read.Outcome, TPriceRead::Result::Empty);
+    EXPECT_NE(read.Why.find("15032013.csv"), std::string::npos) << read.Why;
+    EXPECT_EQ(env.list().GetListDate(), "14Mar13");
+    EXPECT_EQ(env.Prices(), (std::vector<double>{5}));
+    EXPECT_TRUE(env.model.ClearOnNewDate) << "kept for the file that brings prices";
+  }
+}
+
+TEST(ListLoading, UpdateListReadsAllFilesOldestFirstAndSkipsOlderOnes) {
+  ListEnv env;
+  env.Entries({{"AAA", 5}, {"BBB", 6}});
+  env.list().SetListDate("14Mar13");
+  env.PriceFile("13032013.csv", "AAA,1\r\nBBB,1\r\n");
+  env.PriceFile("12032013.csv", "AAA,1\r\nBBB,1\r\n");
+  env.PriceFile("18032013.csv", "AAA,3\r\n");
+  env.PriceFile("15032013.csv", "AAA,2\r\nBBB,2\r\n");
+  env.list().SetSortMode('M');
+  TNameDialogAnswer all;
+  all.AllFiles = true;
+  all.Folder = env.folder.string();
+  env.dialogs.names.push_back({true, all});
+  env.ui().QueueAnswer(mrNo);  // the sort question
+  TListLoading(env.model).UpdateList();
+  EXPECT_EQ(env.dialogs.asked.at(0).ReferenceName, "14032013");
+  EXPECT_EQ(env.list().GetListDate(), "18Mar13");
+  EXPECT_EQ(env.Prices(), (std::vector<double>{3, 2}));
+  ASSERT_EQ(env.Headings(),
+            (std::vector<std::string>{"Sort Download List", "Update Download List"}));
+  EXPECT_NE(env.ui().messages[1].text.find("2 files were skipped"), std::string::npos)
+      << env.ui().messages[1].text;
+}
+
+TEST(ListLoading, APurgeDropsWhatTheFileLacksButNothingForAFileWithoutCodes) {
+  ListEnv env;
+  env.Entries({{"AAA", 1}, {"BBB", 2}, {"CCC", 3}});
+  env.PriceFile("names.csv", "aaa,Able\r\nCCC,Charlie\r\n");
+  env.PriceFile("empty.csv", "");
+  TNameDialogAnswer file;
+  file.Folder = env.folder.string();
+  file.FileName = "empty.csv";
+  file.NameFileMode = true;
+  TListLoading loading(env.model);
+  EXPECT_EQ(loading.PurgeAgainstFile(file), 0);
+  EXPECT_EQ(env.list().Count(), 3);
+  EXPECT_EQ(env.Headings(), (std::vector<std::string>{"Cannot Purge List"}));
+  file.FileName = "names.csv";
+  EXPECT_EQ(loading.PurgeAgainstFile(file), 1);
+  EXPECT_EQ(env.Codes(), (std::vector<std::string>{"AAA", "CCC"}));
+}
+
+TEST(ListLoading, LoadPricesFetchesOneFileTheChosenDaysOrAsksForTheConnection) {
+  {
+    ListEnv env;
+    env.connection.missing = true;
+    env.connection.complete = true;
+    MiscDown.UseSecondConnection = true;
+    TListLoading(env.model).LoadPrices();
+    EXPECT_EQ(env.connection.log,
+              (std::vector<std::string>{"AskConnectionSettings", "ShowDownloadOptions 2"}));
+    EXPECT_TRUE(env.downloads.log.empty());
+  }
+  {
+    ListEnv env;
+    MasterFiles.Sources[1].DaysAvailable = 1;
+    MasterFiles.Sources[1].PriceFile.FileName = "today";
+    TListLoading(env.model).LoadPrices();
+    EXPECT_EQ(env.downloads.log, (std::vector<std::string>{"PriceFile today.csv"}));
+    EXPECT_TRUE(CancelRequest) << "a file that did not arrive cancels what follows";
+  }
+  {
+    ListEnv env;
+    env.dialogs.days = {"15032013.csv", "14032013.csv"};
+    env.downloads.bodies = {{"15032013.csv", "A,1"}, {"14032013.csv", "A,1"}};
+    CancelRequest = false;
+    TListLoading(env.model).LoadPrices();
+    EXPECT_EQ(env.downloads.log,
+              (std::vector<std::string>{"PriceFiles 15032013.csv 14032013.csv"}));
+    EXPECT_FALSE(CancelRequest);
+  }
+  {
+    ListEnv env;
+    MasterFiles.Sources[1].Method = dmZedeRada;
+    TListLoading(env.model).LoadPrices();
+    TListLoading(env.model).LoadNames();
+    EXPECT_TRUE(env.downloads.log.empty());
+  }
+}
+
+TEST(ListLoading, TheSortQuestionIsAskedOnlyOutOfCodeOrderAndWithSomeoneThere) {
+  ListEnv env;
+  env.Entries({{"BBB", 0}, {"AAA", 0}});
+  env.list().SetSortMode('A');
+  TListLoading loading(env.model);
+  env.model.Unattended = true;
+  loading.OfferSortByCode();
+  EXPECT_TRUE(env.ui().messages.empty());
+  env.model.Unattended = false;
+  env.ui().QueueAnswer(mrYes);
+  loading.OfferSortByCode();
+  EXPECT_EQ(env.list().GetSortMode(), 'F');
+  EXPECT_EQ(env.Codes(), (std::vector<std::string>{"AAA", "BBB"}));
+  loading.OfferSortByCode();
+  EXPECT_EQ(env.ui().messages.size(), 1u);
+}
+
+TEST(ListLoading, AMissingLogIsNamed) {
+  ListEnv env;
+  TListLoading(env.model).ViewDownloadLog();
+  ASSERT_EQ(env.Headings(), (std::vector<std::string>{"Cannot Find Log File"}));
+  EXPECT_EQ(env.ui().messages[0].text, "Cannot find file " + PathIn(env, "download.log"));
+}
+
+TEST(ConnectionItems, CaptionsNameEachConnectionAndShowOnlyWhenBothAreSetUp) {
+  test::SettingsEnv env;
+  Connection1 = TOptInternet{};
+  Connection1.NeverDial = false;
+  Connection1.Server = "Home";
+  Connection2 = TOptInternet{};
+  Connection2.NeverDial = false;
+  TConnectionItems items = ConnectionItems();
+  EXPECT_EQ(items.Caption1, "1: Home");
+  EXPECT_FALSE(items.Shown) << "connection 2 names no entry, never dials nor uses a proxy";
+  Connection2.UseProxy = true;
+  items = ConnectionItems();
+  EXPECT_TRUE(items.Shown);
+  EXPECT_EQ(items.Caption2, "2: Proxy server");
+  EXPECT_EQ(items.Checked, 1);
+  ChooseConnection(2);
+  EXPECT_EQ(ConnectionItems().Checked, 2);
+  EXPECT_TRUE(ActiveConnection.UseProxy);
+  EXPECT_TRUE(SetupFile().DownChanged);
+  SetupFile().DownChanged = false;
+}
+
+}  // namespace
+}  // namespace tw

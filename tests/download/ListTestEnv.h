@@ -1,0 +1,318 @@
+#pragma once
+// What the download-list model tests share: one data source whose folder
+// and list live in a private tree, the program-wide state put back after,
+// a scripted UI port, and fakes for everything the list's commands reach
+// (dialogs, downloads, the internet connection, the data-file updates, the
+// series of Companies files) that log what they were asked.
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/Folders.h"
+#include "base/Globals.h"
+#include "data/DownloadList.h"
+#include "download/DayFilesSource.h"
+#include "download/EnterMasterModel.h"
+#include "download/ListServices.h"
+#include "services/GenSwitch.h"
+#include "settings/SettingsTestEnv.h"
+#include "settings/SetupFile.h"
+#include "support/FakeEntryRows.h"
+#include "support/TestFiles.h"
+
+namespace tw::test {
+
+// A dialog answer queued for the next dialog; false answers Cancel.
+struct TQueuedAnswer {
+  bool ok = true;
+  TNameDialogAnswer answer;
+};
+
+class FakeListDialogs : public TListDialogs {
+ public:
+  std::deque<TQueuedAnswer> names;
+  std::vector<TNameDialogRequest> asked;
+  // ChooseFilesToUpdate: the files (oldest first) and folder given back;
+  // Cancel when chooseFiles is false.
+  bool chooseFiles = true;
+  std::vector<std::string> files;
+  std::string folder;
+  std::vector<TFilesToUpdateRequest> fileRequests;
+  std::vector<std::string> days;  // ChooseDaysToLoad's answer; empty: Cancel
+
+  bool NameDialog(const TNameDialogRequest& request, TNameDialogAnswer& answer) override {
+    asked.push_back(request);
+    if (names.empty()) return false;
+    const TQueuedAnswer next = names.front();
+    names.pop_front();
+    answer = next.answer;
+    return next.ok;
+  }
+  bool ChooseDaysToLoad(int, std::vector<std::string>& chosen) override {
+    chosen = days;
+    return !days.empty();
+  }
+  bool ChooseFilesToUpdate(const TFilesToUpdateRequest& request, std::vector<std::string>& chosen,
+                           std::string& chosenFolder) override {
+    fileRequests.push_back(request);
+    if (!chooseFiles) return false;
+    chosen = files;
+    if (!folder.empty()) chosenFolder = folder;
+    return true;
+  }
+};
+
+// Downloads that copy a prepared body into the source's folder: the body
+// of the day asked for, under the source's fixed name when it has one.
+class FakeDownloads : public TListDownloads {
+ public:
+  std::filesystem::path folder;
+  std::string fixedName;
+  std::map<std::string, std::string> bodies;  // day file -> bytes; a day not here is missing
+  std::vector<std::string> log;
+  std::vector<std::string>* journal = nullptr;  // shared with the file updates
+
+  TDownloadOutcome PriceFile(int, const std::string& name) override {
+    Note("PriceFile " + name);
+    return Fetch({name});
+  }
+  TDownloadOutcome PriceFiles(int, const std::vector<std::string>& files) override {
+    std::string line = "PriceFiles";
+    for (const std::string& file : files) line += " " + file;
+    Note(line);
+    return Fetch(files);
+  }
+  TDownloadOutcome NamesFile(int, const std::string& name) override {
+    Note("NamesFile " + name);
+    return Fetch({name});
+  }
+
+ private:
+  void Note(const std::string& line) {
+    log.push_back(line);
+    if (journal) journal->push_back(line);
+  }
+  TDownloadOutcome Fetch(const std::vector<std::string>& files) {
+    TDownloadOutcome outcome;
+    for (const std::string& file : files) {
+      const auto body = bodies.find(file);
+      if (body == bodies.end()) {
+        outcome.Failed = true;
+        outcome.Reason = "1 of the " + std::to_string(files.size()) + " files did not arrive";
+        continue;
+      }
+      WriteBytes(folder / (fixedName.empty() ? file : fixedName), body->second);
+    }
+    return outcome;
+  }
+};
+
+class FakeConnection : public TConnectionChecks {
+ public:
+  bool missing = false;
+  bool complete = false;
+  std::vector<std::string> log;
+
+  bool ConnectionMissing() override { return missing; }
+  bool AskConnectionSettings() override {
+    log.push_back("AskConnectionSettings");
+    return complete;
+  }
+  void ShowDownloadOptions(int page) override {
+    log.push_back("ShowDownloadOptions " + std::to_string(page));
+  }
+};
+
+// Each update notes the kind, the list's date and the price of every entry
+// as the program-wide price-data list then holds them.
+class FakeFileUpdates : public TListFileUpdates {
+ public:
+  std::vector<std::string> log;
+  TFilesOutcome companies;  // what the next Companies run answers
+  TFilesOutcome portfolios;
+
+  TFilesOutcome UpdateCompanies(int source, const std::string& folder, const std::string& file,
+                                bool allFiles) override {
+    Note("Companies " + Seen(folder, file, allFiles));
+    return companies;
+  }
+  TFilesOutcome UpdatePortfolios(int source, const std::string& folder, const std::string& file,
+                                 bool allFiles) override {
+    Note("Portfolio " + Seen(folder, file, allFiles));
+    return portfolios;
+  }
+
+  TDownloadList* list = nullptr;
+  std::vector<std::string>* journal = nullptr;  // shared with the downloads
+
+ private:
+  void Note(const std::string& line) {
+    log.push_back(line);
+    if (journal) journal->push_back(line);
+  }
+  std::string Seen(const std::string& folder, const std::string& file, bool allFiles) const {
+    std::string text =
+        (allFiles ? "all" : file) + " " + std::filesystem::path(folder).filename().string();
+    if (list) text += " " + list->GetListDate() + PricesOf(*list);
+    return text;
+  }
+  static std::string PricesOf(TDownloadList& list) {
+    std::string text;
+    for (int n = 1; n <= list.Count(); ++n) {
+      TDownloadRec entry;
+      list.GetRecord(n, entry);
+      text += " " + entry.Code + "=" + ShortestTextOf(entry.Price);
+    }
+    return text;
+  }
+  static std::string ShortestTextOf(double x) {
+    std::string text = std::to_string(x);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+  }
+};
+
+class FakeSeries : public TSeriesWork {
+ public:
+  std::vector<std::string> log;
+  bool builds = true;
+
+  bool BuildFiles(int source, TDownloadList& list) override {
+    log.push_back("BuildFiles " + std::to_string(source) + " " + std::to_string(list.Count()));
+    return builds;
+  }
+  void MergeFiles(int source) override { log.push_back("MergeFiles " + std::to_string(source)); }
+};
+
+class FakeListView : public TEnterMasterView {
+ public:
+  explicit FakeListView(int rowCount = 8) : rows(rowCount, 1) {}
+
+  FakeEntryRows rows;
+  std::vector<std::string> log;
+  bool cellEditing = false;
+
+  TEntryRows& Rows() override { return rows; }
+  void ShowContents() override { log.push_back("ShowContents"); }
+  void ShowHeader() override { log.push_back("ShowHeader"); }
+  void ShowCommands() override {}
+  void SetCellEditing(bool on) override { cellEditing = on; }
+  void EnableOtherWindows(bool on) override { log.push_back(on ? "Enable" : "Disable"); }
+};
+
+// One data source, "Prices", closing prices in comma-delimited files
+// named by date (DDMMYYYY.csv), a code/name file "names.csv", and its
+// empty download list, shown in a fake grid.
+struct ListEnv {
+  SettingsEnv settings;
+  TempDir temp;
+  std::filesystem::path folder = temp.path() / "source";
+  FakeListDialogs dialogs;
+  FakeDownloads downloads;
+  FakeConnection connection;
+  TDayFilesSource days;
+  FakeFileUpdates files;
+  FakeSeries series;
+  TListServices services{downloads, connection, days, files};
+  std::vector<std::string> refreshes;
+  FakeListView view;
+  TEnterMasterModel model{services};
+
+  explicit ListEnv(int dataFeed = dfClose) {
+    std::filesystem::create_directories(folder);
+    SetProgPath(temp.path() / "program");
+    MasterFiles.Clear();
+    MasterFiles.Count = 1;
+    MasterFiles.CurrentSource = 1;
+    TMasterFile& source = MasterFiles.Sources[1];
+    source.Name = "Prices";
+    source.Path = folder.string();
+    source.ListFile = "prices";
+    source.Prefix = "prc";
+    source.Method = dmInternet;
+    source.DataFeed = static_cast<std::uint8_t>(dataFeed);
+    source.DateStyle = 3;
+    source.DaysAvailable = 5;
+    TMasterDetails& prices = source.PriceFile;
+    prices.Extension = "csv";
+    prices.Layout = 1;
+    prices.CodeFrom = 1;
+    prices.PriceFrom = 2;
+    if (dataFeed == dfOCHLV) {
+      prices.OpenFrom = 2;
+      prices.PriceFrom = 3;
+      prices.HighFrom = 4;
+      prices.LowFrom = 5;
+      prices.VolumeFrom = 6;
+    } else if (dataFeed == dfCloseVolume) {
+      prices.VolumeFrom = 3;
+    }
+    TMasterDetails& names = source.NameFile;
+    names.FileName = "names";
+    names.Extension = "csv";
+    names.Layout = 1;
+    names.CodeFrom = 1;
+    names.PriceFrom = 2;
+    DataPaths[fkCompanies] = (temp.path() / "companies").string();
+    DataPaths[fkPortfolio] = (temp.path() / "portfolio").string();
+    downloads.folder = folder;
+    services.Dialogs = &dialogs;
+    services.Series = &series;
+    services.RefreshPortfolioWindows = [this] { refreshes.push_back("Portfolio"); };
+    services.RebuildNameIndex = [this] { refreshes.push_back("NameIndex"); };
+    DownloadList().Deselect();
+    model.AttachView(&view);
+    model.SetSource(1);
+    files.list = &model.List();
+  }
+  ~ListEnv() {
+    SetupFile().DownChanged = false;
+    model.List().Close();
+    DownloadList().Deselect();
+    SetProgPath();
+  }
+  ListEnv(const ListEnv&) = delete;
+  ListEnv& operator=(const ListEnv&) = delete;
+
+  TDownloadList& list() { return model.List(); }
+  ScriptedUiPort& ui() { return settings.port; }
+
+  // Appends entries "CODE" named "Name of CODE", each with its price.
+  void Entries(const std::vector<std::pair<std::string, double>>& entries) {
+    for (const auto& [code, price] : entries) {
+      TDownloadRec record;
+      record.Code = code;
+      record.Name = "Name of " + code;
+      record.Price = price;
+      list().AppendRecord();
+      list().PutRecord(list().LastRecord(), record);
+    }
+    model.LayOut();
+  }
+  void PriceFile(const std::string& name, const std::string& bytes) {
+    WriteBytes(folder / name, bytes);
+  }
+  std::vector<std::string> Codes() {
+    std::vector<std::string> codes;
+    for (int n = 1; n <= list().Count(); ++n) codes.push_back(list().CodeAt(n));
+    return codes;
+  }
+  std::vector<double> Prices() {
+    std::vector<double> prices;
+    for (int n = 1; n <= list().Count(); ++n) prices.push_back(list().GetPrice(n));
+    return prices;
+  }
+  std::vector<std::string> Headings() const {
+    std::vector<std::string> headings;
+    for (const MessageRequest& message : settings.port.messages)
+      headings.push_back(message.heading);
+    return headings;
+  }
+};
+
+}  // namespace tw::test

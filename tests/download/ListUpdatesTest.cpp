@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include "base/Clock.h"
+#include "base/CurrentFile.h"
+#include "download/ListTestEnv.h"
+#include "download/ListUpdates.h"
+#include "settings/OptDownload.h"
+#include "shell/DataDocuments.h"
+
+namespace tw {
+namespace {
+
+using test::ListEnv;
+using Lines = std::vector<std::string>;
+
+// Tuesday 19 March 2013, 10:00: the files of Monday 18th and before are
+// ready (a day after, from midnight).
+class ListUpdatesTest : public testing::Test {
+ protected:
+  ListUpdatesTest() {
+    SetClock([] { return MakeLocalTime(2013, 3, 19, 10); });
+    GenSwitch().Documents = &documents;
+    env.list().SetSortMode('F');
+    env.Entries({{"AAA", 5}, {"BBB", 6}});
+    env.list().SetListDate("14Mar13");
+    env.files.journal = &journal;
+    env.downloads.journal = &journal;
+  }
+  ~ListUpdatesTest() override {
+    GenSwitch().Documents = nullptr;
+    SetClock({});
+  }
+
+  // A loaded Companies file with changes not saved.
+  std::filesystem::path ModifiedCompaniesFile() {
+    std::filesystem::create_directories(DataPaths[fkCompanies]);
+    const std::filesystem::path file = std::filesystem::path(DataPaths[fkCompanies]) / "mine.pr7";
+    EXPECT_TRUE(GenSwitch().Files.NewFileNamed(fkCompanies, "mine", "Mine"));
+    EXPECT_TRUE(GenSwitch().Saver.SaveFile(fkCompanies, file.string()));
+    std::filesystem::remove(file);
+    GenSwitch().FileModified(fkCompanies);
+    return file;
+  }
+
+  ListEnv env;
+  TDataDocuments documents;
+  TListUpdates updates{env.model};
+  Lines journal;
+};
+
+TEST_F(ListUpdatesTest, EachDayIsReadAndWrittenIntoEveryFileBeforeTheNext) {
+  env.PriceFile("15032013.csv", "AAA,1\r\nBBB,2\r\n");
+  env.PriceFile("18032013.csv", "BBB,3\r\n");
+  env.dialogs.files = {"15032013.csv", "18032013.csv"};
+  EXPECT_TRUE(updates.UpdateListAndFilesCommand());
+  EXPECT_EQ(journal, (Lines{"Companies all companies 15Mar13 AAA=1 BBB=2",
+                            "Portfolio all portfolio 15Mar13 AAA=1 BBB=2",
+                            "Companies all companies 18Mar13 AAA=0 BBB=3",
+                            "Portfolio all portfolio 18Mar13 AAA=0 BBB=3"}));
+  ASSERT_EQ(env.dialogs.fileRequests.size(), 1u);
+  EXPECT_EQ(env.dialogs.fileRequests[0].ReferenceName, "14032013");
+  EXPECT_TRUE(env.ui().messages.empty());
+}
+
+TEST_F(ListUpdatesTest, ThePriceFileOfAFixedNameIsTheOneFileReadAndMustGiveItsDate) {
+  MasterFiles.Sources[1].PriceFile.FileName = "today";
+  env.PriceFile("today.csv", "AAA,4\r\n");
+  EXPECT_FALSE(updates.UpdateListAndFilesCommand());
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(env.list().GetListDate(), "14Mar13");
+  EXPECT_EQ(env.Prices(), (std::vector<double>{5, 6}));
+  EXPECT_EQ(env.Headings(), (Lines{"Update Stopped"}));
+
+  env.PriceFile("today.csv", "19Mar13\r\nAAA,4\r\n");
+  EXPECT_TRUE(updates.UpdateListAndFilesCommand());
+  EXPECT_TRUE(env.dialogs.fileRequests.empty());
+  EXPECT_EQ(env.list().GetListDate(), "19Mar13");
+  EXPECT_EQ(env.Prices(), (std::vector<double>{4, 0}));
+  EXPECT_EQ(journal.size(), 2u);
+}
+
+TEST_F(ListUpdatesTest, AFileWithoutPricesStopsTheRunBeforeAnyDataFileAndTheListKeepsItsDate) {
+  env.PriceFile("15032013.csv", "<html>Service unavailable</html>\r\n");
+  env.PriceFile("18032013.csv", "AAA,3\r\n");
+  env.dialogs.files = {"15032013.csv", "18032013.csv"};
+  EXPECT_FALSE(updates.UpdateListAndFilesCommand());
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(env.list().GetListDate(), "14Mar13");
+  EXPECT_EQ(env.Prices(), (std::vector<double>{5, 6}));
+  ASSERT_EQ(env.Headings(), (Lines{"Update Stopped"}));
+  EXPECT_NE(env.ui().messages[0].text.find("15032013.csv"), std::string::npos);
+  EXPECT_NE(env.model.LastFailure.find("15032013.csv"), std::string::npos);
+}
+
+TEST_F(ListUpdatesTest, TheSaveQuestionIsAskedOnceAndCancelStartsNothing) {
+  env.PriceFile("15032013.csv", "AAA,1\r\n");
+  env.dialogs.files = {"15032013.csv"};
+  struct Case {
+    int answer;
+    bool saved;
+    bool ran;
+  };
+  for (const Case c :
+       {Case{mrCancel, false, false}, Case{mrNo, false, true}, Case{mrYes, true, true}}) {
+    SCOPED_TRACE(c.answer);
+    journal.clear();
+    env.ui().messages.clear();
+    const std::filesystem::path file = ModifiedCompaniesFile();
+    env.ui().QueueAnswer(c.answer);
+    EXPECT_TRUE(updates.UpdateListAndFilesCommand());
+    EXPECT_EQ(env.Headings(), (Lines{"Save Current Companies File"}));
+    EXPECT_EQ(std::filesystem::exists(file), c.saved);
+    EXPECT_EQ(journal.size(), c.ran ? 2u : 0u);
+  }
+}
+
+TEST_F(ListUpdatesTest, WithNobodyToAskAModifiedFileStopsTheRunWithALine) {
+  env.PriceFile("15032013.csv", "AAA,1\r\n");
+  env.dialogs.files = {"15032013.csv"};
+  ModifiedCompaniesFile();
+  BatchMode = true;
+  EXPECT_FALSE(updates.UpdateListAndFilesCommand());
+  ASSERT_EQ(env.Headings(), (Lines{"Update Not Started"}));
+  EXPECT_NE(env.ui().messages[0].text.find("mine"), std::string::npos);
+  env.ui().messages.clear();
+
+  env.model.Unattended = true;
+  EXPECT_FALSE(updates.CompleteUpdate());
+  EXPECT_TRUE(env.ui().messages.empty());
+  EXPECT_EQ(env.model.LastFailure,
+            "The loaded Companies file mine has changes not saved, so the update was not started.");
+  EXPECT_TRUE(journal.empty());
+  EXPECT_FALSE(Current(fkCompanies).Saved) << "nothing is saved unasked";
+}
+
+TEST_F(ListUpdatesTest, UnattendedTheDatedFilesLaterThanTheListAreReadOldestFirst) {
+  env.PriceFile("13032013.csv", "AAA,9\r\n");
+  env.PriceFile("18032013.csv", "AAA,3\r\n");
+  env.PriceFile("15032013.csv", "AAA,2\r\n");
+  env.model.Unattended = true;
+  EXPECT_TRUE(updates.UpdateListAndFilesCommand());
+  EXPECT_TRUE(env.dialogs.fileRequests.empty());
+  EXPECT_EQ(journal, (Lines{"Companies all companies 15Mar13 AAA=2 BBB=0",
+                            "Portfolio all portfolio 15Mar13 AAA=2 BBB=0",
+                            "Companies all companies 18Mar13 AAA=3 BBB=0",
+                            "Portfolio all portfolio 18Mar13 AAA=3 BBB=0"}));
+}
+
+TEST_F(ListUpdatesTest, AFailedFileUpdateEndsTheRunWithItsReason) {
+  env.PriceFile("15032013.csv", "AAA,2\r\n");
+  env.PriceFile("18032013.csv", "AAA,3\r\n");
+  env.dialogs.files = {"15032013.csv", "18032013.csv"};
+  env.files.companies.Failed = 1;
+  EXPECT_FALSE(updates.UpdateListAndFilesCommand());
+  EXPECT_EQ(journal.size(), 1u);
+  EXPECT_NE(env.model.LastFailure.find("Companies files"), std::string::npos);
+}
+
+TEST_F(ListUpdatesTest, CompleteUpdateDownloadsTheDaysAfterTheListThenReadsThem) {
+  env.downloads.bodies = {{"15032013.csv", "AAA,1\r\n"}, {"18032013.csv", "AAA,2\r\n"}};
+  EXPECT_TRUE(updates.CompleteUpdate());
+  EXPECT_EQ(journal, (Lines{"PriceFiles 15032013.csv 18032013.csv",
+                            "Companies all companies 15Mar13 AAA=1 BBB=0",
+                            "Portfolio all portfolio 15Mar13 AAA=1 BBB=0",
+                            "Companies all companies 18Mar13 AAA=2 BBB=0",
+                            "Portfolio all portfolio 18Mar13 AAA=2 BBB=0"}));
+}
+
+TEST_F(ListUpdatesTest, AMissingDayReadsNothingAndSaysSo) {
+  env.downloads.bodies = {{"15032013.csv", "AAA,1\r\n"}};
+  env.model.Unattended = true;
+  EXPECT_FALSE(updates.CompleteUpdate());
+  EXPECT_EQ(journal, (Lines{"PriceFiles 15032013.csv 18032013.csv"}));
+  EXPECT_EQ(env.list().GetListDate(), "14Mar13");
+  EXPECT_NE(env.model.LastFailure.find("the download from Prices failed"), std::string::npos)
+      << env.model.LastFailure;
+}
+
+TEST_F(ListUpdatesTest, AFixedNameSourceIsFetchedReadAndWrittenOneDayAtATime) {
+  MasterFiles.Sources[1].PriceFile.FileName = "latest";
+  env.downloads.fixedName = "latest.csv";
+  env.downloads.bodies = {{"15032013.csv", "15Mar13\r\nAAA,1\r\n"},
+                          {"18032013.csv", "18Mar13\r\nAAA,2\r\n"}};
+  EXPECT_TRUE(updates.CompleteUpdate());
+  ASSERT_EQ(journal.size(), 6u);
+  EXPECT_EQ(journal[0], "PriceFile 15032013.csv");
+  EXPECT_EQ(journal[1], "Companies all companies 15Mar13 AAA=1 BBB=0");
+  EXPECT_EQ(journal[3], "PriceFile 18032013.csv");
+  EXPECT_EQ(journal[4], "Companies all companies 18Mar13 AAA=2 BBB=0");
+}
+
+TEST_F(ListUpdatesTest, HowManyDaysACompleteUpdateFetches) {
+  struct Case {
+    const char* listDate;
+    int daysAvailable;
+    int saveFreq;
+    bool autoUpdate;
+    std::size_t files;
+  };
+  const Case cases[] = {
+      {"???????", 20, 1, true, 10},  // a new source's first update
+      {"???????", 20, 1, false, 20},
+      {"01Mar13", 20, 7, false, 2},  // Fridays 8th and 15th
+      {"14Mar13", 5, 1, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.listDate + std::to_string(c.daysAvailable));
+    env.downloads.log.clear();
+    env.list().SetListDate(c.listDate);
+    MasterFiles.Sources[1].DaysAvailable = c.daysAvailable;
+    MasterFiles.Sources[1].SaveFreq = c.saveFreq;
+    env.model.AutoUpdate = c.autoUpdate;
+    updates.CompleteUpdate();
+    ASSERT_EQ(env.downloads.log.size(), 1u);
+    const std::string& line = env.downloads.log[0];
+    EXPECT_EQ(static_cast<std::size_t>(std::count(line.begin(), line.end(), ' ')), c.files) << line;
+  }
+}
+
+TEST_F(ListUpdatesTest, AnUpToDateListOffersTheLatestDayOnlyToSomeoneThere) {
+  env.list().SetListDate("18Mar13");
+  env.ui().QueueAnswer(mrYes);
+  env.downloads.bodies = {{"18032013.csv", "AAA,7\r\n"}};
+  EXPECT_TRUE(updates.CompleteUpdate());
+  EXPECT_EQ(env.Headings(), (Lines{"Download List"}));
+  EXPECT_EQ(env.downloads.log, (Lines{"PriceFiles 18032013.csv"}));
+  EXPECT_EQ(env.Prices(), (std::vector<double>{7, 0}));
+
+  env.downloads.log.clear();
+  env.ui().messages.clear();
+  env.model.Unattended = true;
+  EXPECT_TRUE(updates.CompleteUpdate());
+  EXPECT_TRUE(env.ui().messages.empty());
+  EXPECT_TRUE(env.downloads.log.empty());
+}
+
+TEST_F(ListUpdatesTest, AHandedPriceFileUpdatesTheListAndTheFiles) {
+  const std::filesystem::path handed = env.temp.path() / "15032013.csv";
+  test::WriteBytes(handed, "BBB,8\r\n");
+  EXPECT_TRUE(updates.UpdateFromFile(handed.string()));
+  EXPECT_EQ(env.list().GetListDate(), "15Mar13");
+  EXPECT_EQ(env.Prices(), (std::vector<double>{0, 8}));
+  EXPECT_EQ(journal.size(), 2u);
+}
+
+TEST_F(ListUpdatesTest, UpdateFilesForBothKindsUpdatesEveryFileOfEachFolder) {
+  TNameDialogAnswer both;
+  both.FileKind = ufBoth;
+  env.dialogs.names.push_back({true, both});
+  updates.UpdateFiles();
+  EXPECT_EQ(journal, (Lines{"Portfolio all portfolio 14Mar13 AAA=5 BBB=6",
+                            "Companies all companies 14Mar13 AAA=5 BBB=6"}));
+  EXPECT_EQ(env.dialogs.asked.at(0).Mode, TNameDialogMode::UpdateFiles);
+  EXPECT_EQ(env.refreshes.back(), "NameIndex");
+}
+
+TEST_F(ListUpdatesTest, UpdatingTheLoadedCompaniesFileAloneAsksNoSaveQuestion) {
+  const std::filesystem::path file = ModifiedCompaniesFile();
+  TNameDialogAnswer one;
+  one.FileKind = ufCompanies;
+  one.Folder = DataPaths[fkCompanies];
+  one.FileName = "mine.pr7";
+  env.dialogs.names.push_back({true, one});
+  updates.UpdateFiles();
+  EXPECT_TRUE(env.ui().messages.empty());
+  EXPECT_EQ(journal, (Lines{"Companies mine.pr7 companies 14Mar13 AAA=5 BBB=6"}));
+}
+
+class ListBuildTest : public testing::Test {
+ protected:
+  ListEnv env;
+  TListUpdates updates{env.model};
+};
+
+TEST_F(ListBuildTest, ANewListIsMadeFromTheNamesFileThenItsFilesAreBuilt) {
+  env.PriceFile("names.csv", "BBB,Bravo plc\r\nAAA,Alpha plc\r\n");
+  env.ui().QueueAnswer(mrOk);
+  updates.CreateOrRefresh();
+  EXPECT_EQ(env.Headings(), (Lines{"Create Download List"}));
+  EXPECT_NE(env.ui().messages[0].text.find("[prc_a01.pr7, etc]"), std::string::npos);
+  EXPECT_EQ(env.series.log, (Lines{"BuildFiles 1 2"}));
+  EXPECT_EQ(env.Codes(), (Lines{"AAA", "BBB"}));
+  EXPECT_EQ(env.list().GetSortMode(), 'F');
+}
+
+TEST_F(ListBuildTest, ARefreshAddsNewNamesAndPurgesOldOnes) {
+  env.Entries({{"OLD", 1}, {"AAA", 2}});
+  env.PriceFile("names.csv", "AAA,Alpha plc\r\nNEW,New plc\r\n");
+  env.ui().QueueAnswer(mrOk);
+  updates.CreateOrRefresh();
+  EXPECT_EQ(env.Headings(), (Lines{"Add New Names"}));
+  EXPECT_EQ(env.Codes(), (Lines{"AAA", "NEW"}));
+  EXPECT_EQ(env.list().GetPrice(1), 2);
+}
+
+TEST_F(ListBuildTest, AMissingNamesFileIsFetchedFirstAndNamedWhenItStillIsNot) {
+  env.ui().QueueAnswer(mrOk);
+  updates.CreateOrRefresh();
+  EXPECT_EQ(env.downloads.log, (Lines{"NamesFile names.csv"}));
+  EXPECT_EQ(env.Headings(), (Lines{"Create Download List", "Cannot Find File"}));
+  EXPECT_TRUE(env.series.log.empty());
+}
+
+TEST_F(ListBuildTest, CompleteBuildFetchesTheNamesAndNotesTheDay) {
+  SetClock([] { return MakeLocalTime(2013, 3, 19, 10); });
+  env.downloads.bodies = {{"names.csv", "AAA,Alpha plc\r\n"}};
+  env.ui().QueueAnswer(mrOk);
+  EXPECT_TRUE(updates.CompleteBuild());
+  SetClock({});
+  EXPECT_EQ(env.Codes(), (Lines{"AAA"}));
+  EXPECT_EQ(MiscDown.NamesDownloadDate, "19Mar13");
+  EXPECT_TRUE(SetupFile().DownChanged);
+
+  env.ui().QueueAnswer(mrCancel);
+  MiscDown.NamesDownloadDate = "01Mar13";
+  updates.CompleteBuild();
+  EXPECT_EQ(MiscDown.NamesDownloadDate, "01Mar13") << "a cancelled build notes nothing";
+}
+
+TEST_F(ListBuildTest, ShowingTheListOffersToBuildOrRefreshIt) {
+  env.ui().QueueAnswer(mrNo);
+  updates.OfferBuild();
+  EXPECT_EQ(env.Headings(), (Lines{"Complete Build"}));
+
+  env.model.AutoUpdate = true;
+  env.downloads.bodies = {{"names.csv", "AAA,Alpha plc\r\n"}};
+  env.ui().QueueAnswer(mrOk);  // the create question of the build
+  updates.OfferBuild();
+  EXPECT_EQ(env.Headings(), (Lines{"Complete Build", "Create Download List"}))
+      << "a new source's list is built without the offer";
+
+  env.ui().QueueAnswer(mrNo);
+  updates.OfferBuild();
+  EXPECT_EQ(env.Headings().back(), "Refresh List / Files");
+  BatchMode = true;
+  updates.OfferBuild();
+  EXPECT_EQ(env.Headings().size(), 3u) << "nothing is offered with nobody there";
+}
+
+}  // namespace
+}  // namespace tw
