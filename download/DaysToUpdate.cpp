@@ -5,7 +5,9 @@
 #include "base/DateParse.h"
 #include "base/DateSerial.h"
 #include "base/MessageBox.h"
+#include "base/UiPort.h"
 #include "download/DatedFiles.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 
@@ -15,6 +17,15 @@ namespace {
 std::string_view MaskExtension(std::string_view mask) {
   const std::size_t dot = mask.rfind('.');
   return dot == std::string_view::npos ? std::string_view() : mask.substr(dot + 1);
+}
+
+constexpr int kBrowseHelpContext = 2100;
+
+std::string UpperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return upper;
 }
 
 }  // namespace
@@ -55,6 +66,36 @@ void TDaysToUpdateModel::SetDays(int n) {
 
 void TDaysToUpdateModel::CountDays() {
   if (first_ >= 0 && last_ >= 0) Days = first_ - last_ + 1;
+}
+
+bool TDaysToUpdateModel::Browse() {
+  const std::string extension(MaskExtension(FileMask).substr(0, 3));
+  FileNameRequest request;
+  request.question = FileQuestion::Open;
+  request.helpContext = kBrowseHelpContext;
+  request.title = "Select File";
+  request.filter =
+      "Code/price file [*." + UpperCase(extension) + "]|*." + extension + "|Any file [*.*]|*.*";
+  request.defaultExtension = extension;
+  request.folder = Folder;
+  FileNameAnswer answer;
+  if (!Ui().AskFileName(request, answer)) return false;
+  const std::filesystem::path chosen(answer.name);
+  Folder = chosen.parent_path().string();
+  Fill(Folder, FileMask);
+  const auto found = std::find(listed_.begin(), listed_.end(), chosen.filename().string());
+  if (found != listed_.end()) {
+    ChooseLast(static_cast<int>(found - listed_.begin()));
+  } else {
+    last_ = -1;
+    LastFileName = chosen.filename().string();
+  }
+  return true;
+}
+
+void TDaysToUpdateModel::ViewLastFile() const {
+  if (last_ >= 0)
+    GenSwitch().Launchers.OpenInNotepad((std::filesystem::path(Folder) / LastFileName).string());
 }
 
 bool TDaysToUpdateModel::Accept() {

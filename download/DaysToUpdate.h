@@ -42,6 +42,12 @@ class TDaysToUpdateModel {
   // The days typed: the first file is that many files back from the last
   // (none when the list ends before).
   void SetDays(int n);
+  // "Browse...": a file of any folder ("Select File"). Its folder is
+  // listed and it becomes the last file (none when its name is no date);
+  // false when the user cancelled.
+  bool Browse();
+  // "View...": the last file in the desktop's text application.
+  void ViewLastFile() const;
   // OK: Files := the range. With no files ("No Data Files") or no first
   // or last file (Incomplete Information) the user is warned: false.
   bool Accept();
