@@ -33,7 +33,7 @@ bool TDownSwitch::ShowServiceWizard(TWizOrvaniteModel& wizard) {
 }
 
 void TDownSwitch::ShowDownloadOptions(int page) {
-  if (Windows) Windows->ShowDownloadOptions(page);
+  switchedToCodeNames_ = Windows && Windows->ShowDownloadOptions(page);
 }
 
 bool TDownSwitch::CanAddSource(const std::string& name, bool exists) {

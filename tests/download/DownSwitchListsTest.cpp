@@ -53,7 +53,7 @@ class FakeDownWindows : public TDownWindows, public TMainFormPort {
       if (w.ref == ref) w.maximised = true;
   }
   bool ShowServiceWizard(TWizOrvaniteModel&) override { return false; }
-  void ShowDownloadOptions(int page) override {}
+  bool ShowDownloadOptions(int page) override { return false; }
 
   std::vector<TWindowRef> ChildWindows() const override {
     std::vector<TWindowRef> refs;
