@@ -7,7 +7,7 @@ namespace tw {
 
 namespace {
 
-using C = TListCall;
+using LC = TListCall;
 
 // The captions and help context of a call whose texts never change.
 TListCallState Texts(const char* menu, const char* popup, const char* button, int help = 0) {
@@ -24,67 +24,67 @@ TListCallState Same(const char* caption, const char* button = "", int help = 0) 
 }
 
 // The entry commands and the order of the list.
-TListCallState EntryCall(C call, const TListFacts& facts) {
+TListCallState EntryCall(LC call, const TListFacts& facts) {
   const TListCommandStates& s = facts.States;
   TListCallState state;
   switch (call) {
-    case C::Add:
+    case LC::Add:
       state = Same("&Add...", "Add", 3421);
       state.Enabled = s.Add;
       state.Hint = "Add new names to this download list from " + facts.SourceName;
       break;
-    case C::AddToList:
+    case LC::AddToList:
       state = Texts("", "", "Add to list", 3421);
       state.Enabled = s.Add;
       state.Hint = "Add new names to this download list from " + facts.SourceName;
       break;
-    case C::Edit:
+    case LC::Edit:
       state = Same("&Edit...", "Edit", 3422);
       state.Enabled = s.Edit;
       state.Hint = "Edit existing entry";
       break;
-    case C::Delete:
+    case LC::Delete:
       state = Same(s.DeleteItem.c_str(), "Delete", 3423);
       state.Enabled = s.Edit;
       state.Hint = "Delete existing entry";
       break;
-    case C::ConfirmDelete:
+    case LC::ConfirmDelete:
       state = Same("Con&firm before deleting");
       state.Enabled = true;
       state.Ticked = s.ConfirmDelete;
       break;
-    case C::Prices:
+    case LC::Prices:
       state = Same("Pr&ices", "Prices");
       state.Enabled = s.Prices;
       state.Ticked = s.PricesChecked;
       break;
-    case C::HeaderSort:
+    case LC::HeaderSort:
       state = Texts("", "", "Sort");
       state.Enabled = s.Sort;
       state.Ticked = facts.HeaderSort;
       state.Hint = "Sort entries [click here, then column heading]";
       break;
-    case C::SortByCode:
+    case LC::SortByCode:
       state = Texts("&Code", "Sort by &code", "");
       state.Enabled = true;
       state.Ticked = s.SortChecked == 'F';
       break;
-    case C::SortByName:
+    case LC::SortByName:
       state = Texts("&Name", "Sort by &name", "");
       state.Enabled = true;
       state.Ticked = s.SortChecked == 'A';
       break;
-    case C::SortManually:
+    case LC::SortManually:
       state = Texts("Manually", "Sort &manually", "");
       state.Enabled = true;
       state.Ticked = s.SortChecked == 'M';
       break;
-    case C::Raise:
+    case LC::Raise:
       state = Same("&Raise entry", "Up");
       state.Enabled = s.Up;
       state.Hint = "Move highlighted entry up one";
       break;
-    case C::Lower:
+    case LC::Lower:
       state = Same("&Lower entry", "Down");
       state.Enabled = s.Down;
       state.Hint = "Move highlighted entry down one";
@@ -97,58 +97,58 @@ TListCallState EntryCall(C call, const TListFacts& facts) {
 
 // The commands that bring prices and names into the list and carry them
 // into the data files.
-TListCallState ListCommand(C call, const TListFacts& facts) {
+TListCallState ListCommand(LC call, const TListFacts& facts) {
   const TListCommandStates& s = facts.States;
   TListCallState state;
   switch (call) {
-    case C::LoadPrices:
+    case LC::LoadPrices:
       state = Texts("L&oad prices...", "&Load prices...", s.LoadPrices ? "Load prices" : "", 3425);
       state.Shown = state.Enabled = s.LoadPrices;
       if (s.DownloadLogShown)
         state.Hint = "Download data file of day's closing prices from " + facts.SourceName;
       break;
-    case C::UpdateList:
+    case LC::UpdateList:
       state = Texts("Upda&te list...", "Update &download list...", "Update list", 3425);
       state.Enabled = s.ListCommands;
       state.Hint =
           "Update download list from already downloaded " + facts.SourceName + " data file";
       break;
-    case C::UpdateFiles:
+    case LC::UpdateFiles:
       state = Same("U&pdate files...", "Update files", 3426);
       state.Enabled = s.ListCommands;
       break;
-    case C::UpdateListAndFiles:
+    case LC::UpdateListAndFiles:
       state = Same("&Update list and files...", "Update list/files", 3427);
       state.Shown = s.UpdateListAndFilesShown;
       state.Enabled = s.ListCommands;
       break;
-    case C::CompleteUpdate:
+    case LC::CompleteUpdate:
       state = Same("&Complete update...", "Complete update");
       state.Shown = state.ButtonShown = s.CompleteUpdateShown;
       state.Enabled = s.CompleteUpdateShown && s.ListCommands;
       break;
-    case C::LoadNames:
+    case LC::LoadNames:
       state = Texts("&Load names", "Load names", s.LoadNames ? "Load names" : "");
       state.Shown = state.Enabled = s.LoadNames;
       break;
-    case C::PurgeList:
+    case LC::PurgeList:
       state = Same("&Purge list...", "Purge list");
       state.Enabled = s.ListCommands;
       state.Hint = "Delete old names no longer in " + facts.SourceName + " from download list";
       break;
-    case C::BuildFiles:
+    case LC::BuildFiles:
       state = Same("&Build files", "Build files");
       state.Enabled = s.ListCommands;
       break;
-    case C::CreateList:
+    case LC::CreateList:
       state = Same(s.CreateItem.c_str(), s.CreateButton.c_str());
       state.Enabled = true;
       break;
-    case C::CompleteBuild:
+    case LC::CompleteBuild:
       state = Same(s.BuildItem.c_str(), s.BuildButton.c_str());
       state.Shown = state.ButtonShown = state.Enabled = s.CompleteBuildShown;
       break;
-    case C::MergeFiles:
+    case LC::MergeFiles:
       state = Same("&Merge files...");
       state.Enabled = true;
       break;
@@ -159,28 +159,28 @@ TListCallState ListCommand(C call, const TListFacts& facts) {
 }
 
 // The calls that reach beyond the list, and its log.
-TListCallState OtherCall(C call, const TListFacts& facts) {
+TListCallState OtherCall(LC call, const TListFacts& facts) {
   const TListCommandStates& s = facts.States;
   TListCallState state;
   switch (call) {
-    case C::AddCodes:
+    case LC::AddCodes:
       state = Same("Add c&ode names to files...");
       state.Enabled = facts.Outside.AddCodes;
       break;
-    case C::EditNames:
+    case LC::EditNames:
       state = Same("E&dit names to match download list...");
       state.Enabled = facts.Outside.AddCodes;
       break;
-    case C::ViewLog:
+    case LC::ViewLog:
       state = Texts("&View download log", "&View download log file", "Log");
       state.Shown = state.Enabled = s.DownloadLogShown;
       break;
-    case C::EmailLog:
+    case LC::EmailLog:
       // Nothing sends it in this edition: shown beside the log, never enabled.
       state = Texts("&Email download log", "&Email download log file ", "");
       state.Shown = s.DownloadLogShown;
       break;
-    case C::Chart:
+    case LC::Chart:
       state = Texts("", "", "Chart");
       state.Enabled = facts.Outside.Chart && s.Edit;
       state.Hint = "Plot chart for highlighted security";
@@ -194,31 +194,31 @@ TListCallState OtherCall(C call, const TListFacts& facts) {
 }  // namespace
 
 const std::vector<TListCall>& ToolBarCalls() {
-  static const std::vector<TListCall> calls = {C::Add,        C::Edit,  C::Delete, C::Prices,
-                                               C::HeaderSort, C::Raise, C::Lower};
+  static const std::vector<TListCall> calls = {LC::Add,        LC::Edit,  LC::Delete, LC::Prices,
+                                               LC::HeaderSort, LC::Raise, LC::Lower};
   return calls;
 }
 
 const std::vector<TListCall>& UpdatePanelCalls() {
-  static const std::vector<TListCall> calls = {C::LoadPrices, C::UpdateList, C::UpdateFiles,
-                                               C::UpdateListAndFiles, C::CompleteUpdate};
+  static const std::vector<TListCall> calls = {LC::LoadPrices, LC::UpdateList, LC::UpdateFiles,
+                                               LC::UpdateListAndFiles, LC::CompleteUpdate};
   return calls;
 }
 
 const std::vector<TListCall>& MaintenancePanelCalls() {
-  static const std::vector<TListCall> calls = {C::LoadNames,  C::AddToList,  C::PurgeList,
-                                               C::BuildFiles, C::CreateList, C::CompleteBuild};
+  static const std::vector<TListCall> calls = {LC::LoadNames,  LC::AddToList,  LC::PurgeList,
+                                               LC::BuildFiles, LC::CreateList, LC::CompleteBuild};
   return calls;
 }
 
 bool ListCallTickable(TListCall call) {
   switch (call) {
-    case C::ConfirmDelete:
-    case C::Prices:
-    case C::HeaderSort:
-    case C::SortByCode:
-    case C::SortByName:
-    case C::SortManually:
+    case LC::ConfirmDelete:
+    case LC::Prices:
+    case LC::HeaderSort:
+    case LC::SortByCode:
+    case LC::SortByName:
+    case LC::SortManually:
       return true;
     default:
       return false;
@@ -235,70 +235,70 @@ TListFacts ListFacts(TEnterMasterModel& list, const TListOutside& outside) {
 }
 
 TListCallState ListCallState(TListCall call, const TListFacts& facts) {
-  if (call <= C::Lower) return EntryCall(call, facts);
-  if (call <= C::MergeFiles) return ListCommand(call, facts);
+  if (call <= LC::Lower) return EntryCall(call, facts);
+  if (call <= LC::MergeFiles) return ListCommand(call, facts);
   return OtherCall(call, facts);
 }
 
 void RunListCall(TEnterMasterModel& list, TListCall call) {
   switch (call) {
-    case C::Add:
-    case C::AddToList:
+    case LC::Add:
+    case LC::AddToList:
       return list.Add();
-    case C::Edit:
+    case LC::Edit:
       return list.Edit();
-    case C::Delete:
+    case LC::Delete:
       return list.Delete();
-    case C::ConfirmDelete:
+    case LC::ConfirmDelete:
       return list.ToggleConfirmDelete();
-    case C::Prices:
+    case LC::Prices:
       return list.TogglePriceEditing();
-    case C::HeaderSort:
+    case LC::HeaderSort:
       return list.ToggleHeaderSort();
-    case C::SortByCode:
+    case LC::SortByCode:
       return list.SortBy('F');
-    case C::SortByName:
+    case LC::SortByName:
       return list.SortBy('A');
-    case C::SortManually:
+    case LC::SortManually:
       return list.SortBy('M');
-    case C::Raise:
+    case LC::Raise:
       return list.Raise();
-    case C::Lower:
+    case LC::Lower:
       return list.Lower();
-    case C::LoadPrices:
+    case LC::LoadPrices:
       TListLoading(list).LoadPrices();
       return;
-    case C::UpdateList:
+    case LC::UpdateList:
       return TListLoading(list).UpdateList();
-    case C::LoadNames:
+    case LC::LoadNames:
       TListLoading(list).LoadNames();
       return;
-    case C::PurgeList:
+    case LC::PurgeList:
       return TListLoading(list).PurgeList();
-    case C::ViewLog:
+    case LC::ViewLog:
       return TListLoading(list).ViewDownloadLog();
-    case C::UpdateFiles:
+    case LC::UpdateFiles:
       return TListUpdates(list).UpdateFiles();
-    case C::UpdateListAndFiles:
+    case LC::UpdateListAndFiles:
       TListUpdates(list).UpdateListAndFilesCommand();
       return;
-    case C::CompleteUpdate:
+    case LC::CompleteUpdate:
       TListUpdates(list).CompleteUpdate();
       return;
-    case C::BuildFiles:
+    case LC::BuildFiles:
       TListUpdates(list).BuildFiles();
       return;
-    case C::CreateList:
+    case LC::CreateList:
       return TListUpdates(list).CreateOrRefresh();
-    case C::CompleteBuild:
+    case LC::CompleteBuild:
       TListUpdates(list).CompleteBuild();
       return;
-    case C::MergeFiles:
+    case LC::MergeFiles:
       return TListUpdates(list).MergeFiles();
-    case C::AddCodes:
-    case C::EditNames:
-    case C::EmailLog:
-    case C::Chart:
+    case LC::AddCodes:
+    case LC::EditNames:
+    case LC::EmailLog:
+    case LC::Chart:
       return;
   }
 }

@@ -24,7 +24,7 @@ namespace tw {
 
 namespace {
 
-using C = TListCall;
+using LC = TListCall;
 
 constexpr int kButtonWidth = 57;
 constexpr int kPricesWidth = 60;
@@ -52,7 +52,7 @@ QToolButton* TEnterMaster::AddButton(QToolBar* bar, TListCall call, int width) {
 void TEnterMaster::BuildToolBar() {
   toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   for (TListCall call : ToolBarCalls())
-    AddButton(toolBar_, call, call == C::Prices ? kPricesWidth : kButtonWidth);
+    AddButton(toolBar_, call, call == LC::Prices ? kPricesWidth : kButtonWidth);
   toolBar_->addSeparator();
   auto* dateBox = new QWidget(toolBar_);
   auto* dateLayout = new QHBoxLayout(dateBox);
@@ -70,8 +70,8 @@ void TEnterMaster::BuildToolBar() {
   connect(dateEdit_, &QLineEdit::returnPressed, this, &TEnterMaster::EnterDate);
   connect(dateEnter_, &QToolButton::clicked, this, &TEnterMaster::EnterDate);
   toolBar_->addSeparator();
-  AddButton(toolBar_, C::ViewLog, kButtonWidth);
-  AddButton(toolBar_, C::Chart, kButtonWidth);
+  AddButton(toolBar_, LC::ViewLog, kButtonWidth);
+  AddButton(toolBar_, LC::Chart, kButtonWidth);
   toolBar_->adjustSize();
   buttonPanel_->resize(toolBar_->sizeHint() + QSize(2, 2));
   toolBar_->resize(toolBar_->sizeHint());
@@ -137,51 +137,53 @@ void TEnterMaster::AddItems(QMenu* menu, const std::vector<TListCall>& calls, bo
 
 void TEnterMaster::BuildEditMenu() {
   editMenu_ = new QMenu(QStringLiteral("&Edit"), this);
-  AddItems(editMenu_, {C::Add, C::Edit, C::Delete, C::ConfirmDelete}, false);
+  AddItems(editMenu_, {LC::Add, LC::Edit, LC::Delete, LC::ConfirmDelete}, false);
   editMenu_->addSeparator();
-  AddItem(editMenu_, C::Prices, false);
+  AddItem(editMenu_, LC::Prices, false);
   AddItems(editMenu_->addMenu(QStringLiteral("&Sort entries")),
-           {C::SortByCode, C::SortByName, C::SortManually}, false);
-  AddItems(editMenu_, {C::Raise, C::Lower}, false);
+           {LC::SortByCode, LC::SortByName, LC::SortManually}, false);
+  AddItems(editMenu_, {LC::Raise, LC::Lower}, false);
   editMenu_->addSeparator();
-  AddItems(editMenu_,
-           {C::LoadPrices, C::UpdateList, C::UpdateFiles, C::UpdateListAndFiles, C::CompleteUpdate},
-           false);
+  AddItems(
+      editMenu_,
+      {LC::LoadPrices, LC::UpdateList, LC::UpdateFiles, LC::UpdateListAndFiles, LC::CompleteUpdate},
+      false);
   editMenu_->addSeparator();
   QMenu* maintenance = editMenu_->addMenu(QStringLiteral("List / file mai&ntenance"));
-  AddItems(
-      maintenance,
-      {C::LoadNames, C::PurgeList, C::BuildFiles, C::CreateList, C::CompleteBuild, C::MergeFiles},
-      false);
+  AddItems(maintenance,
+           {LC::LoadNames, LC::PurgeList, LC::BuildFiles, LC::CreateList, LC::CompleteBuild,
+            LC::MergeFiles},
+           false);
   maintenance->addSeparator();
-  AddItems(maintenance, {C::AddCodes, C::EditNames}, false);
+  AddItems(maintenance, {LC::AddCodes, LC::EditNames}, false);
   logSeparator_[0] = editMenu_->addSeparator();
-  AddItems(editMenu_, {C::ViewLog, C::EmailLog}, false);
+  AddItems(editMenu_, {LC::ViewLog, LC::EmailLog}, false);
   connect(editMenu_, &QMenu::aboutToShow, this, &TEnterMaster::UpdateCommands);
 }
 
 void TEnterMaster::BuildPopup() {
   popup_ = new QMenu(this);
-  AddItems(popup_, {C::Add, C::Edit, C::Delete, C::ConfirmDelete}, true);
+  AddItems(popup_, {LC::Add, LC::Edit, LC::Delete, LC::ConfirmDelete}, true);
   popup_->addSeparator();
-  AddItem(popup_, C::Prices, true);
+  AddItem(popup_, LC::Prices, true);
   AddItems(popup_->addMenu(QStringLiteral("S&ort entries")),
-           {C::SortByCode, C::SortByName, C::SortManually}, true);
-  AddItems(popup_, {C::Raise, C::Lower}, true);
+           {LC::SortByCode, LC::SortByName, LC::SortManually}, true);
+  AddItems(popup_, {LC::Raise, LC::Lower}, true);
   popup_->addSeparator();
-  AddItems(popup_,
-           {C::LoadPrices, C::UpdateList, C::UpdateFiles, C::UpdateListAndFiles, C::CompleteUpdate},
-           true);
+  AddItems(
+      popup_,
+      {LC::LoadPrices, LC::UpdateList, LC::UpdateFiles, LC::UpdateListAndFiles, LC::CompleteUpdate},
+      true);
   popup_->addSeparator();
   QMenu* maintenance = popup_->addMenu(QStringLiteral("List / file mai&ntenance"));
-  AddItems(
-      maintenance,
-      {C::LoadNames, C::PurgeList, C::BuildFiles, C::CreateList, C::CompleteBuild, C::MergeFiles},
-      true);
+  AddItems(maintenance,
+           {LC::LoadNames, LC::PurgeList, LC::BuildFiles, LC::CreateList, LC::CompleteBuild,
+            LC::MergeFiles},
+           true);
   maintenance->addSeparator();
-  AddItems(maintenance, {C::AddCodes, C::EditNames}, true);
+  AddItems(maintenance, {LC::AddCodes, LC::EditNames}, true);
   logSeparator_[1] = popup_->addSeparator();
-  AddItems(popup_, {C::ViewLog, C::EmailLog}, true);
+  AddItems(popup_, {LC::ViewLog, LC::EmailLog}, true);
   popup_->addSeparator();
   connectionMenu_ = popup_->addMenu(QStringLiteral("&Internet connection"));
   for (int n = 1; n <= 2; ++n) {
