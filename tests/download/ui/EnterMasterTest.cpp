@@ -14,6 +14,7 @@
 #include "controls/DataGridCell.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/SortButton.h"
+#include "data/PriceDataList.h"
 #include "download/ListTestEnv.h"
 #include "download/ui/EnterMaster.h"
 
@@ -198,7 +199,7 @@ TEST_F(EnterMasterTest, PricesTypedInTheGridGoIntoTheList) {
   EXPECT_TRUE(Grid().CellEditing());
   EXPECT_EQ(Grid().RecordCount(), 4) << "no blank row while prices are typed";
   Grid().setFocus();
-  QTest::keyClick(&Grid(), '1');  // opens the cell's editor
+  QTest::keyClick(&Grid(), '1');                           // opens the cell's editor
   QTest::keyClicks(QApplication::focusWidget(), "2.1/2");  // twelve and a half
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_DOUBLE_EQ(env.list().GetPrice(2), 12.5);
@@ -208,6 +209,11 @@ TEST_F(EnterMasterTest, PricesTypedInTheGridGoIntoTheList) {
   QTest::keyClick(&Grid(), Qt::Key_Escape);
   EXPECT_FALSE(Grid().CellEditing());
   EXPECT_EQ(Grid().RecordCount(), 5) << "the blank row is back";
+
+  // Losing the focus hands the changed prices to the rest of the program.
+  window.Deactivated();
+  EXPECT_FALSE(env.model.PricesChanged);
+  EXPECT_DOUBLE_EQ(DownloadPriceList().PriceOfCode("BARC"), 12.5);
 }
 
 TEST_F(EnterMasterTest, AnUnreadableDateBeepsAndKeepsTheListsDate) {
