@@ -329,6 +329,8 @@ void TEnterMaster::Activated() {
   active_ = true;
   if (!model_ || closing_ || GenSwitch().Closing) return;
   GenSwitch().ClearStatusBar();
+  // The title font may have changed in the options meanwhile.
+  label_->setFont(TitleFontOf(this));
   label_->setText(FromCp1252(model_->Caption()));
   label_->adjustSize();
   model_->ReloadRows();
