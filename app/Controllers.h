@@ -17,9 +17,14 @@
 #include "download/DialupDownloads.h"
 #include "download/DownSwitch.h"
 #include "download/HistoryCopy.h"
+#include "download/MergeDialogs.h"
+#include "download/SourceSeries.h"
 #include "download/UpdaterFileUpdates.h"
+#include "download/ui/DownWindowHost.h"
+#include "download/ui/ListDialogsQt.h"
+#include "download/ui/ProgramRunHost.h"
+#include "download/ui/QtCredentialPrompt.h"
 #include "download/ui/QtFetchDriver.h"
-#include "download/ui/QtRunHost.h"
 #include "portfolio/BankSwitch.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/ui/BankCurrencyDialog.h"
@@ -81,21 +86,34 @@ struct TCompaniesParts {
 };
 
 // The download controller with the driver that fetches files and what its
-// lists work with. The download windows and dialogs come later.
+// lists work with.
 struct TDownloadParts {
-  TDownloadParts();
+  explicit TDownloadParts(MainWindow& window);
 
   TQtFetchDriver Driver;
   THttpFetch Fetch{Driver};
   TAlwaysOnLine Line;
-  TQtRunHost Host;
+  TProgramRunHost Host;
+  TQtCredentialPrompt Prompt;
   TDialupDlg Dialup;
   TDialupDownloads Downloads{Dialup};
   TDayFilesSource Days;
   TUpdaterFileUpdates Files;
   TDownSwitch Control;
+  // Until the merge has its letter dialog and gauge, every letter is merged.
+  TEveryLetterMerge Merge;
+  TSourceSeries Series;
   TListServices Lists{Downloads, Control, Days, Files};
   TCompaniesHistoryCopy HistoryCopy;
+};
+
+// The download-list windows, the wizard and the Download options over the
+// main window, and the list commands' dialogs.
+struct TDownloadWindowParts {
+  TDownloadWindowParts(MainWindow& window, TOptionsServices& options, TDownSwitch& down);
+
+  TDownWindowHost Windows;
+  TListDialogsQt Dialogs;
 };
 
 // What the root made, for the program and its tests to reach.

@@ -14,8 +14,6 @@ namespace tw {
 namespace {
 
 constexpr char kDownloadWindows[] = "download windows";
-constexpr char kSeriesOfFiles[] = "series of Companies files";
-constexpr int kDataSources = 5;
 
 std::string WindowPoint(int tag) { return "Window " + std::to_string(tag); }
 
@@ -25,17 +23,11 @@ void WatchWindows(TWiring& wiring, const Host& host, const auto& tags) {
 }
 
 std::vector<TLaterPoint> LaterPoints() {
-  std::vector<TLaterPoint> later = {
+  return {
       {"GenSwitch.EnterNamesDlg", kDownloadWindows},
       {"ChartWindows.PriceHistory", kDownloadWindows},
-      {"DownSwitch.Windows", kDownloadWindows},
       {"DownSwitch.HistoryDialog", kDownloadWindows},
-      {"ListServices.Dialogs", kDownloadWindows},
-      {"ListServices.Series", kSeriesOfFiles},
   };
-  for (int source = 1; source <= kDataSources; ++source)
-    later.push_back({WindowPoint(wtDownloadListBase + source), kDownloadWindows});
-  return later;
 }
 
 }  // namespace
@@ -52,8 +44,6 @@ void DeclareWindowsAndLaterPoints(TRoot& root, const TControllers& controllers) 
   for (int slot = 1; slot <= kChartWindowCount; ++slot)
     wiring.Watch(WindowPoint(wtChartBase + slot),
                  [&companies] { return companies.Services.Charts.Bound(); });
-  for (int source = 1; source <= kDataSources; ++source)
-    wiring.Watch(WindowPoint(wtDownloadListBase + source), [] { return false; });
   wiring.DeclareLater(LaterPoints());
 }
 

@@ -38,6 +38,7 @@
 #include "shell/ui/DisplayCheck.h"
 #include "shell/ui/LogoWindow.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/ProgramOptions.h"
 #include "shell/ui/ProgramUiPort.h"
 #include "shell/ui/RunOnlyOnce.h"
 
@@ -213,9 +214,10 @@ void TProgram::StartForms() {
   auto& controllers = forms_.Own("TControllers", std::make_unique<TControllers>(TControllers{
                                                      portfolio, companies, bank, downloads}));
   controllers_ = &controllers;
-  TProgramOptionsTargets& options = WireOptions(root, commander, controllers);
-  BindDownloadOptions(root, downloads, options);
-  WireCharts(root, companies, options);
+  const TOptionsParts options = WireOptions(root, commander, controllers);
+  BindDownloadOptions(root, downloads, options.Targets);
+  WireDownloadWindows(root, downloads, companies, options.Dialogs);
+  WireCharts(root, companies, options.Targets);
   DeclareWindowsAndLaterPoints(root, controllers);
   window->IdleWork().OnUnattendedDone = [window, this](const TUnattendedResult& result) {
     exitCode_ = result.exitCode;

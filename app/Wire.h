@@ -12,7 +12,15 @@ namespace tw {
 
 class MainWindow;
 class TGenCommander;
+class TOptionsServices;
+class TProgramOptions;
 class TProgramOptionsTargets;
+
+// The options dialogs' services and what they reach beyond the settings.
+struct TOptionsParts {
+  TProgramOptionsTargets& Targets;
+  TProgramOptions& Dialogs;
+};
 
 struct TRoot {
   TStartupList& Forms;
@@ -33,8 +41,7 @@ TCompaniesParts& WireCompanies(TRoot& root, TPortfolioParts& portfolio);
 TBankParts& WireBank(TRoot& root);
 // The options dialogs with what they reach; what they reach beyond the
 // controllers.
-TProgramOptionsTargets& WireOptions(TRoot& root, TGenCommander& commander,
-                                    const TControllers& controllers);
+TOptionsParts WireOptions(TRoot& root, TGenCommander& commander, const TControllers& controllers);
 // The chart windows into the Companies controller, with the options'
 // redraw of them.
 void WireCharts(TRoot& root, TCompaniesParts& companies, TProgramOptionsTargets& options);
@@ -43,6 +50,10 @@ void WireCharts(TRoot& root, TCompaniesParts& companies, TProgramOptionsTargets&
 TDownloadParts& WireDownloads(TRoot& root, TPortfolioParts& portfolio, TCompaniesParts& companies);
 // The options' refresh of the download-list windows.
 void BindDownloadOptions(TRoot& root, TDownloadParts& downloads, TProgramOptionsTargets& options);
+// The download-list windows, the wizard, the Download options and the
+// list commands' dialogs, with the list windows' charts.
+void WireDownloadWindows(TRoot& root, TDownloadParts& downloads, TCompaniesParts& companies,
+                         TOptionsServices& options);
 // Every window tag as a point of its own (bound when its host makes it),
 // and what parts of the program not built yet will bind.
 void DeclareWindowsAndLaterPoints(TRoot& root, const TControllers& controllers);

@@ -1,26 +1,40 @@
 // The download part of the composition root: the download controller, the
-// lists' services, the downloads' driver, the price-history copy and the
-// reader that tells a handed price file.
+// lists' services, the downloads' driver, the price-history copy, the
+// reader that tells a handed price file, and the download windows.
+#include <QMdiArea>
+
 #include "app/ProgramOptionsTargets.h"
 #include "app/Wire.h"
+#include "base/WindowTags.h"
 #include "companies/UpdateCompPrices.h"
+#include "download/LoadedCompanies.h"
 #include "download/PriceFileProbe.h"
+#include "download/ui/OtherWindows.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "services/GenSwitch.h"
 #include "settings/OptDownload.h"
 #include "shell/ImportLayoutProbe.h"
+#include "shell/UnattendedSource.h"
 #include "shell/ui/MainWindow.h"
 
 namespace tw {
 
-TDownloadParts::TDownloadParts()
-    : Dialup(Host, Line, Fetch, nullptr, ActiveConnection, MasterFiles),
+TDownloadParts::TDownloadParts(MainWindow& window)
+    : Host(&window),
+      // Nobody answers a question in an unattended run.
+      Dialup(Host, Line, Fetch, IsUnattendedRun() ? nullptr : &Prompt, ActiveConnection,
+             MasterFiles),
       Files(GenSwitch(), CompPriceUpdater(), PortPriceUpdater()),
-      Control(SetupFile()) {}
+      Control(SetupFile()),
+      Series(ProgramLoadedCompanies(), Merge) {}
+
+TDownloadWindowParts::TDownloadWindowParts(MainWindow& window, TOptionsServices& options,
+                                           TDownSwitch& down)
+    : Windows(*window.mdiArea(), &window, options, SetupFile(), down), Dialogs(&window) {}
 
 TDownloadParts& WireDownloads(TRoot& root, TPortfolioParts& portfolio, TCompaniesParts& companies) {
   MainWindow& window = root.Window;
-  auto& parts = root.Forms.Own("TDownSwitch", std::make_unique<TDownloadParts>(), [&window] {
+  auto& parts = root.Forms.Own("TDownSwitch", std::make_unique<TDownloadParts>(window), [&window] {
     GenSwitch().DownSwitch = nullptr;
     window.Commands().Targets.Down = nullptr;
     PriceFileReader() = nullptr;
@@ -29,6 +43,8 @@ TDownloadParts& WireDownloads(TRoot& root, TPortfolioParts& portfolio, TCompanie
   control.RegisterPoints(root.Wiring);
   parts.Lists.RegisterPoints(root.Wiring);
   control.Lists = &parts.Lists;
+  parts.Lists.Series = &parts.Series;
+  parts.Series.EnableWindows = [&window](bool on) { EnableOtherWindows(&window, on); };
   control.Dialup = &parts.Dialup;
   control.HistoryCopy = &parts.HistoryCopy;
   TCompSwitch& compSwitch = companies.Control;
@@ -49,6 +65,29 @@ void BindDownloadOptions(TRoot& root, TDownloadParts& downloads, TProgramOptions
   options.RefreshDownloadLists = [&control] { control.RefreshListWindows(); };
   root.Forms.Add("TDownSwitch.RefreshListWindows", {},
                  [&options] { options.RefreshDownloadLists = nullptr; });
+}
+
+void WireDownloadWindows(TRoot& root, TDownloadParts& downloads, TCompaniesParts& companies,
+                         TOptionsServices& options) {
+  TDownSwitch& control = downloads.Control;
+  TListServices& lists = downloads.Lists;
+  auto& parts = root.Forms.Own(
+      "TDownWindowHost", std::make_unique<TDownloadWindowParts>(root.Window, options, control),
+      [&control, &lists] {
+        control.Windows = nullptr;
+        lists.Dialogs = nullptr;
+      });
+  TCompSwitch& compSwitch = companies.Control;
+  parts.Windows.PlotChart = [&compSwitch] { compSwitch.PlotActiveNameChart(); };
+  parts.Windows.CanPlotChart = [&compSwitch] { return compSwitch.CanPlotCharts(); };
+  control.Windows = &parts.Windows;
+  lists.Dialogs = &parts.Dialogs;
+  const TDownWindowHost& windows = parts.Windows;
+  for (int source = 1; source <= TMasterFiles::kCapacity; ++source) {
+    const int tag = wtDownloadListBase + source;
+    root.Wiring.Watch("Window " + std::to_string(tag),
+                      [&windows, tag] { return windows.Offers(tag); });
+  }
 }
 
 }  // namespace tw

@@ -7,17 +7,17 @@
 
 namespace tw {
 
-TProgramOptionsTargets& WireOptions(TRoot& root, TGenCommander& commander,
-                                    const TControllers& controllers) {
+TOptionsParts WireOptions(TRoot& root, TGenCommander& commander, const TControllers& controllers) {
   MainWindow& window = root.Window;
   auto& targets = root.Forms.Own(
       "TOptionsTargets", std::make_unique<TProgramOptionsTargets>(
                              window, controllers.Portfolio.Control, controllers.Companies.Control));
   targets.RegisterPoints(root.Wiring);
-  commander.Options =
-      &root.Forms.Own("TProgramOptions", std::make_unique<TProgramOptions>(&window, targets),
-                      [&commander] { commander.Options = nullptr; });
-  return targets;
+  auto& dialogs =
+      root.Forms.Own("TProgramOptions", std::make_unique<TProgramOptions>(&window, targets),
+                     [&commander] { commander.Options = nullptr; });
+  commander.Options = &dialogs;
+  return {targets, dialogs};
 }
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/MessageBox.h"
+#include "data/DownloadList.h"
 #include "services/ControllerNotices.h"
 #include "settings/OptDownload.h"
 
@@ -33,7 +34,10 @@ bool TDownSwitch::ShowServiceWizard(TWizOrvaniteModel& wizard) {
 }
 
 void TDownSwitch::ShowDownloadOptions(int page) {
-  if (Windows) Windows->ShowDownloadOptions(page);
+  switchedToCodeNames_ = Windows && Windows->ShowDownloadOptions(page);
+  // The sources may have moved or gone: the program's list is bound again
+  // on its next use.
+  DownloadList().Deselect();
 }
 
 bool TDownSwitch::CanAddSource(const std::string& name, bool exists) {
@@ -64,10 +68,10 @@ void TDownSwitch::RunServiceWizard(int service) {
   const std::string name = closePrices ? "Orvanite Closing Prices" : "Orvanite OCHLV Data";
   if (!CanAddSource(name, wizard.ServiceSourceExists())) return;
   wizard.Show();
-  if (ShowServiceWizard(wizard))
-    OpenAndUpdateCurrent();
-  else
-    wizard.Cancel();
+  const bool finished = ShowServiceWizard(wizard);
+  if (!finished) wizard.Cancel();
+  DownloadList().Deselect();
+  if (finished) OpenAndUpdateCurrent();
 }
 
 void TDownSwitch::DoSourcesChanged() { DownNotices().DoSourcesChanged(); }

@@ -78,6 +78,7 @@ class TDownSwitch : public TDownController, public TDownCommands, public TConnec
   // Connection"; true when the user wants to enter the settings now.
   bool AskConnectionSettings() override;
   void ShowDownloadOptions(int page) override;
+  bool SwitchedToCodeNames() const override { return switchedToCodeNames_; }
 
   // --- The lists.
   void ShowDownloadList(int source) override { OpenListWindow(source, false); }
@@ -125,6 +126,7 @@ class TDownSwitch : public TDownController, public TDownCommands, public TConnec
   void Forget(int source) const;
 
   TSetupFile& setup_;
+  bool switchedToCodeNames_ = false;
   mutable std::array<TOpenList, TMasterFiles::kCapacity + 1> lists_;
 };
 

@@ -24,8 +24,9 @@ class TDownWindows {
   virtual void CoverAndMaximise(TWindowRef window) = 0;
   // The data-service wizard, modally; true when it closed by Finish.
   virtual bool ShowServiceWizard(TWizOrvaniteModel& wizard) = 0;
-  // The "Options: Download" dialog at a page.
-  virtual void ShowDownloadOptions(int page) = 0;
+  // The "Options: Download" dialog at a page; true when its OK switched
+  // "Update files by" to code names.
+  virtual bool ShowDownloadOptions(int page) = 0;
 };
 
 }  // namespace tw

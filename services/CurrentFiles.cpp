@@ -410,11 +410,15 @@ bool TCurrentFiles::DeleteFileOfKind(int kind) {
     TellTrashFailure(path, trashed);
     return false;
   }
+  CloseFileOfKind(kind);
+  return true;
+}
+
+void TCurrentFiles::CloseFileOfKind(int kind) {
   ClearFileData(kind);
   ForgetCurrent(kind);
   gen_.ShowCurrentFile(kind);
   gen_.UpdateMenus();
-  return true;
 }
 
 TStatus TCurrentFiles::TrashFile(const std::string& path) {

@@ -96,6 +96,9 @@ class TCurrentFiles : public TLoadPassHost {
                                             const std::string& description) override;
 
   void ClearFileData(int kind);
+  // Empties the kind's document and forgets its file, as when the file was
+  // replaced on disc behind it.
+  void CloseFileOfKind(int kind);
   void RefreshWindowsOfKind(int kind);
   void SetFileLocked(int kind, bool locked);
   // Matching files are on and no data source is current.

@@ -210,8 +210,7 @@ std::vector<R> EntriesRows() {
       R(Id::EntriesCompNames, "Company &names", C::OpenCompNamesWindow).Needs(fkCompanies),
       R(Id::EntriesDownloadLists, "Download &lists").When(Rule::DownloadSource, 1),
       R(Id::EntriesDownloadPrices, "&Download prices", G::AskDownloadPrices)
-          .When(Rule::CurrentSource)
-          .Later(),
+          .When(Rule::CurrentSource),
   };
   // Captioned with the data sources' names, and shown only for those that
   // exist.
@@ -363,8 +362,7 @@ std::vector<R> SingleBarRows() {
           .When(Rule::PrintEnabled),
       R(Id::BarDownload, "Download", G::AskDownloadPrices)
           .OnBar("Update Portfolio/Companies files")
-          .When(Rule::CurrentSource)
-          .Later(),
+          .When(Rule::CurrentSource),
       R(Id::BarPortfolio, "P'folio", M::OpenAndUpdate).OnBar(kUpdateHint),
       R(Id::BarTrans, "Trans", M::OpenAndTrans).OnBar(kTransHint),
       R(Id::BarDivi, "Divi'd", M::OpenAndDivi).OnBar(kDiviHint),
@@ -502,8 +500,7 @@ std::vector<R> PopupRows() {
       R(Id::PopupSave, "&Save").When(Rule::AnyKindLoaded),
       R(Id::PopupDownloadPrices, "&Download prices", G::AskDownloadPrices)
           .Keys("Ctrl+D")
-          .When(Rule::CurrentSource)
-          .Later(),
+          .When(Rule::CurrentSource),
       R(Id::ToolbarSingle, "&Single bar", G::SetToolBarStyle, 0).Ticked(),
       R(Id::ToolbarTabbed, "&Tabbed bars", G::SetToolBarStyle, 1).Ticked(),
       R(Id::FileBarNoShow, "Do &not show", G::SetFileBarPosition, 0),

@@ -53,7 +53,11 @@ class FakeDownWindows : public TDownWindows, public TMainFormPort {
       if (w.ref == ref) w.maximised = true;
   }
   bool ShowServiceWizard(TWizOrvaniteModel&) override { return false; }
-  void ShowDownloadOptions(int page) override {}
+  bool ShowDownloadOptions(int page) override {
+    if (options) options();
+    return false;
+  }
+  std::function<void()> options;  // what the options dialog changes
 
   std::vector<TWindowRef> ChildWindows() const override {
     std::vector<TWindowRef> refs;
@@ -257,6 +261,27 @@ TEST_F(DownSwitchListsTest, ThePriceHistoryIsCopiedOnlyWhenItArrived) {
   control.HistoryDialog = nullptr;
   EXPECT_TRUE(control.DownloadPriceHistory({"Heron"}, "Heron", "heron").Failed)
       << "no dialog, no download";
+}
+
+// The options dialog may sort the sources: the program's list then reads
+// the list of the source now at the number, not the one it had open.
+TEST_F(DownSwitchListsTest, AfterTheOptionsTheProgramsListFollowsTheSourcesNewOrder) {
+  MasterFiles.Count = 2;
+  MasterFiles.Sources[2] = MasterFiles.Sources[1];
+  MasterFiles.Sources[2].Name = "Evening";
+  MasterFiles.Sources[2].ListFile = "evening";
+  TDownloadList evening;
+  evening.SelectSource(2);
+  evening.SetListDate("11Mar13");
+  evening.Close();
+  SetClock([] { return MakeLocalTime(2013, 3, 19, 10); });
+  EXPECT_EQ(control.LoadDays(1, 5).ListDate, "14Mar13");
+
+  windows.options = [] { std::swap(MasterFiles.Sources[1], MasterFiles.Sources[2]); };
+  control.ShowDownloadOptions(0);
+  EXPECT_EQ(control.LoadDays(1, 5).ListDate, "11Mar13");
+  SetClock({});
+  DownloadList().Deselect();
 }
 
 }  // namespace

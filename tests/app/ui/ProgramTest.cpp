@@ -39,8 +39,8 @@ const Log kForms = {"TMainForm",          "TGenCommander",
                     "TBankSwitch",        "TDownSwitch",
                     "TControllers",       "TOptionsTargets",
                     "TProgramOptions",    "TDownSwitch.RefreshListWindows",
-                    "TChartNames",        "TChartWindows",
-                    "TChartDialogs"};
+                    "TDownWindowHost",    "TChartNames",
+                    "TChartWindows",      "TChartDialogs"};
 
 // "+name" for each, then "-name" for each in reverse.
 Log UpAndDown(const Log& names) {

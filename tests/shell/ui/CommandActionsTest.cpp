@@ -100,7 +100,7 @@ TEST_F(CommandActionsTest, ADropDownButtonOpensItsPopupAtTheButtonsBottom) {
 
 TEST_F(CommandActionsTest, RefreshFollowsTheBoundControllersAndTheTicks) {
   EXPECT_TRUE(actions_.Action(Id::EntriesTransactions)->isEnabled());
-  EXPECT_FALSE(actions_.Action(Id::EntriesDownloadPrices)->isEnabled());  // its service is pending
+  EXPECT_TRUE(actions_.Action(Id::EntriesDownloadPrices)->isEnabled());
   fakes_.dispatcher.Targets.Port = nullptr;
   actions_.Refresh();
   EXPECT_FALSE(actions_.Action(Id::EntriesTransactions)->isEnabled());

@@ -1,0 +1,108 @@
+#include "download/SourceSeries.h"
+
+#include <algorithm>
+
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/TextCompare.h"
+#include "base/UiPort.h"
+#include "data/PriceDataList.h"
+#include "download/SeriesBuilder.h"
+#include "download/SeriesMerger.h"
+#include "services/GenSwitch.h"
+#include "settings/MasterFiles.h"
+
+namespace tw {
+
+namespace {
+
+// The build's progress in the floating progress dialog, whose Cancel sets
+// the program-wide CancelRequest; nothing shows in a run nobody watches.
+class TFloatingBuildProgress : public TSeriesBuildProgress {
+ public:
+  TFloatingBuildProgress() : shown_(!BatchMode) {
+    if (!shown_) return;
+    if (TFloatingDialog* dialog = GenSwitch().EnterNamesDlg) {
+      dialog->SetCaption("Build Companies files");
+      dialog->SetFileLine({}, {});
+      dialog->SetNameLine({});
+    }
+    GenSwitch().ShowEnterNamesDlg();
+  }
+  ~TFloatingBuildProgress() override {
+    if (shown_) GenSwitch().HideEnterNamesDlg();
+  }
+  TFloatingBuildProgress(const TFloatingBuildProgress&) = delete;
+  TFloatingBuildProgress& operator=(const TFloatingBuildProgress&) = delete;
+
+  void ShowFile(const std::string& fileName) override {
+    if (TFloatingDialog* dialog = Dialog()) dialog->SetFileLine({}, fileName);
+  }
+  void ShowNameLine(const std::string& text) override {
+    if (TFloatingDialog* dialog = Dialog()) dialog->SetNameLine(text);
+  }
+  void ShowEntry(int k, int count) override {
+    ShowNameLine(std::to_string(k) + " of " + std::to_string(count));
+  }
+  bool Cancelled() override {
+    Ui().ProcessEvents();
+    return CancelRequest;
+  }
+
+ private:
+  TFloatingDialog* Dialog() const { return shown_ ? GenSwitch().EnterNamesDlg.get() : nullptr; }
+
+  bool shown_;
+};
+
+}  // namespace
+
+TCompaniesSeries TSourceSeries::SeriesOf(int source) {
+  const bool known = source >= 1 && source <= TMasterFiles::kCapacity;
+  return TCompaniesSeries(DataPaths[fkCompanies], MasterFiles.Sources[known ? source : 0].Prefix,
+                          std::string(FileExtension(fkCompanies)));
+}
+
+bool TSourceSeries::BuildFiles(int source, TDownloadList& list) {
+  std::vector<TSeriesEntry> entries = TSeriesBuilder::EntriesOf(list);
+  // The builder walks each letter's names in order.
+  std::stable_sort(
+      entries.begin(), entries.end(),
+      [](const TSeriesEntry& a, const TSeriesEntry& b) { return CompareText(a.Name, b.Name) < 0; });
+  Enable(false);
+  TSeriesBuildResult result;
+  {
+    TFloatingBuildProgress progress;
+    TSeriesBuilder builder(SeriesOf(source), loaded_, progress);
+    result = builder.Build(entries, DownloadPriceList());
+  }
+  Enable(true);
+  return !result.Cancelled && result.Failure.ok();
+}
+
+void TSourceSeries::MergeFiles(int source) {
+  int choice = TSeriesMerger::kAllLetters;
+  if (!merge_.ChooseLetter(choice)) return;
+  TGenSwitch& gen = GenSwitch();
+  if (Current(fkCompanies).Loaded && !gen.Saver.AskSaveModified(fkCompanies)) return;
+  Enable(false);
+  TMergeResult result;
+  {
+    const std::unique_ptr<TMergeGauge> gauge = merge_.ShowGauge();
+    TSeriesMerger merger(SeriesOf(source), *gauge);
+    result = merger.Merge(choice);
+  }
+  if (result.LettersMerged > 0) {
+    // Its file may have been merged away: what it holds would overwrite
+    // the merged files when saved.
+    if (Current(fkCompanies).Loaded) {
+      gen.Files.CloseFileOfKind(fkCompanies);
+      gen.Windows.ReleaseWindowsOfKind(fkCompanies);
+    }
+    if (gen.CompSwitch) gen.CompSwitch->BuildNameIndex();
+  }
+  Enable(true);
+}
+
+}  // namespace tw

@@ -1,0 +1,41 @@
+#pragma once
+// The series work of the program's data sources (SeriesWork.h): "&Build
+// files" runs TSeriesBuilder over the list in name order with the floating
+// progress dialog, "&Merge files..." runs TSeriesMerger on the letter the
+// user chooses after the save question for the loaded Companies file. A
+// merge that replaced a letter's files drops the loaded Companies file,
+// which may be one of them, and rebuilds the names index.
+#include <functional>
+
+#include "download/LoadedCompanies.h"
+#include "download/MergeDialogs.h"
+#include "download/SeriesWork.h"
+
+namespace tw {
+
+class TCompaniesSeries;
+
+class TSourceSeries : public TSeriesWork {
+ public:
+  TSourceSeries(TLoadedCompanies& loaded, TMergeDialogs& merge) : loaded_(loaded), merge_(merge) {}
+
+  // Keeps the other windows from input while a run goes on (false), and
+  // gives it back (true); unset, nothing is done.
+  std::function<void(bool on)> EnableWindows;
+
+  bool BuildFiles(int source, TDownloadList& list) override;
+  void MergeFiles(int source) override;
+
+  // The Companies files of source 1..5 in the Companies folder.
+  static TCompaniesSeries SeriesOf(int source);
+
+ private:
+  void Enable(bool on) const {
+    if (EnableWindows) EnableWindows(on);
+  }
+
+  TLoadedCompanies& loaded_;
+  TMergeDialogs& merge_;
+};
+
+}  // namespace tw

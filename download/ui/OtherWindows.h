@@ -1,0 +1,14 @@
+#pragma once
+// Keeps the program's windows from input while a long download-list
+// command runs, and gives it back once every command that asked has ended.
+// The main window's own parts (menus, tool bars, the child windows) are
+// disabled, not the main window itself: the floating progress dialog and
+// the command's dialogs are its children and must take input.
+class QWidget;
+
+namespace tw {
+
+// window: any widget inside the main window (its top-level window counts).
+void EnableOtherWindows(QWidget* window, bool on);
+
+}  // namespace tw

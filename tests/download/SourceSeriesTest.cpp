@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/CurrentFile.h"
+#include "base/Globals.h"
+#include "data/Companies.h"
+#include "data/DownloadList.h"
+#include "download/SeriesTestSupport.h"
+#include "download/SourceSeries.h"
+#include "services/GenSwitch.h"
+#include "shell/DataDocuments.h"
+
+namespace tw {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using test::ReadSeries;
+using test::WriteSeries;
+
+// The letter the user chooses (none: Cancel), and the gauges shown.
+class ScriptedMergeDialogs : public TMergeDialogs {
+ public:
+  std::optional<int> choice;
+  int gauges = 0;
+
+  bool ChooseLetter(int& chosen) override {
+    if (choice) chosen = *choice;
+    return choice.has_value();
+  }
+  std::unique_ptr<TMergeGauge> ShowGauge() override {
+    ++gauges;
+    return TEveryLetterMerge().ShowGauge();
+  }
+};
+
+// Source 1 "Orvanite", its list in a private folder, its Companies files
+// in the test's Companies folder.
+class SourceSeriesTest : public test::SeriesTestBase {
+ protected:
+  SourceSeriesTest() {
+    DataPaths[fkCompanies] = folder.string();
+    MasterFiles.Clear();
+    MasterFiles.Count = 1;
+    TMasterFile& source = MasterFiles.Sources[1];
+    source.Name = "Orvanite";
+    source.Prefix = "orvanite";
+    source.Path = (temp / "source").string();
+    source.ListFile = "orvanite";
+    list.SelectSource(1);
+    work.EnableWindows = [this](bool on) { windows.push_back(on); };
+  }
+  ~SourceSeriesTest() override {
+    list.Close();
+    CancelRequest = false;
+  }
+
+  void Entries(const std::vector<std::pair<std::string, std::string>>& entries) {
+    for (const auto& [code, name] : entries) {
+      TDownloadRec entry;
+      entry.Code = code;
+      entry.Name = name;
+      list.AppendRecord();
+      list.PutRecord(list.LastRecord(), entry);
+    }
+  }
+
+  TDownloadList list;
+  ScriptedMergeDialogs merge;
+  TSourceSeries work{loaded, merge};
+  std::vector<bool> windows;
+};
+
+TEST_F(SourceSeriesTest, BuildingPutsEveryEntryInItsLettersSeriesWhateverTheListsOrder) {
+  Entries(
+      {{"ZET", "Zeta plc"}, {"ACM", "Acme"}, {"BET", "Beta"}, {"ALP", "Alpha"}, {"1ST", "1st"}});
+  EXPECT_TRUE(work.BuildFiles(1, list));
+  EXPECT_THAT(ReadSeries(PathOf("orva_a01.pr7")).Names(), ElementsAre("Acme", "Alpha"));
+  EXPECT_THAT(ReadSeries(PathOf("orva_b01.pr7")).Names(), ElementsAre("Beta"));
+  EXPECT_THAT(ReadSeries(PathOf("orva_z01.pr7")).Names(), ElementsAre("Zeta plc"));
+  EXPECT_THAT(ReadSeries(PathOf("orva_#01.pr7")).Names(), ElementsAre("1st"));
+  EXPECT_THAT(windows, ElementsAre(false, true));
+  EXPECT_EQ(list.CodeAt(1), "ZET") << "the list keeps its order";
+
+  CancelRequest = true;
+  Entries({{"GAM", "Gamma"}});
+  EXPECT_FALSE(work.BuildFiles(1, list)) << "a cancelled build did not finish";
+  EXPECT_THAT(windows, ElementsAre(false, true, false, true));
+}
+
+TEST_F(SourceSeriesTest, MergingAsksTheLetterAndMergesOnlyThatLettersSeries) {
+  WriteSeries(PathOf("orva_a01.pr7"), {{"Acme", "ACM", {}}});
+  WriteSeries(PathOf("orva_a04.pr7"), {{"Alpha", "ALP", {}}});
+  WriteSeries(PathOf("orva_b01.pr7"), {{"Beta", "BET", {}}});
+  WriteSeries(PathOf("orva_b02.pr7"), {{"Bravo", "BRV", {}}});
+
+  work.MergeFiles(1);  // Cancel at the letter
+  EXPECT_EQ(merge.gauges, 0);
+  EXPECT_THAT(windows, IsEmpty());
+  EXPECT_TRUE(std::filesystem::exists(PathOf("orva_a04.pr7")));
+
+  merge.choice = 1;
+  work.MergeFiles(1);
+  EXPECT_EQ(merge.gauges, 1);
+  EXPECT_THAT(windows, ElementsAre(false, true));
+  EXPECT_THAT(ReadSeries(PathOf("orva_a01.pr7")).Names(), ElementsAre("Acme", "Alpha"));
+  EXPECT_FALSE(std::filesystem::exists(PathOf("orva_a04.pr7")));
+  EXPECT_TRUE(std::filesystem::exists(PathOf("orva_b02.pr7"))) << "another letter stays";
+  EXPECT_THAT(Headings(), IsEmpty());
+}
+
+// The loaded file may be one of the merged ones: what it holds in memory
+// is dropped, so that a later save cannot put the old series back.
+TEST_F(SourceSeriesTest, AMergeDropsTheLoadedCompaniesFileAfterTheSaveQuestion) {
+  TDataDocuments documents;
+  GenSwitch().Documents = &documents;
+  struct Unbind {
+    ~Unbind() {
+      GenSwitch().Documents = nullptr;
+      ForgetCurrent(fkCompanies);
+      Companies().Clear();
+    }
+  } unbind;
+  WriteSeries(PathOf("orva_a01.pr7"), {{"Acme", "ACM", {}}});
+  WriteSeries(PathOf("orva_a02.pr7"), {{"Alpha", "ALP", {}}});
+  ASSERT_TRUE(
+      GenSwitch().Files.LoadFileOfKind(fkCompanies, PathOf("orva_a02.pr7").string(), false));
+  GenSwitch().FileModified(fkCompanies);
+  merge.choice = 1;
+
+  ui.QueueAnswer(mrCancel);  // "Save Current Companies File"
+  work.MergeFiles(1);
+  EXPECT_EQ(merge.gauges, 0);
+  EXPECT_TRUE(Current(fkCompanies).Loaded);
+
+  ui.QueueAnswer(mrNo);
+  work.MergeFiles(1);
+  EXPECT_EQ(merge.gauges, 1);
+  EXPECT_FALSE(Current(fkCompanies).Loaded);
+  EXPECT_EQ(Companies().Prices->NameCount, 0);
+  EXPECT_THAT(ReadSeries(PathOf("orva_a01.pr7")).Names(), ElementsAre("Acme", "Alpha"));
+  EXPECT_THAT(Headings(),
+              ElementsAre("Save Current Companies File", "Save Current Companies File"));
+}
+
+}  // namespace
+}  // namespace tw
