@@ -217,7 +217,7 @@ GOALS = [
     PairedRatio("Complete update of one day (list of 6,000 sorted by code, Companies series of "
                 "6,000 names x 260 dates, 20 Portfolio files, 6,000-line OCHLV file from a local "
                 "server) vs bare libcurl fetch + plain load + save of the same files, in turn",
-                "CompleteUpdateBench", "CompleteUpdateBesidePlainWork/real_time", "update",
+                "CompleteUpdateBench", "CompleteUpdateBesidePlainWork/iterations:4/real_time", "update",
                 "plain", 1.5),
     Ratio("Price file read into a list in code order, 6,000 vs 3,000 lines, per line",
           "CompleteUpdateBench", "ReadPriceFile/lines:6000", "ReadPriceFile/lines:3000", 1.2,
