@@ -1,12 +1,14 @@
 // The download list's day update as a user starts it: "&Complete update..."
 // of a 6,000-entry list sorted by code, whose source's series of Companies
 // files holds the 6,000 names at 260 dates, with 20 Portfolio files beside
-// them, and one day's OCHLV price file of 6,000 lines on a local server.
-// The engine downloads the file (libcurl on the poll driver), reads it into
-// the list, writes the day into every Companies and Portfolio file and
-// builds the names index again. Timed in turn with the physical work on the
-// same bytes: a bare libcurl fetch of the file into a file, and a plain
-// loop that loads and saves the same data files through the safe writer.
+// them that keep their totals in a Companies file, as new ones do; and one
+// day's OCHLV price file of 6,000 lines on a local server. The engine
+// downloads the file (libcurl on the poll driver), reads it into the list,
+// writes the day into every Companies and Portfolio file (and each
+// Portfolio's total into the totals file) and builds the names index
+// again. Timed in turn with the physical work on the same bytes: a bare
+// libcurl fetch of the file into a file, and a plain loop that loads and
+// saves the same data files once each through the safe writer.
 //
 // Also the read of that price file into the list alone (ReadPriceFile),
 // for lists of 3,000 and 6,000 entries in code order with files of as many
@@ -38,7 +40,9 @@
 #include "companies/CompSwitch.h"
 #include "companies/UpdateCompPrices.h"
 #include "data/Companies.h"
+#include "data/CompaniesFileReading.h"
 #include "data/CompaniesTextFile.h"
+#include "data/DocumentHost.h"
 #include "data/DownloadList.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileWriter.h"
@@ -55,6 +59,7 @@
 #include "download/ThreadServer.h"
 #include "download/UpdaterFileUpdates.h"
 #include "portfolio/UpdatePortPrices.h"
+#include "services/DocumentHostBinding.h"
 #include "services/GenSwitch.h"
 #include "settings/MasterFiles.h"
 #include "settings/OptOperation.h"
@@ -212,7 +217,8 @@ std::map<fs::path, std::string> SeriesFiles(const std::vector<TEntry>& entries) 
   return files;
 }
 
-// Portfolio f holds 100 securities of the list.
+// Portfolio f holds 100 securities of the list, and keeps its total in the
+// Companies file "totals" as a new Portfolio does.
 std::string PortfolioBytes(int f, const std::vector<TEntry>& entries) {
   TPortfolio p;
   test::GeneratePortfolio(p, {.Transactions = 400,
@@ -225,10 +231,30 @@ std::string PortfolioBytes(int f, const std::vector<TEntry>& entries) {
     p.Securities.Rec(n).Code = entry.Code;
   }
   TShareTotals(p).ComputeAll(THoldingDates{});
-  p.TotalsFile = "-";
   const TFileBytes file = PortfolioFileBytes(p, {});
   if (!file.Status.ok()) std::abort();
   return file.Bytes;
+}
+
+std::string PortfolioName(int f) { return "p" + std::to_string(100 + f); }
+
+// The Companies file of the Portfolios' totals, each with its history.
+std::string TotalsBytes() {
+  auto table = std::make_unique<TDatePrices>();
+  const std::vector<std::string> days = TradingDays();
+  for (const std::string& day : days) {
+    int slot = 0;
+    table->DateFindOrAdd(day, slot);
+  }
+  for (int f = 1; f <= kPortfolios; ++f) {
+    const int n = AppendSeriesName(*table, "Total:  " + PortfolioName(f), "", -1);
+    for (int s = 1; s <= kDates; ++s) {
+      double value = 150000 + 100 * s + f;
+      table->SetValue(kSeriesClose, n, value, s);
+    }
+  }
+  SortNamesOf(*table);
+  return CompaniesTextBytes({}, false, *table).Bytes;
 }
 
 test::ThreadServer& Server() {
@@ -255,9 +281,9 @@ struct Fixture {
     Write(fs::path(MasterFiles.Sources[2].Path) / kDayFile, PriceFileBytes(half));
     Write(fs::path(MasterFiles.Sources[3].Path) / kDayFile, PriceFileBytes(entries));
     dataFiles = SeriesFiles(entries);
-    companies = dataFiles.size();
+    dataFiles[fs::path(DataPaths[fkCompanies]) / "totals.pr7"] = TotalsBytes();
     for (int f = 1; f <= kPortfolios; ++f)
-      dataFiles[fs::path(DataPaths[fkPortfolio]) / ("p" + std::to_string(100 + f) + ".ac7")] =
+      dataFiles[fs::path(DataPaths[fkPortfolio]) / (PortfolioName(f) + ".ac7")] =
           PortfolioBytes(f, entries);
     PutBack();
   }
@@ -270,7 +296,6 @@ struct Fixture {
   }
 
   std::map<fs::path, std::string> dataFiles;
-  std::size_t companies = 0;
 };
 
 const Fixture& TheFixture() {
@@ -325,6 +350,14 @@ bool LoadAndSave(const std::map<fs::path, std::string>& files) {
 
 // The seconds of the work, started once the disc has written what waited:
 // what others left to write is not charged to it.
+// The Companies file holds a price of the day for its first name.
+bool HoldsTheDay(const fs::path& path) {
+  auto table = std::make_unique<TDatePrices>();
+  if (!ReadCompaniesFileImage(path, *table).ok()) return false;
+  const int slot = table->SlotOfDate("15Mar13");
+  return slot > 0 && table->ValueAt(kSeriesClose, 1, slot) > 0;
+}
+
 template <typename F>
 double SecondsOf(const F& work) {
   ::sync();
@@ -338,6 +371,7 @@ void CompleteUpdateBesidePlainWork(benchmark::State& state) {
   ScriptedUiPort ui;
   TDataDocuments documents;
   GenSwitch().Documents = &documents;
+  BindDocumentHost(DocumentHost(), GenSwitch());
   SetClock([] { return MakeLocalTime(2013, 3, 16, 10); });  // Saturday: Friday's file is out
 
   TOptInternet connection;
@@ -384,6 +418,9 @@ void CompleteUpdateBesidePlainWork(benchmark::State& state) {
     if (!updated) state.SkipWithError(("the update failed: " + model.LastFailure).c_str());
     if (!plainDone) state.SkipWithError("the plain fetch, load or save failed");
     if (model.List().GetListDate() != "15Mar13") state.SkipWithError("the day was not read");
+    for (const char* file : {"prc_a01.pr7", "totals.pr7"})
+      if (!HoldsTheDay(fs::path(DataPaths[fkCompanies]) / file))
+        state.SkipWithError((std::string("the day is not in ") + file).c_str());
     for (const MessageRequest& message : ui.messages)
       if (message.heading != "Update Companies files" &&
           message.heading != "Update Portfolio files")
