@@ -348,8 +348,6 @@ bool LoadAndSave(const std::map<fs::path, std::string>& files) {
   return true;
 }
 
-// The seconds of the work, started once the disc has written what waited:
-// what others left to write is not charged to it.
 // The Companies file holds a price of the day for its first name.
 bool HoldsTheDay(const fs::path& path) {
   auto table = std::make_unique<TDatePrices>();
@@ -358,6 +356,8 @@ bool HoldsTheDay(const fs::path& path) {
   return slot > 0 && table->ValueAt(kSeriesClose, 1, slot) > 0;
 }
 
+// The seconds of the work, started once the disc has written what waited:
+// what others left to write is not charged to it.
 template <typename F>
 double SecondsOf(const F& work) {
   ::sync();
