@@ -42,6 +42,12 @@ std::string Counter(int i, int n) { return std::to_string(i) + " of " + std::to_
 // placeholder for a never-priced security must not overwrite a real one.
 bool StoresAsPrice(double price, double scale) { return std::trunc(price * scale + 0.5) >= 1; }
 
+// The stored value is the wanted one rounded to the scale's step: at most
+// half a step off, that half rounded up (and so a hair over it in binary).
+bool StoredAsRounded(double stored, double wanted, double scale) {
+  return std::fabs(stored - wanted) * scale <= 0.5 + 1e-6;
+}
+
 }  // namespace
 
 std::string CompFilesSummary(const TCompFilesResult& result) {
@@ -115,7 +121,7 @@ int TUpdateCompPrices::Store(
     double stored = wanted;
     table.SetValue(kSeriesClose, n, stored, slot);
     if (!StoresAsPrice(stored, record.PriceScale) ||
-        std::fabs(stored - wanted) > 0.5 / record.PriceScale)
+        !StoredAsRounded(stored, wanted, record.PriceScale))
       ++tooLarge;
   }
   if (window_ && count > 0) {

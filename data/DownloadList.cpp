@@ -178,6 +178,31 @@ void TDownloadList::PutRecord(int n, const TDownloadRec& record) {
   WriteRecord(n);
 }
 
+std::vector<TDownloadRec> TDownloadList::GetRecords(int first, int last) {
+  if (!Open() || first < 1 || last < first || last > lastRecord_) return {};
+  const int count = last - first + 1;
+  std::vector<unsigned char> block(static_cast<size_t>(count) * DownloadRecordSize);
+  if (!file_.ReadBlock(first, count, block.data()).ok()) return {};
+  std::vector<TDownloadRec> records(static_cast<size_t>(count));
+  TDownloadRecordBytes bytes;
+  for (int k = 0; k < count; ++k) {
+    std::copy_n(block.begin() + k * DownloadRecordSize, DownloadRecordSize, bytes.begin());
+    records[k] = DecodeDownloadRecord(bytes);
+  }
+  return records;
+}
+
+TStatus TDownloadList::PutRecords(int first, std::span<const TDownloadRec> records) {
+  if (TStatus status = OpenList(); !status.ok()) return status;
+  const int count = static_cast<int>(records.size());
+  if (first < 1 || first + count - 1 > lastRecord_) return TStatus::Of(StatusCode::Refused);
+  std::vector<unsigned char> block(records.size() * DownloadRecordSize);
+  for (int k = 0; k < count; ++k)
+    std::copy_n(EncodeDownloadRecord(records[k]).begin(), DownloadRecordSize,
+                block.begin() + k * DownloadRecordSize);
+  return file_.WriteBlock(first, count, block.data());
+}
+
 void TDownloadList::AppendRecord() {
   if (!Open() || lastRecord_ >= DownloadListCapacity) return;
   // A record that cannot be appended leaves the count as it was, which is

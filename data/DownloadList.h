@@ -25,6 +25,7 @@
 // doubles an entry. A failure is returned and leaves the file's bytes as
 // they were.
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,13 @@ class TDownloadList {
   void WriteRecord(int n);
   void GetRecord(int n, TDownloadRec& record);
   void PutRecord(int n, const TDownloadRec& record);
+  // Entries first..last read in one go, for a loop over many entries;
+  // empty unless 1 <= first <= last <= LastRecord and they could be read.
+  std::vector<TDownloadRec> GetRecords(int first, int last);
+  // Writes the records as entries first, first + 1, ... in one write; refused
+  // unless they all lie in 1..LastRecord. A failed write may leave some of
+  // them written.
+  TStatus PutRecords(int first, std::span<const TDownloadRec> records);
   // Appends a cleared record while the list holds fewer than 6,000 entries;
   // LastRecord and CurrentRecord become its number.
   void AppendRecord();

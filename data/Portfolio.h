@@ -193,7 +193,9 @@ class TPortfolio {
   // Stores the total value at the price date under the total name in the
   // totals Companies file, loading that file and saving it; asks before
   // adding the entry when showMessages is set (else adds it silently).
-  void UpdateTotalEntry(bool showMessages);
+  // Without save the file is left modified, for a run that stores many
+  // totals and saves the file once.
+  void UpdateTotalEntry(bool showMessages, bool save = true);
   // A totals Companies file is named (TotalsFile neither empty nor "-").
   bool HasTotalsFile() const { return !TotalsFile.empty() && TotalsFile != "-"; }
   // "Total:  " + the current Portfolio file name.

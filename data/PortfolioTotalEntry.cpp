@@ -70,7 +70,7 @@ int TotalEntryRecord(const std::string& path, bool show) {
 
 std::string TPortfolio::TotalName() { return "Total:  " + Current(fkPortfolio).Name; }
 
-void TPortfolio::UpdateTotalEntry(bool showMessages) {
+void TPortfolio::UpdateTotalEntry(bool showMessages, bool save) {
   if (!HasTotalsFile()) return;
   ComputeTotals();
   const std::string path = NamedFilePath(fkCompanies, TotalsFile).string();
@@ -85,7 +85,7 @@ void TPortfolio::UpdateTotalEntry(bool showMessages) {
   prices.LowerExponentToFit(n, value);
   prices.SetValue(kSeriesClose, n, value, slot);
   DocumentHost().FileModified(fkCompanies);
-  DocumentHost().SaveFile(fkCompanies);
+  if (save) DocumentHost().SaveFile(fkCompanies);
   DocumentHost().RefreshWindowsOfKind(fkCompanies);
 }
 

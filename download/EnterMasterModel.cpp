@@ -89,6 +89,10 @@ std::vector<TEntryColumn> TEnterMasterModel::Columns() {
 TEntryCells TEnterMasterModel::RowCells(int n) {
   TDownloadRec entry;
   list_.GetRecord(n, entry);
+  return CellsOf(entry);
+}
+
+TEntryCells TEnterMasterModel::CellsOf(const TDownloadRec& entry) const {
   TEntryCells cells = {entry.Code, entry.Name};
   switch (SourceRecord().DataFeed) {
     case dfOCHLV:
@@ -109,17 +113,24 @@ TEntryCells TEnterMasterModel::RowCells(int n) {
 
 void TEnterMasterModel::LayOut() { Rows().SetRecordCount(GridRecordCount()); }
 
-void TEnterMasterModel::FillRow(int row, int n) {
-  const std::size_t columns = Columns().size();
-  const TEntryCells cells = n >= 1 && n <= Count() ? RowCells(n) : TEntryCells(columns);
+void TEnterMasterModel::FillRow(int row, const TEntryCells& cells) {
   for (std::size_t col = 0; col < cells.size(); ++col)
     Rows().SetCellText(static_cast<int>(col), row, cells[col]);
 }
 
+// The rows' entries are read together: a long command shows them at each
+// step of its progress.
 void TEnterMasterModel::ReloadRows() {
   TEntryRows& rows = Rows();
-  for (int row = rows.HeaderRows(); row < rows.RowCount(); ++row)
-    FillRow(row, rows.TopOffset() + row - rows.HeaderRows() + 1);
+  const int first = rows.TopOffset() + 1;
+  const int last = std::min(Count(), rows.TopOffset() + rows.RowCount() - rows.HeaderRows());
+  const std::vector<TDownloadRec> entries =
+      last >= first ? list_.GetRecords(first, last) : std::vector<TDownloadRec>();
+  const TEntryCells blank(Columns().size());
+  for (int row = rows.HeaderRows(); row < rows.RowCount(); ++row) {
+    const std::size_t k = static_cast<std::size_t>(row - rows.HeaderRows());
+    FillRow(row, k < entries.size() ? CellsOf(entries[k]) : blank);
+  }
   ShowSortArrow();
 }
 

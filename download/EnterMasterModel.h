@@ -192,7 +192,8 @@ class TEnterMasterModel {
   void Warn(const std::string& heading, const std::string& text);
 
  private:
-  void FillRow(int row, int n);
+  TEntryCells CellsOf(const TDownloadRec& entry) const;
+  void FillRow(int row, const TEntryCells& cells);
   void ShowSortArrow();
   void AddOneEntry(const TDownloadRec& entry);
   void AddFromFiles(const TNameDialogAnswer& answer, bool newList);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -29,14 +30,14 @@ constexpr int kMostLinesPerStep = 100;
 constexpr int kUnsortedLinesPerStep = 10;
 constexpr int kPurgeStepsShown = 10;
 
-// Entry numbers by code, first entry first where a code is held twice,
-// read from the list once so that every line of a file is a binary search
-// whatever the list's order.
+// Entry numbers by code, first entry first where a code is held twice, so
+// that every line of a file is a binary search whatever the list's order.
 class TCodeIndex {
  public:
-  explicit TCodeIndex(TDownloadList& list) {
-    const int count = list.Count();
-    for (int n = 1; n <= count; ++n) entries_.emplace_back(list.CodeAt(n), n);
+  explicit TCodeIndex(const std::vector<TDownloadRec>& entries) {
+    entries_.reserve(entries.size());
+    for (std::size_t k = 0; k < entries.size(); ++k)
+      entries_.emplace_back(entries[k].Code, static_cast<int>(k) + 1);
     std::stable_sort(entries_.begin(), entries_.end(), Less);
   }
   // -1 when no entry has the code.
@@ -52,6 +53,61 @@ class TCodeIndex {
   static bool Less(const TEntry& a, const TEntry& b) { return CompareText(a.first, b.first) < 0; }
   std::vector<TEntry> entries_;
 };
+
+// The list's entries, read once, while a price file goes into them: the
+// changed ones are written back together at each Flush, in runs of
+// neighbours, rather than each entry read and written on its own.
+class TEntryEdits {
+ public:
+  explicit TEntryEdits(TDownloadList& list)
+      : list_(list), entries_(list.GetRecords(1, list.Count())), changed_(entries_.size()) {}
+  const std::vector<TDownloadRec>& Entries() const { return entries_; }
+  // Entry n (from 1), to be changed.
+  TDownloadRec& Edit(int n) {
+    const std::size_t k = static_cast<std::size_t>(n) - 1;
+    changed_[k] = true;
+    low_ = std::min(low_, k);
+    high_ = std::max(high_, k + 1);
+    return entries_[k];
+  }
+  // A write that fails leaves those entries as they were on disc, as a
+  // failed PutRecord does.
+  void Flush() {
+    for (std::size_t k = low_; k < high_;) {
+      if (!changed_[k]) {
+        ++k;
+        continue;
+      }
+      const std::size_t first = k;
+      while (k < high_ && changed_[k]) changed_[k++] = false;
+      (void)list_.PutRecords(static_cast<int>(first) + 1,
+                             std::span(entries_).subspan(first, k - first));
+    }
+    low_ = entries_.size();
+    high_ = 0;
+  }
+
+ private:
+  TDownloadList& list_;
+  std::vector<TDownloadRec> entries_;
+  std::vector<bool> changed_;
+  std::size_t low_ = entries_.size();
+  std::size_t high_ = 0;
+};
+
+// Every price of the entries becomes 0.
+void ClearPrices(TEntryEdits& edits) {
+  const std::vector<TDownloadRec>& entries = edits.Entries();
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const TDownloadRec& entry = entries[k];
+    if (entry.Price == 0 && entry.Open == 0 && entry.High == 0 && entry.Low == 0 &&
+        entry.Volume == 0)
+      continue;
+    TDownloadRec& cleared = edits.Edit(static_cast<int>(k) + 1);
+    cleared.Price = cleared.Open = cleared.High = cleared.Low = cleared.Volume = 0;
+  }
+  edits.Flush();
+}
 
 std::string_view CodeOfLine(std::string_view line) { return line.substr(0, line.find('\t')); }
 
@@ -139,8 +195,13 @@ TPriceRead TListLoading::ReadPriceFile(const std::string& path, TEarlierFile ear
       dateChanged = true;
     }
   }
+  TEntryEdits edits(list);
   if (list_.ClearOnNewDate) {
-    if (dateChanged) ClearPrices();
+    if (dateChanged) {
+      ClearPrices(edits);
+      list_.PricesChanged = true;
+      list_.ReloadRows();
+    }
     list_.ClearOnNewDate = false;
   }
   list_.View().ShowHeader();
@@ -150,14 +211,15 @@ TPriceRead TListLoading::ReadPriceFile(const std::string& path, TEarlierFile ear
   const int lines = static_cast<int>(list_.ReadLines.size());
   const int most = list.GetSortMode() == 'F' ? kMostLinesPerStep : kUnsortedLinesPerStep;
   const int step = std::clamp(10 * (lines / kLinesPerStep), 1, most);
-  const TCodeIndex index(list);
+  const TCodeIndex index(edits.Entries());
   for (int i = 1; i <= lines && !CancelRequest; ++i) {
     const std::string& line = list_.ReadLines[i - 1];
     const int n = index.Find(CodeOfLine(line));
     if (n < 0) continue;
-    StoreLine(n, line);
+    StoreLine(edits.Edit(n), line);
     list_.PricesChanged = true;
     if (i % step == 0 || i == lines) {
+      edits.Flush();
       if (progress) progress->Item(i, lines);
       list_.GoToRecord(n);
       list_.ReloadRows();
@@ -165,12 +227,11 @@ TPriceRead TListLoading::ReadPriceFile(const std::string& path, TEarlierFile ear
       TEnterMasterModel::LetEventsRun();
     }
   }
+  edits.Flush();
   return {};
 }
 
-void TListLoading::StoreLine(int n, const std::string& line) {
-  TDownloadRec entry;
-  list_.List().GetRecord(n, entry);
+void TListLoading::StoreLine(TDownloadRec& entry, const std::string& line) {
   switch (list_.SourceRecord().DataFeed) {
     case dfOCHLV:
       entry.Open = FieldOf(line, 2);
@@ -187,23 +248,6 @@ void TListLoading::StoreLine(int n, const std::string& line) {
       entry.Price = FieldOf(line, 2);
       break;
   }
-  list_.List().PutRecord(n, entry);
-}
-
-void TListLoading::ClearPrices() {
-  TDownloadList& list = list_.List();
-  const int count = list.Count();
-  for (int n = 1; n <= count; ++n) {
-    TDownloadRec entry;
-    list.GetRecord(n, entry);
-    if (entry.Price == 0 && entry.Open == 0 && entry.High == 0 && entry.Low == 0 &&
-        entry.Volume == 0)
-      continue;
-    entry.Price = entry.Open = entry.High = entry.Low = entry.Volume = 0;
-    list.PutRecord(n, entry);
-  }
-  list_.PricesChanged = true;
-  list_.ReloadRows();
 }
 
 int TListLoading::PurgeAgainstFile(const TNameDialogAnswer& file) {

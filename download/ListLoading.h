@@ -64,9 +64,8 @@ class TListLoading {
   bool ConnectionMissing();
   TDownloadOutcome Downloaded(const TDownloadOutcome& outcome);
   void UpdateFromAllFiles(const TNameDialogAnswer& answer, TListProgress& progress);
-  void ClearPrices();
-  // Stores the values of one line in entry n, by the source's data feed.
-  void StoreLine(int n, const std::string& line);
+  // Stores the values of one line in the entry, by the source's data feed.
+  void StoreLine(TDownloadRec& entry, const std::string& line);
 
   TEnterMasterModel& list_;
 };

@@ -14,6 +14,7 @@
 #include "base/UiPort.h"
 #include "controls/OpenFileList.h"
 #include "data/DownloadList.h"
+#include "data/NamedFiles.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
 #include "services/GenSwitch.h"
@@ -282,12 +283,22 @@ void TUpdatePortPrices::UpdateFolder(int source, const std::string& date, const 
   if (!CancelRequest) progress = Progress("Copy Portfolio Totals");
   if (progress) progress->SetMaximum(n);
   bool reloaded = false;
+  // A totals file takes every total of the run before it is saved, once,
+  // or before another totals file takes its place.
+  bool totalsToSave = false;
+  const auto saveTotals = [this, &totalsToSave] {
+    if (totalsToSave) gen_.Saver.SaveFile(fkCompanies);
+    totalsToSave = false;
+  };
   for (int i = 0; i < n && Due(progress.get()); ++i) {
     if (!totals[i] || !load(i)) continue;
     reloaded = true;
     ReloadAll = true;
-    portfolio_.UpdateTotalEntry(false);
+    if (!IsOpenFile(fkCompanies, portfolio_.TotalsFile)) saveTotals();
+    portfolio_.UpdateTotalEntry(false, false);
+    totalsToSave = totalsToSave || (Current(fkCompanies).Loaded && !Current(fkCompanies).Saved);
   }
+  saveTotals();
   // The last file that loaded stays the loaded one.
   if (reloaded && last >= 0 &&
       Current(fkPortfolio).Name + DottedExtension(fkPortfolio) != files_[last])

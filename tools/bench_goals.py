@@ -214,6 +214,14 @@ GOALS = [
     PairedRatio("Companies folder price update (50 files of 100 names x 780 dates, list of "
                 "5,000) vs plain load + save of the same files, in turn", "UpdateCompPricesBench",
                 "FolderBesidePlainLoop", "update", "plain", 1.5),
+    PairedRatio("Complete update of one day (list of 6,000 sorted by code, Companies series of "
+                "6,000 names x 260 dates, 20 Portfolio files, 6,000-line OCHLV file from a local "
+                "server) vs bare libcurl fetch + plain load + save of the same files, in turn",
+                "CompleteUpdateBench", "CompleteUpdateBesidePlainWork/iterations:4/real_time", "update",
+                "plain", 1.5),
+    Ratio("Price file read into a list in code order, 6,000 vs 3,000 lines, per line",
+          "CompleteUpdateBench", "ReadPriceFile/lines:6000", "ReadPriceFile/lines:3000", 1.2,
+          per="lines"),
     Time("Portfolio Update window of 500 securities: a typed price with its row, marks, "
          "total line and paint", "UpdatePortPricesBench", ["TypePrice"], 0.016),
     Time("Options dialog opened until its first page is shown (slowest of Operation, "

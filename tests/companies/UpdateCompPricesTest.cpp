@@ -28,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::vector<std::string> kUpdateDates = {"02Jan07", "05Jan07"};
 
@@ -248,6 +249,21 @@ TEST_F(UpdateCompPricesTest, APriceTooLargeForItsNameIsCountedNotStored) {
   Stored stored = Read("b-two");
   EXPECT_THAT(stored.prices["Acme"], ElementsAre(100, 105, 0));
   EXPECT_THAT(stored.prices["Bolt"], ElementsAre(200, 210, 220));
+}
+
+TEST_F(UpdateCompPricesTest, APriceHalfAStepOffItsScaleIsRoundedNotCountedTooLarge) {
+  TPortfolio& p = Portfolio();
+  p.Clear();
+  AddSecurity(p, "Acme", "", 100.005);
+  AddSecurity(p, "Bolt", "", 100.035);
+  p.PriceDate = "12Jan07";
+  const TCompFilesResult result =
+      updater.UpdateFiles(TUpdateCompPrices::kFromPortfolio, Folder().string(), false, "b-two.pr7");
+  EXPECT_EQ(result.TooLarge, 0);
+  EXPECT_THAT(ui_.messages.back().text, Not(HasSubstr("too large")));
+  Stored stored = Read("b-two");
+  EXPECT_DOUBLE_EQ(stored.prices["Acme"].back(), 100.01);
+  EXPECT_DOUBLE_EQ(stored.prices["Bolt"].back(), 100.04);
 }
 
 TEST_F(UpdateCompPricesTest, AListWithoutPricesOrDateStopsWithOneMessage) {

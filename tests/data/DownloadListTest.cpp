@@ -333,6 +333,39 @@ TEST_F(DownloadListTest, LoadPriceDataListTakesEveryEntryAndSortsByTheMatchingKe
   MiscDown.UpdateByCode = false;
 }
 
+TEST_F(DownloadListTest, RunsOfEntriesAreReadAndWrittenOnlyWithinTheList) {
+  TDownloadList list;
+  list.SelectSource(1);
+  for (const char* code : {"AA", "BB", "CC"}) Append(list, code, std::string("Name ") + code);
+  struct Range {
+    int first, last;
+    std::vector<std::string> codes;
+  } ranges[] = {{1, 3, {"AA", "BB", "CC"}}, {2, 2, {"BB"}}, {0, 1, {}}, {2, 1, {}}, {3, 4, {}}};
+  for (const Range& r : ranges) {
+    std::vector<std::string> codes;
+    for (const TDownloadRec& record : list.GetRecords(r.first, r.last))
+      codes.push_back(record.Code);
+    EXPECT_EQ(codes, r.codes) << r.first << ".." << r.last;
+  }
+
+  std::vector<TDownloadRec> records = list.GetRecords(2, 3);
+  records[0].Price = 12.5;
+  records[1].Volume = 900;
+  const std::string before = ReadBytes(ListPath());
+  EXPECT_EQ(list.PutRecords(3, records).code(), StatusCode::Refused);
+  EXPECT_EQ(list.PutRecords(0, records).code(), StatusCode::Refused);
+  EXPECT_EQ(ReadBytes(ListPath()), before);
+
+  ASSERT_TRUE(list.PutRecords(2, records).ok());
+  // Another instance on the file reads them.
+  DownloadList().SelectSource(1);
+  EXPECT_DOUBLE_EQ(DownloadList().GetPrice(2), 12.5);
+  EXPECT_DOUBLE_EQ(DownloadList().GetVolume(3), 900);
+  EXPECT_EQ(DownloadList().CodeAt(1), "AA");
+  EXPECT_EQ(DownloadList().Count(), 3);
+  DownloadList().Close();
+}
+
 TEST_F(DownloadListTest, TwoInstancesOnOneFileSeeEachOthersEntries) {
   TDownloadList window;
   window.SelectSource(1);

@@ -2,6 +2,7 @@
 
 #include "download/ConnectionItems.h"
 #include "download/ListLoading.h"
+#include "download/ListProgress.h"
 #include "download/ListTestEnv.h"
 #include "settings/OptDownload.h"
 
@@ -55,6 +56,52 @@ TEST(ListLoading, TheFirstLaterFileClearsPricesAndASecondOnlyMovesTheDate) {
   EXPECT_EQ(env.list().GetListDate(), "18Mar13");
   EXPECT_EQ(env.Codes().size(), 3u) << "a code the list lacks is ignored";
   EXPECT_TRUE(env.ui().messages.empty());
+}
+
+// At each step of its progress a read has written the prices so far into
+// the list file, so the grid shows them and a Cancel keeps them.
+TEST(ListLoading, EachProgressStepFindsThePricesSoFarOnDiscAndCancelKeepsThem) {
+  ListEnv env;
+  std::vector<std::pair<std::string, double>> entries;
+  std::string lines;
+  for (int k = 1; k <= 250; ++k) {
+    const std::string code = "C" + ZeroPad(k, 3);
+    entries.push_back({code, 1000});
+    lines += code + "," + std::to_string(k) + "\r\n";
+  }
+  env.Entries(entries);
+  env.list().SetListDate("14Mar13");
+  env.PriceFile("15032013.csv", lines);
+  struct CancellingDialog : TFloatingDialog {
+    TDownloadList* list = nullptr;
+    std::vector<double> seen;  // entries 1, 10 and 11 at the first step
+    void ShowAndRepaint() override {}
+    void Hide() override {}
+    bool IsActive() const override { return false; }
+    void SetNameLine(const std::string& count) override {
+      if (count.empty() || CancelRequest) return;
+      seen = {list->GetPrice(1), list->GetPrice(10), list->GetPrice(11)};
+      CancelRequest = true;
+    }
+  } dialog;
+  TDownloadList reader;  // another instance on the file, as the grid's
+  reader.SelectSource(1);
+  dialog.list = &reader;
+  GenSwitch().EnterNamesDlg = &dialog;
+  env.model.ClearOnNewDate = true;
+  {
+    TListProgress progress(env.view, "Update prices");
+    TListLoading(env.model).ReadPriceFile(PathIn(env, "15032013.csv"), TEarlierFile::Ask,
+                                          &progress);
+  }
+  GenSwitch().EnterNamesDlg = nullptr;
+  CancelRequest = false;
+  reader.Close();
+  EXPECT_EQ(dialog.seen, (std::vector<double>{1, 10, 0}));
+  const std::vector<double> prices = env.Prices();
+  EXPECT_EQ(std::vector<double>(prices.begin(), prices.begin() + 11),
+            (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}));
+  EXPECT_EQ(std::count(prices.begin(), prices.end(), 0), 240);
 }
 
 TEST(ListLoading, AFileWithoutPriceLinesChangesNothingAndSaysWhy) {

@@ -218,12 +218,14 @@ struct ListEnv {
   TDayFilesSource days;
   FakeFileUpdates files;
   FakeSeries series;
-  TListServices services{downloads, connection, days, files};
+  TListServices services;
   std::vector<std::string> refreshes;
   FakeListView view;
   TEnterMasterModel model{services};
 
-  explicit ListEnv(int dataFeed = dfClose) {
+  // fileUpdates: the data files' updates, the fake's when none is given.
+  explicit ListEnv(int dataFeed = dfClose, TListFileUpdates* fileUpdates = nullptr)
+      : services(downloads, connection, days, fileUpdates ? *fileUpdates : files) {
     std::filesystem::create_directories(folder);
     SetProgPath(temp.path() / "program");
     MasterFiles.Clear();

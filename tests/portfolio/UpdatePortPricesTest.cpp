@@ -169,9 +169,9 @@ class UpdatePortPricesTest : public PortfolioTestBase {
     return prices;
   }
   // The totals kept at 12Jan07, by entry name.
-  std::map<std::string, double> StoredTotals() {
+  std::map<std::string, double> StoredTotals(const std::string& file = "totals") {
     TCompanies reread;
-    EXPECT_TRUE(reread.Load(fs::path(DataPaths[fkCompanies]) / "totals.pr7").Status.ok());
+    EXPECT_TRUE(reread.Load(fs::path(DataPaths[fkCompanies]) / (file + ".pr7")).Status.ok());
     std::map<std::string, double> totals;
     const int slot = reread.Prices->SlotOfDate("12Jan07");
     for (int n = 1; n <= reread.Prices->NameCount; ++n) {
@@ -226,6 +226,33 @@ class FullDisc : public FaultyFileOps {
  public:
   int CreateExclusive(const fs::path&, unsigned, int&) override { return ENOSPC; }
 };
+
+TEST_F(UpdatePortPricesTest, TheTotalsFileTakesEveryTotalOfARunAndIsSavedOnce) {
+  MiscOper.Backup = true;
+  const fs::path totals = fs::path(DataPaths[fkCompanies]) / "totals.pr7";
+  const std::string original = ReadBytes(totals);
+  MakeList();
+  updater.UpdatePortfolioFiles(1, "", true, "", DataPaths[fkPortfolio]);
+  EXPECT_EQ(StoredTotals().size(), 2u);
+  EXPECT_TRUE(Current(fkCompanies).Saved);
+  // One save rotated the backup once: it is the file as the run found it.
+  EXPECT_EQ(ReadBytes(fs::path(totals).replace_extension(".prx")), original);
+}
+
+TEST_F(UpdatePortPricesTest, AnotherTotalsFileTakesItsPlaceOnlyOnceTheFirstIsSaved) {
+  MiscOper.Backup = true;
+  TPortfolio other = Priced();
+  other.TotalsFile = "others";
+  Write("b-income", other, false);
+  const fs::path totals = fs::path(DataPaths[fkCompanies]) / "totals.pr7";
+  const fs::path others = fs::path(DataPaths[fkCompanies]) / "others.pr7";
+  fs::copy_file(totals, others);
+  MakeList();
+  updater.UpdatePortfolioFiles(1, "", true, "", DataPaths[fkPortfolio]);
+  EXPECT_THAT(StoredTotals(), (std::map<std::string, double>{{"Total:  a-growth", 1300}}));
+  EXPECT_THAT(StoredTotals("others"), (std::map<std::string, double>{{"Total:  b-income", 1300}}));
+  EXPECT_TRUE(Current(fkCompanies).Saved);
+}
 
 TEST_F(UpdatePortPricesTest, TheSummaryNamesTheFilesNotSavedAndWhy) {
   struct Case {

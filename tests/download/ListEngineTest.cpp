@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "base/Clock.h"
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "companies/UpdateCompPrices.h"
+#include "data/Companies.h"
+#include "data/Portfolio.h"
+#include "data/PortfolioFileWriter.h"
+#include "data/PortfolioTestSupport.h"
+#include "data/PriceDataList.h"
+#include "download/ListTestEnv.h"
+#include "download/ListUpdates.h"
+#include "download/LoadedCompanies.h"
+#include "download/MergeGauge.h"
+#include "download/SeriesBuilder.h"
+#include "download/SeriesMerger.h"
+#include "download/SeriesTestSupport.h"
+#include "download/UpdaterFileUpdates.h"
+#include "portfolio/UpdatePortPrices.h"
+#include "shell/DataDocuments.h"
+
+namespace tw::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+// The source's series work done by the real builder and merger: the list
+// sorted by name for the build, every letter merged.
+class EngineSeries : public TSeriesWork {
+ public:
+  TSeriesBuildResult built;
+  TMergeResult merged;
+
+  bool BuildFiles(int source, TDownloadList& list) override {
+    list.SetSortMode('A');
+    int current = 1;
+    if (!list.Sort(current).ok()) return false;
+    TSeriesBuilder builder(SeriesOf(source), ProgramLoadedCompanies(), progress_);
+    built = builder.Build(TSeriesBuilder::EntriesOf(list), DownloadPriceList());
+    return built.Failure.ok() && !built.Cancelled;
+  }
+  void MergeFiles(int source) override {
+    merged = TSeriesMerger(SeriesOf(source), gauge_).Merge(TSeriesMerger::kAllLetters);
+  }
+
+ private:
+  static TCompaniesSeries SeriesOf(int source) {
+    return {DataPaths[fkCompanies], MasterFiles.Sources[source].Prefix,
+            std::string(FileExtension(fkCompanies))};
+  }
+
+  class : public TSeriesBuildProgress {
+    void ShowFile(const std::string&) override {}
+    void ShowNameLine(const std::string&) override {}
+    void ShowEntry(int, int) override {}
+    bool Cancelled() override { return false; }
+  } progress_;
+  class : public TMergeGauge {
+    void SetLetter(char, int) override {}
+    void SetFile(const std::string&, int) override {}
+    void SetName(const std::string&, int) override {}
+    bool CancelPressed() override { return false; }
+    void Resume() override {}
+  } gauge_;
+};
+
+constexpr int kNames = 1200;
+const Lines kDays = {"13Mar13", "14Mar13", "15Mar13"};
+
+// Half the names start with "S", so that letter needs two files; the other
+// half spread over the other letters and the '#' series.
+std::string NameOf(int k) {
+  static const char* const kWords[] = {
+      "Acorn",   "Birch", "Cedar", "Dale",   "Elm",    "Fern", "Gorse",  "Hazel",  "Ivy",
+      "Juniper", "Kale",  "Larch", "Maple",  "Nettle", "Oak",  "Poplar", "Quince", "Rowan",
+      "Teak",    "Umber", "Vale",  "Willow", "Xylo",   "Yew",  "Zinnia", "7 Seas"};
+  const std::string number = ZeroPad(k, 4);
+  return k % 2 == 1 ? "Severn Trading " + number
+                    : std::string(kWords[(k / 2) % 26]) + " Holdings " + number;
+}
+std::string CodeOf(int k) { return "C" + ZeroPad(k, 4); }
+// Prices with one decimal, which the scale of a new name stores exactly.
+double PriceOf(int k, int day) { return (1000 + 7 * k + 3 * day) / 10.0; }
+int NumberOf(const std::string& name) { return std::stoi(name.substr(name.size() - 4)); }
+
+// A 1,200-name list and its Companies files built, merged and updated from
+// three days' price files through the list's own commands, with the real
+// builder, merger and updaters of the data files.
+class ListEngineTest : public testing::Test {
+ protected:
+  ListEngineTest() {
+    SetClock([] { return MakeLocalTime(2013, 3, 16, 10); });  // Saturday
+    GenSwitch().Documents = &documents;
+    for (int kind : {fkCompanies, fkPortfolio}) fs::create_directories(DataPaths[kind]);
+    env.services.Series = &series;
+    MasterFiles.Sources[1].DaysAvailable = static_cast<int>(kDays.size());
+    std::string names;
+    for (int k = 1; k <= kNames; ++k) names += CodeOf(k) + "," + NameOf(k) + "\r\n";
+    env.downloads.bodies["names.csv"] = names;
+    for (int day = 0; day < 3; ++day) {
+      std::string prices;
+      for (int k = 1; k <= kNames; ++k)
+        prices += CodeOf(k) + "," + std::to_string(PriceOf(k, day)) + "\r\n";
+      env.downloads.bodies[DayFileName(day)] = prices;
+    }
+  }
+  ~ListEngineTest() override {
+    SetClock({});
+    GenSwitch().Documents = nullptr;
+    ForgetCurrent(fkCompanies);
+    ForgetCurrent(fkPortfolio);
+    Companies().Clear();
+    Portfolio().Clear();
+  }
+
+  static std::string DayFileName(int day) {
+    return std::to_string(13 + day) + "032013.csv";  // DDMMYYYY
+  }
+  // The series' files, with the names each holds.
+  std::map<std::string, SeriesFile> SeriesFiles() const {
+    std::map<std::string, SeriesFile> files;
+    for (const auto& entry : fs::directory_iterator(DataPaths[fkCompanies]))
+      if (entry.path().extension() == DottedExtension(fkCompanies))
+        files[entry.path().filename().string()] = ReadSeries(entry.path());
+    return files;
+  }
+  static std::set<std::string> NamesIn(const std::map<std::string, SeriesFile>& files) {
+    std::set<std::string> names;
+    for (const auto& [fileName, file] : files)
+      for (const std::string& name : file.Names())
+        EXPECT_TRUE(names.insert(name).second) << name << " twice, again in " << fileName;
+    return names;
+  }
+  static std::set<std::string> AllNames() {
+    std::set<std::string> names;
+    for (int k = 1; k <= kNames; ++k) names.insert(NameOf(k));
+    return names;
+  }
+
+  TUpdaterFileUpdates fileUpdates{GenSwitch(), CompPriceUpdater(), PortPriceUpdater()};
+  ListEnv env{dfClose, &fileUpdates};
+  TDataDocuments documents;
+  EngineSeries series;
+  TListUpdates updates{env.model};
+};
+
+TEST_F(ListEngineTest, ABuiltAndMergedSeriesTakesEachDayOfAThreeDayUpdate) {
+  const fs::path portfolio = fs::path(DataPaths[fkPortfolio]) / "mine.ac7";
+  {
+    auto p = std::make_unique<TPortfolio>();
+    AddSecurity(*p, NameOf(1), CodeOf(1), 90);
+    AddSecurity(*p, NameOf(600), CodeOf(600), 90);
+    AddSecurity(*p, "Unlisted plc", "", 90);
+    for (int n = 1; n <= 3; ++n)
+      AddTransaction(*p, {.security = n, .date = "04Jan13", .number = 1000, .total = 900});
+    WriteBytes(portfolio, PortfolioFileBytes(*p, {}).Bytes);
+  }
+
+  // The build.
+  env.ui().QueueAnswer(mrOk);
+  ASSERT_TRUE(updates.CompleteBuild()) << env.model.LastFailure;
+  EXPECT_EQ(env.Headings(), (Lines{"Create Download List"}));
+  EXPECT_EQ(series.built.NamesAdded, kNames);
+  EXPECT_EQ(env.list().Count(), kNames);
+  EXPECT_EQ(env.list().GetSortMode(), 'F');
+  std::map<std::string, SeriesFile> files = SeriesFiles();
+  EXPECT_EQ(NamesIn(files), AllNames());
+  EXPECT_EQ(files.at("prc_s01.pr7").table->NameCount, TSeriesBuilder::kFullAt);
+  EXPECT_EQ(files.at("prc_s02.pr7").table->NameCount, kNames / 2 - TSeriesBuilder::kFullAt);
+  EXPECT_EQ(files.at("prc_#01.pr7").Names().front().substr(0, 2), "7 ");
+
+  // The merge.
+  updates.MergeFiles();
+  EXPECT_TRUE(series.merged.Failure.ok());
+  EXPECT_EQ(series.merged.LettersMerged, TCompaniesSeries::kLetterCount);
+  files = SeriesFiles();
+  EXPECT_EQ(NamesIn(files), AllNames());
+  EXPECT_EQ(files.size(), 28u) << "a file of each letter, and the second of S";
+  EXPECT_EQ(files.at("prc_s01.pr7").table->NameCount, 490);
+  EXPECT_EQ(files.at("prc_s02.pr7").table->NameCount, kNames / 2 - 490);
+  EXPECT_EQ(files.at("prc_s02.pr7").header.Description, "Names starting:  S");
+  for (const auto& entry : fs::directory_iterator(DataPaths[fkCompanies]))
+    EXPECT_FALSE(entry.is_directory()) << entry.path() << " left by the merge";
+
+  // Three days, each read into the list and written into every file.
+  env.ui().messages.clear();
+  ASSERT_TRUE(updates.CompleteUpdate()) << env.model.LastFailure;
+  EXPECT_EQ(env.downloads.log,
+            (Lines{"NamesFile names.csv",
+                   "PriceFiles " + DayFileName(0) + " " + DayFileName(1) + " " + DayFileName(2)}));
+  EXPECT_EQ(env.list().GetListDate(), kDays.back());
+  EXPECT_EQ(env.Headings(),
+            (Lines{"Update Companies files", "Update Portfolio files", "Update Companies files",
+                   "Update Portfolio files", "Update Companies files", "Update Portfolio files"}));
+  files = SeriesFiles();
+  EXPECT_EQ(NamesIn(files), AllNames());
+  for (const auto& [fileName, file] : files) {
+    SCOPED_TRACE(fileName);
+    const TDatePrices& table = *file.table;
+    ASSERT_EQ(table.DateCount, 3);
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(table.ShiftedDateOfSlot(s, 0), kDays[s - 1]);
+    for (int n = 1; n <= table.NameCount; ++n) {
+      const int k = NumberOf(table.Names[n].Name);
+      for (int s = 1; s <= 3; ++s)
+        EXPECT_DOUBLE_EQ(table.ValueAt(kSeriesClose, n, s), PriceOf(k, s - 1))
+            << table.Names[n].Name << " on " << kDays[s - 1];
+    }
+  }
+
+  TPortfolioSecurities held;
+  ASSERT_TRUE(TPortfolio::ReadSecuritiesOfFile(portfolio, held).ok());
+  ASSERT_EQ(held.Records.size(), 3u);
+  EXPECT_DOUBLE_EQ(held.Records[0].Price, PriceOf(1, 2));
+  EXPECT_DOUBLE_EQ(held.Records[0].PreviousPrice, PriceOf(1, 1));
+  EXPECT_DOUBLE_EQ(held.Records[1].Price, PriceOf(600, 2));
+  EXPECT_DOUBLE_EQ(held.Records[2].Price, 90);
+}
+
+}  // namespace
+}  // namespace tw::test
