@@ -164,9 +164,9 @@ void TDownloadNameModel::Prepare() {
       ApplyKind();
       break;
   }
-  focus_ = Mode == nmAdd || Mode == nmUpdateList     ? TNameFocus::File
-           : Mode == nmEdit || Mode == nmUpdateFiles ? TNameFocus::Ok
-                                                     : TNameFocus::Cancel;
+  focus_ = Mode == nmAdd || Mode == nmUpdateList     ? TDownloadNameFocus::File
+           : Mode == nmEdit || Mode == nmUpdateFiles ? TDownloadNameFocus::Ok
+                                                     : TDownloadNameFocus::Cancel;
   Refresh();
 }
 
@@ -336,7 +336,7 @@ void TDownloadNameModel::Browse() {
   request.folder = folder_;
   FileNameAnswer answer;
   if (!Ui().AskFileName(request, answer)) {
-    focus_ = TNameFocus::File;
+    focus_ = TDownloadNameFocus::File;
     Refresh();
     return;
   }
@@ -361,9 +361,9 @@ bool TDownloadNameModel::Check() {
   const bool codeFocusable = view_.DetailsShown && view_.CodeBoxShown && view_.CodeEnabled;
   if ((fileChosen || !view_.FileEnabled || allFiles_) && codeIndex_ < 0 && codeFocusable &&
       !allNames_) {
-    focus_ = TNameFocus::Code;
+    focus_ = TDownloadNameFocus::Code;
   } else if (!fileChosen && !allFiles_ && view_.FileEnabled) {
-    focus_ = TNameFocus::File;
+    focus_ = TDownloadNameFocus::File;
   } else {
     return true;
   }
@@ -385,7 +385,7 @@ bool TDownloadNameModel::Ok() {
     const std::string which = allFiles_ ? "in the download list." : "for file " + fileName_ + " .";
     if (TaskMsgDlg("Delete All Entries", "This will delete ALL entries " + which, true,
                    MsgKind::Warning, mbOKCancel) != mrOk) {
-      focus_ = TNameFocus::Cancel;
+      focus_ = TDownloadNameFocus::Cancel;
       Refresh();
       return false;
     }

@@ -31,7 +31,7 @@ enum TNameFileKind : int { nkPortfolio = 1, nkCompanies = 2, nkBoth = 3 };
 
 enum TNamePrice : int { npOpen = 0, npClose, npHigh, npLow, npVolume, kNamePrices };
 
-enum class TNameFocus { File, Code, Name, Ok, Cancel };
+enum class TDownloadNameFocus { File, Code, Name, Ok, Cancel };
 
 // What the dialog shows.
 struct TDownloadNameView {
@@ -93,7 +93,7 @@ struct TDownloadNameView {
   bool FindShown = false;
   std::string Find;
 
-  TNameFocus Focus = TNameFocus::File;
+  TDownloadNameFocus Focus = TDownloadNameFocus::File;
 };
 
 class TDownloadNameModel {
@@ -186,7 +186,7 @@ class TDownloadNameModel {
   std::vector<std::string> codes_;
   std::vector<std::string> codeNames_;
   int codeIndex_ = -1;
-  TNameFocus focus_ = TNameFocus::File;
+  TDownloadNameFocus focus_ = TDownloadNameFocus::File;
   TDownloadNameView view_;
 };
 

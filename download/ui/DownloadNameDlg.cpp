@@ -314,19 +314,19 @@ void TDownloadNameDlg::showEvent(QShowEvent* event) {
 
 void TDownloadNameDlg::FocusView() {
   switch (model_.View().Focus) {
-    case TNameFocus::File:
+    case TDownloadNameFocus::File:
       file_->setFocus();
       break;
-    case TNameFocus::Code:
+    case TDownloadNameFocus::Code:
       code_->setFocus();
       break;
-    case TNameFocus::Name:
+    case TDownloadNameFocus::Name:
       name_->setFocus();
       break;
-    case TNameFocus::Ok:
+    case TDownloadNameFocus::Ok:
       ok_->setFocus();
       break;
-    case TNameFocus::Cancel:
+    case TDownloadNameFocus::Cancel:
       cancel_->setFocus();
       break;
   }

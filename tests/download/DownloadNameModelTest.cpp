@@ -53,7 +53,7 @@ TEST_F(DownloadNameModelTest, AddingOffersAllNamesOfTheCodeNameFile) {
   EXPECT_TRUE(v.AllNames);
   EXPECT_TRUE(v.ViewEnabled);
   EXPECT_EQ(v.Codes, (std::vector<std::string>{"BARC", "INVP", "UNIV"}));
-  EXPECT_EQ(v.Focus, TNameFocus::File);
+  EXPECT_EQ(v.Focus, TDownloadNameFocus::File);
 
   model.ChooseCode(1);
   EXPECT_FALSE(model.View().AllNames);
@@ -100,17 +100,17 @@ struct MissingCase {
   const char* what;
   int mode;
   std::function<void(TDownloadNameModel&)> act;
-  TNameFocus focus;
+  TDownloadNameFocus focus;
 };
 
 TEST_F(DownloadNameModelTest, OkWithAFieldMissingFocusesItAndSaysSo) {
   const MissingCase cases[] = {
       {"add without a file", nmAdd, [](TDownloadNameModel& m) { m.ChooseFile(-1); },
-       TNameFocus::File},
+       TDownloadNameFocus::File},
       {"add without a code", nmAdd, [](TDownloadNameModel& m) { m.SetAllNames(false); },
-       TNameFocus::Code},
+       TDownloadNameFocus::Code},
       {"purge without a file", nmPurge, [](TDownloadNameModel& m) { m.ChooseFile(-1); },
-       TNameFocus::File},
+       TDownloadNameFocus::File},
   };
   for (const MissingCase& c : cases) {
     env.port.messages.clear();
@@ -133,14 +133,14 @@ TEST_F(DownloadNameModelTest, DeletingEveryEntryNeedsTheUsersOk) {
   EXPECT_EQ(v.Codes, std::vector<std::string>{"UNIV"});
   EXPECT_EQ(v.AllFilesCaption, "All names in &list");
   EXPECT_FALSE(v.PathShown);
-  EXPECT_EQ(v.Focus, TNameFocus::Cancel);
+  EXPECT_EQ(v.Focus, TDownloadNameFocus::Cancel);
   EXPECT_TRUE(model.Ok()) << "one entry goes without a question";
   EXPECT_TRUE(env.port.messages.empty());
 
   Prepared(nmDelete).SetAllFiles(true);
   env.port.QueueAnswer(mrCancel);
   EXPECT_FALSE(model.Ok());
-  EXPECT_EQ(model.View().Focus, TNameFocus::Cancel);
+  EXPECT_EQ(model.View().Focus, TDownloadNameFocus::Cancel);
   env.port.QueueAnswer(mrOk);
   EXPECT_TRUE(model.Ok());
   EXPECT_TRUE(model.AllFiles());
@@ -162,7 +162,7 @@ TEST_F(DownloadNameModelTest, UpdatingFilesOffersEveryFileOfTheKindAndKeepsTheKi
   EXPECT_TRUE(v.AllFiles);
   EXPECT_TRUE(v.BrowseShown);
   EXPECT_FALSE(v.ViewShown);
-  EXPECT_EQ(v.Focus, TNameFocus::Ok);
+  EXPECT_EQ(v.Focus, TDownloadNameFocus::Ok);
   model.ChooseKind(nkBoth);
   EXPECT_FALSE(model.View().SelectEnabled);
   EXPECT_EQ(model.View().Folder, "");
