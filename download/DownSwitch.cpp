@@ -40,6 +40,14 @@ void TDownSwitch::ShowDownloadOptions(int page) {
   DownloadList().Deselect();
 }
 
+void TDownSwitch::ShowAddCodes() {
+  if (Windows) Windows->ShowAddCodes(TAddCodesMode::AddCodes);
+}
+
+void TDownSwitch::ShowEditNamesToCodes() {
+  if (Windows) Windows->ShowAddCodes(TAddCodesMode::EditNames);
+}
+
 bool TDownSwitch::CanAddSource(const std::string& name, bool exists) {
   if (exists) {
     return TaskMsgDlg("Data Source Already Exists",

@@ -78,6 +78,10 @@ class TDownSwitch : public TDownController, public TDownCommands, public TConnec
   // Connection"; true when the user wants to enter the settings now.
   bool AskConnectionSettings() override;
   void ShowDownloadOptions(int page) override;
+  // The add-codes dialog, offered while the windows are bound.
+  void ShowAddCodes() override;
+  void ShowEditNamesToCodes() override;
+  bool OffersAddCodes() const override { return Windows.Bound(); }
   bool SwitchedToCodeNames() const override { return switchedToCodeNames_; }
 
   // --- The lists.

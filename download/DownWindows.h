@@ -1,9 +1,11 @@
 #pragma once
 // The windows the download controller opens, made by the download
 // windows: the download-list window of a data source over its model, the
-// data-service wizard and the Download options dialog. While none are
+// data-service wizard, the Download options dialog and the add-codes
+// dialog. While none are
 // bound, no list window opens (an unattended run works without one) and
 // the commands that would open them are not offered.
+#include "download/AddCodesRun.h"
 #include "download/EnterMasterModel.h"
 #include "download/WizOrvaniteModel.h"
 #include "services/MainFormPort.h"
@@ -27,6 +29,8 @@ class TDownWindows {
   // The "Options: Download" dialog at a page; true when its OK switched
   // "Update files by" to code names.
   virtual bool ShowDownloadOptions(int page) = 0;
+  // The add-codes dialog in that mode, modally, until the user closes it.
+  virtual void ShowAddCodes(TAddCodesMode mode) = 0;
 };
 
 }  // namespace tw

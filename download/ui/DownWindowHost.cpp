@@ -5,8 +5,10 @@
 
 #include "base/WindowTags.h"
 #include "download/DownSwitch.h"
+#include "download/ui/AddCodesDlg.h"
 #include "download/ui/EnterMaster.h"
 #include "download/ui/OptDownDlg.h"
+#include "download/ui/SortingGauge.h"
 #include "download/ui/WizOrvanite.h"
 
 namespace tw {
@@ -33,6 +35,7 @@ QWidget* TDownWindowHost::MakeWindow() {
   window->OnAddCodes = [&down] { down.ShowAddCodes(); };
   window->OnEditNames = [&down] { down.ShowEditNamesToCodes(); };
   window->OffersAddCodes = [&down] { return down.OffersAddCodes(); };
+  window->SetSortGauge(std::make_unique<TSortingGauge>(window));
   std::erase_if(windows_, [](const QPointer<TEnterMaster>& w) { return w.isNull(); });
   windows_.emplace_back(window);
   return window;
@@ -62,5 +65,7 @@ bool TDownWindowHost::ShowServiceWizard(TWizOrvaniteModel& wizard) {
 bool TDownWindowHost::ShowDownloadOptions(int page) {
   return TOptDownDlg::ShowModal(options_, setup_, down_, owner_, page);
 }
+
+void TDownWindowHost::ShowAddCodes(TAddCodesMode mode) { TAddCodesDlg::ShowModal(mode, owner_); }
 
 }  // namespace tw

@@ -47,6 +47,7 @@ class TDownWindowHost : public TDownWindows {
   void CoverAndMaximise(TWindowRef window) override;
   bool ShowServiceWizard(TWizOrvaniteModel& wizard) override;
   bool ShowDownloadOptions(int page) override;
+  void ShowAddCodes(TAddCodesMode mode) override;
 
  private:
   QWidget* MakeWindow();

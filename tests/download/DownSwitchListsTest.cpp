@@ -58,6 +58,9 @@ class FakeDownWindows : public TDownWindows, public TMainFormPort {
     return false;
   }
   std::function<void()> options;  // what the options dialog changes
+  void ShowAddCodes(TAddCodesMode mode) override {
+    log.push_back(mode == TAddCodesMode::AddCodes ? "AddCodes" : "EditNames");
+  }
 
   std::vector<TWindowRef> ChildWindows() const override {
     std::vector<TWindowRef> refs;
@@ -285,4 +288,16 @@ TEST_F(DownSwitchListsTest, AfterTheOptionsTheProgramsListFollowsTheSourcesNewOr
 }
 
 }  // namespace
+TEST_F(DownSwitchListsTest, TheAddCodesDialogOpensInTheModeAskedAndOnlyWithTheWindows) {
+  EXPECT_TRUE(control.OffersAddCodes());
+  control.ShowAddCodes();
+  control.ShowEditNamesToCodes();
+  EXPECT_EQ(windows.log, (Lines{"AddCodes", "EditNames"}));
+
+  control.Windows = nullptr;
+  EXPECT_FALSE(control.OffersAddCodes());
+  control.ShowAddCodes();
+  EXPECT_EQ(windows.log.size(), 2u);
+}
+
 }  // namespace tw
