@@ -17,11 +17,11 @@
 #include "download/DialupDownloads.h"
 #include "download/DownSwitch.h"
 #include "download/HistoryCopy.h"
-#include "download/MergeDialogs.h"
 #include "download/SourceSeries.h"
 #include "download/UpdaterFileUpdates.h"
 #include "download/ui/DownWindowHost.h"
 #include "download/ui/ListDialogsQt.h"
+#include "download/ui/MergeDialogsQt.h"
 #include "download/ui/ProgramRunHost.h"
 #include "download/ui/QtCredentialPrompt.h"
 #include "download/ui/QtFetchDriver.h"
@@ -100,8 +100,7 @@ struct TDownloadParts {
   TDayFilesSource Days;
   TUpdaterFileUpdates Files;
   TDownSwitch Control;
-  // Until the merge has its letter dialog and gauge, every letter is merged.
-  TEveryLetterMerge Merge;
+  TMergeDialogsQt Merge;
   TSourceSeries Series;
   TListServices Lists{Downloads, Control, Days, Files};
   TCompaniesHistoryCopy HistoryCopy;

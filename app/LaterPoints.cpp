@@ -13,8 +13,6 @@ namespace tw {
 
 namespace {
 
-constexpr char kDownloadWindows[] = "download windows";
-
 std::string WindowPoint(int tag) { return "Window " + std::to_string(tag); }
 
 template <class Host>
@@ -22,13 +20,9 @@ void WatchWindows(TWiring& wiring, const Host& host, const auto& tags) {
   for (int tag : tags) wiring.Watch(WindowPoint(tag), [&host, tag] { return host.Offers(tag); });
 }
 
-std::vector<TLaterPoint> LaterPoints() {
-  return {
-      {"GenSwitch.EnterNamesDlg", kDownloadWindows},
-      {"ChartWindows.PriceHistory", kDownloadWindows},
-      {"DownSwitch.HistoryDialog", kDownloadWindows},
-  };
-}
+// Nothing waits for a later part of the program today; a point that does
+// is named here with the part that will bind it.
+std::vector<TLaterPoint> LaterPoints() { return {}; }
 
 }  // namespace
 

@@ -217,7 +217,7 @@ void TProgram::StartForms() {
   const TOptionsParts options = WireOptions(root, commander, controllers);
   BindDownloadOptions(root, downloads, options.Targets);
   WireDownloadWindows(root, downloads, companies, options.Dialogs);
-  WireCharts(root, companies, options.Targets);
+  WireCharts(root, companies, downloads, options.Targets);
   DeclareWindowsAndLaterPoints(root, controllers);
   window->IdleWork().OnUnattendedDone = [window, this](const TUnattendedResult& result) {
     exitCode_ = result.exitCode;

@@ -43,8 +43,9 @@ TBankParts& WireBank(TRoot& root);
 // controllers.
 TOptionsParts WireOptions(TRoot& root, TGenCommander& commander, const TControllers& controllers);
 // The chart windows into the Companies controller, with the options'
-// redraw of them.
-void WireCharts(TRoot& root, TCompaniesParts& companies, TProgramOptionsTargets& options);
+// redraw of them and their price-history download.
+void WireCharts(TRoot& root, TCompaniesParts& companies, TDownloadParts& downloads,
+                TProgramOptionsTargets& options);
 // The download controller with its lists, the price-history download and
 // the reader of handed price files.
 TDownloadParts& WireDownloads(TRoot& root, TPortfolioParts& portfolio, TCompaniesParts& companies);

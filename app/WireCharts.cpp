@@ -1,8 +1,10 @@
 // The chart windows: the chart-name dialog and their factory in the
 // Companies controller, the Presentation options' redraw of every open
-// chart window, and the chart dialogs every chart window opens.
+// chart window, the chart dialogs every chart window opens and the
+// download controller's price history behind their History item.
 #include "app/ProgramOptionsTargets.h"
 #include "app/Wire.h"
+#include "chartwin/ControllerPriceHistory.h"
 #include "chartwin/ui/ChartNames.h"
 #include "chartwin/ui/ChartWindowFactory.h"
 #include "chartwin/ui/QtChartDialogs.h"
@@ -10,7 +12,8 @@
 
 namespace tw {
 
-void WireCharts(TRoot& root, TCompaniesParts& companies, TProgramOptionsTargets& options) {
+void WireCharts(TRoot& root, TCompaniesParts& companies, TDownloadParts& downloads,
+                TProgramOptionsTargets& options) {
   MainWindow& window = root.Window;
   TCompSwitch& control = companies.Control;
   auto& names = root.Forms.Own("TChartNames", std::make_unique<TChartNames>(&window),
@@ -25,6 +28,9 @@ void WireCharts(TRoot& root, TCompaniesParts& companies, TProgramOptionsTargets&
   factory.RegisterPoints(root.Wiring);
   factory.Dialogs = &root.Forms.Own("TChartDialogs", std::make_unique<TQtChartDialogs>(&window),
                                     [&factory] { factory.Dialogs = nullptr; });
+  factory.PriceHistory = &root.Forms.Own(
+      "TControllerPriceHistory", std::make_unique<TControllerPriceHistory>(downloads.Control),
+      [&factory] { factory.PriceHistory = nullptr; });
   control.Services.Charts = &factory;
   options.RedrawCharts = [&control] { control.ApplyChartOptions(); };
 }

@@ -1,6 +1,7 @@
 // The download part of the composition root: the download controller, the
-// lists' services, the downloads' driver, the price-history copy, the
-// reader that tells a handed price file, and the download windows.
+// lists' services, the downloads' driver, the price-history dialog and
+// copy, the reader that tells a handed price file, the download windows and
+// the floating progress dialog of the lists' long commands.
 #include <QMdiArea>
 
 #include "app/ProgramOptionsTargets.h"
@@ -9,13 +10,15 @@
 #include "companies/UpdateCompPrices.h"
 #include "download/LoadedCompanies.h"
 #include "download/PriceFileProbe.h"
-#include "download/ui/OtherWindows.h"
+#include "download/ui/EnterNamesDlg.h"
+#include "download/ui/HistoryFileDlg.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "services/GenSwitch.h"
 #include "settings/OptDownload.h"
 #include "shell/ImportLayoutProbe.h"
 #include "shell/UnattendedSource.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/OtherWindows.h"
 
 namespace tw {
 
@@ -26,6 +29,7 @@ TDownloadParts::TDownloadParts(MainWindow& window)
              MasterFiles),
       Files(GenSwitch(), CompPriceUpdater(), PortPriceUpdater()),
       Control(SetupFile()),
+      Merge(&window),
       Series(ProgramLoadedCompanies(), Merge) {}
 
 TDownloadWindowParts::TDownloadWindowParts(MainWindow& window, TOptionsServices& options,
@@ -82,6 +86,12 @@ void WireDownloadWindows(TRoot& root, TDownloadParts& downloads, TCompaniesParts
   parts.Windows.CanPlotChart = [&compSwitch] { return compSwitch.CanPlotCharts(); };
   control.Windows = &parts.Windows;
   lists.Dialogs = &parts.Dialogs;
+  control.HistoryDialog = &root.Forms.Own(
+      "THistoryFileDlg", std::make_unique<THistoryFileDlg>(MasterFiles, &root.Window),
+      [&control] { control.HistoryDialog = nullptr; });
+  GenSwitch().EnterNamesDlg =
+      &root.Forms.Own("TEnterNamesDlg", std::make_unique<TEnterNamesDlg>(&root.Window),
+                      [] { GenSwitch().EnterNamesDlg = nullptr; });
   const TDownWindowHost& windows = parts.Windows;
   for (int source = 1; source <= TMasterFiles::kCapacity; ++source) {
     const int tag = wtDownloadListBase + source;

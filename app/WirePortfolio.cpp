@@ -11,6 +11,7 @@
 #include "portfolio/ui/PortEntryWindows.h"
 #include "reports/PortReportChoices.h"
 #include "services/GenSwitch.h"
+#include "shell/FloatingProgress.h"
 #include "shell/UnattendedSource.h"
 #include "shell/ui/MainWindow.h"
 
@@ -71,7 +72,11 @@ TPortfolioParts& WirePortfolio(TRoot& root) {
   services.CopyFromFile = &parts.CopyFromFile;
   services.PracticeWizard = &parts.Practice;
   services.PriceCopies = &parts.PriceCopies;
-  services.MakeProgress = [&window](const std::string& caption) {
+  // The rename run shows the floating progress dialog, so no box of its
+  // own beside it.
+  services.MakeProgress = [&window](const std::string& caption) -> std::unique_ptr<TCheckProgress> {
+    if (TFloatingDialog* floating = GenSwitch().EnterNamesDlg.get())
+      return std::make_unique<TFloatingProgress>(*floating, caption);
     return MakeRunProgress(&window, caption);
   };
   BindUpdaterProgress(root.Wiring, parts, &window);

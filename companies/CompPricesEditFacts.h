@@ -8,8 +8,7 @@
 namespace tw {
 
 // The window's calls out of the model that are bound: the copy dialog,
-// and the batch updater over this file and over the Portfolio files. The
-// price-history download is not part of this edition: its item stays off.
+// and the batch updater over this file and over the Portfolio files.
 struct TCompPricesCalls {
   bool Copy = false;
   bool Upload = false;

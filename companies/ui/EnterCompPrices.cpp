@@ -211,7 +211,9 @@ void TEnterCompPrices::BuildPopup() {
   Command(QStringLiteral("Update P&ortfolio files..."), QStringLiteral("F9"), [this] {
     if (OnDownload) OnDownload();
   });
-  Command(QStringLiteral("D&ownload prices..."), {}, {});
+  Command(QStringLiteral("D&ownload prices..."), {}, [this] {
+    if (OnDownloadPrices) OnDownloadPrices();
+  });
   Command(QStringLiteral("Delete d&aily prices..."), {}, [this] { DeleteDailyPrices(); });
   Command(QStringLiteral("&Price adjustments..."), {}, [this] {
     if (OnPriceAdjustments) OnPriceAdjustments();
@@ -291,7 +293,7 @@ void TEnterCompPrices::UpdateCommands() {
          states.NamesHeld && bool(OnUpload));
   enable(QStringLiteral("Download"), QStringLiteral("Update P&ortfolio files..."),
          states.NamesHeld && model_->DateCount() > 0 && bool(OnDownload));
-  enable({}, QStringLiteral("D&ownload prices..."), false);
+  enable({}, QStringLiteral("D&ownload prices..."), bool(OnDownloadPrices));
   enable({}, QStringLiteral("Delete d&aily prices..."), states.NotIndex);
   enable({}, QStringLiteral("&Price adjustments..."), bool(OnPriceAdjustments) && states.NotIndex);
   enable(QStringLiteral("Sort"), {}, states.Sort);

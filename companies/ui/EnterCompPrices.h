@@ -49,8 +49,9 @@ class TEnterCompPrices : public QWidget,
   std::function<void()> OnPriceAdjustments;
   // Copy: prices from another Companies file into this one.
   std::function<void()> OnCopy;
-  std::function<void()> OnUpload;    // "&Update these prices..."
-  std::function<void()> OnDownload;  // "Update P&ortfolio files..."
+  std::function<void()> OnUpload;          // "&Update these prices..."
+  std::function<void()> OnDownload;        // "Update P&ortfolio files..."
+  std::function<void()> OnDownloadPrices;  // "D&ownload prices...": the price history
   // The "Select next file" chooser: preset name and date; the chosen file.
   std::function<std::optional<std::string>(const std::string& preset, const std::string& date)>
       ChooseNextFile;

@@ -36,6 +36,21 @@ std::optional<std::string> ChooseNextFile(QWidget* owner, const std::string& pre
   return chooser.ChosenFileName;
 }
 
+// The price history of one of the file's names (the highlighted one first)
+// into the loaded Companies file, which the window then shows again.
+void DownloadPriceHistory(TEnterCompPrices& window, TDownController& down) {
+  const TCompPricesModel& prices = window.Prices();
+  const TDatePrices& table = prices.Table();
+  std::vector<std::string> names;
+  for (int i = 1; i <= table.NameCount; ++i) names.push_back(table.Names[table.Order[1][i]].Name);
+  const int record = prices.RecordAt(prices.Row());
+  const std::string name =
+      record >= 1 && record <= table.NameCount ? table.Names[record].Name : std::string();
+  if (down.DownloadPriceHistory(names, name, Current(fkCompanies).Name).Failed) return;
+  window.ReloadFromFile();
+  window.UpdateCaption();
+}
+
 QWidget* MakePricesWindow(TCompSwitch& compSwitch, TPortSwitch& portSwitch,
                           TCommandDispatcher& dispatcher, QWidget* owner) {
   auto* window = new TEnterCompPrices(Companies());
@@ -64,6 +79,11 @@ QWidget* MakePricesWindow(TCompSwitch& compSwitch, TPortSwitch& portSwitch,
       window->ReloadFromFile();
       GenSwitch().FileModified(fkCompanies);
       window->UpdateCaption();
+    };
+  if (GenSwitch().DownSwitch)
+    window->OnDownloadPrices = [window] {
+      if (TDownController* down = GenSwitch().DownSwitch.get())
+        DownloadPriceHistory(*window, *down);
     };
   window->ChooseNextFile = [owner](const std::string& preset, const std::string&) {
     return ChooseNextFile(owner, preset);

@@ -23,7 +23,7 @@
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DataGridRows.h"
 #include "download/EnterMasterModel.h"
-#include "download/ui/OtherWindows.h"
+#include "shell/ui/OtherWindows.h"
 #include "services/GenSwitch.h"
 #include "services/ui/QtMainFormPort.h"
 #include "settings/OptPresentation.h"

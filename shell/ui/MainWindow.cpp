@@ -35,6 +35,7 @@
 #include "shell/ui/CommandActions.h"
 #include "shell/ui/IdleDriver.h"
 #include "shell/ui/MainWindowState.h"
+#include "shell/ui/OtherWindows.h"
 #include "shell/ui/StatusPanels.h"
 
 namespace tw {
@@ -288,7 +289,7 @@ bool MainWindow::CommandTicked(TCommandId id) const {
   }
 }
 
-void MainWindow::EnableMainWindow(bool on) { setEnabled(on); }
+void MainWindow::EnableMainWindow(bool on) { EnableOtherWindows(this, on); }
 
 void MainWindow::SetBusyCursor(bool busy) {
   if (busy)

@@ -1,34 +1,62 @@
 // The download windows in the whole program, offscreen in a private tree:
 // the main window's download commands as the bound controller and the
-// current data source allow them, and a source's list window opened from
-// them.
+// current data source allow them, a source's list window opened from
+// them, and the dialogs the lists' commands and the price history open.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <fstream>
 
 #include "app/Controllers.h"
 #include "app/Program.h"
 #include "base/WindowTags.h"
+#include "chartwin/ui/ChartWindowFactory.h"
+#include "companies/ui/EnterCompPrices.h"
 #include "controls/DataGridCell.h"
 #include "controls/ui/DataGrid.h"
 #include "data/DownloadList.h"
+#include "download/ui/AddCodesDlg.h"
 #include "download/ui/EnterMaster.h"
+#include "download/ui/EnterNamesDlg.h"
+#include "download/ui/HistoryFileDlg.h"
+#include "download/ui/MergeFilesDlg.h"
+#include "download/ui/SortingGauge.h"
 #include "services/ControllerNotices.h"
 #include "services/GenSwitch.h"
 #include "services/ui/QtMainFormPort.h"
 #include "shell/CommandId.h"
+#include "shell/FloatingProgress.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ProgramTestEnv.h"
+#include "support/ProgramState.h"
 
 namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
 using Id = TCommandId;
+
+// Plays the user of the next modal dialog: notes its class and closes it
+// as Cancel would.
+class ModalWatch {
+ public:
+  ModalWatch() {
+    QTimer::singleShot(0, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal) return;
+      seen = modal->metaObject()->className();
+      modal->close();
+    });
+  }
+  std::string seen;
+};
 
 // An independent source "Prices" (nothing is downloaded, nothing asked at
 // start-up) whose list holds two entries.
@@ -141,6 +169,81 @@ TEST_F(DownloadWindows, ASourcesListOpensMaximisedOnceWithItsEditMenuOnTheMenuBa
   EXPECT_FALSE(program.Controllers()->Downloads.Control.ListWindowOpen(1));
   Window().Action(Id::PageDownList1)->trigger();
   EXPECT_EQ(ListWindows().size(), 1u) << "a closed list opens again";
+}
+
+TEST_F(DownloadWindows, TheFloatingProgressDialogTakesInputWhileALongRunKeepsTheRestFromIt) {
+  auto* dialog = dynamic_cast<TEnterNamesDlg*>(GenSwitch().EnterNamesDlg.get());
+  ASSERT_NE(dialog, nullptr);
+  // What the price updaters and the rename ask while they run.
+  Window().EnableMainWindow(false);
+  GenSwitch().ShowEnterNamesDlg();
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_FALSE(Area().isEnabled());
+  EXPECT_FALSE(Window().menuBar()->isEnabled());
+  ASSERT_TRUE(dialog->CancelButton()->isEnabled());
+  CancelRequest = false;
+  QTimer::singleShot(0, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      box->button(QMessageBox::Yes)->click();
+  });
+  dialog->CancelButton()->click();
+  EXPECT_TRUE(CancelRequest) << "Cancel, confirmed, stops the run";
+  CancelRequest = false;
+  GenSwitch().HideEnterNamesDlg();
+  Window().EnableMainWindow(true);
+  EXPECT_TRUE(Area().isEnabled());
+
+  // The rename over the Portfolio files shows its progress in the same
+  // dialog, and no box of its own.
+  auto& services = program.Controllers()->Portfolio.Control.Services;
+  const std::unique_ptr<TCheckProgress> progress = services.MakeProgress("Update Portfolio files");
+  EXPECT_NE(dynamic_cast<TFloatingProgress*>(progress.get()), nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "Update Portfolio files");
+}
+
+TEST_F(DownloadWindows, TheListsCommandsOpenTheirDialogs) {
+  Window().Action(Id::EntriesDownloadList1)->trigger();
+  ASSERT_EQ(ListWindows().size(), 1u);
+  TEnterMaster& list = *ListWindows()[0];
+  EXPECT_NE(dynamic_cast<TSortingGauge*>(list.SortGauge()), nullptr);
+
+  for (const auto& [call, dialog] : {std::pair{TListCall::AddCodes, "tw::TAddCodesDlg"},
+                                     {TListCall::EditNames, "tw::TAddCodesDlg"}}) {
+    QAction* item = list.Item(call, false);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled()) << item->text().toStdString();
+    ModalWatch watch;
+    item->trigger();
+    EXPECT_EQ(watch.seen, dialog) << item->text().toStdString();
+  }
+
+  ModalWatch merge;
+  program.Controllers()->Downloads.Series.MergeFiles(1);
+  EXPECT_EQ(merge.seen, "tw::TMergeFilesDlg") << "the merge asks the letter";
+}
+
+TEST_F(DownloadWindows, ThePriceHistoryOpensItsDialogFromAChartAndFromThePricesWindow) {
+  TChartWindows& charts = *program.Controllers()->Companies.Control.Services.Charts;
+  auto& factory = dynamic_cast<TChartWindowFactory&>(charts);
+  ASSERT_TRUE(factory.PriceHistory.Bound());
+  ModalWatch chart;
+  factory.PriceHistory->Download({{"Name of VOD"}, "Name of VOD", "mine"});
+  EXPECT_EQ(chart.seen, "tw::THistoryFileDlg");
+
+  test::MakeOpen(fkCompanies, env.root.path() / "data" / "mine.pr7");
+  program.Controllers()->Companies.Control.OpenCompPricesWindow();
+  TEnterCompPrices* prices = nullptr;
+  for (QMdiSubWindow* sub : Area().subWindowList())
+    if (auto* window = qobject_cast<TEnterCompPrices*>(sub->widget())) prices = window;
+  ASSERT_NE(prices, nullptr);
+  QAction* item = nullptr;
+  for (QAction* action : prices->Popup()->actions())
+    if (action->text() == "D&ownload prices...") item = action;
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isEnabled()) << "a download controller is bound";
+  ModalWatch window;
+  item->trigger();
+  EXPECT_EQ(window.seen, "tw::THistoryFileDlg");
 }
 
 }  // namespace

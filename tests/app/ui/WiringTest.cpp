@@ -103,8 +103,8 @@ TEST(Wiring, EveryHookAndPortIsBoundOrWaitsForANamedLaterPartAndEveryWindowOpens
   EXPECT_EQ(wiring.Unbound(), wiring.LaterNames());
   for (const std::string& name : wiring.LaterNames())
     EXPECT_FALSE(wiring.LaterReason(name).empty()) << name;
-  // The parts that will bind what waits are named.
-  EXPECT_EQ(wiring.LaterReason("ChartWindows.PriceHistory"), "download windows");
+  // The download windows' dialogs are bound, so nothing waits any more.
+  EXPECT_TRUE(wiring.LaterNames().empty());
   EXPECT_TRUE(parts.Companies.Control.CanPlotCharts()) << "the chart-name dialog is bound";
   EXPECT_EQ(wiring.LaterReason("Options.DownRefreshListWindows"), "");
   EXPECT_EQ(GenSwitch().DownSwitch.get(), &parts.Downloads.Control);

@@ -1,6 +1,7 @@
 #pragma once
-// Keeps the program's windows from input while a long download-list
-// command runs, and gives it back once every command that asked has ended.
+// Keeps the program's windows from input while a long run goes on (a
+// download-list command, an update or a rename over many files), and gives
+// it back once every run that asked has ended.
 // The main window's own parts (menus, tool bars, the child windows) are
 // disabled, not the main window itself: the floating progress dialog and
 // the command's dialogs are its children and must take input.
