@@ -326,7 +326,10 @@ void UpdateListBesideHeadless(benchmark::State& state) {
   double window = 0, headless = 0;
   const auto windowRun = [&] {
     shown.List().SetListDate(kListDate);
-    window += SecondsOf([&] { list.Run(TListCall::UpdateList); });
+    window += SecondsOf([&] {
+      list.Run(TListCall::UpdateList);
+      QApplication::processEvents();  // the run's end drawn
+    });
   };
   const auto headlessRun = [&] {
     // The list file is the window's; the window lets go of it meanwhile,
@@ -359,8 +362,7 @@ void UpdateListBesideHeadless(benchmark::State& state) {
   CheckAnswered(state, program.port);
   state.counters["window"] = benchmark::Counter(window, benchmark::Counter::kAvgIterations);
   state.counters["headless"] = benchmark::Counter(headless, benchmark::Counter::kAvgIterations);
-  state.counters["paints"] =
-      benchmark::Counter(paints.Paints, benchmark::Counter::kAvgIterations);
+  state.counters["paints"] = benchmark::Counter(paints.Paints, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(UpdateListBesideHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();
 
