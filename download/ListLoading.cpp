@@ -220,10 +220,12 @@ TPriceRead TListLoading::ReadPriceFile(const std::string& path, TEarlierFile ear
     list_.PricesChanged = true;
     if (i % step == 0 || i == lines) {
       edits.Flush();
-      if (progress) progress->Item(i, lines);
-      list_.GoToRecord(n);
-      list_.ReloadRows();
-      list_.ShowStatus();
+      if (!progress || progress->Due() || i == lines) {
+        if (progress) progress->Item(i, lines);
+        list_.GoToRecord(n);
+        list_.ReloadRows();
+        list_.ShowStatus();
+      }
       TEnterMasterModel::LetEventsRun();
     }
   }

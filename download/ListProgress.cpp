@@ -46,4 +46,12 @@ void TListProgress::ItemText(const std::string& text) {
   if (TFloatingDialog* dialog = Dialog(); dialog && shown_) dialog->SetNameLine(text);
 }
 
+bool TListProgress::Due() {
+  const auto now = std::chrono::steady_clock::now();
+  if (anyShown_ && now - lastShown_ < kInterval) return false;
+  anyShown_ = true;
+  lastShown_ = now;
+  return true;
+}
+
 }  // namespace tw

@@ -4,6 +4,7 @@
 // progress dialog shows the command's title, the file being read and the
 // item reached; both come back when it ends. A list run with nobody
 // watching shows nothing.
+#include <chrono>
 #include <string>
 
 #include "download/EnterMasterView.h"
@@ -23,10 +24,18 @@ class TListProgress {
   // "i of n" of the items.
   void Item(int i, int n);
   void ItemText(const std::string& text);
+  // Whether a step of the command is to be shown: the first, then one
+  // every tenth of a second at most, so that drawing the steps of a quick
+  // command never costs more than the command.
+  bool Due();
 
  private:
+  static constexpr std::chrono::milliseconds kInterval{100};
+
   TEnterMasterView& view_;
   bool shown_;
+  std::chrono::steady_clock::time_point lastShown_{};
+  bool anyShown_ = false;
 };
 
 }  // namespace tw

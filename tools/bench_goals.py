@@ -222,6 +222,15 @@ GOALS = [
     Ratio("Price file read into a list in code order, 6,000 vs 3,000 lines, per line",
           "CompleteUpdateBench", "ReadPriceFile/lines:6000", "ReadPriceFile/lines:3000", 1.2,
           per="lines"),
+    Time("Download-list window of 6,000 entries opened through the controller, first page "
+         "painted", "DownloadListWindowBench", ["OpenWindow"], 0.100),
+    Time("Download-list window of 6,000 entries: Page Down + paint", "DownloadListWindowBench",
+         ["ScrollPage"], 0.016),
+    Time("Download-list window: a typed price committed (stored in the list file) + paint",
+         "DownloadListWindowBench", ["TypePrice"], 0.016),
+    PairedRatio("Download list \"Update list\" of a 6,000-line price file with the window showing "
+                "vs the same run headless, in turn", "DownloadListWindowBench",
+                "UpdateListBesideHeadless/real_time", "window", "headless", 1.2),
     Time("Portfolio Update window of 500 securities: a typed price with its row, marks, "
          "total line and paint", "UpdatePortPricesBench", ["TypePrice"], 0.016),
     Time("Options dialog opened until its first page is shown (slowest of Operation, "
