@@ -45,8 +45,26 @@ void TStatusPanels::SetStatusText(int panel, const std::string& text) {
   const QString shown = FromCp1252(text);
   if (texts_.at(panel) == shown) return;
   texts_[panel] = shown;
+  if (WidenToFit(panel)) {
+    update();
+    return;
+  }
   // At once: the program may be busy and not return to the event loop.
   if (isVisible()) repaint(PanelRect(panel));
+}
+
+// The position panels are laid out for the counts of a Portfolio; a list
+// of thousands of entries would lose its leading digits, so such a text
+// takes the room it needs from panel 0.
+bool TStatusPanels::WidenToFit(int panel) {
+  if (panel != 1 && panel != 2) return false;
+  const int needed = fontMetrics().horizontalAdvance(texts_[panel]) + 8;
+  const int grow = needed - widths_[panel];
+  if (grow <= 0 || grow >= widths_[0]) return false;
+  widths_[0] -= grow;
+  widths_[panel] += grow;
+  PlaceWidgets();
+  return true;
 }
 
 void TStatusPanels::SetStatusHint(int panel, const std::string& hint) {

@@ -47,6 +47,7 @@ class TStatusPanels : public QWidget, public TStatusBarView {
 
  private:
   void PlaceWidgets();
+  bool WidenToFit(int panel);
 
   std::array<QString, kStatusPanels> texts_;
   std::array<QString, kStatusPanels> hints_;

@@ -48,6 +48,20 @@ TEST(StatusPanels, TheChartButtonsTakeTheirRoomFromPanelZeroWhileShown) {
   EXPECT_FALSE(chartButtons.isVisible());
 }
 
+TEST(StatusPanels, APositionTooLongForItsPanelTakesRoomFromPanelZero) {
+  TStatusPanels panels;
+  panels.resize(800, 22);
+  panels.SetStatusWidths({454, 40, 40, 40, 25, 91, 0});
+  panels.SetStatusText(1, "6000:6000[5000]");
+  const int needed = panels.fontMetrics().horizontalAdvance("6000:6000[5000]");
+  EXPECT_GT(panels.PanelRect(1).width(), needed);
+  EXPECT_EQ(panels.PanelRect(0).width() + panels.PanelRect(1).width(), 454 + 40);
+  EXPECT_EQ(panels.PanelRect(2).left(), panels.PanelRect(1).right() + 1);
+  panels.SetStatusText(1, "3:12[500]");
+  EXPECT_EQ(panels.PanelRect(0).width() + panels.PanelRect(1).width(), 454 + 40)
+      << "a shorter text keeps the room";
+}
+
 TEST(StatusPanels, ShowWhatThePresenterDecides) {
   TStatusPanels panels;
   panels.resize(800, 22);
