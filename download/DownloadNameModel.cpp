@@ -170,10 +170,11 @@ void TDownloadNameModel::Prepare() {
   Refresh();
 }
 
-// Dated price files newest first; code/name files and the Portfolio and
+// Dated price files newest first; code/name files, the price files of a
+// source that saves every day under one name, and the Portfolio and
 // Companies files by name.
 void TDownloadNameModel::FillFiles() {
-  const bool dated = Mode != nmUpdateFiles && !nameFileMode_;
+  const bool dated = Mode != nmUpdateFiles && !nameFileMode_ && Source().PriceFile.FileName.empty();
   files_ = ListDatedFiles(folder_, extension_, dated ? Source().DateStyle : 0);
   SelectFile(fileName_);
 }

@@ -94,6 +94,11 @@ TEST_F(DownloadNameModelTest, PriceFilesAreListedNewestFirstWithoutUndatedNames)
   Prepared(nmUpdateList);
   EXPECT_FALSE(model.View().DatesShown);
   EXPECT_EQ(model.FileName(), "today.csv") << "the fixed name, there or not";
+
+  test::WriteBytes(folder / "today.csv", "UNIV,122\r\n");
+  const TDownloadNameView& fixed = Prepared(nmUpdateList).View();
+  ASSERT_GE(fixed.FileIndex, 0) << "the fixed name is offered though it holds no date";
+  EXPECT_EQ(fixed.Files[fixed.FileIndex], "today.csv");
 }
 
 struct MissingCase {
