@@ -2,17 +2,36 @@
 """Prints the speed goals of the program against one run of the benchmarks.
 
 Reads the Google Benchmark JSON files of a folder (one per benchmark
-program, named after it), takes for every benchmark the minimum over its
-repetitions (for a pair timed in turn within one benchmark, its quietest
-repetition), and prints one line per goal: the measured figure, the goal
-and PASS or FAIL. Exits with 1 when a goal fails or a figure is missing.
+program, named after it) and prints one line per goal: the figure over the
+repetitions of the run, its minimum and its median, the goal, PASS or FAIL
+and the machine's load average (one minute) when the program that measured
+it began. A goal is judged on the minimum: for a pair timed in turn within
+one benchmark, its quietest repetition; for a ratio of two benchmarks, the
+ratio of their minima (the medians' ratio is shown beside it). Exits with 1
+when a goal fails or a figure is missing.
 """
 
 import json
+import statistics
 import sys
 from pathlib import Path
 
 SECONDS_PER_UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+
+
+class Figure:
+    """One goal's measure: the figure at the minimum and at the median."""
+
+    def __init__(self, low, middle, text_of):
+        self.low, self.middle, self.text_of = low, middle, text_of
+
+    def texts(self):
+        return self.text_of(self.low), self.text_of(self.middle)
+
+
+def ratio_text(pair):
+    slow, fast = pair
+    return f"{slow / fast:.2f}x ({duration(slow)} / {duration(fast)})"
 
 
 class Ratio:
@@ -28,31 +47,30 @@ class Ratio:
         fast = times.get((self.program, self.fast), self.per)
         if slow is None or fast is None:
             return None
-        figure = f"{slow / fast:.2f}x ({duration(slow)} / {duration(fast)})"
-        if self.limit is None:
-            return True, figure, "reported"
-        return slow / fast <= self.limit, figure, f"<= {self.limit}x"
+        low, middle = (slow[0], fast[0]), (slow[1], fast[1])
+        return Figure(low, middle, ratio_text), low[0] / low[1]
 
 
 class PairedRatio:
     """Two steps timed in turn within one benchmark, each in a counter of
     seconds per iteration: the first may take at most `limit` times the
     second (only reported when `limit` is None), in the repetition where the
-    two together took least."""
+    two together took least; the median is that of the repetitions'
+    ratios."""
 
     def __init__(self, text, program, name, slow, fast, limit):
         self.text, self.program, self.name = text, program, name
         self.slow, self.fast, self.limit = slow, fast, limit
 
     def measure(self, times):
-        run = times.quietest((self.program, self.name), self.slow, self.fast)
-        if run is None:
+        runs = times.runs.get((self.program, self.name))
+        if not runs:
             return None
-        slow, fast = run[self.slow], run[self.fast]
-        figure = f"{slow / fast:.2f}x ({duration(slow)} / {duration(fast)})"
-        if self.limit is None:
-            return True, figure, "reported"
-        return slow / fast <= self.limit, figure, f"<= {self.limit}x"
+        quiet = min(runs, key=lambda run: run[self.slow] + run[self.fast])
+        pairs = sorted(((run[self.slow], run[self.fast]) for run in runs),
+                       key=lambda pair: pair[0] / pair[1])
+        low = (quiet[self.slow], quiet[self.fast])
+        return Figure(low, pairs[(len(pairs) - 1) // 2], ratio_text), low[0] / low[1]
 
 
 class Time:
@@ -65,23 +83,42 @@ class Time:
         found = [times.get((self.program, name)) for name in self.names]
         if not found or None in found:
             return None
-        return max(found) < self.limit, duration(max(found)), f"< {duration(self.limit)}"
+        low = max(pair[0] for pair in found)
+        return Figure(low, max(pair[1] for pair in found), duration), low
+
+    def passes(self, value):
+        return value < self.limit
+
+    def limit_text(self):
+        return f"< {duration(self.limit)}"
 
 
 class Reported:
     """A figure shown beside the goals, with no limit of its own."""
+
+    limit = None
 
     def __init__(self, text, program, name):
         self.text, self.program, self.name = text, program, name
 
     def measure(self, times):
         found = times.get((self.program, self.name))
-        return None if found is None else (True, duration(found), "reported")
+        return None if found is None else (Figure(found[0], found[1], duration), found[0])
 
 
 def is_reported(goal):
     """True for a figure shown beside the goals, with no limit of its own."""
-    return isinstance(goal, Reported) or getattr(goal, "limit", 0) is None
+    return goal.limit is None
+
+
+def passes(goal, value):
+    return goal.passes(value) if isinstance(goal, Time) else value <= goal.limit
+
+
+def limit_text(goal):
+    if is_reported(goal):
+        return "reported"
+    return goal.limit_text() if isinstance(goal, Time) else f"<= {goal.limit}x"
 
 
 def duration(seconds):
@@ -249,11 +286,12 @@ GOALS = [
              "BM_WriteScreenRecords"),
     Reported("Screen file: every record of a full screen read", "ScreenRecordsBench",
              "BM_ReadScreenRecords"),
-    PairedRatio("Backup of 200 x 1 MB + 100 MB, each file flushed, vs cp --preserve=timestamps",
-                "BackupBench", "BackupBesideCp/iterations:2", "backup", "cp", 1.25),
-    PairedRatio("Backup as above vs cp --preserve=timestamps + sync of each file (reference: "
-                "the cost of the flush itself)",
-                "BackupBench", "BackupBesideCp/iterations:2", "backup", "cp_sync", None),
+    PairedRatio("Backup of 200 x 1 MB + 100 MB vs cp --preserve=timestamps + sync of each "
+                "file (both put every file on the disc)",
+                "BackupBench", "BackupBesideCp/iterations:2", "backup", "cp_sync", 1.25),
+    PairedRatio("Backup as above vs a plain cp --preserve=timestamps (reference: the cost of "
+                "the flush itself)",
+                "BackupBench", "BackupBesideCp/iterations:2", "backup", "cp", None),
     Time("Backup listing of a folder of 5,000 files with their sizes", "BackupBench",
          ["ListFolderOf5000"], 0.200),
     Reported("Screen file of five charts, all names at 780 dates: saved to the disc",
@@ -268,29 +306,33 @@ GOALS = [
 
 
 class Repetitions:
-    """The repetitions of every benchmark of one run, by program and name."""
+    """The repetitions of every benchmark of one run, by program and name,
+    and the load average when each program began."""
 
     def __init__(self, folder):
-        self.runs = {}
+        self.runs, self.loads = {}, {}
         for path in sorted(Path(folder).glob("*.json")):
             program = path.stem.removeprefix("bench_")
-            for run in json.loads(path.read_text())["benchmarks"]:
+            results = json.loads(path.read_text())
+            load = results.get("context", {}).get("load_avg")
+            if load:
+                self.loads[program] = load[0]
+            for run in results["benchmarks"]:
                 if run.get("run_type") != "iteration" or run.get("error_occurred"):
                     continue
                 self.runs.setdefault((program, run["run_name"]), []).append(run)
 
     def get(self, key, per=None):
-        """The least real time in seconds, divided by the counter `per`."""
+        """The least and the median real time in seconds, divided by the
+        counter `per`."""
         def seconds(run):
             time = run["real_time"] * SECONDS_PER_UNIT[run["time_unit"]]
             return time / run[per] if per else time
         runs = self.runs.get(key)
-        return min(seconds(run) for run in runs) if runs else None
-
-    def quietest(self, key, *counters):
-        """The repetition whose counters add up to least."""
-        runs = self.runs.get(key)
-        return min(runs, key=lambda run: sum(run[c] for c in counters)) if runs else None
+        if not runs:
+            return None
+        found = [seconds(run) for run in runs]
+        return min(found), statistics.median(found)
 
 
 def main(argv):
@@ -300,20 +342,29 @@ def main(argv):
     times = Repetitions(argv[1])
     width = max(len(goal.text) for goal in GOALS)
     failed = missing = 0
-    print("Goals (each figure the minimum over the repetitions of one run)")
+    if times.loads:
+        loads = times.loads.values()
+        print(f"Load average (one minute) as the programs began: {min(loads):.2f} to "
+              f"{max(loads):.2f}")
+    print(f"{'Goal':<{width}}  {'minimum':<32} {'median':<32} {'goal':<10} {'':<7} load")
     for goal in GOALS:
         result = goal.measure(times)
+        load = times.loads.get(goal.program)
+        load_text = f"{load:.2f}" if load is not None else ""
         if result is None:
-            passed, figure, limit = False, "not measured", ""
+            low, middle, verdict = "not measured", "", "MISSING" if is_reported(goal) else "FAIL"
+            missing += is_reported(goal)
+            failed += not is_reported(goal)
         else:
-            passed, figure, limit = result
-        if is_reported(goal):
-            missing += result is None
-            verdict = "" if result else "MISSING"
-        else:
-            failed += not passed
-            verdict = "PASS" if passed else "FAIL"
-        print(f"{goal.text:<{width}}  {figure:<34} {limit:<10} {verdict}")
+            figure, value = result
+            low, middle = figure.texts()
+            if is_reported(goal):
+                verdict = ""
+            else:
+                verdict = "PASS" if passes(goal, value) else "FAIL"
+                failed += verdict == "FAIL"
+        print(f"{goal.text:<{width}}  {low:<32} {middle:<32} {limit_text(goal):<10} "
+              f"{verdict:<7} {load_text}")
     goals = sum(not is_reported(goal) for goal in GOALS)
     print(f"{goals - failed} of {goals} goals met")
     return 1 if failed or missing else 0
