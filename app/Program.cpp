@@ -14,6 +14,7 @@
 #include "base/Folders.h"
 #include "base/GeneralSort.h"
 #include "base/Globals.h"
+#include "base/HeapSetup.h"
 #include "base/PathUtils.h"
 #include "base/TextCompare.h"
 #include "base/UiPort.h"
@@ -240,6 +241,7 @@ std::vector<std::string> TProgram::HandedOverParams() const {
 }
 
 int RunProgram(int argc, char** argv) {
+  SetUpHeap();
   std::unique_ptr<QApplication> app = MakeApplicationOrExit(argc, argv);
   TProgram program(std::vector<std::string>(argv + 1, argv + argc));
   if (!program.Start()) return kExitDone;

@@ -186,15 +186,18 @@ void FillSixThousand() {
   }
 }
 
+// The picker opened as a user opens it: the list of 6,000 entries sorted
+// and filled afresh, the dialog shown and painted.
 void BM_PickerFill(benchmark::State& state) {
   FillSixThousand();
   TGetNameDlg dialog(nullptr);
-  dialog.show();
-  dialog.Prepare(TGetNameModel::kCompaniesSource, "", "");
-  // Each swap of the order sorts the whole list again and refills it.
   for (auto _ : state) {
-    emit dialog.Heading()->sectionClicked(1);
+    dialog.Prepare(TGetNameModel::kCompaniesSource, "", "");
+    dialog.show();
     dialog.repaint();
+    state.PauseTiming();
+    dialog.hide();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_PickerFill)->Unit(benchmark::kMillisecond);

@@ -150,8 +150,15 @@ GOALS = [
     Ratio("Download-list look-up, 6,000 vs 600 entries, per look-up",
           "DownloadListBench", "LookUpEveryCode/entries:6000", "LookUpEveryCode/entries:600",
           2, per="lookups"),
-    Ratio("Report lines, 5,000 vs 500",
-          "ReportBench", "BM_BuildLines/lines:5000", "BM_BuildLines/lines:500", 12),
+    Ratio("Transactions report, 2,500 vs 250 transactions (500 vs 50 securities)",
+          "PortReportsBench", "BM_TransactionsReport/transactions:2500",
+          "BM_TransactionsReport/transactions:250", 12),
+] + [
+    Ratio(f"Current summary ({what}), 500 vs 50 securities (2,500 vs 250 transactions)",
+          "PortReportsBench", f"BM_CurrentSummary/upToDate:{upToDate}/transactions:2500",
+          f"BM_CurrentSummary/upToDate:{upToDate}/transactions:250", 12)
+    for upToDate, what in ((0, "all entries"), (1, "up to a date"))
+] + [
 ] + [
     Ratio(f"Chart {name}, 780 vs 78 dates", "PlotItemsBench", f"{name}/dates:780",
           f"{name}/dates:78", 12)
@@ -190,13 +197,13 @@ GOALS = [
     Time("Company names report of 500 names rebuilt in its window + one paint",
          "CompReportBench", ["NamesReportRebuilt"], 0.016),
     Time("Current summary of 500 securities, 2,500 transactions (all entries, up to a date)",
-         "PortReportsBench", ["BM_CurrentSummary/upToDate:0", "BM_CurrentSummary/upToDate:1"],
-         0.016),
+         "PortReportsBench", ["BM_CurrentSummary/upToDate:0/transactions:2500",
+                              "BM_CurrentSummary/upToDate:1/transactions:2500"], 0.016),
     PairedRatio("Historic summary of a tax year (500 securities, 2,500 transactions), restore "
                 "included, vs one ComputeAll, in turn",
                 "PortReportsBench", "HistoricSummaryBesideComputeAll", "historic", "computeAll", 2.5),
     Time("Transactions report of 2,500 transactions built", "PortReportsBench",
-         ["BM_TransactionsReport"], 0.016),
+         ["BM_TransactionsReport/transactions:2500"], 0.016),
     Time("Securities list of 500 securities built (by name, grouped by type)",
          "SecuritiesReportBench", ["BM_SecuritiesReport/order:0", "BM_SecuritiesReport/order:1"],
          0.016),
@@ -206,7 +213,8 @@ GOALS = [
                 "AssocFilesBench", "BuildBesideSummaryReads", "build", "reads", 1.5),
     Time("Balance after the first of 2,500 bank entries", "BankBench",
          ["BM_BalanceAfterFirstRow"], 0.001),
-    PairedRatio("Save report to file (5,000 lines) vs the report control's export, in turn",
+    PairedRatio("Save report to file (transactions report of 2,500) vs the report control's "
+                "export, in turn",
                 "ReportBench", "SaveBesideControlExport", "save", "export", 1.1),
     Time("Main window: every item's state read again (slowest of unchanged, changing)",
          "MainWindowBench", ["UpdateCommands/changing:0", "UpdateCommands/changing:1"], 0.0005),
@@ -219,7 +227,7 @@ GOALS = [
     Time("Grid of 10,000: page down + paint", "GridBench", ["PageDownAndPaint"], 0.016),
     Time("Grid of 10,000: sort + paint (slowest of name, date, price)", "GridBench",
          [f"SortAndPaint/column:{column}" for column in (0, 1, 2)], 0.016),
-    Ratio("Entry window: a screen of rows filled over 2,500 vs 25 records",
+    Ratio("Transactions window: a screen of rows filled over 2,500 vs 25 transactions",
           "EntryWindowBench", "FillScreen/records:2500", "FillScreen/records:25", 2),
     Time("Entry window of 500 securities: sort + refill + paint", "EntryWindowBench",
          ["SortAndRefillSecurities"], 0.016),
@@ -260,6 +268,12 @@ GOALS = [
          "OptionsDialogsBench", ["TabChange/presentation:0", "TabChange/presentation:1"], 0.030),
     Time("Font list of 400 families filled and sorted", "OptionsDialogsBench",
          ["FontListOf400"], 0.030),
+    Reported("Start to a usable main window with the full Portfolio named on the command line, "
+             "the splash's minimum time included", "ProgramLifeBench",
+             "BM_StartWithFileToUsableWindow/splashMinimum:1/iterations:1"),
+    Ratio("The same start without the splash's minimum time vs reading its files",
+          "ProgramLifeBench", "BM_StartWithFileToUsableWindow/splashMinimum:0",
+          "BM_StartFilesRead", None),
     Reported("Five-chart screen rendered into its 1000 x 700 printed picture", "PictureBench",
              "BM_RenderPicture"),
     Time("PNG of that 1000 x 700 chart picture", "PictureBench", ["BM_EncodePng"], 0.050),
@@ -277,7 +291,8 @@ GOALS = [
           "NameIndexBench", "BM_ReadCompaniesPage", "BM_WholeReadUpToDates", None),
     Time("Name check of 20,000 entries: a filter and a sort with the grid refilled",
          "NameIndexBench", ["BM_NameCheckFilterAndSort"], 0.016),
-    Time("Name picker filled from 6,000 entries", "NameIndexBench", ["BM_PickerFill"], 0.016),
+    Time("Name picker opened over 6,000 entries: sorted, filled, shown and painted",
+         "NameIndexBench", ["BM_PickerFill"], 0.016),
     Time("Name picker letter click over 6,000 entries", "NameIndexBench", ["BM_PickerLetter"],
          0.016),
     Reported("GIF of the same picture", "PictureBench", "BM_EncodeGif"),
