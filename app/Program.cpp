@@ -154,10 +154,13 @@ void TProgram::StartObjects() {
         DownloadPriceList();
       },
       [] { DownloadList().Close(); });
-  objects_.Add("TCompanies and the all-companies TPriceDataList", [] {
-    Companies();
-    NamesIndex();
-  });
+  objects_.Add(
+      "TCompanies and the all-companies TPriceDataList",
+      [] {
+        Companies().LatestPrices.KeepOnDisc(LatestPricesCacheFile());
+        NamesIndex();
+      },
+      [] { Companies().LatestPrices.KeepOnDisc({}); });
   objects_.Add("TPortfolio and TDealCosts", [] { Portfolio(); });
 
   TDataDocuments& documents =

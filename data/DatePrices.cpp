@@ -288,10 +288,10 @@ void TDatePrices::DeleteDate(int s) {
   for (int n = 1; n <= NameCount; ++n) Names[n].Close.DeleteCode(s);
 }
 
-void TDatePrices::TrimDateCount() {
+int TDatePrices::DatedSlots(const TDatePricesRows& dateRow, int count) {
   int dated = 0;
-  while (dated < DateCount && DateRow.CodeAt(dated + 1) != kEmptyCode) ++dated;
-  DateCount = dated;
+  while (dated < count && dateRow.CodeAt(dated + 1) != kEmptyCode) ++dated;
+  return dated;
 }
 
 std::string TDatePrices::ShiftDate(const std::string& dateText, int d) {

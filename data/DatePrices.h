@@ -108,7 +108,10 @@ class TDatePrices {
   void DeleteDate(int s);
   // Cuts DateCount back to the leading slots that hold a date: a damaged
   // count must not make empty slots count as dates.
-  void TrimDateCount();
+  void TrimDateCount() { DateCount = DatedSlots(DateRow, DateCount); }
+  // How many of the first `count` slots of a date row hold a date before
+  // the first that holds none.
+  static int DatedSlots(const TDatePricesRows& dateRow, int count);
   // The date moved by d days; d = -31 is one month back, d = 31 one month
   // on. An empty text gives today; any other text that is no date gives empty.
   static std::string ShiftDate(const std::string& dateText, int d);

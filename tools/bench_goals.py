@@ -277,18 +277,30 @@ GOALS = [
     Reported("Five-chart screen rendered into its 1000 x 700 printed picture", "PictureBench",
              "BM_RenderPicture"),
     Time("PNG of that 1000 x 700 chart picture", "PictureBench", ["BM_EncodePng"], 0.050),
-    Ratio("Names index of 200 Companies files vs plain read up to their dates",
-          "NameIndexBench", "BM_BuildNameIndex/dated:0", "BM_PlainReadUpToDates", 2),
-    Ratio("Names index at a middle date vs plain read up to their dates",
-          "NameIndexBench", "BM_BuildNameIndex/dated:1", "BM_PlainReadUpToDates", 2),
-    Ratio("Name check Companies page of 200 Companies files vs plain read up to their dates",
-          "NameIndexBench", "BM_ReadCompaniesPage", "BM_PlainReadUpToDates", 2),
-    Ratio("Whole read of the same files, parsed up to their dates, vs plain read up to them",
-          "NameIndexBench", "BM_WholeReadUpToDates", "BM_PlainReadUpToDates", None),
-    Ratio("Names index vs whole read of the same files parsed up to their dates",
-          "NameIndexBench", "BM_BuildNameIndex/dated:0", "BM_WholeReadUpToDates", None),
-    Ratio("Name check Companies page vs whole read of the same files parsed up to their dates",
-          "NameIndexBench", "BM_ReadCompaniesPage", "BM_WholeReadUpToDates", None),
+] + [
+    goal
+    for reader, name in (("BM_BuildNameIndex/{}/dated:0", "Names index of 200 Companies files"),
+                         ("BM_BuildNameIndex/{}/dated:1", "Names index at a middle date"),
+                         ("BM_ReadCompaniesPage/{}", "Name check Companies page of the same files"))
+    for goal in [
+        Ratio(f"{name}, {words}, vs reading each file whole", "NameIndexBench",
+              reader.format(state), f"BM_WholeRead/{state}", 2.5)
+        for state, words in (("written", "files just written"),
+                             ("readBack", "files read back from the disc"))
+    ] + [
+        Time(f"{name}, files in the system's cache (slowest of just written, read back)",
+             "NameIndexBench", [reader.format("written"), reader.format("readBack")], 0.016),
+        Ratio(f"{name}, cold (files and cache out of the system's cache, program started "
+              "afresh), vs reading each file whole, cold", "NameIndexBench",
+              reader.format("cold"), "BM_WholeRead/cold", 2),
+    ]
+] + [
+    Ratio(f"Names index with every file changed since the last build, {words}, vs reading "
+          "each file whole", "NameIndexBench", f"BM_BuildNameIndexAllChanged/{state}",
+          f"BM_WholeRead/{state}", None)
+    for state, words in (("written", "files just written"),
+                         ("readBack", "files read back from the disc"), ("cold", "cold"))
+] + [
     Time("Name check of 20,000 entries: a filter and a sort with the grid refilled",
          "NameIndexBench", ["BM_NameCheckFilterAndSort"], 0.016),
     Time("Name picker opened over 6,000 entries: sorted, filled, shown and painted",
