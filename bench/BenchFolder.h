@@ -65,4 +65,15 @@ inline std::size_t ReadRaw(const std::filesystem::path& path) {
   return done;
 }
 
+// A sample data file copied into the run's folder, so that it is read as
+// the run's other files are; empty when the samples are not where the
+// build was told they are (TW_SAMPLES_DIR).
+inline std::filesystem::path SampleCopy(const std::filesystem::path& samples,
+                                        const std::string& name) {
+  const std::filesystem::path copy = Folder() / ("sample-" + name);
+  std::error_code failed;
+  if (!std::filesystem::exists(copy)) std::filesystem::copy_file(samples / name, copy, failed);
+  return failed ? std::filesystem::path() : copy;
+}
+
 }  // namespace tw::bench
