@@ -6,7 +6,7 @@
 // written and as read back from the disc, and cold (see TFilesState); and
 // the index built when no file is as it was at the last build. Then the name picker opened
 // over 6,000 entries and filtered by a letter, and the name check's filter
-// and sort over 20,000 entries, offscreen.
+// and its sort over 20,000 entries, each painted, offscreen.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -303,24 +303,40 @@ TAllData TwentyThousandEntries() {
   return list;
 }
 
-// One click of a filter button with its refill, then a header click that
-// sorts what shows, each painted.
-void BM_NameCheckFilterAndSort(benchmark::State& state) {
-  const TAllData entries = TwentyThousandEntries();
-  TCheckCompNames page(false, nullptr);
-  page.KeptList = [&entries] { return &entries; };
-  page.resize(760, 480);
-  page.show();
-  page.LoadEntries();
-  page.Button("Sort")->click();
-  int k = 0;
+// The name check's page over 20,000 entries, shown, its header sorting.
+struct TNameCheckPage {
+  TNameCheckPage() : entries(TwentyThousandEntries()), page(false, nullptr) {
+    page.KeptList = [this] { return &entries; };
+    page.resize(760, 480);
+    page.show();
+    page.LoadEntries();
+    page.Button("Sort")->click();
+  }
+  const TAllData entries;
+  TCheckCompNames page;
+};
+
+// One click of a filter button (those off the download list, then all
+// again) with its refill, painted.
+void BM_NameCheckFilter(benchmark::State& state) {
+  TNameCheckPage check;
   for (auto _ : state) {
-    page.Button("Down")->click();
-    page.SortByColumn(k++ % 2 ? 1 : 3);
-    page.Grid()->viewport()->repaint();
+    check.page.Button("Down")->click();
+    check.page.Grid()->viewport()->repaint();
   }
 }
-BENCHMARK(BM_NameCheckFilterAndSort)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameCheckFilter)->Unit(benchmark::kMillisecond);
+
+// One header click that sorts the entries by another column, painted.
+void BM_NameCheckSort(benchmark::State& state) {
+  TNameCheckPage check;
+  int k = 0;
+  for (auto _ : state) {
+    check.page.SortByColumn(k++ % 2 ? 1 : 3);
+    check.page.Grid()->viewport()->repaint();
+  }
+}
+BENCHMARK(BM_NameCheckSort)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tw::bench

@@ -26,6 +26,8 @@
 
 namespace tw {
 
+class TDateColumnBatch;
+
 constexpr int kMaxNames = 500;
 constexpr int kSeriesOpen = 1;
 constexpr int kSeriesClose = 2;
@@ -158,6 +160,8 @@ class TDatePrices {
   bool PrevReversed = false;
 
  private:
+  friend class TDateColumnBatch;
+
   bool IsRecord(int n) const { return n >= 1 && n <= NameCount; }
   bool IsUsedSlot(int s) const { return s >= 1 && s <= DateCount; }
   // The first used slot whose date is not before code; DateCount + 1 when
@@ -168,6 +172,9 @@ class TDatePrices {
   void MoveDateColumn(int from, int to);
   void AddDate(std::string_view code, int p, int& slot);
   double ScaleOf(int k, const TDatePricesName& record) const;
+  // The prices of every name but the batch's own follow the date columns
+  // at the batch's end (DateColumnBatch.h).
+  TDateColumnBatch* columnBatch_ = nullptr;
 };
 
 }  // namespace tw

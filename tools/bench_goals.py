@@ -135,8 +135,12 @@ GOALS = [
           "PortfolioBench", "Load", "RawRead", 20),
     PairedRatio("Portfolio save through TFileSaver vs raw safe write, in turn",
                 "PortfolioBench", "SaveBesideRawSafeWrite", "save", "raw", 3),
+    Ratio("Portfolio load of the sample file (Smith.ac7) vs raw read",
+          "PortfolioBench", "LoadSample", "RawReadSample", 20),
     Ratio("Companies load (500 x 780) vs raw read",
           "CompaniesBench", "Load/names:500/resort:0", "RawRead", 3),
+    Ratio("Companies load of the sample file (Smith.pr7) vs raw read",
+          "CompaniesBench", "LoadSample", "RawReadSample", 3),
     PairedRatio("Companies save through TFileSaver vs raw safe write, in turn",
                 "CompaniesBench", "SaveBesideRawSafeWrite", "save", "raw", 3),
 ] + [
@@ -247,8 +251,8 @@ GOALS = [
          ["SortPricesByCode"], 0.016),
     Time("Copy of 780 prices into a name of a full Companies file + prices window reload + "
          "paint", "CopyPricesBench", ["CopyWithReload/newDates:0/iterations:8"], 0.016),
-    Reported("The same copy adding 780 new dates to the full file (every old date pushed out)",
-             "CopyPricesBench", "CopyWithReload/newDates:1/iterations:8"),
+    Time("The same copy adding 780 new dates to the full file (every old date pushed out)",
+         "CopyPricesBench", ["CopyWithReload/newDates:1/iterations:8"], 0.016),
     Time("Company names window of 500 names: sort + refill + paint", "CompEntryBench",
          ["SortAndRefillNames"], 0.016),
     Time("Price adjustment over 780 dates of the full Companies file + prices window reload "
@@ -301,8 +305,10 @@ GOALS = [
     for state, words in (("written", "files just written"),
                          ("readBack", "files read back from the disc"), ("cold", "cold"))
 ] + [
-    Time("Name check of 20,000 entries: a filter and a sort with the grid refilled",
-         "NameIndexBench", ["BM_NameCheckFilterAndSort"], 0.016),
+    Time("Name check of 20,000 entries: a filter button with the grid refilled and painted",
+         "NameIndexBench", ["BM_NameCheckFilter"], 0.016),
+    Time("Name check of 20,000 entries: a sort by another column with the grid painted",
+         "NameIndexBench", ["BM_NameCheckSort"], 0.016),
     Time("Name picker opened over 6,000 entries: sorted, filled, shown and painted",
          "NameIndexBench", ["BM_PickerFill"], 0.016),
     Time("Name picker letter click over 6,000 entries", "NameIndexBench", ["BM_PickerLetter"],
