@@ -23,6 +23,7 @@
 #include "data/BankAccount.h"
 #include "data/Companies.h"
 #include "data/DownloadList.h"
+#include "data/LatestPricesCache.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
 #include "data/ShareTotals.h"
@@ -157,10 +158,11 @@ void TProgram::StartObjects() {
   objects_.Add(
       "TCompanies and the all-companies TPriceDataList",
       [] {
-        Companies().LatestPrices.KeepOnDisc(LatestPricesCacheFile());
+        Companies();
+        KeptLatestPrices().KeepOnDisc(LatestPricesCacheFile());
         NamesIndex();
       },
-      [] { Companies().LatestPrices.KeepOnDisc({}); });
+      [] { KeptLatestPrices().KeepOnDisc({}); });
   objects_.Add("TPortfolio and TDealCosts", [] { Portfolio(); });
 
   TDataDocuments& documents =

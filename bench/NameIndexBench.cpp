@@ -35,6 +35,7 @@
 #include "companies/ui/CheckNamesPage.h"
 #include "companies/ui/GetNameDlg.h"
 #include "data/Companies.h"
+#include "data/LatestPricesCache.h"
 #include "data/PriceDataList.h"
 #include "services/GenSwitch.h"
 #include "support/CompaniesGenerator.h"
@@ -150,11 +151,12 @@ BENCHMARK_CAPTURE(BM_WholeRead, written, kWritten)->Unit(benchmark::kMillisecond
 BENCHMARK_CAPTURE(BM_WholeRead, readBack, kReadBack)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WholeRead, cold, kCold)->Unit(benchmark::kMillisecond);
 
-// A program of its own: the Companies document (with the cache of latest
-// prices kept where the program keeps it) and its controller.
+// A program of its own: the Companies document and its controller, and
+// the latest prices kept where the program keeps them, as read at its
+// start.
 struct TProgramParts {
   TProgramParts() : comp(gen, companies, windows) {
-    companies.LatestPrices.KeepOnDisc(LatestPricesCacheFile());
+    KeptLatestPrices().KeepOnDisc(LatestPricesCacheFile());
   }
   TGenSwitch gen;
   TNoWindows windows;
@@ -202,7 +204,7 @@ void BM_BuildNameIndexAllChanged(benchmark::State& state, TFilesState files) {
   for (auto _ : state) {
     state.PauseTiming();
     parts = std::make_unique<TProgramParts>();
-    parts->companies.LatestPrices.Forget();
+    KeptLatestPrices().Forget();
     if (files == kCold) DropFromSystemCache();
     state.ResumeTiming();
     parts->comp.BuildNameIndex();

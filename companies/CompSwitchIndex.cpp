@@ -63,7 +63,7 @@ void TCompSwitch::BuildNameIndexAt(std::optional<std::string> dateText) {
   for (const std::filesystem::path& path : files)
     if (!IsForeignSourceFile(path.filename().string())) own.push_back(path);
   const double limit = dateText ? DateTextToSerial(*dateText) : TLatestPricesBatch::kNoDateLimit;
-  TLatestPricesBatch batch(companies_, own, limit);
+  TLatestPricesBatch batch(companies_, KeptLatestPrices(), own, limit);
   std::size_t taken = 0;
   for (const std::filesystem::path& path : files) {
     if (taken < own.size() && own[taken] == path) {

@@ -28,15 +28,16 @@ std::vector<std::string> KeysOf(const std::vector<std::filesystem::path>& paths)
 
 }  // namespace
 
-TLatestPricesBatch::TLatestPricesBatch(TCompanies& companies,
+TLatestPricesBatch::TLatestPricesBatch(TCompanies& companies, TLatestPricesCache& kept,
                                        std::vector<std::filesystem::path> paths, double dateLimit)
     : companies_(companies),
+      kept_(kept),
       dateLimit_(dateLimit),
-      readStartNs_(companies.LatestPrices.Now()),
+      readStartNs_(kept.Now()),
       files_(paths.size()),
       claimed_(new std::atomic<bool>[paths.size()] {}),
       done_(paths.size(), false) {
-  companies_.LatestPrices.Retain(KeysOf(paths));
+  kept_.Retain(KeysOf(paths));
   for (std::size_t i = 0; i < paths.size(); ++i) {
     files_[i].path = std::move(paths[i]);
     files_[i].key = files_[i].path.string();
@@ -58,7 +59,7 @@ void TLatestPricesBatch::Sort(TFile& file) {
   FileInfo info;
   if (companies_.LoadedTableOf(file.path) || Files().Stat(file.path, info) != 0) return;
   file.stamp = TFileStamp::Of(info);
-  file.kept = companies_.LatestPrices.Find(file.key, file.stamp);
+  file.kept = kept_.Find(file.key, file.stamp);
   if (file.kept &&
       (file.kept->DateText == "-" || DateTextToSerial(file.kept->DateText) <= dateLimit_)) {
     file.way = Way::Kept;
@@ -106,7 +107,7 @@ const TLatestPrices& TLatestPricesBatch::Take(std::size_t i) {
   if (file.read) return *file.read;
   file.full = companies_.ReadLatestPrices(file.path, kAnyAge, kMaxNames, dateLimit_);
   if (file.way == Way::Read && WorthKeeping(file.full))
-    companies_.LatestPrices.Keep(file.key, file.stamp, readStartNs_, file.full);
+    kept_.Keep(file.key, file.stamp, readStartNs_, file.full);
   return file.full;
 }
 
@@ -124,7 +125,7 @@ void TLatestPricesBatch::ReadOne(std::size_t i) {
     readDone_.wait(lock, [&] { return done_[i]; });
   }
   if (file.read && WorthKeeping(*file.read))
-    companies_.LatestPrices.Keep(file.key, file.stamp, readStartNs_, *file.read);
+    kept_.Keep(file.key, file.stamp, readStartNs_, *file.read);
 }
 
 bool TLatestPricesBatch::IsDone(std::size_t i) {
@@ -136,6 +137,6 @@ bool TLatestPricesBatch::WorthKeeping(const TLatestPrices& prices) const {
   return dateLimit_ >= kNoDateLimit && prices.Status.ok();
 }
 
-void TLatestPricesBatch::Finish() { companies_.LatestPrices.Save(); }
+void TLatestPricesBatch::Finish() { kept_.Save(); }
 
 }  // namespace tw

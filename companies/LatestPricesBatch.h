@@ -5,9 +5,9 @@
 // 500 names).
 //
 // The loaded Companies file is read from memory. A file on disc whose
-// latest prices the document keeps (TCompanies::LatestPrices) from a
-// reading of the file as it still is, comes from them when its latest date
-// is not after the date limit; at an earlier date the file is read. The
+// latest prices `kept` holds from a reading of the file as it still is
+// comes from there when its latest date is not after the date limit; at an
+// earlier date the file is read. The
 // other files are read ahead of the caller by a few threads of their own,
 // as they are needed in turn; a file of another layout, or one that does
 // not read, is read again on the caller's thread by the full reader, which
@@ -36,8 +36,8 @@ class TLatestPricesBatch {
   // A date limit beyond every date: each file's latest prices.
   static constexpr double kNoDateLimit = 99999;
 
-  TLatestPricesBatch(TCompanies& companies, std::vector<std::filesystem::path> paths,
-                     double dateLimit);
+  TLatestPricesBatch(TCompanies& companies, TLatestPricesCache& kept,
+                     std::vector<std::filesystem::path> paths, double dateLimit);
   // Stops the reading threads, also when not every file was taken.
   ~TLatestPricesBatch();
   TLatestPricesBatch(const TLatestPricesBatch&) = delete;
@@ -46,8 +46,8 @@ class TLatestPricesBatch {
   // The prices of file i (from 0, in the order given), waiting for them;
   // valid until the next Take.
   const TLatestPrices& Take(std::size_t i);
-  // Keeps what was read for later batches and later runs (the document's
-  // cache writes it to the disc when it keeps it there).
+  // Keeps what was read for later batches and later runs (`kept` writes
+  // it to the disc when it keeps it there).
   void Finish();
 
  private:
@@ -73,6 +73,7 @@ class TLatestPricesBatch {
   bool WorthKeeping(const TLatestPrices& prices) const;
 
   TCompanies& companies_;
+  TLatestPricesCache& kept_;
   const double dateLimit_;
   const std::int64_t readStartNs_;
   std::vector<TFile> files_;

@@ -127,7 +127,7 @@ bool OnDownloadList(const std::string& name, const std::string& code) {
 bool ReadCompaniesEntries(TCompanies& companies, TCheckProgress& progress, TAllData& list) {
   list.Clear();
   const std::vector<fs::path> files = FilesOfKindIn(DataPaths[fkCompanies], fkCompanies);
-  TLatestPricesBatch batch(companies, files, TLatestPricesBatch::kNoDateLimit);
+  TLatestPricesBatch batch(companies, KeptLatestPrices(), files, TLatestPricesBatch::kNoDateLimit);
   const bool whole = ReadFiles(fkCompanies, "Companies", files, progress, [&](std::size_t k) {
     AddCompaniesFile(files[k], batch.Take(k), list);
   });

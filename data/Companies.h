@@ -18,7 +18,6 @@
 #include "data/CompaniesFileReading.h"
 #include "data/DataFileHeader.h"
 #include "data/DatePrices.h"
-#include "data/LatestPricesCache.h"
 #include "data/PriceImport.h"
 
 namespace tw {
@@ -153,8 +152,6 @@ class TCompanies {
   TBinaryPriceHeader BinaryHeader;
   // Other files are read into this image without disturbing the loaded one.
   std::unique_ptr<TDatePrices> WorkImage;
-  // The latest prices of the Companies files on disc as last read.
-  TLatestPricesCache LatestPrices;
   std::unique_ptr<TDatePrices> Prices;
   std::vector<std::string> NameList;
   TPriceImport Import;

@@ -40,6 +40,11 @@ void WriteInPlace(const std::filesystem::path& file, std::string_view bytes) {
 
 }  // namespace
 
+TLatestPricesCache& KeptLatestPrices() {
+  static TLatestPricesCache cache;
+  return cache;
+}
+
 std::filesystem::path LatestPricesCacheFile() {
   std::filesystem::path folder = FolderFromEnvironment("XDG_CACHE_HOME", "tradewarden6");
   if (folder.empty()) folder = FolderFromEnvironment("HOME", ".cache/tradewarden6");

@@ -36,8 +36,9 @@ class TLatestPricesCache {
   // How long before its reading a file must have last changed to be kept.
   static constexpr std::int64_t kSettledNs = 2'000'000'000;
 
-  // Keeps the entries in file between runs; empty keeps them in memory
-  // only (the default, so that no test writes outside its folder).
+  // Starts afresh from what file holds, and keeps the entries there
+  // between runs; empty keeps them in memory only (the default, so that no
+  // test writes outside its folder).
   void KeepOnDisc(std::filesystem::path file);
   // Forgets every entry, on disc too.
   void Forget();
@@ -70,5 +71,8 @@ class TLatestPricesCache {
   bool changed_ = false;
   TCachedFiles entries_;
 };
+
+// The program's; the program keeps it on disc once it has started.
+TLatestPricesCache& KeptLatestPrices();
 
 }  // namespace tw

@@ -18,6 +18,7 @@
 #include "companies/NameCheckReading.h"
 #include "data/CompaniesTestTable.h"
 #include "data/CompaniesTextFile.h"
+#include "data/LatestPricesCache.h"
 #include "data/PriceDataList.h"
 #include "services/GenSwitch.h"
 #include "settings/OptDownload.h"
@@ -61,17 +62,22 @@ class NoProgress : public TCheckProgress {
   bool Cancelled() override { return false; }
 };
 
-// A Companies document with its controller, as one run of the program has
-// them. The clock stands an hour on, so that files written by the test
+// A Companies document with its controller, and the kept latest prices as
+// one run of the program starts with them: read from cacheFile (none when
+// empty). The clock stands an hour on, so that files written by the test
 // count as long settled.
 struct TRun {
   explicit TRun(const fs::path& cacheFile = {}) {
-    companies.LatestPrices.KeepOnDisc(cacheFile);
-    companies.LatestPrices.Clock = [] {
+    KeptLatestPrices().KeepOnDisc(cacheFile);
+    KeptLatestPrices().Clock = [] {
       return std::chrono::duration_cast<std::chrono::nanoseconds>(
                  (std::chrono::system_clock::now() + std::chrono::hours(1)).time_since_epoch())
           .count();
     };
+  }
+  ~TRun() {
+    KeptLatestPrices().KeepOnDisc({});
+    KeptLatestPrices().Clock = nullptr;
   }
   TGenSwitch gen;
   FakeCompWindows windows;
