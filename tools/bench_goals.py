@@ -275,6 +275,8 @@ GOALS = [
     Reported("Start to a usable main window with the full Portfolio named on the command line, "
              "the splash's minimum time included", "ProgramLifeBench",
              "BM_StartWithFileToUsableWindow/splashMinimum:1/iterations:1"),
+    Reported("The same start without the splash's minimum time", "ProgramLifeBench",
+             "BM_StartWithFileToUsableWindow/splashMinimum:0"),
     Ratio("The same start without the splash's minimum time vs reading its files",
           "ProgramLifeBench", "BM_StartWithFileToUsableWindow/splashMinimum:0",
           "BM_StartFilesRead", None),
