@@ -14,6 +14,7 @@
 #include "base/Folders.h"
 #include "base/GeneralSort.h"
 #include "base/Globals.h"
+#include "base/HeapSetup.h"
 #include "base/PathUtils.h"
 #include "base/TextCompare.h"
 #include "base/UiPort.h"
@@ -22,6 +23,7 @@
 #include "data/BankAccount.h"
 #include "data/Companies.h"
 #include "data/DownloadList.h"
+#include "data/LatestPricesCache.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
 #include "data/ShareTotals.h"
@@ -154,10 +156,14 @@ void TProgram::StartObjects() {
         DownloadPriceList();
       },
       [] { DownloadList().Close(); });
-  objects_.Add("TCompanies and the all-companies TPriceDataList", [] {
-    Companies();
-    NamesIndex();
-  });
+  objects_.Add(
+      "TCompanies and the all-companies TPriceDataList",
+      [] {
+        Companies();
+        KeptLatestPrices().KeepOnDisc(LatestPricesCacheFile());
+        NamesIndex();
+      },
+      [] { KeptLatestPrices().KeepOnDisc({}); });
   objects_.Add("TPortfolio and TDealCosts", [] { Portfolio(); });
 
   TDataDocuments& documents =
@@ -244,6 +250,7 @@ std::vector<std::string> TProgram::HandedOverParams() const {
 }
 
 int RunProgram(int argc, char** argv) {
+  SetUpHeap();
   std::unique_ptr<QApplication> app = MakeApplicationOrExit(argc, argv);
   TProgram program(std::vector<std::string>(argv + 1, argv + argc));
   if (!program.Start()) return kExitDone;

@@ -49,6 +49,8 @@ void Describe(const struct stat& status, FileInfo& info) {
   info.size = static_cast<std::uintmax_t>(status.st_size);
   info.modifiedNs =
       static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+  info.changedNs =
+      static_cast<std::int64_t>(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec;
   info.device = status.st_dev;
   info.inode = status.st_ino;
 }

@@ -19,6 +19,10 @@ struct FileInfo {
   unsigned group = 0;
   std::uintmax_t size = 0;
   std::int64_t modifiedNs = 0;  // last change of the contents, ns since 1970
+  // Last change of the contents or of anything the system keeps of the
+  // file (its name, times, permissions), ns since 1970. Unlike modifiedNs,
+  // no program can set it back.
+  std::int64_t changedNs = 0;
   // Which file it is: two names or descriptors with the same pair are the
   // same file.
   std::uint64_t device = 0;

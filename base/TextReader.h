@@ -77,6 +77,15 @@ class TTextReader {
     ends_.SkipTo(pos_);
     return std::string_view(lines, span);
   }
+  // Takes the next bytes when they are `lines` (whole lines, each with its
+  // CR LF) and gives true; else takes nothing and gives false.
+  bool TakeLines(std::string_view lines) {
+    if (pos_ > bytes_.size() || std::string_view(bytes_).substr(pos_, lines.size()) != lines)
+      return false;
+    pos_ += lines.size();
+    ends_.SkipTo(pos_);
+    return true;
+  }
   // A line holding a whole number (spaces around it allowed). An empty or
   // missing line is 0; anything else that is not a number fails the reader.
   long long ReadInteger();

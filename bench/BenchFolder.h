@@ -1,7 +1,7 @@
 #pragma once
 // What every benchmark program shares: a private folder for the run, into
-// which the program's documents and settings folders point so that nothing
-// of the user's is read or written; and the raw baseline of every file
+// which the program's documents, settings and cache folders point so that
+// nothing of the user's is read or written; and the raw baseline of every file
 // measurement, the physical work alone.
 #include <fcntl.h>
 #include <stdlib.h>
@@ -23,6 +23,7 @@ class TBenchFolder {
     path_ = pattern;
     setenv("TW6_DOCUMENTS_DIR", (path_ / "documents").c_str(), 1);
     setenv("TW6_CONFIG_DIR", (path_ / "config").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (path_ / "cache").c_str(), 1);
   }
   ~TBenchFolder() {
     std::error_code ignored;
@@ -62,6 +63,17 @@ inline std::size_t ReadRaw(const std::filesystem::path& path) {
   }
   close(fd);
   return done;
+}
+
+// A sample data file copied into the run's folder, so that it is read as
+// the run's other files are; empty when the samples are not where the
+// build was told they are (TW_SAMPLES_DIR).
+inline std::filesystem::path SampleCopy(const std::filesystem::path& samples,
+                                        const std::string& name) {
+  const std::filesystem::path copy = Folder() / ("sample-" + name);
+  std::error_code failed;
+  if (!std::filesystem::exists(copy)) std::filesystem::copy_file(samples / name, copy, failed);
+  return failed ? std::filesystem::path() : copy;
 }
 
 }  // namespace tw::bench

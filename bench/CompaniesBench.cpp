@@ -1,6 +1,7 @@
 // Companies files of 500 and 50 names by 780 dates, with and without the
 // re-sort of the names on load, loaded beside the raw read of the same
-// bytes; the full file saved beside the raw safe write.
+// bytes, and the sample Companies file loaded beside its raw read; the
+// full file saved beside the raw safe write.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -59,6 +60,26 @@ BENCHMARK(Load)
     ->ArgNames({"names", "resort"})
     ->ArgsProduct({{50, kMaxNames}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+
+const std::filesystem::path& Sample() {
+  static const std::filesystem::path path = SampleCopy(TW_SAMPLES_DIR, "Smith.pr7");
+  return path;
+}
+
+void RawReadSample(benchmark::State& state) {
+  if (Sample().empty()) return state.SkipWithError("no sample files at " TW_SAMPLES_DIR);
+  for (auto _ : state)
+    if (ReadRaw(Sample()) == 0) state.SkipWithError("cannot read");
+}
+BENCHMARK(RawReadSample)->Unit(benchmark::kMicrosecond);
+
+void LoadSample(benchmark::State& state) {
+  if (Sample().empty()) return state.SkipWithError("no sample files at " TW_SAMPLES_DIR);
+  auto companies = std::make_unique<TCompanies>();
+  for (auto _ : state)
+    if (!companies->Load(Sample()).Status.ok()) state.SkipWithError("cannot load");
+}
+BENCHMARK(LoadSample)->Unit(benchmark::kMicrosecond);
 
 void SaveBesideRawSafeWrite(benchmark::State& state) {
   static TBenchSaver saver;

@@ -1,7 +1,7 @@
-// The entry windows on the offscreen platform: filling the visible rows
-// costs the same whatever the number of records behind them, and a sort
-// of 500 securities with the refill and a paint of the grid stays within
-// one frame (16 ms).
+// The entry windows on the offscreen platform: filling the transactions
+// window's visible rows costs the same whatever the number of transactions
+// behind them, and a sort of 500 securities with the refill and a paint of
+// the grid stays within one frame (16 ms).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,41 +10,15 @@
 #include "BenchWidgets.h"
 #include "base/Globals.h"
 #include "controls/ui/DataGrid.h"
-#include "controls/ui/EntryWindow.h"
+#include "data/BankAccount.h"
 #include "data/Portfolio.h"
+#include "data/ShareTotals.h"
 #include "portfolio/ui/EnterSecurities.h"
+#include "portfolio/ui/EnterTransactions.h"
+#include "support/PortfolioGenerator.h"
 
 namespace tw::bench {
 namespace {
-
-// A record list of the transactions' size: n records of six columns.
-class Records : public TEntryWindowModel {
- public:
-  explicit Records(int count) : TEntryWindowModel(1), count_(count) {}
-  int Count() const override { return count_; }
-  int Capacity() const override { return 2500; }
-  std::vector<TEntryColumn> Columns() const override {
-    return {{"Security", 24, 'L', 'A', ""}, {"Date", 9, 'C', 'D', ""},  {"Type", 6, 'L', 0, ""},
-            {"Price", 13, 'C', 0, ""},      {"Number", 13, 'C', 0, ""}, {"Amount", 13, 'C', 0, ""}};
-  }
-  TEntryCells RowCells(int pos) const override {
-    const std::string n = std::to_string(pos);
-    return {"Security " + n, "01Jan20", "   B", n + ".125", n + "0", n + "00.00"};
-  }
-  char SortLetter() const override { return 'M'; }
-  void SetSortLetter(char) override {}
-  void SortKeeping(int&) override {}
-  void Exchange(int&, int) override {}
-  bool ResortDue() const override { return false; }
-  TEntryWarning FullWarning() const override { return {}; }
-  bool AddRecordAt(int) override { return false; }
-  bool EditRecordAt(int) override { return false; }
-  bool ConfirmDeleteAt(int) override { return false; }
-  void DeleteRecordAt(int) override {}
-
- private:
-  int count_;
-};
 
 template <class Window>
 void ShowAsMaximised(Window& window) {
@@ -54,11 +28,17 @@ void ShowAsMaximised(Window& window) {
   QApplication::processEvents();
 }
 
+// The transactions window over 25 and 2,500 transactions, in date order,
+// its cursor half-way down.
 void FillScreen(benchmark::State& state) {
-  TEntryWindow window(std::make_unique<Records>(static_cast<int>(state.range(0))), 102, 0,
-                      "Enter Transactions", {TEntryWindow::btAdd});
+  const int records = static_cast<int>(state.range(0));
+  TPortfolio portfolio;
+  test::GeneratePortfolio(portfolio, {.Transactions = records, .Dividends = records});
+  TShareTotals(portfolio).ComputeAll(THoldingDates{});
+  TEnterTransactions window(portfolio, BankAccount());
   ShowAsMaximised(window);
-  window.Grid().GoToRecord(static_cast<int>(state.range(0)) / 2);
+  window.Model().SortBy('D');
+  window.Grid().GoToRecord(records / 2);
   for (auto _ : state) window.Model().FillVisibleRows();
   state.counters["rows"] = window.Grid().RowCount();
 }

@@ -127,10 +127,13 @@ BENCHMARK(RebuildRecentMenus)->Unit(benchmark::kMicrosecond);
 
 // Two full Portfolio files of the same records under different names, so
 // that each open changes the recent list, the file panel and the title as
-// a user's opens do.
+// a user's opens do. They hold the tax rates of the options, as the files
+// a user saved do: other rates would be replaced on opening, marking the
+// file changed, and the next open would ask to save it.
 std::array<std::filesystem::path, 2> FullFiles() {
   TPortfolio p;
   test::GeneratePortfolio(p, {});
+  p.TaxRatesToPortfolio();
   TShareTotals(p).ComputeAll(THoldingDates{});
   const std::string bytes = PortfolioFileBytes(p, {}).Bytes;
   std::array<std::filesystem::path, 2> paths;

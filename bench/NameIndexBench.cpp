@@ -1,8 +1,12 @@
 // The index of all names built from 200 Companies files (180 of 50 names,
 // 20 of 500, all of 780 dates), without a date and at a date in the
-// middle, beside a plain loop that reads each file up to the end of its
-// date rows; and the name picker filled from 6,000 entries and filtered by
-// a letter, offscreen.
+// middle, and the name check's Companies page read from the same files,
+// beside the physical work on the same bytes: each file read whole by
+// read(2). Each is timed with the files in the system's cache as just
+// written and as read back from the disc, and cold (see TFilesState); and
+// the index built when no file is as it was at the last build. Then the name picker opened
+// over 6,000 entries and filtered by a letter, and the name check's filter
+// and its sort over 20,000 entries, each painted, offscreen.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,8 +16,12 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QToolButton>
+#include <array>
+#include <chrono>
+#include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BenchFolder.h"
@@ -22,14 +30,12 @@
 #include "base/FileKinds.h"
 #include "base/Globals.h"
 #include "base/SafeFile.h"
-#include "base/TextReader.h"
 #include "companies/CompSwitch.h"
 #include "companies/NameCheckReading.h"
 #include "companies/ui/CheckNamesPage.h"
 #include "companies/ui/GetNameDlg.h"
 #include "data/Companies.h"
-#include "data/CompaniesLines.h"
-#include "data/DataFileHeader.h"
+#include "data/LatestPricesCache.h"
 #include "data/PriceDataList.h"
 #include "services/GenSwitch.h"
 #include "support/CompaniesGenerator.h"
@@ -37,7 +43,11 @@
 namespace tw::bench {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kDates = 780;
+constexpr int kFiles = 200;
+constexpr int kEntries = 180 * 50 + 20 * kMaxNames;
 
 class TNoWindows : public TCompWindows {
  public:
@@ -49,127 +59,162 @@ class TNoWindows : public TCompWindows {
   TCompReport* Report(TWindowRef) override { return nullptr; }
 };
 
-std::string CompaniesBytes(int names, int seed) {
-  return test::GenerateCompaniesBytes(names, kDates, false, seed, "C" + std::to_string(seed) + "_");
-}
+// How the files stand before a run of a benchmark. The system keeps a
+// file it has just written in its cache in larger pieces than one it read
+// back from the disc, which read(2) copies out about three times as fast:
+// both are a user's (a folder just updated, a folder after a restart).
+enum TFilesState : int {
+  kWritten = 0,   // written and never dropped from the system's cache
+  kReadBack = 1,  // read back from the disc once, then in the system's cache
+  kCold = 2,      // dropped from the system's cache before each run, the
+                  // program started afresh: as after a reboot
+};
 
-// The folder of 200 files, written once for the run.
-const std::vector<std::filesystem::path>& Files() {
-  static const std::vector<std::filesystem::path> files = [] {
-    const std::filesystem::path folder = Folder() / "Companies";
-    std::filesystem::create_directories(folder);
-    std::vector<std::filesystem::path> paths;
-    const std::string small = CompaniesBytes(50, 1), large = CompaniesBytes(kMaxNames, 2);
-    for (int k = 0; k < 200; ++k) {
-      const auto path = folder / ("file" + std::to_string(1000 + k) + ".pr7");
-      if (!WriteFileSafely(path, k < 180 ? small : large).ok()) std::abort();
-      paths.push_back(path);
+// The 200 files of one folder, each with names of its own, written once
+// for the run: one folder stays as written, the other is read back and
+// dropped for the other states. A user's files were last changed well
+// before the program starts, so the run waits until these are a few
+// seconds old.
+const std::vector<fs::path>& Files(TFilesState state) {
+  static const std::array<std::vector<fs::path>, 2> folders = [] {
+    std::array<std::vector<fs::path>, 2> made;
+    for (int k = 0; k < kFiles; ++k) {
+      const std::string bytes = test::GenerateCompaniesBytes(
+          k < 180 ? 50 : kMaxNames, kDates, false, k, "C" + std::to_string(k) + "_");
+      for (int f = 0; f < 2; ++f) {
+        const fs::path folder = Folder() / (f == 0 ? "Written" : "Companies");
+        fs::create_directories(folder);
+        made[f].push_back(folder / ("file" + std::to_string(1000 + k) + ".pr7"));
+        if (!WriteFileSafely(made[f].back(), bytes).ok()) std::abort();
+      }
     }
-    DataPaths[fkCompanies] = folder.string();
-    return paths;
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    return made;
   }();
-  return files;
+  return folders[state == kWritten ? 0 : 1];
 }
 
-// What any reader of a file must do: the name headers, both order tables
-// and the date rows.
-int ParseUpToDates(TTextReader& f) {
-  const TDataFileHeader header = ReadDataFileHeader(f, fkCompanies);
-  const long long names = ReadCompaniesCounts(f).names;
-  TDatePricesName record;
-  for (long long i = 0; i < names; ++i) ReadNameHeader(f, header.Version, record);
-  long long sum = 0;
-  for (long long i = 0; i < 2 * names; ++i) sum += f.ReadInteger();
-  f.ReadLine();
-  TDatePricesRows row;
-  ReadDateRow(f, CompaniesRowsOfVersion(header.Version), row);
-  return static_cast<int>(names + (sum & 1));
-}
-
-// How many bytes each file holds up to the end of its date rows, found once
-// so that the plain loop reads no byte past them.
-const std::vector<std::size_t>& HeadLengths() {
-  static const std::vector<std::size_t> lengths = [] {
-    std::vector<std::size_t> out;
-    for (const auto& path : Files()) {
-      std::string bytes;
-      if (!ReadWholeFile(path, bytes).ok()) std::abort();
-      const std::size_t size = bytes.size();
-      TTextReader f(std::move(bytes));
-      ParseUpToDates(f);
-      out.push_back(size - f.Rest().size());
-    }
-    return out;
-  }();
-  return lengths;
-}
-
-// The first `length` bytes of a file, by read(2).
-std::string ReadHead(const std::filesystem::path& path, std::size_t length) {
-  std::string bytes(length, '\0');
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) std::abort();
-  std::size_t done = 0;
-  while (done < length) {
-    const ssize_t got = ::read(fd, bytes.data() + done, length - done);
-    if (got <= 0) break;
-    done += static_cast<std::size_t>(got);
+// The files of the read-back folder, and the program's cache of their
+// prices, out of the system's cache: the next read comes from the disc.
+void DropFromSystemCache() {
+  std::vector<fs::path> files = Files(kCold);
+  std::error_code none;
+  for (const auto& entry : fs::directory_iterator(Folder() / "cache" / "tradewarden6", none))
+    files.push_back(entry.path());
+  for (const fs::path& path : files) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
   }
-  ::close(fd);
-  bytes.resize(done);
+}
+
+std::size_t ReadEachWhole(TFilesState state) {
+  std::size_t bytes = 0;
+  for (const fs::path& path : Files(state)) bytes += ReadRaw(path);
   return bytes;
 }
 
-int ReadUpToDates(const std::filesystem::path& path, std::size_t length) {
-  TTextReader f(ReadHead(path, length));
-  return ParseUpToDates(f);
+// The files of the state in place as the Companies folder, and in the
+// system's cache unless cold. The read-back folder is read back from the
+// disc on its first use.
+void Prepare(TFilesState state) {
+  static bool readBack = false;
+  if (state != kWritten && !readBack) {
+    DropFromSystemCache();
+    readBack = true;
+  }
+  ReadEachWhole(state);
+  DataPaths[fkCompanies] = Files(state).front().parent_path().string();
 }
 
-void BM_PlainReadUpToDates(benchmark::State& state) {
-  const auto& files = Files();
-  const auto& lengths = HeadLengths();
+// Before each timed run of a cold benchmark, the files out of the system's
+// cache and (when given) the program started afresh.
+template <class Parts>
+void BeforeRun(benchmark::State& state, TFilesState files, std::unique_ptr<Parts>* parts) {
+  if (files != kCold) return;
+  state.PauseTiming();
+  if (parts) *parts = std::make_unique<Parts>();
+  DropFromSystemCache();
+  state.ResumeTiming();
+}
+
+// The baseline: each file read whole by read(2).
+void BM_WholeRead(benchmark::State& state, TFilesState files) {
+  Prepare(files);
   for (auto _ : state) {
-    int names = 0;
-    for (std::size_t k = 0; k < files.size(); ++k) names += ReadUpToDates(files[k], lengths[k]);
-    benchmark::DoNotOptimize(names);
+    BeforeRun<int>(state, files, nullptr);
+    benchmark::DoNotOptimize(ReadEachWhole(files));
   }
 }
-BENCHMARK(BM_PlainReadUpToDates)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeRead, written, kWritten)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeRead, readBack, kReadBack)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeRead, cold, kCold)->Unit(benchmark::kMillisecond);
 
-// The least a reader of every name's price at one date can do here: a
-// name's price rows (2,120 bytes) share a page of the disc cache with its
-// neighbours', so every page of the file holds a row that is needed and the
-// whole file passes from the cache whichever way it is read (mapping the
-// file or reading row by row measured far slower than one read(2)). This
-// loop reads each file whole by read(2) and parses it up to its date rows.
-void BM_WholeReadUpToDates(benchmark::State& state) {
-  const auto& files = Files();
-  std::vector<std::size_t> sizes;
-  for (const auto& path : files) sizes.push_back(std::filesystem::file_size(path));
-  for (auto _ : state) {
-    int names = 0;
-    for (std::size_t k = 0; k < files.size(); ++k) names += ReadUpToDates(files[k], sizes[k]);
-    benchmark::DoNotOptimize(names);
+// A program of its own: the Companies document and its controller, and
+// the latest prices kept where the program keeps them, as read at its
+// start.
+struct TProgramParts {
+  TProgramParts() : comp(gen, companies, windows) {
+    KeptLatestPrices().KeepOnDisc(LatestPricesCacheFile());
   }
-}
-BENCHMARK(BM_WholeReadUpToDates)->Unit(benchmark::kMillisecond);
-
-void BM_BuildNameIndex(benchmark::State& state) {
-  Files();
   TGenSwitch gen;
   TNoWindows windows;
   TCompanies companies;
-  TCompSwitch comp(gen, companies, windows);
+  TCompSwitch comp;
+};
+
+// Argument: at a date in the middle. A first build, untimed, leaves what a
+// build leaves for the next.
+void BM_BuildNameIndex(benchmark::State& state, TFilesState files) {
+  Prepare(files);
+  auto parts = std::make_unique<TProgramParts>();
   const std::optional<std::string> date =
       state.range(0) ? std::optional<std::string>(AddDaysText("01Jan10", kDates / 2))
                      : std::nullopt;
+  parts->comp.BuildNameIndexAt(date);
   for (auto _ : state) {
-    comp.BuildNameIndexAt(date);
+    BeforeRun(state, files, &parts);
+    parts->comp.BuildNameIndexAt(date);
     benchmark::DoNotOptimize(NamesIndex().Count());
   }
-  if (NamesIndex().Count() != 180 * 50 + 20 * kMaxNames) state.SkipWithError("names missing");
+  if (NamesIndex().Count() != kEntries) state.SkipWithError("names missing");
 }
-BENCHMARK(BM_BuildNameIndex)->ArgName("dated")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildNameIndex, written, kWritten)
+    ->ArgName("dated")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildNameIndex, readBack, kReadBack)
+    ->ArgName("dated")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildNameIndex, cold, kCold)
+    ->ArgName("dated")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The index when every file has changed since the last build (or on the
+// first build ever): nothing the program kept of them serves.
+void BM_BuildNameIndexAllChanged(benchmark::State& state, TFilesState files) {
+  Prepare(files);
+  std::unique_ptr<TProgramParts> parts;
+  for (auto _ : state) {
+    state.PauseTiming();
+    parts = std::make_unique<TProgramParts>();
+    KeptLatestPrices().Forget();
+    if (files == kCold) DropFromSystemCache();
+    state.ResumeTiming();
+    parts->comp.BuildNameIndex();
+    benchmark::DoNotOptimize(NamesIndex().Count());
+  }
+  if (NamesIndex().Count() != kEntries) state.SkipWithError("names missing");
+}
+BENCHMARK_CAPTURE(BM_BuildNameIndexAllChanged, written, kWritten)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildNameIndexAllChanged, readBack, kReadBack)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildNameIndexAllChanged, cold, kCold)->Unit(benchmark::kMillisecond);
 
 // The picker over 6,000 download-list entries.
 void FillSixThousand() {
@@ -186,15 +231,18 @@ void FillSixThousand() {
   }
 }
 
+// The picker opened as a user opens it: the list of 6,000 entries sorted
+// and filled afresh, the dialog shown and painted.
 void BM_PickerFill(benchmark::State& state) {
   FillSixThousand();
   TGetNameDlg dialog(nullptr);
-  dialog.show();
-  dialog.Prepare(TGetNameModel::kCompaniesSource, "", "");
-  // Each swap of the order sorts the whole list again and refills it.
   for (auto _ : state) {
-    emit dialog.Heading()->sectionClicked(1);
+    dialog.Prepare(TGetNameModel::kCompaniesSource, "", "");
+    dialog.show();
     dialog.repaint();
+    state.PauseTiming();
+    dialog.hide();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_PickerFill)->Unit(benchmark::kMillisecond);
@@ -221,18 +269,22 @@ class TNoProgress : public TCheckProgress {
   bool Cancelled() override { return false; }
 };
 
-void BM_ReadCompaniesPage(benchmark::State& state) {
-  Files();
-  TCompanies companies;
+void BM_ReadCompaniesPage(benchmark::State& state, TFilesState files) {
+  Prepare(files);
+  auto parts = std::make_unique<TProgramParts>();
   TNoProgress progress;
   TAllData list;
+  ReadCompaniesEntries(parts->companies, progress, list);
   for (auto _ : state) {
-    ReadCompaniesEntries(companies, progress, list);
+    BeforeRun(state, files, &parts);
+    ReadCompaniesEntries(parts->companies, progress, list);
     benchmark::DoNotOptimize(list.Count());
   }
-  if (list.Count() != 180 * 50 + 20 * kMaxNames) state.SkipWithError("names missing");
+  if (list.Count() != kEntries) state.SkipWithError("names missing");
 }
-BENCHMARK(BM_ReadCompaniesPage)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadCompaniesPage, written, kWritten)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadCompaniesPage, readBack, kReadBack)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadCompaniesPage, cold, kCold)->Unit(benchmark::kMillisecond);
 
 // 20,000 entries, a third of them off the download list.
 TAllData TwentyThousandEntries() {
@@ -253,24 +305,40 @@ TAllData TwentyThousandEntries() {
   return list;
 }
 
-// One click of a filter button with its refill, then a header click that
-// sorts what shows, each painted.
-void BM_NameCheckFilterAndSort(benchmark::State& state) {
-  const TAllData entries = TwentyThousandEntries();
-  TCheckCompNames page(false, nullptr);
-  page.KeptList = [&entries] { return &entries; };
-  page.resize(760, 480);
-  page.show();
-  page.LoadEntries();
-  page.Button("Sort")->click();
-  int k = 0;
+// The name check's page over 20,000 entries, shown, its header sorting.
+struct TNameCheckPage {
+  TNameCheckPage() : entries(TwentyThousandEntries()), page(false, nullptr) {
+    page.KeptList = [this] { return &entries; };
+    page.resize(760, 480);
+    page.show();
+    page.LoadEntries();
+    page.Button("Sort")->click();
+  }
+  const TAllData entries;
+  TCheckCompNames page;
+};
+
+// One click of a filter button (those off the download list, then all
+// again) with its refill, painted.
+void BM_NameCheckFilter(benchmark::State& state) {
+  TNameCheckPage check;
   for (auto _ : state) {
-    page.Button("Down")->click();
-    page.SortByColumn(k++ % 2 ? 1 : 3);
-    page.Grid()->viewport()->repaint();
+    check.page.Button("Down")->click();
+    check.page.Grid()->viewport()->repaint();
   }
 }
-BENCHMARK(BM_NameCheckFilterAndSort)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameCheckFilter)->Unit(benchmark::kMillisecond);
+
+// One header click that sorts the entries by another column, painted.
+void BM_NameCheckSort(benchmark::State& state) {
+  TNameCheckPage check;
+  int k = 0;
+  for (auto _ : state) {
+    check.page.SortByColumn(k++ % 2 ? 1 : 3);
+    check.page.Grid()->viewport()->repaint();
+  }
+}
+BENCHMARK(BM_NameCheckSort)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tw::bench

@@ -2,7 +2,10 @@
 // holding-total runs), the historic summary of a tax year beside one
 // holding-total run, the transactions report and the dividends report over
 // the generated full Portfolio: 500 securities, 2,500 transactions with
-// sales, rights and scrip issues, 2,500 dividends.
+// sales, rights and scrip issues, 2,500 dividends. The current summary and
+// the transactions report are also built over a tenth of it (50
+// securities, 250 transactions, 250 dividends): ten times the data may
+// take at most about ten times as long.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,18 +23,30 @@
 namespace tw {
 namespace {
 
-TPortfolio& Full() {
-  static TPortfolio* portfolio = [] {
-    auto* p = new TPortfolio;
-    test::GeneratePortfolio(*p, {});
-    TShareTotals(*p).ComputeAll(THoldingDates{});
-    return p;
-  }();
+constexpr int kFull = 2500;
+constexpr int kTenth = 250;
+
+// A Portfolio of that many transactions, as many dividends and a fifth as
+// many securities, made once.
+TPortfolio& OfSize(int transactions) {
+  static TPortfolio* made[2] = {};
+  TPortfolio*& portfolio = made[transactions == kFull];
+  if (!portfolio) {
+    portfolio = new TPortfolio;
+    test::GeneratePortfolio(*portfolio, {.Transactions = transactions,
+                                         .Dividends = transactions,
+                                         .Securities = transactions / 5,
+                                         .Traded = transactions / 5});
+    TShareTotals(*portfolio).ComputeAll(THoldingDates{});
+  }
   return *portfolio;
 }
 
+TPortfolio& Full() { return OfSize(kFull); }
+
+// Arguments: all entries or up to a date, and the transactions.
 void BM_CurrentSummary(benchmark::State& state) {
-  TPortfolio& p = Full();
+  TPortfolio& p = OfSize(static_cast<int>(state.range(1)));
   TCurrentSummaryChoices choices;
   choices.AllEntries = state.range(0) == 0;
   choices.UpToDateText = "01Jan10";
@@ -43,7 +58,10 @@ void BM_CurrentSummary(benchmark::State& state) {
     benchmark::DoNotOptimize(content.BodyLines().data());
   }
 }
-BENCHMARK(BM_CurrentSummary)->ArgName("upToDate")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurrentSummary)
+    ->ArgNames({"upToDate", "transactions"})
+    ->ArgsProduct({{0, 1}, {kTenth, kFull}})
+    ->Unit(benchmark::kMillisecond);
 
 // The historic summary of the tax year 2010/11, its restoring run of the
 // holding totals included, and one run of the holding totals over all
@@ -77,7 +95,7 @@ void HistoricSummaryBesideComputeAll(benchmark::State& state) {
 BENCHMARK(HistoricSummaryBesideComputeAll)->Unit(benchmark::kMillisecond);
 
 void BM_TransactionsReport(benchmark::State& state) {
-  TPortfolio& p = Full();
+  TPortfolio& p = OfSize(static_cast<int>(state.range(0)));
   TTransactionsChoices choices;
   choices.ShowDealCosts = true;
   TReportContent content;
@@ -87,7 +105,11 @@ void BM_TransactionsReport(benchmark::State& state) {
     benchmark::DoNotOptimize(content.BodyLines().data());
   }
 }
-BENCHMARK(BM_TransactionsReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransactionsReport)
+    ->ArgName("transactions")
+    ->Arg(kTenth)
+    ->Arg(kFull)
+    ->Unit(benchmark::kMillisecond);
 
 // Divided by dividend type, every dividend is visited once per group.
 void BM_DividendsReport(benchmark::State& state) {

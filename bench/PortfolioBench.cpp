@@ -1,8 +1,8 @@
 // A full Portfolio file (500 securities, 2,500 transactions with sales,
 // rights and scrip issues, 2,500 dividends) loaded and saved beside the raw
-// read and the raw safe write of the same bytes; and the holding totals at
-// 250 and 2,500 transactions, spread over 500 securities and crowded onto
-// 50, 10 and 1.
+// read and the raw safe write of the same bytes, and the sample Portfolio
+// loaded beside its raw read; and the holding totals at 250 and 2,500
+// transactions, spread over 500 securities and crowded onto 50, 10 and 1.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -73,6 +73,25 @@ void Load(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * file.bytes.size());
 }
 BENCHMARK(Load)->Unit(benchmark::kMicrosecond);
+
+const std::filesystem::path& Sample() {
+  static const std::filesystem::path path = SampleCopy(TW_SAMPLES_DIR, "Smith.ac7");
+  return path;
+}
+
+void RawReadSample(benchmark::State& state) {
+  if (Sample().empty()) return state.SkipWithError("no sample files at " TW_SAMPLES_DIR);
+  for (auto _ : state)
+    if (ReadRaw(Sample()) == 0) state.SkipWithError("cannot read");
+}
+BENCHMARK(RawReadSample)->Unit(benchmark::kMicrosecond);
+
+void LoadSample(benchmark::State& state) {
+  if (Sample().empty()) return state.SkipWithError("no sample files at " TW_SAMPLES_DIR);
+  for (auto _ : state)
+    if (!LoadPortfolioFile(Target(), Sample()).Status.ok()) state.SkipWithError("cannot load");
+}
+BENCHMARK(LoadSample)->Unit(benchmark::kMicrosecond);
 
 // The save a user waits for beside the same bytes through the one safe
 // writer (a temporary file, flushed to the disc, renamed over the target).

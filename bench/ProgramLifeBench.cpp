@@ -1,6 +1,11 @@
-// The program's start on the offscreen platform, the splash's minimum
-// time left out, and the hand-over of a second start's command line; each
-// beside the bare physical work it cannot do without.
+// The program's start on the offscreen platform, and the hand-over of a
+// second start's command line; each beside the bare physical work it
+// cannot do without. A start is timed from the entry to a main window the
+// user can work in, with a full Portfolio named on the command line open
+// in it: the splash shown, the names index of a Companies folder built,
+// the splash gone, the file loaded. The splash stays at least its minimum
+// time, which the user waits for too; the same start without that minimum
+// shows the work beside it.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/socket.h>
@@ -18,14 +23,23 @@
 #include <string>
 #include <thread>
 
+#include "BenchFolder.h"
 #include "app/Program.h"
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
 #include "base/Folders.h"
 #include "base/SafeFile.h"
+#include "data/Portfolio.h"
+#include "data/PortfolioFileWriter.h"
+#include "data/ShareTotals.h"
+#include "services/GenSwitch.h"
 #include "settings/SetupFile.h"
 #include "shell/HandOverBlock.h"
 #include "shell/ui/LogoWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/RunOnlyOnce.h"
+#include "support/CompaniesGenerator.h"
+#include "support/PortfolioGenerator.h"
 
 namespace tw {
 namespace {
@@ -57,56 +71,102 @@ void FreshFolders(int n) {
 const char* const kSettingsFiles[] = {"tw6_oper.ini", "tw6_pres.ini", "tw6_down.ini",
                                       "tw6_cost.ini"};
 
-// From the entry to the main window on the screen with its settings
-// loaded, on a first run (the four settings files written).
-void BM_StartToWindowShown(benchmark::State& state) {
-  TLogoWindow::MinimumShowMs = 0;
-  int n = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    FreshFolders(++n);
-    state.ResumeTiming();
-    TProgram program({});
-    program.Start();
-    // A first run's welcome wizard comes once the window is up, and then
-    // waits for the user.
-    program.Window()->IdleWork().ShowWelcomeWizard = nullptr;
-    QWindow* window = program.Window()->windowHandle();
-    while (!window->isExposed()) QCoreApplication::processEvents();
-    state.PauseTiming();
-    program.Stop();
-    fs::remove_all(Root() / ("start" + std::to_string(n)));
-    state.ResumeTiming();
-  }
+// A user's data folder, made once: the full Portfolio and, in the
+// Companies folder, a full Companies file and nine of 50 names, all of
+// 780 dates.
+const fs::path& UsersData() {
+  static const fs::path data = [] {
+    const fs::path made = Root() / "users-data";
+    fs::create_directories(made / "Portfolios");
+    fs::create_directories(made / "Companies");
+    TPortfolio p;
+    test::GeneratePortfolio(p, {});
+    TShareTotals(p).ComputeAll(THoldingDates{});
+    if (!WriteFileSafely(made / "Portfolios" / "Full.ac7", PortfolioFileBytes(p, {}).Bytes).ok())
+      std::abort();
+    for (int k = 0; k < 10; ++k) {
+      const std::string bytes = test::GenerateCompaniesBytes(k == 0 ? 500 : 50, 780, false, k);
+      if (!WriteFileSafely(made / "Companies" / ("prices" + std::to_string(k) + ".pr7"), bytes)
+               .ok())
+        std::abort();
+    }
+    return made;
+  }();
+  return data;
 }
-BENCHMARK(BM_StartToWindowShown)->Unit(benchmark::kMillisecond);
 
-// The floor of a first start: the same four settings files written safely
-// into an empty folder.
-void BM_FirstRunSettingsWritten(benchmark::State& state) {
-  FreshFolders(0);
+// The splash's minimum time as the program has it.
+const int kSplashMinimumMs = TLogoWindow::MinimumShowMs;
+
+// Waits until the first idle call has done the start-up work and, when
+// asked, the command line's file is open; then paints the window once.
+void UntilUsable(TProgram& program, bool withFile) {
+  const TGenSwitch& gen = GenSwitch();
+  while (gen.StartingUp || gen.FirstIdleRunning || (withFile && !Current(fkPortfolio).Loaded))
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+  program.Window()->repaint();
+}
+
+// The user's data folder and a settings folder that an earlier run of the
+// program left (made by one start and stop, the first time).
+void UseUsersFolders() {
+  const fs::path config = Root() / "users-config";
+  setenv("TW6_DOCUMENTS_DIR", UsersData().c_str(), 1);
+  setenv("TW6_CONFIG_DIR", config.c_str(), 1);
+  if (fs::exists(config)) return;
   TLogoWindow::MinimumShowMs = 0;
-  std::array<std::string, 4> bytes;
-  {
-    TProgram program({});
-    program.Start();
-    for (int i = 0; i < 4; ++i)
-      ReadWholeFile(fs::path(IniFilePath()) / kSettingsFiles[i], bytes[i]);
-    program.Stop();
-  }
-  int n = 0;
+  TProgram earlier({});
+  earlier.Start();
+  earlier.Window()->IdleWork().ShowWelcomeWizard = nullptr;
+  UntilUsable(earlier, false);
+  earlier.Stop();
+}
+
+// From the entry to a usable main window with the full Portfolio named on
+// the command line open, the settings of an earlier run in place (no
+// welcome). Argument: whether the splash keeps its minimum time.
+void BM_StartWithFileToUsableWindow(benchmark::State& state) {
+  UseUsersFolders();
+  const std::string file = (UsersData() / "Portfolios" / "Full.ac7").string();
+  TLogoWindow::MinimumShowMs = state.range(0) ? kSplashMinimumMs : 0;
   for (auto _ : state) {
+    TProgram program({file});
+    program.Start();
+    program.Window()->IdleWork().ShowWelcomeWizard = nullptr;
+    UntilUsable(program, true);
     state.PauseTiming();
-    const fs::path folder = Root() / ("bare" + std::to_string(++n));
-    fs::create_directories(folder);
+    program.Stop();
     state.ResumeTiming();
-    for (int i = 0; i < 4; ++i) WriteFileSafely(folder / kSettingsFiles[i], bytes[i]);
-    state.PauseTiming();
-    fs::remove_all(folder);
-    state.ResumeTiming();
+  }
+  TLogoWindow::MinimumShowMs = kSplashMinimumMs;
+}
+BENCHMARK(BM_StartWithFileToUsableWindow)
+    ->ArgName("splashMinimum")
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
+// Each start waits out the splash's three seconds: one a repetition.
+BENCHMARK(BM_StartWithFileToUsableWindow)
+    ->ArgName("splashMinimum")
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The floor of that start: the bytes of the Portfolio file, the
+// Companies files and the settings files read by read(2).
+void BM_StartFilesRead(benchmark::State& state) {
+  UseUsersFolders();
+  std::vector<fs::path> files;
+  for (const char* folder : {"Portfolios", "Companies"})
+    for (const auto& entry : fs::directory_iterator(UsersData() / folder))
+      files.push_back(entry.path());
+  for (const char* name : kSettingsFiles) files.push_back(Root() / "users-config" / name);
+  for (auto _ : state) {
+    std::size_t bytes = 0;
+    for (const fs::path& file : files) bytes += bench::ReadRaw(file);
+    if (bytes == 0) state.SkipWithError("nothing read");
   }
 }
-BENCHMARK(BM_FirstRunSettingsWritten)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartFilesRead)->Unit(benchmark::kMillisecond);
 
 const std::vector<std::string> kParams = {"/home/ann/Documents/Orvanite/Data Files 4/Smith.ac7",
                                           "second", "3", "fourth parameter"};

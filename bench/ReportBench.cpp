@@ -1,8 +1,9 @@
-// Speed of the report control on reports of 500 and 5,000 body lines of ten
-// cells: building the coded lines and the page breaks (both must grow
-// linearly), each file format, one repaint of a screen of the report
-// control, shown on the offscreen platform, and saving the active report
-// window through the service object beside the control's own export.
+// Speed of the report control on the program's transactions report over
+// generated Portfolios of 250 and 2,500 transactions: the page breaks
+// (which must grow linearly), each file format, one repaint of a screen of
+// the report control, shown on the offscreen platform, and saving the
+// active report window through the service object beside the control's own
+// export. Building the report itself is timed in PortReportsBench.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,50 +17,35 @@
 #include "controls/ReportExport.h"
 #include "controls/ReportPagination.h"
 #include "controls/ui/MyReport.h"
+#include "data/Portfolio.h"
+#include "data/ShareTotals.h"
+#include "reports/TransactionsReport.h"
 #include "services/Controllers.h"
 #include "services/GenSwitch.h"
 #include "services/ui/QtMainFormPort.h"
+#include "support/PortfolioGenerator.h"
 
 namespace tw {
 namespace {
 
-constexpr int kFewLines = 500;
-constexpr int kLines = 5000;
+constexpr int kFewTransactions = 250;
+constexpr int kTransactions = 2500;
 
-void BuildReport(TReportContent& r, int lines) {
+// The transactions report, with dealing costs, of a generated Portfolio of
+// that many transactions, as many dividends and a fifth as many
+// securities.
+void BuildReport(TReportContent& r, int transactions) {
+  TPortfolio p;
+  test::GeneratePortfolio(p, {.Transactions = transactions,
+                              .Dividends = transactions,
+                              .Securities = transactions / 5,
+                              .Traded = transactions / 5});
+  TShareTotals(p).ComputeAll(THoldingDates{});
+  TTransactionsChoices choices;
+  choices.ShowDealCosts = true;
   r.Clear();
-  r.Title = "Transactions";
-  r.TitleSize = 18;
-  r.ShowCommas = true;
-  r.AddUpperLabel("Type of security", 18);
-  r.AddUpperText(": <All entries>", 0);
-  r.EndUpperLine();
-  r.AddTitleLeft("Security");
-  r.AddTitleLeft("Date");
-  for (int c = 0; c < 8; ++c) r.AddTitleRight("Amount");
-  r.EndTitleLine();
-  for (int i = 0; i < lines; ++i) {
-    r.AddBodyText("Security name " + std::to_string(i % 500), 20);
-    r.AddBodyDate("05Apr13", 0);
-    for (int c = 0; c < 7; ++c) r.AddBodyNumber(10, 2, (i + 1) * 1234.5 * (c + 1));
-    r.AddBodyNumberTrailMinus(10, 2, -i * 3.25);
-    r.EndBodyLine();
-  }
-  r.LeadingColumns = 2;
+  BuildTransactionsReport(r, p, choices, {6, 16, "01Jan13"});
 }
-
-void BM_BuildLines(benchmark::State& state) {
-  TReportContent report;
-  for (auto _ : state) {
-    BuildReport(report, int(state.range(0)));
-    benchmark::DoNotOptimize(report.BodyLines().data());
-  }
-}
-BENCHMARK(BM_BuildLines)
-    ->ArgName("lines")
-    ->Arg(kFewLines)
-    ->Arg(kLines)
-    ->Unit(benchmark::kMicrosecond);
 
 void BM_PageBreaks(benchmark::State& state) {
   TReportContent report;
@@ -67,14 +53,14 @@ void BM_PageBreaks(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(PaginateReport(report, 60, 3));
 }
 BENCHMARK(BM_PageBreaks)
-    ->ArgName("lines")
-    ->Arg(kFewLines)
-    ->Arg(kLines)
+    ->ArgName("transactions")
+    ->Arg(kFewTransactions)
+    ->Arg(kTransactions)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_Export(benchmark::State& state) {
   TReportContent report;
-  BuildReport(report, kLines);
+  BuildReport(report, kTransactions);
   TReportExportSettings settings;
   settings.todayText = "05Apr13";
   const auto format = static_cast<TReportFileFormat>(state.range(0));
@@ -93,7 +79,7 @@ BENCHMARK(BM_Export)
 // plain scroll.
 void BM_Repaint(benchmark::State& state) {
   TMyReport report;
-  BuildReport(report.Content(), kLines);
+  BuildReport(report.Content(), kTransactions);
   report.resize(1000, 700);
   report.show();
   report.KeyScroll(Qt::Key_PageDown);
@@ -135,7 +121,7 @@ void SaveBesideControlExport(benchmark::State& state) {
   QMdiArea area;
   QtMainFormPort form(area);
   auto* report = new TMyReport;
-  BuildReport(report->Content(), kLines);
+  BuildReport(report->Content(), kTransactions);
   QtMainFormPort::SetWindowTag(report, wtTransactionsReport);
   area.addSubWindow(report)->show();
   area.resize(1000, 700);

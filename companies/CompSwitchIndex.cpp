@@ -10,7 +10,7 @@
 #include "companies/BusyScope.h"
 #include "companies/CompSwitch.h"
 #include "companies/KindFiles.h"
-#include "companies/LatestPricesReader.h"
+#include "companies/LatestPricesBatch.h"
 #include "data/ForeignSourceFile.h"
 #include "data/PriceDataList.h"
 #include "portfolio/PortSwitch.h"
@@ -19,9 +19,6 @@
 namespace tw {
 
 namespace {
-
-// A date limit beyond every date: the latest price of each file.
-constexpr double kNoDateLimit = 99999;
 
 // The kind an index entry gives a file of that period kind.
 int IndexKindOf(int periodKind) {
@@ -37,6 +34,21 @@ int IndexKindOf(int periodKind) {
   }
 }
 
+void AddFileToIndex(const std::string& file, const TLatestPrices& prices, TPriceDataList& index) {
+  const int kind = IndexKindOf(prices.PeriodKind);
+  for (const TLatestPriceEntry& entry : prices.Entries) {
+    if (TPortSwitch::IsSpecialName(entry.Name)) continue;
+    TPriceDataRec record;
+    record.File = file;
+    record.Name = entry.Name;
+    record.Code = entry.Code;
+    record.Price = entry.Price;
+    record.Date = prices.DateText;
+    record.Kind = kind;
+    index.AddRecord(std::move(record));
+  }
+}
+
 }  // namespace
 
 void TCompSwitch::BuildNameIndexAt(std::optional<std::string> dateText) {
@@ -47,28 +59,22 @@ void TCompSwitch::BuildNameIndexAt(std::optional<std::string> dateText) {
   TBusyScope busy(gen_);
   const std::vector<std::filesystem::path> files = FilesOfKindIn(folder, fkCompanies);
   gen_.Splash.SetSplashMax(static_cast<int>(files.size()));
-  const double limit = dateText ? DateTextToSerial(*dateText) : kNoDateLimit;
+  std::vector<std::filesystem::path> own;
+  for (const std::filesystem::path& path : files)
+    if (!IsForeignSourceFile(path.filename().string())) own.push_back(path);
+  const double limit = dateText ? DateTextToSerial(*dateText) : TLatestPricesBatch::kNoDateLimit;
+  TLatestPricesBatch batch(companies_, KeptLatestPrices(), own, limit);
+  std::size_t taken = 0;
   for (const std::filesystem::path& path : files) {
-    if (!IsForeignSourceFile(path.filename().string())) {
-      TLatestPrices prices = ReadLatestPricesOf(companies_, path, limit);
+    if (taken < own.size() && own[taken] == path) {
+      const TLatestPrices& prices = batch.Take(taken++);
       const double serial = DateTextToSerial(prices.DateText);
       if (!dateText && serial > latestIndexSerial_) latestIndexSerial_ = serial;
-      const std::string file = NormalisePathCase(FileNameNoExt(path.filename().string()));
-      const int kind = IndexKindOf(prices.PeriodKind);
-      for (TLatestPriceEntry& entry : prices.Entries) {
-        if (TPortSwitch::IsSpecialName(entry.Name)) continue;
-        TPriceDataRec record;
-        record.File = file;
-        record.Name = std::move(entry.Name);
-        record.Code = std::move(entry.Code);
-        record.Price = entry.Price;
-        record.Date = prices.DateText;
-        record.Kind = kind;
-        index.AddRecord(std::move(record));
-      }
+      AddFileToIndex(NormalisePathCase(FileNameNoExt(path.filename().string())), prices, index);
     }
     gen_.Splash.StepSplash();
   }
+  batch.Finish();
   if (MiscDown.UpdateByCode) {
     index.SortByCode();
   } else {

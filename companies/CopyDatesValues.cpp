@@ -1,6 +1,7 @@
 #include "companies/CopyDatesValues.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/CurrentFile.h"
 #include "base/DateSerial.h"
@@ -13,6 +14,7 @@
 #include "companies/BusyScope.h"
 #include "data/Companies.h"
 #include "data/CompaniesFileReading.h"
+#include "data/DateColumnBatch.h"
 #include "data/NamesIndexLink.h"
 #include "services/GenSwitch.h"
 
@@ -182,6 +184,11 @@ bool TCopyDatesValues::PlanStores(const TCopyChoices& choices, std::vector<TStor
                                   TCopyPricesResult& result) {
   TDatePrices& table = Table();
   const TPriceImport& import = companies_.Import;
+  // Every other name's prices move once for all the dates added; the
+  // target's move at once, as IsEmptyAt reads them. Not while a question
+  // is open: the windows behind it show every name's prices.
+  std::optional<TDateColumnBatch> batch;
+  if (!choices.AskBeforeAdding) batch.emplace(table, target_);
   for (int r = 1; r <= import.RowCount; ++r) {
     const TCopyDatePrice& row = import.Rows[r];
     const double price = row.Values[kSeriesClose];

@@ -1,5 +1,8 @@
 #include "companies/LatestPricesReader.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/DateSerial.h"
 #include "base/FileKinds.h"
 #include "base/PackedValue.h"
@@ -8,6 +11,7 @@
 #include "data/BinaryPriceFile.h"
 #include "data/CompaniesLines.h"
 #include "data/DataFileHeader.h"
+#include "data/DatePrices.h"
 
 namespace tw {
 
@@ -28,10 +32,10 @@ bool ReadRowsOneByOne(TTextReader& f, int rows, int wanted, TDatePricesRows& row
 }
 
 // The closing price at slot of one name's rows, the other rows skipped:
-// rows of full length all at once, others line by line. False when the
-// file ended before its last row.
-bool ReadPriceAtSlot(TTextReader& f, int rows, int slot, const TDatePricesName& name,
-                     TDatePricesRows& row, double& price) {
+// rows of full length all at once, others line by line; row receives the
+// row that holds the slot. False when the file ended before its last row.
+bool ReadPriceAtSlot(TTextReader& f, int rows, int slot, double scale, TDatePricesRows& row,
+                     double& price) {
   const int wanted = slot > 0 ? (slot - 1) / kSlotsPerRow + 1 : 0;
   const std::size_t step = kRowChars + 2;
   if (const std::string_view all = f.TakeLinesOfLength(kRowChars, rows); !all.empty()) {
@@ -39,14 +43,24 @@ bool ReadPriceAtSlot(TTextReader& f, int rows, int slot, const TDatePricesName& 
   } else if (!ReadRowsOneByOne(f, rows, wanted, row)) {
     return false;
   }
-  price = wanted > 0 ? DecodeTwoCharValue(row.CodeAt(slot)) / name.PriceScale : 0;
+  price = wanted > 0 ? DecodeTwoCharValue(row.CodeAt(slot)) / scale : 0;
   return true;
+}
+
+// Every name's header as an entry without its price.
+void ReadNameEntries(TTextReader& f, int version, std::vector<TLatestPriceEntry>& entries) {
+  TDatePricesName header;
+  for (TLatestPriceEntry& entry : entries) {
+    ReadNameHeader(f, version, header);
+    entry = {std::move(header.Name), std::move(header.Code), 0, header.PriceExponent,
+             header.PriceScale};
+  }
 }
 
 }  // namespace
 
 std::optional<TLatestPrices> ReadLatestPricesQuickly(const std::filesystem::path& path,
-                                                     double dateLimit, TDatePrices& scratch) {
+                                                     double dateLimit) {
   // A file this reader cannot read is left to the full reader too, which
   // says why.
   std::string bytes;
@@ -64,38 +78,26 @@ std::optional<TLatestPrices> ReadLatestPricesQuickly(const std::filesystem::path
   if (names > kMaxNames) return std::nullopt;
 
   const int rows = CompaniesRowsOfVersion(header.Version);
-  scratch.ClearForReader(static_cast<int>(names));
-  scratch.DateCount = std::min(static_cast<int>(dates), rows * kSlotsPerRow);
-  for (int n = 1; n <= names; ++n) ReadNameHeader(f, header.Version, scratch.Names[n]);
+  TLatestPrices result;
+  result.Entries.resize(static_cast<std::size_t>(names));
+  ReadNameEntries(f, header.Version, result.Entries);
   for (long long i = 0; i < 2 * names; ++i) f.ReadInteger();
   f.ReadLine();
-  if (f.Failed() || !ReadDateRow(f, rows, scratch.DateRow)) return std::nullopt;
-  scratch.TrimDateCount();
+  TDatePricesRows dateRow;
+  if (f.Failed() || !ReadDateRow(f, rows, dateRow)) return std::nullopt;
+  const int dateCount =
+      TDatePrices::DatedSlots(dateRow, std::min(static_cast<int>(dates), rows * kSlotsPerRow));
 
-  TLatestPrices result;
-  const int slot = SlotForDateLimit(scratch, kAnyAge, dateLimit);
-  if (slot > 0)
-    result.DateText = SerialToDateText(TDatePrices::DateOfSlotInRow(scratch.DateRow, slot));
+  const int slot = SlotForDateLimit(dateRow, dateCount, kAnyAge, dateLimit);
+  if (slot > 0) result.DateText = SerialToDateText(TDatePrices::DateOfSlotInRow(dateRow, slot));
   TDatePricesRows row;
-  result.Entries.reserve(static_cast<std::size_t>(names));
-  for (int n = 1; n <= names; ++n) {
-    const TDatePricesName& name = scratch.Names[n];
-    double price = 0;
-    if (!ReadPriceAtSlot(f, rows, slot, name, row, price) || f.Eof()) return std::nullopt;
-    result.Entries.push_back({name.Name, name.Code, price, name.PriceExponent, name.PriceScale});
-  }
+  for (TLatestPriceEntry& entry : result.Entries)
+    if (!ReadPriceAtSlot(f, rows, slot, entry.PriceScale, row, entry.Price) || f.Eof())
+      return std::nullopt;
   // The file's last two lines follow the rows: a file that ends with them
   // was cut short.
   if (f.Eof()) return std::nullopt;
   return result;
-}
-
-TLatestPrices ReadLatestPricesOf(TCompanies& companies, const std::filesystem::path& path,
-                                 double dateLimit) {
-  if (companies.LoadedTableOf(path) == nullptr && companies.WorkImage)
-    if (auto quick = ReadLatestPricesQuickly(path, dateLimit, *companies.WorkImage))
-      return std::move(*quick);
-  return companies.ReadLatestPrices(path, kAnyAge, kMaxNames, dateLimit);
 }
 
 }  // namespace tw

@@ -7,24 +7,16 @@
 #include <filesystem>
 #include <optional>
 
-#include "data/Companies.h"
 #include "data/CompaniesFileReading.h"
-#include "data/DatePrices.h"
 
 namespace tw {
 
 // Nothing when the file is to be read in full, also when it cannot be read
 // (so that the full reader tells why); otherwise what the full reader
 // would give for a file on disc (not the loaded one) with this date limit
-// and a maximum age of 99,999 days. scratch holds the name headers and the
-// date rows meanwhile.
+// and a maximum age of 99,999 days. It touches nothing but the file and
+// its result, so several threads may read files with it at once.
 std::optional<TLatestPrices> ReadLatestPricesQuickly(const std::filesystem::path& path,
-                                                     double dateLimit, TDatePrices& scratch);
-
-// The latest prices of a file up to dateLimit: quickly for a file on disc
-// when companies has a work image to read into, else by the full reader
-// (which reads the loaded file from memory).
-TLatestPrices ReadLatestPricesOf(TCompanies& companies, const std::filesystem::path& path,
-                                 double dateLimit);
+                                                     double dateLimit);
 
 }  // namespace tw

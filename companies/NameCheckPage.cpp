@@ -19,11 +19,9 @@ bool SameEntry(const TAllDataRec& a, const TAllDataRec& b) {
 }
 
 // The place of the entry in the list; -1 when it is not there.
-int PlaceOf(TAllData& list, const TAllDataRec& entry) {
-  for (int i = 0; i < list.Count(); ++i) {
-    list.FileAt(i);
-    if (SameEntry(list.CurrentRecord(), entry)) return i;
-  }
+int PlaceOf(const TAllData& list, const TAllDataRec& entry) {
+  for (int i = 0; i < list.Count(); ++i)
+    if (SameEntry(list.EntryAt(i), entry)) return i;
   return -1;
 }
 
@@ -61,8 +59,8 @@ void TNameCheckPage::ToggleCurrent() {
 }
 
 const TAllDataRec& TNameCheckPage::Entry(int i) {
-  shown_.FileAt(i);
-  return shown_.CurrentRecord();
+  static const TAllDataRec none;
+  return i >= 0 && i < shown_.Count() ? shown_.EntryAt(i) : none;
 }
 
 bool TNameCheckPage::Keeps(const TAllDataRec& entry) const {
@@ -97,9 +95,7 @@ void TNameCheckPage::KeepDuplicates(bool byName) {
     const std::string own = key(i);
     const bool duplicate = (i > 0 && SameText(key(i - 1), own)) ||
                            (i + 1 < sorted.Count() && SameText(key(i + 1), own));
-    if (!duplicate) continue;
-    sorted.FileAt(i);
-    if (Keeps(sorted.CurrentRecord())) shown_.AddRecord(sorted.CurrentRecord());
+    if (duplicate && Keeps(sorted.EntryAt(i))) shown_.AddRecord(sorted.EntryAt(i));
   }
 }
 
@@ -108,10 +104,8 @@ void TNameCheckPage::ApplyFilter() {
   if (state_.Filter == ncfDuplicateNames || state_.Filter == ncfDuplicateCodes) {
     KeepDuplicates(state_.Filter == ncfDuplicateNames);
   } else {
-    for (int i = 0; i < full_.Count(); ++i) {
-      full_.FileAt(i);
-      if (Keeps(full_.CurrentRecord())) shown_.AddRecord(full_.CurrentRecord());
-    }
+    for (int i = 0; i < full_.Count(); ++i)
+      if (Keeps(full_.EntryAt(i))) shown_.AddRecord(full_.EntryAt(i));
   }
   if (state_.SortColumn >= 0) SortShown(state_.SortColumn, state_.SortDescending);
 }
@@ -281,10 +275,8 @@ bool TNameCheckPage::DeleteEnabled(int highlighted) {
 void TNameCheckPage::RemoveEntry(const TAllDataRec& entry) {
   const TAllDataRec gone = entry;
   TAllData kept;
-  for (int i = 0; i < full_.Count(); ++i) {
-    full_.FileAt(i);
-    if (!SameEntry(full_.CurrentRecord(), gone)) kept.AddRecord(full_.CurrentRecord());
-  }
+  for (int i = 0; i < full_.Count(); ++i)
+    if (!SameEntry(full_.EntryAt(i), gone)) kept.AddRecord(full_.EntryAt(i));
   full_.Assign(kept);
   ApplyFilter();
 }

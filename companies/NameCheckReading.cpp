@@ -12,7 +12,7 @@
 #include "base/PathUtils.h"
 #include "base/TextCompare.h"
 #include "companies/KindFiles.h"
-#include "companies/LatestPricesReader.h"
+#include "companies/LatestPricesBatch.h"
 #include "data/Companies.h"
 #include "data/NamedFiles.h"
 #include "data/Portfolio.h"
@@ -27,9 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A date limit beyond every date: each file's latest price.
-constexpr double kNoDateLimit = 99999;
-
 std::string EntryFileName(const fs::path& path) {
   return NormalisePathCase(FileNameNoExt(path.filename().string()));
 }
@@ -43,8 +40,7 @@ void TellUnread(const fs::path& path, const TStatus& why) {
   TellOpenFailure(path.string(), why);
 }
 
-void AddCompaniesFile(TCompanies& companies, const fs::path& path, TAllData& list) {
-  const TLatestPrices prices = ReadLatestPricesOf(companies, path, kNoDateLimit);
+void AddCompaniesFile(const fs::path& path, const TLatestPrices& prices, TAllData& list) {
   if (!prices.Status.ok()) return TellUnread(path, prices.Status);
   TAllDataRec record;
   record.File = EntryFileName(path);
@@ -101,15 +97,16 @@ void SayNoFiles(int kind, const char* kindWords) {
              MsgKind::Information, mbOK);
 }
 
+// addFile(k) adds the entries of files[k].
 template <typename AddFile>
-bool ReadFiles(int kind, const char* kindWords, TCheckProgress& progress, AddFile addFile) {
-  const std::vector<fs::path> files = FilesOfKindIn(DataPaths[kind], kind);
+bool ReadFiles(int kind, const char* kindWords, const std::vector<fs::path>& files,
+               TCheckProgress& progress, AddFile addFile) {
   if (files.empty()) SayNoFiles(kind, kindWords);
   progress.SetMaximum(static_cast<int>(files.size()));
-  for (const fs::path& path : files) {
-    progress.SetFileName(path.filename().string());
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    progress.SetFileName(files[k].filename().string());
     progress.StepProgress();
-    addFile(path);
+    addFile(k);
     if (progress.Cancelled()) {
       WarnIncomplete(kindWords);
       return false;
@@ -129,14 +126,20 @@ bool OnDownloadList(const std::string& name, const std::string& code) {
 
 bool ReadCompaniesEntries(TCompanies& companies, TCheckProgress& progress, TAllData& list) {
   list.Clear();
-  return ReadFiles(fkCompanies, "Companies", progress,
-                   [&](const fs::path& path) { AddCompaniesFile(companies, path, list); });
+  const std::vector<fs::path> files = FilesOfKindIn(DataPaths[fkCompanies], fkCompanies);
+  TLatestPricesBatch batch(companies, KeptLatestPrices(), files, TLatestPricesBatch::kNoDateLimit);
+  const bool whole = ReadFiles(fkCompanies, "Companies", files, progress, [&](std::size_t k) {
+    AddCompaniesFile(files[k], batch.Take(k), list);
+  });
+  batch.Finish();
+  return whole;
 }
 
 bool ReadPortfolioEntries(TCheckProgress& progress, TAllData& list) {
   list.Clear();
-  return ReadFiles(fkPortfolio, "Portfolio", progress,
-                   [&](const fs::path& path) { AddPortfolioFile(path, list); });
+  const std::vector<fs::path> files = FilesOfKindIn(DataPaths[fkPortfolio], fkPortfolio);
+  return ReadFiles(fkPortfolio, "Portfolio", files, progress,
+                   [&](std::size_t k) { AddPortfolioFile(files[k], list); });
 }
 
 }  // namespace tw

@@ -1,6 +1,8 @@
 #include "data/AllData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 
 #include "base/TextCompare.h"
 
@@ -16,15 +18,36 @@ constexpr std::size_t DateLength = 7;
 bool InRange(int k, int columns) { return k >= 1 && k <= columns; }
 
 // Orders by a main key, then by a text key within equal main keys; a
-// stable sort keeps the order of addition for rows equal in both.
+// stable sort keeps the order of addition for rows equal in both. The rows
+// are large, so their places are sorted and each row then moves once.
 template <typename Compare>
 void SortRows(std::vector<TAllDataRec>& rows, Compare compareMain,
               std::string TAllDataRec::*secondary) {
-  std::stable_sort(rows.begin(), rows.end(), [&](const TAllDataRec& a, const TAllDataRec& b) {
+  std::vector<std::uint32_t> order(rows.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t i, std::uint32_t j) {
+    const TAllDataRec& a = rows[i];
+    const TAllDataRec& b = rows[j];
     const int main = compareMain(a, b);
     if (main != 0) return main < 0;
     return CompareText(a.*secondary, b.*secondary) < 0;
   });
+  // Each cycle of the permutation in turn: its first row aside, the others
+  // each one step along, the first into the gap; a place done points to
+  // itself.
+  for (std::uint32_t k = 0; k < order.size(); ++k) {
+    if (order[k] == k) continue;
+    TAllDataRec first = std::move(rows[k]);
+    std::uint32_t at = k;
+    while (order[at] != k) {
+      const std::uint32_t next = order[at];
+      rows[at] = std::move(rows[next]);
+      order[at] = at;
+      at = next;
+    }
+    rows[at] = std::move(first);
+    order[at] = at;
+  }
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ class TAllData {
   double Value2At(int i);
   double Value3At(int i);
   const TAllDataRec& CurrentRecord() const { return current_; }
+  // Entry i (0 <= i < Count()) as it stands, the current record left alone,
+  // for a caller that reads every entry in turn.
+  const TAllDataRec& EntryAt(int i) const { return records_[static_cast<std::size_t>(i)]; }
 
   // Unless already so sorted: by file, then names within a file.
   void SortByFile();

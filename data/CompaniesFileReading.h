@@ -50,6 +50,9 @@ struct TLatestPrices {
 // than dateLimit - maximumAge (the last date for a limit above 99,998); 0
 // when there is none.
 int SlotForDateLimit(const TDatePrices& table, double maximumAge, double dateLimit);
+// The same for a date row whose first dateCount slots hold dates.
+int SlotForDateLimit(const TDatePricesRows& dateRow, int dateCount, double maximumAge,
+                     double dateLimit);
 
 // Reads the whole Companies file at path (binary or text) into image, a
 // work copy: nothing program-wide changes. On failure the image is empty

@@ -17,9 +17,14 @@ constexpr double kNoDateLimit = 99998;
 }  // namespace
 
 int SlotForDateLimit(const TDatePrices& table, double maximumAge, double dateLimit) {
-  int slot = table.DateCount;
+  return SlotForDateLimit(table.DateRow, table.DateCount, maximumAge, dateLimit);
+}
+
+int SlotForDateLimit(const TDatePricesRows& dateRow, int dateCount, double maximumAge,
+                     double dateLimit) {
+  int slot = dateCount;
   if (slot <= 0 || dateLimit > kNoDateLimit) return std::max(slot, 0);
-  auto dateOf = [&](int s) { return TDatePrices::DateOfSlotInRow(table.DateRow, s); };
+  auto dateOf = [&](int s) { return TDatePrices::DateOfSlotInRow(dateRow, s); };
   while (slot > 1 && dateOf(slot) > dateLimit) --slot;
   const double date = dateOf(slot);
   const bool kept = date == dateLimit || (date < dateLimit && date >= dateLimit - maximumAge);

@@ -55,6 +55,28 @@ void ReadText(TTextReader& f, std::size_t length, std::string& field) {
   if (std::find(text.begin(), text.end(), '\n') != text.end()) MakeOneLine(field);
 }
 
+// The lines after a name as the program writes them for every price
+// exponent and the usual volume exponent, taken in one step: the price
+// exponent, the volume exponent and the two empty lines.
+bool ReadUsualExponents(TTextReader& f, TDatePricesName& record) {
+  static constexpr std::string_view kUsual[] = {"-4\r\n-2\r\n\r\n\r\n", "-3\r\n-2\r\n\r\n\r\n",
+                                                "-2\r\n-2\r\n\r\n\r\n", "-1\r\n-2\r\n\r\n\r\n",
+                                                "0\r\n-2\r\n\r\n\r\n",  "1\r\n-2\r\n\r\n\r\n",
+                                                "2\r\n-2\r\n\r\n\r\n",  "3\r\n-2\r\n\r\n\r\n"};
+  const std::string_view rest = f.Rest();
+  const bool minus = !rest.empty() && rest[0] == '-';
+  if (rest.size() <= (minus ? 1u : 0u)) return false;
+  const int exponent = minus ? '0' - rest[1] : rest[0] - '0';
+  if (exponent < kLowestExponent || exponent > kHighestExponent ||
+      !f.TakeLines(kUsual[exponent - kLowestExponent]))
+    return false;
+  record.PriceExponent = exponent;
+  record.VolumeExponent = kDefaultVolumeExponent;
+  record.PriceScale = ScaleOfExponent(exponent);
+  record.VolumeScale = ScaleOfExponent(kDefaultVolumeExponent);
+  return true;
+}
+
 void WriteRows(TTextWriter& f, const TDatePricesRows& series) {
   for (int row = 1; row <= kTableRows; ++row) f.WriteRow(series.Row(row));
 }
@@ -98,6 +120,7 @@ void ReadNameHeader(TTextReader& f, int version, TDatePricesName& record) {
     record.Code.clear();
   }
   ReadText(f, kNameChars, record.Name);
+  if (ReadUsualExponents(f, record)) return;
   record.PriceExponent = ClampExponent(f.ReadInteger());
   record.VolumeExponent = ClampExponent(ReadIntLine(f, kDefaultVolumeExponent));
   record.PriceScale = ScaleOfExponent(record.PriceExponent);

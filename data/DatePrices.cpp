@@ -7,6 +7,7 @@
 #include "base/DateSerial.h"
 #include "base/MessageBox.h"
 #include "base/PackedValue.h"
+#include "data/DateColumnBatch.h"
 
 namespace tw {
 
@@ -214,6 +215,11 @@ int TDatePrices::SlotOfDate(const std::string& dateText) const {
 void TDatePrices::InsertDateColumn(int p, std::string_view code) {
   DateRow.InsertCode(p, code);
   ++DateCount;
+  if (columnBatch_) {
+    columnBatch_->Insert(p);
+    if (IsRecord(columnBatch_->kept_)) Names[columnBatch_->kept_].Close.InsertCode(p, kEmptyCode);
+    return;
+  }
   for (int n = 1; n <= NameCount; ++n) Names[n].Close.InsertCode(p, kEmptyCode);
 }
 
@@ -250,12 +256,18 @@ void TDatePrices::MoveDateColumn(int from, int to) {
   const std::string dateCode(DateRow.CodeAt(from));
   DateRow.DeleteCode(from);
   DateRow.InsertCode(to, dateCode);
-  for (int n = 1; n <= NameCount; ++n) {
+  const auto move = [&](int n) {
     TDatePricesRows& prices = Names[n].Close;
     const std::string priceCode(prices.CodeAt(from));
     prices.DeleteCode(from);
     prices.InsertCode(to, priceCode);
+  };
+  if (columnBatch_) {
+    columnBatch_->Move(from, to);
+    if (IsRecord(columnBatch_->kept_)) move(columnBatch_->kept_);
+    return;
   }
+  for (int n = 1; n <= NameCount; ++n) move(n);
 }
 
 void TDatePrices::ChangeSlotDate(const std::string& dateText, int& slot) {
@@ -285,13 +297,18 @@ void TDatePrices::DeleteDate(int s) {
   if (!IsUsedSlot(s)) return;
   DateRow.DeleteCode(s);
   --DateCount;
+  if (columnBatch_) {
+    columnBatch_->Delete(s);
+    if (IsRecord(columnBatch_->kept_)) Names[columnBatch_->kept_].Close.DeleteCode(s);
+    return;
+  }
   for (int n = 1; n <= NameCount; ++n) Names[n].Close.DeleteCode(s);
 }
 
-void TDatePrices::TrimDateCount() {
+int TDatePrices::DatedSlots(const TDatePricesRows& dateRow, int count) {
   int dated = 0;
-  while (dated < DateCount && DateRow.CodeAt(dated + 1) != kEmptyCode) ++dated;
-  DateCount = dated;
+  while (dated < count && dateRow.CodeAt(dated + 1) != kEmptyCode) ++dated;
+  return dated;
 }
 
 std::string TDatePrices::ShiftDate(const std::string& dateText, int d) {

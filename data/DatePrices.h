@@ -26,6 +26,8 @@
 
 namespace tw {
 
+class TDateColumnBatch;
+
 constexpr int kMaxNames = 500;
 constexpr int kSeriesOpen = 1;
 constexpr int kSeriesClose = 2;
@@ -108,7 +110,10 @@ class TDatePrices {
   void DeleteDate(int s);
   // Cuts DateCount back to the leading slots that hold a date: a damaged
   // count must not make empty slots count as dates.
-  void TrimDateCount();
+  void TrimDateCount() { DateCount = DatedSlots(DateRow, DateCount); }
+  // How many of the first `count` slots of a date row hold a date before
+  // the first that holds none.
+  static int DatedSlots(const TDatePricesRows& dateRow, int count);
   // The date moved by d days; d = -31 is one month back, d = 31 one month
   // on. An empty text gives today; any other text that is no date gives empty.
   static std::string ShiftDate(const std::string& dateText, int d);
@@ -155,6 +160,8 @@ class TDatePrices {
   bool PrevReversed = false;
 
  private:
+  friend class TDateColumnBatch;
+
   bool IsRecord(int n) const { return n >= 1 && n <= NameCount; }
   bool IsUsedSlot(int s) const { return s >= 1 && s <= DateCount; }
   // The first used slot whose date is not before code; DateCount + 1 when
@@ -165,6 +172,9 @@ class TDatePrices {
   void MoveDateColumn(int from, int to);
   void AddDate(std::string_view code, int p, int& slot);
   double ScaleOf(int k, const TDatePricesName& record) const;
+  // The prices of every name but the batch's own follow the date columns
+  // at the batch's end (DateColumnBatch.h).
+  TDateColumnBatch* columnBatch_ = nullptr;
 };
 
 }  // namespace tw

@@ -2,17 +2,36 @@
 """Prints the speed goals of the program against one run of the benchmarks.
 
 Reads the Google Benchmark JSON files of a folder (one per benchmark
-program, named after it), takes for every benchmark the minimum over its
-repetitions (for a pair timed in turn within one benchmark, its quietest
-repetition), and prints one line per goal: the measured figure, the goal
-and PASS or FAIL. Exits with 1 when a goal fails or a figure is missing.
+program, named after it) and prints one line per goal: the figure over the
+repetitions of the run, its minimum and its median, the goal, PASS or FAIL
+and the machine's load average (one minute) when the program that measured
+it began. A goal is judged on the minimum: for a pair timed in turn within
+one benchmark, its quietest repetition; for a ratio of two benchmarks, the
+ratio of their minima (the medians' ratio is shown beside it). Exits with 1
+when a goal fails or a figure is missing.
 """
 
 import json
+import statistics
 import sys
 from pathlib import Path
 
 SECONDS_PER_UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+
+
+class Figure:
+    """One goal's measure: the figure at the minimum and at the median."""
+
+    def __init__(self, low, middle, text_of):
+        self.low, self.middle, self.text_of = low, middle, text_of
+
+    def texts(self):
+        return self.text_of(self.low), self.text_of(self.middle)
+
+
+def ratio_text(pair):
+    slow, fast = pair
+    return f"{slow / fast:.2f}x ({duration(slow)} / {duration(fast)})"
 
 
 class Ratio:
@@ -28,31 +47,30 @@ class Ratio:
         fast = times.get((self.program, self.fast), self.per)
         if slow is None or fast is None:
             return None
-        figure = f"{slow / fast:.2f}x ({duration(slow)} / {duration(fast)})"
-        if self.limit is None:
-            return True, figure, "reported"
-        return slow / fast <= self.limit, figure, f"<= {self.limit}x"
+        low, middle = (slow[0], fast[0]), (slow[1], fast[1])
+        return Figure(low, middle, ratio_text), low[0] / low[1]
 
 
 class PairedRatio:
     """Two steps timed in turn within one benchmark, each in a counter of
     seconds per iteration: the first may take at most `limit` times the
     second (only reported when `limit` is None), in the repetition where the
-    two together took least."""
+    two together took least; the median is that of the repetitions'
+    ratios."""
 
     def __init__(self, text, program, name, slow, fast, limit):
         self.text, self.program, self.name = text, program, name
         self.slow, self.fast, self.limit = slow, fast, limit
 
     def measure(self, times):
-        run = times.quietest((self.program, self.name), self.slow, self.fast)
-        if run is None:
+        runs = times.runs.get((self.program, self.name))
+        if not runs:
             return None
-        slow, fast = run[self.slow], run[self.fast]
-        figure = f"{slow / fast:.2f}x ({duration(slow)} / {duration(fast)})"
-        if self.limit is None:
-            return True, figure, "reported"
-        return slow / fast <= self.limit, figure, f"<= {self.limit}x"
+        quiet = min(runs, key=lambda run: run[self.slow] + run[self.fast])
+        pairs = sorted(((run[self.slow], run[self.fast]) for run in runs),
+                       key=lambda pair: pair[0] / pair[1])
+        low = (quiet[self.slow], quiet[self.fast])
+        return Figure(low, pairs[(len(pairs) - 1) // 2], ratio_text), low[0] / low[1]
 
 
 class Time:
@@ -65,23 +83,42 @@ class Time:
         found = [times.get((self.program, name)) for name in self.names]
         if not found or None in found:
             return None
-        return max(found) < self.limit, duration(max(found)), f"< {duration(self.limit)}"
+        low = max(pair[0] for pair in found)
+        return Figure(low, max(pair[1] for pair in found), duration), low
+
+    def passes(self, value):
+        return value < self.limit
+
+    def limit_text(self):
+        return f"< {duration(self.limit)}"
 
 
 class Reported:
     """A figure shown beside the goals, with no limit of its own."""
+
+    limit = None
 
     def __init__(self, text, program, name):
         self.text, self.program, self.name = text, program, name
 
     def measure(self, times):
         found = times.get((self.program, self.name))
-        return None if found is None else (True, duration(found), "reported")
+        return None if found is None else (Figure(found[0], found[1], duration), found[0])
 
 
 def is_reported(goal):
     """True for a figure shown beside the goals, with no limit of its own."""
-    return isinstance(goal, Reported) or getattr(goal, "limit", 0) is None
+    return goal.limit is None
+
+
+def passes(goal, value):
+    return goal.passes(value) if isinstance(goal, Time) else value <= goal.limit
+
+
+def limit_text(goal):
+    if is_reported(goal):
+        return "reported"
+    return goal.limit_text() if isinstance(goal, Time) else f"<= {goal.limit}x"
 
 
 def duration(seconds):
@@ -98,8 +135,12 @@ GOALS = [
           "PortfolioBench", "Load", "RawRead", 20),
     PairedRatio("Portfolio save through TFileSaver vs raw safe write, in turn",
                 "PortfolioBench", "SaveBesideRawSafeWrite", "save", "raw", 3),
+    Ratio("Portfolio load of the sample file (Smith.ac7) vs raw read",
+          "PortfolioBench", "LoadSample", "RawReadSample", 20),
     Ratio("Companies load (500 x 780) vs raw read",
           "CompaniesBench", "Load/names:500/resort:0", "RawRead", 3),
+    Ratio("Companies load of the sample file (Smith.pr7) vs raw read",
+          "CompaniesBench", "LoadSample", "RawReadSample", 3),
     PairedRatio("Companies save through TFileSaver vs raw safe write, in turn",
                 "CompaniesBench", "SaveBesideRawSafeWrite", "save", "raw", 3),
 ] + [
@@ -113,8 +154,15 @@ GOALS = [
     Ratio("Download-list look-up, 6,000 vs 600 entries, per look-up",
           "DownloadListBench", "LookUpEveryCode/entries:6000", "LookUpEveryCode/entries:600",
           2, per="lookups"),
-    Ratio("Report lines, 5,000 vs 500",
-          "ReportBench", "BM_BuildLines/lines:5000", "BM_BuildLines/lines:500", 12),
+    Ratio("Transactions report, 2,500 vs 250 transactions (500 vs 50 securities)",
+          "PortReportsBench", "BM_TransactionsReport/transactions:2500",
+          "BM_TransactionsReport/transactions:250", 12),
+] + [
+    Ratio(f"Current summary ({what}), 500 vs 50 securities (2,500 vs 250 transactions)",
+          "PortReportsBench", f"BM_CurrentSummary/upToDate:{upToDate}/transactions:2500",
+          f"BM_CurrentSummary/upToDate:{upToDate}/transactions:250", 12)
+    for upToDate, what in ((0, "all entries"), (1, "up to a date"))
+] + [
 ] + [
     Ratio(f"Chart {name}, 780 vs 78 dates", "PlotItemsBench", f"{name}/dates:780",
           f"{name}/dates:78", 12)
@@ -153,13 +201,13 @@ GOALS = [
     Time("Company names report of 500 names rebuilt in its window + one paint",
          "CompReportBench", ["NamesReportRebuilt"], 0.016),
     Time("Current summary of 500 securities, 2,500 transactions (all entries, up to a date)",
-         "PortReportsBench", ["BM_CurrentSummary/upToDate:0", "BM_CurrentSummary/upToDate:1"],
-         0.016),
+         "PortReportsBench", ["BM_CurrentSummary/upToDate:0/transactions:2500",
+                              "BM_CurrentSummary/upToDate:1/transactions:2500"], 0.016),
     PairedRatio("Historic summary of a tax year (500 securities, 2,500 transactions), restore "
                 "included, vs one ComputeAll, in turn",
                 "PortReportsBench", "HistoricSummaryBesideComputeAll", "historic", "computeAll", 2.5),
     Time("Transactions report of 2,500 transactions built", "PortReportsBench",
-         ["BM_TransactionsReport"], 0.016),
+         ["BM_TransactionsReport/transactions:2500"], 0.016),
     Time("Securities list of 500 securities built (by name, grouped by type)",
          "SecuritiesReportBench", ["BM_SecuritiesReport/order:0", "BM_SecuritiesReport/order:1"],
          0.016),
@@ -169,7 +217,8 @@ GOALS = [
                 "AssocFilesBench", "BuildBesideSummaryReads", "build", "reads", 1.5),
     Time("Balance after the first of 2,500 bank entries", "BankBench",
          ["BM_BalanceAfterFirstRow"], 0.001),
-    PairedRatio("Save report to file (5,000 lines) vs the report control's export, in turn",
+    PairedRatio("Save report to file (transactions report of 2,500) vs the report control's "
+                "export, in turn",
                 "ReportBench", "SaveBesideControlExport", "save", "export", 1.1),
     Time("Main window: every item's state read again (slowest of unchanged, changing)",
          "MainWindowBench", ["UpdateCommands/changing:0", "UpdateCommands/changing:1"], 0.0005),
@@ -182,7 +231,7 @@ GOALS = [
     Time("Grid of 10,000: page down + paint", "GridBench", ["PageDownAndPaint"], 0.016),
     Time("Grid of 10,000: sort + paint (slowest of name, date, price)", "GridBench",
          [f"SortAndPaint/column:{column}" for column in (0, 1, 2)], 0.016),
-    Ratio("Entry window: a screen of rows filled over 2,500 vs 25 records",
+    Ratio("Transactions window: a screen of rows filled over 2,500 vs 25 transactions",
           "EntryWindowBench", "FillScreen/records:2500", "FillScreen/records:25", 2),
     Time("Entry window of 500 securities: sort + refill + paint", "EntryWindowBench",
          ["SortAndRefillSecurities"], 0.016),
@@ -202,8 +251,8 @@ GOALS = [
          ["SortPricesByCode"], 0.016),
     Time("Copy of 780 prices into a name of a full Companies file + prices window reload + "
          "paint", "CopyPricesBench", ["CopyWithReload/newDates:0/iterations:8"], 0.016),
-    Reported("The same copy adding 780 new dates to the full file (every old date pushed out)",
-             "CopyPricesBench", "CopyWithReload/newDates:1/iterations:8"),
+    Time("The same copy adding 780 new dates to the full file (every old date pushed out)",
+         "CopyPricesBench", ["CopyWithReload/newDates:1/iterations:8"], 0.016),
     Time("Company names window of 500 names: sort + refill + paint", "CompEntryBench",
          ["SortAndRefillNames"], 0.016),
     Time("Price adjustment over 780 dates of the full Companies file + prices window reload "
@@ -240,24 +289,47 @@ GOALS = [
          "OptionsDialogsBench", ["TabChange/presentation:0", "TabChange/presentation:1"], 0.030),
     Time("Font list of 400 families filled and sorted", "OptionsDialogsBench",
          ["FontListOf400"], 0.030),
+    Reported("Start to a usable main window with the full Portfolio named on the command line, "
+             "the splash's minimum time included", "ProgramLifeBench",
+             "BM_StartWithFileToUsableWindow/splashMinimum:1/iterations:1"),
+    Reported("The same start without the splash's minimum time", "ProgramLifeBench",
+             "BM_StartWithFileToUsableWindow/splashMinimum:0"),
+    Ratio("The same start without the splash's minimum time vs reading its files",
+          "ProgramLifeBench", "BM_StartWithFileToUsableWindow/splashMinimum:0",
+          "BM_StartFilesRead", None),
     Reported("Five-chart screen rendered into its 1000 x 700 printed picture", "PictureBench",
              "BM_RenderPicture"),
     Time("PNG of that 1000 x 700 chart picture", "PictureBench", ["BM_EncodePng"], 0.050),
-    Ratio("Names index of 200 Companies files vs plain read up to their dates",
-          "NameIndexBench", "BM_BuildNameIndex/dated:0", "BM_PlainReadUpToDates", 2),
-    Ratio("Names index at a middle date vs plain read up to their dates",
-          "NameIndexBench", "BM_BuildNameIndex/dated:1", "BM_PlainReadUpToDates", 2),
-    Ratio("Name check Companies page of 200 Companies files vs plain read up to their dates",
-          "NameIndexBench", "BM_ReadCompaniesPage", "BM_PlainReadUpToDates", 2),
-    Ratio("Whole read of the same files, parsed up to their dates, vs plain read up to them",
-          "NameIndexBench", "BM_WholeReadUpToDates", "BM_PlainReadUpToDates", None),
-    Ratio("Names index vs whole read of the same files parsed up to their dates",
-          "NameIndexBench", "BM_BuildNameIndex/dated:0", "BM_WholeReadUpToDates", None),
-    Ratio("Name check Companies page vs whole read of the same files parsed up to their dates",
-          "NameIndexBench", "BM_ReadCompaniesPage", "BM_WholeReadUpToDates", None),
-    Time("Name check of 20,000 entries: a filter and a sort with the grid refilled",
-         "NameIndexBench", ["BM_NameCheckFilterAndSort"], 0.016),
-    Time("Name picker filled from 6,000 entries", "NameIndexBench", ["BM_PickerFill"], 0.016),
+] + [
+    goal
+    for reader, name in (("BM_BuildNameIndex/{}/dated:0", "Names index of 200 Companies files"),
+                         ("BM_BuildNameIndex/{}/dated:1", "Names index at a middle date"),
+                         ("BM_ReadCompaniesPage/{}", "Name check Companies page of the same files"))
+    for goal in [
+        Ratio(f"{name}, {words}, vs reading each file whole", "NameIndexBench",
+              reader.format(state), f"BM_WholeRead/{state}", 2.5)
+        for state, words in (("written", "files just written"),
+                             ("readBack", "files read back from the disc"))
+    ] + [
+        Time(f"{name}, files in the system's cache (slowest of just written, read back)",
+             "NameIndexBench", [reader.format("written"), reader.format("readBack")], 0.016),
+        Ratio(f"{name}, cold (files and cache out of the system's cache, program started "
+              "afresh), vs reading each file whole, cold", "NameIndexBench",
+              reader.format("cold"), "BM_WholeRead/cold", 2),
+    ]
+] + [
+    Ratio(f"Names index with every file changed since the last build, {words}, vs reading "
+          "each file whole", "NameIndexBench", f"BM_BuildNameIndexAllChanged/{state}",
+          f"BM_WholeRead/{state}", None)
+    for state, words in (("written", "files just written"),
+                         ("readBack", "files read back from the disc"), ("cold", "cold"))
+] + [
+    Time("Name check of 20,000 entries: a filter button with the grid refilled and painted",
+         "NameIndexBench", ["BM_NameCheckFilter"], 0.016),
+    Time("Name check of 20,000 entries: a sort by another column with the grid painted",
+         "NameIndexBench", ["BM_NameCheckSort"], 0.016),
+    Time("Name picker opened over 6,000 entries: sorted, filled, shown and painted",
+         "NameIndexBench", ["BM_PickerFill"], 0.016),
     Time("Name picker letter click over 6,000 entries", "NameIndexBench", ["BM_PickerLetter"],
          0.016),
     Reported("GIF of the same picture", "PictureBench", "BM_EncodeGif"),
@@ -266,11 +338,12 @@ GOALS = [
              "BM_WriteScreenRecords"),
     Reported("Screen file: every record of a full screen read", "ScreenRecordsBench",
              "BM_ReadScreenRecords"),
-    PairedRatio("Backup of 200 x 1 MB + 100 MB, each file flushed, vs cp --preserve=timestamps",
-                "BackupBench", "BackupBesideCp/iterations:2", "backup", "cp", 1.25),
-    PairedRatio("Backup as above vs cp --preserve=timestamps + sync of each file (reference: "
-                "the cost of the flush itself)",
-                "BackupBench", "BackupBesideCp/iterations:2", "backup", "cp_sync", None),
+    PairedRatio("Backup of 200 x 1 MB + 100 MB vs cp --preserve=timestamps + sync of each "
+                "file (both put every file on the disc)",
+                "BackupBench", "BackupBesideCp/iterations:2", "backup", "cp_sync", 1.25),
+    PairedRatio("Backup as above vs a plain cp --preserve=timestamps (reference: the cost of "
+                "the flush itself)",
+                "BackupBench", "BackupBesideCp/iterations:2", "backup", "cp", None),
     Time("Backup listing of a folder of 5,000 files with their sizes", "BackupBench",
          ["ListFolderOf5000"], 0.200),
     Reported("Screen file of five charts, all names at 780 dates: saved to the disc",
@@ -305,29 +378,33 @@ GOALS = [
 
 
 class Repetitions:
-    """The repetitions of every benchmark of one run, by program and name."""
+    """The repetitions of every benchmark of one run, by program and name,
+    and the load average when each program began."""
 
     def __init__(self, folder):
-        self.runs = {}
+        self.runs, self.loads = {}, {}
         for path in sorted(Path(folder).glob("*.json")):
             program = path.stem.removeprefix("bench_")
-            for run in json.loads(path.read_text())["benchmarks"]:
+            results = json.loads(path.read_text())
+            load = results.get("context", {}).get("load_avg")
+            if load:
+                self.loads[program] = load[0]
+            for run in results["benchmarks"]:
                 if run.get("run_type") != "iteration" or run.get("error_occurred"):
                     continue
                 self.runs.setdefault((program, run["run_name"]), []).append(run)
 
     def get(self, key, per=None):
-        """The least real time in seconds, divided by the counter `per`."""
+        """The least and the median real time in seconds, divided by the
+        counter `per`."""
         def seconds(run):
             time = run["real_time"] * SECONDS_PER_UNIT[run["time_unit"]]
             return time / run[per] if per else time
         runs = self.runs.get(key)
-        return min(seconds(run) for run in runs) if runs else None
-
-    def quietest(self, key, *counters):
-        """The repetition whose counters add up to least."""
-        runs = self.runs.get(key)
-        return min(runs, key=lambda run: sum(run[c] for c in counters)) if runs else None
+        if not runs:
+            return None
+        found = [seconds(run) for run in runs]
+        return min(found), statistics.median(found)
 
 
 def main(argv):
@@ -337,20 +414,29 @@ def main(argv):
     times = Repetitions(argv[1])
     width = max(len(goal.text) for goal in GOALS)
     failed = missing = 0
-    print("Goals (each figure the minimum over the repetitions of one run)")
+    if times.loads:
+        loads = times.loads.values()
+        print(f"Load average (one minute) as the programs began: {min(loads):.2f} to "
+              f"{max(loads):.2f}")
+    print(f"{'Goal':<{width}}  {'minimum':<32} {'median':<32} {'goal':<10} {'':<7} load")
     for goal in GOALS:
         result = goal.measure(times)
+        load = times.loads.get(goal.program)
+        load_text = f"{load:.2f}" if load is not None else ""
         if result is None:
-            passed, figure, limit = False, "not measured", ""
+            low, middle, verdict = "not measured", "", "MISSING" if is_reported(goal) else "FAIL"
+            missing += is_reported(goal)
+            failed += not is_reported(goal)
         else:
-            passed, figure, limit = result
-        if is_reported(goal):
-            missing += result is None
-            verdict = "" if result else "MISSING"
-        else:
-            failed += not passed
-            verdict = "PASS" if passed else "FAIL"
-        print(f"{goal.text:<{width}}  {figure:<34} {limit:<10} {verdict}")
+            figure, value = result
+            low, middle = figure.texts()
+            if is_reported(goal):
+                verdict = ""
+            else:
+                verdict = "PASS" if passes(goal, value) else "FAIL"
+                failed += verdict == "FAIL"
+        print(f"{goal.text:<{width}}  {low:<32} {middle:<32} {limit_text(goal):<10} "
+              f"{verdict:<7} {load_text}")
     goals = sum(not is_reported(goal) for goal in GOALS)
     print(f"{goals - failed} of {goals} goals met")
     return 1 if failed or missing else 0

@@ -32,7 +32,7 @@ class LatestPricesReaderTest : public CompaniesTestBase {
   // Both readers at the limit; false when the quick one left the file to
   // the full one.
   bool Same(const std::filesystem::path& path, double limit) {
-    const std::optional<TLatestPrices> quick = ReadLatestPricesQuickly(path, limit, *scratch_);
+    const std::optional<TLatestPrices> quick = ReadLatestPricesQuickly(path, limit);
     const TLatestPrices full = companies->ReadLatestPrices(path, 99999, kMaxNames, limit);
     if (quick) EXPECT_EQ(Describe(*quick), Describe(full)) << path << " at " << limit;
     return quick.has_value();
@@ -54,8 +54,6 @@ class LatestPricesReaderTest : public CompaniesTestBase {
     WriteBytes(path, CompaniesTextBytes(header, false, table).Bytes);
     return path;
   }
-
-  std::unique_ptr<TDatePrices> scratch_ = std::make_unique<TDatePrices>();
 };
 
 TEST_F(LatestPricesReaderTest, WholeFilesReadAlikeAtEveryKindOfLimit) {

@@ -378,6 +378,45 @@ TEST(CompaniesNameHeader, TextFieldsAreOneLineAndTheVolumeExponentReadsOrDefault
   }
 }
 
+TEST(CompaniesNameHeader, ThePriceExponentReadsAlikeInTheUsualLinesAndInAnyOther) {
+  // The lines after a name as the program writes them are taken in one
+  // step; any other form is read line by line, to the same values and the
+  // same next line.
+  struct Case {
+    const char* lines;  // after the name
+    int wantPrice;
+    int wantVolume;
+    const char* next = "next";
+  };
+  const Case cases[] = {
+      {"1\r\n-2\r\n\r\n\r\n", 1, -2},
+      {"-4\r\n-2\r\n\r\n\r\n", -4, -2},
+      {"3\r\n-2\r\n\r\n\r\n", 3, -2},
+      {"0\r\n-2\r\n\r\n\r\n", 0, -2},
+      {"-0\r\n-2\r\n\r\n\r\n", 0, -2},
+      {"4\r\n-2\r\n\r\n\r\n", 3, -2},
+      {"-5\r\n-2\r\n\r\n\r\n", -4, -2},
+      {"+1\r\n-2\r\n\r\n\r\n", 1, -2},
+      {"12\r\n-2\r\n\r\n\r\n", 3, -2},
+      {"2\r\n-1\r\n\r\n\r\n", 2, -1},
+      {"2\r\n-2\r\nx\r\n\r\n", 2, -2},
+      // A bare LF is a byte of its line: "-2\n" reads as the default, and
+      // the two lines skipped are the first empty one and "next".
+      {"2\r\n-2\n\r\n\r\n", 2, -2, ""},
+  };
+  for (const Case& c : cases) {
+    TTextReader f(std::string("C\r\nN\r\n") + c.lines + "next\r\n");
+    TDatePricesName record;
+    ReadNameHeader(f, kCompaniesVersion, record);
+    EXPECT_EQ(record.PriceExponent, c.wantPrice) << c.lines;
+    EXPECT_DOUBLE_EQ(record.PriceScale, ScaleOfExponent(c.wantPrice)) << c.lines;
+    EXPECT_EQ(record.VolumeExponent, c.wantVolume) << c.lines;
+    EXPECT_DOUBLE_EQ(record.VolumeScale, ScaleOfExponent(c.wantVolume)) << c.lines;
+    EXPECT_FALSE(f.Failed()) << c.lines;
+    EXPECT_EQ(f.ReadLine(), c.next) << c.lines;
+  }
+}
+
 TEST(CompaniesSeriesRows, ReadAsTheirLinesWhateverBreaksThem) {
   // A series of fifteen rows, mostly as written (104 bytes, CR LF), now and
   // then with a CR inside a row, a row a byte short or long, a bare CR at

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "data/Portfolio.h"
@@ -102,6 +103,24 @@ TEST(PortfolioGenerator, TheSameSeedGivesTheSamePortfolioAndAnotherSeedAnother) 
   }
   EXPECT_EQ(same, 300);
   EXPECT_GT(differ, 250);
+}
+
+// A portfolio smaller than the one asked for would make every figure
+// measured on it a lie, so a shape beyond a Portfolio's capacity is refused.
+TEST(PortfolioGenerator, RefusesAShapeAPortfolioCannotHoldAndLeavesThePortfolioAlone) {
+  const test::TPortfolioShape refused[] = {
+      {.Transactions = 2501}, {.Dividends = 2501}, {.Securities = 501},
+      {.Transactions = -1},   {.Securities = 0},   {.Traded = 0},
+  };
+  TPortfolio p;
+  test::GeneratePortfolio(p, {.Transactions = 3, .Dividends = 2, .Securities = 4});
+  for (const test::TPortfolioShape& shape : refused) {
+    EXPECT_THROW(test::GeneratePortfolio(p, shape), std::invalid_argument);
+    EXPECT_EQ(p.Transactions.Count(), 3);
+    EXPECT_EQ(p.Securities.Count(), 4);
+  }
+  test::GeneratePortfolio(p, {.Transactions = 2500, .Dividends = 2500, .Securities = 500});
+  EXPECT_EQ(p.Transactions.Count(), 2500);
 }
 
 }  // namespace

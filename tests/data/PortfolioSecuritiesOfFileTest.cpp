@@ -134,10 +134,10 @@ TEST_P(PortfolioSecuritiesFailure, SaysWhyAndReadsNothing) {
   ASSERT_EQ(ui_.messages.size(), c.warned ? 1u : 0u);
 }
 
-std::string V7Input() { return ReadBytes(FixturePath("portfolio/roundtrip-v7/input.ac7")); }
+std::string Version7Bytes() { return ReadBytes(FixturePath("portfolio/roundtrip-v7/input.ac7")); }
 // The version 7 fixture holds three securities; its count is line 14.
 std::string WithCount(const std::string& count) {
-  std::vector<std::string> lines = SplitLines(V7Input());
+  std::vector<std::string> lines = SplitLines(Version7Bytes());
   lines[13] = count;
   return JoinLines(lines);
 }
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NegativeCount", [] { return WithCount("-1"); }, StatusCode::BadCount, false},
         FailureCase{"CountNotANumber", [] { return WithCount("three"); }, StatusCode::Damaged,
                     false},
-        FailureCase{"EndsInsideTheSecurities", [] { return V7Input().substr(0, 400); },
+        FailureCase{"EndsInsideTheSecurities", [] { return Version7Bytes().substr(0, 400); },
                     StatusCode::EndsEarly, false}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 

@@ -25,6 +25,7 @@ mkdir "$root/config"
 printf '[Operation Miscell]\r\nShow Welcome=0\r\n' >"$root/config/tw6_oper.ini"
 cp "$portfolio" "$root/shares/Smith.ac7"
 export TW6_CONFIG_DIR=$root/config TW6_DOCUMENTS_DIR=$root/data XDG_RUNTIME_DIR=$root/run
+export XDG_CACHE_HOME=$root/cache
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/tw6-test-bus
 # On the virtual display, even when the suite runs with the offscreen platform.
 export QT_QPA_PLATFORM=xcb

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -174,8 +175,25 @@ class Generator {
   int lastSold_ = 0;
 };
 
+void CheckCount(const char* what, int asked, int capacity) {
+  if (asked < 0 || asked > capacity)
+    throw std::invalid_argument("a Portfolio holds 0 to " + std::to_string(capacity) + " " + what +
+                                ", not " + std::to_string(asked));
+}
+
+void CheckFits(const TPortfolioShape& shape) {
+  CheckCount("transactions", shape.Transactions, TTransactions::kCapacity);
+  CheckCount("dividends", shape.Dividends, TDividends::kCapacity);
+  CheckCount("securities", shape.Securities, TSecurities::kCapacity);
+  if (shape.Transactions + shape.Dividends > 0 && (shape.Securities < 1 || shape.Traded < 1))
+    throw std::invalid_argument("transactions and dividends need a security to trade");
+}
+
 }  // namespace
 
-void GeneratePortfolio(TPortfolio& p, const TPortfolioShape& shape) { Generator(p, shape).Run(); }
+void GeneratePortfolio(TPortfolio& p, const TPortfolioShape& shape) {
+  CheckFits(shape);
+  Generator(p, shape).Run();
+}
 
 }  // namespace tw::test

@@ -27,7 +27,10 @@ inline constexpr const char* kGeneratedFrom = "01Jan05";
 inline constexpr const char* kGeneratedPriceDate = "01Jan13";
 
 // Clears p and fills it; the date order is rebuilt, the holding totals are
-// left to the caller.
+// left to the caller. A shape that a Portfolio cannot hold (more records
+// than a collection's capacity, or a negative count) throws
+// std::invalid_argument before p is touched: a smaller portfolio than was
+// asked for would make every figure measured on it a lie.
 void GeneratePortfolio(TPortfolio& p, const TPortfolioShape& shape);
 
 }  // namespace tw::test

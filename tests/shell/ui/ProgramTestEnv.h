@@ -1,6 +1,6 @@
 #pragma once
-// A private tree for a whole program run inside a test: settings, data and
-// runtime folders of its own, no keyring to reach (the session bus is made
+// A private tree for a whole program run inside a test: settings, data,
+// cache and runtime folders of its own, no keyring to reach (the session bus is made
 // unreachable), a splash without its minimum time, and an application that
 // stays up when a test closes its main window. The settings start with the
 // welcome wizard off, as a user leaves it once they know the program: it
@@ -29,6 +29,7 @@ struct ProgramEnv {
   EnvVariable config{"TW6_CONFIG_DIR", (root.path() / "config").string()};
   EnvVariable documents{"TW6_DOCUMENTS_DIR", (root.path() / "data").string()};
   EnvVariable runtime{"XDG_RUNTIME_DIR", (root.path() / "run").string()};
+  EnvVariable cache{"XDG_CACHE_HOME", (root.path() / "cache").string()};
   EnvVariable noKeyring{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tw6-test-bus"};
 
   ProgramEnv() {
