@@ -16,12 +16,4 @@ class TMergeDialogs {
   virtual std::unique_ptr<TMergeGauge> ShowGauge() = 0;
 };
 
-// Until the program has the letter dialog and the gauge: every letter is
-// merged, nothing is shown and nothing cancels the merge.
-class TEveryLetterMerge : public TMergeDialogs {
- public:
-  bool ChooseLetter(int& choice) override;
-  std::unique_ptr<TMergeGauge> ShowGauge() override;
-};
-
 }  // namespace tw

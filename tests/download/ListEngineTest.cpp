@@ -60,13 +60,7 @@ class EngineSeries : public TSeriesWork {
     void ShowEntry(int, int) override {}
     bool Cancelled() override { return false; }
   } progress_;
-  class : public TMergeGauge {
-    void SetLetter(char, int) override {}
-    void SetFile(const std::string&, int) override {}
-    void SetName(const std::string&, int) override {}
-    bool CancelPressed() override { return false; }
-    void Resume() override {}
-  } gauge_;
+  test::SilentMergeGauge gauge_;
 };
 
 constexpr int kNames = 1200;

@@ -229,13 +229,7 @@ TEST_F(SeriesBuilderTest, ABuiltSeriesOf1200NamesMergesIntoFilesOf490) {
   for (int number = 1; number <= 3; ++number)
     EXPECT_EQ(ReadSeries(PathOf(series.FileName(1, number))).table->NameCount, built[number - 1]);
 
-  class : public TMergeGauge {
-    void SetLetter(char, int) override {}
-    void SetFile(const std::string&, int) override {}
-    void SetName(const std::string&, int) override {}
-    bool CancelPressed() override { return false; }
-    void Resume() override {}
-  } gauge;
+  test::SilentMergeGauge gauge;
   WriteSeries(PathOf("orva_#01.pr7"), {});
   EXPECT_EQ(TSeriesMerger(series, gauge).Merge(1).LettersMerged, 1);
   const int merged[] = {490, 490, 220};

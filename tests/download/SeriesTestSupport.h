@@ -14,10 +14,21 @@
 #include "data/CompaniesTextFile.h"
 #include "download/CompaniesSeries.h"
 #include "download/LoadedCompanies.h"
+#include "download/MergeGauge.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
 namespace tw::test {
+
+// A merge nobody watches: nothing shown, never cancelled.
+class SilentMergeGauge : public TMergeGauge {
+ public:
+  void SetLetter(char, int) override {}
+  void SetFile(const std::string&, int) override {}
+  void SetName(const std::string&, int) override {}
+  bool CancelPressed() override { return false; }
+  void Resume() override {}
+};
 
 // The loaded Companies file of a test: a table and a path, saved by
 // writing the table there.

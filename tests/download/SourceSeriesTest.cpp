@@ -13,10 +13,10 @@
 namespace tw {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using test::ReadSeries;
 using test::WriteSeries;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 // The letter the user chooses (none: Cancel), and the gauges shown.
 class ScriptedMergeDialogs : public TMergeDialogs {
@@ -30,7 +30,7 @@ class ScriptedMergeDialogs : public TMergeDialogs {
   }
   std::unique_ptr<TMergeGauge> ShowGauge() override {
     ++gauges;
-    return TEveryLetterMerge().ShowGauge();
+    return std::make_unique<test::SilentMergeGauge>();
   }
 };
 
