@@ -72,7 +72,9 @@ void TWindowRegistry::ReleaseTagged(int firstTag, int lastTag) {
 void TWindowRegistry::ReleaseWindowsOfKind(int kind) { ReleaseTagged(kind * 100, kind * 100 + 99); }
 
 void TWindowRegistry::ReleaseDownloadListWindows() {
-  ReleaseTagged(wtDownloadListBase + 1, wtDownloadListBase + MasterFiles.Count);
+  // Every tag a source could have had: the options may just have removed
+  // or moved the source whose window is open.
+  ReleaseTagged(wtDownloadListBase + 1, wtDownloadListBase + TMasterFiles::kCapacity);
 }
 
 void TWindowRegistry::PurgeWindowList() {

@@ -117,6 +117,16 @@ TEST(WindowRegistry, ReleasingAKindTakesExactlyItsTagRange) {
   EXPECT_EQ(env.mainForm.released, (std::vector<TWindowRef>{prices, names}));
 }
 
+TEST(WindowRegistry, DownloadListWindowsAreReleasedWhateverSourcesAreLeft) {
+  GenSwitchEnv env;
+  MasterFiles.Count = 1;
+  const TWindowRef first = env.mainForm.Open(wtDownloadListBase + 1);
+  const TWindowRef third = env.mainForm.Open(wtDownloadListBase + 3);
+  env.mainForm.Open(wtEnterTransactions);
+  env.gen.Windows.ReleaseDownloadListWindows();
+  EXPECT_EQ(env.mainForm.released, (std::vector<TWindowRef>{first, third}));
+}
+
 TEST(WindowRegistry, ClosingOrBatchModeLeavesEveryWindowAlone) {
   GenSwitchEnv env;
   MiscOper.MaxWindows = 1;
