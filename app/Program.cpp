@@ -27,6 +27,7 @@
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
 #include "data/ShareTotals.h"
+#include "download/SourceSeries.h"
 #include "services/CmdParams.h"
 #include "services/ControllerNotices.h"
 #include "services/Dialer.h"
@@ -86,6 +87,9 @@ bool TProgram::Start() {
   QApplication::setApplicationName(QString::fromStdString(Edition().FullName));
   StartForms();
   window_->FormShow();
+  // Before any Companies file is read: a merge stopped half way may have
+  // left names outside their series.
+  TSourceSeries::RecoverStoppedMerges();
   if (!unattended_) window_->show();
   GenSwitch().Splash.RepaintSplash();
   window_->StartIdleWork();
