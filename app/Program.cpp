@@ -87,10 +87,10 @@ bool TProgram::Start() {
   QApplication::setApplicationName(QString::fromStdString(Edition().FullName));
   StartForms();
   window_->FormShow();
+  if (!unattended_) window_->show();
   // Before any Companies file is read: a merge stopped half way may have
   // left names outside their series.
   TSourceSeries::RecoverStoppedMerges();
-  if (!unattended_) window_->show();
   GenSwitch().Splash.RepaintSplash();
   window_->StartIdleWork();
   return true;

@@ -5,6 +5,7 @@
 #include "base/FileOps.h"
 #include "base/MessageBox.h"
 #include "base/SafeFile.h"
+#include "base/TextHelpers.h"
 #include "download/SwapRecord.h"
 #include "download/SwapRepair.h"
 
@@ -48,16 +49,25 @@ std::vector<std::string> FilesIn(const fs::path& work) {
   return files;
 }
 
+// A swap, or with letter -1 a folder, that could not be set right.
+TRecoveredSwap Left(int letter, const fs::path& work, TMergeStep why) {
+  TRecoveredSwap left;
+  left.Letter = letter;
+  left.Folder = work;
+  left.Why = std::move(why);
+  return left;
+}
+
 std::string LetterFiles(const TRecoveredSwap& swap) {
-  return "The " + swap.Prefix + " Companies files of names starting " +
-         TCompaniesSeries::ShownLetter(swap.Letter);
+  return "The Companies files of names starting " + TCompaniesSeries::ShownLetter(swap.Letter);
 }
 
 std::string Line(const TRecoveredSwap& swap) {
   using TOutcome = TRecoveredSwap::TOutcome;
   if (swap.Outcome == TOutcome::Undone)
-    return LetterFiles(swap) + " are as they were before the merge.";
-  if (swap.Outcome == TOutcome::Completed) return LetterFiles(swap) + " are merged.";
+    return LetterFiles(swap) + " are as they were before the merge: " + JoinNames(swap.Files) + ".";
+  if (swap.Outcome == TOutcome::Completed)
+    return LetterFiles(swap) + " are merged: " + JoinNames(swap.Files) + ".";
   const std::string why = swap.Why.What + ": " + swap.Why.Why.Describe();
   if (swap.Letter < 0)
     return "The folder " + swap.Folder.string() + " of the merge is left as it is (" + why + ").";
@@ -89,7 +99,7 @@ void TMergeRecovery::RecoverFolder(const fs::path& work, std::vector<TRecoveredS
   std::vector<TSwapRecord> records;
   TMergeStep why;
   if (!ReadRecords(work, files, records, why)) {
-    done.push_back({TRecoveredSwap::TOutcome::Left, prefix_, -1, work, std::move(why)});
+    done.push_back(Left(-1, work, std::move(why)));
     return;
   }
   if (records.empty()) {
@@ -110,20 +120,16 @@ void TMergeRecovery::RecoverFolder(const fs::path& work, std::vector<TRecoveredS
     if (record.NamesOnlyFilesOf(series)) {
       swap = TSwapRepair(record, folder_, work).Run();
     } else {
-      swap = {TRecoveredSwap::TOutcome::Left,
-              record.Prefix,
-              record.Letter,
-              work,
-              {"reading the note of the merge",
-               TStatus::Of(StatusCode::Refused, "it names files that are not the series'")}};
+      swap = Left(record.Letter, work,
+                  {"reading the note of the merge",
+                   TStatus::Of(StatusCode::Refused, "it names files that are not the series'")});
     }
     setRight = setRight && swap.Outcome != TRecoveredSwap::TOutcome::Left;
     done.push_back(std::move(swap));
   }
   if (!setRight) return;
   if (TMergeStep removed = RemoveFolder(work); !removed.ok())
-    done.push_back(
-        {TRecoveredSwap::TOutcome::Left, records.front().Prefix, -1, work, std::move(removed)});
+    done.push_back(Left(-1, work, std::move(removed)));
 }
 
 bool TMergeRecovery::ReadRecords(const fs::path& work, const std::vector<std::string>& files,

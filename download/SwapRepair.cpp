@@ -33,7 +33,6 @@ TSwapRepair::TSwapRepair(const TSwapRecord& record, fs::path folder, fs::path wo
 
 TRecoveredSwap TSwapRepair::Run() const {
   TRecoveredSwap done;
-  done.Prefix = record_.Prefix;
   done.Letter = record_.Letter;
   done.Folder = work_;
   const bool oldKept =
@@ -42,11 +41,15 @@ TRecoveredSwap TSwapRepair::Run() const {
   // Once an old file is gone the swap can only go forwards.
   const bool forwards = record_.Placed || !oldKept;
   done.Why = forwards ? Complete() : Undo();
-  if (!done.Why.ok())
+  if (!done.Why.ok()) {
     done.Outcome = TRecoveredSwap::TOutcome::Left;
-  else
-    done.Outcome =
-        forwards ? TRecoveredSwap::TOutcome::Completed : TRecoveredSwap::TOutcome::Undone;
+  } else if (forwards) {
+    done.Outcome = TRecoveredSwap::TOutcome::Completed;
+    for (const TMergedFile& file : record_.Made) done.Files.push_back(file.Name);
+  } else {
+    done.Outcome = TRecoveredSwap::TOutcome::Undone;
+    done.Files = record_.Old;
+  }
   return done;
 }
 

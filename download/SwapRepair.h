@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "download/MergedLetter.h"
 #include "download/SwapRecord.h"
@@ -21,9 +22,11 @@ namespace tw {
 struct TRecoveredSwap {
   enum class TOutcome { Undone, Completed, Left };
   TOutcome Outcome = TOutcome::Left;
-  std::string Prefix;
   int Letter = -1;  // -1: the merge's folder itself
   std::filesystem::path Folder;
+  // The series files it left in place: the old ones when undone, the
+  // merged ones when completed.
+  std::vector<std::string> Files;
   TMergeStep Why;  // for Left: the step that failed and why
 };
 

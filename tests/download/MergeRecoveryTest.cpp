@@ -105,7 +105,7 @@ TEST_F(MergeRecoveryTest, AMergeKilledAtAnyCallLeavesEveryNameInOneSeriesFileAft
       }
       if (!done.empty()) {
         ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_THAT(ui.messages[0].text, HasSubstr("orva Companies files of names starting A"));
+        EXPECT_THAT(ui.messages[0].text, HasSubstr("Companies files of names starting A"));
       }
     }
     // Swaps were caught half way both before and after all merged files
@@ -134,7 +134,8 @@ TEST_F(MergeRecoveryTest, AStoppedMergeOfAnotherSeriesIsLeftAloneUntilItsOwnReco
   EXPECT_EQ(NamesInSeries(), names);
   EXPECT_THAT(Headings(), ElementsAre("Merge Files"));
   EXPECT_THAT(ui.messages[0].text,
-              HasSubstr("The orva Companies files of names starting A are as they were before"));
+              HasSubstr("The Companies files of names starting A are as they were before the "
+                        "merge: orva_a01.pr7, orva_a02.pr7, orva_a04.pr7."));
 }
 
 TEST_F(MergeRecoveryTest, ADamagedNoteLeavesItsFolderAloneAndSaysWhere) {
