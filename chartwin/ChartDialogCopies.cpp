@@ -46,6 +46,8 @@ void ApplyBuySellAndTriggers(TChartData& chart, const TAskPlotLines& dialog) {
     trigger.LowText = wanted.LowText;
     trigger.UseHighTrigger = wanted.UseHighTrigger;
     trigger.UseLowTrigger = wanted.UseLowTrigger;
+    // The line drawn takes the new style and text of the side it shows.
+    trigger.Select(trigger.IsHigh);
   }
 }
 
