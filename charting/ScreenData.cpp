@@ -140,6 +140,7 @@ void TScreenData::LayoutCharts() {
   ForEachChart([&](TChartData& chart) { chart.SetLineThickness(penWidth); });
   FontSize = ScreenFontSize(w, s_.LineThickness);
   canvas.SetFontSize(FontSize);
+  ForEachChart([&](TChartData& chart) { chart.SetFontSize(FontSize); });
 
   const int count = SafeCount();
   if (s_.Quarters) {

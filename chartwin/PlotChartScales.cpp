@@ -297,6 +297,9 @@ void TPlotChartModel::ToggleLogScale() {
     TChartData& chart = Active();
     chart.SetLogScale(!chart.Settings().LogScale);
     UpdateLogLinItem();
+    // Legends keep their values, which stand at other rows on the other
+    // axis: they are stacked again from the top, one text height apart.
+    chart.RestackTexts();
     chart.ClearAndPaint();
   }
   Repaint();
