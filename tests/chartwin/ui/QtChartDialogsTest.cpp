@@ -5,13 +5,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
+#include "base/DateSerial.h"
 #include "chartui/ui/AskPlotBasicDlg.h"
+#include "chartui/ui/AskPlotLinesDlg.h"
 #include "chartui/ui/LayoutDlg.h"
 #include "chartui/ui/SetScalesDlg.h"
 #include "chartwin/ChartWindowFixture.h"
 #include "chartwin/ui/QtChartDialogs.h"
+#include "controls/ui/DateEdit.h"
+#include "controls/ui/NumberEdit.h"
 
 namespace tw {
 namespace {
@@ -50,6 +58,46 @@ TEST_F(QtChartDialogsTest, CtrlClickOnAnAverageOpensTheBasicDialogThereAndToggle
   EXPECT_FALSE(model.CtrlHeld());
   model.PlotBasicItem("AVE2");
   EXPECT_NE(Average(2).Shown, shown) << "the next click without Ctrl toggles again";
+}
+
+// A text typed in "Draw Lines and Text" with its price and date, each box
+// left as a user leaves it, stands at that price and date on the chart.
+TEST_F(QtChartDialogsTest, ATextTypedWithItsPriceAndDateStandsThereOnTheChart) {
+  Open();
+  const int n = Chart().FreeText();
+  ASSERT_GT(n, 1) << "the legends come first";
+  const TChartSettings& s = Chart().Settings();
+  const double date = std::floor((s.DateFrom + s.DateTo) / 2);
+  const double price = std::round((s.ValueBottom * 3 + s.ValueTop) / 4 * 1000) / 1000;
+  char priceText[32];
+  std::snprintf(priceText, sizeof priceText, "%.3f", price);
+  WhenShown<TAskPlotLinesDlg>([&](TAskPlotLinesDlg& dialog) {
+    QApplication::setActiveWindow(&dialog);
+    TNumberEdit* number = dialog.Controls(TAskPlotLines::kText).Number;
+    number->SetIntAmount(n);
+    number->OnExit();
+    const auto type = [](QWidget* box, const QString& text) {
+      box->setFocus();
+      QTest::keyClicks(box, text);
+    };
+    type(dialog.TextEdit(), "Results");
+    type(dialog.PriceEdit()->InnerEdit(), priceText);
+    type(dialog.DateEdit(), QString::fromStdString(SerialToDateText(date)));
+    dialog.OkButton()->setFocus();
+    dialog.OkButton()->click();
+  });
+  Drawn();
+  dialogs.SpecifyLines(model, "TXT", true);
+  const TTextData& text = Chart().Texts[n];
+  EXPECT_EQ(text.Caption, "Results");
+  EXPECT_TRUE(text.Shown);
+  EXPECT_DOUBLE_EQ(text.AnchorValue, price);
+  EXPECT_EQ(text.AnchorDate, date);
+  const TChartFrame& frame = Chart().Frame();
+  const std::string drawn = "Text " + std::to_string(frame.XOfDate(date)) + " " +
+                            std::to_string(frame.YOfValue(price)) + " Results";
+  const std::vector<std::string> calls = Drawn();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), drawn), calls.end()) << drawn;
 }
 
 TEST_F(QtChartDialogsTest, ApplyThenCancelInTheLayoutDialogKeepsTheAppliedLayout) {
