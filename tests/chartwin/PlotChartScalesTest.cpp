@@ -52,31 +52,33 @@ TEST_F(ChartWindowTest, LineWidthAlternatesThinAndThick) {
 
 // A price chart with two averages has three legends; they stand one text
 // height of the screen's font apart from the top of the plot on a log axis
-// and on a linear one alike, with thin lines and with thick lines, whose
-// font is larger than the scales' was.
-TEST_F(ChartWindowTest, LegendsStayOneLineApartWhenTheAxisSwitchesLogAndLinear) {
-  for (const int thickness : {1, 2}) {
-    SCOPED_TRACE(thickness == 1 ? "thin lines" : "thick lines");
-    screen.Reset();
-    screen.SetLineThickness(thickness);
-    Open(5);
-    const auto legendRows = [this] {
-      std::vector<int> rows;
-      for (const TTextData& text : Chart().Texts)
-        if (!text.Caption.empty()) rows.push_back(Chart().Frame().YOfValue(text.AnchorValue));
-      return rows;
-    };
-    const int top = Chart().Frame().PlotTop + 2;
+// and on a linear one alike, and again after thick lines made the font
+// larger than the scales' was and thin lines made it small again.
+TEST_F(ChartWindowTest, LegendsStayOneLineApartWhateverTheAxisAndTheFont) {
+  Open(5);
+  const auto expectStacked = [this](const char* after) {
+    SCOPED_TRACE(after);
     const int h = surface.Canvas.TextHeight("Mg");
-    ASSERT_EQ(h, screen.FontSize * 3 / 2) << "the canvas is left in the screen's font";
-    const std::vector<int> stacked{top, top + h, top + 2 * h};
-    EXPECT_EQ(legendRows(), stacked) << "as plotted";
-    model.ToggleLogScale();
-    ASSERT_FALSE(Chart().Settings().LogScale);
-    EXPECT_EQ(legendRows(), stacked) << "linear";
-    model.ToggleLogScale();
-    EXPECT_EQ(legendRows(), stacked) << "logarithmic again";
+    EXPECT_EQ(h, screen.FontSize * 3 / 2) << "the canvas is left in the screen's font";
+    std::vector<int> rows;
+    for (const TTextData& text : Chart().Texts)
+      if (!text.Caption.empty()) rows.push_back(Chart().Frame().YOfValue(text.AnchorValue));
+    const int top = Chart().Frame().PlotTop + 2;
+    EXPECT_EQ(rows, (std::vector<int>{top, top + h, top + 2 * h}));
+  };
+  expectStacked("as plotted");
+  const std::pair<const char*, void (TPlotChartModel::*)()> steps[] = {
+      {"linear", &TPlotChartModel::ToggleLogScale},
+      {"thick lines", &TPlotChartModel::ToggleLineWidth},
+      {"logarithmic", &TPlotChartModel::ToggleLogScale},
+      {"linear again", &TPlotChartModel::ToggleLogScale},
+      {"thin lines", &TPlotChartModel::ToggleLineWidth},
+  };
+  for (const auto& [what, step] : steps) {
+    (model.*step)();
+    expectStacked(what);
   }
+  EXPECT_FALSE(Chart().Settings().LogScale);
 }
 
 TEST_F(ChartWindowTest, ItemsAreEnabledByTheNameAndTheActiveChart) {
