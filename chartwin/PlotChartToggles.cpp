@@ -277,6 +277,8 @@ void TPlotChartModel::UpdateItemCheck(const TPlotItemRow& row) {
   Tick(row.Item, items && (items->Items.*row.Field).Shown);
   if (row.Hint && items) Hint(row.Item, row.Hint(items->Items.*row.Field));
   if (row.Hint && !items && row.Code == itemcode::Volume) Hint(row.Item, row.Hint(TItemRecord{}));
+  if (std::string idle = IdleIndicatorHint(row.Code); !idle.empty())
+    Hint(row.Item, std::move(idle));
 }
 
 void TPlotChartModel::UpdateAverageCheck(int n) {

@@ -64,11 +64,11 @@ TEST_F(NameSettingsApplyTest, EveryDialogReachesTheSettersInOneOrder) {
     std::string comparison;
   };
   const std::vector<Case> cases = {
-      {"basic with a comparison", [&] { ApplyBasicDialog(setters, settings, gridLogo, compared); },
-       "COM:Zeta"},
-      {"basic without one", [&] { ApplyBasicDialog(setters, settings, gridLogo, noName); },
+      {"basic with a comparison",
+       [&] { ApplyBasicDialog(model, setters, settings, gridLogo, compared); }, "COM:Zeta"},
+      {"basic without one", [&] { ApplyBasicDialog(model, setters, settings, gridLogo, noName); },
        "COM:none"},
-      {"indicator", [&] { ApplyIndicatorDialog(setters, settings, gridLogo); }, "COM:none"},
+      {"indicator", [&] { ApplyIndicatorDialog(model, setters, settings, gridLogo); }, "COM:none"},
       {"diagram", [&] { ApplyDiagramDialog(model, setters, settings, gridLogo); }, "COM:none"},
   };
   for (const Case& c : cases) {
@@ -196,7 +196,8 @@ TEST_F(NameSettingsApplyTest, TheBasicCopiesComeBackUnchangedAndChangeNothing) {
   FillBasic(dialog, model);
   EXPECT_EQ(dialog.GridLogoSettings, GridLogoOf(Chart()));
   Drawn();
-  ApplyBasicDialog(model, dialog.PlotSettings, dialog.GridLogoSettings, dialog.ComparisonName);
+  ApplyBasicDialog(model, model, dialog.PlotSettings, dialog.GridLogoSettings,
+                   dialog.ComparisonName);
   EXPECT_TRUE(Drawn().empty()) << "nothing changed, so nothing is drawn again";
   EXPECT_TRUE(Items().Candles.Shown);
 }

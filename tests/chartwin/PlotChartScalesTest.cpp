@@ -84,7 +84,6 @@ TEST_F(ChartWindowTest, LegendsStayOneLineApartWhateverTheAxisAndTheFont) {
 TEST_F(ChartWindowTest, ItemsAreEnabledByTheNameAndTheActiveChart) {
   const TChartItem items[] = {TChartItem::DeleteChartMenu,
                               TChartItem::DeleteChartButton,
-                              TChartItem::SaveScreen,
                               TChartItem::ScalesMenu,
                               TChartItem::SetScales,
                               TChartItem::AllPrices,
@@ -98,10 +97,10 @@ TEST_F(ChartWindowTest, ItemsAreEnabledByTheNameAndTheActiveChart) {
     std::vector<bool> enabled;  // in the order of items
   };
   const Case cases[] = {
-      {"no name", {false, true, false, false, false, false, false, false, false, false, false}},
+      {"no name", {false, true, false, false, false, false, false, false, false, false}},
       {"a name, nothing drawn",
-       {false, true, false, true, true, false, false, false, false, false, false}},
-      {"a drawn chart", {true, true, true, true, true, true, true, true, true, true, true}},
+       {false, true, true, true, false, false, false, false, false, false}},
+      {"a drawn chart", {true, true, true, true, true, true, true, true, true, true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -265,6 +265,20 @@ TEST_F(ScreenFilesTest, LoadScreenTakesTheChosenFileAskingANameWhenItStoresNone)
   EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(ScreenFilesTest, TheSavedScreenCommandsSayThatThisEditionKeepsNone) {
+  Open(1);
+  const TChartItem items[] = {TChartItem::LoadScreen, TChartItem::SaveScreen,
+                              TChartItem::DeleteScreen};
+  for (TChartItem item : items) {
+    EXPECT_FALSE(Enabled(item));
+    EXPECT_EQ(model.Item(item).Hint, "Saved screens are not part of this edition");
+  }
+  model.Links.ChooseSavedScreen = [] { return std::string(); };
+  model.UpdateItemStates();
+  EXPECT_TRUE(Enabled(TChartItem::LoadScreen)) << "a window that can pick a saved screen loads it";
+  EXPECT_FALSE(Enabled(TChartItem::SaveScreen));
+}
+
 TEST_F(ScreenFilesTest, TheFirstCustomScreenEntryReadsEmptyAndIsDisabled) {
   model.ScreenMenuEntries();
   EXPECT_EQ(model.Item(TChartItem::CustomScreen1).Caption, "1: <Empty>");
