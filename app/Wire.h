@@ -40,13 +40,13 @@ void RegisterProgramPoints(TRoot& root);
 // the Bank conversion question.
 TGenCommander& WireProgram(TRoot& root);
 TPortfolioParts& WirePortfolio(TRoot& root);
-// The Portfolio's entry windows, whose Chart buttons plot through the
-// Companies controller.
-void WirePortfolioWindows(TRoot& root, TPortfolioParts& portfolio, TCompSwitch& charts);
 // The Portfolio reports and their Specify dialogs, into the Portfolio
 // controller.
 void WireReports(TRoot& root, TPortfolioParts& portfolio);
 TCompaniesParts& WireCompanies(TRoot& root, TPortfolioParts& portfolio);
+// The Portfolio's entry windows, whose Chart buttons plot through the
+// Companies controller.
+void WirePortfolioWindows(TRoot& root, TPortfolioParts& portfolio, TCompSwitch& charts);
 TBankParts& WireBank(TRoot& root);
 // The options dialogs with what they reach; what they reach beyond the
 // controllers.
