@@ -7,8 +7,7 @@
 // which may be one of them, and rebuilds the names index. Both first set
 // right what a merge of the source's series that stopped half way left
 // (TMergeRecovery), as the program's start does for every source.
-#include <functional>
-
+#include "base/Wiring.h"
 #include "download/LoadedCompanies.h"
 #include "download/MergeDialogs.h"
 #include "download/SeriesWork.h"
@@ -23,7 +22,7 @@ class TSourceSeries : public TSeriesWork {
 
   // Keeps the other windows from input while a run goes on (false), and
   // gives it back (true); unset, nothing is done.
-  std::function<void(bool on)> EnableWindows;
+  THook<void(bool on)> EnableWindows;
 
   bool BuildFiles(int source, TDownloadList& list) override;
   void MergeFiles(int source) override;
