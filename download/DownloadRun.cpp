@@ -294,6 +294,7 @@ void TDownloadRun::OnFileDone(const TFetchResult& result) {
   } else if (result.Ok) {
     FileFailed(current_, "the connection closed");
   } else {
+    if (result.NotFound()) notFound_.push_back(current_);
     const bool answered = result.Status > 0 && result.Status != 200;
     FileFailed(current_, answered && result.Error.starts_with("the server answered")
                              ? std::to_string(result.Status) + " " + result.Reason

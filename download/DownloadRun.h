@@ -61,6 +61,8 @@ class TDownloadRun : public TRun {
   bool AllArrived() const { return succeeded_; }
   // Why the run failed, in words; empty when every file arrived.
   const std::string& FailureReason() const { return failure_; }
+  // The files the server said it does not have, in the order asked.
+  const std::vector<std::string>& NotFound() const { return notFound_; }
   const TConnectProcedure& Procedure() const { return procedure_; }
   // The web login as it ended, and whether its password is to be kept.
   const TDialCredentials& WebLogin() const { return webLogin_; }
@@ -116,6 +118,7 @@ class TDownloadRun : public TRun {
   std::string current_;
   std::string lastFailedName_, lastError_;
   std::string failure_;
+  std::vector<std::string> notFound_;
   enum class Waiting { Nothing, Login, File } waiting_ = Waiting::Nothing;
 };
 

@@ -52,6 +52,10 @@ struct TFetchResult {
   std::string Error;   // why it failed, in words; empty when Ok
   std::uint64_t Received = 0;
   std::int64_t Length = -1;  // the Content-Length announced; -1 when none
+
+  // The server said it has no such file: a day it does not publish can be
+  // passed over where any other failure stops a run.
+  bool NotFound() const { return !Ok && (Status == 404 || Status == 410); }
 };
 
 class THttpFetch : public TFetchSink {

@@ -138,6 +138,7 @@ TEST_F(DownloadRunTest, AMissingSecondFileLeavesTheFirstAndTheOldSecond) {
   EXPECT_FALSE(run->AllArrived());
   EXPECT_EQ(test::ReadBytes(dir / "15032013.csv"), "new");
   EXPECT_EQ(test::ReadBytes(dir / "18032013.csv"), "old");
+  EXPECT_EQ(run->NotFound(), std::vector<std::string>{"18032013.csv"});
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].heading, "Download Partially Unsuccessful");
   EXPECT_NE(ui.messages[0].text.find("File:     18032013.csv\rError:   404 Not Found\r\r"
@@ -156,6 +157,7 @@ TEST_F(DownloadRunTest, OneFileThatFailsIsTheFile) {
   EXPECT_EQ(ui.messages[0].heading, "Download Unsuccessful");
   EXPECT_NE(ui.messages[0].text.find("The file has not been"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir / "15032013.csv"));
+  EXPECT_TRUE(run->NotFound().empty()) << "only a missing file is not found";
 }
 
 TEST_F(DownloadRunTest, ARefusedLoginAsksAgainAndTheNewLoginIsKeptForTheRun) {
