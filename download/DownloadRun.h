@@ -8,6 +8,7 @@
 // Unattended (no prompt given) nothing is asked: the questions and the
 // summary become log lines and the run ends by itself, its failure and
 // reason left for the caller.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -70,6 +71,8 @@ class TDownloadRun : public TRun {
 
   TRunLog Log;
   TView View;
+  // The clock that spaces the progress lines of a file of unknown size.
+  std::function<std::chrono::steady_clock::time_point()> Now = std::chrono::steady_clock::now;
 
  private:
   void ConnectionStatus(const std::string& text);
@@ -79,6 +82,7 @@ class TDownloadRun : public TRun {
   void CheckLogin();
   void OnLoginDone(const TFetchResult& result);
   void LoginFailed(const TFetchResult& result);
+  void LoginNotChecked(const TFetchResult& result);
   void DownloadFiles();
   void NextFile();
   void FileFailed(const std::string& name, const std::string& error);
@@ -95,6 +99,7 @@ class TDownloadRun : public TRun {
   TCredentialPrompt* prompt_;
   TOptInternet connection_;
   std::string webSite_;
+  std::string shownSite_;  // without a user name or password
   std::string loginLocation_;
   std::string downloadLocation_;
   std::filesystem::path folder_;
@@ -119,6 +124,13 @@ class TDownloadRun : public TRun {
   std::string lastFailedName_, lastError_;
   std::string failure_;
   std::vector<std::string> notFound_;
+  // The progress of the file being fetched, as far as the log has it.
+  struct TProgressLogged {
+    bool Logged = false;
+    std::uint64_t Received = 0;
+    std::chrono::steady_clock::time_point At;
+    std::string Unlogged;  // the latest line not written
+  } progress_;
   enum class Waiting { Nothing, Login, File } waiting_ = Waiting::Nothing;
 };
 
