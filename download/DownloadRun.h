@@ -2,8 +2,11 @@
 // One download of a data source's files: the connection made sure of, the
 // log-in checked on the source's log-in page, then each file fetched into
 // the source's folder, every step shown and recorded in "download.log"
-// there. A failed file does not stop the others; the run ends with a
-// summary of what did not arrive.
+// there. A failed file does not stop the others, unless the server could
+// not be reached at all; the run ends with a summary of what did not
+// arrive. Only a server that refuses the log-in (401, 403) brings the
+// question whether to try another user name and password; a site that
+// cannot be reached or a log-in page that cannot be read is told once.
 //
 // Unattended (no prompt given) nothing is asked: the questions and the
 // summary become log lines and the run ends by itself, its failure and

@@ -19,6 +19,10 @@ enum : long {
   kIssuerNotLocal = 20,
   kLeafUnverified = 21,
   kNameMismatch = 62,
+  kAddressMismatch = 64,
+  // libcurl's own mark, "not OK", when the chain passed but the name it
+  // checks itself did not.
+  kNameRefusedByCurl = 1,
 };
 
 std::string Plural(long long n, const char* unit) {
@@ -39,7 +43,8 @@ std::string CertificateText(long check) {
     case kLeafUnverified:
       return "its certificate is not signed by an authority this computer trusts";
     case kNameMismatch:
-    case 0:  // libcurl checks the name itself after the chain passed
+    case kAddressMismatch:
+    case kNameRefusedByCurl:
       return "its certificate is made out for another name";
   }
   return "its certificate could not be verified";
