@@ -413,13 +413,13 @@ TEST_F(DownloadRunTest, TheLogAndTheMessagesHoldNoPasswordAndNoControlCharacter)
   server.handler = [](const TServedRequest&) {
     return TReply::Status(404, "Not\x1b[2J Found\x07\rWeb: Download successful");
   };
-  run = Run({"15032013.csv", "day\r\nWeb: forged.csv"});
+  run = Run({"day\r\nWeb: forged.csv", "15032013.csv"});
   log = test::ReadBytes(dir / "download.log");
   EXPECT_NE(log.find("Web: Download failed: 404 Not\\x1B[2J Found\\x07\\x0DWeb: Download "
                      "successful\r\n"),
             std::string::npos)
       << log;
-  EXPECT_NE(log.find("File   2: day\\x0D\\x0AWeb: forged.csv\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("File   1: day\\x0D\\x0AWeb: forged.csv\r\n"), std::string::npos) << log;
   for (std::size_t at = 0; at < log.size(); ++at) {
     const auto c = static_cast<unsigned char>(log[at]);
     if (c == '\r' && at + 1 < log.size() && log[at + 1] == '\n')
@@ -428,6 +428,7 @@ TEST_F(DownloadRunTest, TheLogAndTheMessagesHoldNoPasswordAndNoControlCharacter)
       EXPECT_FALSE(c < 0x20 || c == 0x7F) << "a raw control character at " << at;
   }
   ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("Error:   404 Not\\x1B[2J"), std::string::npos);
   for (const char c : ui.messages[0].text)
     EXPECT_TRUE(c == '\r' || static_cast<unsigned char>(c) >= 0x20) << int(c);
 }
