@@ -41,6 +41,9 @@ class HttpFetchTest : public testing::Test {
     for (int turn = 0; !done && turn < 600 && driver.RunOnce(100ms); ++turn) {
     }
     EXPECT_TRUE(done) << "the fetch did not end: " << url;
+    // A connection kept for another request must not stay watched: its
+    // closing would wake the loop for ever.
+    EXPECT_FALSE(driver.RunOnce(0ms)) << "a finished fetch leaves something watched: " << url;
     return done.value_or(TFetchResult{});
   }
 
