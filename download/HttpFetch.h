@@ -47,7 +47,8 @@ struct TFetchLimits {
   // the first byte, fail the transfer.
   std::uint64_t LowestSpeed = 100;
   std::chrono::milliseconds SpeedWindow{60'000};
-  // The largest file at some 19 KB a second, a slow line's speed.
+  // Enough for the largest file (MaxBytes) at some 19 KB a second, a slow
+  // line's speed.
   std::chrono::milliseconds WholeTime{std::chrono::hours(1)};
 };
 
