@@ -9,6 +9,8 @@ namespace tw {
 
 namespace {
 
+constexpr long kHttpNotFound = 404;
+
 std::string TrueFalse(bool b) { return b ? "True" : "False"; }
 
 std::string RightAligned(int n, std::size_t width) {
@@ -247,6 +249,7 @@ void TDownloadRun::DownloadFiles() {
   n_ = static_cast<int>(pending_.size());
   i_ = 0;
   failures_ = 0;
+  notFound_.clear();
   NextFile();
 }
 
@@ -294,12 +297,17 @@ void TDownloadRun::OnFileDone(const TFetchResult& result) {
   } else if (result.Ok) {
     FileFailed(current_, "the connection closed");
   } else {
+    if (result.Status == kHttpNotFound) notFound_.push_back(current_);
     const bool answered = result.Status > 0 && result.Status != 200;
     FileFailed(current_, answered && result.Error.starts_with("the server answered")
                              ? std::to_string(result.Status) + " " + result.Reason
                              : result.Error);
   }
   NextFile();
+}
+
+bool TDownloadRun::OnlyNotFoundMissing() const {
+  return allTried_ && !notFound_.empty() && failures_ == static_cast<int>(notFound_.size());
 }
 
 void TDownloadRun::OnProgress(std::uint64_t received, std::int64_t length) {
@@ -317,6 +325,7 @@ void TDownloadRun::OnProgress(std::uint64_t received, std::int64_t length) {
 }
 
 void TDownloadRun::AllTried() {
+  allTried_ = true;
   if (failures_ == 0) {
     succeeded_ = true;
     Close();
