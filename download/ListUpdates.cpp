@@ -468,12 +468,13 @@ void TListUpdates::OfferUnreadDays() {
   const std::string which = one ? "The price file of 1 day (" + days.front() + ")"
                                 : "The price files of " + std::to_string(days.size()) + " days (" +
                                       days.front() + " to " + days.back() + ")";
-  if (TaskMsgDlg("Read Downloaded Prices",
-                 which + " downloaded from " + source.Name + (one ? " has" : " have") +
-                     " not been read into the download list or the Companies and Portfolio "
-                     "files.\r\rDo you want to read " +
-                     (one ? "it" : "them") + " now?",
-                 false, MsgKind::Confirmation, mbYesNo) != mrYes)
+  const std::string where =
+      source.Method == dmInternet ? " downloaded from " : " in the folder of ";
+  const std::string text = which + where + source.Name + (one ? " has" : " have") +
+                           " not been read into the download list or the Companies and "
+                           "Portfolio files.\r\rDo you want to read " +
+                           (one ? "it" : "them") + " now?";
+  if (TaskMsgDlg("Read Downloaded Prices", text, false, MsgKind::Confirmation, mbYesNo) != mrYes)
     return;
   BeginRun();
   if (!MayReplaceLoaded({fkPortfolio, fkCompanies})) return;
