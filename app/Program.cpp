@@ -226,8 +226,9 @@ void TProgram::StartForms() {
   DeclareWindowsAndLaterPoints(root, controllers);
   window->IdleWork().OnUnattendedDone = [window, this](const TUnattendedResult& result) {
     exitCode_ = result.exitCode;
+    if (!result.summary.empty()) std::printf("tradewarden6: %s\n", result.summary.c_str());
     ReportUnattended(result.problem);
-    if (!window->close() && exitCode_ == kExitDone) {
+    if (!window->close() && (exitCode_ == kExitDone || exitCode_ == kExitDaysSkipped)) {
       exitCode_ = kExitUpdateFailed;
       ReportUnattended("a changed file could not be saved");
     }

@@ -252,7 +252,7 @@ TCompFilesResult TUpdateCompPrices::UpdateFiles(int source, const std::string& f
   bool cancelled = false;
   const auto finish = [&] {
     if (Hooks.FileChanged) Hooks.FileChanged();
-    if (userRun && !cancelled)
+    if (userRun && !cancelled && TellsSummary)
       TaskMsgDlg(kCaption, CompFilesSummary(result), false,
                  result.Stopped.empty() ? MsgKind::Information : MsgKind::Warning, mbOK);
     else if (!userRun && !result.Stopped.empty())

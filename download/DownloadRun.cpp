@@ -284,6 +284,7 @@ void TDownloadRun::DownloadFiles() {
   n_ = static_cast<int>(pending_.size());
   i_ = 0;
   failures_ = 0;
+  notFound_.clear();
   NextFile();
 }
 
@@ -344,6 +345,10 @@ void TDownloadRun::OnFileDone(const TFetchResult& result) {
   NextFile();
 }
 
+bool TDownloadRun::OnlyNotFoundMissing() const {
+  return allTried_ && !notFound_.empty() && failures_ == static_cast<int>(notFound_.size());
+}
+
 // A line for every piece of data would bury the log (a file sent in 4,096
 // pieces gave 4,096 lines): a line for each tenth of a file whose size is
 // known, else one a second, and the last count when the file ends.
@@ -375,6 +380,7 @@ void TDownloadRun::OnProgress(std::uint64_t received, std::int64_t length) {
 }
 
 void TDownloadRun::AllTried() {
+  allTried_ = true;
   if (failures_ == 0) {
     succeeded_ = true;
     Close();

@@ -63,10 +63,14 @@ class TDownloadRun : public TRun {
   void Close();
 
   bool AllArrived() const { return succeeded_; }
+  // The files the server answered "not found" (HTTP 404) for, in the order
+  // asked.
+  const std::vector<std::string>& NotFound() const { return notFound_; }
+  // Every file was asked for, and each that did not arrive was one the
+  // server does not have: the others all arrived.
+  bool OnlyNotFoundMissing() const;
   // Why the run failed, in words; empty when every file arrived.
   const std::string& FailureReason() const { return failure_; }
-  // The files the server said it does not have, in the order asked.
-  const std::vector<std::string>& NotFound() const { return notFound_; }
   const TConnectProcedure& Procedure() const { return procedure_; }
   // The web login as it ended, and whether its password is to be kept.
   const TDialCredentials& WebLogin() const { return webLogin_; }
@@ -122,11 +126,12 @@ class TDownloadRun : public TRun {
   bool stopped_ = false;
   bool finished_ = false;
   bool succeeded_ = false;
+  bool allTried_ = false;  // every file was asked for, none cancelled
   int n_ = 0, i_ = 0, failures_ = 0;
   std::string current_;
   std::string lastFailedName_, lastError_;
-  std::string failure_;
   std::vector<std::string> notFound_;
+  std::string failure_;
   // The progress of the file being fetched, as far as the log has it.
   struct TProgressLogged {
     bool Logged = false;
