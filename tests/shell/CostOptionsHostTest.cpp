@@ -3,7 +3,7 @@
 // page reaching the Tax / Costs settings file in its final order.
 #include <gtest/gtest.h>
 
-#include "../settings/SettingsTestEnv.h"
+#include "settings/SettingsTestEnv.h"
 #include "OptionsFakes.h"
 #include "base/Folders.h"
 #include "settings/SetupFile.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../settings/SettingsTestEnv.h"
+#include "settings/SettingsTestEnv.h"
 #include "OptionsFakes.h"
 #include "base/CurrentFile.h"
 #include "base/Folders.h"

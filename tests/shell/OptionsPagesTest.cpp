@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../settings/SettingsTestEnv.h"
+#include "settings/SettingsTestEnv.h"
 #include "OptionsFakes.h"
 #include "base/CurrentFile.h"
 #include "base/ScriptedUiPort.h"

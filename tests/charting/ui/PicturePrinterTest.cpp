@@ -14,7 +14,7 @@
 #include "charting/ui/PrintOrSavePicture.h"
 #include "controls/ui/PrintingDlg.h"
 #include "controls/ui/ReportPrinter.h"
-#include "services/ui/QtUiPort.h"
+#include "charting/ui/EventsUiPort.h"
 #include "settings/ChartDefaults.h"
 #include "support/TestFiles.h"
 
@@ -57,10 +57,8 @@ class PicturePrinterTest : public ::testing::Test {
     printer.setColorMode(QPrinter::Color);
     ChartDefaults.Color = 1;
     ChartDefaults.Landscape = 0;
-    InstallUiPort(&ui_);
   }
   void TearDown() override {
-    InstallUiPort(nullptr);
     ChartDefaults = saved_;
   }
 
@@ -73,7 +71,7 @@ class PicturePrinterTest : public ::testing::Test {
 
   test::TempDir dir_;
   QString pdf_ = QString::fromStdString((dir_ / "chart.pdf").string());
-  QtUiPort ui_;
+  test::EventsUiPort ui_;
   TOptChartDefaults saved_;
 };
 

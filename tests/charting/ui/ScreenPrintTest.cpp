@@ -16,7 +16,7 @@
 #include "charting/ui/GoldenImage.h"
 #include "charting/ui/ScreenPanel.h"
 #include "controls/ui/ReportPrinter.h"
-#include "services/ui/QtUiPort.h"
+#include "charting/ui/EventsUiPort.h"
 #include "settings/ChartDefaults.h"
 #include "support/TestFiles.h"
 
@@ -52,7 +52,6 @@ class ScreenPrintTest : public ::testing::Test {
     printer.setOutputFileName(QString::fromStdString((dir_ / "chart.pdf").string()));
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setColorMode(QPrinter::Color);
-    InstallUiPort(&ui_);
 
     panel_.resize(600, 400);
     panel_.show();
@@ -64,7 +63,6 @@ class ScreenPrintTest : public ::testing::Test {
     screen().SetActiveChart(2);
   }
   void TearDown() override {
-    InstallUiPort(nullptr);
     ChartDefaults = saved_;
   }
 
@@ -81,7 +79,7 @@ class ScreenPrintTest : public ::testing::Test {
 
   test::TScopedChartPresets presets_;
   test::TempDir dir_;
-  QtUiPort ui_;
+  test::EventsUiPort ui_;
   TOptChartDefaults saved_;
   TScreenPanel panel_;
 };

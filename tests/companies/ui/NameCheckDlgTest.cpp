@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "../PriceEntry.h"
+#include "companies/PriceEntry.h"
 #include "base/ScriptedUiPort.h"
 #include "companies/CompSwitch.h"
 #include "companies/CompSwitchFakes.h"

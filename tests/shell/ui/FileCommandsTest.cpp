@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "../CommandFakes.h"
+#include "shell/CommandFakes.h"
 #include "base/CurrentFile.h"
 #include "base/WindowTags.h"
 #include "controls/ui/NewOpenFileDlg.h"

@@ -21,7 +21,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "../CommandFakes.h"
+#include "shell/CommandFakes.h"
 #include "base/CurrentFile.h"
 #include "base/Globals.h"
 #include "base/ScriptedUiPort.h"
