@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -13,6 +14,8 @@
 
 #include "app/Controllers.h"
 #include "app/Program.h"
+#include "controls/ui/DataGrid.h"
+#include "controls/ui/EntryWindow.h"
 #include "base/CurrentFile.h"
 #include "base/FileKinds.h"
 #include "base/Globals.h"
@@ -25,6 +28,7 @@
 #include "shell/ui/ProgramTestEnv.h"
 #include "shell/ui/UserScript.h"
 #include "support/TestFiles.h"
+#include "support/ui/PaintCount.h"
 
 namespace tw {
 namespace {
@@ -149,6 +153,44 @@ TEST_F(OptionsEffectsTest, CancellingThePresentationOptionsClearsTheStopLossMark
   RunOptions(
       TCommandId::OptPresMisc, [](QDialog&) {}, "CancelBtn");
   for (int n = 1; n <= securities.Count(); ++n) EXPECT_EQ(securities.Rec(n).StopMark, 0) << n;
+}
+
+// The open Transactions window's grid is recoloured as "Use system colors"
+// is clicked, keeps its colours on OK and takes the old ones back on Cancel.
+TEST_F(OptionsEffectsTest, UseSystemColorsRecoloursTheOpenGridAsTheBoxIsClicked) {
+  MiscPres.SystemColors = false;
+  Window().Commands().Execute(TCommandId::EntriesTransactions);
+  auto* entry = dynamic_cast<TEntryWindow*>(Window().mdiArea()->activeSubWindow()->widget());
+  ASSERT_NE(entry, nullptr);
+  TDataGrid& grid = entry->Grid();
+  const QColor paleYellow(0xFF, 0xFF, 0xDF);
+  const QColor system = grid.palette().color(QPalette::Base);
+  ASSERT_NE(system, paleYellow);
+  const auto shown = [&grid] {
+    const QRect cell = grid.CellRect(0, grid.RowCount() - 1);
+    return grid.grab().toImage().pixelColor(cell.right() - 1, cell.center().y());
+  };
+  EXPECT_EQ(shown(), paleYellow);
+  test::PaintCount count;
+  grid.installEventFilter(&count);
+  const auto clickBox = [&](QDialog& dialog) {
+    QApplication::processEvents();
+    count.paints = 0;
+    BoxCaptioned(dialog, "Use system &colors")->click();
+    QApplication::processEvents();
+    EXPECT_GT(count.paints, 0) << "painted as the box is clicked";
+    count.paints = 0;
+  };
+
+  RunOptions(TCommandId::OptPresMisc, clickBox, "OKBtn");
+  EXPECT_TRUE(MiscPres.SystemColors);
+  EXPECT_EQ(shown(), system);
+
+  RunOptions(TCommandId::OptPresMisc, clickBox, "CancelBtn");
+  QApplication::processEvents();
+  EXPECT_TRUE(MiscPres.SystemColors);
+  EXPECT_GT(count.paints, 0) << "painted again after Cancel";
+  EXPECT_EQ(shown(), system);
 }
 
 }  // namespace
