@@ -7,12 +7,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "settings/SettingsTestEnv.h"
 #include "OptionsFakes.h"
 #include "base/CurrentFile.h"
 #include "base/Folders.h"
 #include "base/ScriptedUiPort.h"
 #include "settings/OptPresentation.h"
+#include "settings/SettingsTestEnv.h"
 #include "settings/SetupFile.h"
 #include "shell/OperOptionsHost.h"
 #include "shell/OptionsDeleRules.h"

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "settings/SettingsTestEnv.h"
 #include "OptionsFakes.h"
 #include "base/CurrentFile.h"
 #include "base/ScriptedUiPort.h"
 #include "settings/MasterFiles.h"
 #include "settings/OptPresentation.h"
+#include "settings/SettingsTestEnv.h"
 #include "shell/OptionsDeleRules.h"
 #include "shell/OptionsFontsRules.h"
 #include "shell/OptionsInfoRules.h"

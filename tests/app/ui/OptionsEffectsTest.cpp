@@ -14,11 +14,11 @@
 
 #include "app/Controllers.h"
 #include "app/Program.h"
-#include "controls/ui/DataGrid.h"
-#include "controls/ui/EntryWindow.h"
 #include "base/CurrentFile.h"
 #include "base/FileKinds.h"
 #include "base/Globals.h"
+#include "controls/ui/DataGrid.h"
+#include "controls/ui/EntryWindow.h"
 #include "data/Companies.h"
 #include "data/Portfolio.h"
 #include "portfolio/ui/EnterPortPrices.h"
@@ -28,7 +28,7 @@
 #include "shell/ui/ProgramTestEnv.h"
 #include "shell/ui/UserScript.h"
 #include "support/TestFiles.h"
-#include "support/ui/PaintCount.h"
+#include "support/ui/PaintCounter.h"
 
 namespace tw {
 namespace {
@@ -171,15 +171,14 @@ TEST_F(OptionsEffectsTest, UseSystemColorsRecoloursTheOpenGridAsTheBoxIsClicked)
     return grid.grab().toImage().pixelColor(cell.right() - 1, cell.center().y());
   };
   EXPECT_EQ(shown(), paleYellow);
-  test::PaintCount count;
-  grid.installEventFilter(&count);
+  test::TPaintCounter count(&grid);
   const auto clickBox = [&](QDialog& dialog) {
     QApplication::processEvents();
-    count.paints = 0;
+    count.Paints = 0;
     BoxCaptioned(dialog, "Use system &colors")->click();
     QApplication::processEvents();
-    EXPECT_GT(count.paints, 0) << "painted as the box is clicked";
-    count.paints = 0;
+    EXPECT_GT(count.Paints, 0) << "painted as the box is clicked";
+    count.Paints = 0;
   };
 
   RunOptions(TCommandId::OptPresMisc, clickBox, "OKBtn");
@@ -189,7 +188,7 @@ TEST_F(OptionsEffectsTest, UseSystemColorsRecoloursTheOpenGridAsTheBoxIsClicked)
   RunOptions(TCommandId::OptPresMisc, clickBox, "CancelBtn");
   QApplication::processEvents();
   EXPECT_TRUE(MiscPres.SystemColors);
-  EXPECT_GT(count.paints, 0) << "painted again after Cancel";
+  EXPECT_GT(count.Paints, 0) << "painted again after Cancel";
   EXPECT_EQ(shown(), system);
 }
 

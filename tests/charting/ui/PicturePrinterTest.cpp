@@ -9,12 +9,12 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "charting/ui/EventsUiPort.h"
 #include "charting/ui/GoldenImage.h"
 #include "charting/ui/PicturePrinter.h"
 #include "charting/ui/PrintOrSavePicture.h"
 #include "controls/ui/PrintingDlg.h"
 #include "controls/ui/ReportPrinter.h"
-#include "charting/ui/EventsUiPort.h"
 #include "settings/ChartDefaults.h"
 #include "support/TestFiles.h"
 
@@ -58,9 +58,7 @@ class PicturePrinterTest : public ::testing::Test {
     ChartDefaults.Color = 1;
     ChartDefaults.Landscape = 0;
   }
-  void TearDown() override {
-    ChartDefaults = saved_;
-  }
+  void TearDown() override { ChartDefaults = saved_; }
 
   // The PDF's first page at 72 dots an inch, a pixel a point.
   QImage Page() {

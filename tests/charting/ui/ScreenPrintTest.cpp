@@ -13,10 +13,10 @@
 
 #include "charting/ScreenFakes.h"
 #include "charting/ScreenFixture.h"
+#include "charting/ui/EventsUiPort.h"
 #include "charting/ui/GoldenImage.h"
 #include "charting/ui/ScreenPanel.h"
 #include "controls/ui/ReportPrinter.h"
-#include "charting/ui/EventsUiPort.h"
 #include "settings/ChartDefaults.h"
 #include "support/TestFiles.h"
 
@@ -62,9 +62,7 @@ class ScreenPrintTest : public ::testing::Test {
     test::FillScreen(screen(), 2, 120);
     screen().SetActiveChart(2);
   }
-  void TearDown() override {
-    ChartDefaults = saved_;
-  }
+  void TearDown() override { ChartDefaults = saved_; }
 
   TScreenData& screen() { return panel_.Screen(); }
 

@@ -13,7 +13,7 @@
 #include "controls/ui/ListGridColors.h"
 #include "settings/OptPresentation.h"
 #include "tests/controls/ui/GridOwner.h"
-#include "tests/support/ui/PaintCount.h"
+#include "tests/support/ui/PaintCounter.h"
 
 namespace tw {
 namespace {
@@ -58,13 +58,12 @@ TEST(ListGridColors, ADataGridPaintsItsBodyInTheColoursTheOptionAsks) {
     TFlagScope option(MiscPres.SystemColors, c.systemColors);
     const QImage image = grid.grab().toImage();
     const QRect cell = grid.CellRect(test::kName, 2);
-    const QRect below(0, grid.CellRect(test::kName, grid.RowCount() - 1).bottom() + 2,
-                      grid.width(), 4);
+    const QRect below(0, grid.CellRect(test::kName, grid.RowCount() - 1).bottom() + 2, grid.width(),
+                      4);
     EXPECT_EQ(image.pixelColor(cell.right() - 1, cell.center().y()), c.background)
         << c.systemColors;
     EXPECT_GT(Pixels(image, cell, c.text), 0) << c.systemColors;
-    EXPECT_EQ(Pixels(image, below, c.background), below.width() * below.height())
-        << c.systemColors;
+    EXPECT_EQ(Pixels(image, below, c.background), below.width() * below.height()) << c.systemColors;
   }
 }
 
@@ -85,19 +84,18 @@ TEST(ListGridColors, EveryListGridTakesTheColoursAgainWhenApplied) {
   TDataGrid grid;
   grid.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
-  test::PaintCount count;
-  grid.installEventFilter(&count);
+  test::TPaintCounter count(&grid);
   for (const bool systemColors : {true, false, true}) {
     TFlagScope option(MiscPres.SystemColors, systemColors);
     QApplication::processEvents();
-    count.paints = 0;
+    count.Paints = 0;
     ApplyListGridColors();
     QApplication::processEvents();
     const ColorCase& c = kCases[systemColors];
     EXPECT_EQ(follower.palette().color(QPalette::Base), c.background) << systemColors;
     EXPECT_EQ(follower.palette().color(QPalette::Text), c.text) << systemColors;
     EXPECT_EQ(other.palette().color(QPalette::Base), otherBase) << systemColors;
-    EXPECT_GT(count.paints, 0) << systemColors;
+    EXPECT_GT(count.Paints, 0) << systemColors;
   }
   QApplication::setPalette(before);
 }
