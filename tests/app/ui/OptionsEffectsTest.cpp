@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include "app/Controllers.h"
@@ -19,6 +21,7 @@
 #include "base/Globals.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/EntryWindow.h"
+#include "controls/ui/ListGridColors.h"
 #include "data/Companies.h"
 #include "data/Portfolio.h"
 #include "portfolio/ui/EnterPortPrices.h"
@@ -28,7 +31,6 @@
 #include "shell/ui/ProgramTestEnv.h"
 #include "shell/ui/UserScript.h"
 #include "support/TestFiles.h"
-#include "support/ui/PaintCounter.h"
 
 namespace tw {
 namespace {
@@ -155,14 +157,19 @@ TEST_F(OptionsEffectsTest, CancellingThePresentationOptionsClearsTheStopLossMark
   for (int n = 1; n <= securities.Count(); ++n) EXPECT_EQ(securities.Rec(n).StopMark, 0) << n;
 }
 
-// The open Transactions window's grid is recoloured as "Use system colors"
-// is clicked, keeps its colours on OK and takes the old ones back on Cancel.
-TEST_F(OptionsEffectsTest, UseSystemColorsRecoloursTheOpenGridAsTheBoxIsClicked) {
+// "Use system colors" recolours the list grids as its box is clicked: a
+// table that follows their colours takes the choice at once, and an open
+// window's grid shows it, keeps it on OK and is given the old one on Cancel.
+TEST_F(OptionsEffectsTest, UseSystemColorsRecoloursTheListGridsAsTheBoxIsClicked) {
   MiscPres.SystemColors = false;
   Window().Commands().Execute(TCommandId::EntriesTransactions);
   auto* entry = dynamic_cast<TEntryWindow*>(Window().mdiArea()->activeSubWindow()->widget());
   ASSERT_NE(entry, nullptr);
   TDataGrid& grid = entry->Grid();
+  QStandardItemModel model(2, 2);
+  QTableView table;
+  table.setModel(&model);
+  FollowListGridColors(&table);
   const QColor paleYellow(0xFF, 0xFF, 0xDF);
   const QColor system = grid.palette().color(QPalette::Base);
   ASSERT_NE(system, paleYellow);
@@ -171,14 +178,11 @@ TEST_F(OptionsEffectsTest, UseSystemColorsRecoloursTheOpenGridAsTheBoxIsClicked)
     return grid.grab().toImage().pixelColor(cell.right() - 1, cell.center().y());
   };
   EXPECT_EQ(shown(), paleYellow);
-  test::TPaintCounter count(&grid);
   const auto clickBox = [&](QDialog& dialog) {
-    QApplication::processEvents();
-    count.Paints = 0;
     BoxCaptioned(dialog, "Use system &colors")->click();
-    QApplication::processEvents();
-    EXPECT_GT(count.Paints, 0) << "painted as the box is clicked";
-    count.Paints = 0;
+    const QColor chosen =
+        MiscPres.SystemColors ? QApplication::palette(&table).color(QPalette::Base) : paleYellow;
+    EXPECT_EQ(table.palette().color(QPalette::Base), chosen) << "as the box is clicked";
   };
 
   RunOptions(TCommandId::OptPresMisc, clickBox, "OKBtn");
@@ -186,9 +190,7 @@ TEST_F(OptionsEffectsTest, UseSystemColorsRecoloursTheOpenGridAsTheBoxIsClicked)
   EXPECT_EQ(shown(), system);
 
   RunOptions(TCommandId::OptPresMisc, clickBox, "CancelBtn");
-  QApplication::processEvents();
   EXPECT_TRUE(MiscPres.SystemColors);
-  EXPECT_GT(count.Paints, 0) << "painted again after Cancel";
   EXPECT_EQ(shown(), system);
 }
 
