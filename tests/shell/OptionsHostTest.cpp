@@ -284,8 +284,8 @@ TEST(PresOptionsHost, CancelPutsTheBarsBackAndReappliesTheLiveEffects) {
   EXPECT_EQ(
       e.services.calls,
       (Calls{"SetFileBarStyle 0", "SetToolBarStyle 0", "ApplyShowAllSecurities", "ApplySmartScroll",
-             "ClearStopLossMarks", "Port.RefreshEntryWindows", "Bank.RefreshEntryWindows",
-             "Comp.ReloadEntryWindows", "Down.RefreshListWindows"}));
+             "RunHintHandler", "ClearStopLossMarks", "Port.RefreshEntryWindows",
+             "Bank.RefreshEntryWindows", "Comp.ReloadEntryWindows", "Down.RefreshListWindows"}));
 }
 
 // --- The settings files.

@@ -364,8 +364,9 @@ TEST(OptionsMiscPresPage, ResetTakesThePresetsAndReappliesTheirEffects) {
   TOptMiscPres presets;
   PresetMiscPresentation(presets);
   EXPECT_EQ(MiscPres, presets);
-  EXPECT_EQ(e.services.calls, (Calls{"SetFileBarStyle 0", "SetToolBarStyle 0",
-                                     "ApplyShowAllSecurities", "ApplySmartScroll"}));
+  EXPECT_EQ(e.services.calls,
+            (Calls{"SetFileBarStyle 0", "SetToolBarStyle 0", "ApplyShowAllSecurities",
+                   "ApplySmartScroll", "RunHintHandler"}));
   EXPECT_TRUE(e.pres.Flags.Settings);
 }
 

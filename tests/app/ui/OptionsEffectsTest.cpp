@@ -158,8 +158,8 @@ TEST_F(OptionsEffectsTest, CancellingThePresentationOptionsClearsTheStopLossMark
 }
 
 // "Use system colors" recolours the list grids as its box is clicked: a
-// table that follows their colours takes the choice at once, and an open
-// window's grid shows it, keeps it on OK and is given the old one on Cancel.
+// table that follows their colours takes the choice at once and the old
+// one back on Cancel, and an open window's grid shows the choice kept.
 TEST_F(OptionsEffectsTest, UseSystemColorsRecoloursTheListGridsAsTheBoxIsClicked) {
   MiscPres.SystemColors = false;
   Window().Commands().Execute(TCommandId::EntriesTransactions);
@@ -191,6 +191,9 @@ TEST_F(OptionsEffectsTest, UseSystemColorsRecoloursTheListGridsAsTheBoxIsClicked
 
   RunOptions(TCommandId::OptPresMisc, clickBox, "CancelBtn");
   EXPECT_TRUE(MiscPres.SystemColors);
+  EXPECT_EQ(table.palette().color(QPalette::Base),
+            QApplication::palette(&table).color(QPalette::Base))
+      << "given back on Cancel";
   EXPECT_EQ(shown(), system);
 }
 
