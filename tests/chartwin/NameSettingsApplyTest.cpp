@@ -130,14 +130,14 @@ TEST_F(NameSettingsApplyTest, EveryGridPageReachesBothGridScales) {
          TAskPlotBasic d;
          FillBasic(d, model);
          d.SetGridLine(colour, psDash);
-         ApplyBasicDialog(model, d.PlotSettings, d.GridLogoSettings, d.ComparisonName);
+         ApplyBasicDialog(model, model, d.PlotSettings, d.GridLogoSettings, d.ComparisonName);
        }},
       {"indicator",
        [&] {
          TAskPlotIndic d;
          FillIndicator(d, model);
          d.SetGridLine(colour, psDash);
-         ApplyIndicatorDialog(model, d.IndicatorSettings, d.GridLogoSettings);
+         ApplyIndicatorDialog(model, model, d.IndicatorSettings, d.GridLogoSettings);
        }},
       {"diagram",
        [&] {
