@@ -2,12 +2,16 @@
 // One download of a data source's files: the connection made sure of, the
 // log-in checked on the source's log-in page, then each file fetched into
 // the source's folder, every step shown and recorded in "download.log"
-// there. A failed file does not stop the others; the run ends with a
-// summary of what did not arrive.
+// there. A failed file does not stop the others, unless the server could
+// not be reached at all; the run ends with a summary of what did not
+// arrive. Only a server that refuses the log-in (401, 403) brings the
+// question whether to try another user name and password; a site that
+// cannot be reached or a log-in page that cannot be read is told once.
 //
 // Unattended (no prompt given) nothing is asked: the questions and the
 // summary become log lines and the run ends by itself, its failure and
 // reason left for the caller.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -61,6 +65,8 @@ class TDownloadRun : public TRun {
   bool AllArrived() const { return succeeded_; }
   // Why the run failed, in words; empty when every file arrived.
   const std::string& FailureReason() const { return failure_; }
+  // The files the server said it does not have, in the order asked.
+  const std::vector<std::string>& NotFound() const { return notFound_; }
   const TConnectProcedure& Procedure() const { return procedure_; }
   // The web login as it ended, and whether its password is to be kept.
   const TDialCredentials& WebLogin() const { return webLogin_; }
@@ -68,6 +74,8 @@ class TDownloadRun : public TRun {
 
   TRunLog Log;
   TView View;
+  // The clock that spaces the progress lines of a file of unknown size.
+  std::function<std::chrono::steady_clock::time_point()> Now = std::chrono::steady_clock::now;
 
  private:
   void ConnectionStatus(const std::string& text);
@@ -77,6 +85,7 @@ class TDownloadRun : public TRun {
   void CheckLogin();
   void OnLoginDone(const TFetchResult& result);
   void LoginFailed(const TFetchResult& result);
+  void LoginNotChecked(const TFetchResult& result);
   void DownloadFiles();
   void NextFile();
   void FileFailed(const std::string& name, const std::string& error);
@@ -93,6 +102,7 @@ class TDownloadRun : public TRun {
   TCredentialPrompt* prompt_;
   TOptInternet connection_;
   std::string webSite_;
+  std::string shownSite_;  // without a user name or password
   std::string loginLocation_;
   std::string downloadLocation_;
   std::filesystem::path folder_;
@@ -116,6 +126,14 @@ class TDownloadRun : public TRun {
   std::string current_;
   std::string lastFailedName_, lastError_;
   std::string failure_;
+  std::vector<std::string> notFound_;
+  // The progress of the file being fetched, as far as the log has it.
+  struct TProgressLogged {
+    bool Logged = false;
+    std::uint64_t Received = 0;
+    std::chrono::steady_clock::time_point At;
+    std::string Unlogged;  // the latest line not written
+  } progress_;
   enum class Waiting { Nothing, Login, File } waiting_ = Waiting::Nothing;
 };
 
