@@ -6,9 +6,10 @@
 // The date is found or inserted in each file (with 780 dates held the
 // oldest goes first) and every name the source prices above 0 gets its
 // price there; a date the file holds already is reused, so a second run
-// keeps one column. A price too small to show at the name's scale counts
-// as no price; one too large even after the scale is lowered is not
-// stored and is counted.
+// keeps one column. A price keeps its decimals as far as its name can
+// hold them (TDatePrices::StoreKeepingDecimals); one too small for any
+// step counts as no price; one too large even after the scale is lowered
+// is not stored and is counted.
 //
 // Attached to the open prices window, the date goes through the window's
 // date column and its rows follow the run; while that window is

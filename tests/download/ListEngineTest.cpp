@@ -78,8 +78,9 @@ std::string NameOf(int k) {
                     : std::string(kWords[(k / 2) % 26]) + " Holdings " + number;
 }
 std::string CodeOf(int k) { return "C" + ZeroPad(k, 4); }
-// Prices with one decimal, which the scale of a new name stores exactly.
-double PriceOf(int k, int day) { return (1000 + 7 * k + 3 * day) / 10.0; }
+// Prices in pence, which the names the build makes before any price is
+// known must keep.
+double PriceOf(int k, int day) { return (10000 + 7 * k + 3 * day) / 100.0; }
 int NumberOf(const std::string& name) { return std::stoi(name.substr(name.size() - 4)); }
 
 // A 1,200-name list and its Companies files built, merged and updated from
