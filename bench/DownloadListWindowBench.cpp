@@ -170,6 +170,7 @@ struct Program {
     down.Lists = &services;
     down.Windows = &host;
     GenSwitch().EnterNamesDlg = &progress;
+    window.BindProgramWide();
     window.resize(1920, 1080);
     window.show();
     // Until the window is exposed a repaint draws nothing.
