@@ -18,9 +18,11 @@
 #include "base/SafeFile.h"
 #include "base/ScriptedUiPort.h"
 #include "companies/UpdateCompPrices.h"
+#include "controls/RunContext.h"
 #include "data/Companies.h"
 #include "data/CompaniesTextFile.h"
 #include "services/GenSwitch.h"
+#include "services/QuietFileRun.h"
 #include "shell/DataDocuments.h"
 
 namespace tw::bench {
@@ -85,14 +87,18 @@ void FolderBesidePlainLoop(benchmark::State& state) {
   TGenSwitch gen;
   gen.Documents = &documents;
   TUpdateCompPrices updater(gen, Companies());
-  BatchMode = true;
+  // Nobody watches the run, and the plain loop is as quiet as the run's.
+  TRunContext context;
+  context.Source = 1;
+  context.Batch = true;
   using Clock = std::chrono::steady_clock;
   std::chrono::duration<double> updating{}, plain{};
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    const TCompFilesResult result = updater.UpdateFiles(1, fixture.folder.string(), true, "");
+    const TCompFilesResult result = updater.UpdateFiles(context, fixture.folder.string(), true, "");
     if (result.Updated != kFiles) state.SkipWithError("not every file was updated");
     const Clock::time_point updated = Clock::now();
+    TQuietFileRun quiet;
     for (const fs::path& path : fixture.paths) {
       if (!gen.Files.LoadFileOfKind(fkCompanies, path.string(), false) ||
           !gen.Saver.SaveFileInRun(fkCompanies))
@@ -101,7 +107,6 @@ void FolderBesidePlainLoop(benchmark::State& state) {
     updating += updated - start;
     plain += Clock::now() - updated;
   }
-  BatchMode = false;
   state.counters["update"] =
       benchmark::Counter(updating.count(), benchmark::Counter::kAvgIterations);
   state.counters["plain"] = benchmark::Counter(plain.count(), benchmark::Counter::kAvgIterations);

@@ -19,6 +19,7 @@
 #include "base/Globals.h"
 #include "base/SafeFile.h"
 #include "base/ScriptedUiPort.h"
+#include "controls/RunContext.h"
 #include "controls/ui/DataGrid.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileWriter.h"
@@ -26,6 +27,7 @@
 #include "portfolio/UpdatePortPrices.h"
 #include "portfolio/ui/EnterPortPrices.h"
 #include "services/GenSwitch.h"
+#include "services/QuietFileRun.h"
 #include "settings/OptOperation.h"
 #include "shell/DataDocuments.h"
 #include "support/PortfolioGenerator.h"
@@ -75,15 +77,19 @@ void FolderBesidePlainLoop(benchmark::State& state) {
   TGenSwitch gen;
   gen.Documents = &documents;
   TUpdatePortPrices updater(gen, Portfolio());
-  BatchMode = true;
+  // Nobody watches the run, and the plain loop is as quiet as the run's.
+  TRunContext context;
+  context.Source = 1;
+  context.Batch = true;
   using Clock = std::chrono::steady_clock;
   std::chrono::duration<double> updating{}, plain{};
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     const TUpdateFilesResult result =
-        updater.UpdatePortfolioFiles(1, "", true, "", fixture.folder.string());
+        updater.UpdatePortfolioFiles(context, "", true, "", fixture.folder.string());
     if (result.Updated != kFiles) state.SkipWithError("not every file was updated");
     const Clock::time_point updated = Clock::now();
+    TQuietFileRun quiet;
     for (const fs::path& path : fixture.paths) {
       if (!gen.Files.LoadFileOfKind(fkPortfolio, path.string(), false) ||
           !gen.Saver.SaveFileInRun(fkPortfolio))
@@ -92,7 +98,6 @@ void FolderBesidePlainLoop(benchmark::State& state) {
     updating += updated - start;
     plain += Clock::now() - updated;
   }
-  BatchMode = false;
   state.counters["update"] =
       benchmark::Counter(updating.count(), benchmark::Counter::kAvgIterations);
   state.counters["plain"] = benchmark::Counter(plain.count(), benchmark::Counter::kAvgIterations);

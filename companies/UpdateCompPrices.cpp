@@ -13,6 +13,7 @@
 #include "companies/CompPricesModel.h"
 #include "companies/CompPricesUpdaterPort.h"
 #include "controls/OpenFileList.h"
+#include "controls/RunContext.h"
 #include "data/Companies.h"
 #include "data/DownloadList.h"
 #include "data/NamedFiles.h"
@@ -20,6 +21,7 @@
 #include "data/PriceDataList.h"
 #include "portfolio/PortSwitch.h"
 #include "services/GenSwitch.h"
+#include "services/QuietFileRun.h"
 #include "settings/MasterFiles.h"
 
 namespace tw {
@@ -56,14 +58,19 @@ std::string CompFilesSummary(const TCompFilesResult& result) {
 TUpdateCompPrices::TUpdateCompPrices(TGenSwitch& gen, TCompanies& companies)
     : gen_(gen), companies_(companies) {}
 
-bool TUpdateCompPrices::Warns() const { return window_ && window_->Interactive() && !BatchMode; }
-
-void TUpdateCompPrices::Warn(const std::string& heading, const std::string& text) const {
-  if (Warns()) TaskMsgDlg(heading, text, false, MsgKind::Warning, mbOK);
+bool TUpdateCompPrices::Warns(const TRunContext& context) const {
+  return window_ && window_->Interactive() && !context.Batch;
 }
 
-std::string TUpdateCompPrices::CheckedListDate(std::string& heading, std::string& why) const {
-  const int source = MasterFiles.ChosenSource;
+void TUpdateCompPrices::Warn(const TRunContext& context, const std::string& heading,
+                             const std::string& text) const {
+  if (Warns(context)) TaskMsgDlg(heading, text, false, MsgKind::Warning, mbOK);
+}
+
+std::string TUpdateCompPrices::CheckedListDate(int source, std::string& heading,
+                                               std::string& why) const {
+  // The program-wide list holds one source at a time: reading this
+  // source's prices leaves it selected, as the download list shows after.
   DownloadList().SelectSource(source);
   const std::string date = DownloadList().GetListDate();
   if (DownloadList().Count() == 0 || DownloadPriceList().Count() == 0) {
@@ -91,7 +98,7 @@ int TUpdateCompPrices::EnterDate(const std::string& date) {
 }
 
 int TUpdateCompPrices::Store(
-    const std::string& date, int every,
+    TRunContext& context, const std::string& date, int every,
     const std::function<double(const std::string& name, const std::string& code)>& price) {
   const int slot = EnterDate(date);
   noRoom_ = slot < 1;
@@ -100,7 +107,7 @@ int TUpdateCompPrices::Store(
   const int count = table.NameCount;
   const bool showsNames = window_ && !window_->Interactive();
   int tooLarge = 0;
-  for (int n = 1; n <= count && !CancelRequest; ++n) {
+  for (int n = 1; n <= count && !context.Cancel.Requested(); ++n) {
     Ui().ProcessEvents();
     const bool due = n == 1 || n % every == 0 || n == count;
     if (showsNames && due && Hooks.NameProgress) Hooks.NameProgress(Counter(n, count));
@@ -117,42 +124,43 @@ int TUpdateCompPrices::Store(
   return tooLarge;
 }
 
-int TUpdateCompPrices::FromDownloadList() {
+int TUpdateCompPrices::FromDownloadList(TRunContext& context) {
   if (window_ && Current(fkCompanies).Locked) {
-    Warn("Companies File Locked",
+    Warn(context, "Companies File Locked",
          "This Companies file is locked to prevent updating\r\r"
          "Go to Options | Operation | File information... to unlock file");
     return 0;
   }
   std::string heading, why;
-  const std::string date = CheckedListDate(heading, why);
+  const std::string date = CheckedListDate(context.Source, heading, why);
   if (date.empty()) {
-    if (BatchMode)
+    if (context.Batch)
       std::clog << kCaption << ": " << why << '\n';
     else
       TaskMsgDlg(heading, why, false, MsgKind::Warning, mbOK);
-    CancelRequest = true;
+    context.Cancel.Request();
     return 0;
   }
-  if (CancelRequest) return 0;
+  if (context.Cancel.Requested()) return 0;
   TPriceDataList& prices = DownloadPriceList();
-  return Store(date, 40, [&prices](const std::string& name, const std::string& code) {
+  return Store(context, date, 40, [&prices](const std::string& name, const std::string& code) {
     return prices.PriceOfCodeOrName(name, code);
   });
 }
 
-int TUpdateCompPrices::FromPortfolio() {
+int TUpdateCompPrices::FromPortfolio(TRunContext& context) {
   const std::string date = Portfolio().PriceDate;
   if (DateTextToSerial(date) <= 0) return 0;
-  return Store(date, 20, [this](const std::string& name, const std::string&) {
+  return Store(context, date, 20, [this](const std::string& name, const std::string&) {
     return Hooks.PriceOfName ? Hooks.PriceOfName(name) : -1.0;
   });
 }
 
-bool TUpdateCompPrices::UpdateLoaded(int source, TCompFilesResult& result) {
+bool TUpdateCompPrices::UpdateLoaded(TRunContext& context, TCompFilesResult& result) {
   if (window_) window_->ReloadFromFile();
   noRoom_ = false;
-  result.TooLarge += source == kFromPortfolio ? FromPortfolio() : FromDownloadList();
+  result.TooLarge +=
+      context.Source == kFromPortfolio ? FromPortfolio(context) : FromDownloadList(context);
   return !noRoom_;
 }
 
@@ -178,13 +186,13 @@ void TUpdateCompPrices::Save(const std::string& fileName, TCompFilesResult& resu
     result.NotSaved.Add(fileName, gen_.Saver.LastFailure());
 }
 
-void TUpdateCompPrices::UpdateFolder(int source, const std::string& folder,
+void TUpdateCompPrices::UpdateFolder(TRunContext& context, const std::string& folder,
                                      TCompFilesResult& result) {
   ListFiles(folder, "*" + DottedExtension(fkCompanies));
   const int n = static_cast<int>(files_.size());
   for (int i = 0; i < n; ++i) {
     Ui().ProcessEvents();
-    if (CancelRequest) break;
+    if (context.Cancel.Requested()) break;
     const std::string& file = files_[i];
     if (Hooks.Progress) Hooks.Progress(Counter(i + 1, n), file);
     if (IsIndexFileName(std::filesystem::path(file).stem().string())) continue;
@@ -194,7 +202,7 @@ void TUpdateCompPrices::UpdateFolder(int source, const std::string& folder,
       result.Locked.push_back(file);
       continue;
     }
-    if (!UpdateLoaded(source, result)) {
+    if (!UpdateLoaded(context, result)) {
       result.NoRoom.push_back(file);
       continue;
     }
@@ -204,7 +212,7 @@ void TUpdateCompPrices::UpdateFolder(int source, const std::string& folder,
   }
 }
 
-void TUpdateCompPrices::UpdateOneFile(int source, const std::string& folder,
+void TUpdateCompPrices::UpdateOneFile(TRunContext& context, const std::string& folder,
                                       const std::string& fileName, TCompFilesResult& result) {
   if (Hooks.Progress) Hooks.Progress("1 of 1", fileName);
   const std::filesystem::path path = std::filesystem::path(folder) / fileName;
@@ -218,7 +226,7 @@ void TUpdateCompPrices::UpdateOneFile(int source, const std::string& folder,
     result.Locked.push_back(fileName);
     return;
   }
-  if (!UpdateLoaded(source, result)) {
+  if (!UpdateLoaded(context, result)) {
     result.NoRoom.push_back(fileName);
     return;
   }
@@ -230,13 +238,14 @@ void TUpdateCompPrices::UpdateOneFile(int source, const std::string& folder,
   gen_.UpdateMenus();
 }
 
-bool TUpdateCompPrices::MayReplaceLoaded(bool allFiles, const std::string& folder,
-                                         const std::string& fileName, TCompFilesResult& result) {
+bool TUpdateCompPrices::MayReplaceLoaded(const TRunContext& context, bool allFiles,
+                                         const std::string& folder, const std::string& fileName,
+                                         TCompFilesResult& result) {
   const TCurrentFile& current = Current(fkCompanies);
   const bool replaces =
       allFiles || !IsOpenFilePath(fkCompanies, std::filesystem::path(folder) / fileName);
   if (!replaces || !current.Loaded || current.Saved) return true;
-  if (BatchMode) {
+  if (context.Batch) {
     result.Stopped = "The loaded Companies file " + current.Name + " has changes not saved.";
     return false;
   }
@@ -245,10 +254,11 @@ bool TUpdateCompPrices::MayReplaceLoaded(bool allFiles, const std::string& folde
   return false;
 }
 
-TCompFilesResult TUpdateCompPrices::UpdateFiles(int source, const std::string& folder,
+TCompFilesResult TUpdateCompPrices::UpdateFiles(TRunContext& context, const std::string& folder,
                                                 bool allFiles, const std::string& fileName) {
   TCompFilesResult result;
-  const bool userRun = !BatchMode;
+  const int source = context.Source;
+  const bool userRun = !context.Batch;
   bool cancelled = false;
   const auto finish = [&] {
     if (Hooks.FileChanged) Hooks.FileChanged();
@@ -260,14 +270,13 @@ TCompFilesResult TUpdateCompPrices::UpdateFiles(int source, const std::string& f
     return result;
   };
   if (IsListSource(source)) {
-    MasterFiles.ChosenSource = source;
     std::string heading, why;
-    if (CheckedListDate(heading, why).empty()) {
+    if (CheckedListDate(source, heading, why).empty()) {
       result.Stopped = why;
       return finish();
     }
   }
-  if (!MayReplaceLoaded(allFiles, folder, fileName, result)) {
+  if (!MayReplaceLoaded(context, allFiles, folder, fileName, result)) {
     // The user's own Cancel needs no message.
     cancelled = userRun;
     return finish();
@@ -278,17 +287,19 @@ TCompFilesResult TUpdateCompPrices::UpdateFiles(int source, const std::string& f
     window_->RenewCommands();
   }
   {
-    TFlagScope batch(BatchMode, true);
+    // Nobody is asked anything from file to file.
+    TFlagScope batch(context.Batch, true);
+    TQuietFileRun quiet;
     if (Hooks.EnableWindows) Hooks.EnableWindows(false);
     if (Hooks.ShowProgress) Hooks.ShowProgress(kCaption);
     if (allFiles)
-      UpdateFolder(source, folder, result);
+      UpdateFolder(context, folder, result);
     else
-      UpdateOneFile(source, folder, fileName, result);
+      UpdateOneFile(context, folder, fileName, result);
     if (Hooks.HideProgress) Hooks.HideProgress();
     if (Hooks.EnableWindows) Hooks.EnableWindows(true);
   }
-  result.Cancelled = CancelRequest;
+  result.Cancelled = context.Cancel.Requested();
   if (IsListSource(source) && gen_.DownSwitch) gen_.DownSwitch->ShowDownloadList(source);
   if (source == kFromPortfolio && gen_.PortSwitch) gen_.PortSwitch->OpenPortfolioUpdate();
   return finish();

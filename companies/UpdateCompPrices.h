@@ -26,6 +26,7 @@ namespace tw {
 class TCompanies;
 class TCompPricesUpdaterPort;
 class TGenSwitch;
+struct TRunContext;
 
 // What a run over Companies files did.
 struct TCompFilesResult {
@@ -56,7 +57,7 @@ class TUpdateCompPrices {
 
   // What a run shows and whom it tells; unset slots are skipped.
   struct THooks {
-    // The progress box with its Cancel (which sets CancelRequest).
+    // The progress box with its Cancel (which stops the run).
     THook<void(const std::string& caption)> ShowProgress;
     THook<void(const std::string& counter, const std::string& file)> Progress;
     THook<void(const std::string& counter)> NameProgress;
@@ -94,48 +95,48 @@ class TUpdateCompPrices {
   // each saved. Locked files are loaded and left; the last loadable file
   // stays loaded. A user's run ends with the summary (unless TellsSummary
   // is cleared); every run ends with Hooks.FileChanged. An empty or undated
-  // list, a Cancel of the save question or (in BatchMode) a modified loaded
-  // file stop it first.
-  TCompFilesResult UpdateFiles(int source, const std::string& folder, bool allFiles,
+  // list, a Cancel of the save question or (in a batch run) a modified
+  // loaded file stop it first. The source is the context's; its Cancel
+  // stops the run before the next file or name.
+  TCompFilesResult UpdateFiles(TRunContext& context, const std::string& folder, bool allFiles,
                                const std::string& fileName);
 
-  // Into the loaded file from the selected price source's list
-  // (MasterFiles.ChosenSource). Nothing when attached and the file is
-  // locked; an empty or undated list sets CancelRequest. The number of
-  // prices too large to store.
-  int FromDownloadList();
+  // Into the loaded file from the context's source's list. Nothing when
+  // attached and the file is locked; an empty or undated list requests the
+  // context's Cancel. The number of prices too large to store.
+  int FromDownloadList(TRunContext& context);
   // Into the loaded file from the loaded Portfolio at its price date.
-  int FromPortfolio();
+  int FromPortfolio(TRunContext& context);
 
   // The folder's files that match mask, in name order.
   void ListFiles(const std::string& folder, const std::string& mask);
   const std::vector<std::string>& Files() const { return files_; }
 
  private:
-  bool Warns() const;
-  void Warn(const std::string& heading, const std::string& text) const;
-  // The selected list's date when it has entries and a date; else empty,
-  // with the warning's heading and the reason.
-  std::string CheckedListDate(std::string& heading, std::string& why) const;
+  bool Warns(const TRunContext& context) const;
+  void Warn(const TRunContext& context, const std::string& heading, const std::string& text) const;
+  // The source's list's date when it has entries and a date; else empty,
+  // with the warning's heading and the reason. Selects the source's list.
+  std::string CheckedListDate(int source, std::string& heading, std::string& why) const;
   // The slot of the date in the loaded file, found or added; 0 when the
   // file has no room for it.
   int EnterDate(const std::string& date);
   // Stores each name's price at the date; the prices not stored. Sets
   // noRoom_ when the file has no room for the date.
-  int Store(const std::string& date, int every,
+  int Store(TRunContext& context, const std::string& date, int every,
             const std::function<double(const std::string& name, const std::string& code)>& price);
   // Updates the loaded file from the source; false when there was no
   // room for the date.
-  bool UpdateLoaded(int source, TCompFilesResult& result);
+  bool UpdateLoaded(TRunContext& context, TCompFilesResult& result);
   bool LoadFile(const std::string& folder, const std::string& fileName, TCompFilesResult& result);
   // Saves the updated loaded file, counting it updated or not saved.
   void Save(const std::string& fileName, TCompFilesResult& result);
-  void UpdateFolder(int source, const std::string& folder, TCompFilesResult& result);
-  void UpdateOneFile(int source, const std::string& folder, const std::string& fileName,
+  void UpdateFolder(TRunContext& context, const std::string& folder, TCompFilesResult& result);
+  void UpdateOneFile(TRunContext& context, const std::string& folder, const std::string& fileName,
                      TCompFilesResult& result);
   // The save question, unless the run may go ahead; false stops it.
-  bool MayReplaceLoaded(bool allFiles, const std::string& folder, const std::string& fileName,
-                        TCompFilesResult& result);
+  bool MayReplaceLoaded(const TRunContext& context, bool allFiles, const std::string& folder,
+                        const std::string& fileName, TCompFilesResult& result);
 
   TGenSwitch& gen_;
   TCompanies& companies_;

@@ -11,8 +11,8 @@
 
 namespace tw {
 
-void CopyPortfolioPricesToCompanies(const TPortfolioToCompanies& run,
-                                    const TDownloadChoice& choice) {
+void CopyPortfolioPricesToCompanies(const TPortfolioToCompanies& run, const TDownloadChoice& choice,
+                                    TRunContext& context) {
   TPortfolio& portfolio = Portfolio();
   const std::filesystem::path file = std::filesystem::path(choice.Folder) / choice.FileName;
   const bool totals = !choice.AllFiles && portfolio.HasTotalsFile() &&
@@ -25,8 +25,7 @@ void CopyPortfolioPricesToCompanies(const TPortfolioToCompanies& run,
   if (!window) return;
   run.Updater.Attach(window);
   run.Updater.AsksSave = false;
-  run.Updater.UpdateFiles(TUpdateCompPrices::kFromPortfolio, choice.Folder, choice.AllFiles,
-                          choice.FileName);
+  run.Updater.UpdateFiles(context, choice.Folder, choice.AllFiles, choice.FileName);
   run.Updater.AsksSave = true;
   run.Updater.Attach(nullptr);
   if (run.Gen.CompSwitch) run.Gen.CompSwitch->BuildNameIndex();

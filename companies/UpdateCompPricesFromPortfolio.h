@@ -11,6 +11,7 @@ namespace tw {
 
 class TCompPricesUpdaterPort;
 class TGenSwitch;
+struct TRunContext;
 class TUpdateCompPrices;
 
 struct TPortfolioToCompanies {
@@ -22,8 +23,9 @@ struct TPortfolioToCompanies {
 
 // The save question for a modified loaded Companies file comes first,
 // unless the loaded file alone is updated; its Cancel still lets the total
-// be written but copies no prices.
-void CopyPortfolioPricesToCompanies(const TPortfolioToCompanies& run,
-                                    const TDownloadChoice& choice);
+// be written but copies no prices. The context's source is the
+// Portfolio's (TUpdateCompPrices::kFromPortfolio).
+void CopyPortfolioPricesToCompanies(const TPortfolioToCompanies& run, const TDownloadChoice& choice,
+                                    TRunContext& context);
 
 }  // namespace tw

@@ -16,10 +16,14 @@ class TCancelToken {
  public:
   void Request() { requested_ = true; }
   void Clear() { requested_ = false; }
-  bool Requested() const { return requested_; }
+  bool Requested() const { return requested_ || (outside_ && *outside_); }
+  // Also stops when a request from outside the command is set (a dialog's
+  // Cancel that still sets a program-wide flag); Clear leaves that flag.
+  void Follow(const bool& outside) { outside_ = &outside; }
 
  private:
   bool requested_ = false;
+  const bool* outside_ = nullptr;
 };
 
 struct TRunContext {

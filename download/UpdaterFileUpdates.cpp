@@ -4,6 +4,7 @@
 #include "base/FileKinds.h"
 #include "base/FlagScope.h"
 #include "base/TextHelpers.h"
+#include "controls/CommandContext.h"
 
 namespace tw {
 
@@ -27,7 +28,9 @@ TFilesOutcome TUpdaterFileUpdates::UpdateCompanies(int source, const std::string
     // The caller asked the save question already.
     TFlagScope once(companies_.AsksSave, false);
     TFlagScope tells(companies_.TellsSummary, TellsSummary);
-    result = companies_.UpdateFiles(source, folder, allFiles, fileName);
+    TRunContext context = StartCommandRun(source);
+    result = companies_.UpdateFiles(context, folder, allFiles, fileName);
+    EndCommandRun(context);
   }
   if (!Current(fkCompanies).Loaded) gen_.Windows.ReleaseWindowsOfKind(fkCompanies);
   TFilesOutcome outcome;
@@ -51,7 +54,9 @@ TFilesOutcome TUpdaterFileUpdates::UpdatePortfolios(int source, const std::strin
   {
     TFlagScope once(portfolios_.AsksSave, false);
     TFlagScope tells(portfolios_.TellsSummary, TellsSummary);
-    result = portfolios_.UpdatePortfolioFiles(source, {}, allFiles, fileName, folder);
+    TRunContext context = StartCommandRun(source);
+    result = portfolios_.UpdatePortfolioFiles(context, {}, allFiles, fileName, folder);
+    EndCommandRun(context);
   }
   if (!Current(fkPortfolio).Loaded) gen_.Windows.ReleaseWindowsOfKind(fkPortfolio);
   TFilesOutcome outcome;

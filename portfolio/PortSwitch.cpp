@@ -4,6 +4,7 @@
 #include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "base/WindowTags.h"
+#include "controls/CommandContext.h"
 #include "portfolio/RenameInPortfolioFiles.h"
 #include "settings/OptOperation.h"
 
@@ -229,7 +230,9 @@ void TPortSwitch::RenameInPortfolioFiles(int kind, const std::string& oldName,
     gen_.ShowEnterNamesDlg();
     std::unique_ptr<TCheckProgress> progress;
     if (Services.MakeProgress) progress = Services.MakeProgress("Update Portfolio files");
-    ran = RenameInPortfolioFolder(gen_, portfolio_, kind, oldName, newName, counts, progress.get());
+    TRunContext context = StartCommandRun(0, progress.get());
+    ran = RenameInPortfolioFolder(gen_, portfolio_, kind, oldName, newName, counts, context);
+    EndCommandRun(context);
     if (ran) Refresh();
   }
   if (ran)

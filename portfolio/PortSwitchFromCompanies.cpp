@@ -3,6 +3,7 @@
 #include "base/CurrentFile.h"
 #include "base/FileKinds.h"
 #include "base/WindowTags.h"
+#include "controls/CommandContext.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/UpdatePortPrices.h"
 
@@ -25,8 +26,9 @@ TUpdateFilesResult TPortSwitch::UpdatePortfoliosFromCompanies(const std::string&
     result.Stopped = "The Portfolio Update window could not be opened.";
     return result;
   }
-  result = PortPriceUpdater().UpdatePortfolioFiles(allCompanies ? 0 : -1, date, allPortfolios,
-                                                   fileName, folder);
+  TRunContext context = StartCommandRun(allCompanies ? 0 : -1);
+  result = PortPriceUpdater().UpdatePortfolioFiles(context, date, allPortfolios, fileName, folder);
+  EndCommandRun(context);
   // The run raised the prices window of whatever file it left loaded.
   if (companies.Loaded && Current(fkCompanies).Path != companies.Path &&
       gen_.Files.LoadFileQuiet(fkCompanies, companies.Path) && gen_.CompSwitch)

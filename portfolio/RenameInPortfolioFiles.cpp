@@ -6,13 +6,14 @@
 #include "base/CurrentFile.h"
 #include "base/DiscNames.h"
 #include "base/FileKinds.h"
-#include "base/FlagScope.h"
 #include "base/Globals.h"
 #include "base/TextCompare.h"
 #include "base/UiPort.h"
 #include "controls/OpenFileList.h"
+#include "controls/RunContext.h"
 #include "data/Portfolio.h"
 #include "services/GenSwitch.h"
+#include "services/QuietFileRun.h"
 
 namespace tw {
 
@@ -102,19 +103,20 @@ std::string RenameCountsText(const TRenameCounts& counts) {
 
 bool RenameInPortfolioFolder(TGenSwitch& gen, TPortfolio& p, int kind, const std::string& oldName,
                              const std::string& newName, TRenameCounts& counts,
-                             TCheckProgress* progress) {
+                             TRunContext& context) {
   // Asked once for the run, not again before each file.
   if (!gen.Saver.AskSaveModified(fkPortfolio)) return false;
   // A run over many files: the recent lists stay as the user left them.
-  TFlagScope batch(BatchMode, true);
+  TQuietFileRun quiet;
+  TCheckProgress* progress = context.Progress;
   const std::filesystem::path folder = DataPaths[fkPortfolio];
   const std::vector<std::string> files = FolderFiles(folder, "*" + DottedExtension(fkPortfolio));
   const int n = static_cast<int>(files.size());
   if (progress) progress->SetMaximum(n);
   for (int i = 0; i < n; ++i) {
     Ui().ProcessEvents();
-    if (progress && progress->Cancelled()) CancelRequest = true;
-    if (CancelRequest) {
+    if (progress && progress->Cancelled()) context.Cancel.Request();
+    if (context.Cancel.Requested()) {
       counts.Cancelled = true;
       break;
     }

@@ -14,6 +14,7 @@ namespace tw {
 
 class TGenSwitch;
 class TPortfolio;
+struct TRunContext;
 
 // Replaces oldName by newName (cut to a file name's 16 characters)
 // wherever p names the renamed file of that kind (1 Portfolio, 2
@@ -37,14 +38,14 @@ std::string RenameCountsText(const TRenameCounts& counts);
 // After the save question for a modified current Portfolio (false when
 // the user cancels it, and nothing else happens), loads every Portfolio
 // file of the Portfolio folder in name order as the current Portfolio,
-// until CancelRequest is set, and saves only those in which a name was
+// until the context's Cancel is requested, and saves only those in which a name was
 // replaced; files locked against updates are left as they are. The recent
 // lists stay as they were. The last file that loaded stays loaded, with
 // ReloadAll set for the refresh that the caller makes. The progress box,
-// when there is one, shows "3 of 12: name.ac7" for each file, and its
-// Cancel stops the run as CancelRequest does.
+// when the context has one, shows "3 of 12: name.ac7" for each file, and
+// its Cancel stops the run as the context's does.
 bool RenameInPortfolioFolder(TGenSwitch& gen, TPortfolio& p, int kind, const std::string& oldName,
                              const std::string& newName, TRenameCounts& counts,
-                             TCheckProgress* progress = nullptr);
+                             TRunContext& context);
 
 }  // namespace tw

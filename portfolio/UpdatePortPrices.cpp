@@ -6,18 +6,19 @@
 #include "base/CurrentFile.h"
 #include "base/DateSerial.h"
 #include "base/FileKinds.h"
-#include "base/FlagScope.h"
 #include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "base/TextCompare.h"
 #include "base/TextHelpers.h"
 #include "base/UiPort.h"
 #include "controls/OpenFileList.h"
+#include "controls/RunContext.h"
 #include "data/DownloadList.h"
 #include "data/NamedFiles.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
 #include "services/GenSwitch.h"
+#include "services/QuietFileRun.h"
 #include "settings/MasterFiles.h"
 #include "settings/OptPresentation.h"
 
@@ -90,8 +91,10 @@ bool TUpdatePortPrices::CompaniesDateDeclined(const std::string& date) const {
                              "Thus the Companies files predate the portfolio.");
 }
 
-std::string TUpdatePortPrices::CheckedListDate() {
-  const int source = MasterFiles.ChosenSource;
+std::string TUpdatePortPrices::CheckedListDate(TRunContext& context) {
+  const int source = context.Source;
+  // The program-wide list holds one source at a time: reading this
+  // source's prices leaves it selected, as the download list shows after.
   DownloadList().SelectSource(source);
   const std::string date = DownloadList().GetListDate();
   if (DownloadList().Count() == 0 || DownloadPriceList().Count() == 0) {
@@ -101,7 +104,7 @@ std::string TUpdatePortPrices::CheckedListDate() {
   } else {
     return date;
   }
-  CancelRequest = true;
+  context.Cancel.Request();
   return {};
 }
 
@@ -132,12 +135,13 @@ std::vector<double> TUpdatePortPrices::LookUp(int source, const std::string& dat
   return prices;
 }
 
-void TUpdatePortPrices::Apply(const std::vector<double>& prices, TCheckProgress* progress) {
+void TUpdatePortPrices::Apply(TRunContext& context, const std::vector<double>& prices,
+                              TCheckProgress* progress) {
   TPortPrices& list = List();
   const int count = std::min(list.Count(), static_cast<int>(prices.size()));
   for (int pos = 1; pos <= count; ++pos) {
     // A Cancel seen here leaves this security and every later one as it is.
-    if (!Due(progress)) break;
+    if (!Due(context, progress)) break;
     if (progress) progress->SetItemText(std::to_string(pos) + " of " + std::to_string(count));
     if (prices[pos - 1] >= 0) ApplyPriceChange(list.SecurityAt(pos), prices[pos - 1]);
     if (!window_) continue;
@@ -149,40 +153,41 @@ void TUpdatePortPrices::Apply(const std::vector<double>& prices, TCheckProgress*
   if (window_ && window_->Hooks.TotalsChanged) window_->Hooks.TotalsChanged();
 }
 
-std::string TUpdatePortPrices::AcceptedListDate() {
-  const std::string date = CheckedListDate();
+std::string TUpdatePortPrices::AcceptedListDate(TRunContext& context) {
+  const std::string date = CheckedListDate(context);
   if (date.empty()) return {};
-  if (ListDateDeclined(date, MasterFiles.ChosenSource)) {
-    CancelRequest = true;
+  if (ListDateDeclined(date, context.Source)) {
+    context.Cancel.Request();
     return {};
   }
   return date;
 }
 
-void TUpdatePortPrices::UpdateFromDownloadList() {
+void TUpdatePortPrices::UpdateFromDownloadList(TRunContext& context) {
   if (LockedStops()) return;
-  const std::string date = AcceptedListDate();
+  const std::string date = AcceptedListDate(context);
   if (date.empty()) return;
   portfolio_.PriceDate = date;
-  Apply(LookUp(MasterFiles.ChosenSource, date));
+  Apply(context, LookUp(context.Source, date));
 }
 
-void TUpdatePortPrices::UpdateFromCompanies(const std::string& date, int source) {
+void TUpdatePortPrices::UpdateFromCompanies(TRunContext& context, const std::string& date) {
   if (LockedStops()) return;
-  const std::string d = CompaniesDate(date, source);
+  const std::string d = CompaniesDate(date, context.Source);
   if (CompaniesDateDeclined(d)) return;
   portfolio_.PriceDate = d;
-  Apply(LookUp(source, d));
+  Apply(context, LookUp(context.Source, d));
 }
 
-void TUpdatePortPrices::UpdateFromWindow(TPortPrices& window, int source, const std::string& date) {
+void TUpdatePortPrices::UpdateFromWindow(TPortPrices& window, TRunContext& context,
+                                         const std::string& date) {
   Attach(&window);
   window.Interactive = true;
   if (LockedStops()) return;
+  const int source = context.Source;
   std::string d;
   if (IsListSource(source)) {
-    MasterFiles.ChosenSource = source;
-    d = AcceptedListDate();
+    d = AcceptedListDate(context);
     if (d.empty()) return;
   } else {
     d = CompaniesDate(date, source);
@@ -198,7 +203,7 @@ void TUpdatePortPrices::UpdateFromWindow(TPortPrices& window, int source, const 
   }
   window.StartNewPriceDate();
   portfolio_.PriceDate = d;
-  Apply(prices);
+  Apply(context, prices);
   window.MarkChanged();
 }
 
@@ -214,7 +219,7 @@ bool TUpdatePortPrices::LoadFile(const std::string& folder, const std::string& f
          gen_.Files.LoadFileOfKind(fkPortfolio, path, false);
 }
 
-bool TUpdatePortPrices::UpdateLoaded(int source, const std::string& date,
+bool TUpdatePortPrices::UpdateLoaded(TRunContext& context, const std::string& date,
                                      TCheckProgress* progress) {
   if (Current(fkPortfolio).Locked) return false;
   TPortPrices& list = List();
@@ -222,7 +227,7 @@ bool TUpdatePortPrices::UpdateLoaded(int source, const std::string& date,
   list.BuildDisplayList();
   list.StartNewPriceDate();
   portfolio_.PriceDate = date;
-  Apply(LookUp(source, date), progress);
+  Apply(context, LookUp(context.Source, date), progress);
   return true;
 }
 
@@ -230,10 +235,10 @@ std::unique_ptr<TCheckProgress> TUpdatePortPrices::Progress(const std::string& c
   return Hooks.MakeProgress ? Hooks.MakeProgress(caption) : nullptr;
 }
 
-bool TUpdatePortPrices::Due(TCheckProgress* progress) {
+bool TUpdatePortPrices::Due(TRunContext& context, TCheckProgress* progress) {
   Ui().ProcessEvents();
-  if (progress && progress->Cancelled()) CancelRequest = true;
-  return !CancelRequest;
+  if (progress && progress->Cancelled()) context.Cancel.Request();
+  return !context.Cancel.Requested();
 }
 
 bool TUpdatePortPrices::Save(const std::string& fileName, TUpdateFilesResult& result) {
@@ -245,8 +250,8 @@ bool TUpdatePortPrices::Save(const std::string& fileName, TUpdateFilesResult& re
   return true;
 }
 
-void TUpdatePortPrices::UpdateFolder(int source, const std::string& date, const std::string& folder,
-                                     TUpdateFilesResult& result) {
+void TUpdatePortPrices::UpdateFolder(TRunContext& context, const std::string& date,
+                                     const std::string& folder, TUpdateFilesResult& result) {
   ListFiles(folder, "*" + DottedExtension(fkPortfolio));
   const int n = static_cast<int>(files_.size());
   std::unique_ptr<TCheckProgress> progress = Progress("Update Portfolio files");
@@ -262,14 +267,14 @@ void TUpdatePortPrices::UpdateFolder(int source, const std::string& date, const 
   // naming a totals file. Only these are read again.
   std::vector<bool> totals(n, false);
   int last = -1;
-  for (int i = 0; i < n && Due(progress.get()); ++i) {
+  for (int i = 0; i < n && Due(context, progress.get()); ++i) {
     if (!load(i)) {
       result.Skipped.push_back(files_[i]);
       continue;
     }
     ReloadAll = true;
     last = i;
-    if (!UpdateLoaded(source, date, progress.get())) {
+    if (!UpdateLoaded(context, date, progress.get())) {
       result.Locked.push_back(files_[i]);
       continue;
     }
@@ -278,9 +283,9 @@ void TUpdatePortPrices::UpdateFolder(int source, const std::string& date, const 
     totals[i] = saved && portfolio_.HasTotalsFile();
     gen_.UpdateMenus();
   }
-  result.Cancelled = CancelRequest;
+  result.Cancelled = context.Cancel.Requested();
   progress.reset();
-  if (!CancelRequest) progress = Progress("Copy Portfolio Totals");
+  if (!result.Cancelled) progress = Progress("Copy Portfolio Totals");
   if (progress) progress->SetMaximum(n);
   bool reloaded = false;
   // A totals file takes every total of the run before it is saved, once,
@@ -290,7 +295,7 @@ void TUpdatePortPrices::UpdateFolder(int source, const std::string& date, const 
     if (totalsToSave) gen_.Saver.SaveFile(fkCompanies);
     totalsToSave = false;
   };
-  for (int i = 0; i < n && Due(progress.get()); ++i) {
+  for (int i = 0; i < n && Due(context, progress.get()); ++i) {
     if (!totals[i] || !load(i)) continue;
     reloaded = true;
     ReloadAll = true;
@@ -305,7 +310,7 @@ void TUpdatePortPrices::UpdateFolder(int source, const std::string& date, const 
     LoadFile(folder, files_[last]);
 }
 
-void TUpdatePortPrices::UpdateOneFile(int source, const std::string& date,
+void TUpdatePortPrices::UpdateOneFile(TRunContext& context, const std::string& date,
                                       const std::string& fileName, const std::string& folder,
                                       TUpdateFilesResult& result) {
   std::unique_ptr<TCheckProgress> progress = Progress("Update Portfolio files");
@@ -324,7 +329,7 @@ void TUpdatePortPrices::UpdateOneFile(int source, const std::string& date,
     gen_.ShowCurrentFile(fkPortfolio);
   }
   ReloadAll = true;
-  if (!UpdateLoaded(source, date, progress.get())) {
+  if (!UpdateLoaded(context, date, progress.get())) {
     result.Locked.push_back(fileName);
     return;
   }
@@ -338,12 +343,13 @@ void TUpdatePortPrices::UpdateOneFile(int source, const std::string& date,
   portfolio_.UpdateTotalEntry(false);
 }
 
-TUpdateFilesResult TUpdatePortPrices::UpdatePortfolioFiles(int source, std::string date,
+TUpdateFilesResult TUpdatePortPrices::UpdatePortfolioFiles(TRunContext& context, std::string date,
                                                            bool allFiles,
                                                            const std::string& fileName,
                                                            const std::string& folder) {
   TUpdateFilesResult result;
-  const bool userRun = !BatchMode;
+  const int source = context.Source;
+  const bool userRun = !context.Batch;
   const auto finish = [&] {
     if (Hooks.Refresh) Hooks.Refresh();
     if (userRun && TellsSummary)
@@ -353,8 +359,7 @@ TUpdateFilesResult TUpdatePortPrices::UpdatePortfolioFiles(int source, std::stri
   };
   if (window_) window_->Interactive = false;
   if (IsListSource(source)) {
-    MasterFiles.ChosenSource = source;
-    date = CheckedListDate();
+    date = CheckedListDate(context);
     if (date.empty()) {
       result.Stopped = "No prices to copy: the " + SourceName(source) +
                        " download list is empty or has no date.";
@@ -366,7 +371,7 @@ TUpdateFilesResult TUpdatePortPrices::UpdatePortfolioFiles(int source, std::stri
   const bool replaces =
       allFiles || !SameText(current.Name + DottedExtension(fkPortfolio), fileName);
   if (replaces && current.Loaded && !current.Saved) {
-    if (BatchMode) {
+    if (context.Batch) {
       result.Stopped = "The loaded Portfolio file " + current.Name + " has changes not saved.";
       return finish();
     }
@@ -388,18 +393,18 @@ TUpdateFilesResult TUpdatePortPrices::UpdatePortfolioFiles(int source, std::stri
     return finish();
   }
   {
-    TFlagScope batch(BatchMode, true);
+    TQuietFileRun quiet;
     if (Hooks.EnableWindows) Hooks.EnableWindows(false);
     if (allFiles)
-      UpdateFolder(source, date, folder, result);
+      UpdateFolder(context, date, folder, result);
     else
-      UpdateOneFile(source, date, fileName, folder, result);
+      UpdateOneFile(context, date, fileName, folder, result);
     if (Hooks.EnableWindows) Hooks.EnableWindows(true);
   }
   if (source <= 0 && gen_.CompSwitch) gen_.CompSwitch->OpenCompPricesWindow();
   if (IsListSource(source) && gen_.DownSwitch) gen_.DownSwitch->ShowDownloadList(source);
   if (rebuilt) gen_.CompSwitch->BuildNameIndex();
-  result.Cancelled = result.Cancelled || CancelRequest;
+  result.Cancelled = result.Cancelled || context.Cancel.Requested();
   return finish();
 }
 

@@ -26,6 +26,7 @@ namespace tw {
 
 class TGenSwitch;
 class TPortfolio;
+struct TRunContext;
 
 // What a run over files did.
 struct TUpdateFilesResult {
@@ -53,9 +54,8 @@ class TUpdatePortPrices {
   struct THooks {
     // The progress box of one pass under its caption: the files counted
     // "n of count" with the file's name, and the securities of the file
-    // being updated "n of count"; its Cancel stops the run (as
-    // CancelRequest does) before the next security. Gone when the pass
-    // ends.
+    // being updated "n of count"; its Cancel stops the run (as the
+    // context's does) before the next security. Gone when the pass ends.
     THook<std::unique_ptr<TCheckProgress>(const std::string& caption)> MakeProgress;
     // The other windows take no input during the run.
     THook<void(bool on)> EnableWindows;
@@ -73,16 +73,16 @@ class TUpdatePortPrices {
   // only when prices will be copied are the prices rolled to the new date
   // and copied. Nothing changes when the Portfolio is locked, the list is
   // empty or undated, the user declines an earlier date or the source has
-  // no price for the Portfolio. date: for sources 0 and -1 (empty: the
-  // index's latest date, the Portfolio's date).
-  void UpdateFromWindow(TPortPrices& window, int source, const std::string& date);
+  // no price for the Portfolio. The source is the context's; date: for
+  // sources 0 and -1 (empty: the index's latest date, the Portfolio's date).
+  void UpdateFromWindow(TPortPrices& window, TRunContext& context, const std::string& date);
 
-  // Copy into the loaded Portfolio from the selected price source's
-  // download list (MasterFiles.ChosenSource); an empty or undated list or
-  // a declined earlier date sets CancelRequest.
-  void UpdateFromDownloadList();
-  // Copy from the Companies sources (source 0 or -1) at date.
-  void UpdateFromCompanies(const std::string& date, int source);
+  // Copy into the loaded Portfolio from the context's source's download
+  // list; an empty or undated list or a declined earlier date requests the
+  // context's Cancel.
+  void UpdateFromDownloadList(TRunContext& context);
+  // Copy from the context's Companies source (0 or -1) at date.
+  void UpdateFromCompanies(TRunContext& context, const std::string& date);
 
   // Whether a run asks to save a modified loaded Portfolio before
   // replacing it; a caller that asked already clears it for its run.
@@ -96,9 +96,9 @@ class TUpdatePortPrices {
   // folder in name order: each is rolled, dated and updated, then saved
   // (the loaded one only marked modified); a second pass writes each
   // file's total into its totals Companies file. A modified loaded
-  // Portfolio is offered for saving first (in BatchMode the run stops
-  // instead). Ends with Hooks.Refresh.
-  TUpdateFilesResult UpdatePortfolioFiles(int source, std::string date, bool allFiles,
+  // Portfolio is offered for saving first (in a batch run the run stops
+  // instead). The source is the context's. Ends with Hooks.Refresh.
+  TUpdateFilesResult UpdatePortfolioFiles(TRunContext& context, std::string date, bool allFiles,
                                           const std::string& fileName, const std::string& folder);
 
   // The folder's files that match mask, in name order.
@@ -111,17 +111,19 @@ class TUpdatePortPrices {
   bool Asks() const { return window_ && window_->Interactive; }
   void Warn(const std::string& heading, const std::string& text) const;
   bool LockedStops() const;
-  // The selected list's date when it has entries and a date; else empty,
-  // after the warning and with CancelRequest set.
-  std::string CheckedListDate();
+  // The source's list's date when it has entries and a date; else empty,
+  // after the warning and with the context's Cancel requested. Selects the
+  // source's list.
+  std::string CheckedListDate(TRunContext& context);
   // CheckedListDate, unless the "Earlier Date" question declines it (then
-  // empty, with CancelRequest set).
-  std::string AcceptedListDate();
+  // empty, with the context's Cancel requested).
+  std::string AcceptedListDate(TRunContext& context);
   // The price taken for each display entry; -1 where none is.
   std::vector<double> LookUp(int source, const std::string& date);
-  // The progress box counts the securities "n of count"; Cancel
-  // (CancelRequest, or the progress box's) is seen before each.
-  void Apply(const std::vector<double>& prices, TCheckProgress* progress = nullptr);
+  // The progress box counts the securities "n of count"; Cancel (the
+  // context's, or the progress box's) is seen before each.
+  void Apply(TRunContext& context, const std::vector<double>& prices,
+             TCheckProgress* progress = nullptr);
   // The "Earlier Date" question when the Portfolio's date is later than
   // the source's; true when the update must not go ahead.
   bool EarlierDateDeclined(const std::string& sourceDate, const std::string& whereas,
@@ -133,16 +135,16 @@ class TUpdatePortPrices {
   // version 5 or does not load.
   bool LoadFile(const std::string& folder, const std::string& fileName);
   // Rolls, dates and updates the loaded Portfolio; false when locked.
-  bool UpdateLoaded(int source, const std::string& date, TCheckProgress* progress);
+  bool UpdateLoaded(TRunContext& context, const std::string& date, TCheckProgress* progress);
   // Saves the updated file, counting it updated or not saved.
   bool Save(const std::string& fileName, TUpdateFilesResult& result);
-  void UpdateFolder(int source, const std::string& date, const std::string& folder,
+  void UpdateFolder(TRunContext& context, const std::string& date, const std::string& folder,
                     TUpdateFilesResult& result);
   // A progress box for a pass (none when unbound).
   std::unique_ptr<TCheckProgress> Progress(const std::string& caption) const;
   // Lets pending events run; false once the user or the run cancelled.
-  static bool Due(TCheckProgress* progress);
-  void UpdateOneFile(int source, const std::string& date, const std::string& fileName,
+  static bool Due(TRunContext& context, TCheckProgress* progress);
+  void UpdateOneFile(TRunContext& context, const std::string& date, const std::string& fileName,
                      const std::string& folder, TUpdateFilesResult& result);
 
   TGenSwitch& gen_;

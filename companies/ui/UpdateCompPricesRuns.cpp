@@ -15,6 +15,7 @@
 #include "companies/ui/DownloadDlg.h"
 #include "companies/ui/EnterCompPrices.h"
 #include "companies/ui/UpdateDialog.h"
+#include "controls/CommandContext.h"
 #include "data/Companies.h"
 #include "portfolio/PortSwitch.h"
 #include "services/GenSwitch.h"
@@ -30,10 +31,11 @@ void UpdateThesePrices(TEnterCompPrices& window, QWidget* owner) {
   window.SetInteractive(true);
   TUpdateCompPrices& updater = CompPriceUpdater();
   updater.Attach(&window);
-  const int tooLarge = updater.FromDownloadList();
+  TRunContext context = StartCommandRun(MasterFiles.ChosenSource);
+  const int tooLarge = updater.FromDownloadList(context);
   updater.Attach(nullptr);
   // A locked file or a list without prices or date changed nothing.
-  const bool changed = !CancelRequest && !Current(fkCompanies).Locked;
+  const bool changed = !context.Cancel.Requested() && !Current(fkCompanies).Locked;
   CancelRequest = false;
   if (changed) GenSwitch().FileModified(fkCompanies);
   if (tooLarge > 0)
@@ -112,7 +114,9 @@ void TCompPricesUpdates::UpdateCompaniesFiles() {
                               compSwitch_.OpenCompPricesWindow();
                               return PricesWindow();
                             }};
-  CopyPortfolioPricesToCompanies(run, *choice);
+  TRunContext context = StartCommandRun(TUpdateCompPrices::kFromPortfolio);
+  CopyPortfolioPricesToCompanies(run, *choice, context);
+  EndCommandRun(context);
 }
 
 }  // namespace tw

@@ -24,6 +24,7 @@
 #include "base/ui/DialogFonts.h"
 #include "base/ui/PathText.h"
 #include "base/ui/ScrollBarSetup.h"
+#include "controls/CommandContext.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DataGridRows.h"
 #include "data/Portfolio.h"
@@ -606,7 +607,9 @@ void TEnterPortPrices::UpdatePrices() {
   const std::string date = choice->Latest ? std::string() : choice->DateText;
   const bool rebuild = choice->Source == 0 && !choice->Latest && comp;
   if (rebuild) comp->BuildNameIndexAt(date);
-  updater_.UpdateFromWindow(model_, choice->Source, date);
+  TRunContext context = StartCommandRun(choice->Source);
+  updater_.UpdateFromWindow(model_, context, date);
+  EndCommandRun(context);
   updater_.Attach(nullptr);
   if (rebuild) comp->BuildNameIndex();
   ShowDate();

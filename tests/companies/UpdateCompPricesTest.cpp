@@ -9,6 +9,7 @@
 #include "companies/CompPricesUpdaterPort.h"
 #include "companies/UpdateCompPrices.h"
 #include "companies/UpdateCompPricesFromPortfolio.h"
+#include "controls/RunContext.h"
 #include "data/Companies.h"
 #include "data/CompaniesTestTable.h"
 #include "data/CompaniesTextFile.h"
@@ -83,6 +84,15 @@ class UpdateCompPricesTest : public PortfolioTestBase {
     SetProgPath();
   }
 
+  // A run over the Companies folder from source, as a command starts it.
+  TCompFilesResult Update(int source, bool allFiles, const std::string& fileName = "",
+                          bool batch = false) {
+    TRunContext context;
+    context.Source = source;
+    context.Batch = batch;
+    return updater.UpdateFiles(context, Folder().string(), allFiles, fileName);
+  }
+
   static fs::path Folder() { return DataPaths[fkCompanies]; }
   static fs::path PathOf(const std::string& name) { return Folder() / (name + ".pr7"); }
   static void Write(const std::string& name, const std::vector<TTestName>& names,
@@ -148,7 +158,7 @@ class UpdateCompPricesTest : public PortfolioTestBase {
 
 TEST_F(UpdateCompPricesTest, AFolderRunUpdatesEveryUnlockedFileAndLeavesTheIndexFiles) {
   MakeList();
-  const TCompFilesResult result = updater.UpdateFiles(1, Folder().string(), true, "");
+  const TCompFilesResult result = Update(1, true);
 
   for (const char* name : {"a-one", "abcdefghijklmn", "b-two"}) {
     SCOPED_TRACE(name);
@@ -175,15 +185,26 @@ TEST_F(UpdateCompPricesTest, AFolderRunUpdatesEveryUnlockedFileAndLeavesTheIndex
   EXPECT_FALSE(BatchMode);
 
   // Again from the same list: the same date's column is written again.
-  updater.UpdateFiles(1, Folder().string(), true, "");
+  Update(1, true);
   EXPECT_THAT(Read("a-one").dates, ElementsAre("02Jan07", "05Jan07", "12Jan07"));
+}
+
+// The source is the command's: the dialogs' chosen source is left as
+// it was, while the list read stays the one the download list shows.
+TEST_F(UpdateCompPricesTest, TheRunTakesItsSourceFromItsContextAndLeavesTheChosenSource) {
+  MakeList();
+  MasterFiles.ChosenSource = 2;
+  Update(1, false, "a-one.pr7");
+  EXPECT_THAT(Read("a-one").prices["Acme"], ElementsAre(100, 105, 110));
+  EXPECT_EQ(MasterFiles.ChosenSource, 2);
+  EXPECT_EQ(DownloadList().Source(), 1);
 }
 
 TEST_F(UpdateCompPricesTest, ReadOnlyFilesAreNamedWithWhyTheyWereNotSaved) {
   MakeList();
   for (const char* name : {"a-one", "b-two"})
     fs::permissions(PathOf(name), fs::perms::owner_write, fs::perm_options::remove);
-  const TCompFilesResult result = updater.UpdateFiles(1, Folder().string(), true, "");
+  const TCompFilesResult result = Update(1, true);
   EXPECT_EQ(result.Updated, 1);
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_THAT(ui_.messages[0].text,
@@ -196,7 +217,7 @@ TEST_F(UpdateCompPricesTest, ReadOnlyFilesAreNamedWithWhyTheyWereNotSaved) {
 
 TEST_F(UpdateCompPricesTest, AnExistingDateIsReusedAndUnmatchedNamesKeepTheirPrices) {
   MakeList(true, "05Jan07");
-  updater.UpdateFiles(1, Folder().string(), false, "a-one.pr7");
+  Update(1, false, "a-one.pr7");
   Stored stored = Read("a-one");
   EXPECT_THAT(stored.dates, ElementsAre("02Jan07", "05Jan07"));
   EXPECT_THAT(stored.prices["Acme"], ElementsAre(100, 110));
@@ -211,7 +232,7 @@ TEST_F(UpdateCompPricesTest, AFullFileDropsItsOldestDateForTheNewOne) {
   std::vector<TTestName> names = {{"Acme", "", std::vector<double>(kMaxDates, 50)}};
   Write("a-one", names, false, dates);
   MakeList();
-  updater.UpdateFiles(1, Folder().string(), false, "a-one.pr7");
+  Update(1, false, "a-one.pr7");
   Stored stored = Read("a-one");
   ASSERT_EQ(stored.dates.size(), static_cast<std::size_t>(kMaxDates));
   EXPECT_EQ(stored.dates.front(), dates[1]);
@@ -226,7 +247,7 @@ TEST_F(UpdateCompPricesTest, PortfolioPricesMatchExactNamesAndNeverStoreThePlace
   AddSecurity(p, "bolt", "", 77);  // another case: no match
   AddSecurity(p, "Dull");          // never priced: 1e-6
   p.PriceDate = "05Jan07";
-  updater.UpdateFiles(TUpdateCompPrices::kFromPortfolio, Folder().string(), false, "a-one.pr7");
+  Update(TUpdateCompPrices::kFromPortfolio, false, "a-one.pr7");
   Stored stored = Read("a-one");
   EXPECT_THAT(stored.dates, ElementsAre("02Jan07", "05Jan07"));
   EXPECT_THAT(stored.prices["Acme"], ElementsAre(100, 120));
@@ -242,8 +263,7 @@ TEST_F(UpdateCompPricesTest, APriceTooLargeForItsNameIsCountedNotStored) {
   AddSecurity(p, "Acme", "", 1e9);
   AddSecurity(p, "Bolt", "", 220);
   p.PriceDate = "12Jan07";
-  const TCompFilesResult result =
-      updater.UpdateFiles(TUpdateCompPrices::kFromPortfolio, Folder().string(), false, "b-two.pr7");
+  const TCompFilesResult result = Update(TUpdateCompPrices::kFromPortfolio, false, "b-two.pr7");
   EXPECT_EQ(result.TooLarge, 1);
   EXPECT_THAT(ui_.messages.back().text, HasSubstr("Prices too large to store: 1"));
   Stored stored = Read("b-two");
@@ -257,8 +277,7 @@ TEST_F(UpdateCompPricesTest, APriceHalfAStepOffItsScaleIsRoundedNotCountedTooLar
   AddSecurity(p, "Acme", "", 100.005);
   AddSecurity(p, "Bolt", "", 100.035);
   p.PriceDate = "12Jan07";
-  const TCompFilesResult result =
-      updater.UpdateFiles(TUpdateCompPrices::kFromPortfolio, Folder().string(), false, "b-two.pr7");
+  const TCompFilesResult result = Update(TUpdateCompPrices::kFromPortfolio, false, "b-two.pr7");
   EXPECT_EQ(result.TooLarge, 0);
   EXPECT_THAT(ui_.messages.back().text, Not(HasSubstr("too large")));
   Stored stored = Read("b-two");
@@ -279,7 +298,7 @@ TEST_F(UpdateCompPricesTest, AListWithoutPricesOrDateStopsWithOneMessage) {
     fs::remove_all(root / "source");
     MakeList(c.entries, c.date);
     ui_.messages.clear();
-    updater.UpdateFiles(1, Folder().string(), true, "");
+    Update(1, true);
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].text, c.text);
     EXPECT_TRUE(Snapshot() == before);
@@ -292,18 +311,22 @@ TEST_F(UpdateCompPricesTest, AListWithoutPricesOrDateStopsWithOneMessage) {
 // file and each of its three names lets events in).
 class CancellingUi : public ScriptedUiPort {
  public:
+  explicit CancellingUi(TCancelToken& cancel) : cancel_(cancel) {}
   void ProcessEvents() override {
-    if (++calls_ == 5) CancelRequest = true;
+    if (++calls_ == 5) cancel_.Request();
   }
 
  private:
+  TCancelToken& cancel_;
   int calls_ = 0;
 };
 
 TEST_F(UpdateCompPricesTest, ACancelStopsLaterFilesAndKeepsTheLastLoadedFile) {
   MakeList();
-  CancellingUi ui;
-  const TCompFilesResult result = updater.UpdateFiles(1, Folder().string(), true, "");
+  TRunContext context;
+  context.Source = 1;
+  CancellingUi ui(context.Cancel);
+  const TCompFilesResult result = updater.UpdateFiles(context, Folder().string(), true, "");
   EXPECT_TRUE(result.Cancelled);
   EXPECT_THAT(Read("a-one").dates, ElementsAre("02Jan07", "05Jan07", "12Jan07"));
   const std::map<std::string, std::string> after = Snapshot();
@@ -321,21 +344,19 @@ TEST_F(UpdateCompPricesTest, AModifiedLoadedFileIsOfferedForSavingOnce) {
   GenSwitch().FileModified(fkCompanies);
 
   ui_.QueueAnswer(mrCancel);
-  updater.UpdateFiles(1, Folder().string(), true, "");
+  Update(1, true);
   EXPECT_TRUE(Snapshot() == before);
   ASSERT_EQ(ui_.messages.size(), 1u) << "Cancel ends the run without a summary";
   EXPECT_EQ(ui_.messages[0].heading, "Save Current Companies File");
   EXPECT_EQ(Current(fkCompanies).Name, "b-two");
 
-  BatchMode = true;
-  const TCompFilesResult result = updater.UpdateFiles(1, Folder().string(), true, "");
-  BatchMode = false;
+  const TCompFilesResult result = Update(1, true, "", true);
   EXPECT_TRUE(Snapshot() == before) << "a batch run never discards the changes";
   EXPECT_EQ(ui_.messages.size(), 1u) << "and asks nothing";
   EXPECT_FALSE(result.Stopped.empty());
 
   // The loaded file itself needs no question: it is only marked modified.
-  updater.UpdateFiles(1, Folder().string(), false, "b-two.pr7");
+  Update(1, false, "b-two.pr7");
   EXPECT_TRUE(Snapshot() == before);
   EXPECT_EQ(ui_.messages.size(), 2u);
   EXPECT_EQ(Companies().Prices->DateCount, 3);
@@ -366,7 +387,9 @@ TEST_F(UpdateCompPricesTest, AttachedTheDateGoesThroughTheWindowsDateColumn) {
   FakePricesWindow window(Companies());
   window.model.Interactive = true;
   updater.Attach(&window);
-  EXPECT_EQ(updater.FromDownloadList(), 0);
+  TRunContext context;
+  context.Source = 1;
+  EXPECT_EQ(updater.FromDownloadList(context), 0);
   EXPECT_THAT(window.log, ElementsAre("Row 3"));
   EXPECT_EQ(window.model.CurrentDate(), "12Jan07");
   const TDatePrices& t = *Companies().Prices;
@@ -374,13 +397,13 @@ TEST_F(UpdateCompPricesTest, AttachedTheDateGoesThroughTheWindowsDateColumn) {
 
   SetCurrentLocked(fkCompanies, true);
   MakeList(true, "19Jan07");
-  updater.FromDownloadList();
+  updater.FromDownloadList(context);
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "Companies File Locked");
   EXPECT_EQ(t.SlotOfDate("19Jan07"), 0);
 
   window.model.Interactive = false;
-  updater.FromDownloadList();
+  updater.FromDownloadList(context);
   EXPECT_EQ(ui_.messages.size(), 1u) << "only an interactive window warns";
   updater.Attach(nullptr);
 }
@@ -407,15 +430,17 @@ TEST_F(UpdateCompPricesTest, ThePortfolioWindowsRunAsksOnceAndCopiesThroughThePr
                                     return &window;
                                   }};
 
+  TRunContext context;
+  context.Source = TUpdateCompPrices::kFromPortfolio;
   ui_.QueueAnswer(mrCancel);
-  CopyPortfolioPricesToCompanies(run, {Folder().string(), "a-one.pr7", "", false, false});
+  CopyPortfolioPricesToCompanies(run, {Folder().string(), "a-one.pr7", "", false, false}, context);
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "Save Current Companies File");
   EXPECT_EQ(opened, 0) << "Cancel copies nothing";
   EXPECT_TRUE(Snapshot() == before);
 
   ui_.QueueAnswer(mrNo);
-  CopyPortfolioPricesToCompanies(run, {Folder().string(), "", "", true, false});
+  CopyPortfolioPricesToCompanies(run, {Folder().string(), "", "", true, false}, context);
   EXPECT_EQ(opened, 1);
   ASSERT_EQ(ui_.messages.size(), 3u) << "the question once, then the summary";
   EXPECT_EQ(ui_.messages[1].heading, "Save Current Companies File");

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "base/SafeSave.h"
+#include "controls/RunContext.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
 #include "data/PortfolioTestSupport.h"
@@ -246,8 +247,10 @@ class RecordingProgress : public TCheckProgress {
 TEST_F(RenameRunTest, TheProgressBoxNamesEachFileWithItsNumberAndItsCancelStops) {
   RecordingProgress progress;
   TRenameCounts counts;
+  TRunContext context;
+  context.Progress = &progress;
   ASSERT_TRUE(
-      RenameInPortfolioFolder(gen, Portfolio(), fkBank, "Barclays", "Lloyds", counts, &progress));
+      RenameInPortfolioFolder(gen, Portfolio(), fkBank, "Barclays", "Lloyds", counts, context));
   EXPECT_EQ(progress.maximum, 4);
   EXPECT_THAT(progress.texts,
               ElementsAre("1 of 4: a-links.ac7", "2 of 4: b-plain.ac7", "3 of 4: c-broken.ac7"));

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/Folders.h"
+#include "controls/RunContext.h"
 #include "data/Companies.h"
 #include "data/CompaniesTestTable.h"
 #include "data/CompaniesTextFile.h"
@@ -184,6 +185,21 @@ class UpdatePortPricesTest : public PortfolioTestBase {
   TempDir root;
   TDataDocuments documents;
   FakeCompPrices comp;
+  // A run over the Portfolio folder from the list of source 1, as a
+  // command starts it.
+  TUpdateFilesResult Update(bool allFiles, const std::string& fileName, bool batch = false) {
+    TRunContext context;
+    context.Source = 1;
+    context.Batch = batch;
+    return updater.UpdatePortfolioFiles(context, "", allFiles, fileName, DataPaths[fkPortfolio]);
+  }
+  // The window's "Update these prices" from source.
+  void UpdateWindow(TPortPrices& window, int source, const std::string& date) {
+    TRunContext context;
+    context.Source = source;
+    updater.UpdateFromWindow(window, context, date);
+  }
+
   TUpdatePortPrices updater{GenSwitch(), Portfolio()};
   std::map<std::string, std::string> before;
   int refreshes = 0;
@@ -194,8 +210,7 @@ const std::vector<std::pair<double, double>> kUpdated = {
 
 TEST_F(UpdatePortPricesTest, AFolderRunUpdatesEveryFileItMayAndKeepsTheirTotals) {
   MakeList();
-  const TUpdateFilesResult result =
-      updater.UpdatePortfolioFiles(1, "", true, "", DataPaths[fkPortfolio]);
+  const TUpdateFilesResult result = Update(true, "");
 
   std::string dates;
   for (const char* name : {"a-growth", "b-income"}) {
@@ -232,7 +247,7 @@ TEST_F(UpdatePortPricesTest, TheTotalsFileTakesEveryTotalOfARunAndIsSavedOnce) {
   const fs::path totals = fs::path(DataPaths[fkCompanies]) / "totals.pr7";
   const std::string original = ReadBytes(totals);
   MakeList();
-  updater.UpdatePortfolioFiles(1, "", true, "", DataPaths[fkPortfolio]);
+  Update(true, "");
   EXPECT_EQ(StoredTotals().size(), 2u);
   EXPECT_TRUE(Current(fkCompanies).Saved);
   // One save rotated the backup once: it is the file as the run found it.
@@ -248,7 +263,7 @@ TEST_F(UpdatePortPricesTest, AnotherTotalsFileTakesItsPlaceOnlyOnceTheFirstIsSav
   const fs::path others = fs::path(DataPaths[fkCompanies]) / "others.pr7";
   fs::copy_file(totals, others);
   MakeList();
-  updater.UpdatePortfolioFiles(1, "", true, "", DataPaths[fkPortfolio]);
+  Update(true, "");
   EXPECT_THAT(StoredTotals(), (std::map<std::string, double>{{"Total:  a-growth", 1300}}));
   EXPECT_THAT(StoredTotals("others"), (std::map<std::string, double>{{"Total:  b-income", 1300}}));
   EXPECT_TRUE(Current(fkCompanies).Saved);
@@ -274,7 +289,7 @@ TEST_F(UpdatePortPricesTest, TheSummaryNamesTheFilesNotSavedAndWhy) {
     FullDisc full;
     std::optional<ScopedFileOps> installed;
     if (!c.readOnly) installed.emplace(full);
-    updater.UpdatePortfolioFiles(1, "", true, "", DataPaths[fkPortfolio]);
+    Update(true, "");
     installed.reset();
 
     ASSERT_EQ(ui_.messages.size(), 1u) << "the summary alone, no message per file";
@@ -287,21 +302,36 @@ TEST_F(UpdatePortPricesTest, TheSummaryNamesTheFilesNotSavedAndWhy) {
   }
 }
 
+// The source is the command's: the dialogs' chosen source is left as
+// it was, while the list read stays the one the download list shows.
+TEST_F(UpdatePortPricesTest, TheRunTakesItsSourceFromItsContextAndLeavesTheChosenSource) {
+  MakeList();
+  MasterFiles.ChosenSource = 2;
+  Update(false, "b-income.ac7");
+  EXPECT_EQ(PricesIn("b-income", nullptr), kUpdated);
+  EXPECT_EQ(MasterFiles.ChosenSource, 2);
+  EXPECT_EQ(DownloadList().Source(), 1);
+}
+
 // A Cancel in the progress box, seen while the second file is due.
 class CancellingUi : public ScriptedUiPort {
  public:
+  explicit CancellingUi(TCancelToken& cancel) : cancel_(cancel) {}
   void ProcessEvents() override {
-    if (++calls_ == 5) CancelRequest = true;
+    if (++calls_ == 5) cancel_.Request();
   }
 
  private:
+  TCancelToken& cancel_;
   int calls_ = 0;
 };
 
 TEST_F(UpdatePortPricesTest, ACancelInTheFirstPassSkipsTheSecondAndStillRefreshes) {
   MakeList();
-  CancellingUi ui;
-  updater.UpdatePortfolioFiles(1, "", true, "", DataPaths[fkPortfolio]);
+  TRunContext context;
+  context.Source = 1;
+  CancellingUi ui(context.Cancel);
+  updater.UpdatePortfolioFiles(context, "", true, "", DataPaths[fkPortfolio]);
 
   EXPECT_EQ(PricesIn("a-growth", nullptr), kUpdated);
   EXPECT_TRUE(ReadBytes(PathOf("b-income")) == before.at("b-income.ac7"));
@@ -310,7 +340,6 @@ TEST_F(UpdatePortPricesTest, ACancelInTheFirstPassSkipsTheSecondAndStillRefreshe
   EXPECT_THAT(ui.messages[0].text, ::testing::EndsWith("The update was cancelled."));
   EXPECT_EQ(refreshes, 1);
   EXPECT_FALSE(ReloadAll);
-  CancelRequest = false;
 }
 
 // The progress boxes of a run, written into one log; Cancel is pressed
@@ -366,15 +395,13 @@ TEST_F(UpdatePortPricesTest, EachPassCountsItsFilesAndSecuritiesAndItsCancelStop
       log.push_back(caption);
       return std::make_unique<LoggedProgress>(log, checks, c.cancelAt);
     };
-    const TUpdateFilesResult result =
-        updater.UpdatePortfolioFiles(1, "", true, "", DataPaths[fkPortfolio]);
+    const TUpdateFilesResult result = Update(true, "");
     EXPECT_EQ(log, c.log);
     EXPECT_EQ(result.Cancelled, c.cancelAt > 0);
     // The file cancelled part way is saved as far as it went, still rolled.
     EXPECT_EQ(PricesIn("a-growth", nullptr), c.firstFile);
     EXPECT_EQ(ReadBytes(PathOf("b-income")) == before.at("b-income.ac7"), c.cancelAt > 0);
     EXPECT_EQ(StoredTotals().empty(), c.cancelAt > 0) << "no totals pass after a cancel";
-    CancelRequest = false;
   }
 }
 
@@ -384,16 +411,13 @@ TEST_F(UpdatePortPricesTest, AModifiedLoadedPortfolioIsOfferedForSavingFirst) {
   GenSwitch().FileModified(fkPortfolio);
 
   ui_.QueueAnswer(mrCancel);
-  updater.UpdatePortfolioFiles(1, "", true, "", DataPaths[fkPortfolio]);
+  Update(true, "");
   EXPECT_TRUE(Snapshot() == before);
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "Save Current Portfolio File");
   EXPECT_EQ(Current(fkPortfolio).Name, "b-income");
 
-  BatchMode = true;
-  const TUpdateFilesResult result =
-      updater.UpdatePortfolioFiles(1, "", true, "", DataPaths[fkPortfolio]);
-  BatchMode = false;
+  const TUpdateFilesResult result = Update(true, "", true);
   EXPECT_TRUE(Snapshot() == before) << "a batch run never discards the changes";
   EXPECT_EQ(ui_.messages.size(), 1u) << "and asks nothing";
   EXPECT_FALSE(result.Stopped.empty());
@@ -402,7 +426,7 @@ TEST_F(UpdatePortPricesTest, AModifiedLoadedPortfolioIsOfferedForSavingFirst) {
 TEST_F(UpdatePortPricesTest, TheLoadedFileIsMarkedModifiedInsteadOfSaved) {
   MakeList();
   ASSERT_TRUE(GenSwitch().Files.LoadFileOfKind(fkPortfolio, PathOf("a-growth").string(), false));
-  updater.UpdatePortfolioFiles(1, "", false, "a-growth.ac7", DataPaths[fkPortfolio]);
+  Update(false, "a-growth.ac7");
   EXPECT_TRUE(ReadBytes(PathOf("a-growth")) == before.at("a-growth.ac7"));
   EXPECT_FALSE(Current(fkPortfolio).Saved);
   EXPECT_DOUBLE_EQ(Portfolio().Securities.Rec(1).Price, 110);
@@ -425,7 +449,7 @@ TEST_F(UpdatePortPricesTest, AOneFileRunLoadsUpdatesAndSavesOnlyAFileItMay) {
     SCOPED_TRACE(c.file);
     MakeList();
     ui_.messages.clear();
-    updater.UpdatePortfolioFiles(1, "", false, c.file, DataPaths[fkPortfolio]);
+    Update(false, c.file);
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].text, c.summary);
     EXPECT_EQ(Snapshot() == before, !c.saved);
@@ -476,22 +500,21 @@ TEST_F(UpdateFromWindowTest, ASourceWithoutPricesChangesNothing) {
     MakeList(c.entries, c.date);
     ui_.messages.clear();
     if (c.answer != mrNone) ui_.QueueAnswer(c.answer);
-    updater.UpdateFromWindow(window, 1, "");
+    UpdateWindow(window, 1, "");
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].heading, c.heading);
     EXPECT_EQ(Loaded(), start);
     EXPECT_EQ(Portfolio().PriceDate + "/" + Portfolio().PreviousPriceDate, "05Jan07/29Dec06");
-    CancelRequest = false;
   }
   ui_.messages.clear();
-  updater.UpdateFromWindow(window, -1, "12Jan07");
+  UpdateWindow(window, -1, "12Jan07");
   EXPECT_EQ(Loaded(), start) << "the Companies file does not hold that date";
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "No Prices Found");
 
   NamesIndex().Clear();
   NamesIndex().AddRecord({"acme", "Acme", "", 150, "", 1, 0, ""});
-  updater.UpdateFromWindow(window, 0, "");
+  UpdateWindow(window, 0, "");
   EXPECT_EQ(Loaded(), start) << "an index never built has no date to give the prices";
   EXPECT_EQ(Portfolio().PriceDate, "05Jan07");
   EXPECT_EQ(ui_.messages.size(), 2u);
@@ -505,22 +528,24 @@ TEST_F(UpdateFromWindowTest, AnUnattendedRunDeclinesPricesOlderThanThePortfolios
   updater.Attach(&window);
   window.Interactive = false;
   MakeList(true, "01Jan07");
-  MasterFiles.ChosenSource = 1;
-  updater.UpdateFromDownloadList();
+  TRunContext fromList;
+  fromList.Source = 1;
+  updater.UpdateFromDownloadList(fromList);
   EXPECT_EQ(Loaded(), start);
   EXPECT_EQ(Portfolio().PriceDate, "05Jan07");
   EXPECT_TRUE(ui_.messages.empty());
-  EXPECT_TRUE(CancelRequest) << "the run stops";
-  CancelRequest = false;
+  EXPECT_TRUE(fromList.Cancel.Requested()) << "the run stops";
 
-  updater.UpdateFromCompanies("03Jan07", -1);
+  TRunContext fromCompanies;
+  fromCompanies.Source = -1;
+  updater.UpdateFromCompanies(fromCompanies, "03Jan07");
   EXPECT_EQ(Loaded(), start);
   EXPECT_EQ(Portfolio().PriceDate, "05Jan07");
   EXPECT_TRUE(ui_.messages.empty());
 }
 
 TEST_F(UpdateFromWindowTest, TheLoadedCompaniesFileGivesItsPricesAtTheDate) {
-  updater.UpdateFromWindow(window, -1, "10Jan07");
+  UpdateWindow(window, -1, "10Jan07");
   EXPECT_EQ(Loaded(),
             (std::vector<std::pair<double, double>>{{120, 100}, {200, 200}, {300, 300}, {45, 40}}))
       << "a security the file lacks keeps its price, rolled";
@@ -532,7 +557,7 @@ TEST_F(UpdateFromWindowTest, AListRollsAndCopiesItsPrices) {
   MakeList();
   int modified = 0;
   window.Hooks.FileModified = [&](int) { ++modified; };
-  updater.UpdateFromWindow(window, 1, "");
+  UpdateWindow(window, 1, "");
   EXPECT_EQ(Loaded(), kUpdated);
   EXPECT_EQ(Portfolio().PriceDate + "/" + Portfolio().PreviousPriceDate, "12Jan07/05Jan07");
   EXPECT_DOUBLE_EQ(Portfolio().Securities.Rec(2).PERatio, 0) << "a listed 0 is copied";
@@ -540,7 +565,7 @@ TEST_F(UpdateFromWindowTest, AListRollsAndCopiesItsPrices) {
   EXPECT_TRUE(ui_.messages.empty());
 
   SetCurrentLocked(fkPortfolio, true);
-  updater.UpdateFromWindow(window, 1, "");
+  UpdateWindow(window, 1, "");
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "Portfolio File Locked");
 }

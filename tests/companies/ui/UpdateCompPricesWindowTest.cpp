@@ -14,6 +14,7 @@
 #include "companies/UpdateCompPrices.h"
 #include "companies/ui/EnterCompPrices.h"
 #include "companies/ui/EnterCompPricesGrid.h"
+#include "controls/RunContext.h"
 #include "data/CompaniesTestTable.h"
 #include "data/DownloadList.h"
 #include "services/GenSwitch.h"
@@ -34,7 +35,6 @@ class UpdateCompPricesWindowTest : public ::testing::Test {
     MasterFiles.Sources[1].Name = "Prices";
     MasterFiles.Sources[1].Path = (temp / "source").string();
     MasterFiles.Sources[1].ListFile = "prices";
-    MasterFiles.ChosenSource = 1;
     TDownloadList& list = DownloadList();
     list.SelectSource(1);
     list.SetFileName(1);
@@ -77,7 +77,9 @@ TEST_F(UpdateCompPricesWindowTest, TheListsDateGoesInThroughTheWindowsDateColumn
   TUpdateCompPrices updater(GenSwitch(), Companies());
   updater.Attach(&window);
   window.SetInteractive(true);
-  updater.FromDownloadList();
+  TRunContext context;
+  context.Source = 1;
+  updater.FromDownloadList(context);
   updater.Attach(nullptr);
 
   const TDatePrices& table = *Companies().Prices;
