@@ -29,6 +29,8 @@ class TCommandActions;
 class TCommandDispatcher;
 class TCompanies;
 class TCompPricesGrid;
+class TCoverPanel;
+class TMdiChildFrame;
 
 class TEnterCompPrices : public QWidget,
                          public TCompEntryWindow,
@@ -94,7 +96,6 @@ class TEnterCompPrices : public QWidget,
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   void BuildToolBar();
@@ -110,6 +111,7 @@ class TEnterCompPrices : public QWidget,
   void SetSortMode(bool on);
   void DeleteDailyPrices();
 
+  TMdiChildFrame* frame_;
   std::unique_ptr<TCompPricesModel> model_;
   QLabel* label_;
   QWidget* panel_;
@@ -117,7 +119,7 @@ class TEnterCompPrices : public QWidget,
   TCompPricesGrid* grid_;
   QScrollBar* vertical_;
   QScrollBar* horizontal_;
-  QWidget* cover_;
+  TCoverPanel* cover_;
   QMenu* popup_;
   QAction* kindMenusBefore_ = nullptr;
   TCommandActions* editActions_ = nullptr;
