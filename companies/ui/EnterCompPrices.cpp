@@ -29,6 +29,7 @@
 #include "settings/OptOperation.h"
 #include "shell/EntryMenus.h"
 #include "shell/ui/CommandActions.h"
+#include "shell/ui/EntryEditActions.h"
 #include "shell/ui/FilePopupItems.h"
 
 namespace tw {
@@ -246,16 +247,11 @@ void TEnterCompPrices::BuildPopup() {
 }
 
 void TEnterCompPrices::BuildEditMenu() {
-  const std::vector<TMenuEntry>& entries = EditMenuOf(TEditMenu::CompPrices);
-  editActions_ = new TCommandActions(
-      this, CommandsOf(entries),
-      [this](TCommandId id, const TRect&) {
-        if (const std::optional<TEntryCall> call = EntryCallOf(id)) Run(*call);
-      },
-      [this](TCommandId id) { return EditRowEnabled(id, EditFacts()); },
-      [this](TCommandId id) { return EditRowTicked(id, EditFacts()); },
-      Qt::WidgetWithChildrenShortcut);
-  editMenu_ = editActions_->Menu(entries.front());
+  const TEntryEditActions edit = MakeEntryEditActions(
+      *this, TEditMenu::CompPrices, [this](TEntryCall call) { Run(call); },
+      [this] { return EditFacts(); });
+  editActions_ = edit.Actions;
+  editMenu_ = edit.Menu;
 }
 
 void TEnterCompPrices::AddFileItems(TCommandDispatcher& dispatcher) {
