@@ -271,9 +271,7 @@ TEntryEditFacts TEnterCompPrices::EditFacts() const {
 }
 
 void TEnterCompPrices::SetKindMenus(QMenu* entries, QMenu* reports) {
-  popup_->insertMenu(kindMenusBefore_, entries);
-  popup_->insertMenu(kindMenusBefore_, reports);
-  popup_->insertSeparator(entries->menuAction());
+  InsertKindMenus(*popup_, kindMenusBefore_, entries, reports);
 }
 
 void TEnterCompPrices::UpdateCommands() {

@@ -230,9 +230,7 @@ void TEntryWindow::BuildPopup() {
 }
 
 void TEntryWindow::SetKindMenus(QMenu* entries, QMenu* reports) {
-  popup_->insertMenu(kindMenusBefore_, entries);
-  popup_->insertMenu(kindMenusBefore_, reports);
-  popup_->insertSeparator(entries->menuAction());
+  InsertKindMenus(*popup_, kindMenusBefore_, entries, reports);
 }
 
 void TEntryWindow::DefineColumns() {

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 #include "base/ui/PathText.h"
 #include "services/ui/QtMainFormPort.h"
@@ -40,6 +41,12 @@ void TMdiChildFrame::StateChanged(Qt::WindowStates before, Qt::WindowStates now)
   if (active == before.testFlag(Qt::WindowActive)) return;
   const std::function<void()>& call = active ? OnActivated : OnDeactivated;
   if (call) call();
+}
+
+void InsertKindMenus(QMenu& popup, QAction* before, QMenu* entries, QMenu* reports) {
+  popup.insertMenu(before, entries);
+  popup.insertMenu(before, reports);
+  popup.insertSeparator(entries->menuAction());
 }
 
 }  // namespace tw

@@ -12,7 +12,9 @@
 #include <functional>
 #include <string>
 
+class QAction;
 class QMdiSubWindow;
+class QMenu;
 class QWidget;
 
 namespace tw {
@@ -45,5 +47,9 @@ class TMdiChildFrame : public QObject {
   QWidget& form_;
   QPointer<QMdiSubWindow> followed_;
 };
+
+// Puts the kind's "&Entries" and "&Reports" submenus (the caller's) into a
+// window's popup in front of before, set off from the items above them.
+void InsertKindMenus(QMenu& popup, QAction* before, QMenu* entries, QMenu* reports);
 
 }  // namespace tw

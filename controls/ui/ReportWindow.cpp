@@ -76,9 +76,7 @@ void TReportWindow::BuildPopup() {
 }
 
 void TReportWindow::SetKindMenus(QMenu* entries, QMenu* reports) {
-  popup_->insertMenu(kindMenusBefore_, entries);
-  popup_->insertMenu(kindMenusBefore_, reports);
-  popup_->insertSeparator(entries->menuAction());
+  InsertKindMenus(*popup_, kindMenusBefore_, entries, reports);
 }
 
 void TReportWindow::OfferSmartScrolling() {
