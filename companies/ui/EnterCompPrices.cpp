@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
 #include <QToolBar>
@@ -23,7 +22,7 @@
 #include "companies/ui/EnterCompPricesGrid.h"
 #include "controls/ui/CoverPanel.h"
 #include "controls/ui/MdiChildFrame.h"
-#include "controls/ui/TitleFont.h"
+#include "controls/ui/TitleLabel.h"
 #include "data/Companies.h"
 #include "services/GenSwitch.h"
 #include "settings/OptOperation.h"
@@ -44,7 +43,7 @@ TEnterCompPrices::TEnterCompPrices(TCompanies& companies, QWidget* parent)
     : QWidget(parent),
       frame_(new TMdiChildFrame(*this, wtEnterCompanyPrices)),
       model_(std::make_unique<TCompPricesModel>(companies)),
-      label_(new QLabel(QStringLiteral("Company Prices:"), this)),
+      label_(new TTitleLabel(*this)),
       panel_(new QWidget(this)),
       toolBar_(new QToolBar(panel_)),
       grid_(new TCompPricesGrid(*model_, this)),
@@ -55,9 +54,7 @@ TEnterCompPrices::TEnterCompPrices(TCompanies& companies, QWidget* parent)
   frame_->OnActivated = [this] { Activated(); };
   frame_->OnDeactivated = [this] { Deactivated(); };
   SetSystemDialogFont(this);
-  label_->setFont(TitleQFont(font(), TTitleLook::Window));
-  label_->adjustSize();
-  label_->move(8, 2);
+  label_->SetTitle(QStringLiteral("Company Prices:"));
 
   TCompPricesModel& model = *model_;
   model.Hooks.FileModified = [](int kind) { GenSwitch().FileModified(kind); };
@@ -392,7 +389,7 @@ void TEnterCompPrices::ShowContents() {
 }
 
 void TEnterCompPrices::ReloadFromFile() {
-  label_->setFont(TitleQFont(font(), TTitleLook::Window));
+  label_->RenewFont();
   model_->Reload(ReloadAll);
   LayOut();
   Changed();

@@ -17,7 +17,6 @@
 #include "companies/CompWindows.h"
 
 class QAction;
-class QLabel;
 class QMenu;
 class QScrollBar;
 class QToolBar;
@@ -31,6 +30,7 @@ class TCompanies;
 class TCompPricesGrid;
 class TCoverPanel;
 class TMdiChildFrame;
+class TTitleLabel;
 
 class TEnterCompPrices : public QWidget,
                          public TCompEntryWindow,
@@ -113,7 +113,7 @@ class TEnterCompPrices : public QWidget,
 
   TMdiChildFrame* frame_;
   std::unique_ptr<TCompPricesModel> model_;
-  QLabel* label_;
+  TTitleLabel* label_;
   QWidget* panel_;
   QToolBar* toolBar_;
   TCompPricesGrid* grid_;

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -19,7 +18,7 @@
 #include "controls/ui/DataGridRows.h"
 #include "controls/ui/GridScrollBar.h"
 #include "controls/ui/MdiChildFrame.h"
-#include "controls/ui/TitleFont.h"
+#include "controls/ui/TitleLabel.h"
 #include "services/GenSwitch.h"
 
 namespace tw {
@@ -52,7 +51,7 @@ TEntryWindow::TEntryWindow(std::unique_ptr<TEntryWindowModel> model, int tag, in
       model_(*owned_),
       helpContext_(helpContext),
       title_(title),
-      label_(new QLabel(this)),
+      label_(new TTitleLabel(*this)),
       buttonPanel_(new QWidget(this)),
       toolBar_(new QToolBar(buttonPanel_)),
       grid_(new TDataGrid(this)),
@@ -63,7 +62,6 @@ TEntryWindow::TEntryWindow(std::unique_ptr<TEntryWindowModel> model, int tag, in
   frame_->OnActivated = [this] { Activated(); };
   frame_->OnDeactivated = [this] { Deactivated(); };
   SetSystemDialogFont(this);
-  label_->move(8, 2);
   grid_->SetCellEditing(false);
   grid_->installEventFilter(this);
 
@@ -97,11 +95,7 @@ TEntryWindow::~TEntryWindow() {
   if (active_) GenSwitch().ClearStatusBar();
 }
 
-void TEntryWindow::SetLabel(const std::string& text) {
-  label_->setFont(TitleQFont(font(), TTitleLook::Window));
-  label_->setText(FromCp1252(text));
-  label_->adjustSize();
-}
+void TEntryWindow::SetLabel(const std::string& text) { label_->SetTitle(FromCp1252(text)); }
 
 void TEntryWindow::RegisterPoints(TWiring& wiring, const std::string& owner) {
   if (Button(btCopy)) wiring.Replace(owner + ".OnCopy", OnCopy);
@@ -298,7 +292,7 @@ void TEntryWindow::ShowContents() {
 }
 
 void TEntryWindow::RefreshFromDocument() {
-  label_->setFont(TitleQFont(font(), TTitleLook::Window));
+  label_->RenewFont();
   model_.RefreshFromDocument(ReloadAll);
   scrollBar_->SyncToGrid();
   if (active_) grid_->setFocus();

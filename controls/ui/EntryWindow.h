@@ -19,7 +19,6 @@
 #include "controls/EntryWindowModel.h"
 #include "controls/ui/GridScrollBar.h"
 
-class QLabel;
 class QMenu;
 class QToolBar;
 class QToolButton;
@@ -31,6 +30,7 @@ class TDataGrid;
 class TDataGridRows;
 class TCoverPanel;
 class TMdiChildFrame;
+class TTitleLabel;
 
 class TEntryWindow : public QWidget, public TOwnPoints {
   Q_OBJECT
@@ -118,7 +118,7 @@ class TEntryWindow : public QWidget, public TOwnPoints {
   TEntryWindowModel& model_;
   const int helpContext_;
   const std::string title_;
-  QLabel* label_;
+  TTitleLabel* label_;
   QWidget* buttonPanel_;
   QToolBar* toolBar_;
   TDataGrid* grid_;

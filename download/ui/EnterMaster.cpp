@@ -4,7 +4,6 @@
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolBar>
@@ -22,7 +21,7 @@
 #include "controls/ui/DataGridRows.h"
 #include "controls/ui/GridScrollBar.h"
 #include "controls/ui/MdiChildFrame.h"
-#include "controls/ui/TitleFont.h"
+#include "controls/ui/TitleLabel.h"
 #include "download/EnterMasterModel.h"
 #include "services/GenSwitch.h"
 #include "shell/ui/OtherWindows.h"
@@ -39,7 +38,7 @@ constexpr int kMargin = 8;
 TEnterMaster::TEnterMaster(TEnterMasterModel& model, QWidget* parent)
     : QWidget(parent),
       model_(&model),
-      label_(new QLabel(this)),
+      label_(new TTitleLabel(*this)),
       buttonPanel_(new QWidget(this)),
       toolBar_(new QToolBar(buttonPanel_)),
       functionPanel_(new QWidget(this)),
@@ -51,7 +50,6 @@ TEnterMaster::TEnterMaster(TEnterMasterModel& model, QWidget* parent)
   frame->OnActivated = [this] { Activated(); };
   frame->OnDeactivated = [this] { Deactivated(); };
   SetSystemDialogFont(this);
-  label_->move(kMargin, 2);
   grid_->installEventFilter(this);
   grid_->HeaderLines = 2;
   grid_->OnLoadCells = [this] {
@@ -83,9 +81,7 @@ TEnterMaster::TEnterMaster(TEnterMasterModel& model, QWidget* parent)
   model.AttachView(this);
   const QString caption = FromCp1252(model.Caption());
   setWindowTitle(caption);
-  label_->setFont(TitleQFont(font(), TTitleLook::Window));
-  label_->setText(caption);
-  label_->adjustSize();
+  label_->SetTitle(caption);
   DefineColumns();
   CoverList();
 }
@@ -284,9 +280,7 @@ void TEnterMaster::Activated() {
   if (!model_ || closing_ || GenSwitch().Closing) return;
   GenSwitch().ClearStatusBar();
   // The title font may have changed in the options meanwhile.
-  label_->setFont(TitleQFont(font(), TTitleLook::Window));
-  label_->setText(FromCp1252(model_->Caption()));
-  label_->adjustSize();
+  label_->SetTitle(FromCp1252(model_->Caption()));
   model_->ReloadRows();
   model_->ShowStatus();
   UpdateCommands();

@@ -23,7 +23,6 @@
 
 class QAction;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QMenu;
 class QToolBar;
@@ -32,6 +31,7 @@ class QToolButton;
 namespace tw {
 
 class TCoverPanel;
+class TTitleLabel;
 class TDataGrid;
 class TDataGridRows;
 class TGridScrollBar;
@@ -133,7 +133,7 @@ class TEnterMaster : public QWidget, public TEnterMasterView, public TMergingFor
   TListOutside Outside() const;
 
   TEnterMasterModel* model_;
-  QLabel* label_;
+  TTitleLabel* label_;
   QWidget* buttonPanel_;
   QToolBar* toolBar_;
   QLineEdit* dateEdit_ = nullptr;

@@ -25,7 +25,7 @@
 #include "controls/ui/DataGridRows.h"
 #include "controls/ui/GridScrollBar.h"
 #include "controls/ui/MdiChildFrame.h"
-#include "controls/ui/TitleFont.h"
+#include "controls/ui/TitleLabel.h"
 #include "data/Portfolio.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "services/GenSwitch.h"
@@ -96,7 +96,7 @@ TEnterPortPrices::TEnterPortPrices(TPortfolio& portfolio, TUpdatePortPrices& upd
       updater_(updater),
       model_(portfolio),
       frame_(new TMdiChildFrame(*this, wtPortfolioUpdate)),
-      label_(new QLabel(this)),
+      label_(new TTitleLabel(*this, TTitleLook::WindowUpright)),
       panel_(new QWidget(this)),
       toolBar_(new QToolBar(panel_)),
       viewBar_(new QToolBar(this)),
@@ -111,7 +111,6 @@ TEnterPortPrices::TEnterPortPrices(TPortfolio& portfolio, TUpdatePortPrices& upd
   frame_->OnDeactivated = [this] { SetActive(false); };
   SetSystemDialogFont(this);
   marks_ = new TMarkStrip(this, model_, *grid_, *totals_);
-  label_->move(8, 2);
 
   model_.SetRows(rows_.get());
   model_.ShowAll = MiscPres.AllSecurities;
@@ -419,7 +418,7 @@ void TEnterPortPrices::ShowTotals() {
 
 void TEnterPortPrices::LayOut() {
   DefineColumns();
-  label_->setFont(TitleQFont(font(), TTitleLook::WindowUpright));
+  label_->RenewFont();
   label_->adjustSize();
   const int rowHeight = QFontMetrics(grid_->font()).height() + 4;
   const int headerHeight = 2 * rowHeight;
@@ -513,7 +512,7 @@ void TEnterPortPrices::FinishRaise() {
 }
 
 void TEnterPortPrices::RefreshFromPortfolio() {
-  label_->setFont(TitleQFont(font(), TTitleLook::WindowUpright));
+  label_->RenewFont();
   if (ReloadAll) {
     model_.GoTo(0);
     model_.BuildDisplayList();

@@ -21,7 +21,6 @@
 #include "shell/EntryWindowCommands.h"
 
 class QAction;
-class QLabel;
 class QLineEdit;
 class QMenu;
 class QToolBar;
@@ -34,6 +33,7 @@ class TDataGridRows;
 class TGridScrollBar;
 class TCoverPanel;
 class TMdiChildFrame;
+class TTitleLabel;
 class TPortfolio;
 class TUpdatePortPrices;
 
@@ -121,7 +121,7 @@ class TEnterPortPrices : public QWidget,
   TUpdatePortPrices& updater_;
   TPortPrices model_;
   TMdiChildFrame* frame_;
-  QLabel* label_;
+  TTitleLabel* label_;
   QWidget* panel_;
   QToolBar* toolBar_;
   QToolBar* viewBar_;
