@@ -119,7 +119,9 @@ TEST_F(DownloadDialogMnemonicsTest, TheListDialogsInEachMode) {
 }
 
 // The dialogs a run shows while it works: a connection, a log-in and the
-// gauges. They are made but not shown, as showing starts their run.
+// gauges. They are made but not shown, as showing starts their run. (The
+// download's own run dialog adds no letter to the one of their shared
+// frame.)
 TEST_F(DownloadDialogMnemonicsTest, TheRunDialogsAndGauges) {
   test::FakeDialLine line;
   TConnectRun run(line, nullptr, TOptInternet{}, folder);

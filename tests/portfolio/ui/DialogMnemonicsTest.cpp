@@ -78,6 +78,11 @@ TEST_F(PortfolioDialogMnemonicsTest, EachLetterLeadsToOneControl) {
     ExpectEachLetterOnce(std::string("Transaction ") + type, [&] { return Transaction(type); });
   }
   ExpectEachLetterOnce("Transaction transferred", [&] { return Transaction('B', "05Apr13"); });
+  for (const TCopyKind kind : {ckSecurities, ckSecurityTypes, ckCompanyPrices, ckCompanyNames,
+                               ckBankTransactions, ckBankCategories}) {
+    ExpectEachLetterOnce("Copy from another file, kind " + std::to_string(kind),
+                         [kind] { return std::make_unique<TCopyNamesDlg>(kind); });
+  }
 
   const std::pair<const char*, TMake> dialogs[] = {
       {"Dividend",
@@ -121,7 +126,6 @@ TEST_F(PortfolioDialogMnemonicsTest, EachLetterLeadsToOneControl) {
          return dialog;
        }},
       {"Select prices file", [] { return std::make_unique<TSelectPricesFileDialog>(); }},
-      {"Copy securities", [] { return std::make_unique<TCopyNamesDlg>(ckSecurities); }},
       {"Total dealing costs", [] { return std::make_unique<TTotalDlg>(); }},
       {"Show dealing costs", [] { return std::make_unique<TShowDealCostsDlg>(); }},
       {"Compare dealing costs", [] { return std::make_unique<TCompareCostsDlg>(); }},
