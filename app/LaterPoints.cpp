@@ -1,5 +1,7 @@
-// The windows of every tag as points of the wiring, and what parts of the
-// program not built yet will bind.
+// The windows of every tag as points of the wiring, with the hooks each
+// window makes for itself, and what parts of the program not built yet
+// will bind.
+#include <QWidget>
 #include <string>
 
 #include "app/Wire.h"
@@ -39,6 +41,11 @@ void DeclareWindowsAndLaterPoints(TRoot& root, const TControllers& controllers) 
     wiring.Watch(WindowPoint(wtChartBase + slot),
                  [&companies] { return companies.Services.Charts.Bound(); });
   wiring.DeclareLater(LaterPoints());
+}
+
+QWidget* WithOwnPoints(TWiring& wiring, int tag, QWidget* window) {
+  if (auto* own = dynamic_cast<TOwnPoints*>(window)) own->RegisterPoints(wiring, WindowPoint(tag));
+  return window;
 }
 
 }  // namespace tw

@@ -76,6 +76,7 @@ TProgram::TProgram(std::vector<std::string> params) : params_(std::move(params))
 TProgram::~TProgram() { Stop(); }
 
 bool TProgram::Start() {
+  wiring_ = std::make_unique<TWiring>();
   StartObjects();
   GuardClassNameText() = "Cannot run " + Edition().FullName + " twice";
   // A running program would take "/a" for a file name and do nothing, yet
@@ -98,7 +99,13 @@ int TProgram::Exec() {
 }
 
 void TProgram::Stop() {
-  // The hooks are unbound as their owners go; none may count as forgotten.
+  // What the program started goes while the desktop that started it is
+  // still bound.
+  TLaunchers& launchers = GenSwitch().Launchers;
+  launchers.CloseCalculator();
+  launchers.CloseNotepad();
+  // Every binding is let go, the last made first, before any part it
+  // reaches goes.
   wiring_.reset();
   controllers_ = nullptr;
   objects_.Release();
@@ -121,14 +128,13 @@ void TProgram::StartObjects() {
 
   SetupFile().SetFolder(IniFilePath());
   TellTheModelAboutTheDesktop();
+  TWiring& wiring = *wiring_;
   auto& keyring = objects_.Own(
       "TSetupFile",
       std::make_unique<KeychainCredentialStore>(kKeyringService, SetupFile().FileCredentials()),
-      [] {
-        SetupFile().SetCredentialStore(SetupFile().FileCredentials());
-        SetupFile().OnCategoryLoaded = nullptr;
-      });
+      [] { SetupFile().SetCredentialStore(SetupFile().FileCredentials()); });
   SetupFile().SetCredentialStore(keyring);
+  wiring.Add("SetupFile.OnCategoryLoaded", SetupFile().OnCategoryLoaded);
   SetupFile().OnCategoryLoaded = [](int category) {
     TGenSwitch& gen = GenSwitch();
     switch (category) {
@@ -168,13 +174,11 @@ void TProgram::StartObjects() {
 
   TDataDocuments& documents =
       objects_.Own("TGenSwitch", std::make_unique<TDataDocuments>(), [this] {
-        TGenSwitch& gen = GenSwitch();
-        gen.Splash.HideSplash();
-        gen.Splash.MakeSplash = nullptr;
+        GenSwitch().Splash.HideSplash();
         if (window_) window_->UnbindProgramWide();
-        gen.Documents = nullptr;
       });
   TGenSwitch& gen = GenSwitch();
+  gen.RegisterPoints(wiring);
   gen.Documents = &documents;
   gen.Closing = false;
   gen.StartingUp = true;
@@ -185,29 +189,19 @@ void TProgram::StartObjects() {
   gen.Windows.WindowLimitWarned = false;
   if (!unattended_) gen.Splash.MakeSplash = [] { return std::make_unique<TLogoWindow>(); };
 
-  // Released before the service object: a calculator the program started
-  // is closed as the program ends.
-  TQtDesktop& desktop = objects_.Own("TQtDesktop", std::make_unique<TQtDesktop>(), [] {
-    TGenSwitch& gen = GenSwitch();
-    gen.Launchers.CloseCalculator();
-    gen.Launchers.CloseNotepad();
-    gen.Launchers.Desktop = nullptr;
-    gen.Help.Desktop = nullptr;
-    HelpHandler() = nullptr;
-  });
+  TQtDesktop& desktop = objects_.Own("TQtDesktop", std::make_unique<TQtDesktop>());
   gen.Launchers.Desktop = &desktop;
   gen.Help.Desktop = &desktop;
+  wiring.Add("HelpHandler", HelpHandler());
   HelpHandler() = [](int context) { GenSwitch().Help.ShowContext(context); };
   // This platform's connection is always on, with no dial-up entries.
-  gen.Launchers.Dialer = &objects_.Own("TDialer", std::make_unique<TAlwaysOnDialer>(),
-                                       [] { GenSwitch().Launchers.Dialer = nullptr; });
+  gen.Launchers.Dialer = &objects_.Own("TDialer", std::make_unique<TAlwaysOnDialer>());
 
   objects_.Add("TBankAccount", [] { BankAccount(); });
 }
 
 void TProgram::StartForms() {
   CmdParams().ReadParams(params_);
-  wiring_ = std::make_unique<TWiring>();
   window_ = &forms_.Own("TMainForm", std::make_unique<MainWindow>(), [this] { window_ = nullptr; });
   MainWindow* window = window_;
   TRoot root{forms_, *wiring_, *window};
@@ -215,13 +209,14 @@ void TProgram::StartForms() {
   TPortfolioParts& portfolio = WirePortfolio(root);
   WireReports(root, portfolio);
   TCompaniesParts& companies = WireCompanies(root, portfolio);
+  WirePortfolioWindows(root, portfolio, companies.Control);
   TBankParts& bank = WireBank(root);
   TDownloadParts& downloads = WireDownloads(root, portfolio, companies);
   auto& controllers = forms_.Own("TControllers", std::make_unique<TControllers>(TControllers{
                                                      portfolio, companies, bank, downloads}));
   controllers_ = &controllers;
   const TOptionsParts options = WireOptions(root, commander, controllers);
-  BindDownloadOptions(root, downloads, options.Targets);
+  BindDownloadOptions(downloads, options.Targets);
   WireDownloadWindows(root, downloads, companies, options.Dialogs);
   WireCharts(root, companies, downloads, options.Targets);
   DeclareWindowsAndLaterPoints(root, controllers);

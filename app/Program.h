@@ -5,12 +5,14 @@
 // fixes the build information and the title, makes the main window, the
 // forms that live for the whole run and the controllers with their windows
 // (app/Wire*.cpp), and shows the main window (its settings loaded and its
-// place restored). Exec runs the message loop. Stop lets the wiring
-// registry go, releases the objects in the reverse order, then frees the
-// guard, then the forms, the main window last.
+// place restored). Exec runs the message loop. Stop closes the calculator
+// the program started, lets the wiring registry go, which unbinds every
+// hook and port the last bound first, releases the objects in the reverse
+// order, then frees the guard, then the forms, the main window last.
 //
-// Every hook and port the program binds is registered with Wiring(), and
-// what a part not built yet will bind is declared there with its reason.
+// Every hook and port the program binds is registered with Wiring() as it
+// is bound, and what a part not built yet will bind is declared there with
+// its reason.
 //
 // An unattended run ("/a") shows no splash and no window, and its
 // messages go to standard error.
@@ -35,7 +37,8 @@ class TProgram {
   TProgram& operator=(const TProgram&) = delete;
 
   // False when a running program took the command line over; nothing of
-  // the settings was read or written then, and nothing was wired.
+  // the settings was read or written then, and only the program-wide
+  // objects were bound.
   bool Start();
   // The message loop; the program's exit status.
   int Exec();

@@ -1,9 +1,9 @@
 #pragma once
 // What the options dialogs reach beyond the settings and the loaded
 // documents, over the running program's Portfolio and Companies
-// controllers and its main window. The chart and download-list windows do
-// not exist yet: their refreshes are hooks that the parts which will make
-// those windows bind.
+// controllers and its main window. The redraw of the chart windows and the
+// refresh of the download-list windows are hooks, bound where the root
+// makes those windows.
 #include "base/Wiring.h"
 #include "shell/OptionsTargets.h"
 

@@ -1,9 +1,10 @@
 #pragma once
 // The composition root's steps: each makes one controller (or the main
 // window's program-wide forms) with what it works with, binds its hooks and
-// ports, registers them with the program's wiring, and keeps what it made
-// in the forms list, which releases it in the reverse order and unbinds it
-// first. They run in this order once the main window exists.
+// ports, registers them with the program's wiring, which unbinds them when
+// the program stops, and keeps what it made in the forms list, which
+// releases it in the reverse order. They run in this order once the main
+// window exists.
 #include "app/Controllers.h"
 #include "base/Wiring.h"
 #include "shell/StartupList.h"
@@ -28,6 +29,11 @@ struct TRoot {
   MainWindow& Window;
 };
 
+// Registers what lives for the whole run and the steps bind, besides the
+// service object (registered as it is made): the documents' host, the
+// controllers' notices, the main window's dispatcher, handed files and
+// idle work, and what the program installs globally.
+void RegisterProgramPoints(TRoot& root);
 // The service object's slots and ports, the controllers' notices, the main
 // window's dispatcher, handed files and idle work, the general commands
 // with the printer dialogs and housekeeping, the single-instance guard and
@@ -38,6 +44,9 @@ TPortfolioParts& WirePortfolio(TRoot& root);
 // controller.
 void WireReports(TRoot& root, TPortfolioParts& portfolio);
 TCompaniesParts& WireCompanies(TRoot& root, TPortfolioParts& portfolio);
+// The Portfolio's entry windows, whose Chart buttons plot through the
+// Companies controller.
+void WirePortfolioWindows(TRoot& root, TPortfolioParts& portfolio, TCompSwitch& charts);
 TBankParts& WireBank(TRoot& root);
 // The options dialogs with what they reach; what they reach beyond the
 // controllers.
@@ -50,7 +59,7 @@ void WireCharts(TRoot& root, TCompaniesParts& companies, TDownloadParts& downloa
 // the reader of handed price files.
 TDownloadParts& WireDownloads(TRoot& root, TPortfolioParts& portfolio, TCompaniesParts& companies);
 // The options' refresh of the download-list windows.
-void BindDownloadOptions(TRoot& root, TDownloadParts& downloads, TProgramOptionsTargets& options);
+void BindDownloadOptions(TDownloadParts& downloads, TProgramOptionsTargets& options);
 // The download-list windows, the wizard, the Download options and the
 // list commands' dialogs, with the list windows' charts.
 void WireDownloadWindows(TRoot& root, TDownloadParts& downloads, TCompaniesParts& companies,
@@ -58,5 +67,8 @@ void WireDownloadWindows(TRoot& root, TDownloadParts& downloads, TCompaniesParts
 // Every window tag as a point of its own (bound when its host makes it),
 // and what parts of the program not built yet will bind.
 void DeclareWindowsAndLaterPoints(TRoot& root, const TControllers& controllers);
+// The window a factory of the root made (nullptr when it made none), with
+// its own hooks registered under its tag ("Window 102.OnChart").
+QWidget* WithOwnPoints(TWiring& wiring, int tag, QWidget* window);
 
 }  // namespace tw

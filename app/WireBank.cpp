@@ -15,18 +15,16 @@ TBankParts::TBankParts(MainWindow& window)
 
 TBankParts& WireBank(TRoot& root) {
   MainWindow& window = root.Window;
-  auto& parts = root.Forms.Own("TBankSwitch", std::make_unique<TBankParts>(window), [&window] {
-    GenSwitch().BankSwitch = nullptr;
-    window.Commands().Targets.Bank = nullptr;
-  });
+  auto& parts = root.Forms.Own("TBankSwitch", std::make_unique<TBankParts>(window));
   TBankSwitch& control = parts.Control;
   control.Services.RegisterPoints(root.Wiring);
   control.Services.Currency = &parts.Currency;
   control.Services.Specify = &parts.Specify;
   TCommandDispatcher& dispatcher = window.Commands();
+  TWiring& wiring = root.Wiring;
   for (int tag : kBankWindowTags)
-    parts.Windows.Bind(tag, [tag, &control, &dispatcher, &window] {
-      return MakeBankWindow(tag, control, dispatcher, &window);
+    parts.Windows.Bind(tag, [tag, &control, &dispatcher, &window, &wiring] {
+      return WithOwnPoints(wiring, tag, MakeBankWindow(tag, control, dispatcher, &window));
     });
   GenSwitch().BankSwitch = &control;
   dispatcher.Targets.Bank = &control;

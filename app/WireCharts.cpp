@@ -16,21 +16,14 @@ void WireCharts(TRoot& root, TCompaniesParts& companies, TDownloadParts& downloa
                 TProgramOptionsTargets& options) {
   MainWindow& window = root.Window;
   TCompSwitch& control = companies.Control;
-  auto& names = root.Forms.Own("TChartNames", std::make_unique<TChartNames>(&window),
-                               [&control] { control.Services.ChartName = nullptr; });
+  auto& names = root.Forms.Own("TChartNames", std::make_unique<TChartNames>(&window));
   control.Services.ChartName = &names.Model();
   auto& factory = root.Forms.Own(
-      "TChartWindows", std::make_unique<TChartWindowFactory>(*window.mdiArea(), control, names),
-      [&control, &options] {
-        control.Services.Charts = nullptr;
-        options.RedrawCharts = nullptr;
-      });
+      "TChartWindows", std::make_unique<TChartWindowFactory>(*window.mdiArea(), control, names));
   factory.RegisterPoints(root.Wiring);
-  factory.Dialogs = &root.Forms.Own("TChartDialogs", std::make_unique<TQtChartDialogs>(&window),
-                                    [&factory] { factory.Dialogs = nullptr; });
+  factory.Dialogs = &root.Forms.Own("TChartDialogs", std::make_unique<TQtChartDialogs>(&window));
   factory.PriceHistory = &root.Forms.Own(
-      "TControllerPriceHistory", std::make_unique<TControllerPriceHistory>(downloads.Control),
-      [&factory] { factory.PriceHistory = nullptr; });
+      "TControllerPriceHistory", std::make_unique<TControllerPriceHistory>(downloads.Control));
   control.Services.Charts = &factory;
   options.RedrawCharts = [&control] { control.ApplyChartOptions(); };
 }

@@ -74,27 +74,18 @@ void BindPriceUpdater(TWiring& wiring, TCompaniesParts& parts, TPortSwitch& port
   hooks.PriceOfName = [&portfolio](const std::string& name) { return portfolio.PriceOfName(name); };
 }
 
-void UnbindPriceUpdater() {
-  TUpdateCompPrices::THooks& hooks = CompPriceUpdater().Hooks;
-  hooks.ShowProgress = nullptr;
-  hooks.Progress = nullptr;
-  hooks.NameProgress = nullptr;
-  hooks.HideProgress = nullptr;
-  hooks.EnableWindows = nullptr;
-  hooks.FileChanged = nullptr;
-  hooks.PriceOfName = nullptr;
-}
-
-void BindWindows(TCompaniesParts& parts, TPortSwitch& portfolio, MainWindow& window) {
+void BindWindows(TWiring& wiring, TCompaniesParts& parts, TPortSwitch& portfolio,
+                 MainWindow& window) {
   TCompSwitch& control = parts.Control;
   TCommandDispatcher& dispatcher = window.Commands();
   for (int tag : kCompEntryWindowTags)
-    parts.Windows.Bind(tag, [tag, &control, &portfolio, &dispatcher, &window] {
-      return MakeCompEntryWindow(tag, control, portfolio, dispatcher, &window);
+    parts.Windows.Bind(tag, [tag, &control, &portfolio, &dispatcher, &window, &wiring] {
+      return WithOwnPoints(wiring, tag,
+                           MakeCompEntryWindow(tag, control, portfolio, dispatcher, &window));
     });
   for (int tag : {wtCompanyPricesReport, wtCompanyNamesReport})
-    parts.Windows.Bind(tag, [tag, &control, &dispatcher]() -> QWidget* {
-      return MakeCompReport(tag, Companies(), control, dispatcher);
+    parts.Windows.Bind(tag, [tag, &control, &dispatcher, &wiring] {
+      return WithOwnPoints(wiring, tag, MakeCompReport(tag, Companies(), control, dispatcher));
     });
 }
 
@@ -102,7 +93,7 @@ void BindWindows(TCompaniesParts& parts, TPortSwitch& portfolio, MainWindow& win
 
 TCompaniesParts::TCompaniesParts(MainWindow& window, TPortSwitch& portfolio)
     : Windows(*window.mdiArea()),
-      Control(GenSwitch(), Companies(), Windows, {.Dialogs = &Dialogs}),
+      Control(GenSwitch(), Companies(), Windows),
       NameChecks(&window, Control, portfolio),
       Import(Control, Companies(), GenSwitch()),
       CopyNames(&window, Control),
@@ -114,26 +105,16 @@ TCompaniesParts::~TCompaniesParts() = default;
 TCompaniesParts& WireCompanies(TRoot& root, TPortfolioParts& portfolioParts) {
   MainWindow& window = root.Window;
   TPortSwitch& portfolio = portfolioParts.Control;
-  auto& parts = root.Forms.Own("TCompSwitch", std::make_unique<TCompaniesParts>(window, portfolio),
-                               [&window, &portfolio] {
-                                 UnbindPriceUpdater();
-                                 portfolio.Services.NameChecks = nullptr;
-                                 portfolio.Services.UpdateCompanies = nullptr;
-                                 GenSwitch().CompSwitch = nullptr;
-                                 window.Commands().Targets.Comp = nullptr;
-                                 window.HandedFile().CompImport = nullptr;
-                                 SetSharedNamePicker(nullptr);
-                                 TNewOpenFileDlg::NamePicker() = nullptr;
-                                 ScreenTitleReader() = nullptr;
-                               });
+  auto& parts = root.Forms.Own("TCompSwitch", std::make_unique<TCompaniesParts>(window, portfolio));
   TCompSwitch& control = parts.Control;
   control.Services.RegisterPoints(root.Wiring);
   parts.Dialogs.RegisterPoints(root.Wiring);
+  control.Services.Dialogs = &parts.Dialogs;
   control.Services.CopyNames = &parts.CopyNames;
   control.Services.CopyPrices = &parts.CopyNames;
   BindDialogs(parts, window);
   BindPriceUpdater(root.Wiring, parts, portfolio, window);
-  BindWindows(parts, portfolio, window);
+  BindWindows(root.Wiring, parts, portfolio, window);
   portfolio.Services.NameChecks = &parts.NameChecks;
   portfolio.Services.UpdateCompanies = &parts.PriceUpdates;
   GenSwitch().CompSwitch = &control;

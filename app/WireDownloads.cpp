@@ -38,14 +38,13 @@ TDownloadWindowParts::TDownloadWindowParts(MainWindow& window, TOptionsServices&
 
 TDownloadParts& WireDownloads(TRoot& root, TPortfolioParts& portfolio, TCompaniesParts& companies) {
   MainWindow& window = root.Window;
-  auto& parts = root.Forms.Own("TDownSwitch", std::make_unique<TDownloadParts>(window), [&window] {
-    GenSwitch().DownSwitch = nullptr;
-    window.Commands().Targets.Down = nullptr;
-    PriceFileReader() = nullptr;
-  });
+  auto& parts = root.Forms.Own("TDownSwitch", std::make_unique<TDownloadParts>(window));
+  TWiring& wiring = root.Wiring;
   TDownSwitch& control = parts.Control;
-  control.RegisterPoints(root.Wiring);
-  parts.Lists.RegisterPoints(root.Wiring);
+  control.RegisterPoints(wiring);
+  parts.Lists.RegisterPoints(wiring);
+  wiring.Add("SourceSeries.EnableWindows", parts.Series.EnableWindows);
+  wiring.Add("HistoryCopy.FileChanged", parts.HistoryCopy.FileChanged);
   control.Lists = &parts.Lists;
   parts.Lists.Series = &parts.Series;
   parts.Series.EnableWindows = [&window](bool on) { EnableOtherWindows(&window, on); };
@@ -64,11 +63,9 @@ TDownloadParts& WireDownloads(TRoot& root, TPortfolioParts& portfolio, TCompanie
   return parts;
 }
 
-void BindDownloadOptions(TRoot& root, TDownloadParts& downloads, TProgramOptionsTargets& options) {
+void BindDownloadOptions(TDownloadParts& downloads, TProgramOptionsTargets& options) {
   TDownSwitch& control = downloads.Control;
   options.RefreshDownloadLists = [&control] { control.RefreshListWindows(); };
-  root.Forms.Add("TDownSwitch.RefreshListWindows", {},
-                 [&options] { options.RefreshDownloadLists = nullptr; });
 }
 
 void WireDownloadWindows(TRoot& root, TDownloadParts& downloads, TCompaniesParts& companies,
@@ -76,22 +73,18 @@ void WireDownloadWindows(TRoot& root, TDownloadParts& downloads, TCompaniesParts
   TDownSwitch& control = downloads.Control;
   TListServices& lists = downloads.Lists;
   auto& parts = root.Forms.Own(
-      "TDownWindowHost", std::make_unique<TDownloadWindowParts>(root.Window, options, control),
-      [&control, &lists] {
-        control.Windows = nullptr;
-        lists.Dialogs = nullptr;
-      });
+      "TDownWindowHost", std::make_unique<TDownloadWindowParts>(root.Window, options, control));
+  root.Wiring.Add("DownWindows.PlotChart", parts.Windows.PlotChart);
+  root.Wiring.Add("DownWindows.CanPlotChart", parts.Windows.CanPlotChart);
   TCompSwitch& compSwitch = companies.Control;
   parts.Windows.PlotChart = [&compSwitch] { compSwitch.PlotActiveNameChart(); };
   parts.Windows.CanPlotChart = [&compSwitch] { return compSwitch.CanPlotCharts(); };
   control.Windows = &parts.Windows;
   lists.Dialogs = &parts.Dialogs;
   control.HistoryDialog = &root.Forms.Own(
-      "THistoryFileDlg", std::make_unique<THistoryFileDlg>(MasterFiles, &root.Window),
-      [&control] { control.HistoryDialog = nullptr; });
+      "THistoryFileDlg", std::make_unique<THistoryFileDlg>(MasterFiles, &root.Window));
   GenSwitch().EnterNamesDlg =
-      &root.Forms.Own("TEnterNamesDlg", std::make_unique<TEnterNamesDlg>(&root.Window),
-                      [] { GenSwitch().EnterNamesDlg = nullptr; });
+      &root.Forms.Own("TEnterNamesDlg", std::make_unique<TEnterNamesDlg>(&root.Window));
   const TDownWindowHost& windows = parts.Windows;
   for (int source = 1; source <= TMasterFiles::kCapacity; ++source) {
     const int tag = wtDownloadListBase + source;

@@ -14,8 +14,7 @@ TOptionsParts WireOptions(TRoot& root, TGenCommander& commander, const TControll
                              window, controllers.Portfolio.Control, controllers.Companies.Control));
   targets.RegisterPoints(root.Wiring);
   auto& dialogs =
-      root.Forms.Own("TProgramOptions", std::make_unique<TProgramOptions>(&window, targets),
-                     [&commander] { commander.Options = nullptr; });
+      root.Forms.Own("TProgramOptions", std::make_unique<TProgramOptions>(&window, targets));
   commander.Options = &dialogs;
   return {targets, dialogs};
 }

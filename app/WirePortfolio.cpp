@@ -4,10 +4,13 @@
 
 #include "app/Wire.h"
 #include "base/ui/Cp1252.h"
+#include "companies/CompSwitch.h"
 #include "controls/ui/CheckGauge.h"
+#include "controls/ui/EntryWindow.h"
 #include "data/Portfolio.h"
 #include "portfolio/BankPostingJournal.h"
 #include "portfolio/UpdatePortPrices.h"
+#include "portfolio/ui/EnterPortPrices.h"
 #include "portfolio/ui/PortEntryWindows.h"
 #include "reports/PortReportChoices.h"
 #include "services/GenSwitch.h"
@@ -38,11 +41,18 @@ void BindUpdaterProgress(TWiring& wiring, TPortfolioParts& parts, QWidget* owner
   hooks.Refresh = [&control] { control.Refresh(); };
 }
 
-void UnbindUpdaterProgress() {
-  TUpdatePortPrices::THooks& hooks = PortPriceUpdater().Hooks;
-  hooks.MakeProgress = nullptr;
-  hooks.EnableWindows = nullptr;
-  hooks.Refresh = nullptr;
+// The Chart buttons plot the highlighted security, the active name;
+// Portfolio Update's Total plots the Portfolio's total entry.
+void BindChartButtons(QWidget* made, TCompSwitch& charts) {
+  if (!charts.CanPlotCharts()) return;
+  const auto plotActiveName = [&charts] { charts.PlotActiveNameChart(); };
+  if (auto* update = dynamic_cast<TEnterPortPrices*>(made)) {
+    update->OnChart = plotActiveName;
+    update->OnPlotTotal = [&charts] { charts.PlotPortfolioTotal(); };
+  } else if (auto* entry = dynamic_cast<TEntryWindow*>(made);
+             entry && entry->Button(TEntryWindow::btChart)) {
+    entry->OnChart = plotActiveName;
+  }
 }
 
 }  // namespace
@@ -59,12 +69,7 @@ TPortfolioParts::TPortfolioParts(MainWindow& window)
 
 TPortfolioParts& WirePortfolio(TRoot& root) {
   MainWindow& window = root.Window;
-  auto& parts = root.Forms.Own("TPortSwitch", std::make_unique<TPortfolioParts>(window), [&window] {
-    UnbindUpdaterProgress();
-    GenSwitch().PortfolioPostings = nullptr;
-    GenSwitch().PortSwitch = nullptr;
-    window.Commands().Targets.Port = nullptr;
-  });
+  auto& parts = root.Forms.Own("TPortSwitch", std::make_unique<TPortfolioParts>(window));
   TPortSwitch& control = parts.Control;
   TPortServices& services = control.Services;
   services.RegisterPoints(root.Wiring);
@@ -80,15 +85,23 @@ TPortfolioParts& WirePortfolio(TRoot& root) {
     return MakeRunProgress(&window, caption);
   };
   BindUpdaterProgress(root.Wiring, parts, &window);
-  TCommandDispatcher& dispatcher = window.Commands();
-  for (int tag : kPortEntryWindowTags)
-    parts.Windows.Bind(tag, [tag, &control, &dispatcher, &window] {
-      return MakePortEntryWindow(tag, control, dispatcher, &window);
-    });
   GenSwitch().PortSwitch = &control;
   GenSwitch().PortfolioPostings = &BankPostingJournal();
-  dispatcher.Targets.Port = &control;
+  window.Commands().Targets.Port = &control;
   return parts;
+}
+
+void WirePortfolioWindows(TRoot& root, TPortfolioParts& portfolio, TCompSwitch& charts) {
+  TPortSwitch& control = portfolio.Control;
+  TCommandDispatcher& dispatcher = root.Window.Commands();
+  MainWindow* owner = &root.Window;
+  TWiring& wiring = root.Wiring;
+  for (int tag : kPortEntryWindowTags)
+    portfolio.Windows.Bind(tag, [tag, &control, &dispatcher, owner, &charts, &wiring] {
+      QWidget* made = MakePortEntryWindow(tag, control, dispatcher, owner);
+      BindChartButtons(made, charts);
+      return WithOwnPoints(wiring, tag, made);
+    });
 }
 
 void WireReports(TRoot& root, TPortfolioParts& portfolio) {
@@ -96,9 +109,10 @@ void WireReports(TRoot& root, TPortfolioParts& portfolio) {
   TPortSwitch& control = portfolio.Control;
   control.Services.Specify = &portfolio.Specify;
   TCommandDispatcher& dispatcher = root.Window.Commands();
+  TWiring& wiring = root.Wiring;
   for (int tag : kPortReportWindowTags)
-    portfolio.Windows.Bind(tag, [tag, &control, &dispatcher] {
-      return MakePortReportWindow(tag, control, dispatcher);
+    portfolio.Windows.Bind(tag, [tag, &control, &dispatcher, &wiring] {
+      return WithOwnPoints(wiring, tag, MakePortReportWindow(tag, control, dispatcher));
     });
 }
 

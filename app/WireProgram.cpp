@@ -4,7 +4,6 @@
 #include "app/Wire.h"
 #include "base/Globals.h"
 #include "base/UiPort.h"
-#include "base/ui/DialogHelp.h"
 #include "controls/FileDescriptionReader.h"
 #include "controls/ui/NewOpenFileDlg.h"
 #include "data/BankConversionAsk.h"
@@ -14,7 +13,6 @@
 #include "services/ControllerNotices.h"
 #include "services/DocumentHostBinding.h"
 #include "services/GenSwitch.h"
-#include "settings/SetupFile.h"
 #include "shell/GenCommander.h"
 #include "shell/ImportLayoutProbe.h"
 #include "shell/ui/HousekeepingDialogs.h"
@@ -30,29 +28,21 @@ namespace {
 // own, known by whether it is installed.
 void WatchGlobalInstalls(TWiring& wiring) {
   wiring.Watch("UiPort", [] { return UiPortInstalled() || BatchMode; });
-  wiring.Watch("BankConversionAsk", [] { return BankConversionAskInstalled(); });
-  wiring.Watch("SharedNamePicker", [] { return SharedNamePicker() != nullptr; });
-  wiring.Add("HelpHandler", HelpHandler());
+  wiring.Watch(
+      "BankConversionAsk", [] { return BankConversionAskInstalled(); },
+      [] { InstallBankConversionAsk(nullptr); });
+  wiring.Watch(
+      "SharedNamePicker", [] { return SharedNamePicker() != nullptr; },
+      [] { SetSharedNamePicker(nullptr); });
   wiring.Add("PriceFileReader", PriceFileReader());
   wiring.Add("ScreenTitleReader", ScreenTitleReader());
   wiring.Add("OpenFileDialog.NamePicker", TNewOpenFileDlg::NamePicker());
-  wiring.Add("SetupFile.OnCategoryLoaded", SetupFile().OnCategoryLoaded);
 }
 
-void RegisterProgramPoints(TWiring& wiring, MainWindow& window, TGenCommander& commander) {
-  GenSwitch().RegisterPoints(wiring);
-  DocumentHost().RegisterPoints(wiring);
-  CompNotices().RegisterPoints(wiring);
-  DownNotices().RegisterPoints(wiring);
-  window.Commands().Targets.RegisterPoints(wiring);
-  window.HandedFile().RegisterPoints(wiring);
-  window.IdleWork().RegisterPoints(wiring);
-  commander.RegisterPoints(wiring);
-  WatchGlobalInstalls(wiring);
-}
-
-void BindGuard(MainWindow& window) {
+void BindGuard(TWiring& wiring, MainWindow& window) {
   TRunOnlyOnce& guard = TRunOnlyOnce::Instance();
+  wiring.Add("RunOnlyOnce.OnParams", guard.OnParams);
+  wiring.Add("RunOnlyOnce.OnRestore", guard.OnRestore);
   MainWindow* shown = &window;
   guard.OnParams = [shown](const std::vector<std::string>& params) {
     shown->IdleWork().ParamsReceived(params);
@@ -63,36 +53,41 @@ void BindGuard(MainWindow& window) {
 
 }  // namespace
 
+void RegisterProgramPoints(TRoot& root) {
+  TWiring& wiring = root.Wiring;
+  MainWindow& window = root.Window;
+  DocumentHost().RegisterPoints(wiring);
+  CompNotices().RegisterPoints(wiring);
+  DownNotices().RegisterPoints(wiring);
+  window.Commands().Targets.RegisterPoints(wiring);
+  window.HandedFile().RegisterPoints(wiring);
+  window.IdleWork().RegisterPoints(wiring);
+  WatchGlobalInstalls(wiring);
+}
+
 TGenCommander& WireProgram(TRoot& root) {
   MainWindow& window = root.Window;
   TStartupList& forms = root.Forms;
   TGenCommander& commander =
-      forms.Own("TGenCommander", std::make_unique<TGenCommander>(GenSwitch(), window),
-                [&window] { window.Commands().Targets.Gen = nullptr; });
-  RegisterProgramPoints(root.Wiring, window, commander);
+      forms.Own("TGenCommander", std::make_unique<TGenCommander>(GenSwitch(), window));
+  RegisterProgramPoints(root);
+  commander.RegisterPoints(root.Wiring);
+  window.BindProgramWide();
   BindDocumentHost(DocumentHost(), GenSwitch());
   commander.PageHelpContext = [&window] { return window.Presenter().PageHelpContext(); };
   window.Commands().Targets.Gen = &commander;
   GenSwitch().Reports.Dialogs =
-      &forms.Own("TPrinterDialogs", std::make_unique<TQtPrinterDialogs>(&window),
-                 [] { GenSwitch().Reports.Dialogs = nullptr; });
+      &forms.Own("TPrinterDialogs", std::make_unique<TQtPrinterDialogs>(&window));
   auto& housekeeping =
       forms.Own("THousekeepingDialogs",
-                std::make_unique<THousekeepingDialogs>(GenSwitch(), window.Commands(), &window),
-                [&commander, &window] {
-                  commander.Housekeeping = nullptr;
-                  window.IdleWork().ShowWelcomeWizard = nullptr;
-                });
+                std::make_unique<THousekeepingDialogs>(GenSwitch(), window.Commands(), &window));
   commander.Housekeeping = &housekeeping;
   window.IdleWork().ShowWelcomeWizard = [&housekeeping] { housekeeping.ShowWelcomeWizard(); };
   window.HandedFile().Probe =
-      &forms.Own("TImportLayoutProbe", std::make_unique<TImportLayoutProbe>(),
-                 [&window] { window.HandedFile().Probe = nullptr; });
-  BindGuard(window);
-  auto& bankAsk =
-      forms.Own("TBankConversionDlg", std::make_unique<TDialogBankConversionAsk>(&window),
-                [] { InstallBankConversionAsk(nullptr); });
-  InstallBankConversionAsk(&bankAsk);
+      &forms.Own("TImportLayoutProbe", std::make_unique<TImportLayoutProbe>());
+  BindGuard(root.Wiring, window);
+  InstallBankConversionAsk(
+      &forms.Own("TBankConversionDlg", std::make_unique<TDialogBankConversionAsk>(&window)));
   return commander;
 }
 

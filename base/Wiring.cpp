@@ -15,28 +15,56 @@ void TWiringPoint::FiredUnbound() const {
   assert(!registry_ || later_);
 }
 
-// A watched place: bound as its probe says.
+// A watched place: bound as its probe says, unbound by its release.
 class TWiring::TWatched final : public TWiringPoint {
  public:
-  explicit TWatched(std::function<bool()> bound) : bound_(std::move(bound)) {}
+  TWatched(std::function<bool()> bound, std::function<void()> release)
+      : bound_(std::move(bound)), release_(std::move(release)) {}
   bool Bound() const override { return bound_(); }
 
  private:
+  void Unbind() override {
+    if (release_) release_();
+  }
+
   std::function<bool()> bound_;
+  std::function<void()> release_;
 };
 
+// One point at a time leaves the registry before it is unbound, so an
+// unbinding that ends the owner of another point finds that point still
+// registered and lets it leave by itself.
 TWiring::~TWiring() {
-  for (TEntry& entry : entries_) entry.point->registry_ = nullptr;
+  while (!entries_.empty()) {
+    TWiringPoint* point = entries_.back().point;
+    entries_.pop_back();
+    point->registry_ = nullptr;
+    point->Unbind();
+  }
 }
 
 void TWiring::Add(std::string name, TWiringPoint& point) {
-  assert(!Find(name) && !point.registry_);
+  assert(!Find(name));
+  Enter(std::move(name), point);
+}
+
+void TWiring::Replace(std::string name, TWiringPoint& point) {
+  if (TEntry* before = Find(name)) {
+    before->point->registry_ = nullptr;
+    Forget(before->point);
+  }
+  Enter(std::move(name), point);
+}
+
+void TWiring::Enter(std::string name, TWiringPoint& point) {
+  assert(!point.registry_);
   point.registry_ = this;
+  point.later_ = !LaterReason(name).empty();
   entries_.push_back({std::move(name), &point, {}});
 }
 
-void TWiring::Watch(std::string name, std::function<bool()> bound) {
-  watched_.push_back(std::make_unique<TWatched>(std::move(bound)));
+void TWiring::Watch(std::string name, std::function<bool()> bound, std::function<void()> release) {
+  watched_.push_back(std::make_unique<TWatched>(std::move(bound), std::move(release)));
   Add(std::move(name), *watched_.back());
 }
 
@@ -48,6 +76,13 @@ void TWiring::DeclareLater(const std::vector<TLaterPoint>& later) {
       entry->point->later_ = true;
     }
   }
+}
+
+std::vector<std::string> TWiring::Names() const {
+  std::vector<std::string> names;
+  for (const TEntry& entry : entries_) names.push_back(entry.name);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::vector<std::string> TWiring::Unbound() const {

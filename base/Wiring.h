@@ -14,6 +14,10 @@
 // how a part learns that a service is not there (its commands stay
 // disabled), so reading one is never an error.
 //
+// The registry unbinds what it holds when it goes, the last registered
+// first, so the root writes each binding once and nothing is left pointing
+// at a part that is going.
+//
 // A copy of a point takes its value, not its registration: a record of
 // ports handed by value into a controller is registered where it ends up.
 #include <cstddef>
@@ -41,6 +45,8 @@ class TWiringPoint {
  protected:
   // An unbound hook was fired.
   void FiredUnbound() const;
+  // Unbinds the point as its registry goes.
+  virtual void Unbind() = 0;
 
  private:
   friend class TWiring;
@@ -79,6 +85,8 @@ class THook<Result(Args...)> final : public TWiringPoint {
   }
 
  private:
+  void Unbind() override { fn_ = nullptr; }
+
   std::function<Result(Args...)> fn_;
 };
 
@@ -98,6 +106,8 @@ class TPort final : public TWiringPoint {
   bool Bound() const override { return target_ != nullptr; }
 
  private:
+  void Unbind() override { target_ = nullptr; }
+
   T* target_ = nullptr;
 };
 
@@ -113,19 +123,27 @@ class TWiring {
   TWiring() = default;
   TWiring(const TWiring&) = delete;
   TWiring& operator=(const TWiring&) = delete;
-  // Lets every point go; from then on none of them asserts.
+  // Unbinds every point it holds, the last registered first, and lets it
+  // go; from then on none of them asserts.
   ~TWiring();
 
   // Registers a point under its name; a name is registered once.
   void Add(std::string name, TWiringPoint& point);
+  // Registers a point of something made again and again while the program
+  // runs (a window's own hook) under its name, in place of the point of its
+  // predecessor, which may still be going; that one is let go as it is.
+  void Replace(std::string name, TWiringPoint& point);
   // Registers a place that is not a point (a function a part installs
-  // globally), known by whether it is bound now.
-  void Watch(std::string name, std::function<bool()> bound);
+  // globally), known by whether it is bound now; release, when given,
+  // unbinds it.
+  void Watch(std::string name, std::function<bool()> bound, std::function<void()> release = {});
   // Declares registered points as waiting for a later part of the
   // program; a name not registered counts as unbound in Unbound().
   void DeclareLater(const std::vector<TLaterPoint>& later);
 
-  // The names of the registered points not bound now, sorted.
+  // The names of the registered points, and of those not bound now,
+  // sorted.
+  std::vector<std::string> Names() const;
   std::vector<std::string> Unbound() const;
   // The names declared later, sorted.
   std::vector<std::string> LaterNames() const;
@@ -142,6 +160,7 @@ class TWiring {
   };
   class TWatched;
 
+  void Enter(std::string name, TWiringPoint& point);
   TEntry* Find(const std::string& name);
   const TEntry* Find(const std::string& name) const;
   void Forget(const TWiringPoint* point);
@@ -149,6 +168,17 @@ class TWiring {
   std::vector<TEntry> entries_;
   std::vector<std::unique_ptr<TWiringPoint>> watched_;
   std::vector<TLaterPoint> later_;
+};
+
+// Something the program makes again and again (a window) whose own hooks
+// the root binds: registers them, each under the owner's name and its own
+// ("Window 102.OnChart"), every time it is made.
+class TOwnPoints {
+ public:
+  virtual void RegisterPoints(TWiring& wiring, const std::string& owner) = 0;
+
+ protected:
+  ~TOwnPoints() = default;
 };
 
 }  // namespace tw

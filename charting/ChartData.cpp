@@ -255,6 +255,11 @@ void TChartData::SetScalePosition(uint8_t position) {
     scale->ScalePosition = position;
 }
 
+void TChartData::SetFontSize(int points) {
+  for (TChartGridScale* scale : {&HorzScale, &VertScale, &HorzGrid, &VertGrid})
+    scale->FontSize = points;
+}
+
 void TChartData::SetDateLabelStyle(uint8_t style) {
   if (style == s_.DateLabelStyle) return;
   s_.DateLabelStyle = style;

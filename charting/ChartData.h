@@ -76,6 +76,9 @@ class TChartData {
   void SetLogoStrength(int percent);
   void SetScaleColour(int index);
   void SetScalePosition(uint8_t position);
+  // The screen's font, in which the scales write their labels and size
+  // their ticks, so that the canvas keeps one font for every text.
+  void SetFontSize(int points);
   void SetDateLabelStyle(uint8_t style);
   // The header shows it at the next UpdateHeader.
   void SetSelected(bool on) { s_.Selected = on; }

@@ -46,7 +46,7 @@ class TChartGridScale {
   TChartFrame Frame;
   int32_t LineColour = 0;
   int LineStyle = kGridSolid;
-  int FontSize = 8;
+  int FontSize = 8;            // the screen's font, in points
   uint8_t DateLabelStyle = 0;  // 0 two text lines, 1 one
   bool DateScaleShown = true;
   uint8_t ScalePosition = 0;  // 0 left, 1 right, 2 both

@@ -138,8 +138,11 @@ void TScreenData::LayoutCharts() {
   LaidOutHeight = h;
   const int penWidth = ScreenPenWidth(w, surface_->DisplayWidth(), s_.LineThickness);
   ForEachChart([&](TChartData& chart) { chart.SetLineThickness(penWidth); });
-  FontSize = ScreenFontSize(w, s_.LineThickness);
+  const int fontSize = ScreenFontSize(w, s_.LineThickness);
+  const bool newFont = fontSize != FontSize;
+  FontSize = fontSize;
   canvas.SetFontSize(FontSize);
+  ForEachChart([&](TChartData& chart) { chart.SetFontSize(FontSize); });
 
   const int count = SafeCount();
   if (s_.Quarters) {
@@ -162,6 +165,12 @@ void TScreenData::LayoutCharts() {
   const int textHeight = canvas.TextHeight("123") + 3;
   const int inner = count == 1 ? 0 : 3;
   for (int i = 1; i <= kCharts; ++i) LayoutChart(i, scaleWidth, textHeight, inner);
+  // Legends stand one text height apart: in another font they are stacked
+  // again, or they would overlap or drift apart.
+  if (newFont)
+    ForEachChart([](TChartData& chart) {
+      if (chart.Settings().Drawable) chart.RestackTexts();
+    });
 }
 
 void TScreenData::LayoutChart(int i, int scaleWidth, int textHeight, int inner) {

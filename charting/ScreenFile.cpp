@@ -128,14 +128,19 @@ void ApplyScreenSettings(TScreenData& screen, const TScreenSettings& s) {
 }
 
 // A chart saved drawable: with its own date range it stays drawable only
-// when the range is a proper one; otherwise its ranges follow its names.
+// when the range is a proper one; otherwise its ranges follow its names,
+// worked out afresh as the window works them out for a new chart, so that
+// an indicator saved on its standard range (an RSI's 0 to 100) comes back
+// on it rather than on the indicator's own lowest and highest values.
 void CheckDrawable(TChartData& chart, const TChartSettings& saved) {
   if (!saved.Drawable) return;
   constexpr uint8_t kChosenDates = 1;
-  if (saved.DateMode == kChosenDates)
+  if (saved.DateMode == kChosenDates) {
     chart.SetDrawable(saved.DateFrom + 1 < saved.DateTo && saved.ValueTop > saved.ValueBottom);
-  else
-    chart.RecalcRanges();
+    return;
+  }
+  chart.SetDrawable(false);
+  chart.RecalcRanges();
 }
 
 void TellCorrupt(const std::filesystem::path& file, const TStatus& why) {

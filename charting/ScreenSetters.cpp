@@ -134,6 +134,9 @@ void TScreenData::SyncLockedDateScales(double dateTo, double dateFrom) {
   for (int i = 1; i <= SafeCount(); ++i) {
     if (i == selected) continue;
     TChartData& chart = Chart(i);
+    // A chart on those dates already keeps its texts where they stand, so
+    // that a screen loaded and saved again stays the same.
+    if (chart.Settings().DateTo == dateTo && chart.Settings().DateFrom == dateFrom) continue;
     chart.SetDateTo(dateTo);
     chart.SetDateFrom(dateFrom);
     chart.SetDateMode(kDatesChosen);

@@ -178,7 +178,10 @@ void TAskPlotLines::SetBuySellText(bool buy, std::string_view text) {
   ApplyEnabled = true;
 }
 
+// The window hands the chart's trigger lines their own colours, so a
+// picked colour is kept there as well as in the colour the page shows.
 void TAskPlotLines::SetTriggerLine(bool high, int32_t colour, TPenStyle style) {
+  (high ? Trigger.OwnHighColour : Trigger.OwnLowColour) = colour;
   (high ? Trigger.HighColour : Trigger.LowColour) = colour;
   (high ? Trigger.HighStyle : Trigger.LowStyle) = style;
   ApplyEnabled = true;

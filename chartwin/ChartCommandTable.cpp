@@ -193,11 +193,13 @@ std::vector<TChartCommandRow> PopupRows() {
       R(Id::PopupLayout, "&Layout...", Call::Layout).Shows(Item::Layout),
       R(Id::PopupEraseAll, "E&rase all", Call::EraseAll).Shows(Item::EraseAll),
       R(Id::PopupCustomScreens, "Custom &screens"),
-      R(Id::PopupLoadScreen, "&Load screen...", Call::LoadScreen).Keys("Ctrl+L"),
+      R(Id::PopupLoadScreen, "&Load screen...", Call::LoadScreen)
+          .Shows(Item::LoadScreen)
+          .Keys("Ctrl+L"),
       R(Id::PopupSaveScreen, "&Save screen...", Call::SaveScreen)
           .Shows(Item::SaveScreen)
           .Keys("Ctrl+S"),
-      R(Id::PopupDeleteScreen, "&Delete screen...", Call::DeleteScreen),
+      R(Id::PopupDeleteScreen, "&Delete screen...", Call::DeleteScreen).Shows(Item::DeleteScreen),
       R(Id::PopupMenuEntries, "&Menu entries...", Call::MenuEntries),
       R(Id::PopupCloseWindow, "&Close window\tCtrl+F4", Call::CloseWindow),
   };

@@ -14,6 +14,10 @@ TPlotNameData* ActiveNameItems(TChartData& chart) {
   return chart.NameItems.Holds(name) ? &chart.NameItems[name] : nullptr;
 }
 
+void ShowPicture(TPlotChartModel& window) {
+  if (window.Links.Repaint) window.Links.Repaint();
+}
+
 void CopyActiveName(TPlotNameData& copy, TChartData& chart) {
   if (const TPlotNameData* items = ActiveNameItems(chart)) copy.Assign(*items);
 }
@@ -46,6 +50,8 @@ void ApplyBuySellAndTriggers(TChartData& chart, const TAskPlotLines& dialog) {
     trigger.LowText = wanted.LowText;
     trigger.UseHighTrigger = wanted.UseHighTrigger;
     trigger.UseLowTrigger = wanted.UseLowTrigger;
+    // The line drawn takes the new style and text of the side it shows.
+    trigger.Select(trigger.IsHigh);
   }
 }
 
@@ -73,6 +79,11 @@ void FillIndicator(TAskPlotIndic& dialog, TPlotChartModel& window) {
   CopyActiveName(dialog.IndicatorSettings, chart);
   dialog.GridLogoSettings = GridLogoOf(chart);
   dialog.SetChoiceMode(1);
+  // "New" would start a chart under the others, which this edition does
+  // not: the indicators would land on the active chart instead, and a
+  // price chart would show their legends and draw nothing.
+  const uint8_t kind = chart.Settings().ChartKind;
+  dialog.HideNew = kind != kChartIndicator && kind != kChartVolume;
 }
 
 void FillDiagram(TAskPlotDiags& dialog, TPlotChartModel& window) {
@@ -102,15 +113,17 @@ void FillLines(TAskPlotLines& dialog, TPlotChartModel& window) {
   dialog.LastDate = chart.Settings().FullDateTo;
 }
 
-void ApplyBasicDialog(TNameSetters& setters, const TPlotNameData& settings,
+void ApplyBasicDialog(TPlotChartModel& window, TNameSetters& setters, const TPlotNameData& settings,
                       const TGridLogoSettings& gridLogo, const TNameData& comparison) {
   const TNameRecord& name = comparison.Record();
   ApplyNameSettings(setters, settings, gridLogo, name.Name.empty() ? nullptr : &name);
+  ShowPicture(window);
 }
 
-void ApplyIndicatorDialog(TNameSetters& setters, const TPlotNameData& settings,
-                          const TGridLogoSettings& gridLogo) {
+void ApplyIndicatorDialog(TPlotChartModel& window, TNameSetters& setters,
+                          const TPlotNameData& settings, const TGridLogoSettings& gridLogo) {
   ApplyNameSettings(setters, settings, gridLogo, nullptr);
+  ShowPicture(window);
 }
 
 void ApplyDiagramDialog(TPlotChartModel& window, TNameSetters& setters,
@@ -128,6 +141,7 @@ void ApplyDiagramDialog(TPlotChartModel& window, TNameSetters& setters,
     chart.PrepareScales();
   }
   ApplyNameSettings(setters, settings, gridLogo, nullptr);
+  ShowPicture(window);
 }
 
 void ApplyLinesDialog(TPlotChartModel& window, TNameSetters& setters, const TAskPlotLines& dialog) {
@@ -146,7 +160,7 @@ void ApplyLinesDialog(TPlotChartModel& window, TNameSetters& setters, const TAsk
   setters.SetTriggers(s.TriggersShown);
   window.UpdateItemChecks();
   chart.RedisplayChart();
-  if (window.Links.Repaint) window.Links.Repaint();
+  ShowPicture(window);
 }
 
 }  // namespace tw

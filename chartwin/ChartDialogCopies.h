@@ -23,11 +23,12 @@ void FillLines(TAskPlotLines& dialog, TPlotChartModel& window);
 
 // setters: the window's own, or a recorder in a test. This edition's
 // dialogs hand back add mode and chart choice 0 only, which change no
-// chart.
-void ApplyBasicDialog(TNameSetters& setters, const TPlotNameData& settings,
+// chart. Each shows the window's picture again, so that an Apply shows
+// on the chart while its dialog stays open.
+void ApplyBasicDialog(TPlotChartModel& window, TNameSetters& setters, const TPlotNameData& settings,
                       const TGridLogoSettings& gridLogo, const TNameData& comparison);
-void ApplyIndicatorDialog(TNameSetters& setters, const TPlotNameData& settings,
-                          const TGridLogoSettings& gridLogo);
+void ApplyIndicatorDialog(TPlotChartModel& window, TNameSetters& setters,
+                          const TPlotNameData& settings, const TGridLogoSettings& gridLogo);
 // A point-and-figure or Kagi diagram whose boxes change between linear
 // and logarithmic needs its scales worked out again first.
 void ApplyDiagramDialog(TPlotChartModel& window, TNameSetters& setters,

@@ -64,7 +64,9 @@ enum class TChartItem {
   // Charts, names, scales and lines.
   DeleteChartMenu,    // "&Delete chart" of the menus
   DeleteChartButton,  // "Delete chart" of the Layout tool bar
+  LoadScreen,
   SaveScreen,
+  DeleteScreen,
   ScalesMenu,
   ScalesLabel,
   SetScales,

@@ -29,6 +29,16 @@ int FibonacciKind(std::string_view code) {
   return 3;
 }
 
+// The codes of the indicator commands, volume's included.
+constexpr std::string_view kIndicatorCodes[] = {"ROC", "MOM", "MAC", "RSI", "MEI", "TRX", "WLM",
+                                                "STO", "MFI", "ARO", "ACD", "FOR", "CMF", "VOL"};
+
+bool IsIndicatorCode(std::string_view code) {
+  for (std::string_view indicator : kIndicatorCodes)
+    if (indicator == code) return true;
+  return false;
+}
+
 TChartItem ToolItem(std::string_view code) {
   if (code == toolcode::Line) return TChartItem::DrawLine;
   if (code == toolcode::FibArcs) return TChartItem::FibArc;
@@ -243,6 +253,31 @@ void TPlotChartModel::PlotIndicatorItem(std::string_view code) {
   EndItemCommand();
 }
 
+// Mirrors PlotIndicatorItem: a command acts on an indicator chart (volume
+// on a volume chart), on a chart that shows nothing yet, in the quarters
+// (which offer to free a quarter), on a full screen (which says so) and
+// before a name is chosen (which asks for one). Elsewhere it would add a
+// chart, which this edition does not.
+std::string TPlotChartModel::IdleIndicatorHint(std::string_view code) const {
+  if (!IsIndicatorCode(code)) return {};
+  const TChartSettings& s = Active().Settings();
+  const bool volume = code == itemcode::Volume;
+  if (!HasName1() || screen_.Settings().Quarters || !s.Drawable ||
+      ChartCount() == TScreenData::kCharts)
+    return {};
+  if (s.ChartKind == (volume ? kChartVolume : kChartIndicator)) return {};
+  return volume ? "Click a volume chart first: this edition adds no chart for the volume"
+                : "Click an indicator chart first: this edition adds no chart for an indicator";
+}
+
+void TPlotChartModel::UpdateIndicatorItems() {
+  for (std::string_view code : kIndicatorCodes) {
+    const TPlotItemRow& row = *PlotItemRowOf(code);
+    Enable(row.Item, IdleIndicatorHint(code).empty());
+    UpdateItemCheck(row);
+  }
+}
+
 void TPlotChartModel::PlotDiagramItem(std::string_view code) {
   if (!CommonStart() || OpenSpecifyInstead(code, TSpecify::Diagram)) return EndItemCommand();
   const int remembered = ActiveChartIndex();
@@ -405,6 +440,7 @@ void TPlotChartModel::Cancel() { FinishTools(false); }
 
 void TPlotChartModel::FinishTools(bool accept) {
   const TToolState& t = tools_.State();
+  const bool anyTool = tools_.AnyToolActive() || t.TextTool;
   if (t.LineTool) {
     Tick(TChartItem::DrawLine, false);
     tools_.SetDrawLineMode(false);
@@ -446,7 +482,15 @@ void TPlotChartModel::FinishTools(bool accept) {
     accept ? tools_.FinishTrend() : tools_.CancelTrend();
   }
   CancelAllTools();
-  if (accept) Repaint();
+  if (anyTool)
+    RemoveUnplacedObjects();
+  else if (accept)
+    Repaint();
+}
+
+void TPlotChartModel::RemoveUnplacedObjects() {
+  tools_.RemoveUnplacedObjects();
+  Repaint();
 }
 
 }  // namespace tw

@@ -129,12 +129,6 @@ bool TPlotChartModel::HasActiveName() const {
 
 bool TPlotChartModel::ActiveDrawable() const { return HasName1() && Active().Settings().Drawable; }
 
-bool TPlotChartModel::AnyDrawable() const {
-  for (int i = 1; i <= screen_.SafeCount(); ++i)
-    if (screen_.Chart(i).Settings().Drawable) return true;
-  return false;
-}
-
 int TPlotChartModel::FindChartOfKind(uint8_t kind) const {
   for (int i = 1; i <= screen_.SafeCount(); ++i)
     if (screen_.Chart(i).Settings().ChartKind == kind) return i;

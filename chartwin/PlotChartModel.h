@@ -263,6 +263,10 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   void ShowCannotDrawChart(std::string_view what);
   void CancelToolsExcept(std::string_view code);
   void CancelAllTools() { CancelToolsExcept("NIL"); }
+  // Deletes what the drawing tools and the lines dialog left without a
+  // place: lines and sets of no length, the active name's trend lines not
+  // shown or without dates, texts without a caption or not shown.
+  void RemoveUnplacedObjects();
 
   // --- Refreshes ---
   void RefreshWindowItems();
@@ -275,6 +279,16 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   // The first custom-screen entry: "1: <Empty>" and disabled while no
   // screen is saved as an entry (none is in this edition).
   void UpdateCustomScreenItem();
+  // Load, save and delete screen: this edition keeps no saved screens, so
+  // they are offered only as far as a window can pick a saved screen to
+  // load, and say so otherwise.
+  void UpdateSavedScreenItems();
+  // The indicator items, offered where their command acts and otherwise
+  // hinted why not.
+  void UpdateIndicatorItems();
+  // Why an indicator command (an item code) would change nothing on the
+  // active chart; empty when it acts, and for any other code.
+  std::string IdleIndicatorHint(std::string_view code) const;
   // The "History" item: shown while a download controller is bound and
   // the normal data source downloads price histories from the Internet.
   void UpdateHistoryItem();
@@ -296,7 +310,6 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   // The active chart's active name holds a name.
   bool HasActiveName() const;
   bool ActiveDrawable() const;
-  bool AnyDrawable() const;
   int FindChartOfKind(uint8_t kind) const;
   void BindScreenEvents();
   void ApplyDesignOptions();

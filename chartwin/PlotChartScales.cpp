@@ -297,6 +297,9 @@ void TPlotChartModel::ToggleLogScale() {
     TChartData& chart = Active();
     chart.SetLogScale(!chart.Settings().LogScale);
     UpdateLogLinItem();
+    // Legends keep their values, which stand at other rows on the other
+    // axis: they are stacked again from the top, one text height apart.
+    chart.RestackTexts();
     chart.ClearAndPaint();
   }
   Repaint();
@@ -454,10 +457,9 @@ void TPlotChartModel::RefreshItems() {
 void TPlotChartModel::UpdateItemStates() {
   const bool named = HasName1();
   const bool drawable = named && Active().Settings().Drawable;
-  const bool any = AnyDrawable();
   Enable(TChartItem::DeleteChartMenu, drawable);
   Enable(TChartItem::DeleteChartButton, true);
-  Enable(TChartItem::SaveScreen, any && named);
+  UpdateSavedScreenItems();
   for (TChartItem item : {TChartItem::ScalesMenu, TChartItem::ScalesLabel, TChartItem::SetScales,
                           TChartItem::AllScales})
     Enable(item, named);
@@ -471,6 +473,7 @@ void TPlotChartModel::UpdateItemStates() {
         TChartItem::Accept, TChartItem::Cancel})
     Enable(item, drawable);
   UpdateTriggerItems();
+  UpdateIndicatorItems();
 }
 
 void TPlotChartModel::UpdateScaleButtons() {

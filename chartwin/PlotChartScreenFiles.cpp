@@ -117,6 +117,17 @@ void TPlotChartModel::SaveScreen() {}
 void TPlotChartModel::DeleteScreen() {}
 void TPlotChartModel::ScreenMenuEntries() { UpdateCustomScreenItem(); }
 
+void TPlotChartModel::UpdateSavedScreenItems() {
+  const std::string why = "Saved screens are not part of this edition";
+  const bool canLoad = static_cast<bool>(Links.ChooseSavedScreen);
+  Enable(TChartItem::LoadScreen, canLoad);
+  if (!canLoad) Hint(TChartItem::LoadScreen, why);
+  for (TChartItem item : {TChartItem::SaveScreen, TChartItem::DeleteScreen}) {
+    Enable(item, false);
+    Hint(item, why);
+  }
+}
+
 void TPlotChartModel::UpdateCustomScreenItem() {
   const TScreen1Items items = UpdateScreen1MenuItems({});
   State(TChartItem::CustomScreen1).Caption = items.MenuCaption;

@@ -38,6 +38,16 @@ void SetObject(Object& stored, const Object& wanted, Same same, Select select, D
   draw();
 }
 
+// The trigger-lines flag of a chart's own active name; none without one.
+bool* TriggerFlag(TChartData& chart) {
+  const int name = chart.Settings().ActiveName;
+  return chart.NameItems.Holds(name) ? &chart.NameItems[name].Items.TriggerLinesShown : nullptr;
+}
+
+void SetTriggerFlag(TChartData& chart, bool on) {
+  if (bool* flag = TriggerFlag(chart)) *flag = on;
+}
+
 }  // namespace
 
 bool TPlotChartModel::CheckEnoughPrices(std::string_view description, int needed) {
@@ -154,34 +164,32 @@ void TPlotChartModel::SetGrid(bool shown, int colour, uint8_t style) {
 
 void TPlotChartModel::SetTriggers(bool on) {
   TChartData& active = Active();
-  const int name = active.Settings().ActiveName;
-  if (!active.NameItems.Holds(name)) return;
-  auto flag = [name](TChartData& chart) -> bool& {
-    return chart.NameItems[name].Items.TriggerLinesShown;
-  };
-  const uint8_t kind = active.Settings().ChartKind;
+  if (!TriggerFlag(active)) return;
+  const auto kindOf = [](const TChartData& chart) { return chart.Settings().ChartKind; };
+  const uint8_t kind = kindOf(active);
   if (kind == kChartPrice) {
-    flag(active) = on;
+    SetTriggerFlag(active, on);
     for (int i = 1; i <= screen_.SafeCount(); ++i) {
       TChartData& chart = screen_.Chart(i);
-      const uint8_t k = chart.Settings().ChartKind;
-      if (k == kChartPrice || k == kChartIndicator) flag(chart) = on;
+      if (kindOf(chart) == kChartPrice || kindOf(chart) == kChartIndicator)
+        SetTriggerFlag(chart, on);
     }
   } else if (kind == kChartIndicator) {
-    flag(active) = on;
+    SetTriggerFlag(active, on);
     bool everyIndicator = true;
     for (int i = 1; i <= screen_.SafeCount(); ++i) {
       TChartData& chart = screen_.Chart(i);
-      if (chart.Settings().ChartKind == kChartIndicator && !flag(chart)) everyIndicator = false;
+      const bool* flag = TriggerFlag(chart);
+      if (kindOf(chart) == kChartIndicator && flag && !*flag) everyIndicator = false;
     }
     if (!on || everyIndicator)
       for (int i = 1; i <= screen_.SafeCount(); ++i) {
         TChartData& chart = screen_.Chart(i);
-        if (chart.Settings().ChartKind == kChartPrice) flag(chart) = on;
+        if (kindOf(chart) == kChartPrice) SetTriggerFlag(chart, on);
       }
   }
   if (on) active.DrawAllItems();
-  Tick(TChartItem::Trigger, flag(active));
+  Tick(TChartItem::Trigger, *TriggerFlag(active));
 }
 
 void TPlotChartModel::SetLine(int n, const TLineData& line) {
@@ -269,6 +277,8 @@ void TPlotChartModel::UpdateItemCheck(const TPlotItemRow& row) {
   Tick(row.Item, items && (items->Items.*row.Field).Shown);
   if (row.Hint && items) Hint(row.Item, row.Hint(items->Items.*row.Field));
   if (row.Hint && !items && row.Code == itemcode::Volume) Hint(row.Item, row.Hint(TItemRecord{}));
+  if (std::string idle = IdleIndicatorHint(row.Code); !idle.empty())
+    Hint(row.Item, std::move(idle));
 }
 
 void TPlotChartModel::UpdateAverageCheck(int n) {

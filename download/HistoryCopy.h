@@ -1,8 +1,7 @@
 #pragma once
 // The copy of a downloaded price history into a name of a Companies file,
 // by the Companies copy engine.
-#include <functional>
-
+#include "base/Wiring.h"
 #include "download/HistoryDownload.h"
 
 namespace tw {
@@ -10,7 +9,7 @@ namespace tw {
 class TCompaniesHistoryCopy : public THistoryCopyPort {
  public:
   // The Companies controller's CompaniesFileChanged.
-  std::function<void()> FileChanged;
+  THook<void()> FileChanged;
 
   void CopyHistoryFile(const std::string& companiesFile, const std::filesystem::path& historyFile,
                        const std::string& name) override;

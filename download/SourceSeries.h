@@ -5,8 +5,7 @@
 // user chooses after the save question for the loaded Companies file. A
 // merge that replaced a letter's files drops the loaded Companies file,
 // which may be one of them, and rebuilds the names index.
-#include <functional>
-
+#include "base/Wiring.h"
 #include "download/LoadedCompanies.h"
 #include "download/MergeDialogs.h"
 #include "download/SeriesWork.h"
@@ -21,7 +20,7 @@ class TSourceSeries : public TSeriesWork {
 
   // Keeps the other windows from input while a run goes on (false), and
   // gives it back (true); unset, nothing is done.
-  std::function<void(bool on)> EnableWindows;
+  THook<void(bool on)> EnableWindows;
 
   bool BuildFiles(int source, TDownloadList& list) override;
   void MergeFiles(int source) override;

@@ -59,11 +59,13 @@ class TSetScalesDlg : public TOkCancelDialog {
   QRadioButton* period_;
   QRadioButton* chooseDates_;
   QComboBox* periodBox_;
-  QLineEdit* dateEdits_[2];
+  // The edits' filter runs while the dialog is still being built, before
+  // every edit exists.
+  QLineEdit* dateEdits_[2]{};
   QLabel* dateLabels_[2];
   QRadioButton* allPrices_;
   QRadioButton* choosePrices_;
-  QLineEdit* valueEdits_[2];
+  QLineEdit* valueEdits_[2]{};
   QLabel* valueLabels_[2];
   QCheckBox* reset_;
   QPushButton* apply_;

@@ -174,6 +174,7 @@ void TChartNameDlg::Connect() {
   });
   connect(nameBox_, &QTableView::doubleClicked, this, [this] { OkClicked(); });
   OnEnterKey(nameBox_, [this] {
+    TakeShownRow();
     model_.TakeSelectedRow();
     if (model_.Selected() >= 0) OkButton()->setFocus();
   });
@@ -390,7 +391,17 @@ void TChartNameDlg::TitleClicked(int section) {
   ShowList();
 }
 
+// The list draws a current row as soon as it takes the focus, before any
+// row is selected, and the user reads that row as the one chosen.
+void TChartNameDlg::TakeShownRow() {
+  const QModelIndex shown = nameBox_->currentIndex();
+  if (model_.Selected() >= 0 || !shown.isValid()) return;
+  model_.ClickRow(shown.row());
+  ShowSelection();
+}
+
 void TChartNameDlg::OkClicked() {
+  TakeShownRow();
   bool accepted = false;
   const TNameFocus focus = model_.Ok(accepted);
   if (accepted) return done(mrOk);

@@ -63,6 +63,7 @@ class TChartNameDlg : public TOkCancelDialog, public TChartNameView {
   void FileChosen();
   void Browse();
   void RowClicked(int row);
+  void TakeShownRow();
   void CodeTyped(const QString& text);
   void TitleClicked(int section);
 

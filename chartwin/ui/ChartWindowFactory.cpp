@@ -38,7 +38,6 @@ TPlotChart4* TChartWindowFactory::Make() {
     TScreenNamesDlg dialog(names, names_.Dialog(), window);
     return dialog.exec() == mrOk;
   };
-  model.Links.ChooseSavedScreen = [this] { return ChooseSavedScreen(); };
   return window;
 }
 

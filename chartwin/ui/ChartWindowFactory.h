@@ -42,7 +42,8 @@ class TChartWindowFactory : public TChartWindows {
   // Every chart window is a document child here: there is no mini-chart.
   void ClearMiniChart() override {}
   std::optional<std::string> ReadScreenFileName(const std::string& path) override;
-  // This build keeps no list of saved screens.
+  // This build keeps no list of saved screens, so its windows get no
+  // chooser and do not offer "&Load screen...".
   std::string ChooseSavedScreen() override { return {}; }
 
  private:

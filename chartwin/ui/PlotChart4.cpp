@@ -134,6 +134,9 @@ void TPlotChart4::BuildActions() {
   specifyMenu_ = actions_->Menu(ChartSpecifyMenu());
   popup_ = new QMenu(this);
   actions_->AddTo(popup_, ChartPopupMenu());
+  // A disabled item is never highlighted, so the status bar cannot show
+  // why it is disabled: its menu shows the hint beside it instead.
+  for (QMenu* menu : findChildren<QMenu*>()) menu->setToolTipsVisible(true);
 }
 
 void TPlotChart4::BuildToolbars() {

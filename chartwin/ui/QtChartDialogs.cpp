@@ -29,13 +29,14 @@ void TQtChartDialogs::SpecifyBasic(TPlotChartModel& window, std::string_view cod
   FillBasic(model, window);
   model.ApplyToChart = [&window](const TPlotNameData& settings, int,
                                  const TGridLogoSettings& gridLogo, const TNameData& comparison) {
-    ApplyBasicDialog(window, settings, gridLogo, comparison);
+    ApplyBasicDialog(window, window, settings, gridLogo, comparison);
   };
   dialog.SelectItem(CodeText(code));
   model.SpecExpanded = expand;
   const int active = window.ActiveChartIndex();
   if (dialog.exec() == mrOk)
-    ApplyBasicDialog(window, model.PlotSettings, model.GridLogoSettings, model.ComparisonName);
+    ApplyBasicDialog(window, window, model.PlotSettings, model.GridLogoSettings,
+                     model.ComparisonName);
   if (window.ActiveChartIndex() != active) window.SelectChart(active);
 }
 
@@ -46,12 +47,12 @@ void TQtChartDialogs::SpecifyIndicator(TPlotChartModel& window, std::string_view
   FillIndicator(model, window);
   model.ApplyToChart = [&window](const TPlotNameData& settings, int,
                                  const TGridLogoSettings& gridLogo) {
-    ApplyIndicatorDialog(window, settings, gridLogo);
+    ApplyIndicatorDialog(window, window, settings, gridLogo);
   };
   dialog.SelectItemByCode(CodeText(code));
   model.SpecExpanded = expand;
   if (dialog.exec() == mrOk)
-    ApplyIndicatorDialog(window, model.IndicatorSettings, model.GridLogoSettings);
+    ApplyIndicatorDialog(window, window, model.IndicatorSettings, model.GridLogoSettings);
 }
 
 void TQtChartDialogs::SpecifyDiagram(TPlotChartModel& window, std::string_view code, bool expand) {
@@ -77,7 +78,10 @@ void TQtChartDialogs::SpecifyLines(TPlotChartModel& window, std::string_view cod
   };
   dialog.SelectItem(CodeText(code));
   model.SpecExpanded = expand;
-  if (dialog.exec() == mrOk) ApplyLinesDialog(window, window, model);
+  if (dialog.exec() != mrOk) return;
+  ApplyLinesDialog(window, window, model);
+  // OK keeps only what has a place: a text unticked "Show" goes.
+  window.RemoveUnplacedObjects();
 }
 
 void TQtChartDialogs::Layout(TPlotChartModel& window) {

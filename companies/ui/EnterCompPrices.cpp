@@ -113,6 +113,19 @@ TEnterCompPrices::~TEnterCompPrices() {
   if (active_) GenSwitch().ClearStatusBar();
 }
 
+void TEnterCompPrices::RegisterPoints(TWiring& wiring, const std::string& owner) {
+  const std::pair<const char*, TWiringPoint*> points[] = {
+      {"OnReport", &OnReport},
+      {"OnChart", &OnChart},
+      {"OnPriceAdjustments", &OnPriceAdjustments},
+      {"OnCopy", &OnCopy},
+      {"OnUpload", &OnUpload},
+      {"OnDownload", &OnDownload},
+      {"OnDownloadPrices", &OnDownloadPrices},
+      {"ChooseNextFile", &ChooseNextFile}};
+  for (const auto& [name, point] : points) wiring.Replace(owner + "." + name, *point);
+}
+
 QToolButton* TEnterCompPrices::Button(const QString& text) const {
   const auto found = buttons_.find(text);
   return found == buttons_.end() ? nullptr : found->second;

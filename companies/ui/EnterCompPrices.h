@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "base/Wiring.h"
 #include "base/ui/MenuMerger.h"
 #include "companies/CompPricesEditFacts.h"
 #include "companies/CompPricesModel.h"
@@ -32,7 +33,8 @@ class TCompPricesGrid;
 class TEnterCompPrices : public QWidget,
                          public TCompEntryWindow,
                          public TMergingForm,
-                         public TCompPricesUpdaterPort {
+                         public TCompPricesUpdaterPort,
+                         public TOwnPoints {
   Q_OBJECT
  public:
   explicit TEnterCompPrices(TCompanies& companies, QWidget* parent = nullptr);
@@ -44,17 +46,18 @@ class TEnterCompPrices : public QWidget,
   QMenu* Popup() const { return popup_; }
 
   // What the window's commands call outside it; unbound ones are disabled.
-  std::function<void(bool button)> OnReport;
-  std::function<void()> OnChart;
-  std::function<void()> OnPriceAdjustments;
+  THook<void(bool button)> OnReport;
+  THook<void()> OnChart;
+  THook<void()> OnPriceAdjustments;
   // Copy: prices from another Companies file into this one.
-  std::function<void()> OnCopy;
-  std::function<void()> OnUpload;          // "&Update these prices..."
-  std::function<void()> OnDownload;        // "Update P&ortfolio files..."
-  std::function<void()> OnDownloadPrices;  // "D&ownload prices...": the price history
+  THook<void()> OnCopy;
+  THook<void()> OnUpload;          // "&Update these prices..."
+  THook<void()> OnDownload;        // "Update P&ortfolio files..."
+  THook<void()> OnDownloadPrices;  // "D&ownload prices...": the price history
   // The "Select next file" chooser: preset name and date; the chosen file.
-  std::function<std::optional<std::string>(const std::string& preset, const std::string& date)>
+  THook<std::optional<std::string>(const std::string& preset, const std::string& date)>
       ChooseNextFile;
+  void RegisterPoints(TWiring& wiring, const std::string& owner) override;
   void SetKindMenus(QMenu* entries, QMenu* reports);
   // The Companies file items at the end of the popup; Save waits for a
   // file that may be changed.

@@ -136,6 +136,12 @@ void TEntryWindow::SetLabel(const std::string& text) {
   label_->adjustSize();
 }
 
+void TEntryWindow::RegisterPoints(TWiring& wiring, const std::string& owner) {
+  if (Button(btCopy)) wiring.Replace(owner + ".OnCopy", OnCopy);
+  if (Button(btReport)) wiring.Replace(owner + ".OnReport", OnReport);
+  if (Button(btChart)) wiring.Replace(owner + ".OnChart", OnChart);
+}
+
 QToolButton* TEntryWindow::Button(TButton button) const {
   for (QToolButton* b : buttons_)
     if (b->property("twButton").toInt() == button) return b;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Wiring.h"
 #include "controls/EntryWindowModel.h"
 
 class QLabel;
@@ -29,7 +30,7 @@ namespace tw {
 class TDataGrid;
 class TDataGridRows;
 
-class TEntryWindow : public QWidget {
+class TEntryWindow : public QWidget, public TOwnPoints {
   Q_OBJECT
 
  public:
@@ -53,10 +54,12 @@ class TEntryWindow : public QWidget {
 
   // What the window's commands call outside it; a command whose call is
   // not bound is disabled.
-  std::function<void()> OnCopy;
+  THook<void()> OnCopy;
   // button: the tool-bar button asked (else a menu item).
-  std::function<void(bool button)> OnReport;
-  std::function<void()> OnChart;
+  THook<void(bool button)> OnReport;
+  THook<void()> OnChart;
+  // The calls of the buttons the window has.
+  void RegisterPoints(TWiring& wiring, const std::string& owner) override;
 
   // Adds the kind's "&Entries" and "&Reports" submenus (owned by the
   // caller's popup object) to the window's popup menu.

@@ -46,6 +46,11 @@ TReportWindow::TReportWindow(TReportWindowSpec spec, TBuild build, QWidget* pare
 
 TReportWindow::~TReportWindow() { Deactivated(); }
 
+void TReportWindow::RegisterPoints(TWiring& wiring, const std::string& owner) {
+  wiring.Replace(owner + ".OnSpecify", OnSpecify);
+  wiring.Replace(owner + ".OnPresentationOptions", OnPresentationOptions);
+}
+
 void TReportWindow::BuildPopup() {
   popup_->addAction("&Print...", this, [] { GenSwitch().Reports.PrintActiveWindow(); });
   QAction* save = popup_->addAction("Sa&ve report to file...", this,

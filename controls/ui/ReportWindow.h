@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "base/Wiring.h"
 #include "controls/ReportWindowRules.h"
 
 class QMenu;
@@ -21,7 +22,7 @@ namespace tw {
 
 class TMyReport;
 
-class TReportWindow : public QWidget {
+class TReportWindow : public QWidget, public TOwnPoints {
   Q_OBJECT
 
  public:
@@ -40,8 +41,9 @@ class TReportWindow : public QWidget {
   // nothing. Specify goes to the kind's controller, which knows whether
   // the report has a dialog; the options dialog opens at page 0 (font) or
   // 1 (layout).
-  std::function<void()> OnSpecify;
-  std::function<void(int page)> OnPresentationOptions;
+  THook<void()> OnSpecify;
+  THook<void(int page)> OnPresentationOptions;
+  void RegisterPoints(TWiring& wiring, const std::string& owner) override;
   // Called on activation before printing is enabled; clears the status bar
   // when unset.
   std::function<void()> OnActivated;

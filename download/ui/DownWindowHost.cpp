@@ -28,8 +28,8 @@ TDownWindowHost::~TDownWindowHost() {
 QWidget* TDownWindowHost::MakeWindow() {
   if (!making_) return nullptr;
   auto* window = new TEnterMaster(*making_);
-  window->OnChart = PlotChart;
-  window->CanChart = CanPlotChart;
+  if (PlotChart) window->OnChart = PlotChart;
+  if (CanPlotChart) window->CanChart = CanPlotChart;
   TDownSwitch& down = down_;
   window->OnShowList = [&down](int source) { down.ShowDownloadList(source); };
   window->OnAddCodes = [&down] { down.ShowAddCodes(); };

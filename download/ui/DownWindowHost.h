@@ -10,9 +10,9 @@
 // host goes is detached from its list first, as the lists go with the
 // controller.
 #include <QPointer>
-#include <functional>
 #include <vector>
 
+#include "base/Wiring.h"
 #include "download/DownWindows.h"
 #include "shell/ui/MdiWindowHost.h"
 
@@ -34,8 +34,8 @@ class TDownWindowHost : public TDownWindows {
 
   // What a list window's Chart does, and whether it can; unset, Chart is
   // off.
-  std::function<void()> PlotChart;
-  std::function<bool()> CanPlotChart;
+  THook<void()> PlotChart;
+  THook<bool()> CanPlotChart;
 
   // Whether the window of a tag (2101..2105) can be made.
   bool Offers(int tag) const { return forms_.Offers(tag); }

@@ -42,6 +42,11 @@ void TEnterDividends::EditTotalDividends() {
   UpdateCommands();
 }
 
+void TEnterDividends::RegisterPoints(TWiring& wiring, const std::string& owner) {
+  TMenuEntryWindow::RegisterPoints(wiring, owner);
+  wiring.Replace(owner + ".OnTaxRates", OnTaxRates);
+}
+
 void TEnterDividends::UpdateCommands() {
   TMenuEntryWindow::UpdateCommands();
   if (!total_ || !taxRates_) return;

@@ -27,7 +27,8 @@ class TEnterDividends : public TMenuEntryWindow, public TPortEntryWindow {
   // Edits the ordinary-dividend total in the Total dialog.
   void EditTotalDividends();
   // The options page of the tax rates; unset, the item is disabled.
-  std::function<void()> OnTaxRates;
+  THook<void()> OnTaxRates;
+  void RegisterPoints(TWiring& wiring, const std::string& owner) override;
 
   void UpdateCommands() override;
 

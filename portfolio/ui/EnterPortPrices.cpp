@@ -170,6 +170,14 @@ TEnterPortPrices::~TEnterPortPrices() {
   if (active_) GenSwitch().ClearStatusBar();
 }
 
+void TEnterPortPrices::RegisterPoints(TWiring& wiring, const std::string& owner) {
+  wiring.Replace(owner + ".OnUpdateCompanies", OnUpdateCompanies);
+  wiring.Replace(owner + ".OnReport", OnReport);
+  wiring.Replace(owner + ".OnChart", OnChart);
+  wiring.Replace(owner + ".OnPlotTotal", OnPlotTotal);
+  wiring.Replace(owner + ".OnFileOptions", OnFileOptions);
+}
+
 // --- Commands and tool bars.
 
 QAction* TEnterPortPrices::AddCommand(const QString& text, const QString& shortcut,

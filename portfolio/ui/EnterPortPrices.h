@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Wiring.h"
 #include "portfolio/PortPrices.h"
 #include "portfolio/PortWindows.h"
 #include "portfolio/ui/UpdatePortDlg.h"
@@ -34,7 +35,10 @@ class TDataGridRows;
 class TPortfolio;
 class TUpdatePortPrices;
 
-class TEnterPortPrices : public QWidget, public TPortUpdateWindow, public TEntryWindowCommands {
+class TEnterPortPrices : public QWidget,
+                         public TPortUpdateWindow,
+                         public TEntryWindowCommands,
+                         public TOwnPoints {
   Q_OBJECT
  public:
   TEnterPortPrices(TPortfolio& portfolio, TUpdatePortPrices& updater, QWidget* parent = nullptr);
@@ -71,12 +75,13 @@ class TEnterPortPrices : public QWidget, public TPortUpdateWindow, public TEntry
   // The "Update portfolio" dialog with the preset date.
   std::function<std::optional<TUpdatePortChoice>(const std::string& preset)> AskSource =
       [this](const std::string& preset) { return RunUpdatePortDlg(this, preset); };
-  std::function<void()> OnUpdateCompanies;
-  std::function<void(bool button)> OnReport;
-  std::function<void()> OnChart;
-  std::function<void()> OnPlotTotal;
+  THook<void()> OnUpdateCompanies;
+  THook<void(bool button)> OnReport;
+  THook<void()> OnChart;
+  THook<void()> OnPlotTotal;
   // The Operation options at their file-information page.
-  std::function<void()> OnFileOptions;
+  THook<void()> OnFileOptions;
+  void RegisterPoints(TWiring& wiring, const std::string& owner) override;
 
   TPortPrices& Model() { return model_; }
   TDataGrid& Grid() const { return *grid_; }

@@ -37,6 +37,11 @@ void TEnterTransactions::EditTotalCosts() {
   UpdateCommands();
 }
 
+void TEnterTransactions::RegisterPoints(TWiring& wiring, const std::string& owner) {
+  TMenuEntryWindow::RegisterPoints(wiring, owner);
+  wiring.Replace(owner + ".OnCostRates", OnCostRates);
+}
+
 void TEnterTransactions::Run(TEntryCall call) {
   if (call == TEntryCall::TotalCosts)
     EditTotalCosts();

@@ -26,7 +26,8 @@ class TEnterTransactions : public TMenuEntryWindow, public TPortEntryWindow {
   void EditTotalCosts();
   // The options page of the brokers' cost bases; unset, the item is
   // disabled.
-  std::function<void()> OnCostRates;
+  THook<void()> OnCostRates;
+  void RegisterPoints(TWiring& wiring, const std::string& owner) override;
 
   void UpdateCommands() override;
   // Also the Edit menu's "T&otal dealing costs...".

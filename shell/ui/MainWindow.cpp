@@ -86,13 +86,15 @@ MainWindow::MainWindow(QWidget* parent)
   idleWork_.WorkingDirectory = QFile::encodeName(QDir::currentPath()).toStdString();
   BuildMenusAndBars();
   mdiArea_->viewport()->installEventFilter(this);
-  BindProgramWide();
 }
 
 // The program has unbound the window by now; a window made outside the
 // program (a test) is unbound here so that nothing is left pointing at it.
 MainWindow::~MainWindow() {
   if (GenSwitch().MainForm == port_.get()) UnbindProgramWide();
+  // A window whose bindings went with a registry of its own still has the
+  // area's activations reaching its presenter while the children go.
+  disconnect(mdiArea_, nullptr, this, nullptr);
   // The panels outlive the presenter by a moment and may still be left.
   statusPanels_->OnMouseMove = nullptr;
   statusPanels_->OnMouseLeave = nullptr;

@@ -14,7 +14,7 @@
 // files dropped on it, and closes through the close query.
 //
 // Its destructor touches nothing program-wide: by then the program has
-// unbound it (UnbindProgramWide) and released the program-wide objects.
+// unbound it and released the program-wide objects.
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
@@ -51,9 +51,7 @@ class TStatusPanels;
 class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   Q_OBJECT
  public:
-  // FormCreate: builds the menus and bars, binds the window into the
-  // service object as its main form and marks the program as starting up;
-  // the splash is shown.
+  // FormCreate: builds the menus and bars.
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
 
@@ -68,6 +66,10 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   // From the next pass of the message loop, the first idle moment does
   // the start-up work and later ones the periodic work.
   void StartIdleWork();
+  // Binds the window into the service object as its main form, with its
+  // slots and the controllers' notices, and marks the program as starting
+  // up; the splash is shown. The program's root calls it once.
+  void BindProgramWide();
   // Takes the window's slots and its main-form port out of the service
   // object; nothing program-wide reaches it afterwards.
   void UnbindProgramWide();
@@ -147,7 +149,6 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   void LinkRecentMenus();
   void FillWindowList();
 
-  void BindProgramWide();
   void BindControllerNotices();
   void BindEntryWindow();
   bool CommandTicked(TCommandId id) const;

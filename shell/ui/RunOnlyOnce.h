@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Wiring.h"
+
 class QLocalServer;
 class QLocalSocket;
 class QTimer;
@@ -70,8 +72,8 @@ class TRunOnlyOnce : public QObject {
   // What the receiving program does with what it is handed; both run from
   // the message loop after the answer has gone, OnParams only while no
   // modal window shows.
-  std::function<void(const std::vector<std::string>& params)> OnParams;
-  std::function<void()> OnRestore;
+  THook<void(const std::vector<std::string>& params)> OnParams;
+  THook<void()> OnRestore;
 
  private:
   void Accept();

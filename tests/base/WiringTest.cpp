@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "base/Wiring.h"
 
 namespace tw {
@@ -79,6 +81,57 @@ TEST(Wiring, AHookDeclaredLaterFiresNothingWhileUnbound) {
   wiring.Add("later", later);
   wiring.DeclareLater({{"later", "downloads"}});
   EXPECT_FALSE(later());
+}
+
+TEST(Wiring, GoingItUnbindsEveryPointTheLastRegisteredFirst) {
+  TService service;
+  THook<void()> hook = [] {};
+  TPort<TService> port = &service;
+  std::vector<std::string> released;
+  bool installed = true;
+  // A binding whose release ends the owner of a point registered earlier:
+  // that point leaves the registry by itself, and is not unbound twice.
+  auto owned = std::make_unique<THook<void()>>([] {});
+  THook<void()> owner;
+  {
+    TWiring wiring;
+    wiring.Watch(
+        "first", [] { return true; }, [&] { released.push_back("first"); });
+    wiring.Add("hook", hook);
+    wiring.Add("owned", *owned);
+    owner = [kept = std::shared_ptr<THook<void()>>(std::move(owned))] {};
+    wiring.Add("owner", owner);
+    wiring.Add("port", port);
+    wiring.Watch(
+        "last", [&] { return installed; },
+        [&] {
+          released.push_back("last");
+          installed = false;
+        });
+  }
+  EXPECT_EQ(released, (Names{"last", "first"}));
+  EXPECT_FALSE(installed);
+  EXPECT_FALSE(hook);
+  EXPECT_FALSE(owner);
+  EXPECT_EQ(port.get(), nullptr);
+  hook();  // let go: fires nothing, asserts nothing
+}
+
+// A window made again while its predecessor is still going takes the
+// names of its own hooks over; the predecessor then goes unnoticed.
+TEST(Wiring, AWindowMadeAgainTakesItsPointsNamesOver) {
+  TWiring wiring;
+  auto going = std::make_unique<THook<void()>>();
+  wiring.Replace("Window 102.OnChart", *going);
+  THook<void()> made;
+  wiring.Replace("Window 102.OnChart", made);
+  EXPECT_EQ(wiring.Unbound(), Names{"Window 102.OnChart"});
+  made = [] {};
+  EXPECT_EQ(wiring.Unbound(), Names{});
+  going.reset();
+  EXPECT_TRUE(wiring.Has("Window 102.OnChart"));
+  made = nullptr;
+  EXPECT_EQ(wiring.Unbound(), Names{"Window 102.OnChart"}) << "still the made window's";
 }
 
 TEST(WiringDeathTest, FiringARegisteredHookNeitherBoundNorLaterIsAProgrammingError) {

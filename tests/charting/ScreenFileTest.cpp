@@ -30,6 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::CrLfLines;
+using test::SameLines;
 using test::WithLine;
 using testing::HasSubstr;
 
@@ -57,23 +58,6 @@ class MessageLog : public UiPort {
   void Beep() override {}
   std::vector<MessageRequest> shown;
 };
-
-// Two files alike line for line; else the first line where they part, so
-// that a failure prints two lines and not two whole files.
-testing::AssertionResult SameLines(const std::string& actual, const std::string& expected) {
-  std::size_t at = 0;
-  for (int line = 1;; ++line) {
-    const std::size_t endA = actual.find("\r\n", at), endE = expected.find("\r\n", at);
-    const std::string a = actual.substr(at, endA == std::string::npos ? endA : endA - at);
-    const std::string e = expected.substr(at, endE == std::string::npos ? endE : endE - at);
-    if (a != e || (endA == std::string::npos) != (endE == std::string::npos))
-      return testing::AssertionFailure()
-             << "line " << line << ": " << testing::PrintToString(a) << " where "
-             << testing::PrintToString(e) << " was expected";
-    if (endA == std::string::npos) return testing::AssertionSuccess();
-    at = endA + 2;
-  }
-}
 
 std::vector<std::string> FolderContents(const fs::path& folder) {
   std::vector<std::string> names;

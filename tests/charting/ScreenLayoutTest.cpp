@@ -2,10 +2,13 @@
 
 #include <array>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "charting/ScreenData.h"
 #include "charting/ScreenFakes.h"
+#include "charting/ScreenFixture.h"
 
 namespace tw {
 namespace {
@@ -189,6 +192,29 @@ TEST_F(ScreenLayoutTest, FontSizeAndPenWidthFollowTheWindowWidth) {
     screen.LayoutCharts();
     EXPECT_EQ(screen.Chart(1).Frame().LineThickness, c.penWidth) << c.width;
     EXPECT_EQ(screen.FontSize, c.fontSize) << c.width;
+  }
+}
+
+// Every text of a painted screen, scale labels, legends and chart headers
+// alike, is written in the screen's font, whatever the width and the line
+// thickness make it: one font, so a header or a legend never changes size
+// with what happened to be drawn before it.
+TEST_F(ScreenLayoutTest, EveryTextIsWrittenInTheScreensFont) {
+  struct Case {
+    int width, thickness;
+  };
+  for (const Case c : {Case{700, 1}, Case{1500, 2}, Case{300, 1}}) {
+    SCOPED_TRACE(c.width);
+    TScreenData& screen = Screen(c.width, 600);
+    screen.SetLineThickness(c.thickness);
+    screen.PaintingEnabled = true;
+    screen.LayoutCharts();
+    surface_->Canvas.ClearCalls();
+    test::FillScreen(screen, 3, 120);
+    std::set<std::string> fonts;
+    for (const std::string& call : surface_->Canvas.Calls())
+      if (call.rfind("Font ", 0) == 0) fonts.insert(call);
+    EXPECT_EQ(fonts, std::set<std::string>{"Font " + std::to_string(screen.FontSize)});
   }
 }
 

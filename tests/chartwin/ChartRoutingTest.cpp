@@ -2,6 +2,8 @@
 // Companies controller makes, are routed: which item of which chart they
 // switch and tick.
 #include <functional>
+#include <string>
+#include <tuple>
 
 #include "chartwin/ChartWindowFixture.h"
 
@@ -74,6 +76,72 @@ TEST_F(ChartWindowTest, ItemCommandsReachTheItemOfAChartOfTheirKind) {
     // The basic item went to the price chart; the indicator chart stays
     // active.
     if (c.item == &I::Low) EXPECT_TRUE(Items(1).Low.Shown);
+  }
+}
+
+// This edition adds no chart for an indicator, so an indicator command
+// with a price chart active would change nothing.
+TEST_F(ChartWindowTest, AnIndicatorItemIsOfferedExactlyWhereItsCommandActs) {
+  struct Case {
+    const char* what;
+    std::function<void(TPlotChartModel&)> screen;
+    bool indicatorActs, volumeActs;
+  };
+  const Case cases[] = {
+      {"a price chart alone", [](auto& m) { m.PlotBasicChart(1); }, false, false},
+      {"the price chart above an indicator chart", [](auto& m) { m.PlotIndicatorChart(1, 3); },
+       false, false},
+      {"the indicator chart under it",
+       [](auto& m) {
+         m.PlotIndicatorChart(1, 3);
+         m.SelectChart(2);
+       },
+       true, false},
+      {"a volume chart that shows nothing yet",
+       [](auto& m) {
+         m.PlotIndicatorChart(1, 12);
+         m.SelectChart(2);
+       },
+       true, true},
+      {"a full screen, which says so",
+       [](auto& m) {
+         m.PlotBasicChart(1);
+         m.Screen().SetChartCount(5);
+       },
+       true, true},
+      {"quarters, which offer to free one",
+       [](auto& m) {
+         m.PlotBasicChart(1);
+         m.ToggleQuarters();
+       },
+       true, true},
+  };
+  // What the user sees change: the charts, their kinds and what they show.
+  const auto shown = [this] {
+    std::string charts = std::to_string(screen.SafeCount());
+    for (int i = 1; i <= screen.SafeCount(); ++i) {
+      const TChartData& chart = screen.Chart(i);
+      const TNameItemsRecord& items = chart.NameItems[1].Items;
+      charts += " " + std::to_string(chart.Settings().ChartKind) + (items.Macd.Shown ? "M" : "") +
+                (items.Volume.Shown ? "V" : "");
+    }
+    return charts;
+  };
+  for (const Case& c : cases) {
+    for (const auto& [code, item, acts] : {std::tuple{"MAC", TChartItem::Macd, c.indicatorActs},
+                                           std::tuple{"VOL", TChartItem::Volume, c.volumeActs}}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + code);
+      screen.Reset();
+      ui.messages.clear();
+      model.SetScreenName(1, Name(1));
+      c.screen(model);
+      model.UpdateItemStates();
+      EXPECT_EQ(Enabled(item), acts);
+      if (!acts) EXPECT_EQ(model.Item(item).Hint->find("Click a"), 0u) << *model.Item(item).Hint;
+      const std::string before = shown();
+      model.PlotIndicatorItem(code);
+      EXPECT_EQ(shown() != before || !ui.messages.empty(), acts) << before << " to " << shown();
+    }
   }
 }
 

@@ -2,9 +2,12 @@
 // time, logo and grid first, in the same order from every specify dialog.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "charting/ChartColours.h"
 #include "chartwin/ChartDialogCopies.h"
 #include "chartwin/ChartWindowFixture.h"
 
@@ -61,11 +64,11 @@ TEST_F(NameSettingsApplyTest, EveryDialogReachesTheSettersInOneOrder) {
     std::string comparison;
   };
   const std::vector<Case> cases = {
-      {"basic with a comparison", [&] { ApplyBasicDialog(setters, settings, gridLogo, compared); },
-       "COM:Zeta"},
-      {"basic without one", [&] { ApplyBasicDialog(setters, settings, gridLogo, noName); },
+      {"basic with a comparison",
+       [&] { ApplyBasicDialog(model, setters, settings, gridLogo, compared); }, "COM:Zeta"},
+      {"basic without one", [&] { ApplyBasicDialog(model, setters, settings, gridLogo, noName); },
        "COM:none"},
-      {"indicator", [&] { ApplyIndicatorDialog(setters, settings, gridLogo); }, "COM:none"},
+      {"indicator", [&] { ApplyIndicatorDialog(model, setters, settings, gridLogo); }, "COM:none"},
       {"diagram", [&] { ApplyDiagramDialog(model, setters, settings, gridLogo); }, "COM:none"},
   };
   for (const Case& c : cases) {
@@ -88,6 +91,104 @@ TEST_F(NameSettingsApplyTest, TheLinesDialogSetsLogoAndGridFirstAndTheTriggersLa
   EXPECT_EQ(Chart().Texts[3].Caption, "Peak");
 }
 
+// A pen as the recording canvas writes it: colour, width, style.
+std::string PenCall(int32_t colour, int width, const char* style) {
+  char text[40];
+  std::snprintf(text, sizeof text, "Pen %06X %d %s", static_cast<unsigned>(colour), width, style);
+  return text;
+}
+
+// The lines a recorded drawing drew with the pen given, as "horizontal"
+// and "vertical".
+std::set<std::string> LinesDrawnWith(const Calls& calls, const std::string& pen) {
+  std::set<std::string> lines;
+  bool inPen = false;
+  for (const std::string& call : calls) {
+    if (call.rfind("Pen ", 0) == 0) inPen = call == pen;
+    int x1, y1, x2, y2;
+    if (!inPen || std::sscanf(call.c_str(), "Line %d %d %d %d", &x1, &y1, &x2, &y2) != 4) continue;
+    if (y1 == y2) lines.insert("horizontal");
+    if (x1 == x2) lines.insert("vertical");
+  }
+  return lines;
+}
+
+// The Grid page of every chart dialog: the colour and style picked there
+// reach both grid scales of the chart, and the grid is drawn in them
+// across and down the plot.
+TEST_F(NameSettingsApplyTest, EveryGridPageReachesBothGridScales) {
+  Open();
+  const int32_t colour = ChartColours(12);
+  const std::string pen = PenCall(colour, 1, "dotted");
+  struct Case {
+    const char* dialog;
+    std::function<void()> pickAndApply;
+  };
+  const std::vector<Case> cases = {
+      {"basic",
+       [&] {
+         TAskPlotBasic d;
+         FillBasic(d, model);
+         d.SetGridLine(colour, psDash);
+         ApplyBasicDialog(model, model, d.PlotSettings, d.GridLogoSettings, d.ComparisonName);
+       }},
+      {"indicator",
+       [&] {
+         TAskPlotIndic d;
+         FillIndicator(d, model);
+         d.SetGridLine(colour, psDash);
+         ApplyIndicatorDialog(model, model, d.IndicatorSettings, d.GridLogoSettings);
+       }},
+      {"diagram",
+       [&] {
+         TAskPlotDiags d;
+         FillDiagram(d, model);
+         d.SetGridLine(colour, psDash);
+         ApplyDiagramDialog(model, model, d.DiagramSettings, d.GridLogoSettings);
+       }},
+      {"lines",
+       [&] {
+         TAskPlotLines d;
+         FillLines(d, model);
+         d.SetGridLine(colour, psDash);
+         ApplyLinesDialog(model, model, d);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    model.SetGrid(true, ChartColours(0), kGridDottedSquares);
+    Drawn();
+    c.pickAndApply();
+    for (const TChartGridScale* grid : {&Chart().HorzGrid, &Chart().VertGrid}) {
+      EXPECT_EQ(grid->LineColour, colour);
+      EXPECT_EQ(grid->LineStyle, kGridPenDots);
+    }
+    EXPECT_EQ(LinesDrawnWith(Drawn(), pen), (std::set<std::string>{"horizontal", "vertical"}));
+  }
+}
+
+// The colours picked on the trigger page reach every one of the chart's
+// trigger lines, with their styles, and the line each draws takes them.
+TEST_F(NameSettingsApplyTest, TheTriggerPagesColoursAndStylesReachEveryTriggerLine) {
+  Open();
+  TAskPlotLines dialog;
+  FillLines(dialog, model);
+  const int32_t high = ChartColours(12), low = ChartColours(13);
+  dialog.SetTriggerLine(true, high, psDot);
+  dialog.SetTriggerLine(false, low, psDash);
+  ApplyLinesDialog(model, setters, dialog);
+  for (const int n : {1, TChartData::kTriggers}) {
+    SCOPED_TRACE(n);
+    const TTriggerData& trigger = Chart().Triggers[n];
+    EXPECT_EQ(trigger.HighColour, high);
+    EXPECT_EQ(trigger.LowColour, low);
+    EXPECT_EQ(trigger.HighStyle, psDot);
+    EXPECT_EQ(trigger.LowStyle, psDash);
+    EXPECT_EQ(trigger.Colour, trigger.IsHigh ? high : low);
+    EXPECT_EQ(trigger.Style, trigger.IsHigh ? psDot : psDash);
+  }
+}
+
 TEST_F(NameSettingsApplyTest, TheBasicCopiesComeBackUnchangedAndChangeNothing) {
   Open();
   Items().Candles.Shown = true;
@@ -95,7 +196,8 @@ TEST_F(NameSettingsApplyTest, TheBasicCopiesComeBackUnchangedAndChangeNothing) {
   FillBasic(dialog, model);
   EXPECT_EQ(dialog.GridLogoSettings, GridLogoOf(Chart()));
   Drawn();
-  ApplyBasicDialog(model, dialog.PlotSettings, dialog.GridLogoSettings, dialog.ComparisonName);
+  ApplyBasicDialog(model, model, dialog.PlotSettings, dialog.GridLogoSettings,
+                   dialog.ComparisonName);
   EXPECT_TRUE(Drawn().empty()) << "nothing changed, so nothing is drawn again";
   EXPECT_TRUE(Items().Candles.Shown);
 }

@@ -50,10 +50,40 @@ TEST_F(ChartWindowTest, LineWidthAlternatesThinAndThick) {
   }
 }
 
+// A price chart with two averages has three legends; they stand one text
+// height of the screen's font apart from the top of the plot on a log axis
+// and on a linear one alike, and again after thick lines made the font
+// larger than the scales' was and thin lines made it small again.
+TEST_F(ChartWindowTest, LegendsStayOneLineApartWhateverTheAxisAndTheFont) {
+  Open(5);
+  const auto expectStacked = [this](const char* after) {
+    SCOPED_TRACE(after);
+    const int h = surface.Canvas.TextHeight("Mg");
+    EXPECT_EQ(h, screen.FontSize * 3 / 2) << "the canvas is left in the screen's font";
+    std::vector<int> rows;
+    for (const TTextData& text : Chart().Texts)
+      if (!text.Caption.empty()) rows.push_back(Chart().Frame().YOfValue(text.AnchorValue));
+    const int top = Chart().Frame().PlotTop + 2;
+    EXPECT_EQ(rows, (std::vector<int>{top, top + h, top + 2 * h}));
+  };
+  expectStacked("as plotted");
+  const std::pair<const char*, void (TPlotChartModel::*)()> steps[] = {
+      {"linear", &TPlotChartModel::ToggleLogScale},
+      {"thick lines", &TPlotChartModel::ToggleLineWidth},
+      {"logarithmic", &TPlotChartModel::ToggleLogScale},
+      {"linear again", &TPlotChartModel::ToggleLogScale},
+      {"thin lines", &TPlotChartModel::ToggleLineWidth},
+  };
+  for (const auto& [what, step] : steps) {
+    (model.*step)();
+    expectStacked(what);
+  }
+  EXPECT_FALSE(Chart().Settings().LogScale);
+}
+
 TEST_F(ChartWindowTest, ItemsAreEnabledByTheNameAndTheActiveChart) {
   const TChartItem items[] = {TChartItem::DeleteChartMenu,
                               TChartItem::DeleteChartButton,
-                              TChartItem::SaveScreen,
                               TChartItem::ScalesMenu,
                               TChartItem::SetScales,
                               TChartItem::AllPrices,
@@ -67,10 +97,10 @@ TEST_F(ChartWindowTest, ItemsAreEnabledByTheNameAndTheActiveChart) {
     std::vector<bool> enabled;  // in the order of items
   };
   const Case cases[] = {
-      {"no name", {false, true, false, false, false, false, false, false, false, false, false}},
+      {"no name", {false, true, false, false, false, false, false, false, false, false}},
       {"a name, nothing drawn",
-       {false, true, false, true, true, false, false, false, false, false, false}},
-      {"a drawn chart", {true, true, true, true, true, true, true, true, true, true, true}},
+       {false, true, true, true, false, false, false, false, false, false}},
+      {"a drawn chart", {true, true, true, true, true, true, true, true, true, true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -11,6 +11,7 @@
 #include "chartwin/ChartWindowFixture.h"
 #include "settings/ChartDefaults.h"
 #include "settings/SetupFile.h"
+#include "support/CrLfText.h"
 #include "support/FaultyFileOps.h"
 
 namespace tw {
@@ -157,6 +158,32 @@ TEST_F(ScreenFilesTest, AScreenIsSavedByAPlainNameOnly) {
   EXPECT_NE(ui.messages[0].text.find((dir / "gone" / "Oils.sc1").string()), std::string::npos);
 }
 
+// A two-chart screen saved from a window, opened in another window as the
+// Companies controller opens a custom screen, and saved again is the same
+// file byte for byte, however often that is done.
+TEST_F(ScreenFilesTest, ATwoChartScreenOpenedAndSavedAgainIsTheSameFile) {
+  model.SetScreenName(1, Name(1));
+  model.PlotIndicatorChart(1, 4);
+  model.ShowGrids();
+  screen.Prepare();
+  ASSERT_TRUE(model.SaveScreenByName("two"));
+  std::string previous = ReadBytes(ScreenPath("two"));
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    test::TFakeSurface otherSurface{640, 480};
+    TScreenData other{&otherSurface};
+    TScreenTools otherTools{other};
+    TPlotChartModel window{other, otherTools, gen, loader};
+    window.HideGrids();
+    ASSERT_TRUE(window.LoadScreenFile(ScreenPath("two")));
+    window.ShowGrids();
+    ASSERT_TRUE(window.SaveScreenByName("two"));
+    const std::string again = ReadBytes(ScreenPath("two"));
+    EXPECT_TRUE(test::SameLines(again, previous));
+    previous = again;
+  }
+}
+
 TEST_F(ScreenFilesTest, AScreenFileThatDoesNotReadIsToldOnceAndChangesNothing) {
   Open(1);
   const fs::path good = SavedScreen("good", false);
@@ -236,6 +263,20 @@ TEST_F(ScreenFilesTest, LoadScreenTakesTheChosenFileAskingANameWhenItStoresNone)
   EXPECT_EQ(model.ScreenFile().FileName, "unnamed.sc1");
   EXPECT_EQ(model.ScreenFile().StoredName, "");
   EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ScreenFilesTest, TheSavedScreenCommandsSayThatThisEditionKeepsNone) {
+  Open(1);
+  const TChartItem items[] = {TChartItem::LoadScreen, TChartItem::SaveScreen,
+                              TChartItem::DeleteScreen};
+  for (TChartItem item : items) {
+    EXPECT_FALSE(Enabled(item));
+    EXPECT_EQ(model.Item(item).Hint, "Saved screens are not part of this edition");
+  }
+  model.Links.ChooseSavedScreen = [] { return std::string(); };
+  model.UpdateItemStates();
+  EXPECT_TRUE(Enabled(TChartItem::LoadScreen)) << "a window that can pick a saved screen loads it";
+  EXPECT_FALSE(Enabled(TChartItem::SaveScreen));
 }
 
 TEST_F(ScreenFilesTest, TheFirstCustomScreenEntryReadsEmptyAndIsDisabled) {

@@ -203,6 +203,38 @@ TEST_F(ChartWindowTest, CtrlOpensTheSpecifyDialogAtTheItemInsteadOfTogglingIt) {
   EXPECT_EQ(dialogs.opened, (std::vector<std::string>{"basic AVE2 open", "lines GRD open"}));
 }
 
+// A price chart whose active name is name 1 over an RSI chart whose active
+// name is name 2: switched from either chart, the trigger-lines flag goes
+// to each chart's own active name, never to the active chart's name number
+// on the other chart.
+TEST_F(ChartWindowTest, TheTriggerFlagReachesEachChartsOwnActiveName) {
+  for (const int from : {1, 2}) {
+    SCOPED_TRACE(from == 1 ? "from the price chart" : "from the indicator chart");
+    screen.Reset();
+    model.SetScreenName(1, Name(1));
+    model.PlotIndicatorChart(1, 4);
+    model.ShowGrids();
+    model.SetScreenName(2, Name(2));
+    model.SelectChart(2);
+    screen.SetActiveName(2);
+    ASSERT_EQ(Chart(1).Settings().ActiveName, 1);
+    model.SelectChart(from);
+    const auto flag = [this](int chart, int name) {
+      return Chart(chart).NameItems[name].Items.TriggerLinesShown;
+    };
+    model.SetTriggers(true);
+    EXPECT_TRUE(flag(1, 1));
+    EXPECT_TRUE(flag(2, 2));
+    EXPECT_FALSE(flag(1, 2)) << "name 2 is not chart 1's active name";
+    EXPECT_FALSE(flag(2, 1)) << "name 1 is not chart 2's active name";
+    EXPECT_TRUE(Ticked(TChartItem::Trigger));
+    model.SetTriggers(false);
+    EXPECT_FALSE(flag(1, 1));
+    EXPECT_FALSE(flag(from, from));
+    EXPECT_FALSE(Ticked(TChartItem::Trigger));
+  }
+}
+
 TEST(AverageNumberOfCode, IsTheFourthCharacterWhenItIsOneToFive) {
   const std::pair<const char*, int> cases[] = {{"AVE", 1},  {"AVE1", 1}, {"AVE3", 3}, {"AVE5", 5},
                                                {"AVE7", 1}, {"AVE0", 1}, {"AVEx", 1}, {"PRI", 1}};

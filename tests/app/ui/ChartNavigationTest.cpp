@@ -6,18 +6,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
 
+#include "CompaniesFiles.h"
 #include "app/Controllers.h"
 #include "app/Program.h"
 #include "base/FileKinds.h"
 #include "base/Globals.h"
 #include "chartwin/ui/PlotChart4.h"
 #include "data/Companies.h"
-#include "data/CompaniesTextFile.h"
-#include "data/DatePrices.h"
 #include "data/FileLinkWriter.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ProgramTestEnv.h"
@@ -28,22 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A Companies file of these names with a price on each of three dates.
-std::string CompaniesBytes(const std::vector<std::string>& names) {
-  auto table = std::make_unique<TDatePrices>();
-  int slot = 0;
-  for (const char* date : {"04Jan10", "05Jan10", "06Jan10"}) table->DateFindOrAdd(date, slot);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const int n = static_cast<int>(i) + 1;
-    table->InsertNameRecord(n);
-    table->Names[n].Name = names[i];
-    for (int s = 1; s <= 3; ++s) {
-      double price = 100 + n + s;
-      table->SetValue(kSeriesClose, n, price, s);
-    }
-  }
-  return CompaniesTextBytes({}, false, *table).Bytes;
-}
+using test::CompaniesBytes;
 
 TEST(ChartNavigation, NextNameAndNextFileStepThroughLinkedCompaniesFiles) {
   test::ProgramEnv env;

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <cerrno>
 
 #include "app/Controllers.h"
@@ -143,6 +144,33 @@ TEST_F(CustomScreensTest, ADamagedFileOrOneWhoseNameIsNotGivenOpensNoWindow) {
   EXPECT_TRUE(Windows().isEmpty());
   Hand("two");
   EXPECT_EQ(Windows().size(), 1) << "the slot is free again";
+}
+
+// This edition keeps no saved screens and adds no chart for an indicator.
+TEST_F(CustomScreensTest, CommandsThatCanDoNothingHereAreShownDisabledWithTheirReason) {
+  ASSERT_NE(Chart(), nullptr);
+  TPlotChart4& chart = *Chart();
+  for (TChartCommand id : {TChartCommand::PopupLoadScreen, TChartCommand::PopupSaveScreen,
+                           TChartCommand::PopupDeleteScreen}) {
+    const QAction* action = chart.Action(id);
+    EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    EXPECT_EQ(action->statusTip(), "Saved screens are not part of this edition");
+  }
+  const QAction* macd = chart.Action(TChartCommand::MenuMacd);
+  ASSERT_EQ(Shown().SafeSelected(), 1) << "the price chart";
+  EXPECT_FALSE(macd->isEnabled());
+  EXPECT_TRUE(macd->statusTip().startsWith("Click an indicator chart first"));
+
+  // A click on the indicator chart under it offers the indicators there.
+  const TChartSettings& indicator = Shown().Chart(2).Settings();
+  ASSERT_EQ(indicator.ChartKind, kChartIndicator);
+  const QPoint inside((indicator.PlotLeft + indicator.PlotRight) / 2,
+                      (indicator.PlotTop + indicator.PlotBottom) / 2);
+  QTest::mouseMove(&chart.Panel(), inside);
+  QTest::mouseClick(&chart.Panel(), Qt::LeftButton, {}, inside);
+  ASSERT_EQ(Shown().SafeSelected(), 2);
+  EXPECT_TRUE(macd->isEnabled());
+  EXPECT_TRUE(macd->statusTip().startsWith("Plot MACD oscillator"));
 }
 
 // The pictures of the screen, each read back by Qt's reader at the size of

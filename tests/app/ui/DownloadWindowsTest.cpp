@@ -35,6 +35,7 @@
 #include "shell/FloatingProgress.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ProgramTestEnv.h"
+#include "shell/ui/UserScript.h"
 #include "support/ProgramState.h"
 
 namespace tw {
@@ -199,6 +200,36 @@ TEST_F(DownloadWindows, TheFloatingProgressDialogTakesInputWhileALongRunKeepsThe
   const std::unique_ptr<TCheckProgress> progress = services.MakeProgress("Update Portfolio files");
   EXPECT_NE(dynamic_cast<TFloatingProgress*>(progress.get()), nullptr);
   EXPECT_EQ(dialog->windowTitle(), "Update Portfolio files");
+}
+
+// The presentation options, ended either way, show every open list window
+// again as its list is now: here with an entry renamed on disc meanwhile.
+TEST_F(DownloadWindows, ThePresentationOptionsShowTheOpenListsAgain) {
+  Window().Action(Id::EntriesDownloadList1)->trigger();
+  ASSERT_EQ(ListWindows().size(), 1u);
+  const TDataGrid& grid = ListWindows()[0]->Grid();
+  const auto rowText = [&grid](int row) {
+    std::string text;
+    for (int col = 0; col < grid.ColCount(); ++col) text += VisibleCellText(grid.Cell(col, row));
+    return text;
+  };
+  ASSERT_NE(rowText(2).find("Name of VOD"), std::string::npos);
+  TDownloadList onDisc;
+  onDisc.SelectSource(1);
+  for (int n = 1; n <= onDisc.LastRecord(); ++n) {
+    TDownloadRec entry;
+    onDisc.GetRecord(n, entry);
+    if (entry.Code != "VOD") continue;
+    entry.Name = "Vodafone";
+    onDisc.PutRecord(n, entry);
+  }
+  onDisc.Close();
+
+  test::UserScript user(
+      {[](QWidget* modal) { modal->findChild<QPushButton*>("CancelBtn")->click(); }});
+  Window().Commands().Execute(Id::OptPresMisc);
+  ASSERT_TRUE(test::RunUntil([&] { return user.Done(1); }));
+  EXPECT_NE(rowText(2).find("Vodafone"), std::string::npos) << rowText(2);
 }
 
 TEST_F(DownloadWindows, TheListsCommandsOpenTheirDialogs) {

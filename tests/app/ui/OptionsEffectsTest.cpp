@@ -1,12 +1,17 @@
 // What the options dialogs change beyond their settings, through the
 // program's own composition root, played as a user plays them: the
-// Portfolio Update window's rows, the Portfolio's total entry in a
-// Companies file on disc, and the stop-loss marks.
+// Portfolio Update window's rows and total line, the Portfolio's total
+// entry in a Companies file on disc, the stop-loss marks, the open chart
+// windows, the status bar's first panel and the brokers' comparison.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -16,13 +21,18 @@
 #include "base/CurrentFile.h"
 #include "base/FileKinds.h"
 #include "base/Globals.h"
+#include "chartwin/ui/PlotChart4.h"
+#include "controls/ui/DataGrid.h"
 #include "data/Companies.h"
 #include "data/Portfolio.h"
 #include "portfolio/ui/EnterPortPrices.h"
+#include "settings/ChartDefaults.h"
 #include "settings/OptPresentation.h"
 #include "shell/CommandId.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/OptionsPlot8.h"
 #include "shell/ui/ProgramTestEnv.h"
+#include "shell/ui/StatusPanels.h"
 #include "shell/ui/UserScript.h"
 #include "support/TestFiles.h"
 
@@ -140,6 +150,79 @@ TEST_F(OptionsEffectsTest, ALockedTotalValueFileIsLeftAsItWasWithTheReasonShown)
   EXPECT_THAT(user.Asked[1], testing::HasSubstr("Companies File Locked"));
   EXPECT_EQ(Portfolio().TotalsFile, "worth");
   EXPECT_EQ(test::ReadBytes(totals), bytes);
+}
+
+TEST_F(OptionsEffectsTest, ShowTotalHidesAndShowsTheOpenPortfolioUpdatesTotalLine) {
+  ASSERT_TRUE(MiscPres.Total);
+  Portfolios().OpenPortfolioUpdate();
+  auto* update = dynamic_cast<TEnterPortPrices*>(Window().mdiArea()->activeSubWindow()->widget());
+  ASSERT_NE(update, nullptr);
+  ASSERT_FALSE(update->TotalGrid().isHidden());
+  for (bool shown : {false, true}) {
+    RunOptions(
+        TCommandId::OptPresMisc,
+        [](QDialog& dialog) {
+          BoxCaptioned(dialog, "Show &total portfolio value on update")->click();
+        },
+        "OKBtn");
+    EXPECT_EQ(MiscPres.Total, shown);
+    EXPECT_EQ(update->TotalGrid().isHidden(), !shown);
+  }
+}
+
+// A user's own chart background, reset to the program's: an open chart
+// window draws with it at once.
+TEST_F(OptionsEffectsTest, ResettingTheChartDefaultsRedrawsTheOpenChartWindows) {
+  TOptChartDefaults programs;
+  SetDefaultChartOptions(programs);
+  const int own = programs.BackColor == 4 ? 5 : 4;
+  ChartDefaults.BackColor = own;
+  ASSERT_TRUE(Window().Commands().Targets.Gen->OpenFile(fkCompanies, totals.string()));
+  program->Controllers()->Companies.Control.PlotPriceChartOf("Barclays");
+  auto* chart = qobject_cast<TPlotChart4*>(Window().mdiArea()->activeSubWindow()->widget());
+  ASSERT_NE(chart, nullptr);
+  const auto background = [chart] { return chart->Model().Screen().Settings().BackColour; };
+  ASSERT_EQ(background(), own);
+
+  RunOptions(
+      TCommandId::OptPresChartScales,
+      [](QDialog& dialog) { dialog.findChild<TOptionsPlot8*>()->ResetBox()->click(); }, "OKBtn");
+  EXPECT_EQ(ChartDefaults.BackColor, programs.BackColor);
+  EXPECT_EQ(background(), programs.BackColor);
+}
+
+// A hint shown in the status bar's first panel gives way to the panel's own
+// text once "Use system colors" changes.
+TEST_F(OptionsEffectsTest, UseSystemColorsGivesTheFirstStatusPanelItsOwnTextBack) {
+  MiscPres.Hint = false;
+  TStatusPanels& panels = *Window().StatusPanels();
+  const QString own = panels.PanelText(0);
+  QAction* item = Window().Action(TCommandId::FilePrinterSetup);
+  item->setStatusTip(QStringLiteral("Set up the printer"));
+  item->showStatusText(Window().menuBar());
+  ASSERT_EQ(panels.PanelText(0), "Set up the printer");
+
+  RunOptions(
+      TCommandId::OptPresMisc,
+      [](QDialog& dialog) { BoxCaptioned(dialog, "Use system &colors")->click(); }, "OKBtn");
+  EXPECT_EQ(panels.PanelText(0), own);
+}
+
+TEST_F(OptionsEffectsTest, TheDealingCostsCompareButtonShowsTheBrokersComparison) {
+  test::UserScript user({[](QWidget* modal) {
+                           // The comparison shows over the options, which close after it.
+                           auto* compare = modal->findChild<QPushButton*>("CompareBtn");
+                           auto* cancel = modal->findChild<QPushButton*>("CancelBtn");
+                           QTimer::singleShot(0, modal, [compare, cancel] {
+                             compare->click();
+                             cancel->click();
+                           });
+                         },
+                         test::Press(QMessageBox::Cancel)});
+  Window().Commands().Execute(TCommandId::OptCostDealingCosts);
+  ASSERT_TRUE(test::RunUntil([&] { return user.Done(2); }));
+  ASSERT_EQ(user.Asked.size(), 2u);
+  EXPECT_THAT(user.Asked[1], testing::HasSubstr("Comparison of dealing costs"));
 }
 
 TEST_F(OptionsEffectsTest, CancellingThePresentationOptionsClearsTheStopLossMarks) {

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 #include "app/Controllers.h"
 #include "app/Program.h"
@@ -49,19 +50,33 @@ int SubWindowsTagged(const QMdiArea& area, int tag) {
   return count;
 }
 
+// The window of the tag, just made, has registered the hooks it makes for
+// itself, and every point of the program, its own included, is bound.
+void ExpectOwnPointsBound(const TWiring& wiring, int tag) {
+  const std::string own = "Window " + std::to_string(tag) + ".";
+  const Names names = wiring.Names();
+  EXPECT_TRUE(std::any_of(names.begin(), names.end(),
+                          [&](const std::string& name) { return name.starts_with(own); }));
+  EXPECT_EQ(wiring.Unbound(), wiring.LaterNames());
+}
+
 template <class Host>
-void OpenEachTwice(Host& host, const QMdiArea& area, std::initializer_list<int> tags) {
+void OpenEachTwice(Host& host, const QMdiArea& area, const TWiring& wiring,
+                   std::initializer_list<int> tags) {
   for (int tag : tags) {
     SCOPED_TRACE(tag);
     ASSERT_TRUE(host.Offers(tag));
     const TWindowRef first = host.Create(tag);
     ASSERT_NE(first, 0);
     EXPECT_EQ(SubWindowsTagged(area, tag), 1);
+    ExpectOwnPointsBound(wiring, tag);
     area.activeSubWindow()->close();
-    // Made again from its factory: one window, with its own bindings.
+    // Made again from its factory, while the first may still be going:
+    // one window, with its own bindings.
     const TWindowRef second = host.Create(tag);
     ASSERT_NE(second, 0);
     EXPECT_EQ(SubWindowsTagged(area, tag), 1);
+    ExpectOwnPointsBound(wiring, tag);
     area.activeSubWindow()->close();
   }
 }
@@ -80,15 +95,16 @@ TEST(Wiring, EveryHookAndPortIsBoundOrWaitsForANamedLaterPartAndEveryWindowOpens
   QMdiArea& area = *program.Window()->mdiArea();
   area.closeAllSubWindows();
 
+  const TWiring& wiring = *program.Wiring();
   TControllers& parts = *program.Controllers();
-  OpenEachTwice(parts.Portfolio.Windows, area,
+  OpenEachTwice(parts.Portfolio.Windows, area, wiring,
                 {wtPortfolioUpdate, wtEnterTransactions, wtEnterDividends, wtEnterSecurities,
                  wtEnterSecurityTypes, wtEnterAssociatedFiles, wtCurrentSummary, wtHistoricSummary,
                  wtTransactionsReport, wtDividendsReport, wtSecuritiesReport, wtSecurityTypesReport,
                  wtAssociatedFilesReport});
-  OpenEachTwice(parts.Companies.Windows, area,
+  OpenEachTwice(parts.Companies.Windows, area, wiring,
                 {wtEnterCompanyPrices, wtEnterCompanyNames, wtCompanyNamesReport});
-  OpenEachTwice(parts.Bank.Windows, area,
+  OpenEachTwice(parts.Bank.Windows, area, wiring,
                 {wtEnterBankTransactions, wtEnterBankCategories, wtBankTransactionsReport,
                  wtBankCategoriesReport});
   TChartWindows& charts = *parts.Companies.Control.Services.Charts;
@@ -99,7 +115,6 @@ TEST(Wiring, EveryHookAndPortIsBoundOrWaitsForANamedLaterPartAndEveryWindowOpens
     area.activeSubWindow()->close();
   }
 
-  const TWiring& wiring = *program.Wiring();
   EXPECT_EQ(wiring.Unbound(), wiring.LaterNames());
   for (const std::string& name : wiring.LaterNames())
     EXPECT_FALSE(wiring.LaterReason(name).empty()) << name;

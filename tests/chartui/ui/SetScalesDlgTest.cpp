@@ -9,8 +9,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <utility>
+#include <vector>
 
+#include "base/DateSerial.h"
 #include "base/ScriptedUiPort.h"
+#include "charting/ChartTestNames.h"
 #include "charting/ScreenFakes.h"
 #include "charting/ScreenFixture.h"
 #include "chartui/ui/SetScalesDlg.h"
@@ -104,6 +108,34 @@ TEST(SetScalesDlg, NoMinusOnAPriceChartAndApplyHandsTheCopyOver) {
   d.ApplyButton()->click();
   EXPECT_EQ(applied, 1);
   EXPECT_FALSE(d.ApplyButton()->isEnabled());
+}
+
+// Each period of the box starts its own length before the latest date, 31
+// March 2024, the day kept within the month it lands in.
+TEST(SetScalesDlg, EachPeriodStartsItsLengthBeforeTheLatestDate) {
+  test::TScopedChartPresets presets;
+  test::TFakeSurface surface(800, 900);
+  TScreenData screen(&surface);
+  screen.PaintingEnabled = true;
+  screen.LayoutCharts();
+  const double last = DateTextToSerial("31Mar24");
+  std::vector<std::pair<double, double>> weekly;  // eleven years and more
+  for (int week = 599; week >= 0; --week) weekly.push_back({last - 7 * week, 100 + week % 13});
+  screen.SetScreenName(1, test::PriceName(weekly));
+  screen.Chart(1).NameItems[1].Items.Price.Shown = true;
+  screen.Chart(1).RecalcRanges();
+  TSetScalesDlg d(nullptr);
+  d.Model.ScaleChart.Assign(screen.Chart(1));
+  d.show();
+  d.PeriodBtn()->click();
+  const char* starts[] = {"24Mar24", "29Feb24", "31Dec23", "30Sep23",
+                          "31Mar23", "31Mar22", "31Mar19", "31Mar14"};
+  for (int item = 0; item < 8; ++item) {
+    SCOPED_TRACE(d.PeriodBox()->itemText(item).toStdString());
+    d.PeriodBox()->setCurrentIndex(item);
+    EXPECT_EQ(SerialToDateText(d.Model.Settings().DateFrom), starts[item]);
+    EXPECT_EQ(d.Model.Settings().DateTo, last);
+  }
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "base/FileKinds.h"
@@ -114,6 +116,37 @@ TEST_F(ChartNameDlgTest, OkSaysWhatIsMissingAndCancelKeepsTheChoice) {
   EXPECT_FALSE(ok);
   EXPECT_EQ(model.NameData(), before);
   EXPECT_EQ(model.ChosenName(), "");
+}
+
+// The list draws its first row as the current one when it takes the focus
+// on opening, before any row is selected.
+TEST_F(ChartNameDlgTest, TheRowTheListShowsAsCurrentIsTheOneChosen) {
+  const std::pair<const char*, std::function<void(TChartNameDlg&)>> ways[] = {
+      {"OK", [](TChartNameDlg& shown) { shown.OkButton()->click(); }},
+      {"Enter in the list, then on OK",
+       [](TChartNameDlg& shown) {
+         Keys(shown.NameBox(), Qt::Key_Return);
+         EXPECT_EQ(QApplication::focusWidget(), shown.OkButton());
+         Keys(shown.OkButton(), Qt::Key_Return);
+       }},
+  };
+  for (const auto& [way, choose] : ways) {
+    SCOPED_TRACE(way);
+    model.ChooseSource(kSourceAllNames);
+    model.SetNameAndCode("", "");
+    TChartNameDlg shown{model, nullptr};
+    QTimer::singleShot(0, [&shown, &choose, this] {
+      QApplication::setActiveWindow(&shown);
+      ASSERT_EQ(model.Selected(), -1);
+      ASSERT_EQ(QApplication::focusWidget(), shown.NameBox());
+      ASSERT_EQ(shown.NameBox()->currentIndex().row(), 0);
+      choose(shown);
+      if (shown.isVisible()) shown.reject();
+    });
+    ASSERT_TRUE(model.Execute());
+    EXPECT_EQ(model.NameData().Name, "Apple");
+    EXPECT_TRUE(ui.messages.empty());
+  }
 }
 
 TEST(LetterBar, LettersFollowTheBarWidthAndTheBarEndsAfterM) {

@@ -5,13 +5,24 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
+#include "base/DateSerial.h"
 #include "chartui/ui/AskPlotBasicDlg.h"
+#include "chartui/ui/AskPlotIndicDlg.h"
+#include "chartui/ui/AskPlotLinesDlg.h"
 #include "chartui/ui/LayoutDlg.h"
 #include "chartui/ui/SetScalesDlg.h"
 #include "chartwin/ChartWindowFixture.h"
 #include "chartwin/ui/QtChartDialogs.h"
+#include "controls/ui/DateEdit.h"
+#include "controls/ui/NumberEdit.h"
+#include "support/TestFiles.h"
 
 namespace tw {
 namespace {
@@ -50,6 +61,46 @@ TEST_F(QtChartDialogsTest, CtrlClickOnAnAverageOpensTheBasicDialogThereAndToggle
   EXPECT_FALSE(model.CtrlHeld());
   model.PlotBasicItem("AVE2");
   EXPECT_NE(Average(2).Shown, shown) << "the next click without Ctrl toggles again";
+}
+
+// A text typed in "Draw Lines and Text" with its price and date, each box
+// left as a user leaves it, stands at that price and date on the chart.
+TEST_F(QtChartDialogsTest, ATextTypedWithItsPriceAndDateStandsThereOnTheChart) {
+  Open();
+  const int n = Chart().FreeText();
+  ASSERT_GT(n, 1) << "the legends come first";
+  const TChartSettings& s = Chart().Settings();
+  const double date = std::floor((s.DateFrom + s.DateTo) / 2);
+  const double price = std::round((s.ValueBottom * 3 + s.ValueTop) / 4 * 1000) / 1000;
+  char priceText[32];
+  std::snprintf(priceText, sizeof priceText, "%.3f", price);
+  WhenShown<TAskPlotLinesDlg>([&](TAskPlotLinesDlg& dialog) {
+    QApplication::setActiveWindow(&dialog);
+    TNumberEdit* number = dialog.Controls(TAskPlotLines::kText).Number;
+    number->SetIntAmount(n);
+    number->OnExit();
+    const auto type = [](QWidget* box, const QString& text) {
+      box->setFocus();
+      QTest::keyClicks(box, text);
+    };
+    type(dialog.TextEdit(), "Results");
+    type(dialog.PriceEdit()->InnerEdit(), priceText);
+    type(dialog.DateEdit(), QString::fromStdString(SerialToDateText(date)));
+    dialog.OkButton()->setFocus();
+    dialog.OkButton()->click();
+  });
+  Drawn();
+  dialogs.SpecifyLines(model, "TXT", true);
+  const TTextData& text = Chart().Texts[n];
+  EXPECT_EQ(text.Caption, "Results");
+  EXPECT_TRUE(text.Shown);
+  EXPECT_DOUBLE_EQ(text.AnchorValue, price);
+  EXPECT_EQ(text.AnchorDate, date);
+  const TChartFrame& frame = Chart().Frame();
+  const std::string drawn = "Text " + std::to_string(frame.XOfDate(date)) + " " +
+                            std::to_string(frame.YOfValue(price)) + " Results";
+  const std::vector<std::string> calls = Drawn();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), drawn), calls.end()) << drawn;
 }
 
 TEST_F(QtChartDialogsTest, ApplyThenCancelInTheLayoutDialogKeepsTheAppliedLayout) {
@@ -97,6 +148,111 @@ TEST_F(QtChartDialogsTest, AScalesApplyMovesTheLockedDateScalesOfTheOtherCharts)
   EXPECT_GT(first.DateFrom, from) << "a period back from the latest date";
   EXPECT_EQ(Chart(2).Settings().DateFrom, first.DateFrom);
   EXPECT_EQ(Chart(2).Settings().DateTo, first.DateTo);
+}
+
+TEST_F(QtChartDialogsTest, ATextUntickedShowGoesFromTheChartAndFromTheScreenFile) {
+  DataPaths[fkScreen] = dir.path().string();
+  using Kind = TAskPlotLines;
+  const auto captions = [this] {
+    std::string all;
+    for (int n = 1; n <= TChartData::kTexts; ++n) all += Chart().Texts[n].Caption + "|";
+    return all;
+  };
+  const auto has = [](const std::string& text, const char* caption) {
+    return text.find(caption) != std::string::npos;
+  };
+  struct Case {
+    const char* how;
+    // Ends the dialog in which "Peak" was unticked.
+    std::function<void(TAskPlotLinesDlg&)> end;
+    // What the user does after it.
+    std::function<void()> then;
+  };
+  const Case cases[] = {
+      {"OK", [](TAskPlotLinesDlg& d) { d.OkButton()->click(); }, [] {}},
+      {"Apply and Cancel, then a drawing tool ends",
+       [](TAskPlotLinesDlg& d) {
+         d.Model.Apply();
+         d.CancelButton()->click();
+       },
+       [this] {
+         model.ToggleTool("LNE");
+         model.Accept();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    screen.Reset();
+    Open();
+    int peak = 0;
+    WhenShown<TAskPlotLinesDlg>([&](TAskPlotLinesDlg& d) {
+      while (!d.Model.Texts[++peak].Caption.empty()) {
+      }
+      d.Model.SetCurrent(Kind::kText, peak);
+      d.Model.SetTextCaption("Peak");
+      d.Model.TextTyped();
+      d.Model.SetCurrent(Kind::kText, peak + 1);
+      d.Model.SetTextCaption("Trough");
+      d.Model.TextTyped();
+      d.OkButton()->click();
+    });
+    model.SpecifyLinesCommand();
+    ASSERT_TRUE(has(captions(), "Peak") && has(captions(), "Trough")) << captions();
+
+    WhenShown<TAskPlotLinesDlg>([&](TAskPlotLinesDlg& d) {
+      d.Model.SetCurrent(Kind::kText, peak);
+      d.Model.SetItemShown(Kind::kText, false);
+      c.end(d);
+    });
+    model.SpecifyLinesCommand();
+    c.then();
+    EXPECT_FALSE(has(captions(), "Peak")) << captions();
+    EXPECT_TRUE(has(captions(), "Trough"));
+    ASSERT_TRUE(model.SaveScreenByName("texts"));
+    const std::string file = test::ReadBytes(dir / ("texts" + DottedExtension(fkScreen)));
+    EXPECT_FALSE(has(file, "Peak"));
+    EXPECT_TRUE(has(file, "Trough"));
+  }
+}
+
+TEST_F(QtChartDialogsTest, TheIndicatorDialogOffersNewOnlyOverAChartThatTakesIndicators) {
+  struct Case {
+    const char* what;
+    std::function<void()> plot;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"a price chart", [this] { model.PlotBasicChart(1); }, false},
+      {"the price chart above an indicator chart", [this] { model.PlotIndicatorChart(1, 3); },
+       false},
+      {"the indicator chart",
+       [this] {
+         model.PlotIndicatorChart(1, 3);
+         model.SelectChart(2);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    screen.Reset();
+    model.SetScreenName(1, Name(1));
+    c.plot();
+    const bool rocShown = model.Screen().SelectedChart().NameItems[1].Items.RateOfChange.Shown;
+    WhenShown<TAskPlotIndicDlg>([&](TAskPlotIndicDlg& d) {
+      QRadioButton* fresh = d.ChoiceButton(TAskPlotIndic::ccNew);
+      EXPECT_EQ(!fresh->isHidden(), c.offered);
+      if (c.offered) {
+        fresh->click();
+        d.Model.SelectItemByCode("ROC");
+        d.Model.Apply();
+      }
+      d.CancelButton()->click();
+    });
+    model.SpecifyIndicatorCommand();
+    // No chart is added: "New" plots on the indicator chart it was offered over.
+    EXPECT_EQ(model.Screen().SelectedChart().NameItems[1].Items.RateOfChange.Shown,
+              c.offered ? !rocShown : rocShown);
+  }
 }
 
 }  // namespace

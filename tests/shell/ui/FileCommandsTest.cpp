@@ -75,6 +75,7 @@ class FileCommandsTest : public testing::Test {
     }
     fs::create_directories(elsewhere);
     GenSwitch().Documents = &documents;
+    window.BindProgramWide();
     window.Commands().Targets.Gen = &commands;
     window.UpdateCommands();
     GenSwitch().SetToolBarStyle(MiscPres.ToolBar);

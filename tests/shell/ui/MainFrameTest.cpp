@@ -50,6 +50,7 @@ using Id = TCommandId;
 class MainFrameTest : public testing::Test {
  protected:
   MainFrameTest() {
+    window.BindProgramWide();
     window.Commands().Targets.Gen = &commands;
     window.UpdateCommands();
     GenSwitch().SetToolBarStyle(MiscPres.ToolBar);  // as the settings' load does

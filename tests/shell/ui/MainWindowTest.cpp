@@ -115,6 +115,7 @@ TEST(MainWindow, ANameBeyondAsciiShowsInTheCaptionAndSavesAndReopens) {
 
 TEST(MainWindow, TheServiceObjectFollowsTheActiveChildWindow) {
   MainWindow window;
+  window.BindProgramWide();
   window.show();
   QMdiSubWindow* first = window.mdiArea()->addSubWindow(new QWidget);
   first->show();
