@@ -132,6 +132,7 @@ TEST(MainWindow, TheServiceObjectFollowsTheActiveChildWindow) {
 TEST(MainWindow, TheStatusPanelsClearWhenTheLastWindowCloses) {
   test::ProgramStateGuard state;
   MainWindow window;
+  window.BindProgramWide();
   window.show();
   for (int n = 0; n < 2; ++n) {
     QMdiSubWindow* child = window.mdiArea()->addSubWindow(new QWidget);
