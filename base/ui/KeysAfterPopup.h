@@ -1,0 +1,21 @@
+#pragma once
+// TKeysAfterPopup: keys typed straight after a popup closes (a combo box's
+// list chosen from with Enter) reach the control that has the focus. The
+// desktop hands the keyboard back to the dialog a moment after the popup
+// goes; until then the keys come to the popup's window, which no longer
+// shows, and would be lost. Installed on the application.
+#include <QObject>
+
+namespace tw {
+
+class TKeysAfterPopup : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace tw
