@@ -34,21 +34,13 @@ TEST(ChartDialogMnemonics, EachLetterLeadsToOneControl) {
   ExpectEachLetterOnceWithItsPages<TAskPlotDiagsDlg>("Diagrams");
   ExpectEachLetterOnceWithItsPages<TAskPlotLinesDlg>("Lines and texts");
 
-  TLayoutDlg layout(nullptr);
-  test::ExpectEachMnemonicOnce(layout, "Layout");
-  TSetScalesDlg scales(nullptr);
-  test::ExpectEachMnemonicOnce(scales, "Scales");
-  TSetColoursDlg colours(nullptr);
-  test::ExpectEachMnemonicOnce(colours, "Colours");
-
-  TAskDefaultBasicDlg basic(nullptr);
-  test::ExpectEachMnemonicOnce(basic, "Basic plot defaults");
-  TAskDefaultIndicDlg indicators(nullptr);
-  test::ExpectEachMnemonicOnce(indicators, "Indicator defaults");
-  TAskDefaultDiagsDlg diagrams(nullptr);
-  test::ExpectEachMnemonicOnce(diagrams, "Diagram defaults");
-  TAskDefaultScaleDlg scale(nullptr);
-  test::ExpectEachMnemonicOnce(scale, "Scale defaults");
+  test::ExpectEachMnemonicOnceIn<TLayoutDlg>("Layout");
+  test::ExpectEachMnemonicOnceIn<TSetScalesDlg>("Scales");
+  test::ExpectEachMnemonicOnceIn<TSetColoursDlg>("Colours");
+  test::ExpectEachMnemonicOnceIn<TAskDefaultBasicDlg>("Basic plot defaults");
+  test::ExpectEachMnemonicOnceIn<TAskDefaultIndicDlg>("Indicator defaults");
+  test::ExpectEachMnemonicOnceIn<TAskDefaultDiagsDlg>("Diagram defaults");
+  test::ExpectEachMnemonicOnceIn<TAskDefaultScaleDlg>("Scale defaults");
 }
 
 }  // namespace

@@ -58,16 +58,12 @@ TEST(CompaniesDialogMnemonics, EachLetterLeadsToOneControl) {
   TUpdateDialog source;
   test::ExpectEachMnemonicOnce(source, "Choose data source");
 
-  TGetNameDlg getName(nullptr);
-  test::ExpectEachMnemonicOnce(getName, "Select name");
   TListCompaniesDlg list(TPriceDataList{}, "", nullptr);
   test::ExpectEachMnemonicOnce(list, "List of companies");
-  TCheckNamesDlg checkNames(nullptr);
-  test::ExpectEachMnemonicOnce(checkNames, "Check names");
-  TCompNameCheckDlg compCheck(nullptr);
-  test::ExpectEachMnemonicOnce(compCheck, "Companies name check");
-  TPortNameCheckDlg portCheck(nullptr);
-  test::ExpectEachMnemonicOnce(portCheck, "Portfolio name check");
+  test::ExpectEachMnemonicOnceIn<TGetNameDlg>("Select name");
+  test::ExpectEachMnemonicOnceIn<TCheckNamesDlg>("Check names");
+  test::ExpectEachMnemonicOnceIn<TCompNameCheckDlg>("Companies name check");
+  test::ExpectEachMnemonicOnceIn<TPortNameCheckDlg>("Portfolio name check");
 }
 
 }  // namespace

@@ -114,8 +114,7 @@ TEST_F(DownloadDialogMnemonicsTest, TheListDialogsInEachMode) {
   }
   THistoryFileDlg history(MasterFiles, nullptr);
   test::ExpectEachMnemonicOnce(history, "History file");
-  TMergeFilesDlg merge(nullptr);
-  test::ExpectEachMnemonicOnce(merge, "Merge files");
+  test::ExpectEachMnemonicOnceIn<TMergeFilesDlg>("Merge files");
 }
 
 // The dialogs a run shows while it works: a connection, a log-in and the

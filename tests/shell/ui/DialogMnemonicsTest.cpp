@@ -39,8 +39,7 @@ TEST(ShellDialogMnemonics, EachLetterLeadsToOneControl) {
     TOptCostDlg costs(services, nullptr);
     test::ExpectEachMnemonicOnce(costs, "Tax rates options");
   }
-  TDealCostRatesDlg rates(nullptr);
-  test::ExpectEachMnemonicOnce(rates, "Dealing cost rates");
+  test::ExpectEachMnemonicOnceIn<TDealCostRatesDlg>("Dealing cost rates");
 
   for (const auto mode : {TBackupDlg::TMode::Backup, TBackupDlg::TMode::Restore}) {
     TBackupDlg backup(mode, env.gen, nullptr);
@@ -48,8 +47,7 @@ TEST(ShellDialogMnemonics, EachLetterLeadsToOneControl) {
   }
   TWizWelcome welcome([](int) { return true; }, nullptr);
   test::ExpectEachMnemonicOnce(welcome, "Welcome wizard");
-  TAboutDlg about(nullptr);
-  test::ExpectEachMnemonicOnce(about, "About");
+  test::ExpectEachMnemonicOnceIn<TAboutDlg>("About");
   TAboutComDlg computer(TComputerFacts{}, nullptr);
   test::ExpectEachMnemonicOnce(computer, "About your computer");
 }

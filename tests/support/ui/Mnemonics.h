@@ -110,4 +110,11 @@ inline void ExpectEachMnemonicOnce(QWidget& dialog, const std::string& name) {
   EXPECT_TRUE(clashes.empty()) << name << ":\n" << testing::PrintToString(clashes);
 }
 
+// The same for a dialog made with no owner and nothing else.
+template <class Dialog>
+void ExpectEachMnemonicOnceIn(const std::string& name) {
+  Dialog dialog(nullptr);
+  ExpectEachMnemonicOnce(dialog, name);
+}
+
 }  // namespace tw::test
