@@ -5,6 +5,7 @@
 // goes; until then the keys come to the popup's window, which no longer
 // shows, and would be lost. Installed on the application.
 #include <QObject>
+#include <utility>
 
 namespace tw {
 
@@ -16,6 +17,10 @@ class TKeysAfterPopup : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The key (code, time) a shown popup was last asked about.
+  std::pair<int, unsigned long> seenByPopup_{0, 0};
 };
 
 }  // namespace tw

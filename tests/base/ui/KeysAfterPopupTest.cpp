@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -23,8 +24,12 @@ class KeysAfterPopupTest : public ::testing::Test {
     combo = new QComboBox;
     combo->addItems({"Acme", "Bread", "Cloth"});
     edit = new QLineEdit;
+    auto* ok = new QPushButton("OK");
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     layout->addWidget(combo);
     layout->addWidget(edit);
+    layout->addWidget(ok);
     qApp->installEventFilter(&keys);
     dialog.show();
     dialog.activateWindow();
@@ -55,6 +60,9 @@ TEST_F(KeysAfterPopupTest, KeysTypedAsTheListClosesReachTheFocusedControl) {
   EXPECT_EQ(combo->currentText(), "Bread");
   EXPECT_EQ(QApplication::focusWidget(), edit);
   EXPECT_EQ(edit->text(), "15Oct25");
+  // The Enter that chose from the list pressed no OK.
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 TEST_F(KeysAfterPopupTest, AnOpenListKeepsItsKeys) {
