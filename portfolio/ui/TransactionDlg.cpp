@@ -491,6 +491,8 @@ void TTransactionDlg::showEvent(QShowEvent* event) {
   bankGroup_->setEnabled(!deleting);
   transferGroup_->setEnabled(!deleting);
   ShowMode(Form.Mode, QStringLiteral(" transaction"), {3121, 3122, 3123}, type_);
+  // "Net c&ost" and "Net pr&oceeds" take the letter O.
+  if (!deleting) OkButton()->setText(QStringLiteral("OK"));
 }
 
 QWidget* TTransactionDlg::FieldWidget(int field) const {
