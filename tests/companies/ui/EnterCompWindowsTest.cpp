@@ -84,7 +84,7 @@ class EnterCompWindowsTest : public testing::Test {
     auto dialog = std::make_unique<TChartEntryDlg>(*Companies().Prices, index, &picker);
     TDatePricesName blank;
     TDatePrices::ClearName(blank);
-    dialog->LoadRecord(n > 0 ? Companies().Prices->Names[n] : blank, mode, n);
+    dialog->LoadRecord(n > 0 ? Companies().Prices->Names[n] : blank, mode, n, 0);
     Show(*dialog);
     return dialog;
   }
