@@ -8,20 +8,11 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "base/ui/BuddyLabel.h"
 #include "base/ui/Cp1252.h"
 #include "portfolio/ui/NameCodeGroup.h"
 
 namespace tw {
-
-namespace {
-
-QLabel* Label(const QString& text, QWidget* buddy) {
-  auto* label = new QLabel(text);
-  label->setBuddy(buddy);
-  return label;
-}
-
-}  // namespace
 
 TChartEntryDlg::TChartEntryDlg(const TDatePrices& table, TNameCodeLookup& lookup,
                                TNamePicker* picker, QWidget* parent)
@@ -49,7 +40,7 @@ void TChartEntryDlg::BuildFields(TNamePicker* picker) {
   fixed.setStyleHint(QFont::TypeWriter);
   range_->setFont(fixed);
   auto* detailsGrid = new QGridLayout(details_);
-  detailsGrid->addWidget(Label(QStringLiteral("&Price range"), range_), 0, 0);
+  detailsGrid->addWidget(BuddyLabel(QStringLiteral("&Price range"), range_), 0, 0);
   detailsGrid->addWidget(range_, 0, 1);
 
   warning_ = new QGroupBox(QStringLiteral(" Warning "));

@@ -15,6 +15,7 @@
 #include "base/FileKinds.h"
 #include "base/NumberFormat.h"
 #include "base/UiPort.h"
+#include "base/ui/BuddyLabel.h"
 #include "base/ui/Cp1252.h"
 #include "base/ui/FileTextValidator.h"
 #include "controls/ui/DateButtons.h"
@@ -27,12 +28,6 @@
 
 namespace tw {
 namespace {
-
-QLabel* Label(const QString& text, QWidget* buddy) {
-  auto* label = new QLabel(text);
-  label->setBuddy(buddy);
-  return label;
-}
 
 // The amount of an edit being left: its text is read first, since the
 // dialog hears of the leave before the edit does.
@@ -87,13 +82,13 @@ QGroupBox* TDividendDlg::BuildDividendGroup() {
   KeepToFileText(reference_);
   reference_->setMaxLength(TDividendRec::kReferenceChars);
   auto* dividend = new QGridLayout(dividend_);
-  dividend->addWidget(Label(QStringLiteral("T&ype"), type_), 0, 0);
+  dividend->addWidget(BuddyLabel(QStringLiteral("T&ype"), type_), 0, 0);
   dividend->addWidget(type_, 0, 1);
-  dividend->addWidget(Label(QStringLiteral("Security &name"), security_), 1, 0);
+  dividend->addWidget(BuddyLabel(QStringLiteral("Security &name"), security_), 1, 0);
   dividend->addWidget(security_, 1, 1);
-  dividend->addWidget(Label(QStringLiteral("&Date paid"), date_), 2, 0);
+  dividend->addWidget(BuddyLabel(QStringLiteral("&Date paid"), date_), 2, 0);
   dividend->addLayout(dateRow, 2, 1);
-  dividend->addWidget(Label(QStringLiteral("&Reference"), reference_), 3, 0);
+  dividend->addWidget(BuddyLabel(QStringLiteral("&Reference"), reference_), 3, 0);
   dividend->addWidget(reference_, 3, 1);
   return dividend_;
 }
@@ -103,7 +98,7 @@ QGroupBox* TDividendDlg::BuildHoldingGroup() {
   numberHeld_ = new TNumberEdit;
   numberHeld_->SetDecimals(3);
   auto* holding = new QGridLayout(holding_);
-  holding->addWidget(Label(QStringLiteral("Nu&mber held"), numberHeld_), 0, 0);
+  holding->addWidget(BuddyLabel(QStringLiteral("Nu&mber held"), numberHeld_), 0, 0);
   holding->addWidget(numberHeld_, 1, 0);
   holding->setRowStretch(2, 1);
   return holding_;
@@ -114,7 +109,7 @@ QGroupBox* TDividendDlg::BuildNewSharesGroup() {
   auto* shares = new QGridLayout(newShares_);
   received_ = new TNumberEdit;
   received_->SetDecimals(3);
-  shares->addWidget(Label(QStringLiteral("No &received"), received_), 0, 0);
+  shares->addWidget(BuddyLabel(QStringLiteral("No &received"), received_), 0, 0);
   shares->addWidget(received_, 0, 1);
   const TMoneyField price = AddMoneyField(shares, 1, QStringLiteral("&Price each"), QString());
   priceEach_ = price.Edit;
@@ -164,7 +159,7 @@ QGroupBox* TDividendDlg::BuildBankGroup() {
   bankSwitch_->setText(QStringLiteral("Bank"));
   folder_ = new QLabel;
   auto* bank = new QGridLayout(bankGroup_);
-  bank->addWidget(Label(QStringLiteral("Credi&t"), bank_), 0, 0);
+  bank->addWidget(BuddyLabel(QStringLiteral("Credi&t"), bank_), 0, 0);
   bank->addWidget(bank_, 0, 1);
   bank->addWidget(bankSwitch_, 0, 2);
   bank->addWidget(folder_, 1, 1, 1, 2);

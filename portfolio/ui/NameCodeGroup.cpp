@@ -4,21 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "base/ui/BuddyLabel.h"
 #include "base/ui/Cp1252.h"
 #include "base/ui/FileTextValidator.h"
 #include "portfolio/ui/NamePickButton.h"
 
 namespace tw {
-
-namespace {
-
-QLabel* Label(const QString& text, QWidget* buddy) {
-  auto* label = new QLabel(text);
-  label->setBuddy(buddy);
-  return label;
-}
-
-}  // namespace
 
 TNameCodeGroup::TNameCodeGroup(const QString& title, int nameChars, int codeChars,
                                const QString& selectHint, TNamePicker* picker, QWidget* parent)
@@ -31,9 +22,9 @@ TNameCodeGroup::TNameCodeGroup(const QString& title, int nameChars, int codeChar
   code_->setMaxLength(codeChars);
   select_ = new TNamePickButton(selectHint, picker);
   auto* grid = new QGridLayout(this);
-  grid->addWidget(Label(QStringLiteral("&Name"), name_), 0, 0);
+  grid->addWidget(BuddyLabel(QStringLiteral("&Name"), name_), 0, 0);
   grid->addWidget(name_, 0, 1, 1, 2);
-  grid->addWidget(Label(QStringLiteral("&Code"), code_), 1, 0);
+  grid->addWidget(BuddyLabel(QStringLiteral("&Code"), code_), 1, 0);
   grid->addWidget(code_, 1, 1);
   grid->addWidget(select_, 1, 2);
   name_->setMinimumWidth(name_->fontMetrics().averageCharWidth() * 28);

@@ -9,21 +9,12 @@
 #include <QVBoxLayout>
 
 #include "base/UiPort.h"
+#include "base/ui/BuddyLabel.h"
 #include "base/ui/Cp1252.h"
 #include "data/Portfolio.h"
 #include "portfolio/ui/NameCodeGroup.h"
 
 namespace tw {
-
-namespace {
-
-QLabel* Label(const QString& text, QWidget* buddy) {
-  auto* label = new QLabel(text);
-  label->setBuddy(buddy);
-  return label;
-}
-
-}  // namespace
 
 TSecurityDlg::TSecurityDlg(const TSecurities& securities, const TInstruments& types,
                            const TCurrencyRec& currency, TNameCodeLookup& lookup,
@@ -43,9 +34,9 @@ void TSecurityDlg::BuildFields(TNamePicker* picker) {
   type_ = new QComboBox;
   buySell_ = new QComboBox;
   auto* detailsGrid = new QGridLayout(details_);
-  detailsGrid->addWidget(Label(QStringLiteral("&Type"), type_), 0, 0);
+  detailsGrid->addWidget(BuddyLabel(QStringLiteral("&Type"), type_), 0, 0);
   detailsGrid->addWidget(type_, 0, 1);
-  detailsGrid->addWidget(Label(QStringLiteral("B&uy / sell in"), buySell_), 1, 0);
+  detailsGrid->addWidget(BuddyLabel(QStringLiteral("B&uy / sell in"), buySell_), 1, 0);
   detailsGrid->addWidget(buySell_, 1, 1);
 
   warning_ = new QGroupBox(QStringLiteral(" WARNING "));

@@ -13,6 +13,7 @@
 #include "base/CurrentFile.h"
 #include "base/FileKinds.h"
 #include "base/UiPort.h"
+#include "base/ui/BuddyLabel.h"
 #include "base/ui/Cp1252.h"
 #include "base/ui/FileTextValidator.h"
 #include "controls/ui/DateButtons.h"
@@ -32,14 +33,7 @@
 
 namespace tw {
 namespace {
-
 enum TAmountField { afPrice, afNumber, afNet, afCosts, afTotal };
-
-QLabel* Label(const QString& text, QWidget* buddy) {
-  auto* label = new QLabel(text);
-  label->setBuddy(buddy);
-  return label;
-}
 
 QPushButton* Button(const QString& text, const QString& hint) {
   auto* button = new QPushButton(text);
@@ -103,16 +97,16 @@ QGroupBox* TTransactionDlg::BuildTransactionGroup(TNamePicker* picker) {
   reference_->setMaxLength(TTransactionRec::kReferenceChars);
   transfer_ = new QLabel;
   auto* trans = new QGridLayout(transGroup_);
-  trans->addWidget(Label(QStringLiteral("T&ype"), type_), 0, 0);
+  trans->addWidget(BuddyLabel(QStringLiteral("T&ype"), type_), 0, 0);
   trans->addWidget(type_, 0, 1);
-  trans->addWidget(Label(QStringLiteral("Security &name"), security_), 1, 0);
+  trans->addWidget(BuddyLabel(QStringLiteral("Security &name"), security_), 1, 0);
   trans->addWidget(security_, 1, 1);
   trans->addWidget(editSecurity_, 1, 2);
   trans->addWidget(select_, 1, 3);
-  trans->addWidget(Label(QStringLiteral("&Date made"), date_), 2, 0);
+  trans->addWidget(BuddyLabel(QStringLiteral("&Date made"), date_), 2, 0);
   trans->addLayout(dateRow, 2, 1);
   trans->addWidget(transfer_, 2, 2, 1, 2);
-  trans->addWidget(Label(QStringLiteral("&Reference"), reference_), 3, 0);
+  trans->addWidget(BuddyLabel(QStringLiteral("&Reference"), reference_), 3, 0);
   trans->addWidget(reference_, 3, 1);
   return transGroup_;
 }
@@ -125,7 +119,7 @@ QGroupBox* TTransactionDlg::BuildCostsGroup() {
   compare_ = Button(QStringLiteral("&Compare..."),
                     QStringLiteral("Compare dealing costs for different brokers"));
   auto* costs = new QHBoxLayout(costsGroup_);
-  costs->addWidget(Label(QStringLiteral("&Basis"), basis_));
+  costs->addWidget(BuddyLabel(QStringLiteral("&Basis"), basis_));
   costs->addWidget(basis_, 1);
   costs->addWidget(itemisedBtn_);
   costs->addWidget(compare_);
@@ -162,7 +156,7 @@ QGroupBox* TTransactionDlg::BuildBankGroup() {
   bankSwitch_ = new QToolButton;
   bankSwitch_->setText(QStringLiteral("Bank"));
   folder_ = new QLabel;
-  bankLabel_ = Label(QStringLiteral("Debi&t"), bank_);
+  bankLabel_ = BuddyLabel(QStringLiteral("Debi&t"), bank_);
   auto* bank = new QGridLayout(bankGroup_);
   bank->addWidget(bankLabel_, 0, 0);
   bank->addWidget(bank_, 0, 1);
@@ -179,7 +173,7 @@ QGroupBox* TTransactionDlg::BuildTransferGroup() {
   donorSwitch_ = new QToolButton;
   donorSwitch_->setText(QStringLiteral("Portfolio"));
   auto* transfer = new QHBoxLayout(transferGroup_);
-  transfer->addWidget(Label(QStringLiteral("Por&tfolio"), donor_));
+  transfer->addWidget(BuddyLabel(QStringLiteral("Por&tfolio"), donor_));
   transfer->addWidget(donor_, 1);
   transfer->addWidget(donorSwitch_);
   return transferGroup_;
