@@ -134,10 +134,11 @@ TEST_F(EnterCompWindowsTest, ANameAddedInCodeOrderIsLastUntilAnotherWindowIsActi
 }
 
 TEST_F(EnterCompWindowsTest, TheNamesWindowKeepsTheSourceANameWasPickedFromEvenAfterCancel) {
+  TGenSwitch gen;
   test::FakeCompWindows compWindows;
   test::FakePortWindows portWindows;
-  TCompSwitch comp(GenSwitch(), Companies(), compWindows);
-  TPortSwitch port(GenSwitch(), Portfolio(), portWindows);
+  TCompSwitch comp(gen, Companies(), compWindows);
+  TPortSwitch port(gen, Portfolio(), portWindows);
   TCommandDispatcher dispatcher;
   std::unique_ptr<QWidget> made(
       MakeCompEntryWindow(wtEnterCompanyNames, comp, port, dispatcher, nullptr));
