@@ -33,7 +33,7 @@ TEST(CompaniesDialogMnemonics, EachLetterLeadsToOneControl) {
   TChartEntryDlg entry(table, CurrentDownloadLookup());
   TDatePricesName blank;
   TDatePrices::ClearName(blank);
-  entry.LoadRecord(blank, imAdd, 0);
+  entry.LoadRecord(blank, imAdd, 0, 0);
   test::ExpectEachMnemonicOnce(entry, "Company name");
 
   TAdjustmentsDlg adjustments(table, "");

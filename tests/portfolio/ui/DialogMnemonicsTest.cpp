@@ -62,7 +62,7 @@ class PortfolioDialogMnemonicsTest : public test::PortfolioTestBase {
     record.TransType = type;
     record.Security = 1;
     record.TransferDate = transferDate;
-    dialog->LoadRecord(record, imAdd);
+    dialog->LoadRecord(record, imAdd, 0);
     return dialog;
   }
 
@@ -100,7 +100,7 @@ TEST_F(PortfolioDialogMnemonicsTest, EachLetterLeadsToOneControl) {
                                                       CurrentDownloadLookup(), &picker);
          TSecurityRec record;
          ClearSecurityRecord(record);
-         dialog->LoadRecord(record, imAdd);
+         dialog->LoadRecord(record, imAdd, 0);
          return dialog;
        }},
       {"Type of security",
