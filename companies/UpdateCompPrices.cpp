@@ -49,8 +49,8 @@ std::string CompFilesSummary(const TCompFilesResult& result) {
   if (!result.NotLoaded.empty()) text += "\rNot loaded: " + JoinNames(result.NotLoaded);
   if (!result.NoRoom.empty())
     text += "\rThe date is older than every date held, left unchanged: " + JoinNames(result.NoRoom);
-  if (result.TooLarge > 0)
-    text += "\rPrices too large to store: " + std::to_string(result.TooLarge);
+  for (const std::string& line : PricesNotKeptLines({result.TooLarge, result.Rounded}))
+    text += "\r" + line;
   if (result.Cancelled) text += "\r\rThe update was cancelled.";
   return text;
 }
@@ -97,39 +97,47 @@ int TUpdateCompPrices::EnterDate(const std::string& date) {
   return table.SlotOfDate(date);
 }
 
-int TUpdateCompPrices::Store(
+TPricesNotKept TUpdateCompPrices::Store(
     TRunContext& context, const std::string& date, int every,
     const std::function<double(const std::string& name, const std::string& code)>& price) {
   const int slot = EnterDate(date);
   noRoom_ = slot < 1;
-  if (noRoom_) return 0;
+  if (noRoom_) return {};
   TDatePrices& table = *companies_.Prices;
   const int count = table.NameCount;
   const bool showsNames = window_ && !window_->Interactive();
-  int tooLarge = 0;
+  TPricesNotKept notKept;
   for (int n = 1; n <= count && !context.Cancel.Requested(); ++n) {
     Ui().ProcessEvents();
     const bool due = n == 1 || n % every == 0 || n == count;
     if (showsNames && due && Hooks.NameProgress) Hooks.NameProgress(Counter(n, count));
     const TDatePricesName& record = table.Names[n];
     const double wanted = price(record.Name, record.Code);
-    if (table.StoreKeepingDecimals(n, wanted, slot) == TDatePrices::TPriceStore::TooLarge)
-      ++tooLarge;
+    switch (table.StoreKeepingDecimals(n, wanted, slot)) {
+      case TDatePrices::TPriceStore::TooLarge:
+        ++notKept.TooLarge;
+        break;
+      case TDatePrices::TPriceStore::Rounded:
+        ++notKept.Rounded;
+        break;
+      default:
+        break;
+    }
   }
   if (window_ && count > 0) {
     window_->ShowNameRow(count);
     window_->RefillCells();
   }
   gen_.ShowGridPosition(count, count, kGridRows);
-  return tooLarge;
+  return notKept;
 }
 
-int TUpdateCompPrices::FromDownloadList(TRunContext& context) {
+TPricesNotKept TUpdateCompPrices::FromDownloadList(TRunContext& context) {
   if (window_ && Current(fkCompanies).Locked) {
     Warn(context, "Companies File Locked",
          "This Companies file is locked to prevent updating\r\r"
          "Go to Options | Operation | File information... to unlock file");
-    return 0;
+    return {};
   }
   std::string heading, why;
   const std::string date = CheckedListDate(context.Source, heading, why);
@@ -139,18 +147,18 @@ int TUpdateCompPrices::FromDownloadList(TRunContext& context) {
     else
       TaskMsgDlg(heading, why, false, MsgKind::Warning, mbOK);
     context.Cancel.Request();
-    return 0;
+    return {};
   }
-  if (context.Cancel.Requested()) return 0;
+  if (context.Cancel.Requested()) return {};
   TPriceDataList& prices = DownloadPriceList();
   return Store(context, date, 40, [&prices](const std::string& name, const std::string& code) {
     return prices.PriceOfCodeOrName(name, code);
   });
 }
 
-int TUpdateCompPrices::FromPortfolio(TRunContext& context) {
+TPricesNotKept TUpdateCompPrices::FromPortfolio(TRunContext& context) {
   const std::string date = Portfolio().PriceDate;
-  if (DateTextToSerial(date) <= 0) return 0;
+  if (DateTextToSerial(date) <= 0) return {};
   return Store(context, date, 20, [this](const std::string& name, const std::string&) {
     return Hooks.PriceOfName ? Hooks.PriceOfName(name) : -1.0;
   });
@@ -159,8 +167,10 @@ int TUpdateCompPrices::FromPortfolio(TRunContext& context) {
 bool TUpdateCompPrices::UpdateLoaded(TRunContext& context, TCompFilesResult& result) {
   if (window_) window_->ReloadFromFile();
   noRoom_ = false;
-  result.TooLarge +=
+  const TPricesNotKept notKept =
       context.Source == kFromPortfolio ? FromPortfolio(context) : FromDownloadList(context);
+  result.TooLarge += notKept.TooLarge;
+  result.Rounded += notKept.Rounded;
   return !noRoom_;
 }
 
