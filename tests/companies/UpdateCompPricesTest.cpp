@@ -301,8 +301,7 @@ TEST_F(UpdateCompPricesTest, APriceRoundedToFitItsNameIsStoredAndCounted) {
   AddSecurity(p, "Acme", "", 630.25);
   AddSecurity(p, "Bolt", "", 220.5);
   p.PriceDate = "12Jan07";
-  const TCompFilesResult result =
-      updater.UpdateFiles(TUpdateCompPrices::kFromPortfolio, Folder().string(), false, "a-one.pr7");
+  const TCompFilesResult result = Update(TUpdateCompPrices::kFromPortfolio, false, "a-one.pr7");
   EXPECT_EQ(result.Rounded, 1);
   EXPECT_EQ(result.TooLarge, 0);
   EXPECT_THAT(ui_.messages.back().text, HasSubstr("Prices rounded to fit the file: 1"));
