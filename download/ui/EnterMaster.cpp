@@ -22,11 +22,12 @@
 #include "controls/EntryWindowModel.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DataGridRows.h"
+#include "download/CommandStart.h"
 #include "download/EnterMasterModel.h"
-#include "shell/ui/OtherWindows.h"
 #include "services/GenSwitch.h"
 #include "services/ui/QtMainFormPort.h"
 #include "settings/OptPresentation.h"
+#include "shell/ui/OtherWindows.h"
 
 namespace tw {
 
@@ -71,7 +72,10 @@ TEnterMaster::TEnterMaster(TEnterMasterModel& model, QWidget* parent)
   };
   grid_->OnNewlySelectedCell = [this] { RowChanged(); };
   grid_->OnDblClick = [this] {
-    if (model_) model_->OpenRow();
+    if (model_) {
+      TCommandStart start(model_->Source());
+      model_->OpenRow(start.Run());
+    }
     UpdateCommands();
   };
   grid_->OnSortTable = [this](int col) {
@@ -260,9 +264,11 @@ void TEnterMaster::Run(TListCall call) {
     case TListCall::EditNames:
       OnEditNames();
       break;
-    default:
-      RunListCall(*model_, call);
+    default: {
+      TCommandStart start(model_->Source());
+      RunListCall(*model_, call, start.Run());
       break;
+    }
   }
   running_ = false;
   SyncScrollBar();
@@ -370,7 +376,8 @@ bool TEnterMaster::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool editing = model_->PriceEditing();
     if (!editing && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
-      model_->OpenRow();
+      TCommandStart start(model_->Source());
+      model_->OpenRow(start.Run());
       UpdateCommands();
       return true;
     }

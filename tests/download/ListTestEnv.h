@@ -15,6 +15,7 @@
 #include "base/Folders.h"
 #include "base/Globals.h"
 #include "data/DownloadList.h"
+#include "download/CommandStart.h"
 #include "download/DayFilesSource.h"
 #include "download/EnterMasterModel.h"
 #include "download/ListServices.h"
@@ -189,8 +190,8 @@ class FakeSeries : public TSeriesWork {
   std::vector<std::string> log;
   bool builds = true;
 
-  bool BuildFiles(int source, TDownloadList& list) override {
-    log.push_back("BuildFiles " + std::to_string(source) + " " + std::to_string(list.Count()));
+  bool BuildFiles(TRunContext& run, TDownloadList& list) override {
+    log.push_back("BuildFiles " + std::to_string(run.Source) + " " + std::to_string(list.Count()));
     return builds;
   }
   void MergeFiles(int source) override { log.push_back("MergeFiles " + std::to_string(source)); }
@@ -229,6 +230,10 @@ struct ListEnv {
   std::vector<std::string> refreshes;
   FakeListView view;
   TEnterMasterModel model{services};
+  // One command's start: the tests' runs share it, and the program-wide
+  // Cancel reaches them through it.
+  TCommandStart start{1};
+  TRunContext& run = start.Run();
 
   // fileUpdates: the data files' updates, the fake's when none is given.
   explicit ListEnv(int dataFeed = dfClose, TListFileUpdates* fileUpdates = nullptr)

@@ -44,7 +44,7 @@ class ListUpdatesTest : public testing::Test {
 
   ListEnv env;
   TDataDocuments documents;
-  TListUpdates updates{env.model};
+  TListUpdates updates{env.model, env.run};
   Lines journal;
 };
 
@@ -119,7 +119,7 @@ TEST_F(ListUpdatesTest, WithNobodyToAskAModifiedFileStopsTheRunWithALine) {
   env.PriceFile("15032013.csv", "AAA,1\r\n");
   env.dialogs.files = {"15032013.csv"};
   ModifiedCompaniesFile();
-  BatchMode = true;
+  env.run.Batch = true;
   EXPECT_FALSE(updates.UpdateListAndFilesCommand());
   ASSERT_EQ(env.Headings(), (Lines{"Update Not Started"}));
   EXPECT_NE(env.ui().messages[0].text.find("mine"), std::string::npos);
@@ -339,7 +339,7 @@ TEST_F(ListUpdatesTest, UpdatingTheLoadedCompaniesFileAloneAsksNoSaveQuestion) {
 class ListBuildTest : public testing::Test {
  protected:
   ListEnv env;
-  TListUpdates updates{env.model};
+  TListUpdates updates{env.model, env.run};
 };
 
 TEST_F(ListBuildTest, ANewListIsMadeFromTheNamesFileThenItsFilesAreBuilt) {
@@ -437,7 +437,7 @@ TEST_F(ListBuildTest, ShowingTheListOffersToBuildOrRefreshIt) {
   env.ui().QueueAnswer(mrNo);
   updates.OfferBuild();
   EXPECT_EQ(env.Headings().back(), "Refresh List / Files");
-  BatchMode = true;
+  env.run.Batch = true;
   updates.OfferBuild();
   EXPECT_EQ(env.Headings().size(), 3u) << "nothing is offered with nobody there";
 }
