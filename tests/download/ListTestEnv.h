@@ -14,6 +14,7 @@
 
 #include "base/Folders.h"
 #include "base/Globals.h"
+#include "base/MessageBox.h"
 #include "data/DownloadList.h"
 #include "download/CommandStart.h"
 #include "download/DayFilesSource.h"
@@ -77,6 +78,8 @@ class FakeDownloads : public TListDownloads {
   std::set<std::string> gone;                 // days the server answers "not found" for
   std::vector<std::string> log;
   std::vector<std::string>* journal = nullptr;  // shared with the file updates
+  // A failed fetch tells it, as the download dialog does.
+  bool tellsFailure = false;
 
   TDownloadOutcome PriceFile(int, const std::string& name) override {
     Note("PriceFile " + name);
@@ -115,6 +118,8 @@ class FakeDownloads : public TListDownloads {
       WriteBytes(folder / (fixedName.empty() ? file : fixedName), body->second);
     }
     if (otherFailure) outcome.NotFound.clear();
+    if (outcome.Failed && tellsFailure)
+      TaskMsgDlg("Download Failed", outcome.Reason, false, MsgKind::Warning, mbOK);
     return outcome;
   }
 };
