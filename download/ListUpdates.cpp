@@ -138,8 +138,9 @@ void TListUpdates::UpdatePortfolioFiles(const TNameDialogAnswer& answer, bool as
     run_.Cancel.Request();
     return;
   }
-  list_.Services().Files.UpdatePortfolios(list_.Source(), answer.Folder, answer.FileName,
-                                          answer.AllFiles);
+  const TFilesOutcome outcome = list_.Services().Files.UpdatePortfolios(
+      list_.Source(), answer.Folder, answer.FileName, answer.AllFiles);
+  if (outcome.Cancelled) run_.Cancel.Request();
 }
 
 void TListUpdates::UpdateCompaniesFiles(const TNameDialogAnswer& answer, bool ask) {
@@ -149,8 +150,9 @@ void TListUpdates::UpdateCompaniesFiles(const TNameDialogAnswer& answer, bool as
     run_.Cancel.Request();
     return;
   }
-  list_.Services().Files.UpdateCompanies(list_.Source(), answer.Folder, answer.FileName,
-                                         answer.AllFiles);
+  const TFilesOutcome outcome = list_.Services().Files.UpdateCompanies(
+      list_.Source(), answer.Folder, answer.FileName, answer.AllFiles);
+  if (outcome.Cancelled) run_.Cancel.Request();
 }
 
 // --- "&Update list and files..." -----------------------------------------------

@@ -313,7 +313,7 @@ TEST_F(ListUpdatesTest, AHandedPriceFileUpdatesTheListAndTheFiles) {
   EXPECT_EQ(journal.size(), 2u);
 }
 
-TEST_F(ListUpdatesTest, UpdateFilesForBothKindsUpdatesEveryFileOfEachFolder) {
+TEST_F(ListUpdatesTest, UpdateFilesForBothKindsUpdatesEveryFileOfEachFolderUnlessCancelled) {
   TNameDialogAnswer both;
   both.FileKind = ufBoth;
   env.dialogs.names.push_back({true, both});
@@ -322,6 +322,13 @@ TEST_F(ListUpdatesTest, UpdateFilesForBothKindsUpdatesEveryFileOfEachFolder) {
                             "Companies all companies 14Mar13 AAA=5 BBB=6"}));
   EXPECT_EQ(env.dialogs.asked.at(0).Mode, TNameDialogMode::UpdateFiles);
   EXPECT_EQ(env.refreshes.back(), "NameIndex");
+
+  // Cancel in the Portfolio updater's own progress stops the command.
+  journal.clear();
+  env.files.portfolios.Cancelled = true;
+  env.dialogs.names.push_back({true, both});
+  updates.UpdateFiles();
+  EXPECT_EQ(journal, (Lines{"Portfolio all portfolio 14Mar13 AAA=5 BBB=6"}));
 }
 
 TEST_F(ListUpdatesTest, UpdatingTheLoadedCompaniesFileAloneAsksNoSaveQuestion) {
