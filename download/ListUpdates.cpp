@@ -442,7 +442,7 @@ bool TListUpdates::BuildFiles() {
 
 void TListUpdates::MergeFiles() {
   list_.EndModes();
-  if (TSeriesWork* series = list_.Services().Series) series->MergeFiles(list_.Source());
+  if (TSeriesWork* series = list_.Services().Series) series->MergeFiles(run_);
 }
 
 bool TListUpdates::CompleteBuild() {

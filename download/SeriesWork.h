@@ -14,8 +14,9 @@ class TSeriesWork {
   // stop request), a Companies file that could not be loaded or saved, or
   // a save question answered Cancel.
   virtual bool BuildFiles(TRunContext& run, TDownloadList& list) = 0;
-  // Merges the series of the letters the user chooses.
-  virtual void MergeFiles(int source) = 0;
+  // Merges the series of the run's source for the letters the user
+  // chooses.
+  virtual void MergeFiles(TRunContext& run) = 0;
 };
 
 }  // namespace tw

@@ -95,7 +95,8 @@ bool TSourceSeries::BuildFiles(TRunContext& run, TDownloadList& list) {
   return !result.Cancelled && result.Failure.ok();
 }
 
-void TSourceSeries::MergeFiles(int source) {
+void TSourceSeries::MergeFiles(TRunContext& run) {
+  const int source = run.Source;
   int choice = TSeriesMerger::kAllLetters;
   if (!merge_.ChooseLetter(choice)) return;
   TGenSwitch& gen = GenSwitch();

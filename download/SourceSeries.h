@@ -25,7 +25,7 @@ class TSourceSeries : public TSeriesWork {
   THook<void(bool on)> EnableWindows;
 
   bool BuildFiles(TRunContext& run, TDownloadList& list) override;
-  void MergeFiles(int source) override;
+  void MergeFiles(TRunContext& run) override;
 
   // The Companies files of source 1..5 in the Companies folder.
   static TCompaniesSeries SeriesOf(int source);

@@ -147,6 +147,20 @@ TEST(EnterMasterModel, ACancelledDeferredAddLeavesTheOrderManualWithWhatWasAdded
   EXPECT_LT(env.list().Count(), 500);
 }
 
+// Each command starts with its own stop request: a Cancel an earlier
+// command left unread does not stop the next one part way.
+TEST(EnterMasterModel, AStopLeftByAnEarlierCommandDoesNotCutTheNextAddShort) {
+  ListEnv env;
+  std::string names;
+  for (int n = 1; n <= 150; ++n) names += "C" + std::to_string(n) + ",Name\r\n";
+  env.PriceFile("names.csv", names);
+  env.dialogs.names.push_back({true, FileAnswer(env, "names.csv", true)});
+  CancelRequest = true;
+  TCommandStart next(1);
+  env.model.Add(next.Run());
+  EXPECT_EQ(env.list().Count(), 150);
+}
+
 // The floating progress dialog, logging what it is told.
 class LoggingDialog : public TFloatingDialog {
  public:

@@ -44,8 +44,8 @@ class EngineSeries : public TSeriesWork {
     built = builder.Build(TSeriesBuilder::EntriesOf(list), DownloadPriceList());
     return built.Failure.ok() && !built.Cancelled;
   }
-  void MergeFiles(int source) override {
-    merged = TSeriesMerger(SeriesOf(source), gauge_).Merge(TSeriesMerger::kAllLetters);
+  void MergeFiles(TRunContext& run) override {
+    merged = TSeriesMerger(SeriesOf(run.Source), gauge_).Merge(TSeriesMerger::kAllLetters);
   }
 
  private:

@@ -199,7 +199,9 @@ class FakeSeries : public TSeriesWork {
     log.push_back("BuildFiles " + std::to_string(run.Source) + " " + std::to_string(list.Count()));
     return builds;
   }
-  void MergeFiles(int source) override { log.push_back("MergeFiles " + std::to_string(source)); }
+  void MergeFiles(TRunContext& run) override {
+    log.push_back("MergeFiles " + std::to_string(run.Source));
+  }
 };
 
 class FakeListView : public TEnterMasterView {

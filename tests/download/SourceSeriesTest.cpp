@@ -97,13 +97,13 @@ TEST_F(SourceSeriesTest, MergingAsksTheLetterAndMergesOnlyThatLettersSeries) {
   WriteSeries(PathOf("orva_b01.pr7"), {{"Beta", "BET", {}}});
   WriteSeries(PathOf("orva_b02.pr7"), {{"Bravo", "BRV", {}}});
 
-  work.MergeFiles(1);  // Cancel at the letter
+  work.MergeFiles(start.Run());  // Cancel at the letter
   EXPECT_EQ(merge.gauges, 0);
   EXPECT_THAT(windows, IsEmpty());
   EXPECT_TRUE(std::filesystem::exists(PathOf("orva_a04.pr7")));
 
   merge.choice = 1;
-  work.MergeFiles(1);
+  work.MergeFiles(start.Run());
   EXPECT_EQ(merge.gauges, 1);
   EXPECT_THAT(windows, ElementsAre(false, true));
   EXPECT_THAT(ReadSeries(PathOf("orva_a01.pr7")).Names(), ElementsAre("Acme", "Alpha"));
@@ -152,12 +152,12 @@ TEST_F(SourceSeriesTest, AMergeDropsTheLoadedCompaniesFileAfterTheSaveQuestion) 
   merge.choice = 1;
 
   ui.QueueAnswer(mrCancel);  // "Save Current Companies File"
-  work.MergeFiles(1);
+  work.MergeFiles(start.Run());
   EXPECT_EQ(merge.gauges, 0);
   EXPECT_TRUE(Current(fkCompanies).Loaded);
 
   ui.QueueAnswer(mrNo);
-  work.MergeFiles(1);
+  work.MergeFiles(start.Run());
   EXPECT_EQ(merge.gauges, 1);
   EXPECT_FALSE(Current(fkCompanies).Loaded);
   EXPECT_EQ(Companies().Prices->NameCount, 0);
