@@ -243,6 +243,9 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   void SetTrend(int n, const TTrendData& trend);
   void SetText(int n, const TTextData& text);
   bool CheckEnoughPrices(std::string_view description, int needed);
+  // Closes the window, after saying why, when the chart just set up is not
+  // drawable because its active name has too few prices for the item code.
+  void CloseUnlessDrawable(const TChartData& chart, std::string_view code);
 
   // --- Charts ---
   void DeleteChart(int n);
