@@ -48,7 +48,7 @@ TDiviReportDlg::TDiviReportDlg(TDividendsChoices& choices, const TPortfolio& por
   dates_->OnEnterAtEnd = [this] { OkButton()->setFocus(); };
 
   auto* include = new QGroupBox(QStringLiteral("Include"));
-  held_ = IncludeBox("Number &held", "Include column showing number of shares held",
+  held_ = IncludeBox("N&umber held", "Include column showing number of shares held",
                      &TDiviReportForm::SetHeld);
   gross_ = IncludeBox("&Gross dividend", "Include column showing gross dividend",
                       &TDiviReportForm::SetGross);

@@ -426,6 +426,12 @@ TEST_F(ListBuildTest, ShowingTheListOffersToBuildOrRefreshIt) {
   env.ui().QueueAnswer(mrNo);
   updates.OfferBuild();
   EXPECT_EQ(env.Headings(), (Lines{"Complete Build"}));
+  // One needed thing a line, as the refresh question lists them.
+  const std::string& question = env.ui().messages[0].text;
+  EXPECT_NE(question.find("you need:\r\r  -  Download list of code names / share names.\r\r"
+                          "  -  Set of Companies files ["),
+            std::string::npos)
+      << question;
 
   env.model.AutoUpdate = true;
   env.downloads.bodies = {{"names.csv", "AAA,Alpha plc\r\n"}};
