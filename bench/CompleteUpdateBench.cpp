@@ -47,6 +47,7 @@
 #include "data/Portfolio.h"
 #include "data/PortfolioFileWriter.h"
 #include "data/ShareTotals.h"
+#include "download/CommandStart.h"
 #include "download/CompaniesSeries.h"
 #include "download/DayFilesSource.h"
 #include "download/DialupDlg.h"
@@ -337,7 +338,8 @@ void CompleteUpdateBesidePlainWork(benchmark::State& state) {
   services.RebuildNameIndex = [&names] { names.BuildNameIndex(); };
   TEnterMasterModel model(services);
   model.SetSource(1);
-  TListUpdates updates(model);
+  TCommandStart start(1);
+  TListUpdates updates(model, start.Run());
 
   const fs::path bare = Folder() / "bare.csv";
   const std::string url = Server().Origin() + "/prices/" + kDayFile;
@@ -409,7 +411,8 @@ void ReadPriceFile(benchmark::State& state) {
   TListServices services(downloads, checks, days, files);
   TEnterMasterModel model(services);
   model.SetSource(lines == kHalf ? 2 : 3);
-  TListLoading loading(model);
+  TCommandStart start(model.Source());
+  TListLoading loading(model, start.Run());
   const std::string path = (fs::path(model.SourceRecord().Path) / kDayFile).string();
   for (auto _ : state) {
     state.PauseTiming();

@@ -34,6 +34,7 @@
 #include "base/ScriptedUiPort.h"
 #include "controls/ui/DataGrid.h"
 #include "data/DownloadList.h"
+#include "download/CommandStart.h"
 #include "download/DayFilesSource.h"
 #include "download/DownSwitch.h"
 #include "download/EnterMasterModel.h"
@@ -340,7 +341,8 @@ void UpdateListBesideHeadless(benchmark::State& state) {
     model.SetSource(kSource);
     model.List().SetListDate(kListDate);
     GenSwitch().EnterNamesDlg = nullptr;
-    headless += SecondsOf([&] { TListLoading(model).UpdateList(); });
+    TCommandStart start(kSource);
+    headless += SecondsOf([&] { TListLoading(model, start.Run()).UpdateList(); });
     GenSwitch().EnterNamesDlg = &program.progress;
     if (model.List().GetListDate() != "15Mar13") state.SkipWithError("headless: no day read");
     model.Close();

@@ -139,7 +139,7 @@ void TChartGridScale::DrawValueAxis() {
   for (double k = first;; k += 1) {
     const double v = k * Step;
     if (v > top + 0.0005) break;
-    ValueTick(v);
+    ValueTick(v, Step);
   }
 }
 
@@ -158,11 +158,11 @@ void TChartGridScale::LogSubTicks() {
       const double scale = std::fabs(v) > 32 ? 100 : 1000;
       v = std::nearbyint(v * scale) / scale;
     }
-    if (std::fmod(k, n) < n - 1) ValueTick(v);
+    if (std::fmod(k, n) < n - 1) ValueTick(v, part);
   }
 }
 
-void TChartGridScale::ValueTick(double v) {
+void TChartGridScale::ValueTick(double v, double spacing) {
   const double top = Frame.ValueTop, bottom = Frame.ValueBottom;
   const double tolerance = (top - bottom) * 1e-9;
   if (v < bottom - tolerance || v > top + tolerance) return;
@@ -181,8 +181,8 @@ void TChartGridScale::ValueTick(double v) {
     const int leftLength = left ? labelled : 2, rightLength = right ? labelled : 2;
     canvas.Line(Frame.PlotLeft - leftLength, row, Frame.PlotLeft, row);
     canvas.Line(Frame.PlotRight + 1, row, Frame.PlotRight + rightLength + 1, row);
-    if (left) ValueLabel(v, row, false);
-    if (right) ValueLabel(v, row, true);
+    if (left) ValueLabel(v, spacing, row, false);
+    if (right) ValueLabel(v, spacing, row, true);
     return;
   }
   if (onBasis) return;
@@ -198,13 +198,13 @@ void TChartGridScale::ValueTick(double v) {
   canvas.SetPen(colour_, Frame.LineThickness, psSolid);
 }
 
-void TChartGridScale::ValueLabel(double v, int row, bool right) {
-  double shown = v;
-  if (Frame.ValueTop > 99999999)
-    shown /= 1000000;
-  else if (Frame.ValueTop > 99999)
-    shown /= 1000;
-  const int decimals = Step < 0.01 ? 3 : Step < 0.1 ? 2 : Step < 1 ? 1 : 0;
+// Large values are labelled in thousands or millions; the decimals follow
+// the spacing of the ticks in those same units, so that neighbouring
+// labels never read alike.
+void TChartGridScale::ValueLabel(double v, double spacing, int row, bool right) {
+  const double unit = Frame.ValueTop > 99999999 ? 1000000 : Frame.ValueTop > 99999 ? 1000 : 1;
+  const double shown = v / unit, apart = spacing / unit;
+  const int decimals = apart < 0.01 ? 3 : apart < 0.1 ? 2 : apart < 1 ? 1 : 0;
   char text[48];
   std::snprintf(text, sizeof text, "%5.*f", decimals, shown == 0 ? 0.0 : shown);
   std::string_view label = text;

@@ -59,8 +59,9 @@ class TChartGridScale {
   void DrawWith(int32_t colour);
   void DrawValueAxis();
   void LogSubTicks();
-  void ValueTick(double v);
-  void ValueLabel(double v, int row, bool right);
+  // spacing: how far apart the ticks of this run stand.
+  void ValueTick(double v, double spacing);
+  void ValueLabel(double v, double spacing, int row, bool right);
   void DrawOneLineDates();
   void DrawTwoLineDates();
   void MinorTicks(double tick, double next);

@@ -164,16 +164,17 @@ void TScreenData::LayoutCharts() {
   const int scaleWidth = FontSize / 2 + canvas.TextWidth("12345") + 3;
   const int textHeight = canvas.TextHeight("123") + 3;
   const int inner = count == 1 ? 0 : 3;
-  for (int i = 1; i <= kCharts; ++i) LayoutChart(i, scaleWidth, textHeight, inner);
-  // Legends stand one text height apart: in another font they are stacked
-  // again, or they would overlap or drift apart.
-  if (newFont)
-    ForEachChart([](TChartData& chart) {
-      if (chart.Settings().Drawable) chart.RestackTexts();
-    });
+  for (int i = 1; i <= kCharts; ++i) {
+    const bool moved = LayoutChart(i, scaleWidth, textHeight, inner);
+    // Legends are anchored at a date and a value but stand one text height
+    // apart: in another font or another plot rectangle the same anchors
+    // would overlap or drift apart, so they are stacked again.
+    TChartData& chart = Chart(i);
+    if ((newFont || moved) && chart.Settings().Drawable) chart.RestackTexts();
+  }
 }
 
-void TScreenData::LayoutChart(int i, int scaleWidth, int textHeight, int inner) {
+bool TScreenData::LayoutChart(int i, int scaleWidth, int textHeight, int inner) {
   TChartData& chart = Chart(i);
   chart.SetChartCount(SafeCount());
   chart.SyncHeaderBounds();
@@ -195,10 +196,13 @@ void TScreenData::LayoutChart(int i, int scaleWidth, int textHeight, int inner) 
   if (settings.HideDateScale) bottom = t + hc - textHeight / 2;
   bottom = std::max(bottom, top);
 
+  const bool moved = settings.PlotLeft != left || settings.PlotRight != right ||
+                     settings.PlotTop != top || settings.PlotBottom != bottom;
   chart.SetPlotLeft(left);
   chart.SetPlotRight(right);
   chart.SetPlotTop(top);
   chart.SetPlotBottom(bottom);
+  return moved;
 }
 
 int TScreenData::Step() const { return SafeCount() == 2 ? TwoChartStep : ManyChartStep; }

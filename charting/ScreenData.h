@@ -236,7 +236,8 @@ class TScreenData {
   // Every chart takes the screen names again; drawable charts without a
   // standard range get new ranges and trend lines follow the dates.
   void RefitToNames();
-  void LayoutChart(int i, int scaleWidth, int textHeight, int inner);
+  // Sets chart i's plot rectangle; true when it moved or changed size.
+  bool LayoutChart(int i, int scaleWidth, int textHeight, int inner);
   void SetPrintLook(bool on);
   template <class Apply>
   void ForEachChart(Apply apply) {

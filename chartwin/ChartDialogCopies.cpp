@@ -14,6 +14,13 @@ TPlotNameData* ActiveNameItems(TChartData& chart) {
   return chart.NameItems.Holds(name) ? &chart.NameItems[name] : nullptr;
 }
 
+// Indicators are drawn on an indicator or a volume chart; on any other
+// chart they would add their legends over nothing.
+bool TakesIndicators(const TChartData& chart) {
+  const uint8_t kind = chart.Settings().ChartKind;
+  return kind == kChartIndicator || kind == kChartVolume;
+}
+
 void ShowPicture(TPlotChartModel& window) {
   if (window.Links.Repaint) window.Links.Repaint();
 }
@@ -122,7 +129,10 @@ void ApplyBasicDialog(TPlotChartModel& window, TNameSetters& setters, const TPlo
 
 void ApplyIndicatorDialog(TPlotChartModel& window, TNameSetters& setters,
                           const TPlotNameData& settings, const TGridLogoSettings& gridLogo) {
-  ApplyNameSettings(setters, settings, gridLogo, nullptr);
+  if (TakesIndicators(ActiveChart(window)))
+    ApplyNameSettings(setters, settings, gridLogo, nullptr);
+  else
+    ApplyGridAndLogo(setters, gridLogo);
   ShowPicture(window);
 }
 

@@ -27,6 +27,8 @@ void FillLines(TAskPlotLines& dialog, TPlotChartModel& window);
 // on the chart while its dialog stays open.
 void ApplyBasicDialog(TPlotChartModel& window, TNameSetters& setters, const TPlotNameData& settings,
                       const TGridLogoSettings& gridLogo, const TNameData& comparison);
+// The indicators reach an indicator or volume chart only; elsewhere the
+// dialog's grid and logo alone apply.
 void ApplyIndicatorDialog(TPlotChartModel& window, TNameSetters& setters,
                           const TPlotNameData& settings, const TGridLogoSettings& gridLogo);
 // A point-and-figure or Kagi diagram whose boxes change between linear

@@ -28,10 +28,14 @@ void SetItem(TNameSetters& setters, const TNameItemsRecord& items, std::string_v
 
 }  // namespace
 
-void ApplyNameSettings(TNameSetters& setters, const TPlotNameData& settings,
-                       const TGridLogoSettings& gridLogo, const TNameRecord* comparison) {
+void ApplyGridAndLogo(TNameSetters& setters, const TGridLogoSettings& gridLogo) {
   setters.SetLogo(gridLogo.LogoOn, gridLogo.LogoColour, gridLogo.LogoPercent);
   setters.SetGrid(gridLogo.GridOn, gridLogo.GridLineColour, gridLogo.GridLineStyle);
+}
+
+void ApplyNameSettings(TNameSetters& setters, const TPlotNameData& settings,
+                       const TGridLogoSettings& gridLogo, const TNameRecord* comparison) {
+  ApplyGridAndLogo(setters, gridLogo);
   const TNameItemsRecord& items = settings.Items;
   SetItem(setters, items, ic::Price);
   for (int n = 1; n <= kNameAverages; ++n) setters.SetAverage(n, settings.Averages[n]);

@@ -27,6 +27,9 @@ class TNameSetters {
   virtual void SetTriggers(bool on) = 0;
 };
 
+// The logo and the grid alone.
+void ApplyGridAndLogo(TNameSetters& setters, const TGridLogoSettings& gridLogo);
+
 // comparison: nullptr leaves the comparison as it is (the indicator and
 // diagram dialogs have none).
 void ApplyNameSettings(TNameSetters& setters, const TPlotNameData& settings,

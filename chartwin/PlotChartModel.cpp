@@ -7,6 +7,7 @@
 #include "base/DateSerial.h"
 #include "base/Globals.h"
 #include "base/MessageBox.h"
+#include "charting/ItemDescriptions.h"
 #include "chartwin/ChartNameModel.h"
 #include "companies/ChartPorts.h"
 #include "companies/ScreenStatus.h"
@@ -176,6 +177,11 @@ void TPlotChartModel::PlotBasicChart(int kind) {
     TakeLogoAndGridDefaults(chart);
     chart.RecalcRanges();
     UpdateNameHint();
+    namespace c = itemcode;
+    CloseUnlessDrawable(chart, kind == 2   ? c::OCHL
+                               : kind == 3 ? c::Candles
+                               : kind == 8 ? c::Ichimoku
+                                           : c::Price);
   }
   UpdateItemChecks();
   UpdateItemStates();
@@ -200,6 +206,7 @@ void TPlotChartModel::PlotIndicatorChart(int upper, int kind) {
     TakeLogoAndGridDefaults(price);
     price.RecalcRanges();
     UpdateNameHint();
+    CloseUnlessDrawable(price, upper == 2 ? itemcode::OCHL : itemcode::Price);
 
     TChartData& lower = screen_.Chart(2);
     lower.SetChartKind(kind == 12 ? kChartVolume : kChartIndicator);
@@ -241,6 +248,7 @@ void TPlotChartModel::PlotDiagramChart(int kind) {
     TakeLogoAndGridDefaults(chart);
     chart.RecalcRanges();
     UpdateNameHint();
+    CloseUnlessDrawable(chart, kind == 2 ? itemcode::Kagi : itemcode::PointFigure);
   }
   UpdateItemChecks();
   UpdateItemStates();

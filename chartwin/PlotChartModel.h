@@ -315,6 +315,9 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   void ApplyDesignOptions();
   void ChartRangeChanged();
   void ReshowLines();
+  // Closes the window, after saying why, when the chart just set up is not
+  // drawable because its active name has too few prices for the item code.
+  void CloseUnlessDrawable(const TChartData& chart, std::string_view code);
   enum class TSpecify { Basic, Indicator, Diagram, Lines };
   // Ends the tools and asks for a name when the screen has none; false
   // when it still has none.

@@ -54,6 +54,17 @@ bool TPlotChartModel::CheckEnoughPrices(std::string_view description, int needed
   return Active().CheckEnoughPrices(description, needed);
 }
 
+// A chart set up for a name with too few prices cannot be drawn: rather
+// than stand as a blank chart under an empty header, the window tells the
+// user why and goes.
+void TPlotChartModel::CloseUnlessDrawable(const TChartData& chart, std::string_view code) {
+  const TPlotItemRow* row = PlotItemRowOf(code);
+  const int name = chart.Settings().ActiveName;
+  if (chart.Settings().Drawable || !row || !chart.NameItems.Holds(name)) return;
+  const TItemRecord& item = chart.NameItems[name].Items.*row->Field;
+  if (!chart.CheckEnoughPrices(row->Description(item), row->Count(item))) CloseWindow();
+}
+
 void TPlotChartModel::ShowItem(std::string_view code, int average, bool on) {
   TChartData& chart = Active();
   const bool isAverage = code == itemcode::Average;

@@ -89,7 +89,8 @@ class TDownSwitch : public TDownController, public TDownCommands, public TConnec
   // Opens (or raises) the list of source 1..5 and offers to build it;
   // autoUpdate marks a new source's first update. Nothing opens when the
   // user cancels at the window-limit warning, nor without a window unless
-  // nobody is watching (BatchMode).
+  // nobody is watching (BatchMode). Opening a list makes its source the
+  // chosen one (MasterFiles.ChosenSource).
   virtual void OpenListWindow(int source, bool autoUpdate);
   // After the wizard: opens the normal source's list and, for a list never
   // loaded, runs its first update; then closes every child window.
@@ -128,6 +129,9 @@ class TDownSwitch : public TDownController, public TDownCommands, public TConnec
 
   static bool IsSource(int source) { return source >= 1 && source <= TMasterFiles::kCapacity; }
   bool WindowOpen(int source) const;
+  // OpenListWindow as a step of the command that run belongs to; false
+  // when the build it offered failed or was cancelled.
+  bool OpenListFor(int source, bool autoUpdate, TRunContext& run);
   // Forgets a list whose window has closed.
   void Forget(int source) const;
 

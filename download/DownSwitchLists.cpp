@@ -1,9 +1,9 @@
 // The download controller's lists: opening and raising them, their
 // commands for start-up, the unattended run and handed price files, and
 // the load-days answer of the start-up price question.
-#include "base/Globals.h"
 #include "base/WindowTags.h"
 #include "data/DownloadList.h"
+#include "download/CommandStart.h"
 #include "download/DownSwitch.h"
 #include "download/ListUpdates.h"
 #include "services/GenSwitch.h"
@@ -39,8 +39,13 @@ TEnterMasterModel* TDownSwitch::OpenList(int source) const {
 bool TDownSwitch::ListWindowOpen(int source) const { return OpenList(source) != nullptr; }
 
 void TDownSwitch::OpenListWindow(int source, bool autoUpdate) {
-  if (!IsSource(source) || source > MasterFiles.Count || !Lists) return;
-  if (!GenSwitch().Windows.CheckWindowLimit()) return;
+  TCommandStart start(source);
+  OpenListFor(source, autoUpdate, start.Run());
+}
+
+bool TDownSwitch::OpenListFor(int source, bool autoUpdate, TRunContext& run) {
+  if (!IsSource(source) || source > MasterFiles.Count || !Lists) return true;
+  if (!GenSwitch().Windows.CheckWindowLimit()) return true;
   TEnterMasterModel* model = OpenList(source);
   TOpenList& list = lists_[source];
   if (model && list.window != 0) {
@@ -48,26 +53,31 @@ void TDownSwitch::OpenListWindow(int source, bool autoUpdate) {
   } else if (!model) {
     list.model = std::make_unique<TEnterMasterModel>(*Lists);
     list.model->SetSource(source);
+    // The price-update dialogs offer the source of the list opened last.
+    MasterFiles.ChosenSource = source;
     list.window = Windows ? Windows->CreateListWindow(source, *list.model) : 0;
-    if (list.window == 0 && !BatchMode) {
+    if (list.window == 0 && !run.Batch) {
       Forget(source);
-      return;
+      return true;
     }
     model = list.model.get();
   }
   model->AutoUpdate = autoUpdate;
   model->ShowList();
-  TListUpdates(*model).OfferBuild();
+  return TListUpdates(*model, run).OfferBuild();
 }
 
+// One command from the wizard's Finish: a build that failed or was
+// cancelled has told why, and the update after it is not run.
 void TDownSwitch::OpenAndUpdateCurrent() {
   const int source = MasterFiles.CurrentSource;
-  OpenListWindow(source, true);
+  TCommandStart start(source);
+  const bool built = OpenListFor(source, true, start.Run());
   DownloadList().SelectSource(source);
   const bool neverLoaded = DownloadList().GetListDate() == NoListDate;
-  if (TEnterMasterModel* model = OpenList(source); model && neverLoaded) {
+  if (TEnterMasterModel* model = OpenList(source); model && neverLoaded && built) {
     const TMasterDetails& names = MasterFiles.Sources[source].NameFile;
-    TListUpdates updates(*model);
+    TListUpdates updates(*model, start.Run());
     if (!names.FileName.empty() && !names.Extension.empty())
       updates.CompleteUpdate();
     else
@@ -98,7 +108,8 @@ bool TDownSwitch::RunCommand(int source, TListCommand command) {
     if (model->Count() == 0) model->LastFailure = "its download list has no entries";
     return false;
   }
-  TListUpdates updates(*model);
+  TCommandStart start(source);
+  TListUpdates updates(*model, start.Run());
   switch (command) {
     case TListCommand::CompleteUpdate:
       return updates.CompleteUpdate();
@@ -145,7 +156,9 @@ void TDownSwitch::CloseListFiles() {
 
 bool TDownSwitch::UpdateFromFile(int source, const std::string& path) {
   TEnterMasterModel* model = OpenList(source);
-  return model && TListUpdates(*model).UpdateFromFile(path);
+  if (!model) return false;
+  TCommandStart start(source);
+  return TListUpdates(*model, start.Run()).UpdateFromFile(path);
 }
 
 TLoadDays TDownSwitch::LoadDays(int source, int daysRequested) {

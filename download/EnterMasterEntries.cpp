@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "base/Globals.h"
 #include "base/TextCompare.h"
 #include "download/DatedFiles.h"
 #include "download/EnterMasterModel.h"
@@ -52,12 +51,12 @@ TNameDialogRequest RequestFor(TNameDialogMode mode, int source, const TDownloadR
 
 }  // namespace
 
-void TEnterMasterModel::OpenRow() {
+void TEnterMasterModel::OpenRow(TRunContext& run) {
   if (priceEditing_) return;
   if (OnEntry())
     Edit();
   else
-    Add();
+    Add(run);
 }
 
 void TEnterMasterModel::ToggleConfirmDelete() {
@@ -65,7 +64,7 @@ void TEnterMasterModel::ToggleConfirmDelete() {
   view_->ShowCommands();
 }
 
-void TEnterMasterModel::Add() {
+void TEnterMasterModel::Add(TRunContext& run) {
   EndModes();
   if (Count() >= kWindowLimit) return;
   TDownloadRec cleared;
@@ -80,11 +79,11 @@ void TEnterMasterModel::Add() {
   list_.SetSorted(false);
   PricesChanged = true;
   if (answer.AllFiles || answer.AllNames)
-    AddFromFiles(answer, newList);
+    AddFromFiles(answer, newList, run);
   else
     AddOneEntry(answer.Entry);
   if (DeferSort) {
-    if (CancelRequest)
+    if (run.Cancel.Requested())
       list_.SetSortMode('M');
     else
       ResortIfNeeded();
@@ -93,21 +92,22 @@ void TEnterMasterModel::Add() {
   ShowStatus();
 }
 
-void TEnterMasterModel::AddFromFiles(const TNameDialogAnswer& answer, bool newList) {
+void TEnterMasterModel::AddFromFiles(const TNameDialogAnswer& answer, bool newList,
+                                     TRunContext& run) {
   TListProgress progress(*view_, "Enter names", !Unattended);
   if (!answer.AllFiles) {
     progress.File(1, 1, answer.FileName);
-    AddNamesFromFile(answer, newList, &progress);
+    AddNamesFromFile(answer, newList, &progress, run);
     return;
   }
   const std::string& extension = LayoutOf(SourceRecord(), answer.NameFileMode).Extension;
   const std::vector<std::string> files = ListDatedFiles(answer.Folder, extension, 0);
   TNameDialogAnswer file = answer;
   const int n = static_cast<int>(files.size());
-  for (int i = 0; i < n && !CancelRequest; ++i) {
+  for (int i = 0; i < n && !run.Cancel.Requested(); ++i) {
     progress.File(i + 1, n, files[i]);
     file.FileName = files[i];
-    AddNamesFromFile(file, newList, &progress);
+    AddNamesFromFile(file, newList, &progress, run);
   }
 }
 
@@ -129,7 +129,7 @@ void TEnterMasterModel::AddOneEntry(const TDownloadRec& entry) {
 }
 
 int TEnterMasterModel::AddNamesFromFile(const TNameDialogAnswer& file, bool newList,
-                                        TListProgress* progress) {
+                                        TListProgress* progress, TRunContext& run) {
   const std::filesystem::path path = std::filesystem::path(file.Folder) / file.FileName;
   TMasterListReader reader(MasterFiles);
   std::string date;
@@ -149,10 +149,10 @@ int TEnterMasterModel::AddNamesFromFile(const TNameDialogAnswer& file, bool newL
   TCodeSet held;
   if (!newList) held.Fill(list_);
   int added = 0;
-  for (int i = 1; i <= lines && !CancelRequest; ++i) {
+  for (int i = 1; i <= lines && !run.Cancel.Requested(); ++i) {
     if (i % kShowEvery == 0) {
       if (progress) progress->Item(i, lines);
-      LetEventsRun();
+      LetEventsRun(run);
     }
     const std::string& line = ReadLines[i - 1];
     const std::size_t tab = line.find('\t');
@@ -200,7 +200,7 @@ void TEnterMasterModel::Edit() {
   view_->ShowCommands();
 }
 
-void TEnterMasterModel::Delete() {
+void TEnterMasterModel::Delete(TRunContext& run) {
   if (Count() == 0 || !OnEntry()) return;
   EndModes();
   const int n = CurrentRecord();
@@ -210,7 +210,7 @@ void TEnterMasterModel::Delete() {
   if (ConfirmDelete && !AskName(RequestFor(TNameDialogMode::Delete, source_, entry), answer))
     return;
   if (answer.AllFiles) {
-    DeleteAll();
+    DeleteAll(run);
   } else if (const TStatus status = list_.DeleteRecord(n); !status.ok()) {
     ReportFailure("Cannot Delete Entry", status);
   }
@@ -221,16 +221,16 @@ void TEnterMasterModel::Delete() {
   ShowStatus();
 }
 
-void TEnterMasterModel::DeleteAll() {
+void TEnterMasterModel::DeleteAll(TRunContext& run) {
   TListProgress progress(*view_, "Delete names", !Unattended);
   progress.FileText("All files", {});
   progress.ItemText("All names");
   // The list is written once, without the entries dropped before a Cancel
   // was seen; those after it stay.
   int seen = 0;
-  const TStatus status = list_.DeleteRecordsIf([&seen](const TDownloadRec&) {
-    if (++seen % kDeletionsShown == 0) LetEventsRun();
-    return !CancelRequest;
+  const TStatus status = list_.DeleteRecordsIf([&seen, &run](const TDownloadRec&) {
+    if (++seen % kDeletionsShown == 0) LetEventsRun(run);
+    return !run.Cancel.Requested();
   });
   if (!status.ok()) ReportFailure("Cannot Delete Entries", status);
 }

@@ -6,6 +6,7 @@
 #include "base/NumberFormat.h"
 #include "base/TextHelpers.h"
 #include "base/UiPort.h"
+#include "controls/CheckProgress.h"
 #include "services/GenSwitch.h"
 
 namespace tw {
@@ -33,7 +34,6 @@ std::string VolumeText(double value) { return FormatReal(0, 0, value); }
 
 void TEnterMasterModel::SetSource(int n) {
   source_ = n;
-  MasterFiles.ChosenSource = n;
   list_.SelectSource(n);
 }
 
@@ -362,7 +362,12 @@ void TEnterMasterModel::Close() {
   list_.Close();
 }
 
-void TEnterMasterModel::LetEventsRun() { Ui().ProcessEvents(); }
+void TEnterMasterModel::LetEventsRun(TRunContext& run) {
+  if (!run.Progress)
+    Ui().ProcessEvents();
+  else if (run.Progress->Cancelled())
+    run.Cancel.Request();
+}
 
 void TEnterMasterModel::Warn(const std::string& heading, const std::string& text) {
   if (Unattended) {

@@ -11,13 +11,14 @@
 // names files into the list and carry its prices into the data files work
 // on this model (ListLoading.h, ListUpdates.h).
 //
-// Long commands poll the program-wide CancelRequest between items and let
-// pending events run through the UI port, so the progress dialog's Cancel
-// works.
+// Long commands take the run context of the command that starts them and
+// poll its progress between items, which lets pending events run, so the
+// progress dialog's Cancel stops them.
 #include <string>
 #include <vector>
 
 #include "controls/EntryWindowModel.h"
+#include "controls/RunContext.h"
 #include "data/DownloadList.h"
 #include "download/EnterMasterView.h"
 #include "download/HeadlessListView.h"
@@ -68,8 +69,7 @@ class TEnterMasterModel {
   TEnterMasterModel& operator=(const TEnterMasterModel&) = delete;
 
   // --- Binding -------------------------------------------------------------
-  // Binds the model to data source 1..5: the source becomes the chosen one
-  // and the list opens its file.
+  // Binds the model to data source 1..5: the list opens its file.
   void SetSource(int n);
   int Source() const { return source_; }
   const TMasterFile& SourceRecord() const;
@@ -141,11 +141,13 @@ class TEnterMasterModel {
   TListCommandStates CommandStates();
 
   // --- Entry commands ------------------------------------------------------
-  void Add();
+  // Adding every name of a file, or deleting every entry, stops at the
+  // run's stop request.
+  void Add(TRunContext& run);
   void Edit();
-  void Delete();
+  void Delete(TRunContext& run);
   // Double click, Enter or Space: Add on the blank row, else Edit.
-  void OpenRow();
+  void OpenRow(TRunContext& run);
   void ToggleConfirmDelete();
 
   // --- Order ---------------------------------------------------------------
@@ -180,7 +182,8 @@ class TEnterMasterModel {
   // Adds the entries of the answer's file (a code/name file or a price
   // file) that the list lacks; newList adds without looking. Returns how
   // many were added; a file that cannot be read is reported.
-  int AddNamesFromFile(const TNameDialogAnswer& file, bool newList, TListProgress* progress);
+  int AddNamesFromFile(const TNameDialogAnswer& file, bool newList, TListProgress* progress,
+                       TRunContext& run);
   // Reloads the download price-data list when the prices changed.
   void LoadPriceDataList();
   // The window loses the focus, or closes: modes end, confirmation comes
@@ -188,8 +191,9 @@ class TEnterMasterModel {
   // when needed and the list file is closed.
   void Deactivate();
   void Close();
-  // Lets pending events run (Cancel among them).
-  static void LetEventsRun();
+  // Lets pending events run; a Cancel among them becomes the run's stop
+  // request.
+  static void LetEventsRun(TRunContext& run);
   // A warning for the user, or for an unattended run the line that says
   // why it failed.
   void Warn(const std::string& heading, const std::string& text);
@@ -199,8 +203,8 @@ class TEnterMasterModel {
   void FillRow(int row, const TEntryCells& cells);
   void ShowSortArrow();
   void AddOneEntry(const TDownloadRec& entry);
-  void AddFromFiles(const TNameDialogAnswer& answer, bool newList);
-  void DeleteAll();
+  void AddFromFiles(const TNameDialogAnswer& answer, bool newList, TRunContext& run);
+  void DeleteAll(TRunContext& run);
   void Move(int step);
   void ReportFailure(const std::string& heading, const TStatus& status);
 

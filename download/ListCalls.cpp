@@ -240,15 +240,15 @@ TListCallState ListCallState(TListCall call, const TListFacts& facts) {
   return OtherCall(call, facts);
 }
 
-void RunListCall(TEnterMasterModel& list, TListCall call) {
+void RunListCall(TEnterMasterModel& list, TListCall call, TRunContext& run) {
   switch (call) {
     case LC::Add:
     case LC::AddToList:
-      return list.Add();
+      return list.Add(run);
     case LC::Edit:
       return list.Edit();
     case LC::Delete:
-      return list.Delete();
+      return list.Delete(run);
     case LC::ConfirmDelete:
       return list.ToggleConfirmDelete();
     case LC::Prices:
@@ -266,35 +266,35 @@ void RunListCall(TEnterMasterModel& list, TListCall call) {
     case LC::Lower:
       return list.Lower();
     case LC::LoadPrices:
-      TListLoading(list).LoadPrices();
+      TListLoading(list, run).LoadPrices();
       return;
     case LC::UpdateList:
-      return TListLoading(list).UpdateList();
+      return TListLoading(list, run).UpdateList();
     case LC::LoadNames:
-      TListLoading(list).LoadNames();
+      TListLoading(list, run).LoadNames();
       return;
     case LC::PurgeList:
-      return TListLoading(list).PurgeList();
+      return TListLoading(list, run).PurgeList();
     case LC::ViewLog:
-      return TListLoading(list).ViewDownloadLog();
+      return TListLoading(list, run).ViewDownloadLog();
     case LC::UpdateFiles:
-      return TListUpdates(list).UpdateFiles();
+      return TListUpdates(list, run).UpdateFiles();
     case LC::UpdateListAndFiles:
-      TListUpdates(list).UpdateListAndFilesCommand();
+      TListUpdates(list, run).UpdateListAndFilesCommand();
       return;
     case LC::CompleteUpdate:
-      TListUpdates(list).CompleteUpdate();
+      TListUpdates(list, run).CompleteUpdate();
       return;
     case LC::BuildFiles:
-      TListUpdates(list).BuildFiles();
+      TListUpdates(list, run).BuildFiles();
       return;
     case LC::CreateList:
-      return TListUpdates(list).CreateOrRefresh();
+      return TListUpdates(list, run).CreateOrRefresh();
     case LC::CompleteBuild:
-      TListUpdates(list).CompleteBuild();
+      TListUpdates(list, run).CompleteBuild();
       return;
     case LC::MergeFiles:
-      return TListUpdates(list).MergeFiles();
+      return TListUpdates(list, run).MergeFiles();
     case LC::AddCodes:
     case LC::EditNames:
     case LC::EmailLog:

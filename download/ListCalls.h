@@ -79,8 +79,9 @@ const std::vector<TListCall>& MaintenancePanelCalls();
 bool ListCallTickable(TListCall call);
 TListCallState ListCallState(TListCall call, const TListFacts& facts);
 
-// Runs a call of the list itself; the ones that reach outside it (the
-// chart, the add-codes dialog, the e-mail of the log) do nothing here.
-void RunListCall(TEnterMasterModel& list, TListCall call);
+// Runs a call of the list itself, in the run context of the command; the
+// ones that reach outside it (the chart, the add-codes dialog, the e-mail
+// of the log) do nothing here.
+void RunListCall(TEnterMasterModel& list, TListCall call, TRunContext& run);
 
 }  // namespace tw

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/DateSerial.h"
-#include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "base/Numbers.h"
 #include "base/TextCompare.h"
@@ -212,7 +211,7 @@ TPriceRead TListLoading::ReadPriceFile(const std::string& path, TEarlierFile ear
   const int most = list.GetSortMode() == 'F' ? kMostLinesPerStep : kUnsortedLinesPerStep;
   const int step = std::clamp(10 * (lines / kLinesPerStep), 1, most);
   const TCodeIndex index(edits.Entries());
-  for (int i = 1; i <= lines && !CancelRequest; ++i) {
+  for (int i = 1; i <= lines && !run_.Cancel.Requested(); ++i) {
     const std::string& line = list_.ReadLines[i - 1];
     const int n = index.Find(CodeOfLine(line));
     if (n < 0) continue;
@@ -226,7 +225,7 @@ TPriceRead TListLoading::ReadPriceFile(const std::string& path, TEarlierFile ear
         list_.ReloadRows();
         list_.ShowStatus();
       }
-      TEnterMasterModel::LetEventsRun();
+      TEnterMasterModel::LetEventsRun(run_);
     }
   }
   edits.Flush();
@@ -279,9 +278,10 @@ int TListLoading::PurgeAgainstFile(const TNameDialogAnswer& file) {
   int seen = 0;
   int deleted = 0;
   const TStatus purged = list_.List().DeleteRecordsIf([&](const TDownloadRec& entry) {
-    if (++seen % kPurgeStepsShown == 0) TEnterMasterModel::LetEventsRun();
-    const bool old = !CancelRequest && !std::binary_search(codes.begin(), codes.end(),
-                                                           std::string_view(entry.Code), less);
+    if (++seen % kPurgeStepsShown == 0) TEnterMasterModel::LetEventsRun(run_);
+    const bool old =
+        !run_.Cancel.Requested() &&
+        !std::binary_search(codes.begin(), codes.end(), std::string_view(entry.Code), less);
     deleted += old ? 1 : 0;
     return old;
   });
@@ -307,7 +307,7 @@ bool TListLoading::ConnectionMissing() {
 
 TDownloadOutcome TListLoading::Downloaded(const TDownloadOutcome& outcome) {
   if (outcome.CredentialsChanged) SetupFile().DownChanged = true;
-  if (outcome.Failed) CancelRequest = true;
+  if (outcome.Failed) run_.Cancel.Request();
   return outcome;
 }
 
@@ -328,11 +328,11 @@ TDownloadOutcome TListLoading::LoadPrices() {
 }
 
 TDownloadOutcome TListLoading::LoadNames() {
-  CancelRequest = false;
+  run_.Cancel.Clear();
   const TMasterFile& source = list_.SourceRecord();
   if (source.Method != dmInternet) return {};
   if (ConnectionMissing()) {
-    CancelRequest = true;
+    run_.Cancel.Request();
     return {true, false, "the internet connection is not set up", {}};
   }
   return Downloaded(
@@ -340,7 +340,7 @@ TDownloadOutcome TListLoading::LoadNames() {
 }
 
 void TListLoading::UpdateList() {
-  CancelRequest = false;
+  run_.Cancel.Clear();
   OfferSortByCode();
   list_.EndModes();
   TNameDialogRequest request;
@@ -380,7 +380,7 @@ void TListLoading::UpdateFromAllFiles(const TNameDialogAnswer& answer, TListProg
   int skipped = 0;
   std::string problems;
   const int n = static_cast<int>(files.size());
-  for (int i = 0; i < n && !CancelRequest; ++i) {
+  for (int i = 0; i < n && !run_.Cancel.Requested(); ++i) {
     progress.File(i + 1, n, files[i]);
     const TPriceRead read =
         ReadPriceFile((fs::path(answer.Folder) / files[i]).string(), TEarlierFile::Skip, &progress);
@@ -394,7 +394,7 @@ void TListLoading::UpdateFromAllFiles(const TNameDialogAnswer& answer, TListProg
 }
 
 void TListLoading::PurgeList() {
-  CancelRequest = false;
+  run_.Cancel.Clear();
   if (list_.Count() == 0 || !list_.OnEntry()) return;
   list_.EndModes();
   TNameDialogRequest request;
@@ -410,7 +410,7 @@ void TListLoading::PurgeList() {
       const std::vector<std::string> files = ListDatedFiles(answer.Folder, extension, 0);
       TNameDialogAnswer file = answer;
       const int n = static_cast<int>(files.size());
-      for (int i = 0; i < n && !CancelRequest; ++i) {
+      for (int i = 0; i < n && !run_.Cancel.Requested(); ++i) {
         progress.File(i + 1, n, files[i]);
         file.FileName = files[i];
         PurgeAgainstFile(file);

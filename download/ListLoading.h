@@ -30,7 +30,9 @@ class TListLoading {
  public:
   static constexpr const char* kLogName = "download.log";
 
-  explicit TListLoading(TEnterMasterModel& list) : list_(list) {}
+  // The run context is the command's; a failed download requests its
+  // stop, and the commands stop at it.
+  TListLoading(TEnterMasterModel& list, TRunContext& run) : list_(list), run_(run) {}
 
   // Before an update (unless nobody is there): offers to sort a list that
   // is not in code order.
@@ -68,6 +70,7 @@ class TListLoading {
   void StoreLine(TDownloadRec& entry, const std::string& line);
 
   TEnterMasterModel& list_;
+  TRunContext& run_;
 };
 
 }  // namespace tw

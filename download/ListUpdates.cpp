@@ -55,8 +55,10 @@ bool TListUpdates::Fail(const std::string& why) {
   return false;
 }
 
+bool TListUpdates::Built(bool ended) const { return ended && !run_.Cancel.Requested(); }
+
 void TListUpdates::BeginRun() {
-  CancelRequest = false;
+  run_.Cancel.Clear();
   list_.LastFailure.clear();
   list_.LastRun.Clear();
 }
@@ -70,7 +72,7 @@ bool TListUpdates::StopRun(const std::string& why, bool told) {
 // Update window; an unattended run leaves the summary to its controller.
 void TListUpdates::TellRun() {
   const TUpdateRunSummary& run = list_.LastRun;
-  if (list_.Unattended || BatchMode || !run.HasNews()) return;
+  if (list_.Unattended || run_.Batch || !run.HasNews()) return;
   std::string text = run.Text();
   if (run.DaysRead() == 0) text += "\r\rNo Portfolio or Companies file was changed.";
   const bool stopped = run.StoppedUntold();
@@ -85,7 +87,7 @@ bool TListUpdates::MayReplaceLoaded(std::initializer_list<int> kinds) {
   for (int kind : kinds) {
     const TCurrentFile& file = Current(kind);
     if (!file.Loaded || file.Saved) continue;
-    if (BatchMode || list_.Unattended) {
+    if (run_.Batch || list_.Unattended) {
       const std::string why = "The loaded " + KindName(kind) + " file " + file.Name +
                               " has changes not saved, so the update was not started.";
       list_.Warn("Update Not Started", why);
@@ -99,7 +101,7 @@ bool TListUpdates::MayReplaceLoaded(std::initializer_list<int> kinds) {
 // --- "U&pdate files..." -------------------------------------------------------
 
 void TListUpdates::UpdateFiles() {
-  CancelRequest = false;
+  run_.Cancel.Clear();
   list_.LastFailure.clear();
   list_.LoadPriceDataList();
   list_.EndModes();
@@ -118,7 +120,7 @@ void TListUpdates::UpdateFiles() {
       all.Folder = DataPaths[fkPortfolio];
       UpdatePortfolioFiles(all, false);
       all.Folder = DataPaths[fkCompanies];
-      if (!CancelRequest) UpdateCompaniesFiles(all, false);
+      if (!run_.Cancel.Requested()) UpdateCompaniesFiles(all, false);
     }
   } else if (answer.FileKind == ufPortfolio) {
     UpdatePortfolioFiles(answer, true);
@@ -133,22 +135,24 @@ void TListUpdates::UpdatePortfolioFiles(const TNameDialogAnswer& answer, bool as
   const bool loadedOnly =
       !answer.AllFiles && IsOpenFilePath(fkPortfolio, fs::path(answer.Folder) / answer.FileName);
   if (ask && !loadedOnly && !MayReplaceLoaded({fkPortfolio, fkCompanies})) {
-    CancelRequest = true;
+    run_.Cancel.Request();
     return;
   }
-  list_.Services().Files.UpdatePortfolios(list_.Source(), answer.Folder, answer.FileName,
-                                          answer.AllFiles);
+  const TFilesOutcome outcome = list_.Services().Files.UpdatePortfolios(
+      list_.Source(), answer.Folder, answer.FileName, answer.AllFiles);
+  if (outcome.Cancelled) run_.Cancel.Request();
 }
 
 void TListUpdates::UpdateCompaniesFiles(const TNameDialogAnswer& answer, bool ask) {
   const bool loadedOnly =
       !answer.AllFiles && IsOpenFilePath(fkCompanies, fs::path(answer.Folder) / answer.FileName);
   if (ask && !loadedOnly && !MayReplaceLoaded({fkCompanies})) {
-    CancelRequest = true;
+    run_.Cancel.Request();
     return;
   }
-  list_.Services().Files.UpdateCompanies(list_.Source(), answer.Folder, answer.FileName,
-                                         answer.AllFiles);
+  const TFilesOutcome outcome = list_.Services().Files.UpdateCompanies(
+      list_.Source(), answer.Folder, answer.FileName, answer.AllFiles);
+  if (outcome.Cancelled) run_.Cancel.Request();
 }
 
 // --- "&Update list and files..." -----------------------------------------------
@@ -190,7 +194,7 @@ bool TListUpdates::UpdateListAndFiles() {
     TFilesToUpdateRequest request{source.Path, source.PriceFile.Extension, source.DateStyle,
                                   loading_.ExpectedFileName()};
     TListDialogs* dialogs = list_.Services().Dialogs;
-    if (!dialogs || !dialogs->ChooseFilesToUpdate(request, files, folder)) CancelRequest = true;
+    if (!dialogs || !dialogs->ChooseFilesToUpdate(request, files, folder)) run_.Cancel.Request();
   }
   return UpdateFromFiles(files, folder);
 }
@@ -211,11 +215,13 @@ bool TListUpdates::UpdateDataFiles(const std::string& file) {
   const TFilesOutcome companies =
       files.UpdateCompanies(list_.Source(), DataPaths[fkCompanies], {}, true);
   list_.LastRun.Companies(companies);
+  if (companies.Cancelled) run_.Cancel.Request();
   if (!companies.Ran || companies.Failed > 0) return failed("Companies", companies);
-  if (CancelRequest) return true;
+  if (run_.Cancel.Requested()) return true;
   const TFilesOutcome portfolios =
       files.UpdatePortfolios(list_.Source(), DataPaths[fkPortfolio], {}, true);
   list_.LastRun.Portfolios(portfolios);
+  if (portfolios.Cancelled) run_.Cancel.Request();
   if (!portfolios.Ran || portfolios.Failed > 0) return failed("Portfolio", portfolios);
   return true;
 }
@@ -235,7 +241,7 @@ bool TListUpdates::UpdateOneDay(const std::string& file, const std::string& fold
   }
   if (!read.Ok()) {
     if (first) list.SetListDate(oldDate);
-    CancelRequest = true;
+    run_.Cancel.Request();
     if (read.Why.empty()) return true;  // the user's own Cancel
     return StopRun(read.Why, false);
   }
@@ -243,22 +249,22 @@ bool TListUpdates::UpdateOneDay(const std::string& file, const std::string& fold
   list_.PricesChanged = true;
   list_.LoadPriceDataList();
   list_.ShowChange();
-  if (CancelRequest) return true;
+  if (run_.Cancel.Requested()) return true;
   return UpdateDataFiles(file);
 }
 
 bool TListUpdates::UpdateFromFiles(const std::vector<std::string>& files,
                                    const std::string& folder) {
-  if (files.empty() || CancelRequest) return list_.LastFailure.empty();
+  if (files.empty() || run_.Cancel.Requested()) return list_.LastFailure.empty();
   list_.EndModes();
   TTitleProgress title;
   const int n = static_cast<int>(files.size());
   bool ok = true;
-  for (int i = 1; i <= n && ok && !CancelRequest; ++i) {
+  for (int i = 1; i <= n && ok && !run_.Cancel.Requested(); ++i) {
     title.Show(i, n);
     ok = UpdateOneDay(files[i - 1], folder, i == 1);
   }
-  if (ok && CancelRequest) list_.LastRun.Cancelled();
+  if (ok && run_.Cancel.Requested()) list_.LastRun.Cancelled();
   list_.RebuildNameIndex();
   return ok;
 }
@@ -308,7 +314,7 @@ bool TListUpdates::DownloadAndUpdate(const std::vector<std::string>& days) {
     if (outcome.CredentialsChanged) SetupFile().DownChanged = true;
     for (const std::string& day : outcome.NotFound) list_.LastRun.DaySkipped(day);
     if (!outcome.Failed || !outcome.NotFound.empty()) return true;
-    CancelRequest = true;
+    run_.Cancel.Request();
     return StopRun("the download from " + source.Name + " failed: " + outcome.Reason, true);
   };
   if (source.PriceFile.FileName.empty()) {
@@ -323,7 +329,7 @@ bool TListUpdates::DownloadAndUpdate(const std::vector<std::string>& days) {
   }
   const std::string fixed = FileOf(source.PriceFile);
   for (const std::string& day : days) {
-    if (CancelRequest) break;
+    if (run_.Cancel.Requested()) break;
     const TDownloadOutcome outcome = downloads.PriceFile(list_.Source(), day);
     if (!downloaded(outcome)) return false;
     if (outcome.NotFound.empty() && !UpdateFromFiles({fixed}, source.Path)) return false;
@@ -338,7 +344,7 @@ void TListUpdates::CreateOrRefresh() {
 }
 
 bool TListUpdates::ConfirmAndCreate() {
-  CancelRequest = false;
+  run_.Cancel.Clear();
   const TMasterFile& source = list_.SourceRecord();
   std::string what;
   if (Named(source.NameFile))
@@ -355,7 +361,7 @@ bool TListUpdates::ConfirmAndCreate() {
     else
       list_.Warn("Cannot Create Download List",
                  "Cannot create download list of file names." + ending);
-    CancelRequest = true;
+    run_.Cancel.Request();
     return false;
   }
   const std::string text =
@@ -370,10 +376,10 @@ bool TListUpdates::ConfirmAndCreate() {
                 ", etc]\r         and add all names from download list to them.    \r";
   if (list_.Unattended || TaskMsgDlg(hasEntries ? "Add New Names" : "Create Download List", text,
                                      false, MsgKind::Confirmation, mbOKCancel) != mrOk) {
-    CancelRequest = true;
+    run_.Cancel.Request();
     return false;
   }
-  return CreateListAndFiles() && !CancelRequest;
+  return CreateListAndFiles() && !run_.Cancel.Requested();
 }
 
 bool TListUpdates::CreateListAndFiles() {
@@ -395,15 +401,15 @@ bool TListUpdates::CreateListAndFiles() {
                "Cannot find file of code names / share names.\r\rThe file is called " +
                    file.FileName + " and should be in the folder " + file.Folder +
                    " .\r\rCheck that this file has been downloaded/installed properly.");
-    CancelRequest = true;
+    run_.Cancel.Request();
     return Fail("cannot find " + path.string());
   }
   {
     TListProgress progress(list_.View(), "Enter names", !list_.Unattended);
     progress.File(1, 1, file.FileName);
-    list_.AddNamesFromFile(file, newList, &progress);
+    list_.AddNamesFromFile(file, newList, &progress, run_);
   }
-  if (!newList && !CancelRequest) {
+  if (!newList && !run_.Cancel.Requested()) {
     TListProgress progress(list_.View(), "Purge names", !list_.Unattended);
     progress.File(1, 1, file.FileName);
     loading_.PurgeAgainstFile(file);
@@ -412,18 +418,18 @@ bool TListUpdates::CreateListAndFiles() {
   list_.PricesChanged = true;
   list_.LayOut();
   list_.ShowChange();
-  return CancelRequest || BuildFiles();
+  return run_.Cancel.Requested() || BuildFiles();
 }
 
 bool TListUpdates::BuildFiles() {
-  CancelRequest = false;
+  run_.Cancel.Clear();
   list_.EndModes();
   if (list_.Count() == 0) return true;
   if (!MayReplaceLoaded({fkCompanies})) return list_.LastFailure.empty();
   list_.LoadPriceDataList();
   TSeriesWork* series = list_.Services().Series;
-  const bool built = series && series->BuildFiles(list_.Source(), list_.List());
-  if (!CancelRequest) {
+  const bool built = series && series->BuildFiles(run_, list_.List());
+  if (!run_.Cancel.Requested()) {
     list_.List().SetSortMode('F');
     list_.ResortIfNeeded();
   }
@@ -436,15 +442,15 @@ bool TListUpdates::BuildFiles() {
 
 void TListUpdates::MergeFiles() {
   list_.EndModes();
-  if (TSeriesWork* series = list_.Services().Series) series->MergeFiles(list_.Source());
+  if (TSeriesWork* series = list_.Services().Series) series->MergeFiles(run_);
 }
 
 bool TListUpdates::CompleteBuild() {
-  CancelRequest = false;
+  run_.Cancel.Clear();
   list_.LastFailure.clear();
   loading_.LoadNames();
-  const bool built = !CancelRequest && ConfirmAndCreate();
-  if (CancelRequest) return list_.LastFailure.empty();
+  const bool built = !run_.Cancel.Requested() && ConfirmAndCreate();
+  if (run_.Cancel.Requested()) return list_.LastFailure.empty();
   const std::string today = TodayText();
   if (MiscDown.NamesDownloadDate != today) {
     MiscDown.NamesDownloadDate = today;
@@ -459,7 +465,7 @@ bool TListUpdates::CompleteBuild() {
 // them. A new source's first update reads them without the offer.
 void TListUpdates::OfferUnreadDays() {
   const TMasterFile& source = list_.SourceRecord();
-  if (list_.Unattended || BatchMode || list_.AutoUpdate || !source.PriceFile.FileName.empty() ||
+  if (list_.Unattended || run_.Batch || list_.AutoUpdate || !source.PriceFile.FileName.empty() ||
       source.DateStyle == 0)
     return;
   const std::vector<std::string> days = FilesAfterListDate();
@@ -482,9 +488,9 @@ void TListUpdates::OfferUnreadDays() {
   TellRun();
 }
 
-void TListUpdates::OfferBuild() {
+bool TListUpdates::OfferBuild() {
   const TMasterFile& source = list_.SourceRecord();
-  if (list_.Source() < 1 || list_.Unattended || BatchMode) return;
+  if (list_.Source() < 1 || list_.Unattended || run_.Batch) return true;
   const std::string files = "[" + SeriesPrefix(source) + "a01" + DottedExtension(fkCompanies) +
                             ", etc]     to store all the names and prices.";
   const int count = list_.Count();
@@ -496,17 +502,18 @@ void TListUpdates::OfferBuild() {
                        "files " +
                        files + "\r\rDo you want to continue?",
                    false, MsgKind::Confirmation, mbYesNo) == mrYes)
-      CompleteBuild();
+      return Built(CompleteBuild());
   } else if (list_.AutoUpdate) {
-    CompleteBuild();
+    return Built(CompleteBuild());
   } else if (count == 0 &&
              TaskMsgDlg("Complete Build",
                         "To update from an external data source you need:\r\r  -  Download "
                         "list of code names / share names.\r\r  -  Set of Companies files " +
                             files + "\r\rDo you want to create these automatically?",
                         false, MsgKind::Confirmation, mbYesNo) == mrYes) {
-    CompleteBuild();
+    return Built(CompleteBuild());
   }
+  return true;
 }
 
 }  // namespace tw

@@ -13,7 +13,7 @@
 //
 // A run that replaces the loaded Portfolio or Companies file asks the save
 // question once before it starts; Cancel starts nothing, and where nobody
-// can be asked (BatchMode, an unattended run) a file with changes not saved
+// can be asked (a batch run, an unattended run) a file with changes not saved
 // stops the run, with a line saying why. Each day's prices are read into
 // the list and written into every data file before the next day is read;
 // a price file that yields no prices stops the run before any data file is
@@ -31,7 +31,10 @@ namespace tw {
 
 class TListUpdates {
  public:
-  explicit TListUpdates(TEnterMasterModel& list) : list_(list), loading_(list) {}
+  // The run context is the command's: every step of it shares its stop
+  // request.
+  TListUpdates(TEnterMasterModel& list, TRunContext& run)
+      : list_(list), run_(run), loading_(list, run) {}
 
   void UpdateFiles();
   bool UpdateListAndFilesCommand();
@@ -50,8 +53,9 @@ class TListUpdates {
   void MergeFiles();
 
   // When the window is shown: offers to build the list and its files (or
-  // refresh them, for the first update of a new source).
-  void OfferBuild();
+  // refresh them, for the first update of a new source). False when the
+  // build it ran failed or was cancelled.
+  bool OfferBuild();
 
   // The first four characters of the source's prefix and "_": the start of
   // its Companies files' names.
@@ -62,6 +66,8 @@ class TListUpdates {
   // when the run must not start.
   bool MayReplaceLoaded(std::initializer_list<int> kinds);
   bool Fail(const std::string& why);
+  // A build's end: true when it ran to its end, neither failed nor stopped.
+  bool Built(bool ended) const;
   // A run over days starts afresh: no cancel, failure or summary.
   void BeginRun();
   // The run ends here; told: the user knows why already.
@@ -87,6 +93,7 @@ class TListUpdates {
   void OfferUnreadDays();
 
   TEnterMasterModel& list_;
+  TRunContext& run_;
   TListLoading loading_;
 };
 

@@ -6,8 +6,8 @@
 #include "base/FileKinds.h"
 #include "base/Globals.h"
 #include "base/TextCompare.h"
-#include "base/UiPort.h"
 #include "data/PriceDataList.h"
+#include "download/EnterMasterModel.h"
 #include "download/MergeRecovery.h"
 #include "download/SeriesBuilder.h"
 #include "download/SeriesMerger.h"
@@ -18,11 +18,12 @@ namespace tw {
 
 namespace {
 
-// The build's progress in the floating progress dialog, whose Cancel sets
-// the program-wide CancelRequest; nothing shows in a run nobody watches.
+// The build's progress in the floating progress dialog, whose Cancel the
+// run's progress hands to the run's stop request; nothing shows in a run
+// nobody watches.
 class TFloatingBuildProgress : public TSeriesBuildProgress {
  public:
-  TFloatingBuildProgress() : shown_(!BatchMode) {
+  explicit TFloatingBuildProgress(TRunContext& run) : run_(run), shown_(!run.Batch) {
     if (!shown_) return;
     if (TFloatingDialog* dialog = GenSwitch().EnterNamesDlg) {
       dialog->SetCaption("Build Companies files");
@@ -47,13 +48,14 @@ class TFloatingBuildProgress : public TSeriesBuildProgress {
     ShowNameLine(std::to_string(k) + " of " + std::to_string(count));
   }
   bool Cancelled() override {
-    Ui().ProcessEvents();
-    return CancelRequest;
+    TEnterMasterModel::LetEventsRun(run_);
+    return run_.Cancel.Requested();
   }
 
  private:
   TFloatingDialog* Dialog() const { return shown_ ? GenSwitch().EnterNamesDlg.get() : nullptr; }
 
+  TRunContext& run_;
   bool shown_;
 };
 
@@ -73,7 +75,8 @@ void TSourceSeries::RecoverStoppedMerges() {
   (void)TMergeRecovery(DataPaths[fkCompanies], std::string(FileExtension(fkCompanies))).Recover();
 }
 
-bool TSourceSeries::BuildFiles(int source, TDownloadList& list) {
+bool TSourceSeries::BuildFiles(TRunContext& run, TDownloadList& list) {
+  const int source = run.Source;
   // A series half swapped would take again the names moved aside.
   RecoverStoppedMergesOf(SeriesOf(source));
   std::vector<TSeriesEntry> entries = TSeriesBuilder::EntriesOf(list);
@@ -84,7 +87,7 @@ bool TSourceSeries::BuildFiles(int source, TDownloadList& list) {
   Enable(false);
   TSeriesBuildResult result;
   {
-    TFloatingBuildProgress progress;
+    TFloatingBuildProgress progress(run);
     TSeriesBuilder builder(SeriesOf(source), loaded_, progress);
     result = builder.Build(entries, DownloadPriceList());
   }
@@ -92,7 +95,8 @@ bool TSourceSeries::BuildFiles(int source, TDownloadList& list) {
   return !result.Cancelled && result.Failure.ok();
 }
 
-void TSourceSeries::MergeFiles(int source) {
+void TSourceSeries::MergeFiles(TRunContext& run) {
+  const int source = run.Source;
   int choice = TSeriesMerger::kAllLetters;
   if (!merge_.ChooseLetter(choice)) return;
   TGenSwitch& gen = GenSwitch();

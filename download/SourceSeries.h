@@ -24,8 +24,8 @@ class TSourceSeries : public TSeriesWork {
   // gives it back (true); unset, nothing is done.
   THook<void(bool on)> EnableWindows;
 
-  bool BuildFiles(int source, TDownloadList& list) override;
-  void MergeFiles(int source) override;
+  bool BuildFiles(TRunContext& run, TDownloadList& list) override;
+  void MergeFiles(TRunContext& run) override;
 
   // The Companies files of source 1..5 in the Companies folder.
   static TCompaniesSeries SeriesOf(int source);

@@ -76,8 +76,11 @@ int TScreenPanel::DisplayWidth() const {
 }
 
 ICanvas& TScreenPanel::ResizeBitmap(int width, int height) {
-  if (bitmap_.width() != width || bitmap_.height() != height)
+  if (bitmap_.width() != width || bitmap_.height() != height) {
     bitmap_ = QImage(width, height, QImage::Format_RGB32);
+    // A new picture holds nothing yet: the next paint draws the screen.
+    painted_ = false;
+  }
   return canvas_;
 }
 

@@ -22,6 +22,7 @@
 #include "controls/ui/GridScrollBar.h"
 #include "controls/ui/MdiChildFrame.h"
 #include "controls/ui/TitleLabel.h"
+#include "download/CommandStart.h"
 #include "download/EnterMasterModel.h"
 #include "services/GenSwitch.h"
 #include "shell/ui/OtherWindows.h"
@@ -58,7 +59,10 @@ TEnterMaster::TEnterMaster(TEnterMasterModel& model, QWidget* parent)
   };
   grid_->OnNewlySelectedCell = [this] { RowChanged(); };
   grid_->OnDblClick = [this] {
-    if (model_) model_->OpenRow();
+    if (model_) {
+      TCommandStart start(model_->Source());
+      model_->OpenRow(start.Run());
+    }
     UpdateCommands();
   };
   grid_->OnSortTable = [this](int col) {
@@ -228,9 +232,11 @@ void TEnterMaster::Run(TListCall call) {
     case TListCall::EditNames:
       OnEditNames();
       break;
-    default:
-      RunListCall(*model_, call);
+    default: {
+      TCommandStart start(model_->Source());
+      RunListCall(*model_, call, start.Run());
       break;
+    }
   }
   running_ = false;
   scrollBar_->SyncToGrid();
@@ -318,7 +324,8 @@ bool TEnterMaster::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool editing = model_->PriceEditing();
     if (!editing && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
-      model_->OpenRow();
+      TCommandStart start(model_->Source());
+      model_->OpenRow(start.Run());
       UpdateCommands();
       return true;
     }

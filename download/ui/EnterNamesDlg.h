@@ -2,8 +2,8 @@
 // The floating progress dialog of the download list's long commands:
 // the command's title, the file being read and the item reached, with
 // "Cancel" (which, confirmed, sets the program-wide CancelRequest that the
-// command polls) and "Minimise" (which hides the whole program while the
-// command goes on). It stays above the program's windows.
+// command's run context takes over as its stop request) and "Minimise" (which hides the whole
+// program while the command goes on). It stays above the program's windows.
 //
 // Made once at start-up over the main window and set in
 // GenSwitch().EnterNamesDlg; the commands show and hide it through

@@ -121,6 +121,72 @@ TEST(ChartGridScale, ValueLabelsTakeTheirDecimalsAndUnitsFromTheStepAndTheTop) {
   }
 }
 
+// Every label of an axis, bottom to top, as the left side writes them.
+std::vector<std::string> AxisLabels(double bottom, double top, int height, bool log) {
+  TRecordingCanvas canvas;
+  TChartGridScale scale = ValueScale(canvas, bottom, top);
+  scale.Frame.PlotBottom = scale.Frame.PlotTop + height;
+  scale.Frame.LogScale = log;
+  scale.Draw();
+  return TextsOnly(canvas);
+}
+
+// Labels in thousands or millions take their decimals from the step in
+// those units, so a step of a fraction of a thousand is not written as
+// the same whole number again and again.
+TEST(ChartGridScale, NeighbouringValueLabelsNeverReadAlike) {
+  using Labels = std::vector<std::string>;
+  const struct {
+    const char* name;
+    double bottom, top;
+    int height;
+    bool log;
+    Labels labels;
+  } rows[] = {
+      {"a portfolio total near 570,000, step 200",
+       574000,
+       575000,
+       100,
+       false,
+       {"574.0", "574.2", "574.4", "574.6", "574.8", "575.0"}},
+      {"near 570,000 with step 500",
+       573000,
+       576000,
+       120,
+       false,
+       {"573.0", "573.5", "574.0", "574.5", "575.0", "575.5", "576.0"}},
+      {"thousands, step 20",
+       200000,
+       200100,
+       100,
+       false,
+       {"200.00", "200.02", "200.04", "200.06", "200.08", "200.10"}},
+      {"millions, step 200,000",
+       570000000,
+       571000000,
+       100,
+       false,
+       {"570.0", "570.2", "570.4", "570.6", "570.8", "571.0"}},
+      {"millions, whole steps",
+       500000000,
+       520000000,
+       100,
+       false,
+       {"  500", "  505", "  510", "  515", "  520"}},
+      {"below 99999 nothing is divided",
+       1000,
+       1100,
+       100,
+       false,
+       {" 1000", " 1020", " 1040", " 1060", " 1080", " 1100"}},
+      {"log ticks below a whole step", 0.5, 2.5, 60, true, {"  0.6", "    1", "    2"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(AxisLabels(row.bottom, row.top, row.height, row.log), row.labels);
+  }
+}
+
 TEST(ChartGridScale, LabelsStandLeftRightOrOnBothSides) {
   TRecordingCanvas canvas;
   TChartGridScale scale = ValueScale(canvas, 0, 100);

@@ -218,6 +218,43 @@ TEST_F(ScreenLayoutTest, EveryTextIsWrittenInTheScreensFont) {
   }
 }
 
+// Legends are anchored at a date and a value; a new font or a new plot
+// rectangle must not leave them overlapping, drifting apart or above the
+// plot: they stand in a column one line apart from its top-left corner.
+TEST_F(ScreenLayoutTest, LegendsStayOneLineApartAfterTheFontOrThePlotChanges) {
+  struct Case {
+    const char* change;
+    int width, height, thickness;
+  };
+  const Case cases[] = {
+      {"thick lines", 1500, 600, 2},
+      {"a shorter window", 1500, 300, 1},
+      {"a taller window", 1500, 900, 1},
+      {"a narrower window", 1200, 600, 1},
+      {"thick lines in a shorter window", 1500, 350, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    TScreenData& screen = Screen(1500, 600);
+    screen.PaintingEnabled = true;
+    test::FillScreen(screen, 1, 120);
+    TChartData& chart = screen.Chart(1);
+    ASSERT_GE(chart.FreeText(), 4);  // the price's and two averages' legends
+
+    screen.SetLineThickness(c.thickness);
+    surface_->Resize(c.width, c.height);
+    screen.Paint();
+
+    const TChartSettings& plot = chart.Settings();
+    const int h = surface_->Canvas.TextHeight("123");
+    for (int i = 1; i < chart.FreeText(); ++i) {
+      const TTextData& text = chart.Texts[i];
+      EXPECT_EQ(chart.XOfDate(text.AnchorDate), plot.PlotLeft + 2) << text.Caption;
+      EXPECT_EQ(chart.YOfValue(text.AnchorValue), plot.PlotTop + 2 + (i - 1) * h) << text.Caption;
+    }
+  }
+}
+
 TEST_F(ScreenLayoutTest, LineThicknessOtherThanTwoIsThin) {
   TScreenData& screen = Screen(1500, 300);
   screen.SetLineThickness(2);

@@ -58,6 +58,7 @@ TEST_F(NameSettingsApplyTest, EveryDialogReachesTheSettersInOneOrder) {
   record.Name = "Zeta";
   compared.SetRecord(record);
   const TNameData noName;
+  Chart().SetChartKind(kChartIndicator);  // where the indicator dialog's items go
   struct Case {
     const char* dialog;
     std::function<void()> apply;
@@ -76,6 +77,41 @@ TEST_F(NameSettingsApplyTest, EveryDialogReachesTheSettersInOneOrder) {
     setters.calls.clear();
     c.apply();
     EXPECT_EQ(setters.calls, Expected(c.comparison));
+  }
+}
+
+std::vector<std::string> Captions(const TChartData& chart) {
+  std::vector<std::string> captions;
+  for (const TTextData& text : chart.Texts)
+    if (!text.Caption.empty()) captions.push_back(text.Caption);
+  return captions;
+}
+
+// The indicator dialog over a price chart would put its indicators' legends
+// there and draw nothing: a price chart takes only its grid and logo, and
+// an indicator chart takes the indicators too.
+TEST_F(NameSettingsApplyTest, TheIndicatorDialogsIndicatorsReachOnlyAnIndicatorChart) {
+  model.SetScreenName(1, Name(1));
+  model.PlotIndicatorChart(1, 1);  // the price above, the rate of change below
+  model.ShowGrids();
+  screen.Prepare();
+  const struct {
+    const char* chart;
+    int index;
+    bool takesMacd;
+  } cases[] = {{"price", 1, false}, {"indicator", 2, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    model.SelectChart(c.index);
+    TAskPlotIndic dialog;
+    FillIndicator(dialog, model);
+    dialog.IndicatorSettings.Items.Macd.Shown = true;
+    dialog.GridLogoSettings.GridOn = !Chart(c.index).Settings().GridsShown;
+    const std::size_t legends = Captions(Chart(c.index)).size();
+    ApplyIndicatorDialog(model, model, dialog.IndicatorSettings, dialog.GridLogoSettings);
+    EXPECT_EQ(Items(c.index).Macd.Shown, c.takesMacd);
+    EXPECT_EQ(Captions(Chart(c.index)).size(), legends + (c.takesMacd ? 1 : 0));
+    EXPECT_EQ(Chart(c.index).Settings().GridsShown, dialog.GridLogoSettings.GridOn);
   }
 }
 

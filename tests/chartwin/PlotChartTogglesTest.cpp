@@ -1,4 +1,5 @@
 // The item toggles and setters: what they switch, tick and draw.
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -173,12 +174,56 @@ TEST_F(ChartWindowTest, AnItemWithTooFewPricesStaysOffAndTheUserIsTold) {
       EXPECT_EQ(Items().PointAndFigure.Shown, c.on);
     } else {
       model.PlotBasicChart(1);
+      ui.messages.clear();  // a single price: the set-up's own word on it
       model.PlotBasicItem("PRI");
       model.PlotBasicItem("PRI");
       EXPECT_EQ(Items().Price.Shown, c.on);
     }
     EXPECT_EQ(Headings(),
               c.on ? std::vector<std::string>{} : std::vector<std::string>{"Not Enough Data"});
+  }
+}
+
+// A name with a single price cannot be charted: the window says so in the
+// words of the item it was set up for and goes, rather than stand blank
+// under an empty header. Two prices are a chart with the name above it.
+TEST_F(ChartWindowTest, AChartSetUpForASinglePriceSaysWhyAndClosesTheWindow) {
+  struct Case {
+    const char* setUp;
+    std::function<void()> plot;
+    std::string item;
+    int needed;
+  };
+  const Case cases[] = {
+      {"price", [&] { model.PlotBasicChart(1); }, "the price", 2},
+      {"candles", [&] { model.PlotBasicChart(3); }, "the price", 2},
+      {"RSI under the price", [&] { model.PlotIndicatorChart(1, 4); }, "the price", 2},
+      {"point and figure", [&] { model.PlotDiagramChart(1); }, "a Point and Figure diagram", 10},
+  };
+  int closes = 0;
+  model.Links.CloseWindow = [&] { ++closes; };
+  for (const Case& c : cases) {
+    for (int prices : {1, 2}) {
+      SCOPED_TRACE(std::string(c.setUp) + ", prices " + std::to_string(prices));
+      screen.Reset();
+      ui.messages.clear();
+      closes = 0;
+      model.SetScreenName(1, Prices(prices));
+      c.plot();
+      if (prices == 1) {
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].heading, "Not Enough Data");
+        EXPECT_EQ(ui.messages[0].text, "There is not enough data to plot " + c.item +
+                                           ".\r\rAt least " + std::to_string(c.needed) +
+                                           " prices are needed and only one price has been "
+                                           "entered.");
+        EXPECT_EQ(closes, 1);
+      } else {
+        EXPECT_EQ(Headings(), std::vector<std::string>{});
+        EXPECT_EQ(closes, 0);
+        EXPECT_EQ(Chart().HeaderCaption().rfind("ACM: Acme", 0), 0u) << Chart().HeaderCaption();
+      }
+    }
   }
 }
 

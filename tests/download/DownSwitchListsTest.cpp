@@ -186,6 +186,21 @@ TEST_F(DownSwitchListsTest, OpenAndUpdateCurrentClosesEveryChildWindowWhateverHa
   EXPECT_TRUE(windows.windows.empty());
 }
 
+// The wizard's Finish is one command: a first build whose names download
+// failed has told it, and no update follows to fail and tell it again.
+TEST_F(DownSwitchListsTest, AfterTheWizardAFailedBuildEndsTheCommandWithOneMessage) {
+  (void)env.list().DeleteRecordsIf([](const TDownloadRec&) { return true; });
+  env.list().SetListDate(NoListDate);
+  env.list().Close();
+  env.downloads.tellsFailure = true;
+  SetClock([] { return MakeLocalTime(2013, 3, 19, 10); });
+  control.OpenAndUpdateCurrent();
+  SetClock({});
+  EXPECT_EQ(env.downloads.log, (Lines{"NamesFile names.csv"}));
+  EXPECT_EQ(env.Headings(), (Lines{"Download Failed"}));
+  EXPECT_TRUE(windows.windows.empty());
+}
+
 TEST_F(DownSwitchListsTest, LoadDaysTellsTheDaysAvailableAfterTheListsDate) {
   SetClock([] { return MakeLocalTime(2013, 3, 19, 10); });
   struct Case {

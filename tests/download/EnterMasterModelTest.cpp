@@ -82,14 +82,14 @@ TEST(EnterMasterModel, AddingPutsANewCodeInItsPlaceAndOnlyMovesToOneHeldInAnyCas
   env.Entries({{"AAA", 1}, {"CCC", 3}});
   env.dialogs.names.push_back({true, EntryAnswer("BBB", "Bee")});
   env.model.GoToRecord(3);
-  env.model.Add();
+  env.model.Add(env.run);
   EXPECT_EQ(env.Codes(), (std::vector<std::string>{"AAA", "BBB", "CCC"}));
   EXPECT_EQ(env.model.CurrentRecord(), 2);
   EXPECT_TRUE(env.model.PricesChanged);
 
   env.dialogs.names.push_back({true, EntryAnswer("ccc", "Another name")});
   env.model.GoToRecord(1);
-  env.model.Add();
+  env.model.Add(env.run);
   EXPECT_EQ(env.Codes(), (std::vector<std::string>{"AAA", "BBB", "CCC"}));
   EXPECT_EQ(env.list().NameAt(3), "Name of CCC") << "the entry held is not changed";
   EXPECT_EQ(env.model.CurrentRecord(), 3);
@@ -104,7 +104,7 @@ TEST(EnterMasterModel, AtTheWindowsLimitAddIsRefusedAndTheBlankRowGoes) {
   EXPECT_FALSE(env.model.HasBlankRow());
   EXPECT_EQ(env.model.GridRecordCount(), TEnterMasterModel::kWindowLimit);
   EXPECT_FALSE(env.model.CommandStates().Add);
-  env.model.Add();
+  env.model.Add(env.run);
   EXPECT_TRUE(env.dialogs.asked.empty());
   EXPECT_EQ(env.list().Count(), TEnterMasterModel::kWindowLimit);
 }
@@ -121,7 +121,7 @@ TEST(EnterMasterModel, AllNamesOfAFileAreAddedOnceShortenedAndSortedAtTheEnd) {
   names += "c007,Twice\r\n";
   env.PriceFile("names.csv", names);
   env.dialogs.names.push_back({true, FileAnswer(env, "names.csv", true)});
-  env.model.Add();
+  env.model.Add(env.run);
 
   const std::vector<std::string> codes = env.Codes();
   ASSERT_EQ(codes.size(), 150u);
@@ -141,10 +141,24 @@ TEST(EnterMasterModel, ACancelledDeferredAddLeavesTheOrderManualWithWhatWasAdded
   env.PriceFile("names.csv", names);
   env.dialogs.names.push_back({true, FileAnswer(env, "names.csv", true)});
   CancellingPort cancelling(2);
-  env.model.Add();
+  env.model.Add(env.run);
   EXPECT_EQ(env.list().GetSortMode(), 'M');
   EXPECT_GT(env.list().Count(), 0);
   EXPECT_LT(env.list().Count(), 500);
+}
+
+// Each command starts with its own stop request: a Cancel an earlier
+// command left unread does not stop the next one part way.
+TEST(EnterMasterModel, AStopLeftByAnEarlierCommandDoesNotCutTheNextAddShort) {
+  ListEnv env;
+  std::string names;
+  for (int n = 1; n <= 150; ++n) names += "C" + std::to_string(n) + ",Name\r\n";
+  env.PriceFile("names.csv", names);
+  env.dialogs.names.push_back({true, FileAnswer(env, "names.csv", true)});
+  CancelRequest = true;
+  TCommandStart next(1);
+  env.model.Add(next.Run());
+  EXPECT_EQ(env.list().Count(), 150);
 }
 
 // The floating progress dialog, logging what it is told.
@@ -171,7 +185,7 @@ TEST(EnterMasterModel, ALongCommandShowsItsProgressWithTheOtherWindowsOffUnlessN
   LoggingDialog dialog;
   GenSwitch().EnterNamesDlg = &dialog;
   env.dialogs.names.push_back({true, FileAnswer(env, "names.csv", true)});
-  env.model.Add();
+  env.model.Add(env.run);
   EXPECT_EQ(dialog.log,
             (std::vector<std::string>{"Caption Enter names", "Show", "File 1 of 1 names.csv",
                                       "Name 100 of 120", "Hide"}));
@@ -184,7 +198,7 @@ TEST(EnterMasterModel, ALongCommandShowsItsProgressWithTheOtherWindowsOffUnlessN
   TNameDialogAnswer all;
   all.AllFiles = true;
   env.dialogs.names.push_back({true, all});
-  env.model.Delete();
+  env.model.Delete(env.run);
   EXPECT_TRUE(dialog.log.empty());
   EXPECT_EQ(env.list().Count(), 0);
   GenSwitch().EnterNamesDlg = nullptr;
@@ -211,14 +225,14 @@ TEST(EnterMasterModel, DeletingAsksUnlessConfirmationIsOffWhichLosingTheFocusTur
   ListEnv env;
   env.Entries({{"AAA", 1}, {"BBB", 2}, {"CCC", 3}});
   env.model.GoToRecord(2);
-  env.model.Delete();  // the dialog answers Cancel
+  env.model.Delete(env.run);  // the dialog answers Cancel
   EXPECT_EQ(env.list().Count(), 3);
   ASSERT_EQ(env.dialogs.asked.size(), 1u);
   EXPECT_EQ(env.dialogs.asked[0].Mode, TNameDialogMode::Delete);
 
   env.model.ToggleConfirmDelete();
   EXPECT_EQ(env.model.CommandStates().DeleteItem, "&Delete");
-  env.model.Delete();
+  env.model.Delete(env.run);
   EXPECT_EQ(env.Codes(), (std::vector<std::string>{"AAA", "CCC"}));
   EXPECT_EQ(env.dialogs.asked.size(), 1u);
   env.model.Deactivate();
@@ -228,7 +242,7 @@ TEST(EnterMasterModel, DeletingAsksUnlessConfirmationIsOffWhichLosingTheFocusTur
   all.AllFiles = true;  // "All names in list"
   env.dialogs.names.push_back({true, all});
   env.model.GoToRecord(1);
-  env.model.Delete();
+  env.model.Delete(env.run);
   EXPECT_EQ(env.list().Count(), 0);
   EXPECT_TRUE(env.model.HasBlankRow());
 }

@@ -196,15 +196,15 @@ TEST(ListCalls, CaptionsAndTicksFollowTheModes) {
   ListEnv env;
   env.Entries({{"AAA", 1}, {"BBB", 2}});
   env.model.GoToRecord(1);
-  RunListCall(env.model, LC::ConfirmDelete);
+  RunListCall(env.model, LC::ConfirmDelete, env.run);
   EXPECT_EQ(ShowsOf(env, LC::Delete).menu, "&Delete");
   EXPECT_FALSE(ShowsOf(env, LC::ConfirmDelete).ticked);
-  RunListCall(env.model, LC::Prices);
+  RunListCall(env.model, LC::Prices, env.run);
   EXPECT_TRUE(ShowsOf(env, LC::Prices).ticked);
-  RunListCall(env.model, LC::HeaderSort);
+  RunListCall(env.model, LC::HeaderSort, env.run);
   EXPECT_TRUE(ShowsOf(env, LC::HeaderSort).ticked);
   EXPECT_FALSE(ShowsOf(env, LC::Prices).ticked) << "one mode ends the other";
-  RunListCall(env.model, LC::SortByName);
+  RunListCall(env.model, LC::SortByName, env.run);
   EXPECT_TRUE(ShowsOf(env, LC::SortByName).ticked);
   EXPECT_FALSE(ShowsOf(env, LC::HeaderSort).ticked);
 }

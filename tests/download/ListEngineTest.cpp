@@ -36,16 +36,16 @@ class EngineSeries : public TSeriesWork {
   TSeriesBuildResult built;
   TMergeResult merged;
 
-  bool BuildFiles(int source, TDownloadList& list) override {
+  bool BuildFiles(TRunContext& run, TDownloadList& list) override {
     list.SetSortMode('A');
     int current = 1;
     if (!list.Sort(current).ok()) return false;
-    TSeriesBuilder builder(SeriesOf(source), ProgramLoadedCompanies(), progress_);
+    TSeriesBuilder builder(SeriesOf(run.Source), ProgramLoadedCompanies(), progress_);
     built = builder.Build(TSeriesBuilder::EntriesOf(list), DownloadPriceList());
     return built.Failure.ok() && !built.Cancelled;
   }
-  void MergeFiles(int source) override {
-    merged = TSeriesMerger(SeriesOf(source), gauge_).Merge(TSeriesMerger::kAllLetters);
+  void MergeFiles(TRunContext& run) override {
+    merged = TSeriesMerger(SeriesOf(run.Source), gauge_).Merge(TSeriesMerger::kAllLetters);
   }
 
  private:
@@ -142,7 +142,7 @@ class ListEngineTest : public testing::Test {
   ListEnv env{dfClose, &fileUpdates};
   TDataDocuments documents;
   EngineSeries series;
-  TListUpdates updates{env.model};
+  TListUpdates updates{env.model, env.run};
 };
 
 TEST_F(ListEngineTest, ABuiltAndMergedSeriesTakesEachDayOfAFourDayUpdate) {

@@ -51,7 +51,7 @@ TEST_P(ListGoldenCase, TheListReadsAsExpected) {
   answer.FileName = c.Text("read");
   answer.AllFiles = c.Text("updateList") == "all";
   env.dialogs.names.push_back({true, answer});
-  TListLoading(env.model).UpdateList();
+  TListLoading(env.model, env.run).UpdateList();
 
   std::vector<std::string> headings = env.Headings();
   EXPECT_EQ(JoinNames(headings), c.Text("headings"));

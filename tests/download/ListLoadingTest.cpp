@@ -33,7 +33,7 @@ TEST(ListLoading, AnEarlierFileAsksWhetherTheListMovesBack) {
     env.list().SetListDate("15Mar13");
     env.PriceFile("14032013.csv", "AAA,7\r\n");
     env.ui().QueueAnswer(c.answer);
-    TListLoading(env.model).ReadPriceFile(PathIn(env, "14032013.csv"), TEarlierFile::Ask);
+    TListLoading(env.model, env.run).ReadPriceFile(PathIn(env, "14032013.csv"), TEarlierFile::Ask);
     ASSERT_EQ(env.Headings(), (std::vector<std::string>{"Earlier Date"}));
     EXPECT_EQ(env.list().GetListDate(), c.date);
     EXPECT_EQ(env.list().GetPrice(1), c.price);
@@ -46,7 +46,7 @@ TEST(ListLoading, TheFirstLaterFileClearsPricesAndASecondOnlyMovesTheDate) {
   env.list().SetListDate("14Mar13");
   env.PriceFile("15032013.csv", "AAA,1\r\nBBB,2\r\nZZZ,9\r\n");
   env.PriceFile("18032013.csv", "BBB,3\r\nCCC,x\r\n");
-  TListLoading loading(env.model);
+  TListLoading loading(env.model, env.run);
   env.model.ClearOnNewDate = true;
   EXPECT_TRUE(loading.ReadPriceFile(PathIn(env, "15032013.csv"), TEarlierFile::Ask).Ok());
   EXPECT_EQ(env.Prices(), (std::vector<double>{1, 2, 0}));
@@ -79,7 +79,7 @@ TEST(ListLoading, EachProgressStepFindsThePricesSoFarOnDiscAndCancelKeepsThem) {
     void Hide() override {}
     bool IsActive() const override { return false; }
     void SetNameLine(const std::string& count) override {
-      if (count.empty() || CancelRequest) return;
+      if (count.empty() || !seen.empty()) return;
       seen = {list->GetPrice(1), list->GetPrice(10), list->GetPrice(11)};
       CancelRequest = true;
     }
@@ -91,8 +91,8 @@ TEST(ListLoading, EachProgressStepFindsThePricesSoFarOnDiscAndCancelKeepsThem) {
   env.model.ClearOnNewDate = true;
   {
     TListProgress progress(env.view, "Update prices");
-    TListLoading(env.model).ReadPriceFile(PathIn(env, "15032013.csv"), TEarlierFile::Ask,
-                                          &progress);
+    TListLoading(env.model, env.run)
+        .ReadPriceFile(PathIn(env, "15032013.csv"), TEarlierFile::Ask, &progress);
   }
   GenSwitch().EnterNamesDlg = nullptr;
   CancelRequest = false;
@@ -111,8 +111,8 @@ TEST(ListLoading, AFileWithoutPriceLinesChangesNothingAndSaysWhy) {
     env.list().SetListDate("14Mar13");
     env.model.ClearOnNewDate = true;
     env.PriceFile("15032013.csv", bytes);
-    const TPriceRead read =
-        TListLoading(env.model).ReadPriceFile(PathIn(env, "15032013.csv"), TEarlierFile::Ask);
+    const TPriceRead read = TListLoading(env.model, env.run)
+                                .ReadPriceFile(PathIn(env, "15032013.csv"), TEarlierFile::Ask);
     EXPECT_EQ(read.Outcome, TPriceRead::Result::Empty);
     EXPECT_NE(read.Why.find("15032013.csv"), std::string::npos) << read.Why;
     EXPECT_EQ(env.list().GetListDate(), "14Mar13");
@@ -135,7 +135,7 @@ TEST(ListLoading, UpdateListReadsAllFilesOldestFirstAndSkipsOlderOnes) {
   all.Folder = env.folder.string();
   env.dialogs.names.push_back({true, all});
   env.ui().QueueAnswer(mrNo);  // the sort question
-  TListLoading(env.model).UpdateList();
+  TListLoading(env.model, env.run).UpdateList();
   EXPECT_EQ(env.dialogs.asked.at(0).ReferenceName, "14032013");
   EXPECT_EQ(env.list().GetListDate(), "18Mar13");
   EXPECT_EQ(env.Prices(), (std::vector<double>{3, 2}));
@@ -154,7 +154,7 @@ TEST(ListLoading, APurgeDropsWhatTheFileLacksButNothingForAFileWithoutCodes) {
   file.Folder = env.folder.string();
   file.FileName = "empty.csv";
   file.NameFileMode = true;
-  TListLoading loading(env.model);
+  TListLoading loading(env.model, env.run);
   EXPECT_EQ(loading.PurgeAgainstFile(file), 0);
   EXPECT_EQ(env.list().Count(), 3);
   EXPECT_EQ(env.Headings(), (std::vector<std::string>{"Cannot Purge List"}));
@@ -169,7 +169,7 @@ TEST(ListLoading, LoadPricesFetchesOneFileTheChosenDaysOrAsksForTheConnection) {
     env.connection.missing = true;
     env.connection.complete = true;
     MiscDown.UseSecondConnection = true;
-    TListLoading(env.model).LoadPrices();
+    TListLoading(env.model, env.run).LoadPrices();
     EXPECT_EQ(env.connection.log,
               (std::vector<std::string>{"AskConnectionSettings", "ShowDownloadOptions 2"}));
     EXPECT_TRUE(env.downloads.log.empty());
@@ -178,25 +178,24 @@ TEST(ListLoading, LoadPricesFetchesOneFileTheChosenDaysOrAsksForTheConnection) {
     ListEnv env;
     MasterFiles.Sources[1].DaysAvailable = 1;
     MasterFiles.Sources[1].PriceFile.FileName = "today";
-    TListLoading(env.model).LoadPrices();
+    TListLoading(env.model, env.run).LoadPrices();
     EXPECT_EQ(env.downloads.log, (std::vector<std::string>{"PriceFile today.csv"}));
-    EXPECT_TRUE(CancelRequest) << "a file that did not arrive cancels what follows";
+    EXPECT_TRUE(env.run.Cancel.Requested()) << "a file that did not arrive cancels what follows";
   }
   {
     ListEnv env;
     env.dialogs.days = {"15032013.csv", "14032013.csv"};
     env.downloads.bodies = {{"15032013.csv", "A,1"}, {"14032013.csv", "A,1"}};
-    CancelRequest = false;
-    TListLoading(env.model).LoadPrices();
+    TListLoading(env.model, env.run).LoadPrices();
     EXPECT_EQ(env.downloads.log,
               (std::vector<std::string>{"PriceFiles 15032013.csv 14032013.csv"}));
-    EXPECT_FALSE(CancelRequest);
+    EXPECT_FALSE(env.run.Cancel.Requested());
   }
   {
     ListEnv env;
     MasterFiles.Sources[1].Method = dmZedeRada;
-    TListLoading(env.model).LoadPrices();
-    TListLoading(env.model).LoadNames();
+    TListLoading(env.model, env.run).LoadPrices();
+    TListLoading(env.model, env.run).LoadNames();
     EXPECT_TRUE(env.downloads.log.empty());
   }
 }
@@ -205,7 +204,7 @@ TEST(ListLoading, TheSortQuestionIsAskedOnlyOutOfCodeOrderAndWithSomeoneThere) {
   ListEnv env;
   env.Entries({{"BBB", 0}, {"AAA", 0}});
   env.list().SetSortMode('A');
-  TListLoading loading(env.model);
+  TListLoading loading(env.model, env.run);
   env.model.Unattended = true;
   loading.OfferSortByCode();
   EXPECT_TRUE(env.ui().messages.empty());
@@ -220,7 +219,7 @@ TEST(ListLoading, TheSortQuestionIsAskedOnlyOutOfCodeOrderAndWithSomeoneThere) {
 
 TEST(ListLoading, AMissingLogIsNamed) {
   ListEnv env;
-  TListLoading(env.model).ViewDownloadLog();
+  TListLoading(env.model, env.run).ViewDownloadLog();
   ASSERT_EQ(env.Headings(), (std::vector<std::string>{"Cannot Find Log File"}));
   EXPECT_EQ(env.ui().messages[0].text, "Cannot find file " + PathIn(env, "download.log"));
 }

@@ -14,7 +14,9 @@
 
 #include "base/Folders.h"
 #include "base/Globals.h"
+#include "base/MessageBox.h"
 #include "data/DownloadList.h"
+#include "download/CommandStart.h"
 #include "download/DayFilesSource.h"
 #include "download/EnterMasterModel.h"
 #include "download/ListServices.h"
@@ -76,6 +78,8 @@ class FakeDownloads : public TListDownloads {
   std::set<std::string> gone;                 // days the server answers "not found" for
   std::vector<std::string> log;
   std::vector<std::string>* journal = nullptr;  // shared with the file updates
+  // A failed fetch tells it, as the download dialog does.
+  bool tellsFailure = false;
 
   TDownloadOutcome PriceFile(int, const std::string& name) override {
     Note("PriceFile " + name);
@@ -114,6 +118,8 @@ class FakeDownloads : public TListDownloads {
       WriteBytes(folder / (fixedName.empty() ? file : fixedName), body->second);
     }
     if (otherFailure) outcome.NotFound.clear();
+    if (outcome.Failed && tellsFailure)
+      TaskMsgDlg("Download Failed", outcome.Reason, false, MsgKind::Warning, mbOK);
     return outcome;
   }
 };
@@ -189,11 +195,13 @@ class FakeSeries : public TSeriesWork {
   std::vector<std::string> log;
   bool builds = true;
 
-  bool BuildFiles(int source, TDownloadList& list) override {
-    log.push_back("BuildFiles " + std::to_string(source) + " " + std::to_string(list.Count()));
+  bool BuildFiles(TRunContext& run, TDownloadList& list) override {
+    log.push_back("BuildFiles " + std::to_string(run.Source) + " " + std::to_string(list.Count()));
     return builds;
   }
-  void MergeFiles(int source) override { log.push_back("MergeFiles " + std::to_string(source)); }
+  void MergeFiles(TRunContext& run) override {
+    log.push_back("MergeFiles " + std::to_string(run.Source));
+  }
 };
 
 class FakeListView : public TEnterMasterView {
@@ -229,6 +237,10 @@ struct ListEnv {
   std::vector<std::string> refreshes;
   FakeListView view;
   TEnterMasterModel model{services};
+  // One command's start: the tests' runs share it, and the program-wide
+  // Cancel reaches them through it.
+  TCommandStart start{1};
+  TRunContext& run = start.Run();
 
   // fileUpdates: the data files' updates, the fake's when none is given.
   explicit ListEnv(int dataFeed = dfClose, TListFileUpdates* fileUpdates = nullptr)

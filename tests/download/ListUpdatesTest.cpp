@@ -44,7 +44,7 @@ class ListUpdatesTest : public testing::Test {
 
   ListEnv env;
   TDataDocuments documents;
-  TListUpdates updates{env.model};
+  TListUpdates updates{env.model, env.run};
   Lines journal;
 };
 
@@ -119,7 +119,7 @@ TEST_F(ListUpdatesTest, WithNobodyToAskAModifiedFileStopsTheRunWithALine) {
   env.PriceFile("15032013.csv", "AAA,1\r\n");
   env.dialogs.files = {"15032013.csv"};
   ModifiedCompaniesFile();
-  BatchMode = true;
+  env.run.Batch = true;
   EXPECT_FALSE(updates.UpdateListAndFilesCommand());
   ASSERT_EQ(env.Headings(), (Lines{"Update Not Started"}));
   EXPECT_NE(env.ui().messages[0].text.find("mine"), std::string::npos);
@@ -316,7 +316,7 @@ TEST_F(ListUpdatesTest, AHandedPriceFileUpdatesTheListAndTheFiles) {
   EXPECT_EQ(journal.size(), 2u);
 }
 
-TEST_F(ListUpdatesTest, UpdateFilesForBothKindsUpdatesEveryFileOfEachFolder) {
+TEST_F(ListUpdatesTest, UpdateFilesForBothKindsUpdatesEveryFileOfEachFolderUnlessCancelled) {
   TNameDialogAnswer both;
   both.FileKind = ufBoth;
   env.dialogs.names.push_back({true, both});
@@ -325,6 +325,13 @@ TEST_F(ListUpdatesTest, UpdateFilesForBothKindsUpdatesEveryFileOfEachFolder) {
                             "Companies all companies 14Mar13 AAA=5 BBB=6"}));
   EXPECT_EQ(env.dialogs.asked.at(0).Mode, TNameDialogMode::UpdateFiles);
   EXPECT_EQ(env.refreshes.back(), "NameIndex");
+
+  // Cancel in the Portfolio updater's own progress stops the command.
+  journal.clear();
+  env.files.portfolios.Cancelled = true;
+  env.dialogs.names.push_back({true, both});
+  updates.UpdateFiles();
+  EXPECT_EQ(journal, (Lines{"Portfolio all portfolio 14Mar13 AAA=5 BBB=6"}));
 }
 
 TEST_F(ListUpdatesTest, UpdatingTheLoadedCompaniesFileAloneAsksNoSaveQuestion) {
@@ -342,7 +349,7 @@ TEST_F(ListUpdatesTest, UpdatingTheLoadedCompaniesFileAloneAsksNoSaveQuestion) {
 class ListBuildTest : public testing::Test {
  protected:
   ListEnv env;
-  TListUpdates updates{env.model};
+  TListUpdates updates{env.model, env.run};
 };
 
 TEST_F(ListBuildTest, ANewListIsMadeFromTheNamesFileThenItsFilesAreBuilt) {
@@ -446,7 +453,7 @@ TEST_F(ListBuildTest, ShowingTheListOffersToBuildOrRefreshIt) {
   env.ui().QueueAnswer(mrNo);
   updates.OfferBuild();
   EXPECT_EQ(env.Headings().back(), "Refresh List / Files");
-  BatchMode = true;
+  env.run.Batch = true;
   updates.OfferBuild();
   EXPECT_EQ(env.Headings().size(), 3u) << "nothing is offered with nobody there";
 }

@@ -5,6 +5,7 @@
 #include "base/Globals.h"
 #include "data/Companies.h"
 #include "data/DownloadList.h"
+#include "download/CommandStart.h"
 #include "download/SeriesTestSupport.h"
 #include "download/SourceSeries.h"
 #include "services/GenSwitch.h"
@@ -66,6 +67,8 @@ class SourceSeriesTest : public test::SeriesTestBase {
   }
 
   TDownloadList list;
+  // The Cancel of the progress dialog reaches the build through it.
+  TCommandStart start{1};
   ScriptedMergeDialogs merge;
   TSourceSeries work{loaded, merge};
   std::vector<bool> windows;
@@ -74,7 +77,7 @@ class SourceSeriesTest : public test::SeriesTestBase {
 TEST_F(SourceSeriesTest, BuildingPutsEveryEntryInItsLettersSeriesWhateverTheListsOrder) {
   Entries(
       {{"ZET", "Zeta plc"}, {"ACM", "Acme"}, {"BET", "Beta"}, {"ALP", "Alpha"}, {"1ST", "1st"}});
-  EXPECT_TRUE(work.BuildFiles(1, list));
+  EXPECT_TRUE(work.BuildFiles(start.Run(), list));
   EXPECT_THAT(ReadSeries(PathOf("orva_a01.pr7")).Names(), ElementsAre("Acme", "Alpha"));
   EXPECT_THAT(ReadSeries(PathOf("orva_b01.pr7")).Names(), ElementsAre("Beta"));
   EXPECT_THAT(ReadSeries(PathOf("orva_z01.pr7")).Names(), ElementsAre("Zeta plc"));
@@ -84,7 +87,7 @@ TEST_F(SourceSeriesTest, BuildingPutsEveryEntryInItsLettersSeriesWhateverTheList
 
   CancelRequest = true;
   Entries({{"GAM", "Gamma"}});
-  EXPECT_FALSE(work.BuildFiles(1, list)) << "a cancelled build did not finish";
+  EXPECT_FALSE(work.BuildFiles(start.Run(), list)) << "a cancelled build did not finish";
   EXPECT_THAT(windows, ElementsAre(false, true, false, true));
 }
 
@@ -94,13 +97,13 @@ TEST_F(SourceSeriesTest, MergingAsksTheLetterAndMergesOnlyThatLettersSeries) {
   WriteSeries(PathOf("orva_b01.pr7"), {{"Beta", "BET", {}}});
   WriteSeries(PathOf("orva_b02.pr7"), {{"Bravo", "BRV", {}}});
 
-  work.MergeFiles(1);  // Cancel at the letter
+  work.MergeFiles(start.Run());  // Cancel at the letter
   EXPECT_EQ(merge.gauges, 0);
   EXPECT_THAT(windows, IsEmpty());
   EXPECT_TRUE(std::filesystem::exists(PathOf("orva_a04.pr7")));
 
   merge.choice = 1;
-  work.MergeFiles(1);
+  work.MergeFiles(start.Run());
   EXPECT_EQ(merge.gauges, 1);
   EXPECT_THAT(windows, ElementsAre(false, true));
   EXPECT_THAT(ReadSeries(PathOf("orva_a01.pr7")).Names(), ElementsAre("Acme", "Alpha"));
@@ -121,7 +124,7 @@ TEST_F(SourceSeriesTest, ABuildFirstPutsBackTheFilesAStoppedMergeOfTheSeriesMove
   ui.messages.clear();
   Entries({{"ACM", "Acme"}, {"ALP", "Alpha"}});
 
-  EXPECT_TRUE(work.BuildFiles(1, list));
+  EXPECT_TRUE(work.BuildFiles(start.Run(), list));
 
   EXPECT_THAT(ReadSeries(PathOf("orva_a01.pr7")).Names(), ElementsAre("Acme"));
   EXPECT_THAT(ReadSeries(PathOf("orva_a02.pr7")).Names(), ElementsAre("Alpha"));
@@ -149,12 +152,12 @@ TEST_F(SourceSeriesTest, AMergeDropsTheLoadedCompaniesFileAfterTheSaveQuestion) 
   merge.choice = 1;
 
   ui.QueueAnswer(mrCancel);  // "Save Current Companies File"
-  work.MergeFiles(1);
+  work.MergeFiles(start.Run());
   EXPECT_EQ(merge.gauges, 0);
   EXPECT_TRUE(Current(fkCompanies).Loaded);
 
   ui.QueueAnswer(mrNo);
-  work.MergeFiles(1);
+  work.MergeFiles(start.Run());
   EXPECT_EQ(merge.gauges, 1);
   EXPECT_FALSE(Current(fkCompanies).Loaded);
   EXPECT_EQ(Companies().Prices->NameCount, 0);

@@ -22,6 +22,7 @@
 #include "controls/DataGridCell.h"
 #include "controls/ui/DataGrid.h"
 #include "data/DownloadList.h"
+#include "download/CommandStart.h"
 #include "download/ui/AddCodesDlg.h"
 #include "download/ui/EnterMaster.h"
 #include "download/ui/EnterNamesDlg.h"
@@ -249,7 +250,8 @@ TEST_F(DownloadWindows, TheListsCommandsOpenTheirDialogs) {
   }
 
   ModalWatch merge;
-  program.Controllers()->Downloads.Series.MergeFiles(1);
+  TCommandStart start(1);
+  program.Controllers()->Downloads.Series.MergeFiles(start.Run());
   EXPECT_EQ(merge.seen, "tw::TMergeFilesDlg") << "the merge asks the letter";
 }
 

@@ -51,6 +51,26 @@ TEST_F(ScreenPanelTest, APanelResizedBelowTheSmallestSizeShowsTheSmallestScreen)
   EXPECT_EQ(panel_.minimumSize(), QSize(0, 0));
 }
 
+// The window lays its screen out again as it is resized; the picture of
+// the new size is then drawn afresh, not shown as it was made.
+TEST_F(ScreenPanelTest, APanelLaidOutAfterAResizeShowsItsChartsAgain) {
+  TScreenData& screen = panel_.Screen();
+  screen.SetBackStrength(100);
+  screen.SetBackColour(4);
+  const QRgb back = TImageCanvas::ToRgb(screen.BackgroundColour());
+  panel_.ShownPicture();
+  for (const QSize size : {QSize(500, 330), QSize(701, 451)}) {
+    SCOPED_TRACE(size.width());
+    panel_.resize(size);
+    screen.LayoutCharts();
+    const QImage shown = panel_.ShownPicture();
+    ASSERT_EQ(shown.size(), size);
+    // The right margin beside the plots and the header strip above them.
+    EXPECT_EQ(shown.pixel(size.width() - 2, size.height() / 2), back);
+    EXPECT_NE(shown.pixel(size.width() / 2, 2), back);
+  }
+}
+
 TEST_F(ScreenPanelTest, AClickSelectsTheChartUnderTheMouse) {
   Hover(QPoint(300, 300));
   QTest::mouseClick(&panel_, Qt::LeftButton, {}, QPoint(300, 300));
