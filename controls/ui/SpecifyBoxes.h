@@ -55,6 +55,29 @@ class TSpecifyBoxes {
     return box;
   }
 
+  // The lists and tick box several reports share, over the form's members
+  // of the same names.
+  QComboBox* TypeBox() {
+    return List(form_.TypeList(), "Include All Entries or just one type of security",
+                &Form::TypeIndex, &Form::SelectType);
+  }
+  QComboBox* SecurityBox() {
+    return List(form_.SecurityList(), "Include All Entries or just one security",
+                &Form::SecurityIndex, &Form::SelectSecurity);
+  }
+  QComboBox* StyleBox() {
+    return List(form_.StyleList(), "Choose the columns of the report", &Form::StyleIndex,
+                &Form::SelectStyle);
+  }
+  QComboBox* SubdivideBox() {
+    return List(form_.SubdivideList(), "Report may be undivided or subdivided by type of security",
+                &Form::SubdivideIndex, &Form::SelectSubdivision);
+  }
+  QCheckBox* ReferenceTick() {
+    return Tick("Re&ference", "Include column showing reference (if entered)", &Form::Reference,
+                &Form::SetReference);
+  }
+
   // A tick box showing the form's flag; a click goes to set.
   QCheckBox* Tick(const char* caption, const char* hint, bool Form::*ticked,
                   void (Form::*set)(bool)) {

@@ -37,8 +37,7 @@ TBankReportDlg::TBankReportDlg(TBankTransactionsChoices& choices, const TBankCat
   totals_ =
       boxes_.Tick("Co&lumn totals", "Show totals at the bottom for the debits and credits columns",
                   &Form::ColumnTotals, &Form::SetColumnTotals);
-  reference_ = boxes_.Tick("Re&ference", "Include column showing reference (if entered)",
-                           &Form::Reference, &Form::SetReference);
+  reference_ = boxes_.ReferenceTick();
   reset_ = boxes_.Reset("Reset");
 
   Body()->addWidget(dates_);

@@ -30,13 +30,9 @@ TCurSumReportDlg::TCurSumReportDlg(TCurrentSummaryChoices& choices, const TPortf
   HelpContext = kSpecifyHelp;
 
   using Form = TCurSumReportForm;
-  type_ = boxes_.List(form_.TypeList(), "Include All Entries or just one type of security",
-                      &Form::TypeIndex, &Form::SelectType);
-  style_ = boxes_.List(form_.StyleList(), "Choose the columns of the report", &Form::StyleIndex,
-                       &Form::SelectStyle);
-  subdivide_ = boxes_.List(form_.SubdivideList(),
-                           "Report may be undivided or subdivided by type of security",
-                           &Form::SubdivideIndex, &Form::SelectSubdivision);
+  type_ = boxes_.TypeBox();
+  style_ = boxes_.StyleBox();
+  subdivide_ = boxes_.SubdivideBox();
 
   auto* dates = new QGroupBox(QStringLiteral("Entries"));
   allEntries_ = new QRadioButton(QStringLiteral("&All entries"));

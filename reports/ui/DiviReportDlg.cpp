@@ -26,20 +26,15 @@ TDiviReportDlg::TDiviReportDlg(TDividendsChoices& choices, const TPortfolio& por
   dividendType_ =
       boxes_.List(form_.DividendTypeList(), "Include All Entries or just one dividend type",
                   &Form::DividendTypeIndex, &Form::SelectDividendType);
-  type_ = boxes_.List(form_.TypeList(), "Include All Entries or just one type of security",
-                      &Form::TypeIndex, &Form::SelectType);
-  security_ = boxes_.List(form_.SecurityList(), "Include All Entries or just one security",
-                          &Form::SecurityIndex, &Form::SelectSecurity);
-  subdivide_ = boxes_.List(form_.SubdivideList(),
-                           "Report may be undivided or subdivided by type of security",
-                           &Form::SubdivideIndex, &Form::SelectSubdivision);
+  type_ = boxes_.TypeBox();
+  security_ = boxes_.SecurityBox();
+  subdivide_ = boxes_.SubdivideBox();
   dates_ = boxes_.DateRange();
   held_ = boxes_.Tick("Number &held", "Include column showing number of shares held", &Form::Held,
                       &Form::SetHeld);
   gross_ = boxes_.Tick("&Gross dividend", "Include column showing gross dividend", &Form::Gross,
                        &Form::SetGross);
-  reference_ = boxes_.Tick("Re&ference", "Include column showing reference (if entered)",
-                           &Form::Reference, &Form::SetReference);
+  reference_ = boxes_.ReferenceTick();
   reset_ = boxes_.Reset("&Reset");
 
   Body()->addWidget(ListGroup("Scope", {{"&Dividend type", dividendType_},

@@ -22,14 +22,9 @@ THstSumReportDlg::THstSumReportDlg(THistoricSummaryChoices& choices, const TPort
   setWindowTitle(QStringLiteral("Specify Historic Summary"));
   HelpContext = kSpecifyHelp;
 
-  using Form = THstSumReportForm;
-  type_ = boxes_.List(form_.TypeList(), "Include All Entries or just one type of security",
-                      &Form::TypeIndex, &Form::SelectType);
-  style_ = boxes_.List(form_.StyleList(), "Choose the columns of the report", &Form::StyleIndex,
-                       &Form::SelectStyle);
-  subdivide_ = boxes_.List(form_.SubdivideList(),
-                           "Report may be undivided or subdivided by type of security",
-                           &Form::SubdivideIndex, &Form::SelectSubdivision);
+  type_ = boxes_.TypeBox();
+  style_ = boxes_.StyleBox();
+  subdivide_ = boxes_.SubdivideBox();
   dates_ = boxes_.DateRange();
   reset_ = boxes_.Reset("&Reset");
 

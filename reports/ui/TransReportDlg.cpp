@@ -26,18 +26,13 @@ TTransReportDlg::TTransReportDlg(TTransactionsChoices& choices, const TPortfolio
   transType_ =
       boxes_.List(form_.TransTypeList(), "Include All Entries or just one transaction type",
                   &Form::TransTypeIndex, &Form::SelectTransType);
-  type_ = boxes_.List(form_.TypeList(), "Include All Entries or just one type of security",
-                      &Form::TypeIndex, &Form::SelectType);
-  security_ = boxes_.List(form_.SecurityList(), "Include All Entries or just one security",
-                          &Form::SecurityIndex, &Form::SelectSecurity);
-  subdivide_ = boxes_.List(form_.SubdivideList(),
-                           "Report may be undivided or subdivided by type of security",
-                           &Form::SubdivideIndex, &Form::SelectSubdivision);
+  type_ = boxes_.TypeBox();
+  security_ = boxes_.SecurityBox();
+  subdivide_ = boxes_.SubdivideBox();
   dates_ = boxes_.DateRange();
   dealCosts_ = boxes_.Tick("&Dealing costs", "Include column showing dealing costs",
                            &Form::DealCosts, &Form::SetDealCosts);
-  reference_ = boxes_.Tick("Re&ference", "Include column showing reference (if entered)",
-                           &Form::Reference, &Form::SetReference);
+  reference_ = boxes_.ReferenceTick();
   reset_ = boxes_.Reset("&Reset");
 
   Body()->addWidget(ListGroup("Scope", {{"Transaction t&ype", transType_},
