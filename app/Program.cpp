@@ -27,6 +27,7 @@
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
 #include "data/ShareTotals.h"
+#include "download/SourceSeries.h"
 #include "services/CmdParams.h"
 #include "services/ControllerNotices.h"
 #include "services/Dialer.h"
@@ -88,6 +89,9 @@ bool TProgram::Start() {
   StartForms();
   window_->FormShow();
   if (!unattended_) window_->show();
+  // Before any Companies file is read: a merge stopped half way may have
+  // left names outside their series.
+  TSourceSeries::RecoverStoppedMerges();
   GenSwitch().Splash.RepaintSplash();
   window_->StartIdleWork();
   return true;
@@ -222,8 +226,9 @@ void TProgram::StartForms() {
   DeclareWindowsAndLaterPoints(root, controllers);
   window->IdleWork().OnUnattendedDone = [window, this](const TUnattendedResult& result) {
     exitCode_ = result.exitCode;
+    if (!result.summary.empty()) std::printf("tradewarden6: %s\n", result.summary.c_str());
     ReportUnattended(result.problem);
-    if (!window->close() && exitCode_ == kExitDone) {
+    if (!window->close() && (exitCode_ == kExitDone || exitCode_ == kExitDaysSkipped)) {
       exitCode_ = kExitUpdateFailed;
       ReportUnattended("a changed file could not be saved");
     }

@@ -4,6 +4,7 @@
 #include "base/FileKinds.h"
 #include "base/MessageBox.h"
 #include "companies/CompSwitch.h"
+#include "controls/ui/ListGridColors.h"
 #include "data/NamedFiles.h"
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"
@@ -38,8 +39,12 @@ void TProgramOptionsTargets::UpdatePortTotalItems() {
   companies_.UpdatePortTotalItems(Current(fkPortfolio).Loaded && Portfolio().HasTotalsFile());
 }
 
-// An empty hint gives the status bar's first panel its own text again.
-void TProgramOptionsTargets::RunHintHandler() { window_.Presenter().ApplicationHint(""); }
+// An empty hint gives the status bar's first panel its own text again. The
+// handler runs when "Use system colors" changes, which recolours the list grids.
+void TProgramOptionsTargets::RunHintHandler() {
+  window_.Presenter().ApplicationHint("");
+  ApplyListGridColors();
+}
 
 // A file that is locked takes no name: the user is told why, and the
 // Portfolio keeps the file as its choice.

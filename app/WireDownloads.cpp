@@ -55,6 +55,7 @@ TDownloadParts& WireDownloads(TRoot& root, TPortfolioParts& portfolio, TCompanie
   TPortSwitch& portSwitch = portfolio.Control;
   parts.Lists.RefreshPortfolioWindows = [&portSwitch] { portSwitch.Refresh(); };
   parts.Lists.RebuildNameIndex = [&compSwitch] { compSwitch.BuildNameIndex(); };
+  parts.Lists.ShowPortfolioUpdate = [&portSwitch] { portSwitch.OpenPortfolioUpdate(); };
   GenSwitch().DownSwitch = &control;
   window.Commands().Targets.Down = &control;
   PriceFileReader() = [](const std::filesystem::path& path, int source) {

@@ -1,12 +1,12 @@
 #pragma once
 // What the benchmarks of widgets share: the application on Qt's offscreen
-// platform, and a count of the paint events a widget receives, so that a
-// benchmark of drawing shows that it drew.
+// platform, and the tests' count of the paint events a widget receives, so
+// that a benchmark of drawing shows that it drew.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QEvent>
-#include <QObject>
+
+#include "tests/support/ui/PaintCounter.h"
 
 namespace tw::bench {
 
@@ -22,16 +22,6 @@ inline int RunWithApplication(int argc, char** argv) {
   return 0;
 }
 
-class TPaintCounter : public QObject {
- public:
-  explicit TPaintCounter(QObject* watched) { watched->installEventFilter(this); }
-  int Paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++Paints;
-    return false;
-  }
-};
+using test::TPaintCounter;
 
 }  // namespace tw::bench

@@ -3,11 +3,12 @@
 // controller reads the file's stored name and title, makes the custom
 // screen window (or, with replace:1, takes the open one, which another file
 // is loaded into) and the window loads and shows the screen. Each open is
-// timed in turn with the engine's own load of the same file into a screen
-// of the same size and one full paint of that screen (the open at most 1.2
-// times that). Beside them the custom screen window alone made and shown,
-// with no screen loaded: the part of a new window's open that is the
-// window's widgets.
+// timed in turn with the same work done bare: the engine's own load of the
+// same file into a screen of the same size and one full paint of that
+// screen, and, for a new window, the custom screen window made and shown
+// first, with no screen loaded (at most 1.2 times that, and a new window
+// within a frame of it). Beside them the custom screen window alone made
+// and shown: the part of a new window's open that is the window's widgets.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -86,7 +87,17 @@ struct Program {
   TProgram program{{}};
 };
 
-void OpenBesideEngineLoad(benchmark::State& state) {
+// The custom screen window made and shown as the controller makes it, with
+// no screen loaded.
+bool MakeCustomWindow(Program& program) {
+  TChartWindows& charts = *program.Companies().Services.Charts;
+  TChartWindow* chart = charts.Chart(charts.Create(TCompSwitch::kCustomSlot, "Custom Screen"));
+  if (!chart) return false;
+  chart->ShowGrids();
+  return true;
+}
+
+void OpenBesideBareWork(benchmark::State& state) {
   const bool replace = state.range(0) != 0;
   const std::array<fs::path, 2> files = ScreenFiles();
   Program program;
@@ -98,51 +109,49 @@ void OpenBesideEngineLoad(benchmark::State& state) {
   engine.Screen().LayoutCharts();
   NoFiles loader;
   using Clock = std::chrono::steady_clock;
-  std::chrono::duration<double> opening{}, loading{};
+  std::chrono::duration<double> opening{}, bare{};
   std::size_t next = 0;
   bool openFirst = true;
   for (auto _ : state) {
-    if (!replace) {
-      state.PauseTiming();
-      program.CloseWindows();
-      state.ResumeTiming();
-    }
     const fs::path& file = files[next];
     next = 1 - next;
-    // The two in turn, each iteration starting with the other one.
+    // The two in turn, each iteration starting with the other one; a new
+    // window's open and its bare work each begin with no window open.
     for (const bool open : {openFirst, !openFirst}) {
+      if (!replace) {
+        state.PauseTiming();
+        program.CloseWindows();
+        state.ResumeTiming();
+      }
       const Clock::time_point start = Clock::now();
       if (open) {
         program.Companies().PlotScreenFile(file.string());
         opening += Clock::now() - start;
+        TPlotChart4* chart = program.Chart();
+        if (!chart || chart->Model().ScreenFile().FileName != file.filename().string() ||
+            chart->Model().Screen().SafeCount() != 5)
+          state.SkipWithError("the file asked for is not shown");
       } else {
+        if (!replace && !MakeCustomWindow(program)) state.SkipWithError("no window");
         if (!engine.Screen().LoadScreenFile(file, loader)) state.SkipWithError("not loaded");
         engine.Screen().Paint();
-        loading += Clock::now() - start;
+        bare += Clock::now() - start;
       }
     }
     openFirst = !openFirst;
-    TPlotChart4* chart = program.Chart();
-    if (!chart || chart->Model().ScreenFile().FileName != file.filename().string() ||
-        chart->Model().Screen().SafeCount() != 5)
-      state.SkipWithError("the file asked for is not shown");
   }
   state.counters["open"] = benchmark::Counter(opening.count(), benchmark::Counter::kAvgIterations);
-  state.counters["engine"] =
-      benchmark::Counter(loading.count(), benchmark::Counter::kAvgIterations);
+  state.counters["bare"] = benchmark::Counter(bare.count(), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(OpenBesideEngineLoad)->ArgName("replace")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenBesideBareWork)->ArgName("replace")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void MakeWindow(benchmark::State& state) {
   Program program;
-  TChartWindows& charts = *program.Companies().Services.Charts;
   for (auto _ : state) {
     state.PauseTiming();
     program.CloseWindows();
     state.ResumeTiming();
-    TChartWindow* chart = charts.Chart(charts.Create(TCompSwitch::kCustomSlot, "Custom Screen"));
-    if (!chart) return state.SkipWithError("no window");
-    chart->ShowGrids();
+    if (!MakeCustomWindow(program)) return state.SkipWithError("no window");
   }
 }
 BENCHMARK(MakeWindow)->Unit(benchmark::kMillisecond);

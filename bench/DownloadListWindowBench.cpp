@@ -124,11 +124,11 @@ class TDayFileDialog : public TListDialogs {
 
 // Not reached by the commands timed here.
 class TNoDownloads : public TListDownloads {
-  TDownloadOutcome PriceFile(int, const std::string&) override { return {true, false, "none"}; }
+  TDownloadOutcome PriceFile(int, const std::string&) override { return {true, false, "none", {}}; }
   TDownloadOutcome PriceFiles(int, const std::vector<std::string>&) override {
-    return {true, false, "none"};
+    return {true, false, "none", {}};
   }
-  TDownloadOutcome NamesFile(int, const std::string&) override { return {true, false, "none"}; }
+  TDownloadOutcome NamesFile(int, const std::string&) override { return {true, false, "none", {}}; }
 };
 class TNoConnectionChecks : public TConnectionChecks {
   bool ConnectionMissing() override { return false; }
@@ -170,6 +170,7 @@ struct Program {
     down.Lists = &services;
     down.Windows = &host;
     GenSwitch().EnterNamesDlg = &progress;
+    window.BindProgramWide();
     window.resize(1920, 1080);
     window.show();
     // Until the window is exposed a repaint draws nothing.

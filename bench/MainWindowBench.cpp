@@ -42,8 +42,9 @@
 namespace tw::bench {
 namespace {
 
-// The program's main window over its own documents, the general commands
-// bound, its questions answered from a script.
+// The program's main window over its own documents, bound into the service
+// object as the program's root binds it, the general commands bound, its
+// questions answered from a script.
 struct Program {
   Program() {
     InitGlobals();
@@ -51,6 +52,7 @@ struct Program {
     std::filesystem::create_directories(DataPaths[fkPortfolio]);
     MiscOper.MatchingFiles = false;
     GenSwitch().Documents = &documents;
+    window.BindProgramWide();
     window.Commands().Targets.Gen = &commands;
     window.UpdateCommands();
     GenSwitch().SetToolBarStyle(0);

@@ -18,7 +18,9 @@ function(tw_folder name)
     endif()
   endforeach()
 
-  tw_check_includes(${name} ${ARG_DEPENDS})
+  set_property(GLOBAL APPEND PROPERTY TW_FOLDERS ${name})
+  set_property(GLOBAL PROPERTY TW_USES_${name} ${name} ${ARG_DEPENDS})
+  tw_check_includes(tw_${name}_includes ${name} ${name} ${ARG_DEPENDS})
 
   if(model_sources)
     add_library(tw_${name} STATIC ${model_sources})
@@ -47,20 +49,21 @@ function(tw_folder name)
 endfunction()
 
 # The layering the folder's DEPENDS list states is checked on every build:
-# a file including a header of a folder it may not use fails the build
-# (cmake/CheckIncludes.cmake), whether or not the linker would notice.
-function(tw_check_includes name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/*.h
-    ${PROJECT_SOURCE_DIR}/${name}/*.cpp)
-  set(stamp ${PROJECT_BINARY_DIR}/includes/${name}.checked)
-  list(JOIN ARGN "," deps)
-  set(allowed "${name},${deps}")
+# a file under <folder> including a header of a folder not among the
+# folders it may use (ARGN) fails the build (cmake/CheckIncludes.cmake),
+# whether or not the linker would notice. The custom target <target> runs
+# the check.
+function(tw_check_includes target folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h
+    ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  set(stamp ${PROJECT_BINARY_DIR}/includes/${target}.checked)
+  list(JOIN ARGN "," allowed)
   add_custom_command(OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DFOLDER=${name}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DFOLDER=${folder}
       -DALLOWED=${allowed} -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
     DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
-    COMMENT "Checking what ${name}/ includes" VERBATIM)
-  add_custom_target(tw_${name}_includes DEPENDS ${stamp})
+    COMMENT "Checking what ${folder}/ includes" VERBATIM)
+  add_custom_target(${target} DEPENDS ${stamp})
 endfunction()
 
 # One test program per folder for its model tests (tests/<folder>/*Test.cpp,
@@ -75,18 +78,32 @@ endfunction()
 # underscores. A model test named after ALONE changes the whole program (a
 # global test environment), so it is a program of its own,
 # test_<folder>_<file>.
+#
+# A folder's tests may include what the folder itself may, and the shared
+# test support; USES names the further folders they need, or, for a folder
+# that tw_folder does not build (app, tools), every folder they may use. A
+# folder below another is checked with the upper one's tests.
 function(tw_tests folder)
-  cmake_parse_arguments(ARG "" "" "ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "ALONE;USES" ${ARGN})
   string(REPLACE "/" "_" name ${folder})
+  string(REGEX REPLACE "/.*" "" top ${folder})
+  set(check tw_test_${top}_includes)
+  if(NOT TARGET ${check})
+    get_property(uses GLOBAL PROPERTY TW_USES_${top})
+    tw_check_includes(${check} tests/${top} ${uses} ${ARG_USES} support)
+  endif()
+  set(programs "")
   file(GLOB model_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*Test.cpp)
   file(GLOB ui_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/ui/*Test.cpp)
   foreach(base IN LISTS ARG_ALONE)
     set(src ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${base}.cpp)
     list(REMOVE_ITEM model_tests ${src})
     tw_model_test_program(test_${name}_${base} ${name} ${src})
+    list(APPEND programs test_${name}_${base})
   endforeach()
   if(model_tests)
     tw_model_test_program(test_${name} ${name} ${model_tests})
+    list(APPEND programs test_${name})
   endif()
   if(ui_tests AND NOT TW_MODEL_ONLY)
     set(ui_lib tw_${name}_ui)
@@ -99,7 +116,11 @@ function(tw_tests folder)
     tw_test_program(${target} tw_test_pch_ui)
     tw_add_test_run(${target})
     set_tests_properties(${target} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    list(APPEND programs ${target})
   endif()
+  foreach(program IN LISTS programs)
+    add_dependencies(${program} ${check})
+  endforeach()
 endfunction()
 
 function(tw_model_test_program target name)

@@ -1,6 +1,5 @@
 #include "companies/UpdateCompPrices.h"
 
-#include <cmath>
 #include <filesystem>
 #include <iostream>
 
@@ -37,16 +36,6 @@ std::string SourceName(int source) {
 }
 
 std::string Counter(int i, int n) { return std::to_string(i) + " of " + std::to_string(n); }
-
-// A price the scale would store as code 0 is no price: a Portfolio's
-// placeholder for a never-priced security must not overwrite a real one.
-bool StoresAsPrice(double price, double scale) { return std::trunc(price * scale + 0.5) >= 1; }
-
-// The stored value is the wanted one rounded to the scale's step: at most
-// half a step off, that half rounded up (and so a hair over it in binary).
-bool StoredAsRounded(double stored, double wanted, double scale) {
-  return std::fabs(stored - wanted) * scale <= 0.5 + 1e-6;
-}
 
 }  // namespace
 
@@ -117,11 +106,7 @@ int TUpdateCompPrices::Store(
     if (showsNames && due && Hooks.NameProgress) Hooks.NameProgress(Counter(n, count));
     const TDatePricesName& record = table.Names[n];
     const double wanted = price(record.Name, record.Code);
-    if (!(wanted > 0) || !StoresAsPrice(wanted, record.PriceScale)) continue;
-    double stored = wanted;
-    table.SetValue(kSeriesClose, n, stored, slot);
-    if (!StoresAsPrice(stored, record.PriceScale) ||
-        !StoredAsRounded(stored, wanted, record.PriceScale))
+    if (table.StoreKeepingDecimals(n, wanted, slot) == TDatePrices::TPriceStore::TooLarge)
       ++tooLarge;
   }
   if (window_ && count > 0) {
@@ -267,7 +252,7 @@ TCompFilesResult TUpdateCompPrices::UpdateFiles(int source, const std::string& f
   bool cancelled = false;
   const auto finish = [&] {
     if (Hooks.FileChanged) Hooks.FileChanged();
-    if (userRun && !cancelled)
+    if (userRun && !cancelled && TellsSummary)
       TaskMsgDlg(kCaption, CompFilesSummary(result), false,
                  result.Stopped.empty() ? MsgKind::Information : MsgKind::Warning, mbOK);
     else if (!userRun && !result.Stopped.empty())

@@ -6,9 +6,10 @@
 // The date is found or inserted in each file (with 780 dates held the
 // oldest goes first) and every name the source prices above 0 gets its
 // price there; a date the file holds already is reused, so a second run
-// keeps one column. A price too small to show at the name's scale counts
-// as no price; one too large even after the scale is lowered is not
-// stored and is counted.
+// keeps one column. A price keeps its decimals as far as its name can
+// hold them (TDatePrices::StoreKeepingDecimals); one too small for any
+// step counts as no price; one too large even after the scale is lowered
+// is not stored and is counted.
 //
 // Attached to the open prices window, the date goes through the window's
 // date column and its rows follow the run; while that window is
@@ -83,14 +84,18 @@ class TUpdateCompPrices {
   // Whether a run asks to save a modified loaded Companies file before
   // replacing it; a caller that asked already clears it for its run.
   bool AsksSave = true;
+  // Whether a user's run ends with its summary; a caller that gathers the
+  // counts of several runs clears it and tells them once.
+  bool TellsSummary = true;
 
   // One file (allFiles false: fileName with its extension, in folder; the
   // loaded file when it is that file, then marked modified, not saved) or
   // every Companies file of the folder in name order but "rpi" and "cpi",
   // each saved. Locked files are loaded and left; the last loadable file
-  // stays loaded. A user's run ends with the summary; every run ends with
-  // Hooks.FileChanged. An empty or undated list, a Cancel of the save
-  // question or (in BatchMode) a modified loaded file stop it first.
+  // stays loaded. A user's run ends with the summary (unless TellsSummary
+  // is cleared); every run ends with Hooks.FileChanged. An empty or undated
+  // list, a Cancel of the save question or (in BatchMode) a modified loaded
+  // file stop it first.
   TCompFilesResult UpdateFiles(int source, const std::string& folder, bool allFiles,
                                const std::string& fileName);
 

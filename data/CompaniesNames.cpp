@@ -9,6 +9,7 @@
 #include "data/Companies.h"
 #include "data/DocumentHost.h"
 #include "data/NamesIndexLink.h"
+#include "data/PriceDecimals.h"
 
 namespace tw {
 
@@ -27,13 +28,7 @@ std::string Cut(std::string_view text, std::size_t length) {
 
 }  // namespace
 
-int32_t TCompanies::PriceExponentFor(double price) {
-  // The decimal digits are counted through natural logarithms, as the
-  // scales of names already in files were.
-  const int32_t exponent =
-      price > 0 ? 3 - static_cast<int32_t>(std::trunc(std::log(price) / std::log(10.0))) : 1;
-  return std::clamp(exponent, kLowestExponent, kHighestExponent);
-}
+int32_t TCompanies::PriceExponentFor(double price) { return UsualPriceExponent(price); }
 
 int32_t TCompanies::ValueNameExponent(double typicalValue) {
   const int32_t exponent =

@@ -8,6 +8,7 @@
 #include "base/MessageBox.h"
 #include "base/PackedValue.h"
 #include "data/DateColumnBatch.h"
+#include "data/PriceDecimals.h"
 
 namespace tw {
 
@@ -135,6 +136,52 @@ bool TDatePrices::LowerExponentToFit(int n, double x) {
     record.PriceScale = ScaleOfExponent(exponent);
   }
   return fits(exponent);
+}
+
+TDatePrices::TPriceStore TDatePrices::StoreKeepingDecimals(int n, double x, int s) {
+  if (!IsRecord(n) || !IsUsedSlot(s) || !(x > 0)) return TPriceStore::NoPrice;
+  TDatePricesName& record = Names[n];
+  const bool first = !HoldsPriceBesides(n, s);
+  const int32_t exponent =
+      first ? FirstPriceExponent(x) : FinestExponentHeld(n, ExponentKeeping(x));
+  const double scale = ScaleOfExponent(exponent);
+  if (std::trunc(x * scale + 0.5) < 1) return TPriceStore::NoPrice;
+  if (first) {
+    // Nothing stored to rescale: the slot's own old price is replaced.
+    if (!FitsScale(x, scale)) return TPriceStore::TooLarge;
+    SetPriceExponent(record, exponent);
+  } else if (exponent > record.PriceExponent) {
+    RescalePrices(n, record.PriceExponent, exponent);
+    SetPriceExponent(record, exponent);
+  }
+  if (!CheckRange(kSeriesClose, n, true, false, x)) return TPriceStore::TooLarge;
+  record.Close.PutCode(s, EncodeTwoCharValue(x * record.PriceScale));
+  return TPriceStore::Stored;
+}
+
+bool TDatePrices::HoldsPriceBesides(int n, int s) const {
+  // Newest first: a name with prices mostly has one among the last dates.
+  for (int t = DateCount; t >= 1; --t)
+    if (t != s && Names[n].Close.CodeAt(t) != kEmptyCode) return true;
+  return false;
+}
+
+int32_t TDatePrices::FinestExponentHeld(int n, int32_t wanted) const {
+  const TDatePricesName& record = Names[n];
+  if (wanted <= record.PriceExponent) return record.PriceExponent;
+  double largest = 0;
+  for (int t = 1; t <= DateCount; ++t)
+    largest = std::max(largest, DecodeTwoCharValue(record.Close.CodeAt(t)));
+  int32_t exponent = wanted;
+  while (exponent > record.PriceExponent &&
+         std::round(largest * std::pow(10.0, exponent - record.PriceExponent)) > kLargestValueCode)
+    --exponent;
+  return exponent;
+}
+
+void TDatePrices::SetPriceExponent(TDatePricesName& record, int32_t exponent) {
+  record.PriceExponent = exponent;
+  record.PriceScale = ScaleOfExponent(exponent);
 }
 
 void TDatePrices::MaximumText(int exponent, std::string& text) {

@@ -71,6 +71,16 @@ class TDatePrices {
   // x then fits. For a value the program works out itself, such as a
   // Portfolio's total, which may outgrow its scale many times at once.
   bool LowerExponentToFit(int n, double x);
+  // What storing a price from a data source came to.
+  enum class TPriceStore { Stored, NoPrice, TooLarge };
+  // Stores closing price x of record n at slot s keeping every decimal x
+  // carries, as far as a name can hold them at its size (PriceDecimals.h).
+  // A name holding no other price takes the exponent of its first price;
+  // one holding prices is rescaled to the finer exponent x needs, as far
+  // as its stored prices still fit, and to a coarser one as SetValue
+  // lowers it. NoPrice when x is no step at all of the exponent it would
+  // take, TooLarge when SetValue would refuse it; neither changes anything.
+  TPriceStore StoreKeepingDecimals(int n, double x, int s);
   // The largest value of an exponent as shown to the user ("6,400" for 1);
   // other exponents leave text as it is.
   static void MaximumText(int exponent, std::string& text);
@@ -163,6 +173,12 @@ class TDatePrices {
   friend class TDateColumnBatch;
 
   bool IsRecord(int n) const { return n >= 1 && n <= NameCount; }
+  // Whether record n has a price at a used slot other than s.
+  bool HoldsPriceBesides(int n, int s) const;
+  // The finest exponent up to wanted to which record n's stored prices can
+  // be rescaled; its own when none is finer.
+  int32_t FinestExponentHeld(int n, int32_t wanted) const;
+  void SetPriceExponent(TDatePricesName& record, int32_t exponent);
   bool IsUsedSlot(int s) const { return s >= 1 && s <= DateCount; }
   // The first used slot whose date is not before code; DateCount + 1 when
   // every date is earlier.

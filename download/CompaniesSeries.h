@@ -38,6 +38,8 @@ class TCompaniesSeries {
   static std::string Description(int letter, bool merged);
 
   const std::filesystem::path& Folder() const { return folder_; }
+  // The first four characters of the source's Prefix.
+  const std::string& Prefix() const { return prefix_; }
   const std::string& Extension() const { return extension_; }
   // Prefix + "_" + letter + two digits + "." + extension.
   std::string FileName(int letter, int number) const;

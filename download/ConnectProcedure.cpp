@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/MessageBox.h"
+#include "download/ShownText.h"
 
 namespace tw {
 
@@ -94,7 +95,7 @@ bool TConnectProcedure::FindConnection() {
     view_.Entry(*active);
     Show("Already connected to " + *active);
   } else if (useProxy_) {
-    Show("Connected to proxy server " + proxyAddress_ + ":" + proxyPort_);
+    Show("Connected to proxy server " + ShownAddress(proxyAddress_) + ":" + proxyPort_);
   } else if (neverDial_) {
     Show("Never dial. Assume already connected.");
   } else if (line_.AlwaysOn()) {

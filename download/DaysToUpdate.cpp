@@ -38,10 +38,12 @@ void TDaysToUpdateModel::Fill(const std::string& folder, const std::string& mask
   CountDays();
 }
 
+// A list never loaded has no reference date: every day listed is new to it.
 void TDaysToUpdateModel::Show() {
   Fill(Folder, FileMask);
   if (listed_.empty()) return;
-  first_ = static_cast<int>(NextDateIndex(listed_, ReferenceName));
+  first_ = ReferenceName.empty() ? Available - 1
+                                 : static_cast<int>(NextDateIndex(listed_, ReferenceName));
   CountDays();
 }
 

@@ -31,7 +31,8 @@ class TDaysToUpdateModel {
   const std::vector<std::string>& Listed() const { return listed_; }
 
   // As the dialog opens: Fill(Folder, FileMask); the last file is the
-  // newest, the first the file after the reference date; Days between.
+  // newest, the first the file after the reference date (the oldest
+  // listed when there is no reference); Days between.
   void Show();
   // Positions in Listed() (from 0); -1 when none is chosen.
   int LastIndex() const { return last_; }

@@ -44,6 +44,7 @@ void TDialupDlg::Download(int kind, const std::string& fileName,
   Failed = false;
   CredentialsChanged = false;
   FailureReason.clear();
+  NotFound.clear();
   if (fileName.empty() && files.empty()) return;
   if (Source < 1 || Source > TMasterFiles::kCapacity) {
     Failed = true;
@@ -68,6 +69,7 @@ void TDialupDlg::Download(int kind, const std::string& fileName,
   }
   Failed = !run.AllArrived();
   FailureReason = run.FailureReason();
+  if (run.OnlyNotFoundMissing()) NotFound = run.NotFound();
 }
 
 void TDialupDlg::DownloadPriceFile(int source, const std::string& fileName) {

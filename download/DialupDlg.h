@@ -37,6 +37,9 @@ class TDialupDlg {
   bool AlreadyConnected = false;
   // Why the last run failed, in words.
   std::string FailureReason;
+  // When the only files of the last run that failed were answered "not
+  // found": those files (the others arrived). Empty otherwise.
+  std::vector<std::string> NotFound;
 
  private:
   void KeepDialLogin(const TConnectProcedure& procedure);

@@ -3,7 +3,7 @@
 namespace tw {
 
 TDownloadOutcome TDialupDownloads::Outcome() const {
-  return {dialup_.Failed, dialup_.CredentialsChanged, dialup_.FailureReason};
+  return {dialup_.Failed, dialup_.CredentialsChanged, dialup_.FailureReason, dialup_.NotFound};
 }
 
 TDownloadOutcome TDialupDownloads::PriceFile(int source, const std::string& fileName) {

@@ -101,6 +101,8 @@ class TDownSwitch : public TDownController, public TDownCommands, public TConnec
   bool CommandEnabled(int source, TListCommand command) override;
   bool RunCommand(int source, TListCommand command) override;
   std::string CommandFailure(int source) override;
+  std::string CommandSummary(int source) override;
+  int DaysSkipped(int source) override;
   void SetUnattended(int source, bool on) override;
   void CloseDownloadList(int source) override;
   void CloseListFiles() override;

@@ -115,6 +115,16 @@ std::string TDownSwitch::CommandFailure(int source) {
   return model ? model->LastFailure : std::string();
 }
 
+std::string TDownSwitch::CommandSummary(int source) {
+  const TEnterMasterModel* model = OpenList(source);
+  return model && model->LastRun.HasNews() ? model->LastRun.OneLine() : std::string();
+}
+
+int TDownSwitch::DaysSkipped(int source) {
+  const TEnterMasterModel* model = OpenList(source);
+  return model ? static_cast<int>(model->LastRun.DaysSkipped().size()) : 0;
+}
+
 void TDownSwitch::SetUnattended(int source, bool on) {
   if (TEnterMasterModel* model = OpenList(source)) model->Unattended = on;
 }

@@ -1,15 +1,27 @@
 #include "download/DownloadRun.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "base/MessageBox.h"
 #include "base/UiPort.h"
+#include "download/ShownText.h"
 
 namespace tw {
 
 namespace {
 
 std::string TrueFalse(bool b) { return b ? "True" : "False"; }
+
+std::string Capitalised(std::string text) {
+  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+// The status line's code and reason, as the log has always shown them.
+std::string AnswerOf(const TFetchResult& result) {
+  return std::to_string(result.Status) + (result.Reason.empty() ? "" : " " + result.Reason);
+}
 
 std::string RightAligned(int n, std::size_t width) {
   std::string text = std::to_string(n);
@@ -53,6 +65,7 @@ TDownloadRun::TDownloadRun(TDialLine& line, THttpFetch& fetch, TCredentialPrompt
       prompt_(prompt),
       connection_(RunConnection(connection)),
       webSite_(source.WebSite),
+      shownSite_(ShownAddress(source.WebSite)),
       loginLocation_(source.Location),
       downloadLocation_(LocationOf(source, kind)),
       folder_(source.Path),
@@ -99,22 +112,22 @@ void TDownloadRun::WebStatus(const std::string& text) {
 void TDownloadRun::WriteHeader() {
   Log.Add(LogDateLine());
   Log.AddBlank();
-  Log.Add("User name: " + webLogin_.User);
+  Log.Add("User name: " + ShownText(webLogin_.User));
   Log.AddBlank();
-  Log.Add("Web site : " + webSite_);
+  Log.Add("Web site : " + shownSite_);
   Log.Add("Save in : " + folder_.string());
   Log.AddBlank();
   Log.Add("Never dial: " + TrueFalse(connection_.NeverDial));
   Log.Add("Server  : " + connection_.Server);
   Log.AddBlank();
   Log.Add("Use proxy server: " + TrueFalse(connection_.UseProxy));
-  Log.Add("Address: " + connection_.ProxyAddress);
+  Log.Add("Address: " + ShownAddress(connection_.ProxyAddress));
   Log.Add("Port: " + connection_.ProxyPort);
   Log.AddBlank();
   Log.Add("Number of files: " + std::to_string(files_.size()));
   Log.AddBlank();
   for (std::size_t k = 0; k < files_.size(); ++k)
-    Log.Add("File " + RightAligned(static_cast<int>(k + 1), 3) + ": " + files_[k]);
+    Log.Add("File " + RightAligned(static_cast<int>(k + 1), 3) + ": " + ShownText(files_[k]));
   Log.AddBlank();
   Log.Add("START LOG:");
   Log.AddBlank();
@@ -128,10 +141,11 @@ void TDownloadRun::Begin() {
 
 void TDownloadRun::WebPart() {
   webStarted_ = true;
-  if (View.WebSite) View.WebSite(webSite_);
+  if (View.WebSite) View.WebSite(shownSite_);
   const TUrl site = CheckedUrl(webSite_);
   if (!site.Ok()) {
-    WebStatus(webSite_.empty() ? "No web site is set" : "Web site " + webSite_ + ": " + site.Error);
+    WebStatus(webSite_.empty() ? "No web site is set"
+                               : "Web site " + shownSite_ + ": " + site.Error);
     GiveUp(webSite_.empty() ? "no web site is set" : site.Error);
     return;
   }
@@ -164,7 +178,7 @@ void TDownloadRun::CheckLogin() {
     webLogin_.Password.clear();
     WebStatus("Asking for name/password");
     TPromptAnswer answer;
-    if (prompt_) answer = prompt_->Ask({"WebSite:", webSite_, webLogin_.User, 2, 140, 124});
+    if (prompt_) answer = prompt_->Ask({"WebSite:", shownSite_, webLogin_.User, 2, 140, 124});
     if (answer.Given != TPromptAnswer::Outcome::Ok) {
       WebStatus(answer.Given == TPromptAnswer::Outcome::TimedOut
                     ? "Name/password not entered. Timed out."
@@ -179,7 +193,7 @@ void TDownloadRun::CheckLogin() {
   }
   const TUrl url = LocationUrl(webSite_, loginLocation_);
   if (!url.Ok()) {
-    WebStatus("Log-in page " + loginLocation_ + ": " + url.Error);
+    WebStatus("Log-in page " + ShownAddress(loginLocation_) + ": " + url.Error);
     GiveUp(url.Error);
     return;
   }
@@ -200,21 +214,44 @@ void TDownloadRun::OnLoginDone(const TFetchResult& result) {
   LoginFailed(result);
 }
 
+// Only a server that refused the login is a question of the user name and
+// password; anything else is told as what happened, once.
 void TDownloadRun::LoginFailed(const TFetchResult& result) {
+  WebStatus("Login to " + shownSite_ + " failed");
+  if (result.Status != 401 && result.Status != 403) {
+    LoginNotChecked(result);
+    return;
+  }
   webLogin_.Password.clear();
-  const std::string why =
-      result.Status > 0 ? std::to_string(result.Status) + " " + result.Reason : result.Error;
-  WebStatus("Login to " + webSite_ + " failed");
+  const std::string why = std::to_string(result.Status) + " " + result.Reason;
   WebStatus("Login failed: " + why);
-  const std::string text = "Login to " + webSite_ +
+  const std::string text = "Login to " + shownSite_ +
                            " failed.\r\rCheck your user name and/or password.\r\r"
                            "Check that your subscription has not expired.\r\r"
                            "Do you want to try again?";
   if (!prompt_ || TaskMsgDlg("Login Failed", text, false, MsgKind::Warning, mbYesNo) != mrYes) {
-    GiveUp("login to " + webSite_ + " failed: " + why);
+    GiveUp("login to " + shownSite_ + " failed: " + why);
     return;
   }
   CheckLogin();
+}
+
+void TDownloadRun::LoginNotChecked(const TFetchResult& result) {
+  if (result.Failure == TFetchFailure::Unreachable) {
+    WebStatus("Login failed: " + result.Error);
+    Say("Cannot Reach Web Site",
+        Capitalised(result.Error) +
+            ".\r\rCheck that this computer is connected to the internet and that the web site's "
+            "address is right.");
+    GiveUp(result.Error);
+    return;
+  }
+  const std::string why =
+      "the log-in page of " + shownSite_ + " could not be read: " +
+      (result.Failure == TFetchFailure::Answered ? AnswerOf(result) : result.Error);
+  WebStatus("Login failed: " + why);
+  Say("Cannot Check Login", Capitalised(why) + ".\r\rYou could wait and try again later.");
+  GiveUp(why);
 }
 
 void TDownloadRun::DownloadFiles() {
@@ -223,7 +260,7 @@ void TDownloadRun::DownloadFiles() {
   if (downloadLocation_.empty())
     missing = "no download location is set";
   else if (!location.Ok())
-    missing = "download location " + downloadLocation_ + ": " + location.Error;
+    missing = "download location " + ShownAddress(downloadLocation_) + ": " + location.Error;
   else if (files_.empty())
     missing = "no file is named";
   else if (folder_.empty())
@@ -247,6 +284,7 @@ void TDownloadRun::DownloadFiles() {
   n_ = static_cast<int>(pending_.size());
   i_ = 0;
   failures_ = 0;
+  notFound_.clear();
   NextFile();
 }
 
@@ -259,13 +297,16 @@ void TDownloadRun::NextFile() {
   ++i_;
   current_ = pending_.front();
   pending_.erase(pending_.begin());
+  progress_ = {};
   if (View.File)
-    View.File(current_, n_ > 1 ? "[" + std::to_string(i_) + " of " + std::to_string(n_) + "]" : "");
+    View.File(ShownText(current_),
+              n_ > 1 ? "[" + std::to_string(i_) + " of " + std::to_string(n_) + "]" : "");
   const std::string destination = fixedName_.empty() ? current_ : fixedName_;
   const std::string url = FileUrl(locationUrl_, current_);
   WebStatus("");
   if (!IsPlainFileName(current_) || !IsPlainFileName(destination)) {
-    FileFailed(current_, "the name " + (IsPlainFileName(current_) ? destination : current_) +
+    FileFailed(current_, "the name " +
+                             ShownText(IsPlainFileName(current_) ? destination : current_) +
                              " is not a plain file name");
     NextFile();
     return;
@@ -280,7 +321,7 @@ void TDownloadRun::NextFile() {
 }
 
 void TDownloadRun::FileFailed(const std::string& name, const std::string& error) {
-  lastFailedName_ = name;
+  lastFailedName_ = ShownText(name);
   lastError_ = error;
   WebStatus("Download failed: " + error);
   ++failures_;
@@ -289,23 +330,45 @@ void TDownloadRun::FileFailed(const std::string& name, const std::string& error)
 void TDownloadRun::OnFileDone(const TFetchResult& result) {
   waiting_ = Waiting::Nothing;
   if (cancelled_) return;
+  if (!progress_.Unlogged.empty()) WebStatus(progress_.Unlogged);
   if (result.Ok && procedure_.LineAlive()) {
     WebStatus("Download successful");
   } else if (result.Ok) {
     FileFailed(current_, "the connection closed");
   } else {
-    const bool answered = result.Status > 0 && result.Status != 200;
-    FileFailed(current_, answered && result.Error.starts_with("the server answered")
-                             ? std::to_string(result.Status) + " " + result.Reason
-                             : result.Error);
+    if (result.NotFound()) notFound_.push_back(current_);
+    FileFailed(current_,
+               result.Failure == TFetchFailure::Answered ? AnswerOf(result) : result.Error);
+    // Every other file is on the same server: asking would fail alike.
+    if (result.Failure == TFetchFailure::Unreachable) pending_.clear();
   }
   NextFile();
 }
 
+bool TDownloadRun::OnlyNotFoundMissing() const {
+  return allTried_ && !notFound_.empty() && failures_ == static_cast<int>(notFound_.size());
+}
+
+// A line for every piece of data would bury the log (a file sent in 4,096
+// pieces gave 4,096 lines): a line for each tenth of a file whose size is
+// known, else one a second, and the last count when the file ends.
 void TDownloadRun::OnProgress(std::uint64_t received, std::int64_t length) {
   if (waiting_ != Waiting::File) return;
-  WebStatus("Downloading: " + std::to_string(received) + " of " + std::to_string(length) +
-            " bytes");
+  const std::string line =
+      "Downloading: " + std::to_string(received) +
+      (length > 0 ? " of " + std::to_string(length) + " bytes" : " bytes of unknown size");
+  const auto now = Now();
+  const bool due =
+      !progress_.Logged ||
+      (length > 0 ? received - progress_.Received >= static_cast<std::uint64_t>(length) / 10 ||
+                        received == static_cast<std::uint64_t>(length)
+                  : now - progress_.At >= std::chrono::seconds(1));
+  if (due) {
+    WebStatus(line);
+    progress_ = {true, received, now, {}};
+  } else {
+    progress_.Unlogged = line;
+  }
   if (!View.Progress) return;
   if (length > 0)
     View.Progress(static_cast<std::int64_t>(received), length,
@@ -317,6 +380,7 @@ void TDownloadRun::OnProgress(std::uint64_t received, std::int64_t length) {
 }
 
 void TDownloadRun::AllTried() {
+  allTried_ = true;
   if (failures_ == 0) {
     succeeded_ = true;
     Close();
@@ -329,19 +393,20 @@ void TDownloadRun::AllTried() {
 }
 
 void TDownloadRun::Summarise() {
+  // Files never tried, after a server that could not be reached, count as
+  // failed too.
+  const int failed = failures_ + (n_ - i_);
   std::string phrase;
-  if (i_ == 1) {
+  if (n_ == 1) {
     phrase = "The file has not";
-  } else if (failures_ == n_) {
+  } else if (failed == n_) {
     phrase = "None of the files has";
   } else {
-    // Files never tried count as failed too.
-    const int failed = std::max(failures_, n_ - i_);
     phrase = std::to_string(failed) + " of the " + std::to_string(n_) + " files " +
              (failed == 1 ? "has not" : "have not");
   }
   const std::string heading =
-      std::string("Download ") + (failures_ < n_ ? "Partially " : "") + "Unsuccessful";
+      std::string("Download ") + (failed < n_ ? "Partially " : "") + "Unsuccessful";
   const std::string text =
       "File:     " + lastFailedName_ + "\rError:   " + lastError_ + "\r\r" + phrase +
       " been successfully downloaded.\r\rLook at the download log to see details.\r\r"

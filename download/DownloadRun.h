@@ -2,12 +2,16 @@
 // One download of a data source's files: the connection made sure of, the
 // log-in checked on the source's log-in page, then each file fetched into
 // the source's folder, every step shown and recorded in "download.log"
-// there. A failed file does not stop the others; the run ends with a
-// summary of what did not arrive.
+// there. A failed file does not stop the others, unless the server could
+// not be reached at all; the run ends with a summary of what did not
+// arrive. Only a server that refuses the log-in (401, 403) brings the
+// question whether to try another user name and password; a site that
+// cannot be reached or a log-in page that cannot be read is told once.
 //
 // Unattended (no prompt given) nothing is asked: the questions and the
 // summary become log lines and the run ends by itself, its failure and
 // reason left for the caller.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -59,6 +63,12 @@ class TDownloadRun : public TRun {
   void Close();
 
   bool AllArrived() const { return succeeded_; }
+  // The files the server answered "not found" (HTTP 404) for, in the order
+  // asked.
+  const std::vector<std::string>& NotFound() const { return notFound_; }
+  // Every file was asked for, and each that did not arrive was one the
+  // server does not have: the others all arrived.
+  bool OnlyNotFoundMissing() const;
   // Why the run failed, in words; empty when every file arrived.
   const std::string& FailureReason() const { return failure_; }
   const TConnectProcedure& Procedure() const { return procedure_; }
@@ -68,6 +78,8 @@ class TDownloadRun : public TRun {
 
   TRunLog Log;
   TView View;
+  // The clock that spaces the progress lines of a file of unknown size.
+  std::function<std::chrono::steady_clock::time_point()> Now = std::chrono::steady_clock::now;
 
  private:
   void ConnectionStatus(const std::string& text);
@@ -77,6 +89,7 @@ class TDownloadRun : public TRun {
   void CheckLogin();
   void OnLoginDone(const TFetchResult& result);
   void LoginFailed(const TFetchResult& result);
+  void LoginNotChecked(const TFetchResult& result);
   void DownloadFiles();
   void NextFile();
   void FileFailed(const std::string& name, const std::string& error);
@@ -93,6 +106,7 @@ class TDownloadRun : public TRun {
   TCredentialPrompt* prompt_;
   TOptInternet connection_;
   std::string webSite_;
+  std::string shownSite_;  // without a user name or password
   std::string loginLocation_;
   std::string downloadLocation_;
   std::filesystem::path folder_;
@@ -112,10 +126,19 @@ class TDownloadRun : public TRun {
   bool stopped_ = false;
   bool finished_ = false;
   bool succeeded_ = false;
+  bool allTried_ = false;  // every file was asked for, none cancelled
   int n_ = 0, i_ = 0, failures_ = 0;
   std::string current_;
   std::string lastFailedName_, lastError_;
+  std::vector<std::string> notFound_;
   std::string failure_;
+  // The progress of the file being fetched, as far as the log has it.
+  struct TProgressLogged {
+    bool Logged = false;
+    std::uint64_t Received = 0;
+    std::chrono::steady_clock::time_point At;
+    std::string Unlogged;  // the latest line not written
+  } progress_;
   enum class Waiting { Nothing, Login, File } waiting_ = Waiting::Nothing;
 };
 

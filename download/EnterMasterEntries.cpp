@@ -160,7 +160,7 @@ int TEnterMasterModel::AddNamesFromFile(const TNameDialogAnswer& file, bool newL
     entry.Code = line.substr(0, std::min(tab, std::size_t{DownloadCodeLength}));
     if (entry.Code.empty() || held.Has(entry.Code)) continue;
     entry.Name = file.NameFileMode && tab != std::string::npos
-                     ? ShortenShareName(std::string_view(line).substr(tab + 1), kShareNameChars)
+                     ? ShareEntryName(std::string_view(line).substr(tab + 1))
                      : entry.Code;
     const int before = list_.LastRecord();
     list_.AppendRecord();

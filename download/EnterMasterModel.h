@@ -22,6 +22,7 @@
 #include "download/EnterMasterView.h"
 #include "download/HeadlessListView.h"
 #include "download/ListServices.h"
+#include "download/UpdateRunSummary.h"
 #include "settings/MasterFiles.h"
 
 namespace tw {
@@ -102,6 +103,8 @@ class TEnterMasterModel {
   std::vector<std::string> ReadLines;
   // Why the last update run failed; empty when it did not.
   std::string LastFailure;
+  // What the last update run over days did.
+  TUpdateRunSummary LastRun;
 
   // --- The grid ------------------------------------------------------------
   int Count() { return list_.Count(); }

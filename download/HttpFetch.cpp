@@ -3,7 +3,10 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <mutex>
+
+#include "download/ShownText.h"
 
 namespace tw {
 
@@ -14,29 +17,48 @@ CURL* Easy(void* p) { return static_cast<CURL*>(p); }
 
 constexpr const char* kCancelled = "the download was cancelled";
 
-std::string SizeText(std::uint64_t bytes) {
-  constexpr std::uint64_t kMiB = 1ull << 20;
-  if (bytes >= kMiB && bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
-  return GroupedCount(bytes) + " bytes";
-}
-
-std::string SecondsText(std::chrono::milliseconds time) {
-  const auto seconds = std::chrono::ceil<std::chrono::seconds>(time).count();
-  return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
-}
-
 void InitialiseCurlOnce() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-}  // namespace
-
-std::string GroupedCount(std::uint64_t n) {
-  std::string digits = std::to_string(n);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-  return digits;
+// The value of the header line when it is the named header.
+std::optional<std::string_view> HeaderValue(std::string_view line, std::string_view name) {
+  if (line.size() <= name.size() || line[name.size()] != ':') return std::nullopt;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(line[i])) != name[i]) return std::nullopt;
+  std::string_view value = line.substr(name.size() + 1);
+  while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+  while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back())))
+    value.remove_suffix(1);
+  return value;
 }
+
+bool SaysChunked(std::string_view value) {
+  std::string lower(value);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower.find("chunked") != std::string::npos;
+}
+
+// "host" or "host:port" of an address, the port only when one is written.
+std::string ServerOf(const std::string& url) {
+  std::string server;
+  CURLU* parts = curl_url();
+  if (curl_url_set(parts, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK) {
+    char* host = nullptr;
+    char* port = nullptr;
+    if (curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK) server = host;
+    if (curl_url_get(parts, CURLUPART_PORT, &port, 0) == CURLUE_OK)
+      server += ":" + std::string(port);
+    curl_free(host);
+    curl_free(port);
+  }
+  curl_url_cleanup(parts);
+  return ShownAddress(server.empty() ? url : server);
+}
+
+}  // namespace
 
 THttpFetch::THttpFetch(TFetchDriver& driver, TFetchLimits limits, std::filesystem::path caFile)
     : driver_(driver), limits_(limits), caFile_(std::move(caFile)) {
@@ -67,8 +89,9 @@ void THttpFetch::Configure(const TFetchRequest& request) {
   curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(limits_.MaxRedirects));
-  // Data providers' servers may rely on the request as it always was.
-  curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
+  // HTTP/1.1 makes a server announce the length or send chunks, so that a
+  // body cut short shows; an HTTP/1.0 body ends only as the connection does.
+  curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
   curl_easy_setopt(e, CURLOPT_USERAGENT, kUserAgent);
   headers_ = curl_slist_append(nullptr, (std::string("Accept: ") + kAccept).c_str());
   curl_easy_setopt(e, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(headers_));
@@ -105,12 +128,18 @@ void THttpFetch::Configure(const TFetchRequest& request) {
 void THttpFetch::Start(const TFetchRequest& request) {
   if (easy_) Cancel();
   result_ = {};
-  writeError_.clear();
+  stop_.reset();
   cancelRequested_ = false;
+  chunked_ = false;
+  lastByte_ = 0;
+  bytesSeen_ = windowBytes_ = 0;
+  windowStart_.reset();
+  proxy_ = request.Proxy;
   keepBody_ = !request.Destination.empty();
   if (keepBody_) {
     if (TStatus status = staging_.Open(request.Destination); !status.ok()) {
       TFetchResult failed;
+      failed.Failure = TFetchFailure::Saving;
       failed.Error = status.Describe();
       if (OnDone) OnDone(failed);
       return;
@@ -118,7 +147,7 @@ void THttpFetch::Start(const TFetchRequest& request) {
   }
   easy_ = curl_easy_init();
   Configure(request);
-  lastData_ = Clock::now();
+  started_ = lastData_ = Clock::now();
   curl_multi_add_handle(Multi(multi_), Easy(easy_));
   Reschedule();
 }
@@ -154,12 +183,19 @@ int THttpFetch::TimerCallback(void*, long ms, void* self) {
   return 0;
 }
 
+void THttpFetch::Arrived(std::size_t bytes) {
+  lastData_ = Clock::now();
+  bytesSeen_ += bytes;
+  if (!windowStart_) windowStart_ = lastData_;
+}
+
 std::size_t THttpFetch::WriteCallback(char* data, std::size_t size, std::size_t n, void* self) {
   auto* fetch = static_cast<THttpFetch*>(self);
   const std::size_t bytes = size * n;
   if (fetch->cancelRequested_) return 0;
   if (fetch->result_.Received + bytes > fetch->limits_.MaxBytes) {
-    fetch->writeError_ = "the file is larger than " + SizeText(fetch->limits_.MaxBytes);
+    fetch->stop_ = {TFetchFailure::Transfer,
+                    "the file is larger than " + SizeText(fetch->limits_.MaxBytes)};
     return 0;
   }
   long status = 0;
@@ -167,12 +203,13 @@ std::size_t THttpFetch::WriteCallback(char* data, std::size_t size, std::size_t 
   // Only a 200 answer's body can become the file.
   if (fetch->keepBody_ && status == 200) {
     if (TStatus written = fetch->staging_.Append({data, bytes}); !written.ok()) {
-      fetch->writeError_ = written.Describe();
+      fetch->stop_ = {TFetchFailure::Saving, written.Describe()};
       return 0;
     }
   }
   fetch->result_.Received += bytes;
-  fetch->lastData_ = Clock::now();
+  if (bytes > 0) fetch->lastByte_ = data[bytes - 1];
+  fetch->Arrived(bytes);
   curl_off_t length = -1;
   curl_easy_getinfo(Easy(fetch->easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
   if (fetch->OnProgress) {
@@ -185,17 +222,24 @@ std::size_t THttpFetch::WriteCallback(char* data, std::size_t size, std::size_t 
 
 std::size_t THttpFetch::HeaderCallback(char* data, std::size_t size, std::size_t n, void* self) {
   auto* fetch = static_cast<THttpFetch*>(self);
-  const std::string_view line(data, size * n);
+  fetch->ReadHeader({data, size * n});
+  fetch->Arrived(size * n);
+  return size * n;
+}
+
+void THttpFetch::ReadHeader(std::string_view line) {
   if (line.starts_with("HTTP/")) {
-    // "HTTP/1.1 404 Not Found": the reason follows the code.
+    // A new answer (after a redirection or a proxy's tunnel): "HTTP/1.1 404
+    // Not Found", the reason following the code.
+    chunked_ = false;
     const std::size_t code = line.find(' ');
     const std::size_t reason = code == std::string_view::npos ? code : line.find(' ', code + 1);
     std::string_view text = reason == std::string_view::npos ? "" : line.substr(reason + 1);
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
-    fetch->result_.Reason = text;
+    result_.Reason = ShownText(text);
+  } else if (const auto value = HeaderValue(line, "transfer-encoding")) {
+    chunked_ = SaysChunked(*value);
   }
-  fetch->lastData_ = Clock::now();
-  return size * n;
 }
 
 int THttpFetch::ProgressCallback(void* self, std::int64_t, std::int64_t, std::int64_t,
@@ -203,12 +247,32 @@ int THttpFetch::ProgressCallback(void* self, std::int64_t, std::int64_t, std::in
   return static_cast<THttpFetch*>(self)->cancelRequested_ ? 1 : 0;
 }
 
+// Which limit the transfer has passed by now, in words.
+std::optional<std::string> THttpFetch::LimitPassed(Clock::time_point now) {
+  if (now - started_ >= limits_.WholeTime)
+    return "the file did not arrive within " + DurationText(limits_.WholeTime);
+  if (now - lastData_ >= limits_.StallTimeout)
+    return "no data came for " + DurationText(limits_.StallTimeout);
+  if (windowStart_ && now - *windowStart_ >= limits_.SpeedWindow) {
+    const auto window = std::chrono::duration_cast<std::chrono::milliseconds>(now - *windowStart_);
+    const std::uint64_t wanted =
+        limits_.LowestSpeed * static_cast<std::uint64_t>(window.count()) / 1000;
+    if (bytesSeen_ - windowBytes_ < wanted)
+      return "the server sent fewer than " + GroupedCount(limits_.LowestSpeed) +
+             " bytes a second for " + DurationText(limits_.SpeedWindow);
+    windowStart_ = now;
+    windowBytes_ = bytesSeen_;
+  }
+  return std::nullopt;
+}
+
 void THttpFetch::Reschedule() {
   if (!easy_) {
     driver_.SetTimer(*this, std::chrono::milliseconds(-1));
     return;
   }
-  Clock::time_point due = lastData_ + limits_.StallTimeout;
+  Clock::time_point due = std::min(started_ + limits_.WholeTime, lastData_ + limits_.StallTimeout);
+  if (windowStart_) due = std::min(due, *windowStart_ + limits_.SpeedWindow);
   if (curlDue_) due = std::min(due, *curlDue_);
   const auto delay = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
   driver_.SetTimer(*this, std::max(delay, std::chrono::milliseconds(0)));
@@ -231,8 +295,8 @@ void THttpFetch::OnTimer() {
     return;
   }
   const Clock::time_point now = Clock::now();
-  if (now - lastData_ >= limits_.StallTimeout) {
-    writeError_ = "no data came for " + SecondsText(limits_.StallTimeout);
+  if (std::optional<std::string> limit = LimitPassed(now)) {
+    stop_ = {TFetchFailure::Transfer, std::move(*limit)};
     Finish(CURLE_OPERATION_TIMEDOUT);
     return;
   }
@@ -259,37 +323,39 @@ void THttpFetch::Collect() {
   Reschedule();
 }
 
-std::string THttpFetch::TransportError(int code) const {
-  switch (code) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-      return "the server's name is not known";
-    case CURLE_COULDNT_RESOLVE_PROXY:
-      return "the proxy server's name is not known";
-    case CURLE_COULDNT_CONNECT:
-      return "the server could not be reached or refused the connection";
-    case CURLE_OPERATION_TIMEDOUT:
-      return "no connection was made within " + SecondsText(limits_.ConnectTimeout);
-    case CURLE_TOO_MANY_REDIRECTS:
-      return "the server redirected more than " + std::to_string(limits_.MaxRedirects) + " times";
-    case CURLE_UNSUPPORTED_PROTOCOL:
-      return "the server redirected to an address that is not allowed";
-    case CURLE_PEER_FAILED_VERIFICATION:
-      return "the server's certificate could not be verified";
-    case CURLE_SSL_CONNECT_ERROR:
-      return "the secure connection could not be made";
-    case CURLE_PARTIAL_FILE:
-      return "the file ends early: " + GroupedCount(result_.Received) + " of " +
-             GroupedCount(static_cast<std::uint64_t>(std::max<std::int64_t>(result_.Length, 0))) +
-             " bytes";
-    case CURLE_GOT_NOTHING:
-      return "the server closed the connection without an answer";
-    case CURLE_RECV_ERROR:
-    case CURLE_SEND_ERROR:
-      return "the connection was broken";
-    case CURLE_FILESIZE_EXCEEDED:
-      return "the file is larger than " + SizeText(limits_.MaxBytes);
+TFailureText THttpFetch::TransportFailure(int code) const {
+  CURL* e = Easy(easy_);
+  TTransferFacts facts;
+  facts.Code = code;
+  facts.Status = result_.Status;
+  facts.Chunked = chunked_;
+  facts.Received = result_.Received;
+  facts.Length = result_.Length;
+  curl_easy_getinfo(e, CURLINFO_OS_ERRNO, &facts.SystemError);
+  curl_easy_getinfo(e, CURLINFO_SSL_VERIFYRESULT, &facts.CertificateCheck);
+  facts.ConnectTimeout = limits_.ConnectTimeout;
+  facts.MaxRedirects = limits_.MaxRedirects;
+  facts.MaxBytes = limits_.MaxBytes;
+  TFailureText failure = DescribeTransferFailure(facts);
+  if (failure.Kind == TFetchFailure::Unreachable) {
+    char* url = nullptr;
+    curl_easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &url);
+    const std::string server = !proxy_.empty() && AtProxy(code)
+                                   ? "the proxy server " + ServerOf(proxy_)
+                                   : ServerOf(url ? url : "");
+    failure.Text = "cannot reach " + server + ": " + failure.Text;
   }
-  return curl_easy_strerror(static_cast<CURLcode>(code));
+  return failure;
+}
+
+// Whether a 200 answer's body is known to be whole.
+TFailureText THttpFetch::BodyCheck() const {
+  const TFetchResult& r = result_;
+  if (r.Received == 0) return {TFetchFailure::Transfer, "the server sent an empty file"};
+  const bool cut = r.Length >= 0 ? r.Received != static_cast<std::uint64_t>(r.Length)
+                                 : !chunked_ && lastByte_ != '\n';
+  if (cut) return {TFetchFailure::Transfer, EndsEarlyText(r.Received, r.Length, chunked_)};
+  return {};
 }
 
 void THttpFetch::Finish(int code) {
@@ -298,38 +364,35 @@ void THttpFetch::Finish(int code) {
   curl_off_t length = -1;
   curl_easy_getinfo(e, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
   result_.Length = length;
+
+  TFetchResult& r = result_;
+  TFailureText failure;
+  if (cancelRequested_)
+    failure = {TFetchFailure::Cancelled, kCancelled};
+  else if (stop_)
+    failure = *stop_;
+  else if (code != CURLE_OK)
+    failure = TransportFailure(code);
+  else if (keepBody_ ? r.Status != 200 : r.Status <= 0 || r.Status >= 400)
+    failure = {TFetchFailure::Answered, "the server answered " + std::to_string(r.Status) +
+                                            (r.Reason.empty() ? "" : " " + r.Reason)};
+  else if (keepBody_)
+    failure = BodyCheck();
+  if (failure.Kind == TFetchFailure::None && keepBody_) {
+    if (TStatus committed = staging_.Commit(); !committed.ok())
+      failure = {TFetchFailure::Saving, committed.Describe()};
+  }
+
   curl_multi_remove_handle(Multi(multi_), e);
   curl_easy_cleanup(e);
   curl_slist_free_all(static_cast<curl_slist*>(headers_));
   easy_ = nullptr;
   headers_ = nullptr;
   curlDue_.reset();
-
-  TFetchResult& r = result_;
-  const std::string answer =
-      "the server answered " + std::to_string(r.Status) + (r.Reason.empty() ? "" : " " + r.Reason);
-  if (cancelRequested_) {
-    r.Cancelled = true;
-    r.Error = kCancelled;
-  } else if (!writeError_.empty()) {
-    r.Error = writeError_;
-  } else if (code != CURLE_OK) {
-    r.Error = TransportError(code);
-  } else if (!keepBody_) {
-    r.Ok = r.Status > 0 && r.Status < 400;
-    if (!r.Ok) r.Error = answer;
-  } else if (r.Status != 200) {
-    r.Error = answer;
-  } else if (r.Received == 0) {
-    r.Error = "the server sent an empty file";
-  } else if (r.Length >= 0 && r.Received != static_cast<std::uint64_t>(r.Length)) {
-    r.Error = TransportError(CURLE_PARTIAL_FILE);
-  } else if (TStatus committed = staging_.Commit(); !committed.ok()) {
-    r.Error = committed.Describe();
-  } else {
-    r.Ok = true;
-  }
   staging_.Abandon();
+  r.Ok = failure.Kind == TFetchFailure::None;
+  r.Failure = failure.Kind;
+  r.Error = std::move(failure.Text);
   End(r);
 }
 

@@ -5,16 +5,25 @@
 //
 // A file is received into a staging file beside its destination (the safe
 // writer's TSafeFileStream) and takes the destination's name only when the
-// answer is 200, the body is not empty, its length is the Content-Length
-// the server announced (when it announced one), and nothing failed on the
-// way. Anything else removes the staging file, leaves an older file under
-// that name untouched, and says why in words.
+// answer is 200, the body is not empty and is known to be whole, and
+// nothing failed on the way. A body is whole when it has the length the
+// server announced, or ends with the end mark of its last chunk; a server
+// that gives neither (an HTTP/1.0 answer ending as the connection closes)
+// is believed only for a body that ends with a line end, since price files
+// are lines and a cut one most often stops inside a line. Anything else
+// removes the staging file, leaves an older file under that name
+// untouched, and says why in words.
 //
-// Only http and https are spoken; after an https URL a redirection may only
-// lead to https. Certificates and host names are always verified (TLS 1.2
-// at least) against the system's bundle, or against the CA file given,
-// which is how tests bring their own authority. A login is sent only as
-// the request gives it, never to another host a redirection leads to.
+// A transfer ends as failed when no data comes for a while, when it runs
+// slower than a lowest speed over a whole window, or when it takes longer
+// than a limit for the whole file; each says which limit it passed.
+//
+// Only http and https are spoken, in HTTP/1.1; after an https URL a
+// redirection may only lead to https. Certificates and host names are
+// always verified (TLS 1.2 at least) against the system's bundle, or
+// against the CA file given, which is how tests bring their own authority.
+// A login is sent only as the request gives it, never to another host a
+// redirection leads to.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +34,7 @@
 #include "base/SafeFile.h"
 #include "download/DialLine.h"
 #include "download/FetchDriver.h"
+#include "download/FetchFailure.h"
 
 namespace tw {
 
@@ -33,6 +43,13 @@ struct TFetchLimits {
   std::uint64_t MaxBytes = 64ull << 20;  // counted as the body arrives
   std::chrono::milliseconds ConnectTimeout{30'000};
   std::chrono::milliseconds StallTimeout{60'000};  // without a byte of data
+  // Fewer than LowestSpeed bytes a second over a whole window, counted from
+  // the first byte, fail the transfer.
+  std::uint64_t LowestSpeed = 100;
+  std::chrono::milliseconds SpeedWindow{60'000};
+  // Enough for the largest file (MaxBytes) at some 19 KB a second, a slow
+  // line's speed.
+  std::chrono::milliseconds WholeTime{std::chrono::hours(1)};
 };
 
 struct TFetchRequest {
@@ -46,12 +63,16 @@ struct TFetchResult {
   // A file arrived whole and took its name; without a destination, the
   // server answered below 400 and nothing failed on the way.
   bool Ok = false;
-  bool Cancelled = false;
+  TFetchFailure Failure = TFetchFailure::None;
   long Status = 0;     // of the last answer; 0 when none came
-  std::string Reason;  // its reason phrase
+  std::string Reason;  // its reason phrase, as it may be shown
   std::string Error;   // why it failed, in words; empty when Ok
   std::uint64_t Received = 0;
   std::int64_t Length = -1;  // the Content-Length announced; -1 when none
+
+  // The server said it has no such file: a day it does not publish can be
+  // passed over where any other failure stops a run.
+  bool NotFound() const { return !Ok && (Status == 404 || Status == 410); }
 };
 
 class THttpFetch : public TFetchSink {
@@ -81,6 +102,8 @@ class THttpFetch : public TFetchSink {
   void OnTimer() override;
 
  private:
+  using Clock = std::chrono::steady_clock;
+
   static int SocketCallback(void* easy, int fd, int what, void* self, void*);
   static int TimerCallback(void* multi, long ms, void* self);
   static std::size_t WriteCallback(char* data, std::size_t size, std::size_t n, void* self);
@@ -88,11 +111,15 @@ class THttpFetch : public TFetchSink {
   static int ProgressCallback(void* self, std::int64_t, std::int64_t, std::int64_t, std::int64_t);
 
   void Configure(const TFetchRequest& request);
+  void Arrived(std::size_t bytes);
+  void ReadHeader(std::string_view line);
+  std::optional<std::string> LimitPassed(Clock::time_point now);
   void Reschedule();
   void Collect();
   void Finish(int code);
+  TFailureText TransportFailure(int code) const;
+  TFailureText BodyCheck() const;
   void End(TFetchResult result);
-  std::string TransportError(int code) const;
 
   TFetchDriver& driver_;
   TFetchLimits limits_;
@@ -102,17 +129,22 @@ class THttpFetch : public TFetchSink {
   void* headers_ = nullptr;
   TSafeFileStream staging_;
   bool keepBody_ = false;
+  std::string proxy_;
   TFetchResult result_;
-  std::string writeError_;  // why the body could not be kept
+  std::optional<TFailureText> stop_;  // why the transfer was ended here
   bool cancelRequested_ = false;
   bool inCallback_ = false;
-  bool connected_ = false;
-  using Clock = std::chrono::steady_clock;
+
+  // Of the answer being read (a redirection starts another).
+  bool chunked_ = false;
+  char lastByte_ = 0;
+
+  Clock::time_point started_;
   Clock::time_point lastData_;
+  std::uint64_t bytesSeen_ = 0;  // headers and bodies, for the speed
+  std::optional<Clock::time_point> windowStart_;
+  std::uint64_t windowBytes_ = 0;
   std::optional<Clock::time_point> curlDue_;
 };
-
-// A count of bytes with thousands separators ("5,000").
-std::string GroupedCount(std::uint64_t n);
 
 }  // namespace tw

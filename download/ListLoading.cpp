@@ -314,7 +314,7 @@ TDownloadOutcome TListLoading::Downloaded(const TDownloadOutcome& outcome) {
 TDownloadOutcome TListLoading::LoadPrices() {
   const TMasterFile& source = list_.SourceRecord();
   if (source.Method != dmInternet) return {};
-  if (ConnectionMissing()) return {true, false, "the internet connection is not set up"};
+  if (ConnectionMissing()) return {true, false, "the internet connection is not set up", {}};
   TListServices& services = list_.Services();
   if (source.DaysAvailable < 2) {
     const std::string name = source.PriceFile.FileName.empty()
@@ -333,7 +333,7 @@ TDownloadOutcome TListLoading::LoadNames() {
   if (source.Method != dmInternet) return {};
   if (ConnectionMissing()) {
     CancelRequest = true;
-    return {true, false, "the internet connection is not set up"};
+    return {true, false, "the internet connection is not set up", {}};
   }
   return Downloaded(
       list_.Services().Downloads.NamesFile(list_.Source(), WithExtension(source.NameFile)));

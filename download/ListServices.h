@@ -20,6 +20,9 @@ struct TDownloadOutcome {
   // A stored login changed: the Download settings must be saved.
   bool CredentialsChanged = false;
   std::string Reason;  // why it failed, in words
+  // When the only files that failed were answered "not found": those
+  // files; the others arrived.
+  std::vector<std::string> NotFound;
 };
 
 // Fetching a source's files into its folder.
@@ -47,14 +50,22 @@ class TConnectionChecks {
 struct TFilesOutcome {
   bool Ran = true;  // false when it changed nothing (Stopped)
   std::string Stopped;
-  int Failed = 0;  // files not updated or not saved
+  int Failed = 0;         // files not updated or not saved
+  std::string FailedWhy;  // which, and why, in words
   bool Cancelled = false;
+  int Updated = 0;
+  int TooLarge = 0;                  // prices too large to store
+  std::vector<std::string> Skipped;  // "name (why)": files left as they were
 };
 
 // Writing the list's prices, at its date, into the data files.
 class TListFileUpdates {
  public:
   virtual ~TListFileUpdates() = default;
+  // Whether each run ends with the updater's own summary to the user; a
+  // run over several days clears it and tells the summary of all of them
+  // once.
+  bool TellsSummary = true;
   // One file (fileName with its extension, in folder) or every file of
   // the folder. The caller has asked the save question; a modified loaded
   // file left so is replaced without asking again.
@@ -83,12 +94,16 @@ struct TListServices {
   THook<void()> RefreshPortfolioWindows;
   // The index of all Companies names is built again.
   THook<void()> RebuildNameIndex;
+  // The "Portfolio Update" window of the loaded Portfolio, opened or
+  // raised, when an update run ends with someone there.
+  THook<void()> ShowPortfolioUpdate;
 
   void RegisterPoints(TWiring& wiring) {
     wiring.Add("ListServices.Dialogs", Dialogs);
     wiring.Add("ListServices.Series", Series);
     wiring.Add("ListServices.RefreshPortfolioWindows", RefreshPortfolioWindows);
     wiring.Add("ListServices.RebuildNameIndex", RebuildNameIndex);
+    wiring.Add("ListServices.ShowPortfolioUpdate", ShowPortfolioUpdate);
   }
 };
 

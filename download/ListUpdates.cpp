@@ -8,6 +8,7 @@
 #include "base/DateParse.h"
 #include "base/DateSerial.h"
 #include "base/FileKinds.h"
+#include "base/FlagScope.h"
 #include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "base/TextHelpers.h"
@@ -52,6 +53,32 @@ std::string TListUpdates::SeriesPrefix(const TMasterFile& source) {
 bool TListUpdates::Fail(const std::string& why) {
   list_.LastFailure = OneLineText(why);
   return false;
+}
+
+void TListUpdates::BeginRun() {
+  CancelRequest = false;
+  list_.LastFailure.clear();
+  list_.LastRun.Clear();
+}
+
+bool TListUpdates::StopRun(const std::string& why, bool told) {
+  list_.LastRun.Stopped(why, told);
+  return Fail(why);
+}
+
+// The end of a run over days: one summary for the user, then the Portfolio
+// Update window; an unattended run leaves the summary to its controller.
+void TListUpdates::TellRun() {
+  const TUpdateRunSummary& run = list_.LastRun;
+  if (list_.Unattended || BatchMode || !run.HasNews()) return;
+  std::string text = run.Text();
+  if (run.DaysRead() == 0) text += "\r\rNo Portfolio or Companies file was changed.";
+  const bool stopped = run.StoppedUntold();
+  TaskMsgDlg(stopped ? "Update Stopped" : "Update list and files", text, false,
+             run.LeftSomethingOut() ? MsgKind::Warning : MsgKind::Information, mbOK);
+  TListServices& services = list_.Services();
+  if (run.DaysRead() > 0 && Current(fkPortfolio).Loaded && services.ShowPortfolioUpdate)
+    services.ShowPortfolioUpdate();
 }
 
 bool TListUpdates::MayReplaceLoaded(std::initializer_list<int> kinds) {
@@ -127,11 +154,12 @@ void TListUpdates::UpdateCompaniesFiles(const TNameDialogAnswer& answer, bool as
 // --- "&Update list and files..." -----------------------------------------------
 
 bool TListUpdates::UpdateListAndFilesCommand() {
-  CancelRequest = false;
-  list_.LastFailure.clear();
+  BeginRun();
   if (!MayReplaceLoaded({fkPortfolio, fkCompanies})) return list_.LastFailure.empty();
   loading_.OfferSortByCode();
-  return UpdateListAndFiles();
+  const bool ok = UpdateListAndFiles();
+  TellRun();
+  return ok;
 }
 
 std::vector<std::string> TListUpdates::FilesAfterListDate() const {
@@ -169,21 +197,26 @@ bool TListUpdates::UpdateListAndFiles() {
 
 // --- Reading and writing day by day ---------------------------------------------
 
+// The updaters' own summaries wait for the end of the run.
 bool TListUpdates::UpdateDataFiles(const std::string& file) {
-  TListServices& services = list_.Services();
+  TListFileUpdates& files = list_.Services().Files;
+  TFlagScope quiet(files.TellsSummary, false);
+  const auto failed = [this, &file](const std::string& kind, const TFilesOutcome& outcome) {
+    const std::string why = !outcome.Stopped.empty() ? outcome.Stopped
+                            : !outcome.FailedWhy.empty()
+                                ? outcome.FailedWhy
+                                : std::to_string(outcome.Failed) + " not saved";
+    return StopRun("the " + kind + " files were not all updated from " + file + ": " + why, false);
+  };
   const TFilesOutcome companies =
-      services.Files.UpdateCompanies(list_.Source(), DataPaths[fkCompanies], {}, true);
-  if (!companies.Ran || companies.Failed > 0)
-    return Fail("the Companies files were not all updated from " + file + ": " +
-                (companies.Stopped.empty() ? std::to_string(companies.Failed) + " not saved"
-                                           : companies.Stopped));
+      files.UpdateCompanies(list_.Source(), DataPaths[fkCompanies], {}, true);
+  list_.LastRun.Companies(companies);
+  if (!companies.Ran || companies.Failed > 0) return failed("Companies", companies);
   if (CancelRequest) return true;
   const TFilesOutcome portfolios =
-      services.Files.UpdatePortfolios(list_.Source(), DataPaths[fkPortfolio], {}, true);
-  if (!portfolios.Ran || portfolios.Failed > 0)
-    return Fail("the Portfolio files were not all updated from " + file + ": " +
-                (portfolios.Stopped.empty() ? std::to_string(portfolios.Failed) + " not saved"
-                                            : portfolios.Stopped));
+      files.UpdatePortfolios(list_.Source(), DataPaths[fkPortfolio], {}, true);
+  list_.LastRun.Portfolios(portfolios);
+  if (!portfolios.Ran || portfolios.Failed > 0) return failed("Portfolio", portfolios);
   return true;
 }
 
@@ -204,9 +237,9 @@ bool TListUpdates::UpdateOneDay(const std::string& file, const std::string& fold
     if (first) list.SetListDate(oldDate);
     CancelRequest = true;
     if (read.Why.empty()) return true;  // the user's own Cancel
-    list_.Warn("Update Stopped", read.Why + "\r\rNo Portfolio or Companies file was changed.");
-    return Fail(read.Why);
+    return StopRun(read.Why, false);
   }
+  list_.LastRun.DayRead(list.GetListDate());
   list_.PricesChanged = true;
   list_.LoadPriceDataList();
   list_.ShowChange();
@@ -225,23 +258,24 @@ bool TListUpdates::UpdateFromFiles(const std::vector<std::string>& files,
     title.Show(i, n);
     ok = UpdateOneDay(files[i - 1], folder, i == 1);
   }
+  if (ok && CancelRequest) list_.LastRun.Cancelled();
   list_.RebuildNameIndex();
   return ok;
 }
 
 bool TListUpdates::UpdateFromFile(const std::string& path) {
-  CancelRequest = false;
-  list_.LastFailure.clear();
+  BeginRun();
   if (!MayReplaceLoaded({fkPortfolio, fkCompanies})) return list_.LastFailure.empty();
   const fs::path file(path);
-  return UpdateFromFiles({file.filename().string()}, file.parent_path().string());
+  const bool ok = UpdateFromFiles({file.filename().string()}, file.parent_path().string());
+  TellRun();
+  return ok;
 }
 
 // --- "&Complete update..." -------------------------------------------------------
 
 bool TListUpdates::CompleteUpdate() {
-  CancelRequest = false;
-  list_.LastFailure.clear();
+  BeginRun();
   if (!MayReplaceLoaded({fkPortfolio, fkCompanies})) return list_.LastFailure.empty();
   loading_.OfferSortByCode();
   const TMasterFile& source = list_.SourceRecord();
@@ -258,29 +292,41 @@ bool TListUpdates::CompleteUpdate() {
                  "prices?",
                  false, MsgKind::Confirmation, mbYesNo) == mrYes)
     queue.push_back(daysSource.LatestDayFileName(source));
-  return queue.empty() || DownloadAndUpdate(queue);
+  const bool ok = queue.empty() || DownloadAndUpdate(queue);
+  TellRun();
+  return ok;
 }
 
-// A source whose price file has a fixed name gets each day under that one
-// name: each is read and written before the next replaces it.
+// A day the server does not have is named and skipped, and the days after
+// it are still read; a download that failed in any other way stops the
+// run. A source whose price file has a fixed name gets each day under that
+// one name: each is read and written before the next replaces it.
 bool TListUpdates::DownloadAndUpdate(const std::vector<std::string>& days) {
   const TMasterFile& source = list_.SourceRecord();
   TListDownloads& downloads = list_.Services().Downloads;
   const auto downloaded = [this, &source](const TDownloadOutcome& outcome) {
     if (outcome.CredentialsChanged) SetupFile().DownChanged = true;
-    if (!outcome.Failed) return true;
+    for (const std::string& day : outcome.NotFound) list_.LastRun.DaySkipped(day);
+    if (!outcome.Failed || !outcome.NotFound.empty()) return true;
     CancelRequest = true;
-    return Fail("the download from " + source.Name + " failed: " + outcome.Reason);
+    return StopRun("the download from " + source.Name + " failed: " + outcome.Reason, true);
   };
-  if (source.PriceFile.FileName.empty())
-    return downloaded(downloads.PriceFiles(list_.Source(), days)) &&
-           UpdateFromFiles(days, source.Path);
+  if (source.PriceFile.FileName.empty()) {
+    const TDownloadOutcome outcome = downloads.PriceFiles(list_.Source(), days);
+    if (!downloaded(outcome)) return false;
+    std::vector<std::string> arrived = days;
+    std::erase_if(arrived, [&outcome](const std::string& day) {
+      return std::find(outcome.NotFound.begin(), outcome.NotFound.end(), day) !=
+             outcome.NotFound.end();
+    });
+    return UpdateFromFiles(arrived, source.Path);
+  }
   const std::string fixed = FileOf(source.PriceFile);
   for (const std::string& day : days) {
     if (CancelRequest) break;
-    if (!downloaded(downloads.PriceFile(list_.Source(), day)) ||
-        !UpdateFromFiles({fixed}, source.Path))
-      return false;
+    const TDownloadOutcome outcome = downloads.PriceFile(list_.Source(), day);
+    if (!downloaded(outcome)) return false;
+    if (outcome.NotFound.empty() && !UpdateFromFiles({fixed}, source.Path)) return false;
   }
   return list_.LastFailure.empty();
 }
@@ -288,6 +334,10 @@ bool TListUpdates::DownloadAndUpdate(const std::vector<std::string>& days) {
 // --- Building -------------------------------------------------------------------
 
 void TListUpdates::CreateOrRefresh() {
+  if (ConfirmAndCreate()) OfferUnreadDays();
+}
+
+bool TListUpdates::ConfirmAndCreate() {
   CancelRequest = false;
   const TMasterFile& source = list_.SourceRecord();
   std::string what;
@@ -306,7 +356,7 @@ void TListUpdates::CreateOrRefresh() {
       list_.Warn("Cannot Create Download List",
                  "Cannot create download list of file names." + ending);
     CancelRequest = true;
-    return;
+    return false;
   }
   const std::string text =
       hasEntries
@@ -321,9 +371,9 @@ void TListUpdates::CreateOrRefresh() {
   if (list_.Unattended || TaskMsgDlg(hasEntries ? "Add New Names" : "Create Download List", text,
                                      false, MsgKind::Confirmation, mbOKCancel) != mrOk) {
     CancelRequest = true;
-    return;
+    return false;
   }
-  CreateListAndFiles();
+  return CreateListAndFiles() && !CancelRequest;
 }
 
 bool TListUpdates::CreateListAndFiles() {
@@ -393,14 +443,43 @@ bool TListUpdates::CompleteBuild() {
   CancelRequest = false;
   list_.LastFailure.clear();
   loading_.LoadNames();
-  if (!CancelRequest) CreateOrRefresh();
+  const bool built = !CancelRequest && ConfirmAndCreate();
   if (CancelRequest) return list_.LastFailure.empty();
   const std::string today = TodayText();
   if (MiscDown.NamesDownloadDate != today) {
     MiscDown.NamesDownloadDate = today;
     SetupFile().DownChanged = true;
   }
+  if (built) OfferUnreadDays();
   return list_.LastFailure.empty();
+}
+
+// Price files downloaded before the list had its names (or its files)
+// are not read by a build: offered now, as "Update list and files" reads
+// them. A new source's first update reads them without the offer.
+void TListUpdates::OfferUnreadDays() {
+  const TMasterFile& source = list_.SourceRecord();
+  if (list_.Unattended || BatchMode || list_.AutoUpdate || !source.PriceFile.FileName.empty() ||
+      source.DateStyle == 0)
+    return;
+  const std::vector<std::string> days = FilesAfterListDate();
+  if (days.empty()) return;
+  const bool one = days.size() == 1;
+  const std::string which = one ? "The price file of 1 day (" + days.front() + ")"
+                                : "The price files of " + std::to_string(days.size()) + " days (" +
+                                      days.front() + " to " + days.back() + ")";
+  const std::string where =
+      source.Method == dmInternet ? " downloaded from " : " in the folder of ";
+  const std::string text = which + where + source.Name + (one ? " has" : " have") +
+                           " not been read into the download list or the Companies and "
+                           "Portfolio files.\r\rDo you want to read " +
+                           (one ? "it" : "them") + " now?";
+  if (TaskMsgDlg("Read Downloaded Prices", text, false, MsgKind::Confirmation, mbYesNo) != mrYes)
+    return;
+  BeginRun();
+  if (!MayReplaceLoaded({fkPortfolio, fkCompanies})) return;
+  UpdateFromFiles(days, source.Path);
+  TellRun();
 }
 
 void TListUpdates::OfferBuild() {

@@ -17,8 +17,10 @@
 // stops the run, with a line saying why. Each day's prices are read into
 // the list and written into every data file before the next day is read;
 // a price file that yields no prices stops the run before any data file is
-// touched. The commands that report how they ended return false on a
-// failure, whose reason is the list's LastFailure.
+// touched. A run over days gathers what the updaters of the data files did
+// and tells it once at its end (the list's LastRun). The commands that
+// report how they ended return false on a failure, whose reason is the
+// list's LastFailure.
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -33,19 +35,14 @@ class TListUpdates {
 
   void UpdateFiles();
   bool UpdateListAndFilesCommand();
-  // The files of the update: the fixed-name price file, the files chosen in
-  // "Update list/files" or, unattended, the dated files later than the
-  // list's date, oldest first.
-  bool UpdateListAndFiles();
-  // Reads each file (in folder) into the list and updates every data file
-  // after each. When no file of the run could be read, the list keeps its
-  // date.
-  bool UpdateFromFiles(const std::vector<std::string>& files, const std::string& folder);
   // A price file handed to the program.
   bool UpdateFromFile(const std::string& path);
-  // Downloads the days later than the list's date, then updates from them.
+  // Downloads the days later than the list's date, then updates from them;
+  // a day the server does not have is skipped.
   bool CompleteUpdate();
 
+  // Its confirmation, then CreateListAndFiles; after a build, the price
+  // files downloaded and not yet read are offered to be read.
   void CreateOrRefresh();
   bool CreateListAndFiles();
   bool CompleteBuild();
@@ -65,12 +62,29 @@ class TListUpdates {
   // when the run must not start.
   bool MayReplaceLoaded(std::initializer_list<int> kinds);
   bool Fail(const std::string& why);
+  // A run over days starts afresh: no cancel, failure or summary.
+  void BeginRun();
+  // The run ends here; told: the user knows why already.
+  bool StopRun(const std::string& why, bool told);
+  // The run's summary, once, and then the Portfolio Update window.
+  void TellRun();
+  // The files of the update: the fixed-name price file, the files chosen in
+  // "Update list/files" or, unattended, the dated files later than the
+  // list's date, oldest first.
+  bool UpdateListAndFiles();
+  // Reads each file (in folder) into the list and updates every data file
+  // after each. When no file of the run could be read, the list keeps its
+  // date.
+  bool UpdateFromFiles(const std::vector<std::string>& files, const std::string& folder);
   bool UpdateDataFiles(const std::string& file);
   bool UpdateOneDay(const std::string& file, const std::string& folder, bool first);
   std::vector<std::string> FilesAfterListDate() const;
   bool DownloadAndUpdate(const std::vector<std::string>& days);
   void UpdatePortfolioFiles(const TNameDialogAnswer& answer, bool ask);
   void UpdateCompaniesFiles(const TNameDialogAnswer& answer, bool ask);
+  // CreateOrRefresh without the offer after it; true when it built.
+  bool ConfirmAndCreate();
+  void OfferUnreadDays();
 
   TEnterMasterModel& list_;
   TListLoading loading_;

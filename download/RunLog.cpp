@@ -5,11 +5,12 @@
 #include "base/Clock.h"
 #include "base/DateSerial.h"
 #include "base/SafeFile.h"
+#include "download/ShownText.h"
 
 namespace tw {
 
 void TRunLog::Add(std::string_view line) {
-  lines_.emplace_back(line);
+  lines_.push_back(ShownText(line, std::string_view::npos));
   if (OnLine) OnLine(lines_.back());
 }
 

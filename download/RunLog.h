@@ -2,7 +2,9 @@
 // The record of a connection or download run: the lines its dialog's event
 // list shows, kept for the log file ("connect.log", "download.log") that
 // the run writes through the safe writer when it ends. No password ever
-// reaches it: the runs put none in.
+// reaches it: the runs put none in, and no address with its user part.
+// A control character in a line is written as "\xHH", so that text from a
+// server can neither start a line of its own nor drive a terminal.
 #include <filesystem>
 #include <functional>
 #include <string>

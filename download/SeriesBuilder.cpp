@@ -7,10 +7,10 @@
 #include "base/MessageBox.h"
 #include "base/TextCompare.h"
 #include "base/TextHelpers.h"
-#include "data/Companies.h"
 #include "data/CompaniesFileReading.h"
 #include "data/DownloadList.h"
 #include "data/PriceDataList.h"
+#include "data/PriceDecimals.h"
 #include "download/LoadedCompanies.h"
 #include "settings/OptDownload.h"
 #include "settings/OptOperation.h"
@@ -124,7 +124,7 @@ bool TSeriesBuilder::BuildLetter(int letter, const std::vector<TNumbered>& entri
       continue;
     }
     const double price = prices.PriceOfCodeOrName(entry.Name, entry.Code);
-    AppendSeriesName(*work.Table, entry.Name, entry.Code, TCompanies::PriceExponentFor(price));
+    AppendSeriesName(*work.Table, entry.Name, entry.Code, FirstPriceExponent(price));
     work.Changed = true;
     held.Add(entry);
     ++result.NamesAdded;

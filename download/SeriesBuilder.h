@@ -4,8 +4,10 @@
 // to the first file of the series with room (495 names), a file being
 // made when none has room, up to file 98. An entry is held when its name
 // is in the series or, with "Update by code", its code is; so no name ever
-// goes into a series twice. A new name's price scale suits the entry's
-// price in the list's price data.
+// goes into a series twice. A new name's price exponent keeps every
+// decimal of the entry's price in the list's price data, pence at least;
+// a name made before its price is known takes it from the first price
+// stored into it.
 //
 // The series' files are work copies, read and written one at a time
 // through the safe writer; the user's loaded Companies file, when it is

@@ -81,10 +81,11 @@ bool TSeriesMerger::MergeLetter(int letter, bool splitHash, TMergeResult& result
     if (!made.ok()) Fail(LetterFiles(letter), made, false, result);
     return false;
   }
-  TSeriesSwap swap(series_.Folder(), work_);
-  const TMergeStep replaced = swap.Replace(FileNames(series_, letter, numbers), merged.Made());
+  TSeriesSwap swap(series_, work_);
+  const TMergeStep replaced =
+      swap.Replace(letter, FileNames(series_, letter, numbers), merged.Made());
   if (!replaced.ok()) {
-    if (!swap.RestoreFailed()) merged.RemoveMade();
+    if (swap.Settled()) merged.RemoveMade();
     Fail(LetterFiles(letter), replaced, swap.RestoreFailed(), result);
     return false;
   }

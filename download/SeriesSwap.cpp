@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/FileOps.h"
+#include "base/SafeFile.h"
 #include "data/CompaniesFileReading.h"
 #include "data/DatePrices.h"
 
@@ -10,28 +11,49 @@ namespace tw {
 
 namespace fs = std::filesystem;
 
-TSeriesSwap::TSeriesSwap(fs::path folder, fs::path work)
-    : folder_(std::move(folder)), work_(std::move(work)) {}
+TSeriesSwap::TSeriesSwap(const TCompaniesSeries& series, fs::path work)
+    : series_(series), work_(std::move(work)) {}
 
 // Old files go aside under another name than the merged files of the same
 // name that wait beside them.
-fs::path TSeriesSwap::Aside(const std::string& name) const { return work_ / (name + ".old"); }
+fs::path TSeriesSwap::Aside(const fs::path& work, const std::string& name) {
+  return work / (name + ".old");
+}
 
-TMergeStep TSeriesSwap::Replace(const std::vector<std::string>& old,
+TMergeStep TSeriesSwap::Replace(int letter, const std::vector<std::string>& old,
                                 const std::vector<TMergedFile>& made) {
   movedAside_.clear();
   movedIn_.clear();
   restoreFailed_ = false;
+  record_ = {series_.Prefix(), letter, false, old, made};
+  if (TStatus noted = WriteRecord(); !noted.ok()) return {"noting the swap", std::move(noted)};
+  settled_ = false;
   TMergeStep step = MoveAside(old);
   if (step.ok()) step = MoveIn(made);
   if (step.ok()) step = ReadBack(made);
-  if (!step.ok()) Restore();
+  if (!step.ok()) {
+    Restore();
+    if (!restoreFailed_) RemoveRecord();
+    return step;
+  }
+  // Should this fail, the note still says the files are moving, and a
+  // recovery finds from the files themselves how far the swap got.
+  record_.Placed = true;
+  (void)WriteRecord();
   return step;
+}
+
+TStatus TSeriesSwap::WriteRecord() const {
+  return WriteFileSafely(work_ / TSwapRecord::FileName(record_.Letter), record_.Bytes());
+}
+
+void TSeriesSwap::RemoveRecord() {
+  settled_ = Files().Remove(work_ / TSwapRecord::FileName(record_.Letter)) == 0;
 }
 
 TMergeStep TSeriesSwap::MoveAside(const std::vector<std::string>& old) {
   for (const std::string& name : old) {
-    if (const int error = Files().Rename(folder_ / name, Aside(name)))
+    if (const int error = Files().Rename(series_.Folder() / name, Aside(work_, name)))
       return {"moving " + name + " aside", TStatus::FromErrno(error)};
     movedAside_.push_back(name);
   }
@@ -40,7 +62,7 @@ TMergeStep TSeriesSwap::MoveAside(const std::vector<std::string>& old) {
 
 TMergeStep TSeriesSwap::MoveIn(const std::vector<TMergedFile>& made) {
   for (const TMergedFile& file : made) {
-    const fs::path target = folder_ / file.Name;
+    const fs::path target = series_.Folder() / file.Name;
     // Never over a file of the user's that appeared since the merge began.
     if (Files().Exists(target))
       return {"putting " + file.Name + " in place",
@@ -55,7 +77,7 @@ TMergeStep TSeriesSwap::MoveIn(const std::vector<TMergedFile>& made) {
 TMergeStep TSeriesSwap::ReadBack(const std::vector<TMergedFile>& made) const {
   auto image = std::make_unique<TDatePrices>();
   for (const TMergedFile& file : made) {
-    TStatus read = ReadCompaniesFileImage(folder_ / file.Name, *image);
+    TStatus read = ReadCompaniesFileImage(series_.Folder() / file.Name, *image);
     if (read.ok() && image->NameCount != file.Names)
       read = TStatus::Of(StatusCode::Damaged, "it does not hold the names merged into it");
     if (!read.ok()) return {"reading " + file.Name + " back", std::move(read)};
@@ -65,9 +87,9 @@ TMergeStep TSeriesSwap::ReadBack(const std::vector<TMergedFile>& made) const {
 
 void TSeriesSwap::Restore() {
   for (auto name = movedIn_.rbegin(); name != movedIn_.rend(); ++name)
-    if (Files().Rename(folder_ / *name, work_ / *name) != 0) restoreFailed_ = true;
+    if (Files().Rename(series_.Folder() / *name, work_ / *name) != 0) restoreFailed_ = true;
   for (auto name = movedAside_.rbegin(); name != movedAside_.rend(); ++name)
-    if (Files().Rename(Aside(*name), folder_ / *name) != 0) restoreFailed_ = true;
+    if (Files().Rename(Aside(work_, *name), series_.Folder() / *name) != 0) restoreFailed_ = true;
   movedIn_.clear();
   movedAside_.clear();
 }
@@ -75,8 +97,9 @@ void TSeriesSwap::Restore() {
 std::vector<std::string> TSeriesSwap::RemoveOld() {
   std::vector<std::string> kept;
   for (const std::string& name : movedAside_)
-    if (Files().Remove(Aside(name)) != 0) kept.push_back(name);
+    if (Files().Remove(Aside(work_, name)) != 0) kept.push_back(name);
   movedAside_.clear();
+  if (kept.empty()) RemoveRecord();
   return kept;
 }
 

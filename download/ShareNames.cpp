@@ -247,4 +247,10 @@ std::string ShortenShareName(std::string_view name, std::size_t maximum) {
   return text;
 }
 
+std::string ShareEntryName(std::string_view name) {
+  std::string entry = ShortenShareName(name, std::string::npos);
+  if (entry.size() > kShareNameChars) entry.resize(kShareNameChars);
+  return entry;
+}
+
 }  // namespace tw

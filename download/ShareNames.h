@@ -14,4 +14,9 @@ constexpr std::size_t kShareNameChars = 24;
 // The shortened name; every step's result is cut to maximum characters.
 std::string ShortenShareName(std::string_view name, std::size_t maximum);
 
+// The name an entry of the list takes for a company's name: shortened by
+// every step first, and only then cut to the entry's width. Cutting first
+// would leave no step anything to shorten.
+std::string ShareEntryName(std::string_view name);
+
 }  // namespace tw

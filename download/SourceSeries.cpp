@@ -8,6 +8,7 @@
 #include "base/TextCompare.h"
 #include "base/UiPort.h"
 #include "data/PriceDataList.h"
+#include "download/MergeRecovery.h"
 #include "download/SeriesBuilder.h"
 #include "download/SeriesMerger.h"
 #include "services/GenSwitch.h"
@@ -56,6 +57,10 @@ class TFloatingBuildProgress : public TSeriesBuildProgress {
   bool shown_;
 };
 
+void RecoverStoppedMergesOf(const TCompaniesSeries& series) {
+  (void)TMergeRecovery(series.Folder(), series.Extension()).OnlySeries(series.Prefix()).Recover();
+}
+
 }  // namespace
 
 TCompaniesSeries TSourceSeries::SeriesOf(int source) {
@@ -64,7 +69,13 @@ TCompaniesSeries TSourceSeries::SeriesOf(int source) {
                           std::string(FileExtension(fkCompanies)));
 }
 
+void TSourceSeries::RecoverStoppedMerges() {
+  (void)TMergeRecovery(DataPaths[fkCompanies], std::string(FileExtension(fkCompanies))).Recover();
+}
+
 bool TSourceSeries::BuildFiles(int source, TDownloadList& list) {
+  // A series half swapped would take again the names moved aside.
+  RecoverStoppedMergesOf(SeriesOf(source));
   std::vector<TSeriesEntry> entries = TSeriesBuilder::EntriesOf(list);
   // The builder walks each letter's names in order.
   std::stable_sort(
@@ -86,6 +97,7 @@ void TSourceSeries::MergeFiles(int source) {
   if (!merge_.ChooseLetter(choice)) return;
   TGenSwitch& gen = GenSwitch();
   if (Current(fkCompanies).Loaded && !gen.Saver.AskSaveModified(fkCompanies)) return;
+  RecoverStoppedMergesOf(SeriesOf(source));
   Enable(false);
   TMergeResult result;
   {

@@ -4,7 +4,9 @@
 // progress dialog, "&Merge files..." runs TSeriesMerger on the letter the
 // user chooses after the save question for the loaded Companies file. A
 // merge that replaced a letter's files drops the loaded Companies file,
-// which may be one of them, and rebuilds the names index.
+// which may be one of them, and rebuilds the names index. Both first set
+// right what a merge of the source's series that stopped half way left
+// (TMergeRecovery), as the program's start does for every source.
 #include "base/Wiring.h"
 #include "download/LoadedCompanies.h"
 #include "download/MergeDialogs.h"
@@ -27,6 +29,8 @@ class TSourceSeries : public TSeriesWork {
 
   // The Companies files of source 1..5 in the Companies folder.
   static TCompaniesSeries SeriesOf(int source);
+  // Sets right the merges of every source's series that stopped half way.
+  static void RecoverStoppedMerges();
 
  private:
   void Enable(bool on) const {

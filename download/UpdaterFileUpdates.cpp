@@ -2,22 +2,21 @@
 
 #include "base/CurrentFile.h"
 #include "base/FileKinds.h"
+#include "base/FlagScope.h"
+#include "base/TextHelpers.h"
 
 namespace tw {
 
 namespace {
 
-// Clears a flag for a call and puts it back after.
-class TAskNotAgain {
- public:
-  explicit TAskNotAgain(bool& asks) : asks_(asks) { asks_ = false; }
-  ~TAskNotAgain() { asks_ = true; }
-  TAskNotAgain(const TAskNotAgain&) = delete;
-  TAskNotAgain& operator=(const TAskNotAgain&) = delete;
+void AddSkipped(TFilesOutcome& outcome, const std::vector<std::string>& files,
+                const std::string& why) {
+  for (const std::string& file : files) outcome.Skipped.push_back(file + " (" + why + ")");
+}
 
- private:
-  bool& asks_;
-};
+std::string Parted(const std::string& a, const std::string& b) {
+  return a.empty() || b.empty() ? a + b : a + "; " + b;
+}
 
 }  // namespace
 
@@ -25,23 +24,46 @@ TFilesOutcome TUpdaterFileUpdates::UpdateCompanies(int source, const std::string
                                                    const std::string& fileName, bool allFiles) {
   TCompFilesResult result;
   {
-    TAskNotAgain once(companies_.AsksSave);
+    // The caller asked the save question already.
+    TFlagScope once(companies_.AsksSave, false);
+    TFlagScope tells(companies_.TellsSummary, TellsSummary);
     result = companies_.UpdateFiles(source, folder, allFiles, fileName);
   }
   if (!Current(fkCompanies).Loaded) gen_.Windows.ReleaseWindowsOfKind(fkCompanies);
-  const int failed = result.NotSaved.Count() + static_cast<int>(result.NotLoaded.size());
-  return {result.Stopped.empty(), result.Stopped, failed, result.Cancelled};
+  TFilesOutcome outcome;
+  outcome.Ran = result.Stopped.empty();
+  outcome.Stopped = result.Stopped;
+  outcome.Failed = result.NotSaved.Count() + static_cast<int>(result.NotLoaded.size());
+  outcome.FailedWhy =
+      Parted(result.NotSaved.Line(),
+             result.NotLoaded.empty() ? "" : "Not loaded: " + JoinNames(result.NotLoaded));
+  outcome.Cancelled = result.Cancelled;
+  outcome.Updated = result.Updated;
+  outcome.TooLarge = result.TooLarge;
+  AddSkipped(outcome, result.Locked, "locked");
+  AddSkipped(outcome, result.NoRoom, "the date is older than every date held");
+  return outcome;
 }
 
 TFilesOutcome TUpdaterFileUpdates::UpdatePortfolios(int source, const std::string& folder,
                                                     const std::string& fileName, bool allFiles) {
   TUpdateFilesResult result;
   {
-    TAskNotAgain once(portfolios_.AsksSave);
+    TFlagScope once(portfolios_.AsksSave, false);
+    TFlagScope tells(portfolios_.TellsSummary, TellsSummary);
     result = portfolios_.UpdatePortfolioFiles(source, {}, allFiles, fileName, folder);
   }
   if (!Current(fkPortfolio).Loaded) gen_.Windows.ReleaseWindowsOfKind(fkPortfolio);
-  return {result.Stopped.empty(), result.Stopped, result.NotSaved.Count(), result.Cancelled};
+  TFilesOutcome outcome;
+  outcome.Ran = result.Stopped.empty();
+  outcome.Stopped = result.Stopped;
+  outcome.Failed = result.NotSaved.Count();
+  outcome.FailedWhy = result.NotSaved.Line();
+  outcome.Cancelled = result.Cancelled;
+  outcome.Updated = result.Updated;
+  AddSkipped(outcome, result.Locked, "locked");
+  AddSkipped(outcome, result.Skipped, "older than version 5, or not loaded");
+  return outcome;
 }
 
 }  // namespace tw

@@ -1,7 +1,8 @@
 #pragma once
 // The download list's updates of the data files, run by the Companies and
 // Portfolio price updaters. The updaters show their own summaries to a
-// user; what failed comes back for the list's run to stop on.
+// user while TellsSummary is set; what they did, and what failed, comes
+// back for the list's run to gather and to stop on.
 #include "companies/UpdateCompPrices.h"
 #include "download/ListServices.h"
 #include "portfolio/UpdatePortPrices.h"

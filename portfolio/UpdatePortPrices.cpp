@@ -346,7 +346,7 @@ TUpdateFilesResult TUpdatePortPrices::UpdatePortfolioFiles(int source, std::stri
   const bool userRun = !BatchMode;
   const auto finish = [&] {
     if (Hooks.Refresh) Hooks.Refresh();
-    if (userRun)
+    if (userRun && TellsSummary)
       TaskMsgDlg("Update Portfolio files", UpdateFilesSummary(result), false,
                  result.Stopped.empty() ? MsgKind::Information : MsgKind::Warning, mbOK);
     return result;

@@ -87,6 +87,9 @@ class TUpdatePortPrices {
   // Whether a run asks to save a modified loaded Portfolio before
   // replacing it; a caller that asked already clears it for its run.
   bool AsksSave = true;
+  // Whether a user's run over files ends with its summary; a caller that
+  // gathers the counts of several runs clears it and tells them once.
+  bool TellsSummary = true;
 
   // One file (allFiles false: fileName with its extension, in folder; the
   // loaded Portfolio when it is that file) or every Portfolio file of the

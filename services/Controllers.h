@@ -136,6 +136,11 @@ class TDownController {
   // Why the source's last command or file update failed, on one line;
   // empty when it did not.
   virtual std::string CommandFailure(int source) { return {}; }
+  // What the source's last update over days did, on one line; empty when
+  // it read or skipped no day.
+  virtual std::string CommandSummary(int source) { return {}; }
+  // The days of that update that the server does not have, skipped.
+  virtual int DaysSkipped(int source) { return 0; }
   // The mark that keeps the source's window from asking anything.
   virtual void SetUnattended(int source, bool on) = 0;
   virtual void CloseDownloadList(int source) = 0;

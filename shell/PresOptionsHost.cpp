@@ -52,6 +52,7 @@ void TPresOptionsHost::ReapplyLiveSettings() {
   services_.SetToolBarStyle(MiscPres.ToolBar);
   services_.ApplyShowAllSecurities();
   services_.ApplySmartScroll();
+  services_.RunHintHandler();
 }
 
 }  // namespace tw

@@ -39,8 +39,9 @@ class TPresOptionsHost : public TOptionsHostOf<TPresFlags, TPresSnapshot> {
 
   void Ok() override;
   void Cancel() override;
-  // The bars, the Portfolio Update display and smart scrolling as the
-  // records now say (also what the Miscell page's Reset re-applies).
+  // The bars, the Portfolio Update display, smart scrolling and the
+  // colours the hint handler applies as the records now say (also what the
+  // Miscell page's Reset re-applies).
   void ReapplyLiveSettings();
 
  private:

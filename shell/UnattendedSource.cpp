@@ -36,19 +36,30 @@ TUnattendedResult RunUnattendedSource(TDownController* down) {
   BatchMode = true;
   const std::string& wanted = CmdParams().Params[2];
   const int source = SourceNamed(wanted);
-  if (source == 0) return {kExitNoSuchSource, "no data source is named \"" + wanted + "\""};
-  if (!down) return {kExitNoDownloads, "downloads are not available in this build"};
+  if (source == 0) return {kExitNoSuchSource, "no data source is named \"" + wanted + "\"", {}};
+  if (!down) return {kExitNoDownloads, "downloads are not available in this build", {}};
 
   down->ShowDownloadList(source);
   down->SetUnattended(source, true);
   const bool updated = RunFirstUpdate(*down, source);
   const std::string why = down->CommandFailure(source);
+  const std::string summary = down->CommandSummary(source);
+  const int skipped = down->DaysSkipped(source);
   down->SetUnattended(source, false);
   down->CloseDownloadList(source);
-  if (!updated)
-    return {kExitUpdateFailed, "the update from " + MasterFiles.Sources[source].Name + " failed" +
-                                   (why.empty() ? std::string() : ": " + why)};
-  return {};
+  const std::string& name = MasterFiles.Sources[source].Name;
+  TUnattendedResult result;
+  if (!summary.empty()) result.summary = "the update from " + name + ": " + summary;
+  if (!updated) {
+    result.exitCode = kExitUpdateFailed;
+    result.problem =
+        "the update from " + name + " failed" + (why.empty() ? std::string() : ": " + why);
+  } else if (skipped > 0) {
+    result.exitCode = kExitDaysSkipped;
+    result.problem = "the update from " + name + " skipped " + std::to_string(skipped) +
+                     (skipped == 1 ? " day" : " days") + " the server does not have";
+  }
+  return result;
 }
 
 }  // namespace tw

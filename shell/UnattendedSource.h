@@ -15,11 +15,13 @@ enum TExitCode : int {
   kExitNoSuchSource = 3,  // "/a": no data source has that name
   kExitNoDownloads = 4,   // "/a": no download controller is bound (a run without one)
   kExitUpdateFailed = 5,  // "/a": the update did not complete
+  kExitDaysSkipped = 6,   // "/a": done, but days the server does not have were skipped
 };
 
 struct TUnattendedResult {
   int exitCode = kExitDone;
   std::string problem;  // one line for standard error; empty when done
+  std::string summary;  // one line for standard output: what the update did
 };
 
 // True when parameter 1 asks for an unattended run ("/a" in any case).

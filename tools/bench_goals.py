@@ -93,6 +93,24 @@ class Time:
         return f"< {duration(self.limit)}"
 
 
+class StepTime(Time):
+    """A step timed within one benchmark, in a counter of seconds per
+    iteration, may take at most `limit` seconds in its quickest
+    repetition."""
+
+    def __init__(self, text, program, name, step, limit):
+        self.text, self.program, self.name = text, program, name
+        self.step, self.limit = step, limit
+
+    def measure(self, times):
+        runs = times.runs.get((self.program, self.name))
+        if not runs:
+            return None
+        steps = [run[self.step] for run in runs]
+        low = min(steps)
+        return Figure(low, statistics.median(steps), duration), low
+
+
 class Reported:
     """A figure shown beside the goals, with no limit of its own."""
 
@@ -351,11 +369,14 @@ GOALS = [
     Time("Screen file of five charts, all names at 780 dates: loaded and applied",
          "ChartScreenBench", ["LoadScreenFile/dates:780"], 0.100),
     PairedRatio("Custom screen file of five charts (780 dates) opened in a new custom screen "
-                "window and shown vs the engine's load + one full paint, in turn",
-                "CustomScreenBench", "OpenBesideEngineLoad/replace:0", "open", "engine", 1.2),
+                "window and shown vs the same window made and shown empty + the engine's load + "
+                "one full paint, in turn",
+                "CustomScreenBench", "OpenBesideBareWork/replace:0", "open", "bare", 1.2),
+    StepTime("Custom screen file of five charts (780 dates) opened in a new custom screen window "
+             "and shown", "CustomScreenBench", "OpenBesideBareWork/replace:0", "open", 0.016),
     PairedRatio("Another custom screen file loaded into the open custom screen window and shown "
                 "vs the engine's load + one full paint, in turn",
-                "CustomScreenBench", "OpenBesideEngineLoad/replace:1", "open", "engine", 1.2),
+                "CustomScreenBench", "OpenBesideBareWork/replace:1", "open", "bare", 1.2),
     Reported("The custom screen window alone made and shown (its widgets)", "CustomScreenBench",
              "MakeWindow"),
     PairedRatio("Chart saved as a 1600 x 1000 PNG through the chart window vs the PNG writer "

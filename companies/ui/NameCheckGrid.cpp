@@ -4,7 +4,7 @@
 #include <QScrollBar>
 #include <QTableView>
 
-#include "settings/OptPresentation.h"
+#include "controls/ui/ListGridColors.h"
 
 namespace tw {
 
@@ -33,8 +33,7 @@ void SetUpCheckGrid(QTableView* grid, const std::vector<int>& columnChars) {
   header->setStretchLastSection(false);
   grid->setFixedWidth(total + 2 * grid->frameWidth() +
                       grid->verticalScrollBar()->sizeHint().width());
-  if (!MiscPres.SystemColors)
-    grid->setStyleSheet(QStringLiteral("QTableView { background: #FFFFDF; }"));
+  FollowListGridColors(grid);
 }
 
 }  // namespace tw

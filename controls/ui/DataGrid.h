@@ -61,8 +61,7 @@ class TDataGrid : public QWidget {
   // size them.
   bool ColumnMoving = false;
   bool ColumnSizing = true;
-  // Background of body cells (0x00BBGGRR colours are converted by owners).
-  QColor Color = Qt::white;
+  // Body cells take the list grids' colours (ListGridColors.h).
   QColor FixedColor = QColor(240, 240, 240);
 
   // --- Record window ---------------------------------------------------

@@ -10,6 +10,7 @@
 #include "controls/DataGridCell.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DataGridGlyphs.h"
+#include "controls/ui/ListGridColors.h"
 
 namespace tw {
 namespace {
@@ -105,10 +106,12 @@ void TDataGrid::PaintSurroundings(QPainter& painter, const QRect& cellsArea) {
   const int right = cellsArea.right() + 1;
   if (right < width()) {
     if (HeaderRows() > 0) painter.fillRect(right, 0, width() - right, headerBottom + 1, FixedColor);
-    painter.fillRect(right, headerBottom + 1, width() - right, height() - headerBottom - 1, Color);
+    painter.fillRect(right, headerBottom + 1, width() - right, height() - headerBottom - 1,
+                     ListGridBackground(palette()));
   }
   const int bottom = cellsArea.bottom() + 1;
-  if (bottom < height()) painter.fillRect(0, bottom, right, height() - bottom, Color);
+  if (bottom < height())
+    painter.fillRect(0, bottom, right, height() - bottom, ListGridBackground(palette()));
 }
 
 void TDataGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
@@ -140,8 +143,9 @@ void TDataGrid::DrawBodyCell(QPainter& painter, int col, int row, const QRect& r
   const std::string text = VisibleCellText(cell);
   const bool fixed = col < FixedCols;
   const bool highlight = selected && HighlightSelection;
-  QColor background = fixed ? FixedColor : Color;
-  QColor ink = palette().color(QPalette::Text);
+  const QColor body = ListGridBackground(palette());
+  QColor background = fixed ? FixedColor : body;
+  QColor ink = ListGridText(palette());
   if (highlight) {
     background = palette().color(QPalette::Highlight);
     ink = palette().color(QPalette::HighlightedText);
@@ -158,7 +162,7 @@ void TDataGrid::DrawBodyCell(QPainter& painter, int col, int row, const QRect& r
   if (HeaderRows() == 0 && row == 0 && col == sortColumn_) DrawSortArrow(painter, rect, themed_);
 
   // Grid lines on the right and at the bottom of the cell.
-  painter.setPen(Color == kSilver ? kGrey : kSilver);
+  painter.setPen(body == kSilver ? kGrey : kSilver);
   painter.drawLine(rect.right() + 1, rect.top(), rect.right() + 1, rect.bottom() + 1);
   painter.drawLine(rect.left(), rect.bottom() + 1, rect.right() + 1, rect.bottom() + 1);
 }

@@ -45,12 +45,10 @@ void TStatusPanels::SetStatusText(int panel, const std::string& text) {
   const QString shown = FromCp1252(text);
   if (texts_.at(panel) == shown) return;
   texts_[panel] = shown;
-  if (WidenToFit(panel)) {
-    update();
-    return;
-  }
-  // At once: the program may be busy and not return to the event loop.
-  if (isVisible()) repaint(PanelRect(panel));
+  const bool widened = WidenToFit(panel);
+  // At once: the program may be busy and not return to the event loop. A
+  // panel that widened has moved its neighbours, so the whole bar is drawn.
+  if (isVisible()) repaint(widened ? rect() : PanelRect(panel));
 }
 
 // The position panels are laid out for the counts of a Portfolio; a list

@@ -29,15 +29,29 @@ class DaysToUpdateTest : public ::testing::Test {
 };
 
 TEST_F(DaysToUpdateTest, TheRangeStartsAfterTheListsDateAndEndsAtTheNewest) {
-  model.Show();
-  EXPECT_EQ(model.Listed(), (Names{"15032013.csv", "14032013.csv", "13032013.csv", "12032013.csv",
-                                   "11032013.csv"}));
-  EXPECT_EQ(model.Available, 5);
-  EXPECT_EQ(model.LastFileName, "15032013.csv");
-  EXPECT_EQ(model.FirstIndex(), 1);
-  EXPECT_EQ(model.Days, 2);
-  ASSERT_TRUE(model.Accept());
-  EXPECT_EQ(model.Files, (Names{"14032013.csv", "15032013.csv"}));
+  struct Case {
+    const char* reference;
+    int first;
+    Names files;
+  };
+  const Case cases[] = {
+      {"13032013", 1, {"14032013.csv", "15032013.csv"}},
+      // A list never loaded: every day.
+      {"", 4, {"11032013.csv", "12032013.csv", "13032013.csv", "14032013.csv", "15032013.csv"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reference);
+    model.ReferenceName = c.reference;
+    model.Show();
+    EXPECT_EQ(model.Listed(), (Names{"15032013.csv", "14032013.csv", "13032013.csv", "12032013.csv",
+                                     "11032013.csv"}));
+    EXPECT_EQ(model.Available, 5);
+    EXPECT_EQ(model.LastFileName, "15032013.csv");
+    EXPECT_EQ(model.FirstIndex(), c.first);
+    EXPECT_EQ(model.Days, static_cast<int>(c.files.size()));
+    ASSERT_TRUE(model.Accept());
+    EXPECT_EQ(model.Files, c.files);
+  }
 }
 
 TEST_F(DaysToUpdateTest, TheFirstFileNeverComesAfterTheLast) {

@@ -61,6 +61,27 @@ TEST_F(DialupDlgTest, AFailedRunKeepsNoLoginAndSaysWhy) {
   ASSERT_EQ(ui.messages.size(), 1u) << "the summary, for the one watching";
 }
 
+TEST_F(DialupDlgTest, TheFilesTheServerDoesNotHaveAreNamedOnlyWhenTheyAreAllThatFailed) {
+  sources.Sources[1].Password = "kept";
+  struct Case {
+    std::vector<std::string> files;
+    std::vector<std::string> notFound;
+  };
+  const Case cases[] = {
+      {{"15032013.csv", "gone.csv", "18032013.csv"}, {"gone.csv"}},
+      {{"gone.csv", "../18032013.csv"}, {}},  // a name refused is another failure
+      {{"19032013.csv"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.files.front() + " and " + std::to_string(c.files.size() - 1) + " more");
+    dialup.DownloadPriceFiles(1, c.files);
+    EXPECT_EQ(dialup.Failed, c.files.size() > 1);
+    EXPECT_EQ(dialup.NotFound, c.notFound);
+  }
+  EXPECT_EQ(test::ReadBytes(dir / "18032013.csv"), "15Mar13\r\n") << "the day after one missing";
+  EXPECT_TRUE(prompt.asked.empty());
+}
+
 TEST_F(DialupDlgTest, NothingIsFetchedWithoutAFileAndConnectingHereDialsNothing) {
   dialup.Download(dkPrices, "", {});
   EXPECT_FALSE(dialup.Failed);

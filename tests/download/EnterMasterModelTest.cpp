@@ -127,7 +127,7 @@ TEST(EnterMasterModel, AllNamesOfAFileAreAddedOnceShortenedAndSortedAtTheEnd) {
   ASSERT_EQ(codes.size(), 150u);
   EXPECT_TRUE(std::is_sorted(codes.begin(), codes.end()));
   EXPECT_EQ(env.list().GetPrice(50), 9) << "the entry held keeps its price";
-  EXPECT_LE(env.list().NameAt(1).size(), 24u);
+  EXPECT_EQ(env.list().NameAt(1), "TheVryLngNmdCmpNmbr1plc");
   EXPECT_EQ(env.list().GetSortMode(), 'F');
   EXPECT_TRUE(env.list().IsSorted());
 }

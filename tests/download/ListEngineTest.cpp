@@ -64,7 +64,8 @@ class EngineSeries : public TSeriesWork {
 };
 
 constexpr int kNames = 1200;
-const Lines kDays = {"13Mar13", "14Mar13", "15Mar13"};
+const Lines kDays = {"12Mar13", "13Mar13", "14Mar13", "15Mar13"};
+const int kDayCount = static_cast<int>(kDays.size());
 
 // Half the names start with "S", so that letter needs two files; the other
 // half spread over the other letters and the '#' series.
@@ -78,12 +79,13 @@ std::string NameOf(int k) {
                     : std::string(kWords[(k / 2) % 26]) + " Holdings " + number;
 }
 std::string CodeOf(int k) { return "C" + ZeroPad(k, 4); }
-// Prices with one decimal, which the scale of a new name stores exactly.
-double PriceOf(int k, int day) { return (1000 + 7 * k + 3 * day) / 10.0; }
+// Prices in pence, which the names the build makes before any price is
+// known must keep.
+double PriceOf(int k, int day) { return (10000 + 7 * k + 3 * day) / 100.0; }
 int NumberOf(const std::string& name) { return std::stoi(name.substr(name.size() - 4)); }
 
 // A 1,200-name list and its Companies files built, merged and updated from
-// three days' price files through the list's own commands, with the real
+// four days' price files through the list's own commands, with the real
 // builder, merger and updaters of the data files.
 class ListEngineTest : public testing::Test {
  protected:
@@ -96,7 +98,7 @@ class ListEngineTest : public testing::Test {
     std::string names;
     for (int k = 1; k <= kNames; ++k) names += CodeOf(k) + "," + NameOf(k) + "\r\n";
     env.downloads.bodies["names.csv"] = names;
-    for (int day = 0; day < 3; ++day) {
+    for (int day = 0; day < kDayCount; ++day) {
       std::string prices;
       for (int k = 1; k <= kNames; ++k)
         prices += CodeOf(k) + "," + std::to_string(PriceOf(k, day)) + "\r\n";
@@ -113,7 +115,7 @@ class ListEngineTest : public testing::Test {
   }
 
   static std::string DayFileName(int day) {
-    return std::to_string(13 + day) + "032013.csv";  // DDMMYYYY
+    return std::to_string(12 + day) + "032013.csv";  // DDMMYYYY
   }
   // The series' files, with the names each holds.
   std::map<std::string, SeriesFile> SeriesFiles() const {
@@ -143,7 +145,7 @@ class ListEngineTest : public testing::Test {
   TListUpdates updates{env.model};
 };
 
-TEST_F(ListEngineTest, ABuiltAndMergedSeriesTakesEachDayOfAThreeDayUpdate) {
+TEST_F(ListEngineTest, ABuiltAndMergedSeriesTakesEachDayOfAFourDayUpdate) {
   const fs::path portfolio = fs::path(DataPaths[fkPortfolio]) / "mine.ac7";
   {
     auto p = std::make_unique<TPortfolio>();
@@ -181,26 +183,32 @@ TEST_F(ListEngineTest, ABuiltAndMergedSeriesTakesEachDayOfAThreeDayUpdate) {
   for (const auto& entry : fs::directory_iterator(DataPaths[fkCompanies]))
     EXPECT_FALSE(entry.is_directory()) << entry.path() << " left by the merge";
 
-  // Three days, each read into the list and written into every file.
+  // Four days, each read into the list and written into every file, told
+  // in one summary after which the Portfolio Update window shows.
   env.ui().messages.clear();
+  std::size_t messagesBeforeWindow = 0;
+  env.services.ShowPortfolioUpdate = [&] { messagesBeforeWindow = env.ui().messages.size(); };
   ASSERT_TRUE(updates.CompleteUpdate()) << env.model.LastFailure;
   EXPECT_EQ(env.downloads.log,
-            (Lines{"NamesFile names.csv",
-                   "PriceFiles " + DayFileName(0) + " " + DayFileName(1) + " " + DayFileName(2)}));
+            (Lines{"NamesFile names.csv", "PriceFiles " + DayFileName(0) + " " + DayFileName(1) +
+                                              " " + DayFileName(2) + " " + DayFileName(3)}));
   EXPECT_EQ(env.list().GetListDate(), kDays.back());
-  EXPECT_EQ(env.Headings(),
-            (Lines{"Update Companies files", "Update Portfolio files", "Update Companies files",
-                   "Update Portfolio files", "Update Companies files", "Update Portfolio files"}));
+  ASSERT_EQ(env.Headings(), (Lines{"Update list and files"}));
+  EXPECT_EQ(env.ui().messages[0].text,
+            "Days read: 4, 12Mar13 to 15Mar13\r"
+            "Companies files updated: 28 each day\r"
+            "Portfolio files updated: 1 each day");
+  EXPECT_EQ(messagesBeforeWindow, 1u);
   files = SeriesFiles();
   EXPECT_EQ(NamesIn(files), AllNames());
   for (const auto& [fileName, file] : files) {
     SCOPED_TRACE(fileName);
     const TDatePrices& table = *file.table;
-    ASSERT_EQ(table.DateCount, 3);
-    for (int s = 1; s <= 3; ++s) EXPECT_EQ(table.ShiftedDateOfSlot(s, 0), kDays[s - 1]);
+    ASSERT_EQ(table.DateCount, kDayCount);
+    for (int s = 1; s <= kDayCount; ++s) EXPECT_EQ(table.ShiftedDateOfSlot(s, 0), kDays[s - 1]);
     for (int n = 1; n <= table.NameCount; ++n) {
       const int k = NumberOf(table.Names[n].Name);
-      for (int s = 1; s <= 3; ++s)
+      for (int s = 1; s <= kDayCount; ++s)
         EXPECT_DOUBLE_EQ(table.ValueAt(kSeriesClose, n, s), PriceOf(k, s - 1))
             << table.Names[n].Name << " on " << kDays[s - 1];
     }
@@ -209,9 +217,9 @@ TEST_F(ListEngineTest, ABuiltAndMergedSeriesTakesEachDayOfAThreeDayUpdate) {
   TPortfolioSecurities held;
   ASSERT_TRUE(TPortfolio::ReadSecuritiesOfFile(portfolio, held).ok());
   ASSERT_EQ(held.Records.size(), 3u);
-  EXPECT_DOUBLE_EQ(held.Records[0].Price, PriceOf(1, 2));
-  EXPECT_DOUBLE_EQ(held.Records[0].PreviousPrice, PriceOf(1, 1));
-  EXPECT_DOUBLE_EQ(held.Records[1].Price, PriceOf(600, 2));
+  EXPECT_DOUBLE_EQ(held.Records[0].Price, PriceOf(1, 3));
+  EXPECT_DOUBLE_EQ(held.Records[0].PreviousPrice, PriceOf(1, 2));
+  EXPECT_DOUBLE_EQ(held.Records[1].Price, PriceOf(600, 3));
   EXPECT_DOUBLE_EQ(held.Records[2].Price, 90);
 }
 

@@ -73,6 +73,7 @@ class FakeDownloads : public TListDownloads {
   std::filesystem::path folder;
   std::string fixedName;
   std::map<std::string, std::string> bodies;  // day file -> bytes; a day not here is missing
+  std::set<std::string> gone;                 // days the server answers "not found" for
   std::vector<std::string> log;
   std::vector<std::string>* journal = nullptr;  // shared with the file updates
 
@@ -98,15 +99,21 @@ class FakeDownloads : public TListDownloads {
   }
   TDownloadOutcome Fetch(const std::vector<std::string>& files) {
     TDownloadOutcome outcome;
+    bool otherFailure = false;
     for (const std::string& file : files) {
       const auto body = bodies.find(file);
       if (body == bodies.end()) {
         outcome.Failed = true;
         outcome.Reason = "1 of the " + std::to_string(files.size()) + " files did not arrive";
+        if (gone.contains(file))
+          outcome.NotFound.push_back(file);
+        else
+          otherFailure = true;
         continue;
       }
       WriteBytes(folder / (fixedName.empty() ? file : fixedName), body->second);
     }
+    if (otherFailure) outcome.NotFound.clear();
     return outcome;
   }
 };
@@ -267,6 +274,7 @@ struct ListEnv {
     services.Series = &series;
     services.RefreshPortfolioWindows = [this] { refreshes.push_back("Portfolio"); };
     services.RebuildNameIndex = [this] { refreshes.push_back("NameIndex"); };
+    services.ShowPortfolioUpdate = [this] { refreshes.push_back("PortfolioUpdate"); };
     DownloadList().Deselect();
     model.AttachView(&view);
     model.SetSource(1);

@@ -59,7 +59,7 @@ TEST_F(ListUpdatesTest, EachDayIsReadAndWrittenIntoEveryFileBeforeTheNext) {
                             "Portfolio all portfolio 18Mar13 AAA=0 BBB=3"}));
   ASSERT_EQ(env.dialogs.fileRequests.size(), 1u);
   EXPECT_EQ(env.dialogs.fileRequests[0].ReferenceName, "14032013");
-  EXPECT_TRUE(env.ui().messages.empty());
+  EXPECT_EQ(env.Headings(), (Lines{"Update list and files"})) << "one summary at the end";
 }
 
 TEST_F(ListUpdatesTest, ThePriceFileOfAFixedNameIsTheOneFileReadAndMustGiveItsDate) {
@@ -108,7 +108,8 @@ TEST_F(ListUpdatesTest, TheSaveQuestionIsAskedOnceAndCancelStartsNothing) {
     const std::filesystem::path file = ModifiedCompaniesFile();
     env.ui().QueueAnswer(c.answer);
     EXPECT_TRUE(updates.UpdateListAndFilesCommand());
-    EXPECT_EQ(env.Headings(), (Lines{"Save Current Companies File"}));
+    EXPECT_EQ(env.Headings().front(), "Save Current Companies File");
+    EXPECT_EQ(env.Headings().size(), c.ran ? 2u : 1u);
     EXPECT_EQ(std::filesystem::exists(file), c.saved);
     EXPECT_EQ(journal.size(), c.ran ? 2u : 0u);
   }
@@ -166,7 +167,7 @@ TEST_F(ListUpdatesTest, CompleteUpdateDownloadsTheDaysAfterTheListThenReadsThem)
                             "Portfolio all portfolio 18Mar13 AAA=2 BBB=0"}));
 }
 
-TEST_F(ListUpdatesTest, AMissingDayReadsNothingAndSaysSo) {
+TEST_F(ListUpdatesTest, ADownloadThatFailsReadsNothingAndSaysSo) {
   env.downloads.bodies = {{"15032013.csv", "AAA,1\r\n"}};
   env.model.Unattended = true;
   EXPECT_FALSE(updates.CompleteUpdate());
@@ -174,6 +175,75 @@ TEST_F(ListUpdatesTest, AMissingDayReadsNothingAndSaysSo) {
   EXPECT_EQ(env.list().GetListDate(), "14Mar13");
   EXPECT_NE(env.model.LastFailure.find("the download from Prices failed"), std::string::npos)
       << env.model.LastFailure;
+}
+
+// The server has no file of Friday 15th between two days it has.
+TEST_F(ListUpdatesTest, ADayTheServerDoesNotHaveIsNamedAndSkippedAndTheDaysAfterItAreRead) {
+  for (const char* fixedName : {"", "latest"}) {
+    SCOPED_TRACE(fixedName);
+    journal.clear();
+    env.ui().messages.clear();
+    env.list().SetListDate("13Mar13");
+    MasterFiles.Sources[1].PriceFile.FileName = fixedName;
+    env.downloads.fixedName = *fixedName ? "latest.csv" : "";
+    env.downloads.bodies = {{"14032013.csv", "14Mar13\r\nAAA,1\r\n"},
+                            {"18032013.csv", "18Mar13\r\nAAA,3\r\n"}};
+    env.downloads.gone = {"15032013.csv"};
+    EXPECT_TRUE(updates.CompleteUpdate()) << env.model.LastFailure;
+    EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
+                            [](const std::string& line) { return line.starts_with("Companies"); }),
+              2);
+    EXPECT_EQ(journal.back(), "Portfolio all portfolio 18Mar13 AAA=3 BBB=0");
+    EXPECT_EQ(env.list().GetListDate(), "18Mar13");
+    EXPECT_EQ(env.model.LastRun.DaysSkipped(), (Lines{"15032013.csv"}));
+    ASSERT_EQ(env.Headings(), (Lines{"Update list and files"}));
+    EXPECT_NE(
+        env.ui().messages[0].text.find("Days the server does not have, skipped: 15032013.csv"),
+        std::string::npos)
+        << env.ui().messages[0].text;
+  }
+
+  // A day that fails in another way still stops the run before any day.
+  journal.clear();
+  MasterFiles.Sources[1].PriceFile.FileName.clear();
+  env.downloads.fixedName.clear();
+  env.list().SetListDate("13Mar13");
+  env.downloads.bodies.erase("18032013.csv");
+  EXPECT_FALSE(updates.CompleteUpdate());
+  EXPECT_EQ(journal, (Lines{"PriceFiles 14032013.csv 15032013.csv 18032013.csv"}));
+  EXPECT_EQ(env.list().GetListDate(), "13Mar13");
+}
+
+TEST_F(ListUpdatesTest, WhatTheUpdatersDidOnEveryDayIsToldOnceAtTheEnd) {
+  env.list().SetListDate("13Mar13");
+  env.downloads.bodies = {
+      {"14032013.csv", "AAA,1\r\n"}, {"15032013.csv", "AAA,2\r\n"}, {"18032013.csv", "AAA,3\r\n"}};
+  env.files.companies.Updated = 6;
+  env.files.companies.TooLarge = 1;
+  env.files.companies.Skipped = {"mine.pr7 (locked)"};
+  env.files.portfolios.Updated = 2;
+  env.files.portfolios.Skipped = {"old.ac7 (older than version 5, or not loaded)"};
+  EXPECT_TRUE(updates.CompleteUpdate());
+  ASSERT_EQ(env.ui().messages.size(), 1u);
+  EXPECT_EQ(env.ui().messages[0].heading, "Update list and files");
+  EXPECT_EQ(env.ui().messages[0].text,
+            "Days read: 3, 14Mar13 to 18Mar13\r"
+            "Companies files updated: 6 each day\r"
+            "Portfolio files updated: 2 each day\r"
+            "Prices too large to store: 3\r"
+            "Files left unchanged: mine.pr7 (locked), old.ac7 (older than version 5, or not "
+            "loaded)");
+
+  // Unattended: nothing shown, the same summary on one line.
+  env.ui().messages.clear();
+  env.model.Unattended = true;
+  env.list().SetListDate("13Mar13");
+  EXPECT_TRUE(updates.CompleteUpdate());
+  EXPECT_TRUE(env.ui().messages.empty());
+  EXPECT_EQ(env.model.LastRun.OneLine(),
+            "Days read: 3, 14Mar13 to 18Mar13; Companies files updated: 6 each day; Portfolio "
+            "files updated: 2 each day; Prices too large to store: 3; Files left unchanged: "
+            "mine.pr7 (locked), old.ac7 (older than version 5, or not loaded)");
 }
 
 TEST_F(ListUpdatesTest, AFixedNameSourceIsFetchedReadAndWrittenOneDayAtATime) {
@@ -222,7 +292,7 @@ TEST_F(ListUpdatesTest, AnUpToDateListOffersTheLatestDayOnlyToSomeoneThere) {
   env.ui().QueueAnswer(mrYes);
   env.downloads.bodies = {{"18032013.csv", "AAA,7\r\n"}};
   EXPECT_TRUE(updates.CompleteUpdate());
-  EXPECT_EQ(env.Headings(), (Lines{"Download List"}));
+  EXPECT_EQ(env.Headings(), (Lines{"Download List", "Update list and files"}));
   EXPECT_EQ(env.downloads.log, (Lines{"PriceFiles 18032013.csv"}));
   EXPECT_EQ(env.Prices(), (std::vector<double>{7, 0}));
 
@@ -315,6 +385,41 @@ TEST_F(ListBuildTest, CompleteBuildFetchesTheNamesAndNotesTheDay) {
   MiscDown.NamesDownloadDate = "01Mar13";
   updates.CompleteBuild();
   EXPECT_EQ(MiscDown.NamesDownloadDate, "01Mar13") << "a cancelled build notes nothing";
+}
+
+// Days downloaded before the names: the build's end offers to read them.
+TEST_F(ListBuildTest, ABuildThatLeavesDownloadedDaysUnreadOffersToReadThem) {
+  env.PriceFile("14032013.csv", "AAA,1\r\n");
+  env.PriceFile("15032013.csv", "AAA,2\r\nBBB,3\r\n");
+  env.downloads.bodies = {{"names.csv", "AAA,Alpha plc\r\nBBB,Bravo plc\r\n"}};
+  env.ui().QueueAnswer(mrOk);   // create the list and files
+  env.ui().QueueAnswer(mrYes);  // read the days
+  EXPECT_TRUE(updates.CompleteBuild()) << env.model.LastFailure;
+  ASSERT_EQ(env.Headings(),
+            (Lines{"Create Download List", "Read Downloaded Prices", "Update list and files"}));
+  EXPECT_NE(env.ui().messages[1].text.find("2 days (14032013.csv to 15032013.csv)"),
+            std::string::npos)
+      << env.ui().messages[1].text;
+  EXPECT_EQ(env.files.log, (Lines{"Companies all companies 14Mar13 AAA=1 BBB=0",
+                                  "Portfolio all portfolio 14Mar13 AAA=1 BBB=0",
+                                  "Companies all companies 15Mar13 AAA=2 BBB=3",
+                                  "Portfolio all portfolio 15Mar13 AAA=2 BBB=3"}));
+
+  // Declined, nothing is read; once read, nothing is offered.
+  env.files.log.clear();
+  env.list().SetListDate("14Mar13");
+  env.ui().messages.clear();
+  env.ui().QueueAnswer(mrOk);
+  env.ui().QueueAnswer(mrNo);
+  updates.CompleteBuild();
+  ASSERT_EQ(env.Headings(), (Lines{"Add New Names", "Read Downloaded Prices"}));
+  EXPECT_NE(env.ui().messages[1].text.find("1 day (15032013.csv)"), std::string::npos);
+  EXPECT_TRUE(env.files.log.empty());
+  env.list().SetListDate("15Mar13");
+  env.ui().messages.clear();
+  env.ui().QueueAnswer(mrOk);
+  updates.CompleteBuild();
+  EXPECT_EQ(env.Headings(), (Lines{"Add New Names"}));
 }
 
 TEST_F(ListBuildTest, ShowingTheListOffersToBuildOrRefreshIt) {

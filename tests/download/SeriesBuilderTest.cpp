@@ -94,13 +94,13 @@ TEST_F(SeriesBuilderTest, EachLetterGetsItsSeriesAndTheOthersTheHashSeries) {
   EXPECT_THAT(Headings(), IsEmpty());
 }
 
-TEST_F(SeriesBuilderTest, APriceScaleSuitsTheListsPrice) {
+TEST_F(SeriesBuilderTest, APriceExponentKeepsTheDecimalsOfTheListsPrice) {
   struct Case {
     const char* name;
     double price;  // 0: not in the price data
     int exponent;
-  } cases[] = {{"Big", 1e8, -4},  {"Mid", 123.45, 1},     {"Negative", -1, 1},
-               {"Small", 0.5, 3}, {"Thousands", 5000, 0}, {"Unpriced", 0, 1}};
+  } cases[] = {{"Big", 1e8, -4},  {"Mid", 123.45, 2},     {"Negative", -1, 1},
+               {"Small", 0.5, 3}, {"Thousands", 5000, 1}, {"Unpriced", 0, 1}};
   std::vector<TSeriesEntry> entries;
   for (const Case& c : cases) {
     entries.push_back({std::string("C") + c.name, c.name});

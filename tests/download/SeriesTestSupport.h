@@ -3,6 +3,7 @@
 // in a private temporary tree, series files written and read back, a
 // loaded Companies file played by a table of the test's own, and a
 // snapshot of the folder's bytes.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@
 #include "download/CompaniesSeries.h"
 #include "download/LoadedCompanies.h"
 #include "download/MergeGauge.h"
+#include "download/SeriesMerger.h"
+#include "support/FaultyFileOps.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
@@ -98,6 +101,37 @@ inline std::map<std::string, std::string> FolderBytes(const std::filesystem::pat
     files[entry.path().filename().string()] =
         entry.is_directory() ? "<folder>" : ReadBytes(entry.path());
   return files;
+}
+
+// Merges the letter of the series with the process dying at the call
+// given (from there on nothing reaches the disc; -1: never); the calls it
+// made.
+inline std::vector<std::string> MergeDyingAt(const TCompaniesSeries& series, int letter, int call) {
+  FaultyFileOps ops;
+  ops.failFrom = call;
+  ops.failCount = -1;
+  ScopedFileOps scoped(ops);
+  SilentMergeGauge gauge;
+  (void)TSeriesMerger(series, gauge).Merge(letter);
+  return ops.calls;
+}
+
+// The merge's own folder that the first death of a merge of the letter
+// leaving fileName there leaves; fixture lays the Companies folder out
+// again before each merge. Empty when no death leaves it.
+inline std::filesystem::path KilledMergeLeaving(const TCompaniesSeries& series, int letter,
+                                                const std::string& fileName,
+                                                const std::function<void()>& fixture) {
+  fixture();
+  const int calls = static_cast<int>(MergeDyingAt(series, letter, -1).size());
+  for (int call = 0; call < calls; ++call) {
+    fixture();
+    (void)MergeDyingAt(series, letter, call);
+    for (const auto& entry : std::filesystem::directory_iterator(series.Folder()))
+      if (entry.is_directory() && std::filesystem::exists(entry.path() / fileName))
+        return entry.path();
+  }
+  return {};
 }
 
 // A Companies folder in a private tree, with the program's state put back

@@ -42,6 +42,27 @@ TEST(ShareNames, ShortNamesOnlyGetTheirCapitalsBlanksAndWords) {
   for (const auto& c : cases) EXPECT_EQ(ShortenShareName(c.name, 255), c.shortened) << c.name;
 }
 
+TEST(ShareNames, AnEntryTakesTheShortenedNameAndIsCutOnlyAfterwards) {
+  const struct {
+    const char* name;
+    const char* entry;
+  } cases[] = {
+      {"BRACKENFIELD HOLDINGS PLC", "BRACKENFIELD Hdg PLC"},
+      {"WYNDLOW GLOBAL INVESTMENT TRUST PLC", "WYNDLOW Glob Inv Tst PLC"},
+      // Abbreviations leave 27 characters: the vowels inside words go.
+      {"ABBOTSREACH 2ND INCOME TRUST PLC", "ABBTSRCH 2ND Inc Tst PLC"},
+      {"Foreign and Colonial Growth Fund", "Frgn & Clnl Gth Fnd"},
+      {"Britishwell Holdings Limited", "Britwell Hdg Limited"},
+      // Every step done and still too long: the entry's width cuts it.
+      {"Abcdefghij Klmnopqrstu Vwxyzabcdefg", "AbcdfghjKlmnpqrstuVwxyzb"},
+      // Names that fit stay as they are.
+      {"Marlowe Harbour Ventures", "Marlowe Harbour Ventures"},
+      {"Kestrel Mining plc", "Kestrel Mining plc"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShareEntryName(c.name), c.entry) << c.name;
+}
+
 TEST(ShareNames, EveryStepKeepsWithinTheMaximum) {
   EXPECT_EQ(ShortenShareName("Abcdefghij", 5), "Abcde");
   EXPECT_EQ(ShortenShareName("Kestrel Grp", 12), "Kestrel Grou");

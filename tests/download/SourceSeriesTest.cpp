@@ -109,6 +109,26 @@ TEST_F(SourceSeriesTest, MergingAsksTheLetterAndMergesOnlyThatLettersSeries) {
   EXPECT_THAT(Headings(), IsEmpty());
 }
 
+TEST_F(SourceSeriesTest, ABuildFirstPutsBackTheFilesAStoppedMergeOfTheSeriesMovedAside) {
+  const auto fixture = [this] {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    WriteSeries(PathOf("orva_a01.pr7"), {{"Acme", "ACM", {}}});
+    WriteSeries(PathOf("orva_a02.pr7"), {{"Alpha", "ALP", {}}});
+  };
+  ASSERT_FALSE(test::KilledMergeLeaving(series, 1, "orva_a01.pr7.old", fixture).empty());
+  ASSERT_FALSE(std::filesystem::exists(PathOf("orva_a01.pr7")));
+  ui.messages.clear();
+  Entries({{"ACM", "Acme"}, {"ALP", "Alpha"}});
+
+  EXPECT_TRUE(work.BuildFiles(1, list));
+
+  EXPECT_THAT(ReadSeries(PathOf("orva_a01.pr7")).Names(), ElementsAre("Acme"));
+  EXPECT_THAT(ReadSeries(PathOf("orva_a02.pr7")).Names(), ElementsAre("Alpha"));
+  EXPECT_FALSE(std::filesystem::exists(PathOf("orva_a03.pr7"))) << "no name taken twice";
+  EXPECT_THAT(Headings(), ElementsAre("Merge Files"));
+}
+
 // The loaded file may be one of the merged ones: what it holds in memory
 // is dropped, so that a later save cannot put the old series back.
 TEST_F(SourceSeriesTest, AMergeDropsTheLoadedCompaniesFileAfterTheSaveQuestion) {

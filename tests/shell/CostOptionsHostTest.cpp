@@ -3,9 +3,9 @@
 // page reaching the Tax / Costs settings file in its final order.
 #include <gtest/gtest.h>
 
-#include "../settings/SettingsTestEnv.h"
 #include "OptionsFakes.h"
 #include "base/Folders.h"
+#include "settings/SettingsTestEnv.h"
 #include "settings/SetupFile.h"
 #include "shell/CostOptionsHost.h"
 #include "shell/OptionsDealRules.h"

@@ -7,12 +7,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "../settings/SettingsTestEnv.h"
 #include "OptionsFakes.h"
 #include "base/CurrentFile.h"
 #include "base/Folders.h"
 #include "base/ScriptedUiPort.h"
 #include "settings/OptPresentation.h"
+#include "settings/SettingsTestEnv.h"
 #include "settings/SetupFile.h"
 #include "shell/OperOptionsHost.h"
 #include "shell/OptionsDeleRules.h"
@@ -284,8 +284,8 @@ TEST(PresOptionsHost, CancelPutsTheBarsBackAndReappliesTheLiveEffects) {
   EXPECT_EQ(
       e.services.calls,
       (Calls{"SetFileBarStyle 0", "SetToolBarStyle 0", "ApplyShowAllSecurities", "ApplySmartScroll",
-             "ClearStopLossMarks", "Port.RefreshEntryWindows", "Bank.RefreshEntryWindows",
-             "Comp.ReloadEntryWindows", "Down.RefreshListWindows"}));
+             "RunHintHandler", "ClearStopLossMarks", "Port.RefreshEntryWindows",
+             "Bank.RefreshEntryWindows", "Comp.ReloadEntryWindows", "Down.RefreshListWindows"}));
 }
 
 // --- The settings files.

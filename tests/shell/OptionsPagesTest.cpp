@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../settings/SettingsTestEnv.h"
 #include "OptionsFakes.h"
 #include "base/CurrentFile.h"
 #include "base/ScriptedUiPort.h"
 #include "settings/MasterFiles.h"
 #include "settings/OptPresentation.h"
+#include "settings/SettingsTestEnv.h"
 #include "shell/OptionsDeleRules.h"
 #include "shell/OptionsFontsRules.h"
 #include "shell/OptionsInfoRules.h"
@@ -364,8 +364,9 @@ TEST(OptionsMiscPresPage, ResetTakesThePresetsAndReappliesTheirEffects) {
   TOptMiscPres presets;
   PresetMiscPresentation(presets);
   EXPECT_EQ(MiscPres, presets);
-  EXPECT_EQ(e.services.calls, (Calls{"SetFileBarStyle 0", "SetToolBarStyle 0",
-                                     "ApplyShowAllSecurities", "ApplySmartScroll"}));
+  EXPECT_EQ(e.services.calls,
+            (Calls{"SetFileBarStyle 0", "SetToolBarStyle 0", "ApplyShowAllSecurities",
+                   "ApplySmartScroll", "RunHintHandler"}));
   EXPECT_TRUE(e.pres.Flags.Settings);
 }
 

@@ -94,6 +94,30 @@ INSTANTIATE_TEST_SUITE_P(
                        {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(UnattendedRun, ItsSummaryIsOneLineAndASkippedDayEndsItWithItsOwnStatus) {
+  struct Case {
+    bool works;
+    int daysSkipped;
+    int exitCode;
+  };
+  for (const Case c : {Case{true, 0, kExitDone}, Case{true, 2, kExitDaysSkipped},
+                       Case{false, 1, kExitUpdateFailed}}) {
+    SCOPED_TRACE(c.exitCode);
+    test::ShellEnv env;
+    MasterFiles.Count = 1;
+    MasterFiles.Sources[1].Name = "Prices";
+    CmdParams().ReadParams(std::vector<std::string>{"/a", "prices"});
+    env.down.commandsWork = c.works;
+    env.down.daysSkipped = c.daysSkipped;
+    env.down.summary = "Days read: 3, 14Mar13 to 19Mar13";
+    const TUnattendedResult result = RunUnattendedSource(&env.down);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_EQ(result.summary, "the update from Prices: Days read: 3, 14Mar13 to 19Mar13");
+    if (c.exitCode == kExitDaysSkipped)
+      EXPECT_EQ(result.problem, "the update from Prices skipped 2 days the server does not have");
+  }
+}
+
 TEST(UnattendedRun, OnlySlashAAsksForIt) {
   test::ShellEnv env;
   for (const char* first : {"", "/b", "a", "Smith.ac7"}) {

@@ -14,6 +14,8 @@ class FakeDownController : public TDownController {
   std::vector<std::string>& log;
   std::set<TListCommand> enabled = {TListCommand::CompleteUpdate};
   bool commandsWork = true;
+  std::string summary;  // of the last command
+  int daysSkipped = 0;
   bool entryExists = true;
   bool completeSettings = false;  // AskConnectionSettings' answer
   TLoadDays days;
@@ -28,6 +30,8 @@ class FakeDownController : public TDownController {
     Note("Run" + Name(command), source);
     return commandsWork && enabled.count(command) > 0;
   }
+  std::string CommandSummary(int) override { return summary; }
+  int DaysSkipped(int) override { return daysSkipped; }
   void SetUnattended(int source, bool on) override { Note(on ? "Unattended" : "Attended", source); }
   void CloseDownloadList(int source) override { Note("CloseDownloadList", source); }
   void CloseListFiles() override { log.push_back("Down.CloseListFiles"); }

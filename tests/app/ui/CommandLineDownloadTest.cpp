@@ -28,6 +28,7 @@ constexpr int kDays = 3;
 struct Ending {
   int exitCode = -1;
   QString errors;
+  QString output;
 };
 
 Ending RunProgram(const QStringList& arguments) {
@@ -39,7 +40,8 @@ Ending RunProgram(const QStringList& arguments) {
   test::RunUntil([&] { return process.state() == QProcess::NotRunning; });
   if (process.state() != QProcess::NotRunning) process.kill();
   process.waitForFinished();
-  return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+  return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError()),
+          QString::fromLocal8Bit(process.readAllStandardOutput())};
 }
 
 Ending RunUnattended(const std::string& source) {
@@ -124,8 +126,12 @@ TEST_F(CommandLineDownload, EveryMissingDayIsFetchedAndWrittenIntoTheFiles) {
   const Ending run = RunUnattended("prices");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.errors, "") << "nothing is shown, nothing is said";
-  EXPECT_EQ(server->Paths().size(), static_cast<std::size_t>(kDays));
+  const std::string first = DateOfFileName(days.front(), 3);
   const std::string latest = DateOfFileName(days.back(), 3);
+  EXPECT_EQ(run.output.toStdString(),
+            "tradewarden6: the update from Prices: Days read: 3, " + first + " to " + latest +
+                "; Companies files updated: 1 each day; Portfolio files updated: 0 each day\n");
+  EXPECT_EQ(server->Paths().size(), static_cast<std::size_t>(kDays));
   EXPECT_EQ(ListDate(), latest);
   const std::map<std::string, double> prices = CompaniesPrices();
   for (const std::string& day : days) {
@@ -135,8 +141,9 @@ TEST_F(CommandLineDownload, EveryMissingDayIsFetchedAndWrittenIntoTheFiles) {
   }
 }
 
-TEST_F(CommandLineDownload, AMissingDayEndsTheRunWithItsStatusAndOneLine) {
-  const std::string before = test::ReadBytes(companies);
+// The server has no file for the middle day (a holiday, say): the days
+// before and after it are read, and the run ends with status 6.
+TEST_F(CommandLineDownload, ADayTheServerDoesNotHaveIsSkippedAndTheRunEndsWithItsOwnStatus) {
   server = std::make_unique<test::ThreadServer>("BARC,123.5\r\n",
                                                 std::set<std::string>{"/prices/" + days[1]});
   // The source's server moved with the new one.
@@ -146,14 +153,22 @@ TEST_F(CommandLineDownload, AMissingDayEndsTheRunWithItsStatusAndOneLine) {
   test::WriteBytes(env.root.path() / "config" / "tw6_down.ini", ini);
 
   const Ending run = RunUnattended("prices");
-  EXPECT_EQ(run.exitCode, 5);
-  const QStringList lines = run.errors.split('\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 1) << run.errors.toStdString();
-  EXPECT_TRUE(
-      lines[0].startsWith("tradewarden6: the update from Prices failed: the download from "
-                          "Prices failed: 1 of the 3 files"))
-      << lines[0].toStdString();
-  EXPECT_TRUE(test::ReadBytes(companies) == before) << "no day is written when one is missing";
+  EXPECT_EQ(run.exitCode, 6);
+  EXPECT_EQ(run.errors,
+            "tradewarden6: the update from Prices skipped 1 day the server does not "
+            "have\n");
+  EXPECT_NE(run.output.indexOf(
+                QString::fromStdString("Days the server does not have, skipped: " + days[1])),
+            -1)
+      << run.output.toStdString();
+  EXPECT_EQ(ListDate(), DateOfFileName(days.back(), 3));
+  const std::map<std::string, double> prices = CompaniesPrices();
+  for (const std::string& day : {days[0], days[2]}) {
+    const std::string date = DateOfFileName(day, 3);
+    ASSERT_TRUE(prices.contains(date)) << date;
+    EXPECT_DOUBLE_EQ(prices.at(date), 123.5) << date;
+  }
+  EXPECT_FALSE(prices.contains(DateOfFileName(days[1], 3)));
 }
 
 // A price file of the normal source handed on the command line.

@@ -7,13 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include "app/Controllers.h"
@@ -23,6 +26,8 @@
 #include "base/Globals.h"
 #include "chartwin/ui/PlotChart4.h"
 #include "controls/ui/DataGrid.h"
+#include "controls/ui/EntryWindow.h"
+#include "controls/ui/ListGridColors.h"
 #include "data/Companies.h"
 #include "data/Portfolio.h"
 #include "portfolio/ui/EnterPortPrices.h"
@@ -232,6 +237,46 @@ TEST_F(OptionsEffectsTest, CancellingThePresentationOptionsClearsTheStopLossMark
   RunOptions(
       TCommandId::OptPresMisc, [](QDialog&) {}, "CancelBtn");
   for (int n = 1; n <= securities.Count(); ++n) EXPECT_EQ(securities.Rec(n).StopMark, 0) << n;
+}
+
+// "Use system colors" recolours the list grids as its box is clicked: a
+// table that follows their colours takes the choice at once and the old
+// one back on Cancel, and an open window's grid shows the choice kept.
+TEST_F(OptionsEffectsTest, UseSystemColorsRecoloursTheListGridsAsTheBoxIsClicked) {
+  MiscPres.SystemColors = false;
+  Window().Commands().Execute(TCommandId::EntriesTransactions);
+  auto* entry = dynamic_cast<TEntryWindow*>(Window().mdiArea()->activeSubWindow()->widget());
+  ASSERT_NE(entry, nullptr);
+  TDataGrid& grid = entry->Grid();
+  QStandardItemModel model(2, 2);
+  QTableView table;
+  table.setModel(&model);
+  FollowListGridColors(&table);
+  const QColor paleYellow(0xFF, 0xFF, 0xDF);
+  const QColor system = grid.palette().color(QPalette::Base);
+  ASSERT_NE(system, paleYellow);
+  const auto shown = [&grid] {
+    const QRect cell = grid.CellRect(0, grid.RowCount() - 1);
+    return grid.grab().toImage().pixelColor(cell.right() - 1, cell.center().y());
+  };
+  EXPECT_EQ(shown(), paleYellow);
+  const auto clickBox = [&](QDialog& dialog) {
+    BoxCaptioned(dialog, "Use system &colors")->click();
+    const QColor chosen =
+        MiscPres.SystemColors ? QApplication::palette(&table).color(QPalette::Base) : paleYellow;
+    EXPECT_EQ(table.palette().color(QPalette::Base), chosen) << "as the box is clicked";
+  };
+
+  RunOptions(TCommandId::OptPresMisc, clickBox, "OKBtn");
+  EXPECT_TRUE(MiscPres.SystemColors);
+  EXPECT_EQ(shown(), system);
+
+  RunOptions(TCommandId::OptPresMisc, clickBox, "CancelBtn");
+  EXPECT_TRUE(MiscPres.SystemColors);
+  EXPECT_EQ(table.palette().color(QPalette::Base),
+            QApplication::palette(&table).color(QPalette::Base))
+      << "given back on Cancel";
+  EXPECT_EQ(shown(), system);
 }
 
 }  // namespace

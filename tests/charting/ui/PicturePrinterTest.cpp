@@ -9,12 +9,12 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "charting/ui/EventsUiPort.h"
 #include "charting/ui/GoldenImage.h"
 #include "charting/ui/PicturePrinter.h"
 #include "charting/ui/PrintOrSavePicture.h"
 #include "controls/ui/PrintingDlg.h"
 #include "controls/ui/ReportPrinter.h"
-#include "services/ui/QtUiPort.h"
 #include "settings/ChartDefaults.h"
 #include "support/TestFiles.h"
 
@@ -57,12 +57,8 @@ class PicturePrinterTest : public ::testing::Test {
     printer.setColorMode(QPrinter::Color);
     ChartDefaults.Color = 1;
     ChartDefaults.Landscape = 0;
-    InstallUiPort(&ui_);
   }
-  void TearDown() override {
-    InstallUiPort(nullptr);
-    ChartDefaults = saved_;
-  }
+  void TearDown() override { ChartDefaults = saved_; }
 
   // The PDF's first page at 72 dots an inch, a pixel a point.
   QImage Page() {
@@ -73,7 +69,7 @@ class PicturePrinterTest : public ::testing::Test {
 
   test::TempDir dir_;
   QString pdf_ = QString::fromStdString((dir_ / "chart.pdf").string());
-  QtUiPort ui_;
+  test::EventsUiPort ui_;
   TOptChartDefaults saved_;
 };
 

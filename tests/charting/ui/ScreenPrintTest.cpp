@@ -13,10 +13,10 @@
 
 #include "charting/ScreenFakes.h"
 #include "charting/ScreenFixture.h"
+#include "charting/ui/EventsUiPort.h"
 #include "charting/ui/GoldenImage.h"
 #include "charting/ui/ScreenPanel.h"
 #include "controls/ui/ReportPrinter.h"
-#include "services/ui/QtUiPort.h"
 #include "settings/ChartDefaults.h"
 #include "support/TestFiles.h"
 
@@ -52,7 +52,6 @@ class ScreenPrintTest : public ::testing::Test {
     printer.setOutputFileName(QString::fromStdString((dir_ / "chart.pdf").string()));
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setColorMode(QPrinter::Color);
-    InstallUiPort(&ui_);
 
     panel_.resize(600, 400);
     panel_.show();
@@ -63,10 +62,7 @@ class ScreenPrintTest : public ::testing::Test {
     test::FillScreen(screen(), 2, 120);
     screen().SetActiveChart(2);
   }
-  void TearDown() override {
-    InstallUiPort(nullptr);
-    ChartDefaults = saved_;
-  }
+  void TearDown() override { ChartDefaults = saved_; }
 
   TScreenData& screen() { return panel_.Screen(); }
 
@@ -81,7 +77,7 @@ class ScreenPrintTest : public ::testing::Test {
 
   test::TScopedChartPresets presets_;
   test::TempDir dir_;
-  QtUiPort ui_;
+  test::EventsUiPort ui_;
   TOptChartDefaults saved_;
   TScreenPanel panel_;
 };

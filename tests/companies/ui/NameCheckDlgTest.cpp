@@ -11,10 +11,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "../PriceEntry.h"
 #include "base/ScriptedUiPort.h"
 #include "companies/CompSwitch.h"
 #include "companies/CompSwitchFakes.h"
+#include "companies/PriceEntry.h"
 #include "companies/ui/CheckNamesDlg.h"
 #include "companies/ui/CheckNamesPage.h"
 #include "companies/ui/ListCompaniesDlg.h"

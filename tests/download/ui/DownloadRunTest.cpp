@@ -138,6 +138,7 @@ TEST_F(DownloadRunTest, AMissingSecondFileLeavesTheFirstAndTheOldSecond) {
   EXPECT_FALSE(run->AllArrived());
   EXPECT_EQ(test::ReadBytes(dir / "15032013.csv"), "new");
   EXPECT_EQ(test::ReadBytes(dir / "18032013.csv"), "old");
+  EXPECT_EQ(run->NotFound(), std::vector<std::string>{"18032013.csv"});
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].heading, "Download Partially Unsuccessful");
   EXPECT_NE(ui.messages[0].text.find("File:     18032013.csv\rError:   404 Not Found\r\r"
@@ -156,6 +157,7 @@ TEST_F(DownloadRunTest, OneFileThatFailsIsTheFile) {
   EXPECT_EQ(ui.messages[0].heading, "Download Unsuccessful");
   EXPECT_NE(ui.messages[0].text.find("The file has not been"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir / "15032013.csv"));
+  EXPECT_TRUE(run->NotFound().empty()) << "only a missing file is not found";
 }
 
 TEST_F(DownloadRunTest, ARefusedLoginAsksAgainAndTheNewLoginIsKeptForTheRun) {
@@ -271,9 +273,9 @@ TEST_F(DownloadRunTest, AFailedTransferKeepsTheOldFileAndSaysWhy) {
        "the file is larger than 65,536 bytes"},
       {"empty", [] { return TReply::Ok(""); }, {}, "the server sent an empty file"},
       {"refused port", [] { return TReply::Ok("x"); }, "http://127.0.0.1:1",
-       "could not be reached"},
+       "cannot reach 127.0.0.1:1: it refused the connection"},
       {"unknown host", [] { return TReply::Ok("x"); }, "http://unknown-host.invalid",
-       "name is not known"},
+       "cannot reach unknown-host.invalid: its name could not be looked up"},
   };
   limits.StallTimeout = 300ms;
   fetch = std::make_unique<THttpFetch>(driver, limits, certs_.authority);
@@ -315,18 +317,156 @@ TEST_F(DownloadRunTest, CancelAbortsTheTransferAndAsksForNothingMore) {
             std::string::npos);
 }
 
-TEST_F(DownloadRunTest, OnlyCertificatesOfATrustedAuthorityAreAccepted) {
+TEST_F(DownloadRunTest, OnlyCertificatesOfATrustedAuthorityForTheHostAreAccepted) {
   LocalServer trusted(certs_.signedServer);
-  LocalServer selfSigned(certs_.selfSigned);
   source.WebSite = trusted.Origin();
   EXPECT_TRUE(Run({"15032013.csv"}, false)->AllArrived());
-  source.WebSite = selfSigned.Origin();
-  const auto run = Run({"18032013.csv"}, false);
-  EXPECT_FALSE(run->AllArrived());
-  EXPECT_NE(run->FailureReason().find("certificate could not be verified"), std::string::npos)
-      << run->FailureReason();
-  EXPECT_TRUE(selfSigned.requests.empty());
-  EXPECT_FALSE(fs::exists(dir / "18032013.csv"));
+  const struct {
+    test::TTlsIdentity identity;
+    const char* reason;
+  } refused[] = {
+      {certs_.selfSigned,
+       "its certificate is signed by itself or by an authority this computer does not trust"},
+      {certs_.otherName, "its certificate is made out for another name"},
+  };
+  for (const auto& c : refused) {
+    LocalServer server(c.identity);
+    source.WebSite = server.Origin();
+    const auto run = Run({"18032013.csv"}, false);
+    EXPECT_FALSE(run->AllArrived());
+    EXPECT_EQ(run->FailureReason(),
+              "The file has not been successfully downloaded (18032013.csv: cannot reach "
+              "127.0.0.1:" +
+                  std::to_string(server.Port()) + ": " + c.reason + ")");
+    EXPECT_TRUE(server.requests.empty());
+    EXPECT_FALSE(fs::exists(dir / "18032013.csv"));
+  }
+}
+
+// Only a refused login asks for the user name and password again.
+TEST_F(DownloadRunTest, ALoginPageThatCannotBeReadIsToldOnceAsWhatHappened) {
+  source.Location = "[URL]/login";
+  const struct {
+    const char* webSite;
+    const char* heading;
+    const char* text;
+  } cases[] = {
+      {"http://unknown-host.invalid", "Cannot Reach Web Site",
+       "Cannot reach unknown-host.invalid: its name could not be looked up.\r\r"},
+      {"http://127.0.0.1:1", "Cannot Reach Web Site",
+       "Cannot reach 127.0.0.1:1: it refused the connection.\r\r"},
+      {"", "Cannot Check Login",
+       "The log-in page of <server> could not be read: 500 Server Error.\r\rYou could wait"},
+  };
+  server.handler = [](const TServedRequest&) { return TReply::Status(500, "Server Error"); };
+  for (const auto& c : cases) {
+    ui.messages.clear();
+    source.WebSite = *c.webSite ? c.webSite : server.Origin();
+    const auto run = Run({"15032013.csv"});
+    EXPECT_FALSE(run->AllArrived()) << c.webSite;
+    ASSERT_EQ(ui.messages.size(), 1u) << c.webSite;
+    EXPECT_EQ(ui.messages[0].heading, c.heading);
+    EXPECT_TRUE(
+        test::Replaced(ui.messages[0].text, server.Origin(), "<server>").starts_with(c.text))
+        << ui.messages[0].text;
+    EXPECT_EQ(ui.messages[0].buttons, unsigned(mbOK));
+  }
+  EXPECT_TRUE(prompt.asked.empty());
+  EXPECT_EQ(server.requests.size(), 1u) << "only the log-in page";
+}
+
+TEST_F(DownloadRunTest, AServerThatCannotBeReachedIsNotAskedForTheOtherFiles) {
+  source.WebSite = "http://127.0.0.1:1";
+  const auto run = Run({"15032013.csv", "18032013.csv", "19032013.csv"});
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].heading, "Download Unsuccessful");
+  EXPECT_TRUE(ui.messages[0].text.starts_with(
+      "File:     15032013.csv\rError:   cannot reach 127.0.0.1:1: it refused the connection\r\r"
+      "None of the files has been successfully downloaded."))
+      << ui.messages[0].text;
+  const std::string log = test::ReadBytes(dir / "download.log");
+  EXPECT_NE(log.find("Download file 1: 15032013.csv"), std::string::npos);
+  EXPECT_EQ(log.find("Download file 2"), std::string::npos);
+}
+
+TEST_F(DownloadRunTest, TheLogAndTheMessagesHoldNoPasswordAndNoControlCharacter) {
+  // An address with a login in it is refused, and written without it.
+  source.WebSite = "http://jo:S3cret@127.0.0.1:" + std::to_string(server.Port());
+  connection.UseProxy = true;
+  connection.ProxyAddress = "agent:Pr0xyPw@127.0.0.1";
+  connection.ProxyPort = "3128";
+  std::vector<std::string> sites;
+  auto run = std::make_unique<TDownloadRun>(line, *fetch, &prompt, connection, source, dkPrices,
+                                            std::vector<std::string>{"15032013.csv"}, environment);
+  run->View.WebSite = [&](const std::string& site) { sites.push_back(site); };
+  Drive(*run);
+  std::string log = test::ReadBytes(dir / "download.log");
+  for (const char* secret : {"S3cret", "Pr0xyPw"}) {
+    EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+    for (const std::string& site : sites) EXPECT_EQ(site.find(secret), std::string::npos);
+  }
+  EXPECT_NE(log.find("Web site : http://127.0.0.1:"), std::string::npos) << log;
+
+  // A reason phrase and a file name that would write lines of their own.
+  source.WebSite = server.Origin();
+  connection.UseProxy = false;
+  server.handler = [](const TServedRequest&) {
+    return TReply::Status(404, "Not\x1b[2J Found\x07\rWeb: Download successful");
+  };
+  run = Run({"day\r\nWeb: forged.csv", "15032013.csv"});
+  log = test::ReadBytes(dir / "download.log");
+  EXPECT_NE(log.find("Web: Download failed: 404 Not\\x1B[2J Found\\x07\\x0DWeb: Download "
+                     "successful\r\n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("File   1: day\\x0D\\x0AWeb: forged.csv\r\n"), std::string::npos) << log;
+  for (std::size_t at = 0; at < log.size(); ++at) {
+    const auto c = static_cast<unsigned char>(log[at]);
+    if (c == '\r' && at + 1 < log.size() && log[at + 1] == '\n')
+      ++at;
+    else
+      EXPECT_FALSE(c < 0x20 || c == 0x7F) << "a raw control character at " << at;
+  }
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("Error:   404 Not\\x1B[2J"), std::string::npos);
+  for (const char c : ui.messages[0].text)
+    EXPECT_TRUE(c == '\r' || static_cast<unsigned char>(c) >= 0x20) << int(c);
+}
+
+TEST_F(DownloadRunTest, ProgressIsLoggedForEachTenthOrOnceASecondAtMost) {
+  limits.MaxBytes = 4 << 20;
+  fetch = std::make_unique<THttpFetch>(driver, limits, certs_.authority);
+  std::string body;
+  while (body.size() < (2 << 20)) body += "BARC,123.5,1000,1010,990,123456\r\n";
+  for (bool announced : {true, false}) {
+    server.handler = [&](const TServedRequest&) {
+      TReply reply = TReply::Ok(body);
+      reply.announceLength = announced;
+      return reply;
+    };
+    auto run =
+        std::make_unique<TDownloadRun>(line, *fetch, &prompt, connection, source, dkPrices,
+                                       std::vector<std::string>{"15032013.csv"}, environment);
+    // A clock that stands still: without a length only the first and the
+    // last count are written.
+    run->Now = [] { return std::chrono::steady_clock::time_point{}; };
+    int events = 0;
+    run->View.Progress = [&](std::int64_t, std::int64_t, const std::string&) { ++events; };
+    Drive(*run);
+    EXPECT_TRUE(run->AllArrived()) << run->FailureReason();
+    std::vector<std::string> progress;
+    for (const std::string& l : run->Log.Lines())
+      if (l.starts_with("Web: Downloading: ")) progress.push_back(l);
+    ASSERT_GT(events, 20) << "the body must come in many pieces";
+    const std::string size = std::to_string(body.size());
+    if (announced) {
+      EXPECT_LE(progress.size(), 11u);
+      EXPECT_EQ(progress.back(), "Web: Downloading: " + size + " of " + size + " bytes");
+    } else {
+      ASSERT_EQ(progress.size(), 2u);
+      EXPECT_EQ(progress.back(), "Web: Downloading: " + size + " bytes of unknown size");
+    }
+  }
 }
 
 TEST_F(DownloadRunTest, TheSettingsProxyOrTheEnvironmentsIsUsedAndNamed) {

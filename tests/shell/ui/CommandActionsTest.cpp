@@ -8,8 +8,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "../CommandFakes.h"
 #include "base/ui/Cp1252.h"
+#include "shell/CommandFakes.h"
 #include "shell/CommandTable.h"
 #include "shell/ui/CommandActions.h"
 

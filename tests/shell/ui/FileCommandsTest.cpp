@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "../CommandFakes.h"
 #include "base/CurrentFile.h"
 #include "base/WindowTags.h"
 #include "controls/ui/NewOpenFileDlg.h"
@@ -29,6 +28,7 @@
 #include "settings/MasterFiles.h"
 #include "settings/OptOperation.h"
 #include "settings/OptPresentation.h"
+#include "shell/CommandFakes.h"
 #include "shell/DataDocuments.h"
 #include "shell/GenCommander.h"
 #include "shell/ui/FileBar.h"

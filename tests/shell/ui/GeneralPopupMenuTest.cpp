@@ -6,7 +6,7 @@
 #include <QMainWindow>
 #include <QTest>
 
-#include "../CommandFakes.h"
+#include "shell/CommandFakes.h"
 #include "shell/ui/GeneralPopupMenu.h"
 
 namespace tw {

@@ -21,7 +21,6 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "../CommandFakes.h"
 #include "base/CurrentFile.h"
 #include "base/Globals.h"
 #include "base/ScriptedUiPort.h"
@@ -32,6 +31,7 @@
 #include "services/ui/AskPopup.h"
 #include "settings/MasterFiles.h"
 #include "settings/OptPresentation.h"
+#include "shell/CommandFakes.h"
 #include "shell/CommandTable.h"
 #include "shell/EntryWindowCommands.h"
 #include "shell/GenCommander.h"

@@ -5,6 +5,7 @@
 
 #include "shell/StatusBarPresenter.h"
 #include "shell/ui/StatusPanels.h"
+#include "tests/support/ui/PaintCounter.h"
 
 namespace tw {
 namespace {
@@ -60,6 +61,23 @@ TEST(StatusPanels, APositionTooLongForItsPanelTakesRoomFromPanelZero) {
   panels.SetStatusText(1, "3:12[500]");
   EXPECT_EQ(panels.PanelRect(0).width() + panels.PanelRect(1).width(), 454 + 40)
       << "a shorter text keeps the room";
+}
+
+// The program may be busy and not return to the event loop, so a text is
+// drawn as it is set, one that widens its panel as much as one that fits.
+TEST(StatusPanels, EveryTextIsDrawnAtOnce) {
+  TStatusPanels panels;
+  panels.resize(800, 22);
+  panels.SetStatusWidths({454, 40, 40, 40, 25, 91, 0});
+  panels.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panels));
+  QApplication::processEvents();
+  test::TPaintCounter counter(&panels);
+  for (const char* text : {"3:12", "6000:6000[5000]", "4:12"}) {
+    const int before = counter.Paints;
+    panels.SetStatusText(1, text);
+    EXPECT_GT(counter.Paints, before) << text;
+  }
 }
 
 TEST(StatusPanels, ShowWhatThePresenterDecides) {

@@ -1,0 +1,35 @@
+#pragma once
+// What a long run (a price update, a download list's load or update, a
+// series build or merge, an add-codes pass) is handed by the command that
+// starts it, so that the run reads no program-wide flag: the price source,
+// whether anyone watches, where progress goes and the stop request shared
+// by the command's steps. Only the command's edge reads or sets the
+// program-wide ChosenSource, CancelRequest and BatchMode.
+
+namespace tw {
+
+class TCheckProgress;
+
+// A stop request shared by the steps of one command: the user's Cancel, or
+// a step that failed and so stops the steps after it.
+class TCancelToken {
+ public:
+  void Request() { requested_ = true; }
+  void Clear() { requested_ = false; }
+  bool Requested() const { return requested_; }
+
+ private:
+  bool requested_ = false;
+};
+
+struct TRunContext {
+  // The price source the run reads (as the download settings number it).
+  int Source = 0;
+  // Nobody watches: no question is asked, no window is opened.
+  bool Batch = false;
+  // Where the run counts its steps; none when nothing shows it.
+  TCheckProgress* Progress = nullptr;
+  TCancelToken Cancel;
+};
+
+}  // namespace tw

@@ -1,0 +1,27 @@
+#pragma once
+// How finely a name stores its prices. A price is kept as a whole number
+// of steps of 10 to the power -exponent, at most 64,000 steps, so a name
+// holds about five figures; its exponent (-4 to 3) says where they stand:
+// 3 keeps three decimals up to 64, 2 pence up to 640, -4 tens of
+// thousands up to 640,000,000.
+#include <cstdint>
+
+namespace tw {
+
+// The exponent that leaves a price room to grow: 3 - the integer part of
+// log10(price), within -4..3; 1 for no price.
+int32_t UsualPriceExponent(double price);
+// The finest exponent (at most 3) at which the price still fits; -4 when
+// it fits none.
+int32_t FinestExponentFor(double price);
+// How many decimals the price carries, 0 to 4 (4 meaning four or more).
+int32_t DecimalsOf(double price);
+// The exponent that keeps every decimal the price carries, as far as a
+// name can hold them at the price's size.
+int32_t ExponentKeeping(double price);
+// The exponent of a name whose first price this is: the usual one, finer
+// where the price's decimals, and pence at least, need it and the price
+// still fits.
+int32_t FirstPriceExponent(double price);
+
+}  // namespace tw

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "data/DatePrices.h"
+
+namespace tw {
+namespace {
+
+using TStore = TDatePrices::TPriceStore;
+
+// One name over two dates, at the exponent given, holding the price held
+// (0: none) on the first date.
+std::unique_ptr<TDatePrices> OneName(int32_t exponent, double held) {
+  auto table = std::make_unique<TDatePrices>();
+  table->InsertNameRecord(1);
+  table->Names[1].Name = "Acme";
+  table->Names[1].PriceExponent = exponent;
+  table->Names[1].PriceScale = ScaleOfExponent(exponent);
+  for (const char* date : {"14Mar13", "15Mar13"}) {
+    int slot = 0;
+    table->DateFindOrAdd(date, slot);
+  }
+  if (held > 0) table->SetValue(kSeriesClose, 1, held, 1);
+  return table;
+}
+
+TEST(PriceDecimals, AFirstPriceKeepsEveryDecimalItCarriesAndPenceAtLeast) {
+  struct Case {
+    double price;
+    TStore outcome;
+    int32_t exponent;
+    double stored;
+  };
+  const Case cases[] = {
+      {55, TStore::Stored, 2, 55},
+      {55.1, TStore::Stored, 2, 55.1},
+      {55.13, TStore::Stored, 2, 55.13},
+      {118.68, TStore::Stored, 2, 118.68},
+      {55.125, TStore::Stored, 3, 55.125},
+      // No name holds a fourth decimal.
+      {5.1234, TStore::Stored, 3, 5.123},
+      // Pence do not fit beside four figures; one decimal does.
+      {1234.5, TStore::Stored, 1, 1234.5},
+      {5000, TStore::Stored, 1, 5000},
+      // Five figures are kept whole, not rounded to tens.
+      {12345, TStore::Stored, 0, 12345},
+      {1e8, TStore::Stored, -4, 1e8},
+      // Below the finest step: no price, and the name is left as it was.
+      {0.0001, TStore::NoPrice, 1, 0},
+      {7e8, TStore::TooLarge, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.price);
+    // A name made before any price was known has the exponent 1.
+    auto table = OneName(1, 0);
+    EXPECT_EQ(table->StoreKeepingDecimals(1, c.price, 2), c.outcome);
+    EXPECT_EQ(table->Names[1].PriceExponent, c.exponent);
+    EXPECT_DOUBLE_EQ(table->ValueAt(kSeriesClose, 1, 2), c.stored);
+  }
+}
+
+TEST(PriceDecimals, ALaterPriceNeedingMoreDecimalsRescalesTheNameAsFarAsItsPricesAllow) {
+  struct Case {
+    const char* what;
+    int32_t exponent;  // the name's, holding the first price
+    double first;
+    double later;
+    TStore outcome;
+    int32_t exponentAfter;
+    double firstAfter;
+    double laterStored;
+  };
+  const Case cases[] = {
+      {"pence after tenths", 1, 55.1, 55.13, TStore::Stored, 2, 55.1, 55.13},
+      {"pence beside six hundred", 1, 600.5, 600.25, TStore::Stored, 2, 600.5, 600.25},
+      {"four decimals", 1, 5.5, 5.1234, TStore::Stored, 3, 5.5, 5.123},
+      {"already fine enough", 2, 55.13, 60.5, TStore::Stored, 2, 55.13, 60.5},
+      // 650.5 in pence is more than a name holds: the name keeps tenths.
+      {"a held price too large for pence", 1, 650.5, 630.25, TStore::Stored, 1, 650.5, 630.3},
+      {"a rise past the range", 2, 55.13, 700, TStore::Stored, 1, 55.1, 700},
+      {"a rise far past the range", 2, 55.13, 1000, TStore::TooLarge, 2, 55.13, 0},
+      {"below every step", 2, 55.13, 1e-6, TStore::NoPrice, 2, 55.13, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto table = OneName(c.exponent, c.first);
+    EXPECT_EQ(table->StoreKeepingDecimals(1, c.later, 2), c.outcome);
+    EXPECT_EQ(table->Names[1].PriceExponent, c.exponentAfter);
+    EXPECT_DOUBLE_EQ(table->ValueAt(kSeriesClose, 1, 1), c.firstAfter);
+    EXPECT_DOUBLE_EQ(table->ValueAt(kSeriesClose, 1, 2), c.laterStored);
+  }
+}
+
+TEST(PriceDecimals, APriceReplacingTheNamesOnlyPriceChoosesTheExponentAgain) {
+  auto table = OneName(1, 0);
+  ASSERT_EQ(table->StoreKeepingDecimals(1, 1234.5, 2), TStore::Stored);
+  ASSERT_EQ(table->StoreKeepingDecimals(1, 55.125, 2), TStore::Stored);
+  EXPECT_EQ(table->Names[1].PriceExponent, 3);
+  EXPECT_DOUBLE_EQ(table->ValueAt(kSeriesClose, 1, 2), 55.125);
+}
+
+}  // namespace
+}  // namespace tw
