@@ -12,6 +12,7 @@
 
 #include "base/ui/Cp1252.h"
 #include "chartwin/ChartMenus.h"
+#include "controls/ui/MdiChildFrame.h"
 #include "services/GenSwitch.h"
 #include "services/ui/QtMainFormPort.h"
 #include "shell/ui/CommandActions.h"
@@ -90,6 +91,7 @@ TPlotChart4::TPlotChart4(INameLoader& loader, QWidget* parent) : QMainWindow(par
   model_ =
       std::make_unique<TPlotChartModel>(panel_->Screen(), panel_->Tools(), GenSwitch(), loader);
   BindModel();
+  FollowActivation();
   BuildActions();
   BuildToolbars();
   panel_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -242,27 +244,17 @@ void TPlotChart4::EnforceMinimumSize() {
 
 // --- Life cycle ---
 
-bool TPlotChart4::event(QEvent* event) {
-  if (event->type() == QEvent::ParentChange) FollowSubWindow();
-  return QMainWindow::event(event);
-}
-
-void TPlotChart4::FollowSubWindow() {
-  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-  if (!sub || followingSubWindow_) return;
-  followingSubWindow_ = true;
-  connect(sub, &QMdiSubWindow::windowStateChanged, this,
-          [this](Qt::WindowStates was, Qt::WindowStates is) {
-            const bool active = is.testFlag(Qt::WindowActive);
-            if (active == was.testFlag(Qt::WindowActive)) return;
-            if (active) {
-              model_->Activate();
-              panel_->setFocus();
-            } else {
-              model_->Deactivate();
-            }
-            RefreshItems();
-          });
+void TPlotChart4::FollowActivation() {
+  auto* frame = new TMdiChildFrame(*this, 0);
+  frame->OnActivated = [this] {
+    model_->Activate();
+    panel_->setFocus();
+    RefreshItems();
+  };
+  frame->OnDeactivated = [this] {
+    model_->Deactivate();
+    RefreshItems();
+  };
 }
 
 bool TPlotChart4::eventFilter(QObject* watched, QEvent* event) {

@@ -66,7 +66,6 @@ class TPlotChart4 : public QMainWindow, public TChartWindow, public TMergingForm
   QList<QAction*> MergedMenuItems() const override;
 
  protected:
-  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -77,7 +76,9 @@ class TPlotChart4 : public QMainWindow, public TChartWindow, public TMergingForm
   void BuildToolbars();
   void BindModel();
   void Run(TChartCommand id);
-  void FollowSubWindow();
+  // The model hears when the window becomes the active child window and
+  // when it stops being it.
+  void FollowActivation();
   void ToolbarMoved(TToolbar bar);
   void ApplyLooks(TToolbar bar);
   void EnforceMinimumSize();
@@ -89,7 +90,6 @@ class TPlotChart4 : public QMainWindow, public TChartWindow, public TMergingForm
   std::array<QToolBar*, kToolbarCount> bars_{};
   QMenu* specifyMenu_ = nullptr;
   QMenu* popup_ = nullptr;
-  bool followingSubWindow_ = false;
   bool placingToolbars_ = false;
 };
 

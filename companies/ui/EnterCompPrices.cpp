@@ -2,8 +2,6 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QLabel>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollBar>
 #include <QToolBar>
@@ -17,19 +15,20 @@
 #include "base/WindowTags.h"
 #include "base/ui/Cp1252.h"
 #include "base/ui/DialogFonts.h"
-#include "base/ui/PathText.h"
 #include "base/ui/ScrollBarSetup.h"
 #include "base/ui/SortCursor.h"
 #include "companies/ui/DateValuesDlg.h"
 #include "companies/ui/DeletePricesDlg.h"
 #include "companies/ui/EnterCompPricesGrid.h"
+#include "controls/ui/CoverPanel.h"
+#include "controls/ui/MdiChildFrame.h"
+#include "controls/ui/TitleLabel.h"
 #include "data/Companies.h"
 #include "services/GenSwitch.h"
-#include "services/ui/QtMainFormPort.h"
 #include "settings/OptOperation.h"
-#include "settings/OptPresentation.h"
 #include "shell/EntryMenus.h"
 #include "shell/ui/CommandActions.h"
+#include "shell/ui/EntryEditActions.h"
 #include "shell/ui/FilePopupItems.h"
 
 namespace tw {
@@ -38,36 +37,24 @@ namespace {
 
 constexpr const char* kTitle = "Enter Company Prices";
 
-QFont TitleFontOf(const QWidget* widget) {
-  QFont font = widget->font();
-  if (!TitleFont.Name.empty()) font.setFamily(QString::fromStdString(TitleFont.Name));
-  font.setPointSize(std::max(TitleFont.Size, 10) + 2);
-  font.setBold(true);
-  font.setItalic(TitleFont.Italic);
-  font.setUnderline(TitleFont.Underline);
-  return font;
-}
-
 }  // namespace
 
 TEnterCompPrices::TEnterCompPrices(TCompanies& companies, QWidget* parent)
     : QWidget(parent),
+      frame_(new TMdiChildFrame(*this, wtEnterCompanyPrices)),
       model_(std::make_unique<TCompPricesModel>(companies)),
-      label_(new QLabel(QStringLiteral("Company Prices:"), this)),
+      label_(new TTitleLabel(*this)),
       panel_(new QWidget(this)),
       toolBar_(new QToolBar(panel_)),
       grid_(new TCompPricesGrid(*model_, this)),
       vertical_(new QScrollBar(Qt::Vertical, this)),
       horizontal_(new QScrollBar(Qt::Horizontal, this)),
-      cover_(new QWidget(this)),
+      cover_(new TCoverPanel(*this)),
       popup_(new QMenu(this)) {
-  QtMainFormPort::SetWindowTag(this, wtEnterCompanyPrices);
+  frame_->OnActivated = [this] { Activated(); };
+  frame_->OnDeactivated = [this] { Deactivated(); };
   SetSystemDialogFont(this);
-  label_->setFont(TitleFontOf(this));
-  label_->adjustSize();
-  label_->move(8, 2);
-  cover_->setAutoFillBackground(true);
-  cover_->hide();
+  label_->SetTitle(QStringLiteral("Company Prices:"));
 
   TCompPricesModel& model = *model_;
   model.Hooks.FileModified = [](int kind) { GenSwitch().FileModified(kind); };
@@ -257,16 +244,11 @@ void TEnterCompPrices::BuildPopup() {
 }
 
 void TEnterCompPrices::BuildEditMenu() {
-  const std::vector<TMenuEntry>& entries = EditMenuOf(TEditMenu::CompPrices);
-  editActions_ = new TCommandActions(
-      this, CommandsOf(entries),
-      [this](TCommandId id, const TRect&) {
-        if (const std::optional<TEntryCall> call = EntryCallOf(id)) Run(*call);
-      },
-      [this](TCommandId id) { return EditRowEnabled(id, EditFacts()); },
-      [this](TCommandId id) { return EditRowTicked(id, EditFacts()); },
-      Qt::WidgetWithChildrenShortcut);
-  editMenu_ = editActions_->Menu(entries.front());
+  const TEntryEditActions edit = MakeEntryEditActions(
+      *this, TEditMenu::CompPrices, [this](TEntryCall call) { Run(call); },
+      [this] { return EditFacts(); });
+  editActions_ = edit.Actions;
+  editMenu_ = edit.Menu;
 }
 
 void TEnterCompPrices::AddFileItems(TCommandDispatcher& dispatcher) {
@@ -286,9 +268,7 @@ TEntryEditFacts TEnterCompPrices::EditFacts() const {
 }
 
 void TEnterCompPrices::SetKindMenus(QMenu* entries, QMenu* reports) {
-  popup_->insertMenu(kindMenusBefore_, entries);
-  popup_->insertMenu(kindMenusBefore_, reports);
-  popup_->insertSeparator(entries->menuAction());
+  InsertKindMenus(*popup_, kindMenusBefore_, entries, reports);
 }
 
 void TEnterCompPrices::UpdateCommands() {
@@ -358,8 +338,7 @@ void TEnterCompPrices::LayOut() {
   horizontal_->setGeometry(left, gridTop + size.height(), size.width(), rowHeight);
   panel_->move(std::max(left + (size.width() - panel_->width()) / 2, 0),
                label_->y() + label_->height() + 6);
-  cover_->setGeometry(rect());
-  cover_->raise();
+  cover_->KeepOnTop();
   SyncScrollBars();
   grid_->update();
 }
@@ -400,11 +379,7 @@ void TEnterCompPrices::Chain() {
   }
 }
 
-void TEnterCompPrices::HideContents() {
-  cover_->setGeometry(rect());
-  cover_->raise();
-  cover_->show();
-}
+void TEnterCompPrices::HideContents() { cover_->Cover(); }
 
 void TEnterCompPrices::ShowContents() {
   cover_->hide();
@@ -414,7 +389,7 @@ void TEnterCompPrices::ShowContents() {
 }
 
 void TEnterCompPrices::ReloadFromFile() {
-  label_->setFont(TitleFontOf(this));
+  label_->RenewFont();
   model_->Reload(ReloadAll);
   LayOut();
   Changed();
@@ -427,9 +402,7 @@ void TEnterCompPrices::DeleteDailyPrices() {
   TDeletePrices::WarnDeleted(dialog.Deleted());
 }
 
-void TEnterCompPrices::UpdateCaption() {
-  setWindowTitle(PathText(WindowCaption(fkCompanies, kTitle)));
-}
+void TEnterCompPrices::UpdateCaption() { frame_->SetCaption(WindowCaption(fkCompanies, kTitle)); }
 
 void TEnterCompPrices::SelectName(const std::string& name, const std::string& code) {
   model_->SelectName(name, code);
@@ -514,22 +487,6 @@ void TEnterCompPrices::Deactivated() {
   SetSortMode(false);
   model_->Deactivate();
   Changed();
-}
-
-bool TEnterCompPrices::event(QEvent* event) {
-  if (event->type() == QEvent::ParentChange) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-      connect(sub, &QMdiSubWindow::windowStateChanged, this,
-              [this](Qt::WindowStates before, Qt::WindowStates now) {
-                const bool active = now.testFlag(Qt::WindowActive);
-                if (active == before.testFlag(Qt::WindowActive)) return;
-                if (active)
-                  Activated();
-                else
-                  Deactivated();
-              });
-  }
-  return QWidget::event(event);
 }
 
 void TEnterCompPrices::resizeEvent(QResizeEvent* event) {

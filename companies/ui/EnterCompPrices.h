@@ -17,7 +17,6 @@
 #include "companies/CompWindows.h"
 
 class QAction;
-class QLabel;
 class QMenu;
 class QScrollBar;
 class QToolBar;
@@ -29,6 +28,9 @@ class TCommandActions;
 class TCommandDispatcher;
 class TCompanies;
 class TCompPricesGrid;
+class TCoverPanel;
+class TMdiChildFrame;
+class TTitleLabel;
 
 class TEnterCompPrices : public QWidget,
                          public TCompEntryWindow,
@@ -94,7 +96,6 @@ class TEnterCompPrices : public QWidget,
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   void BuildToolBar();
@@ -110,14 +111,15 @@ class TEnterCompPrices : public QWidget,
   void SetSortMode(bool on);
   void DeleteDailyPrices();
 
+  TMdiChildFrame* frame_;
   std::unique_ptr<TCompPricesModel> model_;
-  QLabel* label_;
+  TTitleLabel* label_;
   QWidget* panel_;
   QToolBar* toolBar_;
   TCompPricesGrid* grid_;
   QScrollBar* vertical_;
   QScrollBar* horizontal_;
-  QWidget* cover_;
+  TCoverPanel* cover_;
   QMenu* popup_;
   QAction* kindMenusBefore_ = nullptr;
   TCommandActions* editActions_ = nullptr;

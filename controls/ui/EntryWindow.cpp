@@ -3,10 +3,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QMdiSubWindow>
 #include <QMenu>
-#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -15,14 +12,14 @@
 #include "base/WindowCaption.h"
 #include "base/ui/Cp1252.h"
 #include "base/ui/DialogFonts.h"
-#include "base/ui/PathText.h"
-#include "base/ui/ScrollBarSetup.h"
 #include "base/ui/SortCursor.h"
+#include "controls/ui/CoverPanel.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DataGridRows.h"
+#include "controls/ui/GridScrollBar.h"
+#include "controls/ui/MdiChildFrame.h"
+#include "controls/ui/TitleLabel.h"
 #include "services/GenSwitch.h"
-#include "services/ui/QtMainFormPort.h"
-#include "settings/OptPresentation.h"
 
 namespace tw {
 namespace {
@@ -44,40 +41,27 @@ constexpr TButtonText kButtons[] = {
     {"Chart", "Plot chart for highlighted security"},
 };
 
-// The program's title font; the window's own font, bold and larger, until
-// the user chose one.
-QFont TitleFontFor(const QWidget* widget) {
-  QFont font = widget->font();
-  if (!TitleFont.Name.empty()) font.setFamily(QString::fromStdString(TitleFont.Name));
-  font.setPointSize(std::max(TitleFont.Size, 10) + 2);
-  font.setBold(true);
-  font.setItalic(TitleFont.Italic);
-  font.setUnderline(TitleFont.Underline);
-  return font;
-}
-
 }  // namespace
 
 TEntryWindow::TEntryWindow(std::unique_ptr<TEntryWindowModel> model, int tag, int helpContext,
                            const std::string& title, std::vector<TButton> buttons, QWidget* parent)
     : QWidget(parent),
+      frame_(new TMdiChildFrame(*this, tag)),
       owned_(std::move(model)),
       model_(*owned_),
       helpContext_(helpContext),
       title_(title),
-      label_(new QLabel(this)),
+      label_(new TTitleLabel(*this)),
       buttonPanel_(new QWidget(this)),
       toolBar_(new QToolBar(buttonPanel_)),
       grid_(new TDataGrid(this)),
-      scrollBar_(new QScrollBar(Qt::Vertical, this)),
-      cover_(new QWidget(this)),
+      scrollBar_(new TGridScrollBar(*grid_, this)),
+      cover_(new TCoverPanel(*this)),
       popup_(new QMenu(this)),
       rows_(std::make_unique<TDataGridRows>(*grid_)) {
-  QtMainFormPort::SetWindowTag(this, tag);
+  frame_->OnActivated = [this] { Activated(); };
+  frame_->OnDeactivated = [this] { Deactivated(); };
   SetSystemDialogFont(this);
-  label_->move(8, 2);
-  cover_->setAutoFillBackground(true);
-  cover_->hide();
   grid_->SetCellEditing(false);
   grid_->installEventFilter(this);
 
@@ -95,12 +79,11 @@ TEntryWindow::TEntryWindow(std::unique_ptr<TEntryWindowModel> model, int tag, in
 
   grid_->OnLoadCells = [this] {
     model_.FillVisibleRows();
-    SyncScrollBar();
+    scrollBar_->SyncToGrid();
   };
   grid_->OnNewlySelectedCell = [this] { RowChanged(); };
   grid_->OnDblClick = [this] { model_.OpenRow(); };
   grid_->OnSortTable = [this](int col) { model_.HeaderSort(col); };
-  connect(scrollBar_, &QScrollBar::valueChanged, this, &TEntryWindow::ScrollBarMoved);
 
   BuildToolBar(buttons);
   BuildPopup();
@@ -112,29 +95,7 @@ TEntryWindow::~TEntryWindow() {
   if (active_) GenSwitch().ClearStatusBar();
 }
 
-bool TEntryWindow::event(QEvent* event) {
-  if (event->type() == QEvent::ParentChange) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-      connect(sub, &QMdiSubWindow::windowStateChanged, this, &TEntryWindow::SubWindowStateChanged,
-              Qt::UniqueConnection);
-  }
-  return QWidget::event(event);
-}
-
-void TEntryWindow::SubWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now) {
-  const bool active = now.testFlag(Qt::WindowActive);
-  if (active == before.testFlag(Qt::WindowActive)) return;
-  if (active)
-    Activated();
-  else
-    Deactivated();
-}
-
-void TEntryWindow::SetLabel(const std::string& text) {
-  label_->setFont(TitleFontFor(this));
-  label_->setText(FromCp1252(text));
-  label_->adjustSize();
-}
+void TEntryWindow::SetLabel(const std::string& text) { label_->SetTitle(FromCp1252(text)); }
 
 void TEntryWindow::RegisterPoints(TWiring& wiring, const std::string& owner) {
   if (Button(btCopy)) wiring.Replace(owner + ".OnCopy", OnCopy);
@@ -263,9 +224,7 @@ void TEntryWindow::BuildPopup() {
 }
 
 void TEntryWindow::SetKindMenus(QMenu* entries, QMenu* reports) {
-  popup_->insertMenu(kindMenusBefore_, entries);
-  popup_->insertMenu(kindMenusBefore_, reports);
-  popup_->insertSeparator(entries->menuAction());
+  InsertKindMenus(*popup_, kindMenusBefore_, entries, reports);
 }
 
 void TEntryWindow::DefineColumns() {
@@ -306,7 +265,7 @@ void TEntryWindow::LayOut(bool toBlankRow) {
 
   const QSize gridSize = grid_->sizeHint();
   grid_->resize(gridSize);
-  SyncScrollBar();
+  scrollBar_->SyncToGrid();
   const int barWidth = scrollBar_->isVisibleTo(this) ? rowHeight : 0;
   const int left = std::max((width() - gridSize.width() - barWidth) / 2, 0);
   grid_->move(left, gridTop);
@@ -314,8 +273,7 @@ void TEntryWindow::LayOut(bool toBlankRow) {
   const int panelLeft = std::max(left + (gridSize.width() - buttonPanel_->width()) / 2, 0);
   buttonPanel_->move(panelLeft, label_->y() + label_->height() + 6);
   setMinimumWidth(gridSize.width() + rowHeight);
-  cover_->setGeometry(rect());
-  cover_->raise();
+  cover_->KeepOnTop();
   laidOut_ = true;
 }
 
@@ -325,24 +283,7 @@ void TEntryWindow::resizeEvent(QResizeEvent* event) {
   LayOut(!laidOut_);
 }
 
-void TEntryWindow::SyncScrollBar() {
-  const int visible = grid_->RowCount() - grid_->HeaderRows();
-  syncingBar_ = true;
-  SetupScrollBar(scrollBar_, visible, grid_->RecordCount(), true);
-  scrollBar_->setValue(grid_->TopOffset());
-  syncingBar_ = false;
-}
-
-void TEntryWindow::ScrollBarMoved(int value) {
-  if (syncingBar_) return;
-  grid_->SetTopRecord(ClampScrollTop(scrollBar_, value));
-}
-
-void TEntryWindow::HideContents() {
-  cover_->setGeometry(rect());
-  cover_->raise();
-  cover_->show();
-}
+void TEntryWindow::HideContents() { cover_->Cover(); }
 
 void TEntryWindow::ShowContents() {
   cover_->hide();
@@ -351,13 +292,13 @@ void TEntryWindow::ShowContents() {
 }
 
 void TEntryWindow::RefreshFromDocument() {
-  label_->setFont(TitleFontFor(this));
+  label_->RenewFont();
   model_.RefreshFromDocument(ReloadAll);
-  SyncScrollBar();
+  scrollBar_->SyncToGrid();
   if (active_) grid_->setFocus();
 }
 
-void TEntryWindow::UpdateCaption() { setWindowTitle(PathText(WindowCaption(model_.Kind, title_))); }
+void TEntryWindow::UpdateCaption() { frame_->SetCaption(WindowCaption(model_.Kind, title_)); }
 
 bool TEntryWindow::ButtonEnabled(TButton button, const TEntryStates& states) const {
   switch (button) {
@@ -400,7 +341,7 @@ void TEntryWindow::UpdateCommands() {
   lowerItem_->setEnabled(states.Down);
   for (auto& [item, letter] : sortItems_) item->setChecked(model_.SortLetter() == letter);
   grid_->setCursor(model_.SortMode() ? SortCursor() : QCursor());
-  SyncScrollBar();
+  scrollBar_->SyncToGrid();
 }
 
 void TEntryWindow::SetSortModeFromButton(bool on) {

@@ -17,10 +17,9 @@
 
 #include "base/Wiring.h"
 #include "controls/EntryWindowModel.h"
+#include "controls/ui/GridScrollBar.h"
 
-class QLabel;
 class QMenu;
-class QScrollBar;
 class QToolBar;
 class QToolButton;
 class QAction;
@@ -29,6 +28,9 @@ namespace tw {
 
 class TDataGrid;
 class TDataGridRows;
+class TCoverPanel;
+class TMdiChildFrame;
+class TTitleLabel;
 
 class TEntryWindow : public QWidget, public TOwnPoints {
   Q_OBJECT
@@ -86,8 +88,6 @@ class TEntryWindow : public QWidget, public TOwnPoints {
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
-  // Follows the activation of the sub-window the window is put in.
-  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // A popup item; enabled per UpdateCommands by the window's own rule.
@@ -110,22 +110,20 @@ class TEntryWindow : public QWidget, public TOwnPoints {
   bool ButtonEnabled(TButton button, const TEntryStates& states) const;
   void FitButtonPanel();
   void BuildPopup();
-  void SubWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now);
-  void SyncScrollBar();
-  void ScrollBarMoved(int value);
   void RowChanged();
   void SetSortModeFromButton(bool on);
 
+  TMdiChildFrame* frame_;
   std::unique_ptr<TEntryWindowModel> owned_;
   TEntryWindowModel& model_;
   const int helpContext_;
   const std::string title_;
-  QLabel* label_;
+  TTitleLabel* label_;
   QWidget* buttonPanel_;
   QToolBar* toolBar_;
   TDataGrid* grid_;
-  QScrollBar* scrollBar_;
-  QWidget* cover_;
+  TGridScrollBar* scrollBar_;
+  TCoverPanel* cover_;
   QMenu* popup_;
   std::unique_ptr<TDataGridRows> rows_;
   std::vector<QToolButton*> buttons_;
@@ -139,7 +137,6 @@ class TEntryWindow : public QWidget, public TOwnPoints {
   bool laidOut_ = false;
   bool active_ = false;
   bool closing_ = false;
-  bool syncingBar_ = false;
 };
 
 }  // namespace tw

@@ -8,10 +8,9 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include "base/ui/PathText.h"
+#include "controls/ui/MdiChildFrame.h"
 #include "controls/ui/MyReport.h"
 #include "services/GenSwitch.h"
-#include "services/ui/QtMainFormPort.h"
 #include "settings/OptPresentation.h"
 
 namespace tw {
@@ -27,10 +26,15 @@ const TReportWindow* printOwner = nullptr;
 TReportWindow::TReportWindow(TReportWindowSpec spec, TBuild build, QWidget* parent)
     : QWidget(parent),
       spec_(std::move(spec)),
+      frame_(new TMdiChildFrame(*this, spec_.Tag)),
       build_(std::move(build)),
       report_(new TMyReport(this)),
       popup_(new QMenu(this)) {
-  QtMainFormPort::SetWindowTag(this, spec_.Tag);
+  frame_->OnActivated = [this] { Activated(); };
+  frame_->OnDeactivated = [this] { Deactivated(); };
+  frame_->OnFramed = [](QMdiSubWindow& sub) {
+    sub.setMinimumSize(kReportWindowFloor, kReportWindowFloor);
+  };
   setObjectName(QString::fromStdString(spec_.FormName));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -72,9 +76,7 @@ void TReportWindow::BuildPopup() {
 }
 
 void TReportWindow::SetKindMenus(QMenu* entries, QMenu* reports) {
-  popup_->insertMenu(kindMenusBefore_, entries);
-  popup_->insertMenu(kindMenusBefore_, reports);
-  popup_->insertSeparator(entries->menuAction());
+  InsertKindMenus(*popup_, kindMenusBefore_, entries, reports);
 }
 
 void TReportWindow::OfferSmartScrolling() {
@@ -87,7 +89,7 @@ void TReportWindow::OfferSmartScrolling() {
           [this](bool on) { report_->SetSmartScroll(on); });
 }
 
-void TReportWindow::UpdateCaption() { setWindowTitle(PathText(ReportWindowCaption(spec_))); }
+void TReportWindow::UpdateCaption() { frame_->SetCaption(ReportWindowCaption(spec_)); }
 
 void TReportWindow::ApplyOptions() {
   ApplyReportOptions(report_->Content());
@@ -124,26 +126,6 @@ void TReportWindow::RebuildReport() {
 bool TReportWindow::IsActiveSubWindow() const {
   auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
   return sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
-}
-
-bool TReportWindow::event(QEvent* event) {
-  if (event->type() == QEvent::ParentChange) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-      sub->setMinimumSize(kReportWindowFloor, kReportWindowFloor);
-      connect(sub, &QMdiSubWindow::windowStateChanged, this, &TReportWindow::SubWindowStateChanged,
-              Qt::UniqueConnection);
-    }
-  }
-  return QWidget::event(event);
-}
-
-void TReportWindow::SubWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now) {
-  const bool active = now.testFlag(Qt::WindowActive);
-  if (active == before.testFlag(Qt::WindowActive)) return;
-  if (active)
-    Activated();
-  else
-    Deactivated();
 }
 
 void TReportWindow::Activated() {

@@ -20,6 +20,7 @@ class QMenu;
 
 namespace tw {
 
+class TMdiChildFrame;
 class TMyReport;
 
 class TReportWindow : public QWidget, public TOwnPoints {
@@ -79,16 +80,15 @@ class TReportWindow : public QWidget, public TOwnPoints {
   void Deactivated();
 
  protected:
-  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void BuildPopup();
-  void SubWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now);
 
   const TReportWindowSpec spec_;
+  TMdiChildFrame* frame_;
   TBuild build_;
   TMyReport* report_;
   QMenu* popup_;

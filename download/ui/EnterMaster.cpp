@@ -4,11 +4,8 @@
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMenu>
-#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -17,16 +14,17 @@
 #include "base/WindowTags.h"
 #include "base/ui/Cp1252.h"
 #include "base/ui/DialogFonts.h"
-#include "base/ui/ScrollBarSetup.h"
 #include "base/ui/SortCursor.h"
 #include "controls/EntryWindowModel.h"
+#include "controls/ui/CoverPanel.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DataGridRows.h"
+#include "controls/ui/GridScrollBar.h"
+#include "controls/ui/MdiChildFrame.h"
+#include "controls/ui/TitleLabel.h"
 #include "download/EnterMasterModel.h"
-#include "shell/ui/OtherWindows.h"
 #include "services/GenSwitch.h"
-#include "services/ui/QtMainFormPort.h"
-#include "settings/OptPresentation.h"
+#include "shell/ui/OtherWindows.h"
 
 namespace tw {
 
@@ -35,39 +33,28 @@ namespace {
 constexpr int kPriceDecimals = 3;
 constexpr int kMargin = 8;
 
-QFont TitleFontOf(const QWidget* widget) {
-  QFont font = widget->font();
-  if (!TitleFont.Name.empty()) font.setFamily(QString::fromStdString(TitleFont.Name));
-  font.setPointSize(std::max(TitleFont.Size, 10) + 2);
-  font.setBold(true);
-  font.setItalic(TitleFont.Italic);
-  font.setUnderline(TitleFont.Underline);
-  return font;
-}
-
 }  // namespace
 
 TEnterMaster::TEnterMaster(TEnterMasterModel& model, QWidget* parent)
     : QWidget(parent),
       model_(&model),
-      label_(new QLabel(this)),
+      label_(new TTitleLabel(*this)),
       buttonPanel_(new QWidget(this)),
       toolBar_(new QToolBar(buttonPanel_)),
       functionPanel_(new QWidget(this)),
       grid_(new TDataGrid(this)),
-      scrollBar_(new QScrollBar(Qt::Vertical, this)),
-      cover_(new QWidget(this)),
+      scrollBar_(new TGridScrollBar(*grid_, this)),
+      cover_(new TCoverPanel(*this)),
       rows_(std::make_unique<TDataGridRows>(*grid_)) {
-  QtMainFormPort::SetWindowTag(this, wtDownloadListBase + model.Source());
-  QtMainFormPort::SetWindowHelpContext(this, kHelpContext);
+  auto* frame = new TMdiChildFrame(*this, wtDownloadListBase + model.Source(), kHelpContext);
+  frame->OnActivated = [this] { Activated(); };
+  frame->OnDeactivated = [this] { Deactivated(); };
   SetSystemDialogFont(this);
-  label_->move(kMargin, 2);
-  cover_->setAutoFillBackground(true);
   grid_->installEventFilter(this);
   grid_->HeaderLines = 2;
   grid_->OnLoadCells = [this] {
     if (model_) model_->ReloadRows();
-    SyncScrollBar();
+    scrollBar_->SyncToGrid();
   };
   grid_->OnNewlySelectedCell = [this] { RowChanged(); };
   grid_->OnDblClick = [this] {
@@ -85,7 +72,6 @@ TEnterMaster::TEnterMaster(TEnterMasterModel& model, QWidget* parent)
     const int record = grid_->RowToRecord(row);
     return col >= 2 && record >= 1 && record <= model_->Count();
   };
-  connect(scrollBar_, &QScrollBar::valueChanged, this, &TEnterMaster::ScrollBarMoved);
 
   BuildToolBar();
   BuildFunctionPanel();
@@ -95,9 +81,7 @@ TEnterMaster::TEnterMaster(TEnterMasterModel& model, QWidget* parent)
   model.AttachView(this);
   const QString caption = FromCp1252(model.Caption());
   setWindowTitle(caption);
-  label_->setFont(TitleFontOf(this));
-  label_->setText(caption);
-  label_->adjustSize();
+  label_->SetTitle(caption);
   DefineColumns();
   CoverList();
 }
@@ -173,7 +157,7 @@ void TEnterMaster::LayOut() {
   model_->ReloadRows();
   const QSize gridSize = grid_->sizeHint();
   grid_->resize(gridSize);
-  SyncScrollBar();
+  scrollBar_->SyncToGrid();
   const int barWidth = scrollBar_->isVisibleTo(this) ? rowHeight : 0;
   const int room = std::max(right - kMargin, gridSize.width() + barWidth);
   const int left = std::max((room - gridSize.width() - barWidth) / 2, 0);
@@ -182,8 +166,7 @@ void TEnterMaster::LayOut() {
   buttonPanel_->move(std::max(left + (gridSize.width() - buttonPanel_->width()) / 2, 0), top);
   const int wide = gridSize.width() + barWidth + functionPanel_->width() + 3 * kMargin;
   setMinimumSize(wide, std::min(gridTop + gridSize.height(), findBox_->y() + findBox_->height()));
-  cover_->setGeometry(rect());
-  cover_->raise();
+  cover_->KeepOnTop();
 }
 
 void TEnterMaster::resizeEvent(QResizeEvent* event) {
@@ -192,31 +175,16 @@ void TEnterMaster::resizeEvent(QResizeEvent* event) {
   LayOut();
 }
 
-void TEnterMaster::SyncScrollBar() {
-  const int visible = grid_->RowCount() - grid_->HeaderRows();
-  syncingBar_ = true;
-  SetupScrollBar(scrollBar_, visible, grid_->RecordCount(), true);
-  scrollBar_->setValue(grid_->TopOffset());
-  syncingBar_ = false;
-}
-
-void TEnterMaster::ScrollBarMoved(int value) {
-  if (syncingBar_) return;
-  grid_->SetTopRecord(ClampScrollTop(scrollBar_, value));
-}
-
 // --- The model's view -------------------------------------------------------------
 
 void TEnterMaster::CoverList() {
   buttonPanel_->hide();
   grid_->hide();
   scrollBar_->hide();
-  cover_->setGeometry(rect());
-  cover_->raise();
-  cover_->show();
+  cover_->Cover();
 }
 
-bool TEnterMaster::Covered() const { return cover_->isVisibleTo(this); }
+bool TEnterMaster::Covered() const { return cover_->Covers(); }
 
 void TEnterMaster::ShowContents() {
   ShowPanel(true);
@@ -265,7 +233,7 @@ void TEnterMaster::Run(TListCall call) {
       break;
   }
   running_ = false;
-  SyncScrollBar();
+  scrollBar_->SyncToGrid();
   UpdateCommands();
 }
 
@@ -286,7 +254,7 @@ void TEnterMaster::EditOver(int col, int row) {
 void TEnterMaster::FindCode() {
   if (!model_) return;
   model_->FindCode(ToCp1252(findEdit_->text()));
-  SyncScrollBar();
+  scrollBar_->SyncToGrid();
   UpdateCommands();
 }
 
@@ -294,7 +262,7 @@ void TEnterMaster::EnterDate() {
   if (!model_) return;
   model_->EnterDate(ToCp1252(dateEdit_->text()));
   dateEdit_->setText(FromCp1252(model_->DateBoxText()));
-  SyncScrollBar();
+  scrollBar_->SyncToGrid();
   UpdateCommands();
 }
 
@@ -307,32 +275,12 @@ TListOutside TEnterMaster::Outside() const {
 
 // --- Activation and closing ------------------------------------------------------------
 
-bool TEnterMaster::event(QEvent* event) {
-  if (event->type() == QEvent::ParentChange) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-      connect(sub, &QMdiSubWindow::windowStateChanged, this, &TEnterMaster::SubWindowStateChanged,
-              Qt::UniqueConnection);
-  }
-  return QWidget::event(event);
-}
-
-void TEnterMaster::SubWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now) {
-  const bool active = now.testFlag(Qt::WindowActive);
-  if (active == before.testFlag(Qt::WindowActive)) return;
-  if (active)
-    Activated();
-  else
-    Deactivated();
-}
-
 void TEnterMaster::Activated() {
   active_ = true;
   if (!model_ || closing_ || GenSwitch().Closing) return;
   GenSwitch().ClearStatusBar();
   // The title font may have changed in the options meanwhile.
-  label_->setFont(TitleFontOf(this));
-  label_->setText(FromCp1252(model_->Caption()));
-  label_->adjustSize();
+  label_->SetTitle(FromCp1252(model_->Caption()));
   model_->ReloadRows();
   model_->ShowStatus();
   UpdateCommands();
@@ -346,7 +294,7 @@ void TEnterMaster::Deactivated() {
     return;
   grid_->EndCellEdit();
   model_->Deactivate();
-  SyncScrollBar();
+  scrollBar_->SyncToGrid();
   UpdateCommands();
 }
 

@@ -23,17 +23,18 @@
 
 class QAction;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QMenu;
-class QScrollBar;
 class QToolBar;
 class QToolButton;
 
 namespace tw {
 
+class TCoverPanel;
+class TTitleLabel;
 class TDataGrid;
 class TDataGridRows;
+class TGridScrollBar;
 class TEnterMasterModel;
 
 class TEnterMaster : public QWidget, public TEnterMasterView, public TMergingForm {
@@ -99,7 +100,6 @@ class TEnterMaster : public QWidget, public TEnterMasterView, public TMergingFor
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
-  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -123,11 +123,8 @@ class TEnterMaster : public QWidget, public TEnterMasterView, public TMergingFor
   void UpdateConnectionItems();
   void UpdateListItems();
 
-  void SubWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now);
   void DefineColumns();
   void LayOut();
-  void SyncScrollBar();
-  void ScrollBarMoved(int value);
   void RowChanged();
   void EditOver(int col, int row);
   void ShowPanel(bool update);
@@ -136,7 +133,7 @@ class TEnterMaster : public QWidget, public TEnterMasterView, public TMergingFor
   TListOutside Outside() const;
 
   TEnterMasterModel* model_;
-  QLabel* label_;
+  TTitleLabel* label_;
   QWidget* buttonPanel_;
   QToolBar* toolBar_;
   QLineEdit* dateEdit_ = nullptr;
@@ -149,8 +146,8 @@ class TEnterMaster : public QWidget, public TEnterMasterView, public TMergingFor
   QGroupBox* findBox_ = nullptr;
   QLineEdit* findEdit_ = nullptr;
   TDataGrid* grid_;
-  QScrollBar* scrollBar_;
-  QWidget* cover_;
+  TGridScrollBar* scrollBar_;
+  TCoverPanel* cover_;
   QMenu* editMenu_ = nullptr;
   QMenu* popup_ = nullptr;
   QMenu* connectionMenu_ = nullptr;
@@ -165,7 +162,6 @@ class TEnterMaster : public QWidget, public TEnterMasterView, public TMergingFor
   bool active_ = false;
   bool closing_ = false;
   bool running_ = false;
-  bool syncingBar_ = false;
 };
 
 }  // namespace tw

@@ -5,11 +5,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -22,14 +20,15 @@
 #include "base/WindowTags.h"
 #include "base/ui/Cp1252.h"
 #include "base/ui/DialogFonts.h"
-#include "base/ui/PathText.h"
-#include "base/ui/ScrollBarSetup.h"
+#include "controls/ui/CoverPanel.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DataGridRows.h"
+#include "controls/ui/GridScrollBar.h"
+#include "controls/ui/MdiChildFrame.h"
+#include "controls/ui/TitleLabel.h"
 #include "data/Portfolio.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "services/GenSwitch.h"
-#include "services/ui/QtMainFormPort.h"
 #include "settings/OptPresentation.h"
 
 namespace tw {
@@ -38,14 +37,6 @@ namespace {
 constexpr int kPriceCol = 2;
 constexpr int kHelpPrices = 3020;
 constexpr int kHelpRatios = 3030;
-
-QFont TitleFontFor(const QWidget* widget) {
-  QFont font = widget->font();
-  if (!TitleFont.Name.empty()) font.setFamily(QString::fromStdString(TitleFont.Name));
-  font.setPointSize(std::max(TitleFont.Size, 10) + 2);
-  font.setBold(true);
-  return font;
-}
 
 // The change marks of the rows, painted beside the grid's rows, and the
 // total line's beside the total grid.
@@ -104,23 +95,22 @@ TEnterPortPrices::TEnterPortPrices(TPortfolio& portfolio, TUpdatePortPrices& upd
       portfolio_(portfolio),
       updater_(updater),
       model_(portfolio),
-      label_(new QLabel(this)),
+      frame_(new TMdiChildFrame(*this, wtPortfolioUpdate)),
+      label_(new TTitleLabel(*this, TTitleLook::WindowUpright)),
       panel_(new QWidget(this)),
       toolBar_(new QToolBar(panel_)),
       viewBar_(new QToolBar(this)),
       date_(new QLineEdit(this)),
       grid_(new TDataGrid(this)),
       totals_(new TDataGrid(this)),
-      scrollBar_(new QScrollBar(Qt::Vertical, this)),
-      cover_(new QWidget(this)),
+      scrollBar_(new TGridScrollBar(*grid_, this)),
+      cover_(new TCoverPanel(*this)),
       popup_(new QMenu(this)),
       rows_(std::make_unique<TDataGridRows>(*grid_)) {
-  QtMainFormPort::SetWindowTag(this, wtPortfolioUpdate);
+  frame_->OnActivated = [this] { SetActive(true); };
+  frame_->OnDeactivated = [this] { SetActive(false); };
   SetSystemDialogFont(this);
   marks_ = new TMarkStrip(this, model_, *grid_, *totals_);
-  label_->move(8, 2);
-  cover_->setAutoFillBackground(true);
-  cover_->hide();
 
   model_.SetRows(rows_.get());
   model_.ShowAll = MiscPres.AllSecurities;
@@ -138,7 +128,7 @@ TEnterPortPrices::TEnterPortPrices(TPortfolio& portfolio, TUpdatePortPrices& upd
   for (QWidget* child : grid_->findChildren<QWidget*>()) child->installEventFilter(this);
   grid_->OnLoadCells = [this] {
     FillRows();
-    SyncScrollBar();
+    scrollBar_->SyncToGrid();
   };
   grid_->OnNewlySelectedCell = [this] { RowChanged(); };
   grid_->OnEditOver = [this](int col, int row) { EditOver(col, row); };
@@ -153,9 +143,6 @@ TEnterPortPrices::TEnterPortPrices(TPortfolio& portfolio, TUpdatePortPrices& upd
   totals_->SetHeaderRows(0);
   totals_->FixedCols = 5;
   totals_->setFocusPolicy(Qt::NoFocus);
-  connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int value) {
-    if (!syncingBar_) grid_->SetTopRecord(ClampScrollTop(scrollBar_, value));
-  });
 
   BuildToolBars();
   BuildPopup();
@@ -431,7 +418,7 @@ void TEnterPortPrices::ShowTotals() {
 
 void TEnterPortPrices::LayOut() {
   DefineColumns();
-  label_->setFont(TitleFontFor(this));
+  label_->RenewFont();
   label_->adjustSize();
   const int rowHeight = QFontMetrics(grid_->font()).height() + 4;
   const int headerHeight = 2 * rowHeight;
@@ -450,7 +437,7 @@ void TEnterPortPrices::LayOut() {
   grid_->resize(gridSize);
   totals_->SetDefaultRowHeight(rowHeight);
   totals_->resize(totals_->sizeHint());
-  SyncScrollBar();
+  scrollBar_->SyncToGrid();
 
   const int markWidth = rowHeight;
   const int barWidth = rowHeight;
@@ -476,8 +463,7 @@ void TEnterPortPrices::LayOut() {
   const int fewestBottom = blockBottom - extraRows * (rowHeight + grid_->GridLineWidth());
   const int bottom = std::max(fewestBottom, gridTop + viewBar_->height());
   setMinimumSize(std::max(overhang + blockWidth + viewWidth, panel_->width()), bottom + 8);
-  cover_->setGeometry(rect());
-  cover_->raise();
+  cover_->KeepOnTop();
   grid_->SetSortColumn(model_.SortColumn());
   ShowTotals();
   marks_->update();
@@ -489,13 +475,6 @@ void TEnterPortPrices::resizeEvent(QResizeEvent* event) {
   const int pos = model_.CurrentPos();
   LayOut();
   if (pos > 0) model_.GoTo(pos);
-}
-
-void TEnterPortPrices::SyncScrollBar() {
-  syncingBar_ = true;
-  SetupScrollBar(scrollBar_, grid_->RowCount() - grid_->HeaderRows(), grid_->RecordCount(), true);
-  scrollBar_->setValue(grid_->TopOffset());
-  syncingBar_ = false;
 }
 
 // --- Views and refreshing.
@@ -522,11 +501,7 @@ void TEnterPortPrices::SetView(int view) {
   UpdateCommands();
 }
 
-void TEnterPortPrices::PrepareRaise() {
-  cover_->setGeometry(rect());
-  cover_->raise();
-  cover_->show();
-}
+void TEnterPortPrices::PrepareRaise() { cover_->Cover(); }
 
 void TEnterPortPrices::FinishRaise() {
   ShowTotals();
@@ -537,7 +512,7 @@ void TEnterPortPrices::FinishRaise() {
 }
 
 void TEnterPortPrices::RefreshFromPortfolio() {
-  label_->setFont(TitleFontFor(this));
+  label_->RenewFont();
   if (ReloadAll) {
     model_.GoTo(0);
     model_.BuildDisplayList();
@@ -550,7 +525,7 @@ void TEnterPortPrices::RefreshFromPortfolio() {
   }
   ShowDate();
   Refill();
-  SyncScrollBar();
+  scrollBar_->SyncToGrid();
 }
 
 void TEnterPortPrices::ApplyShowAllSecurities() {
@@ -561,7 +536,7 @@ void TEnterPortPrices::ApplyShowAllSecurities() {
 }
 
 void TEnterPortPrices::UpdateCaption() {
-  setWindowTitle(PathText(WindowCaption(fkPortfolio, "Portfolio Update")));
+  frame_->SetCaption(WindowCaption(fkPortfolio, "Portfolio Update"));
 }
 
 void TEnterPortPrices::ShowDate() { date_->setText(FromCp1252("  " + portfolio_.PriceDate)); }
@@ -668,20 +643,6 @@ void TEnterPortPrices::SetActive(bool active) {
     grid_->ShowSortButtons(false);
     grid_->EndCellEdit();
   }
-}
-
-bool TEnterPortPrices::event(QEvent* event) {
-  if (event->type() == QEvent::ParentChange) {
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sub && !sub->property("twPricesWatched").toBool()) {
-      sub->setProperty("twPricesWatched", true);
-      connect(sub, &QMdiSubWindow::windowStateChanged, this,
-              [this](Qt::WindowStates, Qt::WindowStates now) {
-                SetActive(now.testFlag(Qt::WindowActive));
-              });
-    }
-  }
-  return QWidget::event(event);
 }
 
 bool TEnterPortPrices::eventFilter(QObject* watched, QEvent* event) {

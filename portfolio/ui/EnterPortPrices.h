@@ -21,10 +21,8 @@
 #include "shell/EntryWindowCommands.h"
 
 class QAction;
-class QLabel;
 class QLineEdit;
 class QMenu;
-class QScrollBar;
 class QToolBar;
 class QToolButton;
 
@@ -32,6 +30,10 @@ namespace tw {
 
 class TDataGrid;
 class TDataGridRows;
+class TGridScrollBar;
+class TCoverPanel;
+class TMdiChildFrame;
+class TTitleLabel;
 class TPortfolio;
 class TUpdatePortPrices;
 
@@ -97,7 +99,6 @@ class TEnterPortPrices : public QWidget,
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
-  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -110,7 +111,6 @@ class TEnterPortPrices : public QWidget,
   void FillRow(int row);
   void ShowTotals();
   void UpdateCommands();
-  void SyncScrollBar();
   void RowChanged();
   void EditOver(int col, int row);
   void ShowDate();
@@ -120,7 +120,8 @@ class TEnterPortPrices : public QWidget,
   TPortfolio& portfolio_;
   TUpdatePortPrices& updater_;
   TPortPrices model_;
-  QLabel* label_;
+  TMdiChildFrame* frame_;
+  TTitleLabel* label_;
   QWidget* panel_;
   QToolBar* toolBar_;
   QToolBar* viewBar_;
@@ -128,8 +129,8 @@ class TEnterPortPrices : public QWidget,
   TDataGrid* grid_;
   TDataGrid* totals_;
   QWidget* marks_;
-  QScrollBar* scrollBar_;
-  QWidget* cover_;
+  TGridScrollBar* scrollBar_;
+  TCoverPanel* cover_;
   QMenu* popup_;
   std::unique_ptr<TDataGridRows> rows_;
   std::vector<QToolButton*> buttons_;
@@ -145,7 +146,6 @@ class TEnterPortPrices : public QWidget,
   int placeTop_[2] = {0, 0};
   int ratioCol_ = 2;  // the PE/yields view's column
   bool active_ = false;
-  bool syncingBar_ = false;
 };
 
 }  // namespace tw

@@ -9,7 +9,7 @@
 #include "base/ui/DialogFonts.h"
 #include "base/ui/DialogPlacement.h"
 #include "base/ui/PathText.h"
-#include "shell/ui/TitleFont.h"
+#include "controls/ui/TitleFont.h"
 
 namespace tw {
 
@@ -18,7 +18,7 @@ TAboutComDlg::TAboutComDlg(const TComputerFacts& facts, QWidget* parent) : QDial
   SetDialogFont(this);
   auto* layout = new QVBoxLayout(this);
   auto* heading = new QLabel("Your Computer");
-  heading->setFont(TitleQFont(font()));
+  heading->setFont(TitleQFont(font(), TTitleLook::Heading));
   layout->addWidget(heading);
   auto* grid = new QGridLayout;
   grid->setColumnMinimumWidth(0, 110);

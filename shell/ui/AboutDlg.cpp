@@ -10,8 +10,8 @@
 #include "base/Edition.h"
 #include "base/ui/DialogFonts.h"
 #include "base/ui/DialogPlacement.h"
+#include "controls/ui/TitleFont.h"
 #include "shell/ui/LogoPicture.h"
-#include "shell/ui/TitleFont.h"
 
 namespace tw {
 
@@ -28,7 +28,7 @@ TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
   layout->addWidget(logo, 0, Qt::AlignHCenter);
   auto* program = new QLabel(QString::fromStdString(Edition().DisplayName));
   program->setObjectName("LProgram");
-  program->setFont(TitleQFont(font()));
+  program->setFont(TitleQFont(font(), TTitleLook::Heading));
   layout->addWidget(program, 0, Qt::AlignHCenter);
   auto* codes = new QHBoxLayout;
   build_ = new QLabel(QString::fromStdString(Edition().BuildCode));

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "shell/ui/CommandActions.h"
+#include "shell/ui/EntryEditActions.h"
 
 namespace tw {
 
@@ -12,16 +13,10 @@ TMenuEntryWindow::TMenuEntryWindow(std::unique_ptr<TEntryWindowModel> model, int
                                    std::vector<TButton> buttons, QWidget* parent, TEditMenu menu)
     : TEntryWindow(std::move(model), tag, helpContext, title, std::move(buttons), parent),
       menu_(menu) {
-  const std::vector<TMenuEntry>& entries = EditMenuOf(menu);
-  editActions_ = new TCommandActions(
-      this, CommandsOf(entries),
-      [this](TCommandId id, const TRect&) {
-        if (const std::optional<TEntryCall> call = EntryCallOf(id)) Run(*call);
-      },
-      [this](TCommandId id) { return EditRowEnabled(id, EditFacts()); },
-      [this](TCommandId id) { return EditRowTicked(id, EditFacts()); },
-      Qt::WidgetWithChildrenShortcut);
-  editMenu_ = editActions_->Menu(entries.front());
+  const TEntryEditActions edit = MakeEntryEditActions(
+      *this, menu, [this](TEntryCall call) { Run(call); }, [this] { return EditFacts(); });
+  editActions_ = edit.Actions;
+  editMenu_ = edit.Menu;
   // A window adds its own commands once the base is made, so the states
   // are read again as the menu opens.
   connect(editMenu_, &QMenu::aboutToShow, this, &TMenuEntryWindow::UpdateCommands);

@@ -13,7 +13,7 @@
 #include "base/ui/DialogFonts.h"
 #include "base/ui/DialogHelp.h"
 #include "base/ui/DialogPlacement.h"
-#include "shell/ui/TitleFont.h"
+#include "controls/ui/TitleFont.h"
 
 namespace tw {
 
@@ -77,7 +77,7 @@ QWidget* TWizWelcome::AddPage(int page, const QString& tab, const QString& title
   auto* widget = new QWidget;
   auto* layout = new QVBoxLayout(widget);
   auto* heading = new QLabel(title);
-  heading->setFont(TitleQFont(font()));
+  heading->setFont(TitleQFont(font(), TTitleLook::Heading));
   layout->addWidget(heading);
   layout->addWidget(Wrapped(text));
   tabOfPage_[page] = pages_->addTab(widget, tab);
