@@ -19,6 +19,7 @@
 #include "base/TextCompare.h"
 #include "base/UiPort.h"
 #include "base/ui/DialogHelp.h"
+#include "base/ui/KeysAfterPopup.h"
 #include "base/ui/PathText.h"
 #include "data/BankAccount.h"
 #include "data/Companies.h"
@@ -252,6 +253,8 @@ std::vector<std::string> TProgram::HandedOverParams() const {
 int RunProgram(int argc, char** argv) {
   SetUpHeap();
   std::unique_ptr<QApplication> app = MakeApplicationOrExit(argc, argv);
+  TKeysAfterPopup keysAfterPopup;
+  app->installEventFilter(&keysAfterPopup);
   TProgram program(std::vector<std::string>(argv + 1, argv + argc));
   if (!program.Start()) return kExitDone;
   const int status = program.Exec();

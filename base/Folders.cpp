@@ -88,9 +88,9 @@ std::string InstalledDataPath() {
   return program.string();
 }
 
-std::string HelpPath() { return Created(fs::path(InstalledDataPath()) / "Help"); }
+std::string HelpPath() { return (fs::path(InstalledDataPath()) / "Help").string(); }
 
-std::string ManualsPath() { return Created(fs::path(InstalledDataPath()) / "Manuals"); }
+std::string ManualsPath() { return (fs::path(InstalledDataPath()) / "Manuals").string(); }
 
 std::string MainDataPath() {
   std::string own = Env("TW6_DOCUMENTS_DIR");

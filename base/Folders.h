@@ -41,7 +41,8 @@ std::string IniFilePathBeta();
 // Read-only files installed with the program: <prefix>/share/tradewarden6
 // when the program runs from <prefix>/bin, else the program folder itself.
 std::string InstalledDataPath();
-// Its "Help" and "Manuals" folders; created where the folder is writable.
+// Its "Help" and "Manuals" folders. They are only read from, so they are
+// never created: a missing one is the message's to name.
 std::string HelpPath();
 std::string ManualsPath();
 

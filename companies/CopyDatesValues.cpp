@@ -16,6 +16,7 @@
 #include "data/CompaniesFileReading.h"
 #include "data/DateColumnBatch.h"
 #include "data/NamesIndexLink.h"
+#include "data/PriceDecimals.h"
 #include "services/GenSwitch.h"
 
 namespace tw {
@@ -224,11 +225,14 @@ bool TCopyDatesValues::PlanStores(const TCopyChoices& choices, std::vector<TStor
 void TCopyDatesValues::StorePrices(const std::vector<TStore>& stores, TCopyPricesResult& result) {
   if (stores.empty()) return;
   TDatePrices& table = Table();
-  double largest = 0;
-  for (const TStore& store : stores) largest = std::max(largest, store.Price);
-  // Widened once before anything is stored, so every price is stored at
-  // the one range it ends with.
-  table.LowerExponentToFit(target_, largest);
+  std::vector<double> prices;
+  for (const TStore& store : stores) prices.push_back(store.Price);
+  // Set once before anything is stored, so every price is stored at the
+  // one range it ends with: finer where the prices carry decimals the
+  // name cannot hold, as far as its other prices let it, else wide
+  // enough for the largest.
+  table.RefineExponent(target_, ExponentKeepingAll(prices));
+  table.LowerExponentToFit(target_, *std::max_element(prices.begin(), prices.end()));
   for (const TStore& store : stores) {
     // A date added early may have made way for a later one in a full file.
     const int s = SlotOfSerial(table, store.Serial);

@@ -8,8 +8,9 @@
 // or a new name that the copy creates.
 //
 // Nothing is half done: every row is weighed first, the target's range is
-// widened once as far as the largest price to store needs, and only then
-// are the prices stored. A name the source file lacks copies nothing and
+// set once (made finer as far as the decimals of the prices to store need
+// and its other prices allow, widened as far as the largest needs), and
+// only then are the prices stored. A name the source file lacks copies nothing and
 // creates nothing; a new name in a file of 500 names is not created. A
 // copy that changed the file marks it modified (FileModified of kind 2,
 // with ReloadAll set) and calls FileChanged, the Companies controller's

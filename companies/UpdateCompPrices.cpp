@@ -47,8 +47,8 @@ std::string CompFilesSummary(const TCompFilesResult& result) {
   if (!result.NotLoaded.empty()) text += "\rNot loaded: " + JoinNames(result.NotLoaded);
   if (!result.NoRoom.empty())
     text += "\rThe date is older than every date held, left unchanged: " + JoinNames(result.NoRoom);
-  if (result.TooLarge > 0)
-    text += "\rPrices too large to store: " + std::to_string(result.TooLarge);
+  for (const std::string& line : PricesNotKeptLines({result.TooLarge, result.Rounded}))
+    text += "\r" + line;
   if (result.Cancelled) text += "\r\rThe update was cancelled.";
   return text;
 }
@@ -90,39 +90,47 @@ int TUpdateCompPrices::EnterDate(const std::string& date) {
   return table.SlotOfDate(date);
 }
 
-int TUpdateCompPrices::Store(
+TPricesNotKept TUpdateCompPrices::Store(
     const std::string& date, int every,
     const std::function<double(const std::string& name, const std::string& code)>& price) {
   const int slot = EnterDate(date);
   noRoom_ = slot < 1;
-  if (noRoom_) return 0;
+  if (noRoom_) return {};
   TDatePrices& table = *companies_.Prices;
   const int count = table.NameCount;
   const bool showsNames = window_ && !window_->Interactive();
-  int tooLarge = 0;
+  TPricesNotKept notKept;
   for (int n = 1; n <= count && !CancelRequest; ++n) {
     Ui().ProcessEvents();
     const bool due = n == 1 || n % every == 0 || n == count;
     if (showsNames && due && Hooks.NameProgress) Hooks.NameProgress(Counter(n, count));
     const TDatePricesName& record = table.Names[n];
     const double wanted = price(record.Name, record.Code);
-    if (table.StoreKeepingDecimals(n, wanted, slot) == TDatePrices::TPriceStore::TooLarge)
-      ++tooLarge;
+    switch (table.StoreKeepingDecimals(n, wanted, slot)) {
+      case TDatePrices::TPriceStore::TooLarge:
+        ++notKept.TooLarge;
+        break;
+      case TDatePrices::TPriceStore::Rounded:
+        ++notKept.Rounded;
+        break;
+      default:
+        break;
+    }
   }
   if (window_ && count > 0) {
     window_->ShowNameRow(count);
     window_->RefillCells();
   }
   gen_.ShowGridPosition(count, count, kGridRows);
-  return tooLarge;
+  return notKept;
 }
 
-int TUpdateCompPrices::FromDownloadList() {
+TPricesNotKept TUpdateCompPrices::FromDownloadList() {
   if (window_ && Current(fkCompanies).Locked) {
     Warn("Companies File Locked",
          "This Companies file is locked to prevent updating\r\r"
          "Go to Options | Operation | File information... to unlock file");
-    return 0;
+    return {};
   }
   std::string heading, why;
   const std::string date = CheckedListDate(heading, why);
@@ -132,18 +140,18 @@ int TUpdateCompPrices::FromDownloadList() {
     else
       TaskMsgDlg(heading, why, false, MsgKind::Warning, mbOK);
     CancelRequest = true;
-    return 0;
+    return {};
   }
-  if (CancelRequest) return 0;
+  if (CancelRequest) return {};
   TPriceDataList& prices = DownloadPriceList();
   return Store(date, 40, [&prices](const std::string& name, const std::string& code) {
     return prices.PriceOfCodeOrName(name, code);
   });
 }
 
-int TUpdateCompPrices::FromPortfolio() {
+TPricesNotKept TUpdateCompPrices::FromPortfolio() {
   const std::string date = Portfolio().PriceDate;
-  if (DateTextToSerial(date) <= 0) return 0;
+  if (DateTextToSerial(date) <= 0) return {};
   return Store(date, 20, [this](const std::string& name, const std::string&) {
     return Hooks.PriceOfName ? Hooks.PriceOfName(name) : -1.0;
   });
@@ -152,7 +160,9 @@ int TUpdateCompPrices::FromPortfolio() {
 bool TUpdateCompPrices::UpdateLoaded(int source, TCompFilesResult& result) {
   if (window_) window_->ReloadFromFile();
   noRoom_ = false;
-  result.TooLarge += source == kFromPortfolio ? FromPortfolio() : FromDownloadList();
+  const TPricesNotKept notKept = source == kFromPortfolio ? FromPortfolio() : FromDownloadList();
+  result.TooLarge += notKept.TooLarge;
+  result.Rounded += notKept.Rounded;
   return !noRoom_;
 }
 

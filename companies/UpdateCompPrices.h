@@ -9,7 +9,8 @@
 // keeps one column. A price keeps its decimals as far as its name can
 // hold them (TDatePrices::StoreKeepingDecimals); one too small for any
 // step counts as no price; one too large even after the scale is lowered
-// is not stored and is counted.
+// is not stored and is counted, and so is one stored with fewer decimals
+// than it came with.
 //
 // Attached to the open prices window, the date goes through the window's
 // date column and its rows follow the run; while that window is
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "base/Wiring.h"
+#include "companies/PricesNotKept.h"
 #include "services/NotSavedFiles.h"
 
 namespace tw {
@@ -35,6 +37,7 @@ struct TCompFilesResult {
   std::vector<std::string> NotLoaded;  // "name (why)"
   std::vector<std::string> NoRoom;     // the date is older than 780 held
   int TooLarge = 0;                    // prices not stored
+  int Rounded = 0;                     // prices stored with fewer decimals
   bool Cancelled = false;
   // Why the run changed nothing; empty when it ran.
   std::string Stopped;
@@ -101,11 +104,11 @@ class TUpdateCompPrices {
 
   // Into the loaded file from the selected price source's list
   // (MasterFiles.ChosenSource). Nothing when attached and the file is
-  // locked; an empty or undated list sets CancelRequest. The number of
-  // prices too large to store.
-  int FromDownloadList();
+  // locked; an empty or undated list sets CancelRequest. The prices it
+  // could not keep as they came.
+  TPricesNotKept FromDownloadList();
   // Into the loaded file from the loaded Portfolio at its price date.
-  int FromPortfolio();
+  TPricesNotKept FromPortfolio();
 
   // The folder's files that match mask, in name order.
   void ListFiles(const std::string& folder, const std::string& mask);
@@ -120,10 +123,11 @@ class TUpdateCompPrices {
   // The slot of the date in the loaded file, found or added; 0 when the
   // file has no room for it.
   int EnterDate(const std::string& date);
-  // Stores each name's price at the date; the prices not stored. Sets
-  // noRoom_ when the file has no room for the date.
-  int Store(const std::string& date, int every,
-            const std::function<double(const std::string& name, const std::string& code)>& price);
+  // Stores each name's price at the date; the prices not kept as they
+  // came. Sets noRoom_ when the file has no room for the date.
+  TPricesNotKept Store(
+      const std::string& date, int every,
+      const std::function<double(const std::string& name, const std::string& code)>& price);
   // Updates the loaded file from the source; false when there was no
   // room for the date.
   bool UpdateLoaded(int source, TCompFilesResult& result);

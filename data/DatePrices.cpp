@@ -138,6 +138,14 @@ bool TDatePrices::LowerExponentToFit(int n, double x) {
   return fits(exponent);
 }
 
+void TDatePrices::RefineExponent(int n, int32_t wanted) {
+  if (!IsRecord(n)) return;
+  TDatePricesName& record = Names[n];
+  const int32_t exponent = FinestExponentHeld(n, wanted);
+  if (exponent > record.PriceExponent && RescalePrices(n, record.PriceExponent, exponent))
+    SetPriceExponent(record, exponent);
+}
+
 TDatePrices::TPriceStore TDatePrices::StoreKeepingDecimals(int n, double x, int s) {
   if (!IsRecord(n) || !IsUsedSlot(s) || !(x > 0)) return TPriceStore::NoPrice;
   TDatePricesName& record = Names[n];
@@ -150,19 +158,28 @@ TDatePrices::TPriceStore TDatePrices::StoreKeepingDecimals(int n, double x, int 
     // Nothing stored to rescale: the slot's own old price is replaced.
     if (!FitsScale(x, scale)) return TPriceStore::TooLarge;
     SetPriceExponent(record, exponent);
-  } else if (exponent > record.PriceExponent) {
-    RescalePrices(n, record.PriceExponent, exponent);
-    SetPriceExponent(record, exponent);
+  } else {
+    RefineExponent(n, exponent);
   }
+  // A rise past the name's range lowers it a step, rounding what it holds.
+  const bool lowers = !FitsScale(x, record.PriceScale);
+  const bool heldRounded = lowers && HoldsPriceLosingADigit(n, s);
   if (!CheckRange(kSeriesClose, n, true, false, x)) return TPriceStore::TooLarge;
   record.Close.PutCode(s, EncodeTwoCharValue(x * record.PriceScale));
-  return TPriceStore::Stored;
+  return heldRounded || !KeepsEveryDecimal(x, record.PriceExponent) ? TPriceStore::Rounded
+                                                                    : TPriceStore::Stored;
 }
 
 bool TDatePrices::HoldsPriceBesides(int n, int s) const {
   // Newest first: a name with prices mostly has one among the last dates.
   for (int t = DateCount; t >= 1; --t)
     if (t != s && Names[n].Close.CodeAt(t) != kEmptyCode) return true;
+  return false;
+}
+
+bool TDatePrices::HoldsPriceLosingADigit(int n, int s) const {
+  for (int t = 1; t <= DateCount; ++t)
+    if (t != s && std::fmod(DecodeTwoCharValue(Names[n].Close.CodeAt(t)), 10) != 0) return true;
   return false;
 }
 

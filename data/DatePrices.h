@@ -71,8 +71,13 @@ class TDatePrices {
   // x then fits. For a value the program works out itself, such as a
   // Portfolio's total, which may outgrow its scale many times at once.
   bool LowerExponentToFit(int n, double x);
-  // What storing a price from a data source came to.
-  enum class TPriceStore { Stored, NoPrice, TooLarge };
+  // Rescales record n to a finer exponent, up to wanted, as far as its
+  // stored prices still fit; a coarser wanted changes nothing.
+  void RefineExponent(int n, int32_t wanted);
+  // What storing a price from a data source came to. Rounded: stored, but
+  // the name could not hold every decimal of x, or of its other prices
+  // when x made it coarser.
+  enum class TPriceStore { Stored, Rounded, NoPrice, TooLarge };
   // Stores closing price x of record n at slot s keeping every decimal x
   // carries, as far as a name can hold them at its size (PriceDecimals.h).
   // A name holding no other price takes the exponent of its first price;
@@ -175,6 +180,9 @@ class TDatePrices {
   bool IsRecord(int n) const { return n >= 1 && n <= NameCount; }
   // Whether record n has a price at a used slot other than s.
   bool HoldsPriceBesides(int n, int s) const;
+  // Whether a price of record n at a used slot other than s loses its
+  // last digit when the name's exponent is lowered by one.
+  bool HoldsPriceLosingADigit(int n, int s) const;
   // The finest exponent up to wanted to which record n's stored prices can
   // be rescaled; its own when none is finer.
   int32_t FinestExponentHeld(int n, int32_t wanted) const;

@@ -239,10 +239,7 @@ class PortfolioParser {
       transactions.Sort.Letter = 'M';
       return;
     }
-    // Only the requested letter of this flag line is taken.
-    const std::string line = f_.Line();
-    transactions.Sort.Letter = line.empty() ? 'M' : line[0];
-    sorts_.transactions = line.size() > 1 && line.back() == 'S';
+    sorts_.transactions = transactions.Sort.ReadLetterOfFlagLine(f_.Line());
   }
 
   // Files without the price-date lines give the price date here; their

@@ -30,11 +30,7 @@ void WriteTransactions(TTextWriter& f, const TTransactions& transactions) {
   f.WriteInteger(count);
   for (int pos = 1; pos <= count; ++pos)
     WriteTransactionRecord(f, transactions.Rec(transactions.Order(1).At(pos)));
-  // A load takes only the requested letter of this line, so the line
-  // holds nothing else: a file saves as it loads.
-  TPortfolioSortState written;
-  written.Letter = transactions.Sort.Letter;
-  f.WriteLine(written.FlagLine());
+  f.WriteLine(transactions.Sort.FlagLine());
 }
 
 void WriteDividends(TTextWriter& f, const TDividends& dividends) {

@@ -19,6 +19,23 @@ bool FitsAt(double price, int32_t exponent) {
   return price * ScaleOfExponent(exponent) < kLargestValueCode + 0.0001;
 }
 
+// What a run of prices asks of a name: room for the largest, and the most
+// decimals any of them carries.
+struct TPricesNeed {
+  double Largest = 0;
+  int32_t Decimals = 0;
+};
+
+TPricesNeed NeedOf(std::span<const double> prices) {
+  TPricesNeed need;
+  for (const double price : prices) {
+    if (!(price > 0)) continue;
+    need.Largest = std::max(need.Largest, price);
+    need.Decimals = std::max(need.Decimals, DecimalsOf(price));
+  }
+  return need;
+}
+
 }  // namespace
 
 int32_t UsualPriceExponent(double price) {
@@ -35,22 +52,31 @@ int32_t FinestExponentFor(double price) {
   return exponent;
 }
 
+bool KeepsEveryDecimal(double price, int32_t exponent) {
+  const double scaled = std::fabs(price) * ScaleOfExponent(exponent);
+  return std::fabs(scaled - std::round(scaled)) <= kWholeTolerance * scaled;
+}
+
 int32_t DecimalsOf(double price) {
-  for (int32_t decimals = 0; decimals < kMostDecimals; ++decimals) {
-    const double scaled = std::fabs(price) * ScaleOfExponent(decimals);
-    if (std::fabs(scaled - std::round(scaled)) <= kWholeTolerance * scaled) return decimals;
-  }
+  for (int32_t decimals = 0; decimals < kMostDecimals; ++decimals)
+    if (KeepsEveryDecimal(price, decimals)) return decimals;
   return kMostDecimals;
 }
 
-int32_t ExponentKeeping(double price) {
-  return std::min(DecimalsOf(price), FinestExponentFor(price));
+int32_t ExponentKeeping(double price) { return ExponentKeepingAll(std::span(&price, 1)); }
+
+int32_t ExponentKeepingAll(std::span<const double> prices) {
+  const TPricesNeed need = NeedOf(prices);
+  return std::min(need.Decimals, FinestExponentFor(need.Largest));
 }
 
-int32_t FirstPriceExponent(double price) {
-  if (!(price > 0)) return UsualPriceExponent(price);
-  const int32_t wanted = std::min(std::max(DecimalsOf(price), kPence), FinestExponentFor(price));
-  return std::max(UsualPriceExponent(price), wanted);
+int32_t FirstPriceExponent(double price) { return FirstPricesExponent(std::span(&price, 1)); }
+
+int32_t FirstPricesExponent(std::span<const double> prices) {
+  const TPricesNeed need = NeedOf(prices);
+  if (!(need.Largest > 0)) return UsualPriceExponent(need.Largest);
+  const int32_t wanted = std::min(std::max(need.Decimals, kPence), FinestExponentFor(need.Largest));
+  return std::max(UsualPriceExponent(need.Largest), wanted);
 }
 
 }  // namespace tw

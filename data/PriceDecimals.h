@@ -5,6 +5,7 @@
 // 3 keeps three decimals up to 64, 2 pence up to 640, -4 tens of
 // thousands up to 640,000,000.
 #include <cstdint>
+#include <span>
 
 namespace tw {
 
@@ -16,12 +17,22 @@ int32_t UsualPriceExponent(double price);
 int32_t FinestExponentFor(double price);
 // How many decimals the price carries, 0 to 4 (4 meaning four or more).
 int32_t DecimalsOf(double price);
+// Whether a name at the exponent stores the price as it is, not rounded.
+bool KeepsEveryDecimal(double price, int32_t exponent);
 // The exponent that keeps every decimal the price carries, as far as a
 // name can hold them at the price's size.
 int32_t ExponentKeeping(double price);
+// The same for a run of prices: every decimal any of them carries, as far
+// as the largest of them lets a name hold them.
+int32_t ExponentKeepingAll(std::span<const double> prices);
 // The exponent of a name whose first price this is: the usual one, finer
 // where the price's decimals, and pence at least, need it and the price
 // still fits.
 int32_t FirstPriceExponent(double price);
+// The same for a name made for a run of prices (a price history): as for
+// a first price as large as the largest of them that carries as many
+// decimals as the most any of them carries. Prices of 0 or less are no
+// prices.
+int32_t FirstPricesExponent(std::span<const double> prices);
 
 }  // namespace tw

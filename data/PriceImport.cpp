@@ -9,6 +9,8 @@
 #include "base/Numbers.h"
 #include "base/SafeFile.h"
 #include "base/TextHelpers.h"
+#include "data/DatePrices.h"
+#include "data/PriceDecimals.h"
 
 namespace tw {
 
@@ -37,6 +39,17 @@ constexpr std::array<TDateLayout, 9> kLayouts = {{
     {7, 4, 2, 1, true},   // YY/MM/DD
     {5, 3, 2, 1, true},   // YYMMDD
 }};
+
+// The exponent that gives volumes up to largest room.
+int VolumeExponentFor(double largest) {
+  if (largest > 64000000) return -4;
+  if (largest > 6400000) return -3;
+  if (largest > 640000) return -2;
+  if (largest > 64000) return -1;
+  if (largest > 6400) return 0;
+  if (largest > 10) return 1;
+  return 3;
+}
 
 // The characters from a 1-based position, cut at the end of the text.
 std::string_view Part(std::string_view text, int at, int length) {
@@ -222,16 +235,13 @@ int TPriceImport::DetectLayout(const std::filesystem::path& path, int& rows) {
 }
 
 int TPriceImport::ExponentFor(int k) const {
-  double largest = 0;
+  std::vector<double> values;
   if (k >= 1 && k <= 5)
-    for (int i = 1; i <= RowCount; ++i) largest = std::max(largest, Rows[i].Values[k]);
-  if (largest > 64000000) return -4;
-  if (largest > 6400000) return -3;
-  if (largest > 640000) return -2;
-  if (largest > 64000) return -1;
-  if (largest > 6400) return 0;
-  if (largest > 10) return 1;
-  return 3;
+    for (int i = 1; i <= RowCount; ++i) values.push_back(Rows[i].Values[k]);
+  // Prices keep every decimal the history gives, as names a download
+  // builds do; volumes are not stored and only need room.
+  if (k != kSeriesVolume) return FirstPricesExponent(values);
+  return VolumeExponentFor(values.empty() ? 0 : *std::max_element(values.begin(), values.end()));
 }
 
 int DetectImportLayout(const std::filesystem::path& path) {

@@ -30,7 +30,10 @@ class TPriceImport {
   // rows, the lower layout on equal counts; rows := that count. 0 when no
   // layout gives a row or the file cannot be read.
   int DetectLayout(const std::filesystem::path& path, int& rows);
-  // The price exponent that suits the largest value of column k.
+  // The exponent for a name made for column k: for prices, one that keeps
+  // every decimal of every price as far as the largest lets it (as for a
+  // name's first price, PriceDecimals.h); for volumes (5), one with room
+  // for the largest.
   int ExponentFor(int k) const;
 
   // Reads one line; false when the line gives no row.

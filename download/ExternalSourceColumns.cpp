@@ -98,7 +98,7 @@ TFilePageView FilePageView(const TMasterDetails& details, bool nameFile, std::ui
   page.ColumnsTitle = fixed ? "Column positions" : "Position on line";
   page.FromToLabels = fixed;
   page.ColumnsEnabled = details.Layout != 0;
-  page.PriceLabel = nameFile ? "&Name" : dataFeed == dfOCHLV ? "&Close" : "&Price";
+  page.PriceLabel = nameFile ? "N&ame" : dataFeed == dfOCHLV ? "&Close" : "&Price";
   for (int c = 0; c < kColumnCount; ++c) {
     const auto column = static_cast<TColumn>(c);
     TColumnView& box = page.Columns[c];

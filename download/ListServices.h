@@ -55,6 +55,7 @@ struct TFilesOutcome {
   bool Cancelled = false;
   int Updated = 0;
   int TooLarge = 0;                  // prices too large to store
+  int Rounded = 0;                   // prices stored with fewer decimals
   std::vector<std::string> Skipped;  // "name (why)": files left as they were
 };
 

@@ -501,8 +501,8 @@ void TListUpdates::OfferBuild() {
     CompleteBuild();
   } else if (count == 0 &&
              TaskMsgDlg("Complete Build",
-                        "To update from an external data source you need:  -  Download list of "
-                        "code names / share names.  -  Set of Companies files " +
+                        "To update from an external data source you need:\r\r  -  Download "
+                        "list of code names / share names.\r\r  -  Set of Companies files " +
                             files + "\r\rDo you want to create these automatically?",
                         false, MsgKind::Confirmation, mbYesNo) == mrYes) {
     CompleteBuild();

@@ -35,7 +35,8 @@ void TUpdateRunSummary::Add(TKindCounts& kind, const TFilesOutcome& outcome) {
     kind.Most = std::max(kind.Most, outcome.Updated);
     ++kind.Days;
   }
-  tooLarge_ += outcome.TooLarge;
+  pricesNotKept_.TooLarge += outcome.TooLarge;
+  pricesNotKept_.Rounded += outcome.Rounded;
   for (const std::string& file : outcome.Skipped)
     if (std::find(filesSkipped_.begin(), filesSkipped_.end(), file) == filesSkipped_.end())
       filesSkipped_.push_back(file);
@@ -54,8 +55,8 @@ bool TUpdateRunSummary::HasNews() const {
 }
 
 bool TUpdateRunSummary::LeftSomethingOut() const {
-  return !daysSkipped_.empty() || !filesSkipped_.empty() || tooLarge_ > 0 || !stopped_.empty() ||
-         cancelled_;
+  return !daysSkipped_.empty() || !filesSkipped_.empty() || pricesNotKept_.TooLarge > 0 ||
+         pricesNotKept_.Rounded > 0 || !stopped_.empty() || cancelled_;
 }
 
 std::vector<std::string> TUpdateRunSummary::Lines() const {
@@ -68,7 +69,7 @@ std::vector<std::string> TUpdateRunSummary::Lines() const {
     lines.push_back("Days the server does not have, skipped: " + JoinNames(daysSkipped_));
   if (companies_.Days > 0) lines.push_back(companies_.Line());
   if (portfolios_.Days > 0) lines.push_back(portfolios_.Line());
-  if (tooLarge_ > 0) lines.push_back("Prices too large to store: " + std::to_string(tooLarge_));
+  for (const std::string& line : PricesNotKeptLines(pricesNotKept_)) lines.push_back(line);
   if (!filesSkipped_.empty()) lines.push_back("Files left unchanged: " + JoinNames(filesSkipped_));
   if (!stopped_.empty())
     lines.push_back("The update stopped: " + stopped_);

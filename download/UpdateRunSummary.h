@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "companies/PricesNotKept.h"
 #include "download/ListServices.h"
 
 namespace tw {
@@ -31,7 +32,8 @@ class TUpdateRunSummary {
   // A day was read or skipped, or the run stopped with a reason not told.
   bool HasNews() const;
   bool StoppedUntold() const { return !stopped_.empty() && !stoppedTold_; }
-  // Something was left out: a day, a file, a price, or the rest of the run.
+  // Something was left out: a day, a file, a price or some of its
+  // decimals, or the rest of the run.
   bool LeftSomethingOut() const;
 
   // One line each for a message.
@@ -57,7 +59,7 @@ class TUpdateRunSummary {
   std::vector<std::string> daysSkipped_;
   TKindCounts companies_{"Companies"};
   TKindCounts portfolios_{"Portfolio"};
-  int tooLarge_ = 0;
+  TPricesNotKept pricesNotKept_;
   std::vector<std::string> filesSkipped_;  // "name (why)", each once
   std::string stopped_;
   bool stoppedTold_ = false;

@@ -40,6 +40,7 @@ TFilesOutcome TUpdaterFileUpdates::UpdateCompanies(int source, const std::string
   outcome.Cancelled = result.Cancelled;
   outcome.Updated = result.Updated;
   outcome.TooLarge = result.TooLarge;
+  outcome.Rounded = result.Rounded;
   AddSkipped(outcome, result.Locked, "locked");
   AddSkipped(outcome, result.NoRoom, "the date is older than every date held");
   return outcome;

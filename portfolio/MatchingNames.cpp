@@ -7,14 +7,13 @@
 namespace tw {
 namespace {
 
-// The Companies file in memory changed: it counts as modified so the user
-// is asked to save it like any other change.
+// The Companies file marks itself modified when a change takes place; a
+// name it already holds, or one it does not hold, changes nothing there.
 template <class Change>
 void ChangeMatchingFile(Change change) {
   if (!TCurrentFiles::UseMatchingFiles()) return;
   if (!GenSwitch().Files.OpenMatchingFile(fkPortfolio)) return;
   change(Companies());
-  GenSwitch().FileModified(fkCompanies);
 }
 
 }  // namespace

@@ -443,8 +443,8 @@ void TTransactionForm::AddNameToCompanies() {
                                   false, MsgKind::Confirmation, mbYesNo);
     if (answer != mrYes || !ChooseCompaniesFile || !ChooseCompaniesFile()) return;
   }
+  // The file marks itself modified only when it takes the name.
   Companies().AddName(SecurityText, PickedCode, Rec.Price);
-  GenSwitch().FileModified(fkCompanies);
 }
 
 void TTransactionForm::AskAssociateLinkedFile() {

@@ -30,6 +30,18 @@ std::vector<std::string_view> Lines(std::string_view text) {
   return lines;
 }
 
+bool IsControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 32 || byte == 127;
+}
+
+std::string WithoutControls(std::string_view text) {
+  std::string kept;
+  for (const char c : text)
+    if (!IsControl(c)) kept += c;
+  return std::string(Trimmed(kept));
+}
+
 std::optional<int> WholeNumber(std::string_view text) {
   text = Trimmed(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -59,8 +71,13 @@ TIniFile TIniFile::Parse(std::string_view text) {
     if (key.empty()) continue;
     const bool known = std::any_of(current->entries.begin(), current->entries.end(),
                                    [&](const Entry& e) { return SameText(e.key, key); });
-    if (!known)
-      current->entries.push_back({std::string(key), std::string(Trimmed(line.substr(equals + 1)))});
+    if (known) continue;
+    std::string value(Trimmed(line.substr(equals + 1)));
+    if (!CanHold(value)) {
+      value = WithoutControls(value);
+      ini.cleaned_.push_back({current->name, std::string(key)});
+    }
+    current->entries.push_back({std::string(key), std::move(value)});
   }
   return ini;
 }
@@ -104,10 +121,7 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool byD
 }
 
 bool TIniFile::CanHold(std::string_view text) {
-  return std::none_of(text.begin(), text.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 32 || byte == 127;
-  });
+  return std::none_of(text.begin(), text.end(), IsControl);
 }
 
 bool TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {

@@ -22,8 +22,17 @@ class TIniFile {
   // Reads INI text with CR LF, LF or CR line ends. Lines before the first
   // section, comment lines (";") and lines without "=" are ignored; key and
   // value lose the spaces and tabs around them. When a key appears twice in
-  // a section the first one counts.
+  // a section the first one counts. A value holding control characters (a
+  // damaged or hand-edited file) is read without them, so that it can be
+  // written back, and listed in CleanedValues.
   static TIniFile Parse(std::string_view text);
+
+  // A value Parse read without the control characters it held.
+  struct TCleanedValue {
+    std::string section;
+    std::string key;
+  };
+  const std::vector<TCleanedValue>& CleanedValues() const { return cleaned_; }
 
   // The whole file: each section as "[name]" and its "key=value" lines, a
   // blank line between sections, CR LF line ends.
@@ -69,6 +78,7 @@ class TIniFile {
   Section& SectionForWriting(std::string_view name);
 
   std::vector<Section> sections_;
+  std::vector<TCleanedValue> cleaned_;
 };
 
 }  // namespace tw

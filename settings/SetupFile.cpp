@@ -8,6 +8,7 @@
 #include "base/MessageBox.h"
 #include "base/SafeFile.h"
 #include "settings/ChartDefaults.h"
+#include "settings/IniFile.h"
 #include "settings/OptDownload.h"
 #include "settings/OptPresentation.h"
 #include "settings/OptTaxCosts.h"
@@ -59,6 +60,20 @@ void WarnNotSaved(int category, const fs::path& ini, const TStatus& status) {
                  "Reason: " + status.Describe() + ".\r\r" +
                  "The file keeps the settings it had before. Changes made in " + name +
                  " in Options will be lost when the program closes unless they can be saved.",
+             true, MsgKind::Warning, mbOK);
+}
+
+void WarnCleanedValues(int category, const fs::path& ini,
+                       const std::vector<TIniFile::TCleanedValue>& values) {
+  std::string names;
+  for (const TIniFile::TCleanedValue& value : values)
+    names += "\r      " + value.section + ": " + value.key;
+  TaskMsgDlg("Setup File Damaged",
+             "The setup file [" + ShownDiscName(ini.filename().string()) +
+                 "] holds characters that no setting can hold, in:" + names + "\r\r" +
+                 "These settings have been read without them and will be saved so. You may "
+                 "want to check them in " +
+                 kCategories[category].name + " in Options.",
              true, MsgKind::Warning, mbOK);
 }
 
@@ -139,8 +154,12 @@ void TSetupFile::LoadCategory(int category) {
   const bool lost = !readable && !FirstRun;
   if (lost) WarnLostFile(category, ini);
 
-  ReadSections(category, TIniFile::Parse(text));
-  Changed(category) = false;
+  const TIniFile parsed = TIniFile::Parse(text);
+  ReadSections(category, parsed);
+  // A value read without its control characters is saved so, instead of
+  // being dropped from the file and read as its preset at the next start.
+  Changed(category) = !parsed.CleanedValues().empty();
+  if (Changed(category)) WarnCleanedValues(category, ini, parsed.CleanedValues());
   if (category == scDownload) {
     const bool old = passwords_.Fill(*credentials_, MasterFiles, Connection1, Connection2);
     oldPasswords_ = old ? TOldPasswords::InFile : TOldPasswords::None;

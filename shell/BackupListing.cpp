@@ -23,6 +23,9 @@ bool AllCapitals(const std::string& name) {
 
 std::uintmax_t Counted(const TBackupFile& file) { return std::max<std::uintmax_t>(file.Size, 1); }
 
+// Rounded up, so that a selection of small files never shows as nothing.
+std::uintmax_t Kilo(std::uintmax_t amount) { return (amount + 1023) / 1024; }
+
 }  // namespace
 
 std::vector<TBackupFile> ListBackupFiles(const std::string& folder, const std::string& mask) {
@@ -75,12 +78,12 @@ std::string SizesText(const std::vector<TBackupFile>& files, const std::vector<b
     total += Counted(files[i]);
     if (i < selected.size() && selected[i]) chosen += Counted(files[i]);
   }
-  total /= 1024;
-  chosen /= 1024;
+  total = Kilo(total);
+  chosen = Kilo(chosen);
   const char* unit = " KB";
   if (total > 9999) {
-    total /= 1024;
-    chosen /= 1024;
+    total = Kilo(total);
+    chosen = Kilo(chosen);
     unit = " MB";
   }
   return std::to_string(chosen) + " of " + std::to_string(total) + unit;

@@ -30,8 +30,9 @@ std::string BackupTargetName(const std::string& name);
 
 // "n of m files selected".
 std::string SelectionText(int selected, int listed);
-// "s of t KB", or in MB when the total is over 9999 KB; a file of 0 bytes
-// counts as one byte.
+// "s of t KB", or in MB when the total is over 9999 KB, each rounded up to
+// the next KB (MB): any selected file counts. A file of 0 bytes counts as
+// one byte.
 std::string SizesText(const std::vector<TBackupFile>& files, const std::vector<bool>& selected);
 
 }  // namespace tw

@@ -240,6 +240,9 @@ void TMainFormPresenter::ActiveFormChange() {
   program_.NoteActiveWindow();
   view_.FollowActiveForm();
   EnableWindowItems();
+  // A window clears the status bar when it is activated, not when it goes:
+  // after the last one nothing else would.
+  if (program_.ChildWindowCount() == 0) ResetStatusBar();
 }
 
 void TMainFormPresenter::EnableWindowItems() {

@@ -112,7 +112,7 @@ QWidget* TAskPlotDiagsDlg::ColourGroup(std::string_view code) {
 QWidget* TAskPlotDiagsDlg::PointFigurePage() {
   auto* line = new QGroupBox(" Line ");
   auto* form = new QFormLayout(line);
-  form->addRow("&Style", controls_.List(
+  form->addRow("St&yle", controls_.List(
                              {"Chevron", "O and  X"}, [this](int item) { Model.SetMarkItem(item); },
                              [this] { return Model.MarkItem(); }));
   return Page({StepGroup("PAF", 0, " Point and Figure "), ColourGroup("PAF"), line});

@@ -96,11 +96,11 @@ QWidget* TAskPlotIndicDlg::Triggers(std::string_view code, int high) {
         caption, [this, code, n](bool on) { Model.SetFlag(code, n, on); },
         [this, code, n] { return Model.Item(code).Flags[n]; });
   };
-  return Group(" Triggers ", {{"", flag("&High trigger [%]", kFlagShowHigh)},
+  return Group(" Triggers ", {{"", flag("Hi&gh trigger [%]", kFlagShowHigh)},
                               {"Level", Param(code, high, 0, 100)},
-                              {"", flag("&Low trigger [%]", kFlagShowLow)},
+                              {"", flag("Lo&w trigger [%]", kFlagShowLow)},
                               {"Level", Param(code, high + 1, 0, 100)},
-                              {"", Line("H&igh line", code, kItemHighLine)},
+                              {"", Line("High li&ne", code, kItemHighLine)},
                               {"", Line("L&ow line", code, kItemLowLine)}});
 }
 
@@ -113,7 +113,7 @@ QWidget* TAskPlotIndicDlg::RocPage() {
 QWidget* TAskPlotIndicDlg::MomentumPage() {
   return Page({Group(" Momentum line ", {{"&Period", Param("MOM", 2, 2, 999)},
                                          {"&Average of", Param("MOM", 1, 2, 999)},
-                                         {"&Position", Position("MOM")},
+                                         {"Po&sition", Position("MOM")},
                                          {"", Line("&Line", "MOM", kItemLine)}}),
                Triggers("MOM", 3)});
 }

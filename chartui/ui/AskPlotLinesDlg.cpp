@@ -182,8 +182,9 @@ QWidget* TAskPlotLinesDlg::TriggerPage() {
   for (int side : {kHigh, kLow}) {
     const bool high = side == kHigh;
     triggerText_[side] = new QLineEdit;
-    triggerLine_[side] = new TLineChoice(high ? "&High line" : "&Low line", kStylesSolidDotted);
-    useOwnTrigger_[side] = new QCheckBox("&Use indicator trigger colour");
+    triggerLine_[side] = new TLineChoice(high ? "H&igh line" : "&Low line", kStylesSolidDotted);
+    useOwnTrigger_[side] =
+        new QCheckBox(high ? "&Use indicator trigger colour" : "U&se indicator trigger colour");
     form->addRow(high ? "Hi&gh text" : "Lo&w text", triggerText_[side]);
     form->addRow(triggerLine_[side]);
     form->addRow(useOwnTrigger_[side]);

@@ -5,63 +5,31 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "base/ui/BuddyLabel.h"
 #include "base/ui/Cp1252.h"
-#include "base/ui/FileTextValidator.h"
-#include "portfolio/ui/NameListPicker.h"
-#include "settings/MasterFiles.h"
+#include "portfolio/ui/NameCodeGroup.h"
 
 namespace tw {
 
-namespace {
-
-QLabel* Label(const QString& text, QWidget* buddy) {
-  auto* label = new QLabel(text);
-  label->setBuddy(buddy);
-  return label;
-}
-
-}  // namespace
-
 TChartEntryDlg::TChartEntryDlg(const TDatePrices& table, TNameCodeLookup& lookup,
                                TNamePicker* picker, QWidget* parent)
-    : TItemDialog(parent),
-      form_(table, lookup),
-      picker_(picker != nullptr ? picker : SharedNamePicker()) {
-  if (picker_ == nullptr) {
-    ownPicker_ = std::make_unique<TNameListPicker>(this);
-    picker_ = ownPicker_.get();
-  }
-  BuildFields();
+    : TItemDialog(parent), form_(table, lookup) {
+  BuildFields(picker);
 }
 
 TChartEntryDlg::~TChartEntryDlg() = default;
 
-void TChartEntryDlg::BuildFields() {
+void TChartEntryDlg::BuildFields(TNamePicker* picker) {
+  company_ = new TNameCodeGroup(QStringLiteral(" Company "), static_cast<int>(kNameChars),
+                                static_cast<int>(kNameCodeChars),
+                                QStringLiteral("Select name from master list"), picker);
   const QString hint =
       QStringLiteral("Type in %1 (or click 'Select...' to select from master list");
-  company_ = new QGroupBox(QStringLiteral(" Company "));
-  name_ = new QLineEdit;
-  KeepToFileText(name_);
-  name_->setMaxLength(static_cast<int>(kNameChars));
-  name_->setToolTip(hint.arg(QStringLiteral("name")));
-  code_ = new QLineEdit;
-  KeepToFileText(code_);
-  code_->setMaxLength(static_cast<int>(kNameCodeChars));
-  code_->setToolTip(hint.arg(QStringLiteral("code")));
-  select_ = new QPushButton(QStringLiteral("&Select..."));
-  select_->setToolTip(QStringLiteral("Select name from master list"));
-  select_->setAutoDefault(false);
-  auto* companyGrid = new QGridLayout(company_);
-  companyGrid->addWidget(Label(QStringLiteral("&Name"), name_), 0, 0);
-  companyGrid->addWidget(name_, 0, 1, 1, 2);
-  companyGrid->addWidget(Label(QStringLiteral("&Code"), code_), 1, 0);
-  companyGrid->addWidget(code_, 1, 1);
-  companyGrid->addWidget(select_, 1, 2);
-  name_->setMinimumWidth(name_->fontMetrics().averageCharWidth() * 28);
+  NameEdit()->setToolTip(hint.arg(QStringLiteral("name")));
+  CodeEdit()->setToolTip(hint.arg(QStringLiteral("code")));
 
   details_ = new QGroupBox(QStringLiteral(" Details "));
   range_ = new QComboBox;
@@ -72,7 +40,7 @@ void TChartEntryDlg::BuildFields() {
   fixed.setStyleHint(QFont::TypeWriter);
   range_->setFont(fixed);
   auto* detailsGrid = new QGridLayout(details_);
-  detailsGrid->addWidget(Label(QStringLiteral("&Price range"), range_), 0, 0);
+  detailsGrid->addWidget(BuddyLabel(QStringLiteral("&Price range"), range_), 0, 0);
   detailsGrid->addWidget(range_, 0, 1);
 
   warning_ = new QGroupBox(QStringLiteral(" Warning "));
@@ -88,23 +56,19 @@ void TChartEntryDlg::BuildFields() {
   Body()->addWidget(warning_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  // Codes are typed in capitals.
-  connect(code_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    const int cursor = code_->cursorPosition();
-    code_->setText(UpperWithinCp1252(text));
-    code_->setCursorPosition(cursor);
-  });
-  connect(select_, &QPushButton::clicked, this, [this] { SelectName(); });
+  company_->SelectButton()->Picked = [this](const std::string& name, const std::string& code) {
+    NamePicked(name, code);
+  };
   connect(range_, &QComboBox::currentIndexChanged, this,
           [this](int item) { form_.RangeChosen(item); });
 
-  OnLeave(name_, [this] { return NameLeft(); });
-  OnEnter(name_, [this] {
+  OnLeave(NameEdit(), [this] { return NameLeft(); });
+  OnEnter(NameEdit(), [this] {
     NameLeft();
     if (!form_.Rec.Name.empty()) FocusField(range_);
   });
-  OnLeave(code_, [this] { return CodeLeft(); });
-  OnEnter(code_, [this] {
+  OnLeave(CodeEdit(), [this] { return CodeLeft(); });
+  OnEnter(CodeEdit(), [this] {
     if (CodeLeft() && !form_.Rec.Code.empty()) FocusField(range_);
   });
   OnEnter(range_, [this] {
@@ -112,17 +76,24 @@ void TChartEntryDlg::BuildFields() {
   });
 }
 
-void TChartEntryDlg::LoadRecord(const TDatePricesName& record, int mode, int recordNumber) {
+void TChartEntryDlg::LoadRecord(const TDatePricesName& record, int mode, int recordNumber,
+                                int source) {
   form_.Load(record, mode, recordNumber);
+  company_->SelectButton()->SetSource(source);
   const QSignalBlocker blocker(range_);
   range_->clear();
   for (const std::string& item : TChartEntryForm::RangeItems()) range_->addItem(FromCp1252(item));
   ShowRecord();
 }
 
+int TChartEntryDlg::PickSource() const { return company_->SelectButton()->Source(); }
+
+QLineEdit* TChartEntryDlg::NameEdit() const { return company_->NameEdit(); }
+
+QLineEdit* TChartEntryDlg::CodeEdit() const { return company_->CodeEdit(); }
+
 void TChartEntryDlg::ShowRecord() {
-  name_->setText(FromCp1252(form_.Rec.Name));
-  code_->setText(FromCp1252(form_.Rec.Code));
+  company_->Show(form_.Rec.Name, form_.Rec.Code);
   const QSignalBlocker blocker(range_);
   range_->setCurrentIndex(form_.RangeItem);
 }
@@ -133,7 +104,7 @@ void TChartEntryDlg::showEvent(QShowEvent* event) {
   company_->setEnabled(!deleting);
   range_->setEnabled(!deleting);
   warning_->setVisible(deleting);
-  ShowMode(form_.Mode, QStringLiteral(" company name"), {3231, 3232, 3233}, name_);
+  ShowMode(form_.Mode, QStringLiteral(" company name"), {3231, 3232, 3233}, NameEdit());
 }
 
 TItemCheck TChartEntryDlg::Check() {
@@ -146,9 +117,9 @@ TItemCheck TChartEntryDlg::Check() {
 QWidget* TChartEntryDlg::FieldWidget(int field) const {
   switch (field) {
     case TChartEntryForm::cfName:
-      return name_;
+      return NameEdit();
     case TChartEntryForm::cfCode:
-      return code_;
+      return CodeEdit();
     case TChartEntryForm::cfRange:
       return range_;
     default:
@@ -157,40 +128,34 @@ QWidget* TChartEntryDlg::FieldWidget(int field) const {
 }
 
 bool TChartEntryDlg::NameLeft() {
-  const TItemCheck check = form_.NameLeft(ToCp1252(name_->text()));
+  const TItemCheck check = form_.NameLeft(company_->Name());
   ShowItemCheck(check);
-  name_->setText(FromCp1252(form_.Rec.Name));
-  code_->setText(FromCp1252(form_.Rec.Code));
+  company_->Show(form_.Rec.Name, form_.Rec.Code);
   return check.Passed();
 }
 
 bool TChartEntryDlg::CodeLeft() {
-  const TItemCheck check = form_.CodeLeft(ToCp1252(code_->text()));
+  const TItemCheck check = form_.CodeLeft(company_->Code());
   ShowItemCheck(check);
-  code_->setText(FromCp1252(form_.Rec.Code));
-  name_->setText(FromCp1252(form_.Rec.Name));
+  company_->Show(form_.Rec.Name, form_.Rec.Code);
   return check.Passed();
 }
 
-void TChartEntryDlg::SelectName() {
-  int source = MasterFiles.ChosenSource;
-  std::string name = ToCp1252(name_->text());
-  std::string code = ToCp1252(code_->text());
-  if (!picker_->PickName(source, name, code)) return;
-  MasterFiles.ChosenSource = source;
+void TChartEntryDlg::NamePicked(const std::string& name, const std::string& code) {
   ShowItemCheck(form_.NamePicked(name, code));
-  name_->setText(FromCp1252(form_.Rec.Name));
-  code_->setText(FromCp1252(form_.Rec.Code));
+  company_->Show(form_.Rec.Name, form_.Rec.Code);
   FocusField(range_);
 }
 
-std::optional<TDatePricesName> RunChartEntryDlg(QWidget* owner, int mode,
+TPickedRecord<TDatePricesName> RunChartEntryDlg(QWidget* owner, int mode,
                                                 const TDatePricesName& record, int recordNumber,
-                                                const TDatePrices& table) {
+                                                int source, const TDatePrices& table) {
   TChartEntryDlg dialog(table, NamesIndexLookup(), nullptr, owner);
-  dialog.LoadRecord(record, mode, recordNumber);
-  if (dialog.exec() != mrOk) return std::nullopt;
-  return dialog.Record();
+  dialog.LoadRecord(record, mode, recordNumber, source);
+  TPickedRecord<TDatePricesName> result;
+  if (dialog.exec() == mrOk) result.Record = dialog.Record();
+  result.Source = dialog.PickSource();
+  return result;
 }
 
 }  // namespace tw

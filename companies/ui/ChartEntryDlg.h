@@ -2,19 +2,20 @@
 // The chart entry dialog: adds, edits or confirms the deletion of one name
 // of the loaded Companies file, with its code and the expected range of
 // its prices (ChartEntryForm.h holds the rules). The caller loads a copy
-// of the record with the mode, runs exec() and on mrOk takes Record().
-#include <optional>
-
+// of the record with the mode and the source "&Select..." opens on, runs
+// exec() and on mrOk takes Record(); PickSource() either way.
 #include "companies/ChartEntryForm.h"
 #include "controls/ui/ItemDialog.h"
 #include "portfolio/NamePicker.h"
+#include "portfolio/ui/NamePickButton.h"
 
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
 
 namespace tw {
+
+class TNameCodeGroup;
 
 class TChartEntryDlg : public TItemDialog {
   Q_OBJECT
@@ -26,12 +27,15 @@ class TChartEntryDlg : public TItemDialog {
                  QWidget* parent = nullptr);
   ~TChartEntryDlg() override;
 
-  // recordNumber: the record's number in the table, 0 for a new name.
-  void LoadRecord(const TDatePricesName& record, int mode, int recordNumber);
+  // recordNumber: the record's number in the table, 0 for a new name;
+  // source: the price source the picker opens on.
+  void LoadRecord(const TDatePricesName& record, int mode, int recordNumber, int source);
   const TDatePricesName& Record() const { return form_.Rec; }
+  // The source of the name picked last, else the one loaded.
+  int PickSource() const;
 
-  QLineEdit* NameEdit() const { return name_; }
-  QLineEdit* CodeEdit() const { return code_; }
+  QLineEdit* NameEdit() const;
+  QLineEdit* CodeEdit() const;
   QComboBox* PriceRange() const { return range_; }
   QGroupBox* WarningBox() const { return warning_; }
 
@@ -42,27 +46,23 @@ class TChartEntryDlg : public TItemDialog {
   QWidget* FieldWidget(int field) const override;
 
  private:
-  void BuildFields();
+  void BuildFields(TNamePicker* picker);
   void ShowRecord();
   bool NameLeft();
   bool CodeLeft();
-  void SelectName();
+  void NamePicked(const std::string& name, const std::string& code);
 
   TChartEntryForm form_;
-  TNamePicker* picker_;
-  std::unique_ptr<TNamePicker> ownPicker_;
-  QGroupBox* company_;
+  TNameCodeGroup* company_;
   QGroupBox* details_;
   QGroupBox* warning_;
-  QLineEdit* name_;
-  QLineEdit* code_;
-  QPushButton* select_;
   QComboBox* range_;
 };
 
-// Shows the dialog over owner for one use; the edited record on OK.
-std::optional<TDatePricesName> RunChartEntryDlg(QWidget* owner, int mode,
+// Shows the dialog over owner for one use, its picker opening on source;
+// the edited record on OK.
+TPickedRecord<TDatePricesName> RunChartEntryDlg(QWidget* owner, int mode,
                                                 const TDatePricesName& record, int recordNumber,
-                                                const TDatePrices& table);
+                                                int source, const TDatePrices& table);
 
 }  // namespace tw

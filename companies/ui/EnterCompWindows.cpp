@@ -13,6 +13,7 @@
 #include "data/Companies.h"
 #include "portfolio/PortSwitch.h"
 #include "services/GenSwitch.h"
+#include "settings/MasterFiles.h"
 #include "shell/ui/FilePopupItems.h"
 #include "shell/ui/GeneralPopupMenu.h"
 
@@ -96,8 +97,13 @@ QWidget* MakeNamesWindow(TCompSwitch& compSwitch, TPortSwitch& portSwitch,
                          TCommandDispatcher& dispatcher, QWidget* owner) {
   auto* window = new TEnterCompNames(Companies());
   TCompNamesModel& names = window->Names();
+  // The source a name was last picked from, OK or Cancel, is where the
+  // next picker and the price update dialogs start.
   names.Dialog = [owner](TItemMode mode, const TDatePricesName& record, int n) {
-    return RunChartEntryDlg(owner, mode, record, n, *Companies().Prices);
+    auto edited =
+        RunChartEntryDlg(owner, mode, record, n, MasterFiles.ChosenSource, *Companies().Prices);
+    MasterFiles.ChosenSource = edited.Source;
+    return edited.Record;
   };
   names.Hooks.RefreshKind = [&compSwitch] { compSwitch.CompaniesFileChanged(); };
   names.OpenSecurities = [&portSwitch] { portSwitch.OpenSecurities(); };

@@ -30,17 +30,17 @@ void UpdateThesePrices(TEnterCompPrices& window, QWidget* owner) {
   window.SetInteractive(true);
   TUpdateCompPrices& updater = CompPriceUpdater();
   updater.Attach(&window);
-  const int tooLarge = updater.FromDownloadList();
+  const TPricesNotKept notKept = updater.FromDownloadList();
   updater.Attach(nullptr);
   // A locked file or a list without prices or date changed nothing.
   const bool changed = !CancelRequest && !Current(fkCompanies).Locked;
   CancelRequest = false;
   if (changed) GenSwitch().FileModified(fkCompanies);
-  if (tooLarge > 0)
-    TaskMsgDlg("Update prices",
-               "Prices too large to store: " + std::to_string(tooLarge) +
-                   "\r\rGo to Entries | Names | Company names and edit the range.",
-               false, MsgKind::Warning, mbOK);
+  std::string text;
+  for (const std::string& line : PricesNotKeptLines(notKept))
+    text += (text.empty() ? "" : "\r") + line;
+  if (notKept.TooLarge > 0) text += "\r\rGo to Entries | Names | Company names and edit the range.";
+  if (!text.empty()) TaskMsgDlg("Update prices", text, false, MsgKind::Warning, mbOK);
   if (updater.Hooks.FileChanged)
     updater.Hooks.FileChanged();
   else

@@ -25,7 +25,7 @@ TDateRangeGroup::TDateRangeGroup(const std::vector<std::string>& taxYears, TDate
   taxYearBox_ = new QComboBox;
   taxYearBox_->setToolTip(taxYear_->toolTip());
   for (const std::string& year : taxYears) taxYearBox_->addItem(FromCp1252(year));
-  fromLabel_ = new QLabel(QStringLiteral("&From"));
+  fromLabel_ = new QLabel(QStringLiteral("Fr&om"));
   toLabel_ = new QLabel(QStringLiteral("&To"));
   dateFrom_ = new QLineEdit;
   dateTo_ = new QLineEdit;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -236,6 +237,11 @@ void TNewOpenFileDlg::RowSelected(int row) {
   descLabel_->setText(FromCp1252(entry.Description));
 }
 
+void TNewOpenFileDlg::TakeHighlightedRow() {
+  const QModelIndexList highlighted = grid_->selectionModel()->selectedRows();
+  if (!highlighted.isEmpty()) RowSelected(highlighted.first().row());
+}
+
 bool TNewOpenFileDlg::FillDescriptions() {
   QElapsedTimer slice;
   slice.start();
@@ -267,6 +273,9 @@ void TNewOpenFileDlg::SelectFilterOfMask(const std::string& mask) {
 
 void TNewOpenFileDlg::OkClicked() {
   dropDown_->hide();
+  // The grid shows its first row highlighted before anything is picked:
+  // while no name is typed, the highlighted file is the choice.
+  if (nameEdit_->text().isEmpty()) TakeHighlightedRow();
   // With no name there is nothing to look for: the dialog waits for one.
   if (nameEdit_->text().isEmpty()) return;
   const std::string typed = WithExtension(TypedName(), KindExtension);

@@ -86,6 +86,7 @@ class TNewOpenFileDlg : public QDialog {
   void SelectFilterOfMask(const std::string& mask);
   void SelectRowOfName(const std::string& name);
   void RowSelected(int row);
+  void TakeHighlightedRow();
   void ShowPath();
   void NameTyped(const QString& text);
   void OkClicked();

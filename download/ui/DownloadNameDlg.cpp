@@ -122,7 +122,7 @@ QGroupBox* TDownloadNameDlg::BuildNameType() {
 QGroupBox* TDownloadNameDlg::BuildKinds() {
   kindsGroup_ = new QGroupBox(" File type ");
   auto* grid = new QGridLayout(kindsGroup_);
-  const char* captions[] = {"&Portfolio files", "&Companies files", "&Both sets of files"};
+  const char* captions[] = {"&Portfolio files", "&Companies files", "B&oth sets of files"};
   for (int k = 0; k < 3; ++k) {
     kinds_[k] = new QRadioButton(captions[k]);
     kindLabels_[k] = new QLabel;

@@ -208,7 +208,7 @@ QWidget* TExternalSourceDlg::BuildWebsite() {
   top->addWidget(site);
   auto* login = new QGroupBox(" Log in ");
   auto* loginForm = new QFormLayout(login);
-  AddEdit(loginForm, "L&ocation:", C::Location);
+  AddEdit(loginForm, "Lo&cation:", C::Location);
   AddEdit(loginForm, "&User name", C::User);
   // Filled from the credential store; the box never shows what it holds.
   AddEdit(loginForm, "&Password", C::Password)->setEchoMode(QLineEdit::Password);

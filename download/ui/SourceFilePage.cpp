@@ -29,11 +29,11 @@ QString FixedLabel(TColumn column) {
     case clCode:
       return "Co&de";
     case clOpen:
-      return "&Open";
+      return "O&pen";
     case clHigh:
-      return "&High";
+      return "H&igh";
     case clLow:
-      return "&Low";
+      return "Lo&w";
     case clVolume:
       return "&Volume";
     default:
@@ -68,7 +68,7 @@ TSourceFilePage::TSourceFilePage(bool nameFile, QWidget* parent)
   if (!nameFile) {
     dateStyle_ = new QComboBox;
     dateStyle_->addItems(Items(TExternalSourceModel::DateStyleItems()));
-    form->addRow("File name contains &date as", dateStyle_);
+    form->addRow("File name contains da&te as", dateStyle_);
   }
   layout->addLayout(form);
 

@@ -15,6 +15,7 @@
 #include "base/FileKinds.h"
 #include "base/NumberFormat.h"
 #include "base/UiPort.h"
+#include "base/ui/BuddyLabel.h"
 #include "base/ui/Cp1252.h"
 #include "base/ui/FileTextValidator.h"
 #include "controls/ui/DateButtons.h"
@@ -28,12 +29,6 @@
 namespace tw {
 namespace {
 
-QLabel* Label(const QString& text, QWidget* buddy) {
-  auto* label = new QLabel(text);
-  label->setBuddy(buddy);
-  return label;
-}
-
 // The amount of an edit being left: its text is read first, since the
 // dialog hears of the leave before the edit does.
 double Committed(TNumberEdit* edit) {
@@ -45,10 +40,33 @@ double Committed(TNumberEdit* edit) {
 
 TDividendDlg::TDividendDlg(TPortfolio& portfolio, QWidget* parent)
     : TItemDialog(parent), Form(portfolio), portfolio_(portfolio) {
-  BuildFields();
+  LayOutFields();
+  ConnectChoices();
+  ConnectAmounts();
 }
 
-void TDividendDlg::BuildFields() {
+// The tab order runs through the groups in the order they join the dialog.
+void TDividendDlg::LayOutFields() {
+  QGroupBox* const dividend = BuildDividendGroup();
+  QGroupBox* const holding = BuildHoldingGroup();
+  QGroupBox* const newShares = BuildNewSharesGroup();
+  QGroupBox* const details = BuildDetailsGroup();
+  QGroupBox* const foreign = BuildForeignGroup();
+  QGroupBox* const bank = BuildBankGroup();
+  QLayout* const equalisation = BuildEqualisationRow();
+  auto* top = new QHBoxLayout;
+  top->addWidget(dividend, 1);
+  top->addWidget(holding);
+  Body()->addLayout(top);
+  Body()->addWidget(newShares);
+  Body()->addWidget(details);
+  Body()->addWidget(foreign);
+  Body()->addWidget(bank);
+  Body()->addLayout(equalisation);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QGroupBox* TDividendDlg::BuildDividendGroup() {
   dividend_ = new QGroupBox(QStringLiteral(" Dividend "));
   type_ = new QComboBox;
   type_->addItems({QStringLiteral("Ordinary"), QStringLiteral("Scrip")});
@@ -56,7 +74,6 @@ void TDividendDlg::BuildFields() {
   security_->setMinimumWidth(security_->fontMetrics().averageCharWidth() * 28);
   date_ = new TDateEdit;
   dateButtons_ = new TDateButtons(date_);
-  dateButtons_->OnDateChosen = [this](const std::string& date) { Form.DateLeft(date); };
   auto* dateRow = new QHBoxLayout;
   dateRow->addWidget(date_);
   dateRow->addWidget(dateButtons_);
@@ -65,34 +82,43 @@ void TDividendDlg::BuildFields() {
   KeepToFileText(reference_);
   reference_->setMaxLength(TDividendRec::kReferenceChars);
   auto* dividend = new QGridLayout(dividend_);
-  dividend->addWidget(Label(QStringLiteral("T&ype"), type_), 0, 0);
+  dividend->addWidget(BuddyLabel(QStringLiteral("T&ype"), type_), 0, 0);
   dividend->addWidget(type_, 0, 1);
-  dividend->addWidget(Label(QStringLiteral("Security &name"), security_), 1, 0);
+  dividend->addWidget(BuddyLabel(QStringLiteral("Security &name"), security_), 1, 0);
   dividend->addWidget(security_, 1, 1);
-  dividend->addWidget(Label(QStringLiteral("&Date paid"), date_), 2, 0);
+  dividend->addWidget(BuddyLabel(QStringLiteral("&Date paid"), date_), 2, 0);
   dividend->addLayout(dateRow, 2, 1);
-  dividend->addWidget(Label(QStringLiteral("&Reference"), reference_), 3, 0);
+  dividend->addWidget(BuddyLabel(QStringLiteral("&Reference"), reference_), 3, 0);
   dividend->addWidget(reference_, 3, 1);
+  return dividend_;
+}
 
+QGroupBox* TDividendDlg::BuildHoldingGroup() {
   holding_ = new QGroupBox(QStringLiteral(" Current holding "));
   numberHeld_ = new TNumberEdit;
   numberHeld_->SetDecimals(3);
   auto* holding = new QGridLayout(holding_);
-  holding->addWidget(Label(QStringLiteral("Nu&mber held"), numberHeld_), 0, 0);
+  holding->addWidget(BuddyLabel(QStringLiteral("Nu&mber held"), numberHeld_), 0, 0);
   holding->addWidget(numberHeld_, 1, 0);
   holding->setRowStretch(2, 1);
+  return holding_;
+}
 
+QGroupBox* TDividendDlg::BuildNewSharesGroup() {
   newShares_ = new QGroupBox(QStringLiteral(" New shares "));
   auto* shares = new QGridLayout(newShares_);
   received_ = new TNumberEdit;
   received_->SetDecimals(3);
-  shares->addWidget(Label(QStringLiteral("No &received"), received_), 0, 0);
+  shares->addWidget(BuddyLabel(QStringLiteral("No &received"), received_), 0, 0);
   shares->addWidget(received_, 0, 1);
   const TMoneyField price = AddMoneyField(shares, 1, QStringLiteral("&Price each"), QString());
   priceEach_ = price.Edit;
   priceEach_->SetDecimals(3);
   priceUnit_ = price.Currency;
+  return newShares_;
+}
 
+QGroupBox* TDividendDlg::BuildDetailsGroup() {
   details_ = new QGroupBox(QStringLiteral(" Details "));
   auto* details = new QGridLayout(details_);
   const TMoneyField fields[] = {
@@ -104,20 +130,27 @@ void TDividendDlg::BuildFields() {
   net_ = fields[2].Edit;
   taxLabel_ = fields[1].Label;
   netLabel_ = fields[2].Label;
+  for (const TMoneyField& field : fields) baseCurrencies_.push_back(field.Currency);
+  for (TNumberEdit* edit : {tax_, net_}) edit->SetMinusOK(true);
+  return details_;
+}
 
+QGroupBox* TDividendDlg::BuildForeignGroup() {
   foreign_ = new QGroupBox(QStringLiteral(" Foreign income "));
   auto* foreign = new QGridLayout(foreign_);
-  const TMoneyField foreignFields[] = {
+  const TMoneyField fields[] = {
       AddMoneyField(foreign, 0, QStringLiteral("G&ross dividend"), QString()),
       AddMoneyField(foreign, 1, QStringLiteral("N&otional tax"), QString()),
       AddMoneyField(foreign, 2, QStringLiteral("Net d&ividend"), QString())};
-  foreignGross_ = foreignFields[0].Edit;
-  foreignTax_ = foreignFields[1].Edit;
-  foreignNet_ = foreignFields[2].Edit;
+  foreignGross_ = fields[0].Edit;
+  foreignTax_ = fields[1].Edit;
+  foreignNet_ = fields[2].Edit;
   for (const TMoneyField& field : fields) baseCurrencies_.push_back(field.Currency);
-  for (const TMoneyField& field : foreignFields) baseCurrencies_.push_back(field.Currency);
-  for (TNumberEdit* edit : {tax_, net_, foreignTax_, foreignNet_}) edit->SetMinusOK(true);
+  for (TNumberEdit* edit : {foreignTax_, foreignNet_}) edit->SetMinusOK(true);
+  return foreign_;
+}
 
+QGroupBox* TDividendDlg::BuildBankGroup() {
   bankGroup_ = new QGroupBox(QStringLiteral(" Bank account "));
   bank_ = new QComboBox;
   bank_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -126,29 +159,24 @@ void TDividendDlg::BuildFields() {
   bankSwitch_->setText(QStringLiteral("Bank"));
   folder_ = new QLabel;
   auto* bank = new QGridLayout(bankGroup_);
-  bank->addWidget(Label(QStringLiteral("Credi&t"), bank_), 0, 0);
+  bank->addWidget(BuddyLabel(QStringLiteral("Credi&t"), bank_), 0, 0);
   bank->addWidget(bank_, 0, 1);
   bank->addWidget(bankSwitch_, 0, 2);
   bank->addWidget(folder_, 1, 1, 1, 2);
+  return bankGroup_;
+}
 
+QLayout* TDividendDlg::BuildEqualisationRow() {
   equal_ = new QCheckBox(QStringLiteral("E&qualisation"));
   equal_->setToolTip(QStringLiteral("Untick to remove the capital repayment from this dividend"));
   equalText_ = new QLabel;
   auto* equalRow = new QHBoxLayout;
   equalRow->addWidget(equal_);
   equalRow->addWidget(equalText_, 1);
+  return equalRow;
+}
 
-  auto* top = new QHBoxLayout;
-  top->addWidget(dividend_, 1);
-  top->addWidget(holding_);
-  Body()->addLayout(top);
-  Body()->addWidget(newShares_);
-  Body()->addWidget(details_);
-  Body()->addWidget(foreign_);
-  Body()->addWidget(bankGroup_);
-  Body()->addLayout(equalRow);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
-
+void TDividendDlg::ConnectChoices() {
   connect(type_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (loading_) return;
     Form.ChooseKind(index == 1 ? 'C' : 'O');
@@ -170,7 +198,7 @@ void TDividendDlg::BuildFields() {
     FillBankList();
   });
   connect(equal_, &QCheckBox::toggled, this, [this](bool on) { Form.EqualisationChecked = on; });
-
+  dateButtons_->OnDateChosen = [this](const std::string& date) { Form.DateLeft(date); };
   // The edit reads its entry after the dialog hears it left: the date is
   // taken once it has been read.
   date_->OnExit = [this] { Form.DateLeft(date_->DateNow()); };
@@ -178,6 +206,9 @@ void TDividendDlg::BuildFields() {
     Form.ReferenceLeft(ToCp1252(reference_->text()));
     return true;
   });
+}
+
+void TDividendDlg::ConnectAmounts() {
   OnLeave(numberHeld_->InnerEdit(), [this] {
     Form.Entry.Rec.NumberHeld = Committed(numberHeld_);
     return true;

@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -56,7 +57,16 @@ class TDividendDlg : public TItemDialog {
   void done(int result) override;
 
  private:
-  void BuildFields();
+  void LayOutFields();
+  QGroupBox* BuildDividendGroup();
+  QGroupBox* BuildHoldingGroup();
+  QGroupBox* BuildNewSharesGroup();
+  QGroupBox* BuildDetailsGroup();
+  QGroupBox* BuildForeignGroup();
+  QGroupBox* BuildBankGroup();
+  QLayout* BuildEqualisationRow();
+  void ConnectChoices();
+  void ConnectAmounts();
   void LayOutForKind();
   void ShowRate();
   void ShowAmounts();

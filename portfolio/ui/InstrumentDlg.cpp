@@ -32,7 +32,7 @@ TInstrumentDlg::TInstrumentDlg(const TInstruments& types, const std::array<doubl
 
   transactions_ = new QGroupBox(QStringLiteral("Transactions"));
   includeCosts_ = new QCheckBox(QStringLiteral("&Include dealing costs"));
-  showNumber_ = new QCheckBox(QStringLiteral("Sh&ow number bought"));
+  showNumber_ = new QCheckBox(QStringLiteral("&Show number bought"));
   buyInPence_ = new QCheckBox(QStringLiteral("&Buy/sell in pence"));
   auto* switches = new QVBoxLayout(transactions_);
   switches->addWidget(includeCosts_);

@@ -19,6 +19,7 @@
 #include "portfolio/ui/PortWindowHost.h"
 #include "portfolio/ui/SecurityDlg.h"
 #include "portfolio/ui/TransactionDlg.h"
+#include "settings/MasterFiles.h"
 #include "shell/CommandDispatcher.h"
 #include "shell/ui/FilePopupItems.h"
 
@@ -56,8 +57,12 @@ QWidget* MakePortfolioUpdate(TPortSwitch& portSwitch, TCommandDispatcher& dispat
 QWidget* MakeSecurities(TPortSwitch& portSwitch, TCommandDispatcher& dispatcher, QWidget* owner) {
   TPortfolio& portfolio = Portfolio();
   auto* window = new TEnterSecurities(portfolio);
+  // The source a name was last picked from, OK or Cancel, is where the
+  // next picker and the price update dialogs start.
   window->Securities().Dialog = [owner, &portfolio](TItemMode mode, const TSecurityRec& record) {
-    return RunSecurityDlg(owner, mode, record, portfolio);
+    auto edited = RunSecurityDlg(owner, mode, record, MasterFiles.ChosenSource, portfolio);
+    MasterFiles.ChosenSource = edited.Source;
+    return edited.Record;
   };
   Join(*window, portSwitch, dispatcher, priSecurities);
   window->OnReport = [&portSwitch](bool button) {
@@ -73,7 +78,9 @@ QWidget* MakeTransactions(TPortSwitch& portSwitch, TCommandDispatcher& dispatche
   auto* window = new TEnterTransactions(portfolio, BankAccount());
   window->Transactions().Dialog = [owner, &portfolio](TItemMode mode,
                                                       const TTransactionRec& record) {
-    return RunTransactionDlg(owner, mode, record, portfolio);
+    auto edited = RunTransactionDlg(owner, mode, record, MasterFiles.ChosenSource, portfolio);
+    MasterFiles.ChosenSource = edited.Source;
+    return edited.Record;
   };
   Join(*window, portSwitch, dispatcher, priTransactions);
   // The report shows the highlighted transaction's security; the blank

@@ -5,72 +5,38 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "base/UiPort.h"
+#include "base/ui/BuddyLabel.h"
 #include "base/ui/Cp1252.h"
-#include "base/ui/FileTextValidator.h"
 #include "data/Portfolio.h"
-#include "portfolio/ui/NameListPicker.h"
-#include "settings/MasterFiles.h"
+#include "portfolio/ui/NameCodeGroup.h"
 
 namespace tw {
-
-namespace {
-
-QLabel* Label(const QString& text, QWidget* buddy) {
-  auto* label = new QLabel(text);
-  label->setBuddy(buddy);
-  return label;
-}
-
-}  // namespace
 
 TSecurityDlg::TSecurityDlg(const TSecurities& securities, const TInstruments& types,
                            const TCurrencyRec& currency, TNameCodeLookup& lookup,
                            TNamePicker* picker, QWidget* parent)
-    : TItemDialog(parent),
-      types_(types),
-      currency_(currency),
-      form_(securities, types, lookup),
-      picker_(picker != nullptr ? picker : SharedNamePicker()) {
-  if (picker_ == nullptr) {
-    ownPicker_ = std::make_unique<TNameListPicker>(this);
-    picker_ = ownPicker_.get();
-  }
-  BuildFields();
+    : TItemDialog(parent), types_(types), currency_(currency), form_(securities, types, lookup) {
+  BuildFields(picker);
 }
 
 TSecurityDlg::~TSecurityDlg() = default;
 
-void TSecurityDlg::BuildFields() {
-  security_ = new QGroupBox(QStringLiteral(" Security "));
-  name_ = new QLineEdit;
-  KeepToFileText(name_);
-  name_->setMaxLength(TSecurityRec::kNameChars);
-  code_ = new QLineEdit;
-  KeepToFileText(code_);
-  code_->setMaxLength(TSecurityRec::kCodeChars);
-  select_ = new QPushButton(QStringLiteral("&Select..."));
-  select_->setToolTip(QStringLiteral("Select name from current download list"));
-  select_->setAutoDefault(false);
-  auto* securityGrid = new QGridLayout(security_);
-  securityGrid->addWidget(Label(QStringLiteral("&Name"), name_), 0, 0);
-  securityGrid->addWidget(name_, 0, 1, 1, 2);
-  securityGrid->addWidget(Label(QStringLiteral("&Code"), code_), 1, 0);
-  securityGrid->addWidget(code_, 1, 1);
-  securityGrid->addWidget(select_, 1, 2);
-  name_->setMinimumWidth(name_->fontMetrics().averageCharWidth() * 28);
+void TSecurityDlg::BuildFields(TNamePicker* picker) {
+  security_ = new TNameCodeGroup(QStringLiteral(" Security "), TSecurityRec::kNameChars,
+                                 TSecurityRec::kCodeChars,
+                                 QStringLiteral("Select name from current download list"), picker);
 
   details_ = new QGroupBox(QStringLiteral(" Details "));
   type_ = new QComboBox;
   buySell_ = new QComboBox;
   auto* detailsGrid = new QGridLayout(details_);
-  detailsGrid->addWidget(Label(QStringLiteral("&Type"), type_), 0, 0);
+  detailsGrid->addWidget(BuddyLabel(QStringLiteral("&Type"), type_), 0, 0);
   detailsGrid->addWidget(type_, 0, 1);
-  detailsGrid->addWidget(Label(QStringLiteral("B&uy / sell in"), buySell_), 1, 0);
+  detailsGrid->addWidget(BuddyLabel(QStringLiteral("B&uy / sell in"), buySell_), 1, 0);
   detailsGrid->addWidget(buySell_, 1, 1);
 
   warning_ = new QGroupBox(QStringLiteral(" WARNING "));
@@ -85,25 +51,21 @@ void TSecurityDlg::BuildFields() {
   Body()->addWidget(warning_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  // Codes are typed in capitals.
-  connect(code_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    const int cursor = code_->cursorPosition();
-    code_->setText(UpperWithinCp1252(text));
-    code_->setCursorPosition(cursor);
-  });
-  connect(select_, &QPushButton::clicked, this, [this] { SelectName(); });
+  security_->SelectButton()->Picked = [this](const std::string& name, const std::string& code) {
+    NamePicked(name, code);
+  };
   connect(type_, &QComboBox::currentIndexChanged, this, [this] { TypeChanged(); });
   connect(buySell_, &QComboBox::currentIndexChanged, this, [this](int entry) {
     if (entry >= 0) form_.BuySellChosen(entry == 0);
   });
 
-  OnLeave(name_, [this] { return NameLeft(); });
-  OnEnter(name_, [this] {
+  OnLeave(NameEdit(), [this] { return NameLeft(); });
+  OnEnter(NameEdit(), [this] {
     NameLeft();
     if (!form_.Rec.Name.empty()) FocusField(type_);
   });
-  OnLeave(code_, [this] { return CodeLeft(); });
-  OnEnter(code_, [this] {
+  OnLeave(CodeEdit(), [this] { return CodeLeft(); });
+  OnEnter(CodeEdit(), [this] {
     if (CodeLeft() && !form_.Rec.Code.empty()) FocusField(type_);
   });
   OnEnter(type_, [this] {
@@ -114,8 +76,9 @@ void TSecurityDlg::BuildFields() {
   });
 }
 
-void TSecurityDlg::LoadRecord(const TSecurityRec& record, int mode) {
+void TSecurityDlg::LoadRecord(const TSecurityRec& record, int mode, int source) {
   form_.Load(record, mode);
+  security_->SelectButton()->SetSource(source);
   const QSignalBlocker typeBlocker(type_);
   const QSignalBlocker buySellBlocker(buySell_);
   type_->clear();
@@ -129,9 +92,16 @@ void TSecurityDlg::LoadRecord(const TSecurityRec& record, int mode) {
   ShowRecord();
 }
 
+int TSecurityDlg::PickSource() const { return security_->SelectButton()->Source(); }
+
+QLineEdit* TSecurityDlg::NameEdit() const { return security_->NameEdit(); }
+
+QLineEdit* TSecurityDlg::CodeEdit() const { return security_->CodeEdit(); }
+
+QPushButton* TSecurityDlg::SelectButton() const { return security_->SelectButton(); }
+
 void TSecurityDlg::ShowRecord() {
-  name_->setText(FromCp1252(form_.Rec.Name));
-  code_->setText(FromCp1252(form_.Rec.Code));
+  security_->Show(form_.Rec.Name, form_.Rec.Code);
   type_->setCurrentIndex(type_->findData(form_.Rec.SecurityType));
   buySell_->setCurrentIndex(form_.Rec.PriceUnit == 1 ? 0 : 1);
 }
@@ -142,15 +112,15 @@ void TSecurityDlg::showEvent(QShowEvent* event) {
   security_->setEnabled(!deleting);
   details_->setEnabled(!deleting);
   warning_->setVisible(deleting);
-  ShowMode(form_.Mode, QStringLiteral(" security"), {3141, 3142, 3143}, name_);
+  ShowMode(form_.Mode, QStringLiteral(" security"), {3141, 3142, 3143}, NameEdit());
 }
 
 QWidget* TSecurityDlg::FieldWidget(int field) const {
   switch (field) {
     case TSecurityForm::sfName:
-      return name_;
+      return NameEdit();
     case TSecurityForm::sfCode:
-      return code_;
+      return CodeEdit();
     case TSecurityForm::sfType:
       return type_;
     default:
@@ -159,29 +129,21 @@ QWidget* TSecurityDlg::FieldWidget(int field) const {
 }
 
 bool TSecurityDlg::NameLeft() {
-  form_.NameLeft(ToCp1252(name_->text()));
-  name_->setText(FromCp1252(form_.Rec.Name));
-  code_->setText(FromCp1252(form_.Rec.Code));
+  form_.NameLeft(security_->Name());
+  security_->Show(form_.Rec.Name, form_.Rec.Code);
   return true;
 }
 
 bool TSecurityDlg::CodeLeft() {
-  const TItemCheck check = form_.CodeLeft(ToCp1252(code_->text()));
+  const TItemCheck check = form_.CodeLeft(security_->Code());
   ShowItemCheck(check);
-  code_->setText(FromCp1252(form_.Rec.Code));
-  name_->setText(FromCp1252(form_.Rec.Name));
+  security_->Show(form_.Rec.Name, form_.Rec.Code);
   return check.Passed();
 }
 
-void TSecurityDlg::SelectName() {
-  int source = MasterFiles.ChosenSource;
-  std::string name = ToCp1252(name_->text());
-  std::string code = ToCp1252(code_->text());
-  if (!picker_->PickName(source, name, code)) return;
-  MasterFiles.ChosenSource = source;
+void TSecurityDlg::NamePicked(const std::string& name, const std::string& code) {
   form_.NamePicked(name, code);
-  name_->setText(FromCp1252(form_.Rec.Name));
-  code_->setText(FromCp1252(form_.Rec.Code));
+  security_->Show(form_.Rec.Name, form_.Rec.Code);
   FocusField(type_);
 }
 
@@ -191,13 +153,15 @@ void TSecurityDlg::TypeChanged() {
   buySell_->setCurrentIndex(form_.Rec.PriceUnit == 1 ? 0 : 1);
 }
 
-std::optional<TSecurityRec> RunSecurityDlg(QWidget* owner, int mode, const TSecurityRec& record,
-                                           const TPortfolio& portfolio) {
+TPickedRecord<TSecurityRec> RunSecurityDlg(QWidget* owner, int mode, const TSecurityRec& record,
+                                           int source, const TPortfolio& portfolio) {
   TSecurityDlg dialog(portfolio.Securities, portfolio.Instruments, portfolio.Currencies.Base(),
                       CurrentDownloadLookup(), nullptr, owner);
-  dialog.LoadRecord(record, mode);
-  if (dialog.exec() != mrOk) return std::nullopt;
-  return dialog.Record();
+  dialog.LoadRecord(record, mode, source);
+  TPickedRecord<TSecurityRec> result;
+  if (dialog.exec() == mrOk) result.Record = dialog.Record();
+  result.Source = dialog.PickSource();
+  return result;
 }
 
 }  // namespace tw

@@ -2,13 +2,13 @@
 // "Security": adds, edits or confirms the deletion of one security of a
 // Portfolio: its name, code, type of security and whether it is bought and
 // sold in the currency or its hundredths. The caller loads a copy of the
-// record with the mode, runs exec() and on mrOk takes Record() back.
-#include <optional>
-
+// record with the mode and the source "&Select..." opens on, runs exec()
+// and on mrOk takes Record() back; PickSource() either way.
 #include "controls/ui/ItemDialog.h"
 #include "data/Currencies.h"
 #include "portfolio/NamePicker.h"
 #include "portfolio/SecurityForm.h"
+#include "portfolio/ui/NamePickButton.h"
 
 class QComboBox;
 class QGroupBox;
@@ -16,6 +16,7 @@ class QLineEdit;
 
 namespace tw {
 
+class TNameCodeGroup;
 class TPortfolio;
 
 class TSecurityDlg : public TItemDialog {
@@ -30,13 +31,16 @@ class TSecurityDlg : public TItemDialog {
                QWidget* parent = nullptr);
   ~TSecurityDlg() override;
 
-  // Shows a copy of the record in the mode (TItemMode).
-  void LoadRecord(const TSecurityRec& record, int mode);
+  // Shows a copy of the record in the mode (TItemMode); source: the price
+  // source the picker opens on.
+  void LoadRecord(const TSecurityRec& record, int mode, int source);
   const TSecurityRec& Record() const { return form_.Rec; }
+  // The source of the name picked last, else the one loaded.
+  int PickSource() const;
 
-  QLineEdit* NameEdit() const { return name_; }
-  QLineEdit* CodeEdit() const { return code_; }
-  QPushButton* SelectButton() const { return select_; }
+  QLineEdit* NameEdit() const;
+  QLineEdit* CodeEdit() const;
+  QPushButton* SelectButton() const;
   QComboBox* TypeBox() const { return type_; }
   QComboBox* BuySellBox() const { return buySell_; }
   QGroupBox* WarningBox() const { return warning_; }
@@ -47,31 +51,26 @@ class TSecurityDlg : public TItemDialog {
   QWidget* FieldWidget(int field) const override;
 
  private:
-  void BuildFields();
+  void BuildFields(TNamePicker* picker);
   void ShowRecord();
   bool NameLeft();
   bool CodeLeft();
-  void SelectName();
+  void NamePicked(const std::string& name, const std::string& code);
   void TypeChanged();
 
   const TInstruments& types_;
   const TCurrencyRec& currency_;
   TSecurityForm form_;
-  TNamePicker* picker_;
-  std::unique_ptr<TNamePicker> ownPicker_;
-  QGroupBox* security_;
+  TNameCodeGroup* security_;
   QGroupBox* details_;
   QGroupBox* warning_;
-  QLineEdit* name_;
-  QLineEdit* code_;
-  QPushButton* select_;
   QComboBox* type_;
   QComboBox* buySell_;
 };
 
 // Shows the Security dialog over owner for one use with a copy of the
-// record; the edited record on OK, nothing on Cancel.
-std::optional<TSecurityRec> RunSecurityDlg(QWidget* owner, int mode, const TSecurityRec& record,
-                                           const TPortfolio& portfolio);
+// record, its picker opening on source; the edited record on OK.
+TPickedRecord<TSecurityRec> RunSecurityDlg(QWidget* owner, int mode, const TSecurityRec& record,
+                                           int source, const TPortfolio& portfolio);
 
 }  // namespace tw

@@ -13,6 +13,7 @@
 #include "base/CurrentFile.h"
 #include "base/FileKinds.h"
 #include "base/UiPort.h"
+#include "base/ui/BuddyLabel.h"
 #include "base/ui/Cp1252.h"
 #include "base/ui/FileTextValidator.h"
 #include "controls/ui/DateButtons.h"
@@ -24,23 +25,15 @@
 #include "portfolio/ui/CompareCostsDlg.h"
 #include "portfolio/ui/FileChoiceList.h"
 #include "portfolio/ui/MoneyField.h"
-#include "portfolio/ui/NameListPicker.h"
+#include "portfolio/ui/NamePickButton.h"
 #include "portfolio/ui/SecurityDlg.h"
 #include "portfolio/ui/SelectPricesFileDialog.h"
 #include "portfolio/ui/ShowDealCostsDlg.h"
-#include "settings/MasterFiles.h"
 #include "settings/OptOperation.h"
 
 namespace tw {
 namespace {
-
 enum TAmountField { afPrice, afNumber, afNet, afCosts, afTotal };
-
-QLabel* Label(const QString& text, QWidget* buddy) {
-  auto* label = new QLabel(text);
-  label->setBuddy(buddy);
-  return label;
-}
 
 QPushButton* Button(const QString& text, const QString& hint) {
   auto* button = new QPushButton(text);
@@ -59,21 +52,26 @@ double Committed(TNumberEdit* edit) {
 }  // namespace
 
 TTransactionDlg::TTransactionDlg(TPortfolio& portfolio, TNamePicker* picker, QWidget* parent)
-    : TItemDialog(parent),
-      Form(portfolio),
-      portfolio_(portfolio),
-      picker_(picker != nullptr ? picker : SharedNamePicker()) {
-  if (picker_ == nullptr) {
-    ownPicker_ = std::make_unique<TNameListPicker>(this);
-    picker_ = ownPicker_.get();
-  }
+    : TItemDialog(parent), Form(portfolio), portfolio_(portfolio) {
   Form.ChooseCompaniesFile = [this] { return RunSelectPricesFileDialog(this).has_value(); };
-  BuildFields();
+  LayOutFields(picker);
+  ConnectTransactionFields();
+  ConnectCostsAndFiles();
+  ConnectEnterKeys();
+  ConnectAmounts();
 }
 
 TTransactionDlg::~TTransactionDlg() = default;
 
-void TTransactionDlg::BuildFields() {
+// The tab order runs through the groups in the order they join the dialog.
+void TTransactionDlg::LayOutFields(TNamePicker* picker) {
+  QGroupBox* const groups[] = {BuildTransactionGroup(picker), BuildCostsGroup(),
+                               BuildDetailsGroup(), BuildBankGroup(), BuildTransferGroup()};
+  for (QGroupBox* group : groups) Body()->addWidget(group);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QGroupBox* TTransactionDlg::BuildTransactionGroup(TNamePicker* picker) {
   transGroup_ = new QGroupBox(QStringLiteral(" Transaction "));
   type_ = new QComboBox;
   for (std::string_view name : kTypeNames) type_->addItem(FromCp1252(std::string(name)));
@@ -86,11 +84,10 @@ void TTransactionDlg::BuildFields() {
   editSecurity_ =
       Button(QStringLiteral("&Edit..."),
              QStringLiteral("Edit security name details (ie. type, price in \u00a3/p)"));
-  select_ = Button(QStringLiteral("&Select..."),
-                   QStringLiteral("Select new name from download / Companies list"));
+  select_ =
+      new TNamePickButton(QStringLiteral("Select new name from download / Companies list"), picker);
   date_ = new TDateEdit;
   dateButtons_ = new TDateButtons(date_);
-  dateButtons_->OnDateChosen = [this](const std::string& date) { Form.DateLeft(date); };
   auto* dateRow = new QHBoxLayout;
   dateRow->addWidget(date_);
   dateRow->addWidget(dateButtons_);
@@ -100,18 +97,21 @@ void TTransactionDlg::BuildFields() {
   reference_->setMaxLength(TTransactionRec::kReferenceChars);
   transfer_ = new QLabel;
   auto* trans = new QGridLayout(transGroup_);
-  trans->addWidget(Label(QStringLiteral("T&ype"), type_), 0, 0);
+  trans->addWidget(BuddyLabel(QStringLiteral("T&ype"), type_), 0, 0);
   trans->addWidget(type_, 0, 1);
-  trans->addWidget(Label(QStringLiteral("Security &name"), security_), 1, 0);
+  trans->addWidget(BuddyLabel(QStringLiteral("Security &name"), security_), 1, 0);
   trans->addWidget(security_, 1, 1);
   trans->addWidget(editSecurity_, 1, 2);
   trans->addWidget(select_, 1, 3);
-  trans->addWidget(Label(QStringLiteral("&Date made"), date_), 2, 0);
+  trans->addWidget(BuddyLabel(QStringLiteral("&Date made"), date_), 2, 0);
   trans->addLayout(dateRow, 2, 1);
   trans->addWidget(transfer_, 2, 2, 1, 2);
-  trans->addWidget(Label(QStringLiteral("&Reference"), reference_), 3, 0);
+  trans->addWidget(BuddyLabel(QStringLiteral("&Reference"), reference_), 3, 0);
   trans->addWidget(reference_, 3, 1);
+  return transGroup_;
+}
 
+QGroupBox* TTransactionDlg::BuildCostsGroup() {
   costsGroup_ = new QGroupBox(QStringLiteral(" Dealing costs "));
   basis_ = new QComboBox;
   itemisedBtn_ =
@@ -119,11 +119,14 @@ void TTransactionDlg::BuildFields() {
   compare_ = Button(QStringLiteral("&Compare..."),
                     QStringLiteral("Compare dealing costs for different brokers"));
   auto* costs = new QHBoxLayout(costsGroup_);
-  costs->addWidget(Label(QStringLiteral("&Basis"), basis_));
+  costs->addWidget(BuddyLabel(QStringLiteral("&Basis"), basis_));
   costs->addWidget(basis_, 1);
   costs->addWidget(itemisedBtn_);
   costs->addWidget(compare_);
+  return costsGroup_;
+}
 
+QGroupBox* TTransactionDlg::BuildDetailsGroup() {
   detailsGroup_ = new QGroupBox(QStringLiteral(" Details "));
   auto* details = new QGridLayout(detailsGroup_);
   const TMoneyField fields[] = {
@@ -144,37 +147,39 @@ void TTransactionDlg::BuildFields() {
   price_->SetDecimals(3);
   price_->SetFractOK(true);
   number_->SetDecimals(3);
+  return detailsGroup_;
+}
 
+QGroupBox* TTransactionDlg::BuildBankGroup() {
   bankGroup_ = new QGroupBox(QStringLiteral(" Bank account "));
   bank_ = new QComboBox;
   bankSwitch_ = new QToolButton;
   bankSwitch_->setText(QStringLiteral("Bank"));
   folder_ = new QLabel;
-  bankLabel_ = Label(QStringLiteral("Debi&t"), bank_);
+  bankLabel_ = BuddyLabel(QStringLiteral("Debi&t"), bank_);
   auto* bank = new QGridLayout(bankGroup_);
   bank->addWidget(bankLabel_, 0, 0);
   bank->addWidget(bank_, 0, 1);
   bank->addWidget(bankSwitch_, 0, 2);
   bank->addWidget(folder_, 1, 1, 1, 2);
+  return bankGroup_;
+}
 
-  // A transferred record names the Portfolio it came from where others name
-  // their Bank file.
+// A transferred record names the Portfolio it came from where others name
+// their Bank file.
+QGroupBox* TTransactionDlg::BuildTransferGroup() {
   transferGroup_ = new QGroupBox(QStringLiteral("Transfer from"));
   donor_ = new QComboBox;
   donorSwitch_ = new QToolButton;
   donorSwitch_->setText(QStringLiteral("Portfolio"));
   auto* transfer = new QHBoxLayout(transferGroup_);
-  transfer->addWidget(Label(QStringLiteral("Por&tfolio"), donor_));
+  transfer->addWidget(BuddyLabel(QStringLiteral("Por&tfolio"), donor_));
   transfer->addWidget(donor_, 1);
   transfer->addWidget(donorSwitch_);
+  return transferGroup_;
+}
 
-  Body()->addWidget(transGroup_);
-  Body()->addWidget(costsGroup_);
-  Body()->addWidget(detailsGroup_);
-  Body()->addWidget(bankGroup_);
-  Body()->addWidget(transferGroup_);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
-
+void TTransactionDlg::ConnectTransactionFields() {
   connect(type_, &QComboBox::currentIndexChanged, this, [this] { TypeChosen(); });
   connect(security_, &QComboBox::editTextChanged, this, [this](const QString& text) {
     if (loading_) return;
@@ -193,8 +198,26 @@ void TTransactionDlg::BuildFields() {
   });
   connect(security_->lineEdit(), &QLineEdit::textEdited, this, [this] { Form.NameTyped(); });
   connect(security_, &QComboBox::activated, this, [this] { Form.Typed = false; });
-  connect(select_, &QPushButton::clicked, this, [this] { SelectName(); });
+  select_->Wanted = [this](std::string& name, std::string& code) {
+    name = ToCp1252(security_->currentText());
+    code = Form.PickedCode;
+  };
+  select_->Picked = [this](const std::string& name, const std::string& code) {
+    NamePicked(name, code);
+  };
   connect(editSecurity_, &QPushButton::clicked, this, [this] { EditSecurity(); });
+  dateButtons_->OnDateChosen = [this](const std::string& date) { Form.DateLeft(date); };
+  OnLeave(security_, [this] {
+    SecurityLeft();
+    return true;
+  });
+  // The date is taken once the edit has read what was typed, which it
+  // does after the dialog hears that the field was left.
+  date_->OnExit = [this] { Form.DateLeft(date_->DateNow()); };
+  OnLeave(reference_, [this] { return ReferenceLeft(); });
+}
+
+void TTransactionDlg::ConnectCostsAndFiles() {
   connect(basis_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (loading_) return;
     Form.ChooseBasis(std::max(index, 0));
@@ -216,30 +239,23 @@ void TTransactionDlg::BuildFields() {
     Form.TogglePortfolioList();
     FillPortfolioList();
   });
+}
 
-  OnLeave(security_, [this] {
-    SecurityLeft();
-    return true;
-  });
-  // The date is taken once the edit has read what was typed, which it
-  // does after the dialog hears that the field was left.
-  date_->OnExit = [this] { Form.DateLeft(date_->DateNow()); };
-  const auto referenceLeft = [this] {
-    Form.Rec.Reference = ToCp1252(reference_->text());
-    return true;
-  };
-  OnLeave(reference_, referenceLeft);
-  // Moving on with Enter skips the leave, so the reference is read first.
+void TTransactionDlg::ConnectEnterKeys() {
   using F = TTransactionForm::TEnterField;
   OnEnter(type_, [this] { FocusField(NextOnEnter(F::efType)); });
   OnEnter(security_, [this] { SecurityEntered(); });
-  OnEnter(reference_, [this, referenceLeft] {
-    referenceLeft();
+  // Moving on with Enter skips the leave, so the reference is read first.
+  OnEnter(reference_, [this] {
+    ReferenceLeft();
     FocusField(NextOnEnter(F::efReference));
   });
   OnEnter(basis_, [this] { FocusField(NextOnEnter(F::efBasis)); });
   OnEnter(bank_, [this] { FocusField(NextOnEnter(F::efBank)); });
   OnEnter(donor_, [this] { FocusField(NextOnEnter(F::efPortfolio)); });
+}
+
+void TTransactionDlg::ConnectAmounts() {
   number_->OnChange = [this](TNumEdit2*) { SetEnterOrder(); };
   OnLeave(price_->InnerEdit(), [this] {
     if (Form.Amounts.PriceTyped(Committed(price_))) ShowAmounts();
@@ -265,9 +281,15 @@ void TTransactionDlg::BuildFields() {
   });
 }
 
-void TTransactionDlg::LoadRecord(const TTransactionRec& record, int mode) {
+bool TTransactionDlg::ReferenceLeft() {
+  Form.Rec.Reference = ToCp1252(reference_->text());
+  return true;
+}
+
+void TTransactionDlg::LoadRecord(const TTransactionRec& record, int mode, int source) {
   loading_ = true;
   Form.Prepare(mode, record);
+  select_->SetSource(source);
   {
     const QSignalBlocker blocker(type_);
     const int index = Form.TypeChosen ? static_cast<int>(kTypeCodes.find(Form.Type())) : -1;
@@ -417,12 +439,7 @@ void TTransactionDlg::SecurityEntered() {
   FocusField(EnterField(next));
 }
 
-void TTransactionDlg::SelectName() {
-  int source = MasterFiles.ChosenSource;
-  std::string name = ToCp1252(security_->currentText());
-  std::string code = Form.PickedCode;
-  if (!picker_->PickName(source, name, code)) return;
-  MasterFiles.ChosenSource = source;
+void TTransactionDlg::NamePicked(const std::string& name, const std::string& code) {
   Form.NamePicked(name, code);
   loading_ = true;
   security_->setEditText(FromCp1252(name));
@@ -433,10 +450,11 @@ void TTransactionDlg::SelectName() {
 }
 
 bool TTransactionDlg::EditSecurity() {
-  const std::optional<TSecurityRec> edited =
-      RunSecurityDlg(this, Form.NewSecurity ? imAdd : imEdit, Form.Security, portfolio_);
-  if (!edited) return false;
-  Form.SecurityEdited(*edited);
+  const TPickedRecord<TSecurityRec> edited = RunSecurityDlg(
+      this, Form.NewSecurity ? imAdd : imEdit, Form.Security, select_->Source(), portfolio_);
+  select_->SetSource(edited.Source);
+  if (!edited.Record) return false;
+  Form.SecurityEdited(*edited.Record);
   loading_ = true;
   security_->setEditText(FromCp1252(Form.SecurityText));
   loading_ = false;
@@ -491,6 +509,8 @@ void TTransactionDlg::showEvent(QShowEvent* event) {
   bankGroup_->setEnabled(!deleting);
   transferGroup_->setEnabled(!deleting);
   ShowMode(Form.Mode, QStringLiteral(" transaction"), {3121, 3122, 3123}, type_);
+  // "Net c&ost" and "Net pr&oceeds" take the letter O.
+  if (!deleting) OkButton()->setText(QStringLiteral("OK"));
 }
 
 QWidget* TTransactionDlg::FieldWidget(int field) const {
@@ -512,14 +532,16 @@ void TTransactionDlg::done(int result) {
   TItemDialog::done(result);
 }
 
-std::optional<TTransactionRec> RunTransactionDlg(QWidget* owner, int mode,
-                                                 const TTransactionRec& record,
+TPickedRecord<TTransactionRec> RunTransactionDlg(QWidget* owner, int mode,
+                                                 const TTransactionRec& record, int source,
                                                  TPortfolio& portfolio) {
   TTransactionDlg dialog(portfolio, nullptr, owner);
   dialog.Form.LoadedBank = Current(fkBank).Loaded ? Current(fkBank).Name : std::string();
-  dialog.LoadRecord(record, mode);
-  if (dialog.exec() != mrOk) return std::nullopt;
-  return dialog.Record();
+  dialog.LoadRecord(record, mode, source);
+  TPickedRecord<TTransactionRec> result;
+  if (dialog.exec() == mrOk) result.Record = dialog.Record();
+  result.Source = dialog.PickSource();
+  return result;
 }
 
 }  // namespace tw

@@ -3,8 +3,9 @@
 // Portfolio with its type, security, date, reference, amounts, the
 // broker whose dealing costs it pays and the Bank file it debits or
 // credits. The rules live in TTransactionForm; the caller loads a copy of
-// the record with the mode, runs exec() and on mrOk takes Record() back,
-// with any new security already in the Portfolio.
+// the record with the mode and the source "&Select..." opens on, runs
+// exec() and on mrOk takes Record() back, with any new security already
+// in the Portfolio; PickSource() either way.
 #include <array>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "portfolio/DealCostsOwner.h"
 #include "portfolio/NamePicker.h"
 #include "portfolio/TransactionForm.h"
+#include "portfolio/ui/NamePickButton.h"
 
 class QComboBox;
 class QGroupBox;
@@ -38,9 +40,13 @@ class TTransactionDlg : public TItemDialog, public TDealCostsOwner {
   ~TTransactionDlg() override;
 
   TTransactionForm Form;
-  // Shows a copy of the record in the mode (TItemMode).
-  void LoadRecord(const TTransactionRec& record, int mode);
+  // Shows a copy of the record in the mode (TItemMode); source: the price
+  // source the picker opens on.
+  void LoadRecord(const TTransactionRec& record, int mode, int source);
   const TTransactionRec& Record() const { return Form.Rec; }
+  // The source of the name picked last (here or in the Security dialog
+  // opened from here), else the one loaded.
+  int PickSource() const { return select_->Source(); }
 
   QComboBox* TypeBox() const { return type_; }
   QComboBox* SecurityBox() const { return security_; }
@@ -77,7 +83,17 @@ class TTransactionDlg : public TItemDialog, public TDealCostsOwner {
   void done(int result) override;
 
  private:
-  void BuildFields();
+  void LayOutFields(TNamePicker* picker);
+  QGroupBox* BuildTransactionGroup(TNamePicker* picker);
+  QGroupBox* BuildCostsGroup();
+  QGroupBox* BuildDetailsGroup();
+  QGroupBox* BuildBankGroup();
+  QGroupBox* BuildTransferGroup();
+  void ConnectTransactionFields();
+  void ConnectCostsAndFiles();
+  void ConnectEnterKeys();
+  void ConnectAmounts();
+  bool ReferenceLeft();
   void LayOutForType();
   // Enter moves through the shown fields in the form's order.
   void SetEnterOrder();
@@ -91,15 +107,13 @@ class TTransactionDlg : public TItemDialog, public TDealCostsOwner {
   // Enter in the security box: a new name is described in the Security
   // dialog before the date.
   void SecurityEntered();
-  void SelectName();
+  void NamePicked(const std::string& name, const std::string& code);
   // The Security dialog for the security; true on OK.
   bool EditSecurity();
   void Compare();
   void ShowItemised();
 
   TPortfolio& portfolio_;
-  TNamePicker* picker_;
-  std::unique_ptr<TNamePicker> ownPicker_;
   std::unique_ptr<TShowDealCostsDlg> itemised_;
   QGroupBox* transGroup_;
   QGroupBox* detailsGroup_;
@@ -109,7 +123,7 @@ class TTransactionDlg : public TItemDialog, public TDealCostsOwner {
   QComboBox* type_;
   QComboBox* security_;
   QPushButton* editSecurity_;
-  QPushButton* select_;
+  TNamePickButton* select_;
   TDateEdit* date_;
   TDateButtons* dateButtons_;
   QLineEdit* reference_;
@@ -133,10 +147,10 @@ class TTransactionDlg : public TItemDialog, public TDealCostsOwner {
   bool loading_ = false;
 };
 
-// Shows the Transaction dialog over owner for one use; the record on OK
-// (any new security added to the Portfolio), nothing on Cancel.
-std::optional<TTransactionRec> RunTransactionDlg(QWidget* owner, int mode,
-                                                 const TTransactionRec& record,
+// Shows the Transaction dialog over owner for one use, its picker opening
+// on source; the record on OK (any new security added to the Portfolio).
+TPickedRecord<TTransactionRec> RunTransactionDlg(QWidget* owner, int mode,
+                                                 const TTransactionRec& record, int source,
                                                  TPortfolio& portfolio);
 
 }  // namespace tw

@@ -30,7 +30,7 @@ TDiviReportDlg::TDiviReportDlg(TDividendsChoices& choices, const TPortfolio& por
   security_ = boxes_.SecurityBox();
   subdivide_ = boxes_.SubdivideBox();
   dates_ = boxes_.DateRange();
-  held_ = boxes_.Tick("Number &held", "Include column showing number of shares held", &Form::Held,
+  held_ = boxes_.Tick("N&umber held", "Include column showing number of shares held", &Form::Held,
                       &Form::SetHeld);
   gross_ = boxes_.Tick("&Gross dividend", "Include column showing gross dividend", &Form::Gross,
                        &Form::SetGross);

@@ -18,7 +18,7 @@ const char* const kRateHints[] = {"First commission rate (applicable up to chang
                                   "Third commission rate (applicable up to changeover [3-4])",
                                   "Fourth commission rate (applicable up to changeover [4-5])",
                                   "Fifth commission rate (applicable above changeover [4-5])"};
-const char* const kChangeCaptions[] = {"&Changeover [1-2]", "C&hangeover [2-3]",
+const char* const kChangeCaptions[] = {"&Changeover [1-2]", "Chan&geover [2-3]",
                                        "Ch&angeover [3-4]", "Chang&eover [4-5]"};
 
 QLabel* Caption(const QString& text, QWidget* buddy, const QString& hint) {

@@ -54,7 +54,7 @@ TOptionsFonts::TOptionsFonts(TPresOptionsHost& host)
   mainSize_ = SizeEdit();
   mainSize_->setObjectName("MainSizeEdit");
   mainForm->addRow("&Size", mainSize_);
-  mainForm->addRow("&Heading", ColourBox(ReportFonts.HeadingColor));
+  mainForm->addRow("H&eading", ColourBox(ReportFonts.HeadingColor));
   mainForm->addRow("&Normal", ColourBox(ReportFont.Color));
   mainSize_->OnExit = [this] {
     if (Filling()) return;

@@ -9,7 +9,7 @@ TOptionsMargins::TOptionsMargins(TPresOptionsHost& host)
   auto* margins = new QFormLayout(AddGroup(" Margins "));
   Margin(margins, "&Left", "Report will start this distance from left of page",
          ReportMargins.LeftMargin);
-  Margin(margins, "&Right", "Report will stop this distance from right of page",
+  Margin(margins, "R&ight", "Report will stop this distance from right of page",
          ReportMargins.RightMargin);
   Margin(margins, "&Top", "Report will start this distance from top of page",
          ReportMargins.TopMargin);

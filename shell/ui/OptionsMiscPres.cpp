@@ -11,7 +11,7 @@ TOptionsMiscPres::TOptionsMiscPres(TPresOptionsHost& host)
     : TOptionsPage("Options Miscellaneous", "Miscellaneous:"), rules_(host) {
   auto* presentation = new QVBoxLayout(AddGroup(" Presentation "));
   hintBox_ = Box(
-      presentation, "Show &hints at controls", [] { return MiscPres.Hint; },
+      presentation, "&Show hints at controls", [] { return MiscPres.Hint; },
       &TOptionsMiscPresRules::SetHint);
   connect(hintBox_, &QCheckBox::clicked, this, [this] { ShowHintBoxHint(); });
   Box(
@@ -43,7 +43,7 @@ TOptionsMiscPres::TOptionsMiscPres(TPresOptionsHost& host)
       charts, "Print charts la&ndscape", [] { return ChartDefaults.Landscape != 0; },
       &TOptionsMiscPresRules::SetPrintLandscape);
   Box(
-      charts, "Print charts in &colour", [] { return ChartDefaults.Color != 0; },
+      charts, "&Print charts in colour", [] { return ChartDefaults.Color != 0; },
       &TOptionsMiscPresRules::SetPrintColour);
 
   auto* bars = new QFormLayout(AddGroup(" Tool bar "));

@@ -25,6 +25,20 @@ const char* LabelOf(int kind) {
   }
 }
 
+// Each folder's button has a letter of its own.
+const char* BrowseCaptionOf(int kind) {
+  switch (kind) {
+    case fkPortfolio:
+      return "&Browse...";
+    case fkBank:
+      return "B&rowse...";
+    case fkCompanies:
+      return "Br&owse...";
+    default:
+      return "Bro&wse...";
+  }
+}
+
 // Folder names are the file system's (UTF-8), not data-file text.
 QString FolderText(const std::string& folder) { return QString::fromStdString(folder); }
 
@@ -42,7 +56,7 @@ TOptionsPaths::TOptionsPaths(TOperOptionsHost& host)
     label->setBuddy(edit);
     auto* extension = new QLabel(
         kind == fkMiscellaneous ? QString() : QString("[%1]").arg(Text(DottedExtension(kind))));
-    auto* browse = new QPushButton("&Browse...");
+    auto* browse = new QPushButton(BrowseCaptionOf(kind));
     grid->addWidget(label, row, 0, 1, 2);
     grid->addWidget(edit, row + 1, 0);
     grid->addWidget(extension, row + 1, 1);

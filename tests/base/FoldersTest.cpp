@@ -102,12 +102,13 @@ TEST(Folders, ProgramFolderAndInstalledData) {
   SetProgPath(dir / "usr/bin/");
   EXPECT_EQ(ProgPath(), (dir / "usr/bin").string());
   EXPECT_EQ(InstalledDataPath(), (dir / "usr/share/tradewarden6").string());
+  // Folders that are only read from are never made.
   EXPECT_EQ(HelpPath(), (dir / "usr/share/tradewarden6/Help").string());
-  EXPECT_TRUE(fs::is_directory(dir / "usr/share/tradewarden6/Help"));
+  EXPECT_FALSE(fs::exists(dir / "usr/share"));
 
   SetProgPath(dir / "portable");
   EXPECT_EQ(ManualsPath(), (dir / "portable/Manuals").string());
-  EXPECT_TRUE(fs::is_directory(dir / "portable/Manuals"));
+  EXPECT_FALSE(fs::exists(dir / "portable"));
   SetProgPath();
 }
 

@@ -233,6 +233,51 @@ TEST_F(CopyDatesValuesTest, AnExistingNameIsWidenedOnceAndAPriceBeyondEveryRange
   EXPECT_NE(ui.messages[0].text.find("640,000,000"), std::string::npos);
 }
 
+TEST_F(CopyDatesValuesTest, AHistoryKeepsEveryDecimalItsNameCanHoldBesideItsOtherPrices) {
+  struct Case {
+    const char* what;
+    int32_t exponent;  // Alpha's, holding its prices of 02Jan20 and 06Jan20
+    double held;       // its price of 02Jan20
+    const char* history;
+    int32_t exponentAfter;
+    Values prices;
+  };
+  const Case cases[] = {
+      {"a name made coarse is made finer",
+       1,
+       5,
+       "08Jan20,55.13\r\n09Jan20,55.125\r\n",
+       3,
+       {5, 0, 7, 0, 55.13, 55.125}},
+      {"the history's largest price leaves tenths",
+       2,
+       5,
+       "08Jan20,650.5\r\n09Jan20,55.13\r\n",
+       1,
+       {5, 0, 7, 0, 650.5, 55.1}},
+      {"a price the name holds leaves tenths",
+       1,
+       650.5,
+       "08Jan20,55.13\r\n",
+       1,
+       {650.5, 0, 7, 0, 55.1}},
+  };
+  const std::filesystem::path history = env.root / "AL.csv";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open({"02Jan20", "03Jan20", "06Jan20", "07Jan20"}, {{"Alpha", "AL", {}}});
+    TDatePricesName& alpha = Table().Names[1];
+    alpha.PriceExponent = c.exponent;
+    alpha.PriceScale = ScaleOfExponent(c.exponent);
+    for (auto [price, slot] : {std::pair{c.held, 1}, std::pair{7.0, 3}})
+      Table().SetValue(kSeriesClose, 1, price, slot);
+    test::WriteBytes(history, c.history);
+    EXPECT_EQ(engine.CopyHistoryFile("mine", history, "Alpha").Outcome, TCopyOutcome::Copied);
+    EXPECT_EQ(alpha.PriceExponent, c.exponentAfter);
+    EXPECT_EQ(PricesOf("Alpha"), c.prices);
+  }
+}
+
 TEST_F(CopyDatesValuesTest, RefusedCopiesCreateNothingAndLeaveTheFileSaved) {
   struct Case {
     std::string source;

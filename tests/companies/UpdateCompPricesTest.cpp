@@ -251,7 +251,7 @@ TEST_F(UpdateCompPricesTest, APriceTooLargeForItsNameIsCountedNotStored) {
   EXPECT_THAT(stored.prices["Bolt"], ElementsAre(200, 210, 220));
 }
 
-TEST_F(UpdateCompPricesTest, APriceHalfAStepOffItsScaleIsRoundedNotCountedTooLarge) {
+TEST_F(UpdateCompPricesTest, APriceHalfAStepOffItsScaleIsRoundedAndCountedSoNotTooLarge) {
   TPortfolio& p = Portfolio();
   p.Clear();
   AddSecurity(p, "Acme", "", 100.005);
@@ -260,10 +260,36 @@ TEST_F(UpdateCompPricesTest, APriceHalfAStepOffItsScaleIsRoundedNotCountedTooLar
   const TCompFilesResult result =
       updater.UpdateFiles(TUpdateCompPrices::kFromPortfolio, Folder().string(), false, "b-two.pr7");
   EXPECT_EQ(result.TooLarge, 0);
+  EXPECT_EQ(result.Rounded, 2);
   EXPECT_THAT(ui_.messages.back().text, Not(HasSubstr("too large")));
   Stored stored = Read("b-two");
   EXPECT_DOUBLE_EQ(stored.prices["Acme"].back(), 100.01);
   EXPECT_DOUBLE_EQ(stored.prices["Bolt"].back(), 100.04);
+}
+
+TEST_F(UpdateCompPricesTest, APriceRoundedToFitItsNameIsStoredAndCounted) {
+  // Acme holds 650.5, which in pence needs more than five figures: the
+  // name keeps tenths, and a later price in pence loses one.
+  auto table = std::make_unique<TDatePrices>();
+  FillTable(*table, kUpdateDates, {{"Acme", "A1", {}}, {"Bolt", "B1", {200, 210}}});
+  table->Names[1].PriceExponent = 1;
+  table->Names[1].PriceScale = 10;
+  double held = 650.5;
+  table->SetValue(kSeriesClose, 1, held, 2);
+  WriteBytes(PathOf("a-one"), CompaniesTextBytes({}, false, *table).Bytes);
+  TPortfolio& p = Portfolio();
+  p.Clear();
+  AddSecurity(p, "Acme", "", 630.25);
+  AddSecurity(p, "Bolt", "", 220.5);
+  p.PriceDate = "12Jan07";
+  const TCompFilesResult result =
+      updater.UpdateFiles(TUpdateCompPrices::kFromPortfolio, Folder().string(), false, "a-one.pr7");
+  EXPECT_EQ(result.Rounded, 1);
+  EXPECT_EQ(result.TooLarge, 0);
+  EXPECT_THAT(ui_.messages.back().text, HasSubstr("Prices rounded to fit the file: 1"));
+  Stored stored = Read("a-one");
+  EXPECT_THAT(stored.prices["Acme"], ElementsAre(0, 650.5, 630.3));
+  EXPECT_THAT(stored.prices["Bolt"], ElementsAre(200, 210, 220.5));
 }
 
 TEST_F(UpdateCompPricesTest, AListWithoutPricesOrDateStopsWithOneMessage) {
@@ -366,7 +392,7 @@ TEST_F(UpdateCompPricesTest, AttachedTheDateGoesThroughTheWindowsDateColumn) {
   FakePricesWindow window(Companies());
   window.model.Interactive = true;
   updater.Attach(&window);
-  EXPECT_EQ(updater.FromDownloadList(), 0);
+  EXPECT_EQ(updater.FromDownloadList().TooLarge, 0);
   EXPECT_THAT(window.log, ElementsAre("Row 3"));
   EXPECT_EQ(window.model.CurrentDate(), "12Jan07");
   const TDatePrices& t = *Companies().Prices;

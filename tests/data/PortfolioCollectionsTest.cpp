@@ -289,15 +289,14 @@ TEST(PortfolioAssocFiles, SortByNameAndFindTheCurrentFileAgain) {
   EXPECT_DOUBLE_EQ(files.Rec(3).Factor, 1.0);
 }
 
-TEST(PortfolioSortState, FlagLineRoundTripAndReadingRules) {
+TEST(PortfolioSortState, FlagLineReadingRules) {
   TPortfolioSortState state;
-  EXPECT_EQ(state.FlagLine(), std::string("M\0\0NN", 5));
+  EXPECT_EQ(state.FlagLine(), std::string("M\0\0NN", 5)) << "letters never set";
 
   EXPECT_FALSE(state.ReadFlagLine(std::string("A\0DYY", 5)));
   EXPECT_EQ(state.Letter, 'A');
   EXPECT_EQ(state.LastLetter, 'D');
   EXPECT_FALSE(state.Descending) << "descending order is never allowed";
-  EXPECT_EQ(state.FlagLine(), std::string("A\0DNN", 5));
 
   EXPECT_FALSE(state.ReadFlagLine(""));
   EXPECT_EQ(state.Letter, 'M');
@@ -305,6 +304,49 @@ TEST(PortfolioSortState, FlagLineRoundTripAndReadingRules) {
   EXPECT_TRUE(state.ReadFlagLine("CS"));
   EXPECT_FALSE(state.ReadFlagLine("AN"));
   EXPECT_FALSE(state.ReadFlagLine("S"));
+  EXPECT_TRUE(state.ReadLetterOfFlagLine("DADNS"));
+  EXPECT_EQ(state.Letter, 'D');
+}
+
+// A save writes each flag line as it was read until a sort changes the
+// letters; a line written anew never holds a zero byte that the line read
+// did not (the transactions' line, of which only the letter is read, was
+// written back as "D", 0, 0, "NN").
+TEST(PortfolioSortState, AFlagLineIsWrittenAsReadUntilASortChangesIt) {
+  enum Read { Whole, LetterOnly };
+  struct Case {
+    Read read;
+    std::string line;
+    char sortBy;  // 0: no sort
+    bool tie;
+    std::string written;
+  };
+  const Case cases[] = {
+      {LetterOnly, "DADNN", 0, true, "DADNN"},
+      {Whole, "DADNN", 0, true, "DADNN"},
+      {Whole, std::string("A\0DYY", 5), 0, false, std::string("A\0DYY", 5)},
+      {Whole, "AN", 0, false, "AN"},
+      {Whole, "", 0, false, ""},
+      {LetterOnly, "DADNN", 'D', true, "DADNN"},  // sorted by the letter it asks for
+      {LetterOnly, "DADNN", 'R', true, "RARNN"},
+      {Whole, "DADNN", 'A', true, "ADANN"},
+      {Whole, "AN", 'C', false, "CMCNN"},
+      {Whole, std::string("M\0\0NN", 5), 'C', false, std::string("C\0CNN", 5)},
+      {Whole, "CS", 'C', false, "CMCNN"},  // a line asking for a sort is not kept
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.read << " [" << c.line << "] " << c.sortBy);
+    TPortfolioSortState state;
+    if (c.read == LetterOnly)
+      state.ReadLetterOfFlagLine(c.line);
+    else
+      state.ReadFlagLine(c.line);
+    if (c.sortBy) {
+      state.Letter = c.sortBy;
+      state.BeginSort(c.tie);
+    }
+    EXPECT_EQ(state.FlagLine(), c.written);
+  }
 }
 
 TEST(PortfolioSortState, NewLetterSetsTheTieKeyOfTransactionsAndDividends) {

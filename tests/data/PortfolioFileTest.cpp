@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -97,6 +98,27 @@ TEST_F(PortfolioFileTest, NewPortfolioIsWrittenWithItsPresets) {
       kFlag + "\r\nM" + kFlag + "\r\n0\r\n0.000\r\n\r\n\r\n0\r\nD" + kFlag + "\r\n"));
   const std::string bankFilesSection = "0\r\nA" + kFlag + "\r\n\r\n\r\n";
   EXPECT_TRUE(bytes.ends_with(bankFilesSection + bankFilesSection));
+}
+
+// Flag lines saved by an earlier build, without zero bytes or shorter than
+// five bytes, are saved as they were read; a sort writes its line anew,
+// still without a zero byte the file did not have.
+TEST_F(PortfolioFileTest, FlagLinesAreSavedAsTheyWereReadUntilASortChangesThem) {
+  std::string input = V7Input();
+  input = Replaced(input, "\r\nD" + kFlag + "\r\n", "\r\nDADNN\r\n");  // transactions
+  input = Replaced(input, "\r\nA" + kFlag + "\r\n", "\r\nADANN\r\n");  // dividends
+  input = Replaced(input, "\r\nM" + kFlag + "\r\n", "\r\nCN\r\n");     // securities
+  const TPortfolioLoadResult read = ReadPortfolio(p_, input);
+  ASSERT_TRUE(read.Status.ok());
+  EXPECT_EQ(PortfolioFileBytes(p_, read.Header).Bytes, input);
+
+  int pos = 1;
+  p_.Transactions.Sort.Letter = 'R';
+  p_.SortTransactions(1, pos);
+  const std::string sorted = PortfolioFileBytes(p_, read.Header).Bytes;
+  EXPECT_NE(sorted.find("\r\nRARNN\r\n"), std::string::npos);
+  EXPECT_EQ(std::count(sorted.begin(), sorted.end(), '\0'),
+            std::count(input.begin(), input.end(), '\0'));
 }
 
 TEST_F(PortfolioFileTest, ALoadTellsWhatTheFileSaysOfItselfAndMakesNothingCurrent) {

@@ -39,12 +39,15 @@ TEST(PriceDecimals, AFirstPriceKeepsEveryDecimalItCarriesAndPenceAtLeast) {
       {118.68, TStore::Stored, 2, 118.68},
       {55.125, TStore::Stored, 3, 55.125},
       // No name holds a fourth decimal.
-      {5.1234, TStore::Stored, 3, 5.123},
+      {5.1234, TStore::Rounded, 3, 5.123},
       // Pence do not fit beside four figures; one decimal does.
       {1234.5, TStore::Stored, 1, 1234.5},
+      {1234.56, TStore::Rounded, 1, 1234.6},
       {5000, TStore::Stored, 1, 5000},
       // Five figures are kept whole, not rounded to tens.
       {12345, TStore::Stored, 0, 12345},
+      {12345.6, TStore::Rounded, 0, 12346},
+      {123456, TStore::Rounded, -1, 123460},
       {1e8, TStore::Stored, -4, 1e8},
       // Below the finest step: no price, and the name is left as it was.
       {0.0001, TStore::NoPrice, 1, 0},
@@ -74,11 +77,13 @@ TEST(PriceDecimals, ALaterPriceNeedingMoreDecimalsRescalesTheNameAsFarAsItsPrice
   const Case cases[] = {
       {"pence after tenths", 1, 55.1, 55.13, TStore::Stored, 2, 55.1, 55.13},
       {"pence beside six hundred", 1, 600.5, 600.25, TStore::Stored, 2, 600.5, 600.25},
-      {"four decimals", 1, 5.5, 5.1234, TStore::Stored, 3, 5.5, 5.123},
+      {"four decimals", 1, 5.5, 5.1234, TStore::Rounded, 3, 5.5, 5.123},
       {"already fine enough", 2, 55.13, 60.5, TStore::Stored, 2, 55.13, 60.5},
       // 650.5 in pence is more than a name holds: the name keeps tenths.
-      {"a held price too large for pence", 1, 650.5, 630.25, TStore::Stored, 1, 650.5, 630.3},
-      {"a rise past the range", 2, 55.13, 700, TStore::Stored, 1, 55.1, 700},
+      {"a held price too large for pence", 1, 650.5, 630.25, TStore::Rounded, 1, 650.5, 630.3},
+      // A rise that makes the name coarser rounds what it holds.
+      {"a rise past the range", 2, 55.13, 700, TStore::Rounded, 1, 55.1, 700},
+      {"a rise past the range, nothing lost", 2, 55.1, 700, TStore::Stored, 1, 55.1, 700},
       {"a rise far past the range", 2, 55.13, 1000, TStore::TooLarge, 2, 55.13, 0},
       {"below every step", 2, 55.13, 1e-6, TStore::NoPrice, 2, 55.13, 0},
   };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "base/DateArithmetic.h"
 #include "base/DateSerial.h"
@@ -170,7 +171,38 @@ TEST(PriceImport, AMissingFileGivesNoRows) {
   EXPECT_EQ(import->LinesRead, 0);
 }
 
-TEST(PriceImport, ExponentFollowsTheLargestValueOfTheColumn) {
+TEST(PriceImport, AHistorysPricesKeepEveryDecimalItsLargestPriceLeavesRoomFor) {
+  struct Case {
+    const char* what;
+    std::vector<double> closes;
+    int exponent;
+  };
+  const Case cases[] = {
+      {"whole pounds get pence", {55, 56}, 2},
+      {"one decimal", {55.1, 54}, 2},
+      {"pence", {55.13, 118.68}, 2},
+      {"three decimals", {55.125, 60}, 3},
+      {"four decimals: as many as a name holds", {5.1234, 5.5}, 3},
+      {"below ten", {9.5}, 3},
+      // The largest price limits every other one's decimals.
+      {"a range that leaves room for tenths only", {650.5, 55.13}, 1},
+      {"four figures", {1234.56, 10.25}, 1},
+      {"five figures", {9000, 12345.6}, 0},
+      {"tens of thousands", {64001}, -1},
+      {"hundreds of millions", {64000001}, -4},
+      // Rows without a close are no prices.
+      {"no close at all", {0}, 1},
+  };
+  auto import = std::make_unique<TPriceImport>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    import->Clear();
+    for (const double close : c.closes) import->Rows[++import->RowCount].Values[2] = close;
+    EXPECT_EQ(import->ExponentFor(2), c.exponent);
+  }
+}
+
+TEST(PriceImport, VolumesTakeTheExponentThatGivesTheLargestRoom) {
   struct Case {
     double largest;
     int exponent;
@@ -181,11 +213,10 @@ TEST(PriceImport, ExponentFollowsTheLargestValueOfTheColumn) {
   auto import = std::make_unique<TPriceImport>();
   for (const Case& c : cases) {
     WriteBytes(dir / "e.csv",
-               "05Apr13,1,1,1,1,1\r\n08Apr13,0," + std::to_string(c.largest) + ",0,0,9\r\n");
+               "05Apr13,1,1,1,1,9\r\n08Apr13,0,1,0,0," + std::to_string(c.largest) + "\r\n");
     ASSERT_TRUE(import->ParseFile(dir / "e.csv", 1).ok());
-    EXPECT_EQ(import->ExponentFor(2), c.exponent) << c.largest;
+    EXPECT_EQ(import->ExponentFor(5), c.exponent) << c.largest;
   }
-  EXPECT_EQ(import->ExponentFor(5), 3);
 }
 
 }  // namespace

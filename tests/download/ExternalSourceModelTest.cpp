@@ -203,7 +203,7 @@ TEST(ExternalSourceModel, AChosenLayoutProposesTheColumnsOfTheTypeOfData) {
   model.ChooseLayout(true, 2);
   const TFilePageView& names = model.View().NameFile;
   EXPECT_EQ(UsedColumns(names), "code 1-10, price 11-20");
-  EXPECT_EQ(names.PriceLabel, "&Name");
+  EXPECT_EQ(names.PriceLabel, "N&ame");
   EXPECT_EQ(names.Columns[clPrice].ToHint, "Enter last column for long name");
   EXPECT_EQ(names.Columns[clCode].FromHint, "Enter first column for code name");
 }

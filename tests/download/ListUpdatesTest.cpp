@@ -220,6 +220,7 @@ TEST_F(ListUpdatesTest, WhatTheUpdatersDidOnEveryDayIsToldOnceAtTheEnd) {
       {"14032013.csv", "AAA,1\r\n"}, {"15032013.csv", "AAA,2\r\n"}, {"18032013.csv", "AAA,3\r\n"}};
   env.files.companies.Updated = 6;
   env.files.companies.TooLarge = 1;
+  env.files.companies.Rounded = 2;
   env.files.companies.Skipped = {"mine.pr7 (locked)"};
   env.files.portfolios.Updated = 2;
   env.files.portfolios.Skipped = {"old.ac7 (older than version 5, or not loaded)"};
@@ -231,6 +232,7 @@ TEST_F(ListUpdatesTest, WhatTheUpdatersDidOnEveryDayIsToldOnceAtTheEnd) {
             "Companies files updated: 6 each day\r"
             "Portfolio files updated: 2 each day\r"
             "Prices too large to store: 3\r"
+            "Prices rounded to fit the file: 6\r"
             "Files left unchanged: mine.pr7 (locked), old.ac7 (older than version 5, or not "
             "loaded)");
 
@@ -242,7 +244,8 @@ TEST_F(ListUpdatesTest, WhatTheUpdatersDidOnEveryDayIsToldOnceAtTheEnd) {
   EXPECT_TRUE(env.ui().messages.empty());
   EXPECT_EQ(env.model.LastRun.OneLine(),
             "Days read: 3, 14Mar13 to 18Mar13; Companies files updated: 6 each day; Portfolio "
-            "files updated: 2 each day; Prices too large to store: 3; Files left unchanged: "
+            "files updated: 2 each day; Prices too large to store: 3; Prices rounded to fit the "
+            "file: 6; Files left unchanged: "
             "mine.pr7 (locked), old.ac7 (older than version 5, or not loaded)");
 }
 
@@ -426,6 +429,12 @@ TEST_F(ListBuildTest, ShowingTheListOffersToBuildOrRefreshIt) {
   env.ui().QueueAnswer(mrNo);
   updates.OfferBuild();
   EXPECT_EQ(env.Headings(), (Lines{"Complete Build"}));
+  // One needed thing a line, as the refresh question lists them.
+  const std::string& question = env.ui().messages[0].text;
+  EXPECT_NE(question.find("you need:\r\r  -  Download list of code names / share names.\r\r"
+                          "  -  Set of Companies files ["),
+            std::string::npos)
+      << question;
 
   env.model.AutoUpdate = true;
   env.downloads.bodies = {{"names.csv", "AAA,Alpha plc\r\n"}};

@@ -4,8 +4,10 @@
 
 #include <deque>
 
+#include "data/Companies.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/SecuritiesModel.h"
+#include "settings/MasterFiles.h"
 #include "support/FakeEntryRows.h"
 
 namespace tw {
@@ -123,6 +125,50 @@ TEST_F(SecuritiesModelTest, AddCodeNamesFillsOnlyWhatTheDownloadListKnows) {
   EXPECT_EQ(p.Securities.Rec(3).Code, "BARC");
   EXPECT_EQ(rows.Column(1)[0], "TSCO.L.A.VERY.LO");
   EXPECT_EQ(modified, 1);
+}
+
+// With matching files the Portfolio's securities are kept in step with the
+// Companies file of the same name. A code typed for a security, or a
+// security whose name that file already holds, changes nothing there, so
+// the file must not count as modified (its save would be asked for).
+TEST_F(SecuritiesModelTest, TheMatchingCompaniesFileIsModifiedOnlyWhenItsNamesChange) {
+  MiscOper.MatchingFiles = true;
+  MasterFiles.CurrentSource = 0;
+  for (int kind : {fkPortfolio, fkCompanies})
+    test::EditCurrent(kind, [](TCurrentFile& file) {
+      file.Loaded = true;
+      file.Name = "mine";
+    });
+  Companies().Clear();
+  Companies().AddName("Tesco", "TSCO", 250);
+  test::EditCurrent(fkCompanies, [](TCurrentFile& file) { file.Saved = true; });
+  test::AddSecurity(p, "Barclays");
+  Open();
+  TSecurityRec answer;
+  model.Dialog = [&answer](TItemMode, const TSecurityRec&) { return answer; };
+
+  rows.GoToRecord(1);
+  answer = p.Securities.Rec(1);
+  answer.Code = "BARC";
+  model.Edit();
+  EXPECT_EQ(p.Securities.Rec(1).Code, "BARC");
+  EXPECT_TRUE(Current(fkCompanies).Saved) << "a code typed";
+
+  ClearSecurityRecord(answer);
+  answer.Name = "TESCO";
+  answer.Code = "TSCO";
+  model.Add();
+  EXPECT_EQ(p.Securities.Count(), 2);
+  EXPECT_EQ(Companies().Prices->NameCount, 1);
+  EXPECT_TRUE(Current(fkCompanies).Saved) << "a name the file holds";
+
+  answer.Name = "Unilever";
+  answer.Code = "ULVR";
+  model.Add();
+  ASSERT_EQ(Companies().Prices->NameCount, 2);
+  EXPECT_EQ(Companies().Prices->Names[2].Name, "Unilever");
+  EXPECT_FALSE(Current(fkCompanies).Saved) << "a new name";
+  Companies().Clear();
 }
 
 TEST_F(SecuritiesModelTest, DeletingASecurityTakesItsTransactionsAlong) {

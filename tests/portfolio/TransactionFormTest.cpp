@@ -241,6 +241,28 @@ TEST_F(TransactionFormTest, OKNamesTheFirstRequiredFieldLeftEmpty) {
   EXPECT_TRUE(form.Validate().Passed()) << "a delete asks for nothing";
 }
 
+// A new security whose name the Companies file holds already changes
+// nothing there, so the file must not count as modified.
+TEST_F(TransactionFormTest, ANameTheCompaniesFileHoldsLeavesItUnmodified) {
+  matching = true;
+  LoadCompanies();
+  Companies().AddName("Newco", "NEW", 100);
+  form.OpenMatchingFile = [] { return true; };
+  for (const char* name : {"NEWCO", "Otherco"}) {
+    SCOPED_TRACE(name);
+    test::EditCurrent(fkCompanies, [](TCurrentFile& file) { file.Saved = true; });
+    Enter('B', "", 100, 10, "- None -");
+    form.NameTyped();
+    form.SecurityTextChanged(name);
+    form.SecurityLeft(name);
+    ASSERT_TRUE(form.NewSecurity);
+    form.Accept();
+    const bool held = std::string(name) == "NEWCO";
+    EXPECT_EQ(Current(fkCompanies).Saved, held);
+    EXPECT_EQ(Companies().Prices->NameCount, held ? 1 : 2);
+  }
+}
+
 TEST_F(TransactionFormTest, ANewTypedNameGoesToTheMatchingCompaniesFileAndAPickedOneNever) {
   matching = true;
   Enter('B', "", 100, 10, "- None -");

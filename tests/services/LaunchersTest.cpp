@@ -134,7 +134,9 @@ TEST_F(LaunchersTest, AManualOpensFromTheManualsFolderOrTellsWhereItShouldBe) {
   EXPECT_EQ(env.port.messages[0].heading, "Cannot Open Manual");
   EXPECT_EQ(env.port.messages[0].text, expectedText);
   EXPECT_EQ(env.port.messages[0].kind, MsgKind::Warning);
+  EXPECT_FALSE(std::filesystem::exists(folder)) << "looking for a manual makes no folder";
 
+  std::filesystem::create_directories(folder);
   const std::string manual = folder + "/Tw6_User_Manual.pdf";
   test::WriteBytes(manual, "%PDF-1.4");
   desktop.opens = false;

@@ -84,6 +84,27 @@ TEST(IniFile, WritingReplacesInPlaceAndKeepsTheOrder) {
   EXPECT_EQ(ini.Serialise(), "[A]\r\nx=10\r\nnew=1\r\n\r\n[C]\r\nk=v\r\n");
 }
 
+// A damaged value keeps its text, only the control characters go, and the
+// file says which values it mended, so that they can be written back whole.
+TEST(IniFile, AValueWithControlCharactersIsReadWithoutThemAndNamed) {
+  const std::string file = std::string(
+      "[Last Files]\r\nPortfolio1=/data/Sm\x01ith\0.ac7\r\n"
+      "Portfolio2=/data/Jones.ac7\r\n[Other]\r\nKey=\ta\tb\x7f \r\n",
+      93);
+  const TIniFile ini = TIniFile::Parse(file);
+  EXPECT_EQ(ini.Value("Last Files", "Portfolio1"), "/data/Smith.ac7");
+  EXPECT_EQ(ini.Value("Last Files", "Portfolio2"), "/data/Jones.ac7");
+  EXPECT_EQ(ini.Value("Other", "Key"), "ab");
+  ASSERT_EQ(ini.CleanedValues().size(), 2u);
+  EXPECT_EQ(ini.CleanedValues()[0].section, "Last Files");
+  EXPECT_EQ(ini.CleanedValues()[0].key, "Portfolio1");
+  EXPECT_EQ(ini.CleanedValues()[1].key, "Key");
+
+  const TIniFile reread = TIniFile::Parse(ini.Serialise());
+  EXPECT_EQ(reread.Value("Last Files", "Portfolio1"), "/data/Smith.ac7");
+  EXPECT_TRUE(reread.CleanedValues().empty());
+}
+
 // A name or value with a control character could start a line of its own
 // in the file, which the next read takes for a section or key of its own.
 TEST(IniFile, NothingWithAControlCharacterIsEverWritten) {

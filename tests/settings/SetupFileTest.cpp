@@ -167,6 +167,41 @@ TEST_F(SetupFileTest, ANameWithLineEndsNeverReachesTheFile) {
   }
 }
 
+// A value damaged by a control byte is read without it, the user is told
+// once, and the next save writes it back mended instead of dropping it (so
+// that the next start would take the preset).
+TEST_F(SetupFileTest, AValueHoldingControlBytesIsReadWithoutThemAndSavedMended) {
+  CopyFixtures("full");
+  MarkEarlierRun();
+  const std::string whole = ReadBytes(Config("tw6_down.ini"));
+  WriteBytes(Config("tw6_down.ini"), Replaced(Replaced(whole, "Name=OrvaniteClose",
+                                                       "Name=Orvanite\x01"
+                                                       "Cl" +
+                                                           std::string(1, '\0') + "ose"),
+                                              "Shares/OrvaniteClose",
+                                              "Sha\x7f"
+                                              "res/Orvanite\tClose"));
+  setup.LoadAll();
+  EXPECT_EQ(MasterFiles.Sources[1].Name, "OrvaniteClose");
+  EXPECT_EQ(MasterFiles.Sources[1].Path, "/home/investor/Shares/OrvaniteClose");
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.messages[0].heading, "Setup File Damaged");
+  EXPECT_NE(env.port.messages[0].text.find("[tw6_down.ini]"), std::string::npos);
+  EXPECT_NE(env.port.messages[0].text.find("Download Source 1: Name\r"), std::string::npos);
+  EXPECT_NE(env.port.messages[0].text.find("Download Source 1: Path\r"), std::string::npos);
+  EXPECT_TRUE(setup.DownChanged);
+
+  ASSERT_TRUE(setup.SaveChanged());
+  const TIniFile saved = TIniFile::Parse(ReadBytes(Config("tw6_down.ini")));
+  EXPECT_EQ(saved.Value("Download Source 1", "Name"), "OrvaniteClose");
+  EXPECT_EQ(saved.Value("Download Source 1", "Path"), "/home/investor/Shares/OrvaniteClose");
+  MasterFiles.Sources[1].Name.clear();
+  setup.LoadCategory(scDownload);
+  EXPECT_EQ(MasterFiles.Sources[1].Name, "OrvaniteClose");
+  EXPECT_EQ(env.port.messages.size(), 1u);
+  EXPECT_FALSE(setup.DownChanged);
+}
+
 // Fails every rename, so no file can be put in place.
 class FailingRenames : public FileOps {
  public:

@@ -72,17 +72,23 @@ TEST(BackupListingTest, RestoreFiltersOfferTheOpenDialogsCurrentAndOldFilesOnly)
   EXPECT_FALSE(MatchesMask(".ac7x", "*.ac7"));
 }
 
-TEST(BackupListingTest, SizesCountEmptyFilesAsOneByteAndTurnToMegabytesAbove9999KB) {
+// Sizes round up, so that a selected file, however small, shows in the
+// selected size, and all files selected show the total.
+TEST(BackupListingTest, SizesRoundUpCountEmptyFilesAsOneByteAndTurnToMegabytesAbove9999KB) {
   struct Case {
     std::vector<std::uintmax_t> sizes;
     std::vector<bool> selected;
     std::string text;
   };
   const Case cases[] = {
-      {{0, 2048}, {false, true}, "2 of 2 KB"},
-      {{1023, 1}, {true, false}, "0 of 1 KB"},
+      {{0, 2048}, {false, true}, "2 of 3 KB"},
+      {{1023, 1}, {true, false}, "1 of 1 KB"},
+      {{467}, {true}, "1 of 1 KB"},
+      {{467, 132 * 1024}, {true, false}, "1 of 133 KB"},
+      {{467, 132 * 1024}, {false, false}, "0 of 133 KB"},
       {{9999 * 1024}, {true}, "9999 of 9999 KB"},
-      {{10000 * 1024, 2 * 1024 * 1024}, {false, true}, "2 of 11 MB"},
+      {{10000 * 1024, 2 * 1024 * 1024}, {false, true}, "2 of 12 MB"},
+      {{10000 * 1024, 5}, {false, true}, "1 of 10 MB"},
   };
   for (const Case& c : cases) {
     std::vector<TBackupFile> files;

@@ -99,6 +99,7 @@ TEST_F(GenCommanderTest, TheServicesOfLaterPartsOfTheProgramStayDisabledAndTheBo
 TEST_F(GenCommanderTest, HelpShowsTheActiveWindowsTopicElseTheSpeedBarPages) {
   const std::string program = ProgPath();
   SetProgPath(env.root.path() / "program");
+  std::filesystem::create_directories(HelpPath());
   for (std::string_view page :
        {kHelpContentsPage, kHelpIndexPage, HelpPageOf(9380), HelpPageOf(1060)})
     test::WriteBytes(std::filesystem::path(HelpPath()) / std::string(page), "<html/>");

@@ -259,6 +259,22 @@ TEST_F(MainFormPresenterTest, WindowItemsFollowTheChildWindows) {
   for (Id id : windowItems) EXPECT_FALSE(view.Allowed(id));
 }
 
+// A window shows its positions when activated; once the last window has
+// gone nothing is left for them to describe.
+TEST_F(MainFormPresenterTest, ThePositionsClearWhenTheLastWindowGoes) {
+  presenter.Status.ShowRowPosition(0, 31, 500);
+  presenter.Status.ShowSecondPosition(781, 780, 780);
+  program.childWindows = 1;
+  presenter.ActiveFormChange();
+  EXPECT_EQ(view.texts[1], "0:31[500]");
+  EXPECT_EQ(view.texts[2], "781:780[780]");
+
+  program.childWindows = 0;
+  presenter.ActiveFormChange();
+  EXPECT_EQ(view.texts[1], "");
+  EXPECT_EQ(view.texts[2], "");
+}
+
 // ---- Active name ----
 
 TEST_F(MainFormPresenterTest, ActiveNameIsCutShownAndEnablesItsItems) {

@@ -19,19 +19,31 @@
 
 #include "base/Globals.h"
 #include "base/ScriptedUiPort.h"
+#include "base/WindowTags.h"
+#include "companies/CompSwitch.h"
+#include "companies/CompSwitchFakes.h"
 #include "companies/ui/AdjustmentsDlg.h"
 #include "companies/ui/ChartEntryDlg.h"
 #include "companies/ui/DeletePricesDlg.h"
 #include "companies/ui/EnterCompNames.h"
 #include "companies/ui/EnterCompPrices.h"
 #include "companies/ui/EnterCompPricesGrid.h"
+#include "companies/ui/EnterCompWindows.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/SortButton.h"
 #include "data/CompaniesTestTable.h"
+#include "data/Portfolio.h"
+#include "portfolio/PortSwitch.h"
+#include "portfolio/PortSwitchFakes.h"
+#include "portfolio/ui/NamePickButton.h"
+#include "services/GenSwitch.h"
+#include "settings/MasterFiles.h"
 #include "settings/OptOperation.h"
+#include "shell/CommandDispatcher.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
+#include "support/ui/NextSourcePicker.h"
 #include "tests/controls/ui/PictureFolder.h"
 
 namespace tw {
@@ -84,7 +96,7 @@ class EnterCompWindowsTest : public testing::Test {
     auto dialog = std::make_unique<TChartEntryDlg>(*Companies().Prices, index, &picker);
     TDatePricesName blank;
     TDatePrices::ClearName(blank);
-    dialog->LoadRecord(n > 0 ? Companies().Prices->Names[n] : blank, mode, n);
+    dialog->LoadRecord(n > 0 ? Companies().Prices->Names[n] : blank, mode, n, 0);
     Show(*dialog);
     return dialog;
   }
@@ -119,6 +131,37 @@ TEST_F(EnterCompWindowsTest, ANameAddedInCodeOrderIsLastUntilAnotherWindowIsActi
   window.Deactivated();
   EXPECT_EQ(GridColumn(window.Grid(), 0, 4), (Texts{"Beta", "Alpha", "Gamma", "Delta"}));
   EXPECT_EQ(NamesWindowFile, "mine");
+}
+
+TEST_F(EnterCompWindowsTest, TheNamesWindowKeepsTheSourceANameWasPickedFromEvenAfterCancel) {
+  TGenSwitch gen;
+  test::FakeCompWindows compWindows;
+  test::FakePortWindows portWindows;
+  TCompSwitch comp(gen, Companies(), compWindows);
+  TPortSwitch port(gen, Portfolio(), portWindows);
+  TCommandDispatcher dispatcher;
+  std::unique_ptr<QWidget> made(
+      MakeCompEntryWindow(wtEnterCompanyNames, comp, port, dispatcher, nullptr));
+  auto* window = dynamic_cast<TEnterCompNames*>(made.get());
+  ASSERT_NE(window, nullptr);
+  Show(*window);
+  test::NextSourcePicker picker;
+  SetSharedNamePicker(&picker);
+  MasterFiles.ChosenSource = 2;
+  bool picked = false;
+  QTimer::singleShot(0, [&picked] {
+    auto* dialog = qobject_cast<TChartEntryDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<TNamePickButton*>()->click();
+    picked = true;
+    dialog->CancelButton()->click();
+  });
+  window->Button(TEntryWindow::btAdd)->click();
+  SetSharedNamePicker(nullptr);
+  EXPECT_TRUE(picked);
+  EXPECT_EQ(picker.Given, std::vector<int>{2});
+  EXPECT_EQ(MasterFiles.ChosenSource, 3);
+  EXPECT_EQ(Companies().Prices->NameCount, 3) << "Cancel adds nothing";
 }
 
 TEST_F(EnterCompWindowsTest, TheDialogShowsItsModes) {

@@ -165,7 +165,7 @@ TEST_F(GetNameDlgTest, TheSecurityDialogsSelectShowsTheSharedPicker) {
   portfolio.Clear();
   TSecurityDlg security(portfolio.Securities, portfolio.Instruments, portfolio.Currencies.Base(),
                         CurrentDownloadLookup());
-  security.LoadRecord({}, 0);
+  security.LoadRecord({}, 0, 0);
   bool shown = false;
   QTimer::singleShot(0, &dialog, [&] {
     shown = dialog.isVisible();

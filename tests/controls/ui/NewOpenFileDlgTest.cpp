@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 
 #include "base/FileKinds.h"
 #include "base/ScriptedUiPort.h"
@@ -155,13 +156,38 @@ TEST_F(NewOpenFileDlgTest, EmptyFolderShowsNoFilesAndATypedNameIsNotFound) {
   EXPECT_EQ(dlg.FileName, "");
 }
 
-TEST_F(NewOpenFileDlgTest, OkWithAnEmptyNameKeepsTheDialogOpenWithoutAMessage) {
+// The first row shows highlighted before anything is picked; with no name
+// typed, OK (the button, Enter in the name or in the grid) opens that file.
+TEST_F(NewOpenFileDlgTest, OkWithNoNameOpensTheHighlightedFile) {
+  fs::create_directory(dir / "one");
+  test::WriteBytes(dir / "one" / "Only.ac7", Header("AC7", "The only one"));
+  const std::function<void(TNewOpenFileDlg&)> presses[] = {
+      [](TNewOpenFileDlg& dlg) { dlg.OkButton()->click(); },
+      [](TNewOpenFileDlg& dlg) { QTest::keyClick(dlg.NameEdit(), Qt::Key_Return); },
+      [](TNewOpenFileDlg& dlg) { QTest::keyClick(dlg.FileGrid(), Qt::Key_Return); },
+  };
+  for (const auto& press : presses) {
+    TNewOpenFileDlg dlg;
+    Open(dlg, dir / "one");
+    ReadAllDescriptions(dlg);
+    ASSERT_EQ(dlg.NameEdit()->text(), "");
+    ASSERT_TRUE(dlg.FileGrid()->item(0, 0)->isSelected());
+    press(dlg);
+    EXPECT_EQ(dlg.result(), mrOk);
+    EXPECT_EQ(dlg.FileName, (dir / "one" / "Only.ac7").string());
+    EXPECT_EQ(dlg.ChosenDescription, "The only one");
+    EXPECT_TRUE(port.messages.empty());
+  }
+}
+
+TEST_F(NewOpenFileDlgTest, OkWithNoNameAndNoFileHighlightedKeepsTheDialogOpenWithoutAMessage) {
   fs::create_directory(dir / "empty");
   for (const fs::path& folder : {data(), dir / "empty"}) {
     SCOPED_TRACE(folder.string());
     TNewOpenFileDlg dlg;
     Open(dlg, folder);
     dlg.NameEdit()->clear();
+    dlg.FileGrid()->clearSelection();
     dlg.OkButton()->click();
     QTest::keyClick(dlg.NameEdit(), Qt::Key_Return);
     QTest::keyClick(dlg.FileGrid(), Qt::Key_Return);

@@ -85,10 +85,10 @@ class ItemDialogsTest : public testing::Test {
     security.SecurityType = type;
     return security;
   }
-  std::unique_ptr<TSecurityDlg> SecurityDlg(int mode, const TSecurityRec& record) {
+  std::unique_ptr<TSecurityDlg> SecurityDlg(int mode, const TSecurityRec& record, int source = 0) {
     auto dialog = std::make_unique<TSecurityDlg>(portfolio.Securities, portfolio.Instruments,
                                                  portfolio.Currencies.Base(), lookup, &picker);
-    dialog->LoadRecord(record, mode);
+    dialog->LoadRecord(record, mode, source);
     Show(*dialog);
     return dialog;
   }
@@ -202,7 +202,7 @@ TEST_F(ItemDialogsTest, TheSecurityDialogOpensCentredOverItsOwnerInEveryMode) {
   for (const int mode : {imAdd, imEdit, imDelete}) {
     TSecurityDlg dialog(portfolio.Securities, portfolio.Instruments, portfolio.Currencies.Base(),
                         lookup, &picker, &main);
-    dialog.LoadRecord(mode == imAdd ? Fresh() : portfolio.Securities.Rec(1), mode);
+    dialog.LoadRecord(mode == imAdd ? Fresh() : portfolio.Securities.Rec(1), mode, 0);
     Show(dialog);
     const QPoint offset = dialog.frameGeometry().center() - main.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 2) << "mode " << mode;
@@ -288,13 +288,15 @@ TEST_F(ItemDialogsTest, EnterMovesOnOnlyFromAnAcceptedFieldAndCancelChecksNothin
   EXPECT_TRUE(ui.messages.empty()) << "leaving for Cancel tests no code";
 }
 
-TEST_F(ItemDialogsTest, SelectTakesThePickedNameAndRemembersItsSource) {
-  MasterFiles.ChosenSource = 1;
-  auto dialog = SecurityDlg(imAdd, Fresh());
+TEST_F(ItemDialogsTest, SelectTakesThePickedNameAndGivesBackItsSource) {
+  MasterFiles.ChosenSource = 4;
+  auto dialog = SecurityDlg(imAdd, Fresh(), 1);
+  EXPECT_EQ(dialog->PickSource(), 1) << "nothing picked yet";
   dialog->SelectButton()->click();
   QApplication::processEvents();
   EXPECT_EQ(picker.givenSource, 1);
-  EXPECT_EQ(MasterFiles.ChosenSource, 2);
+  EXPECT_EQ(dialog->PickSource(), 2);
+  EXPECT_EQ(MasterFiles.ChosenSource, 4) << "the caller keeps the program's choice";
   EXPECT_EQ(dialog->NameEdit()->text(), "Epsilon Energy");
   EXPECT_EQ(dialog->CodeEdit()->text(), "EPS");
   EXPECT_EQ(QApplication::focusWidget(), dialog->TypeBox());

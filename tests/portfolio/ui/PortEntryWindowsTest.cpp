@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
+#include <vector>
 
 #include "base/CurrentFile.h"
 #include "base/ScriptedUiPort.h"
 #include "controls/ui/CheckGauge.h"
 #include "controls/ui/DataGrid.h"
+#include "controls/ui/ItemDialog.h"
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/UpdatePortPrices.h"
@@ -20,13 +25,16 @@
 #include "portfolio/ui/EnterPortPrices.h"
 #include "portfolio/ui/EnterSecurities.h"
 #include "portfolio/ui/EnterTransactions.h"
+#include "portfolio/ui/NamePickButton.h"
 #include "portfolio/ui/PortWindowHost.h"
 #include "services/GenSwitch.h"
 #include "services/ui/QtMainFormPort.h"
+#include "settings/MasterFiles.h"
 #include "settings/OptOperation.h"
 #include "shell/CommandDispatcher.h"
 #include "shell/CommandFakes.h"
 #include "support/ProgramState.h"
+#include "support/ui/NextSourcePicker.h"
 #include "support/ui/PortWindowBinding.h"
 
 namespace tw {
@@ -94,6 +102,35 @@ TEST_F(PortEntryWindowsTest, TheControllerMakesTheWindowsAndAChangeRefreshesThem
   EXPECT_EQ(Portfolio().Securities.Count(), 3);
   EXPECT_FALSE(Current(fkPortfolio).Saved) << "the file counts as modified";
   EXPECT_EQ(securities->windowTitle().toStdString(), "Enter Securities: Mine (+)");
+}
+
+TEST_F(PortEntryWindowsTest, TheSourceANameWasPickedFromIsWhereTheNextPickerOpensEvenAfterCancel) {
+  test::NextSourcePicker picker;
+  SetSharedNamePicker(&picker);
+  MasterFiles.ChosenSource = 1;
+  const std::function<void()> opens[] = {[this] { control.OpenSecurities(); },
+                                         [this] { control.OpenTransactions(); }};
+  for (const auto& open : opens) {
+    open();
+    auto* window = Shown<TEntryWindow>();
+    ASSERT_NE(window, nullptr);
+    bool picked = false;
+    QTimer::singleShot(0, [&picked] {
+      auto* dialog = qobject_cast<TItemDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* select = dialog->findChild<TNamePickButton*>();
+      ASSERT_NE(select, nullptr);
+      select->click();
+      picked = true;
+      dialog->CancelButton()->click();
+    });
+    window->Button(TEntryWindow::btAdd)->click();
+    EXPECT_TRUE(picked) << window->windowTitle().toStdString();
+  }
+  SetSharedNamePicker(nullptr);
+  EXPECT_EQ(picker.Given, (std::vector<int>{1, 2}));
+  EXPECT_EQ(MasterFiles.ChosenSource, 3);
+  EXPECT_EQ(Portfolio().Securities.Count(), 2) << "Cancel adds nothing";
 }
 
 QAction* PopupItem(const TEntryWindow& window, const QString& text) {

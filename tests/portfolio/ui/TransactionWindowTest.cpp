@@ -20,11 +20,14 @@
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/NumberEdit.h"
 #include "data/PortfolioTestSupport.h"
+#include "portfolio/NamePicker.h"
 #include "portfolio/ui/EnterTransactions.h"
+#include "portfolio/ui/NamePickButton.h"
 #include "portfolio/ui/SecurityDlg.h"
 #include "portfolio/ui/TotalDlg.h"
 #include "portfolio/ui/TransactionDlg.h"
 #include "support/TestFiles.h"
+#include "support/ui/NextSourcePicker.h"
 
 namespace tw {
 namespace {
@@ -44,9 +47,9 @@ class TransactionWindowTest : public test::PortfolioTestBase {
     broker.Rate = {12.5};
     DealCosts.AddBroker(broker);
   }
-  std::unique_ptr<TTransactionDlg> Dialog(int mode, const TTransactionRec& record) {
+  std::unique_ptr<TTransactionDlg> Dialog(int mode, const TTransactionRec& record, int source = 0) {
     auto dialog = std::make_unique<TTransactionDlg>(p);
-    dialog->LoadRecord(record, mode);
+    dialog->LoadRecord(record, mode, source);
     dialog->show();
     dialog->activateWindow();
     QApplication::processEvents();
@@ -375,6 +378,32 @@ TEST_F(TransactionWindowTest, EnterInTheSecurityBoxDescribesANewNameBeforeTheDat
     EXPECT_EQ(next, c.toDate ? static_cast<QWidget*>(dialog->DateEdit()) : dialog->SecurityBox());
     EXPECT_EQ(dialog->Form.Security.PriceUnit, c.ok ? 1 : 100);
   }
+}
+
+TEST_F(TransactionWindowTest, TheSecurityDialogOpenedFromHereHandsBackTheSourcePickedFrom) {
+  test::NextSourcePicker picker("Newco", "NEW");
+  SetSharedNamePicker(&picker);
+  auto dialog = Dialog(imAdd, Blank(), 1);
+  dialog->SecurityBox()->setFocus();
+  QTest::keyClicks(dialog->SecurityBox(), "Newco");
+  bool described = false;
+  QTimer::singleShot(0, [&described] {
+    auto* security = qobject_cast<TSecurityDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(security, nullptr);
+    security->SelectButton()->click();
+    described = true;
+    security->CancelButton()->click();
+  });
+  QTest::keyClick(dialog->SecurityBox(), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(described);
+  EXPECT_EQ(dialog->PickSource(), 2) << "a name picked before Cancel still moves the source";
+
+  dialog->findChild<TNamePickButton*>()->click();
+  SetSharedNamePicker(nullptr);
+  EXPECT_EQ(picker.Given, (std::vector<int>{1, 2}));
+  EXPECT_EQ(dialog->PickSource(), 3);
+  EXPECT_EQ(dialog->SecurityBox()->currentText(), "Newco");
 }
 
 }  // namespace

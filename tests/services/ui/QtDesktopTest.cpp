@@ -79,6 +79,7 @@ TEST_F(QtDesktopTest, AManualIsOpenedAsALocalFile) {
   EXPECT_EQ(env.port.messages[0].heading, "Cannot Open Manual");
 
   const fs::path manual = fs::path(ManualsPath()) / "Tw6_User_Manual.pdf";
+  fs::create_directories(manual.parent_path());
   test::WriteBytes(manual, "%PDF-1.4\n");
   env.gen.Launchers.OpenManual("Tw6_User_Manual.pdf");
   ASSERT_EQ(recorder.urls.size(), 1u);
@@ -89,6 +90,7 @@ TEST_F(QtDesktopTest, AManualIsOpenedAsALocalFile) {
 
 TEST_F(QtDesktopTest, EveryHelpContextOpensItsPageAndOthersTheContents) {
   const fs::path help = HelpPath();
+  fs::create_directories(help);
   test::WriteBytes(help / std::string(kHelpContentsPage), "<html/>");
   std::vector<std::string> pages;
   for (const THelpTopic& topic : HelpTopics()) {

@@ -74,7 +74,7 @@ TEST(BackupDlgTest, TypeBoxesFollowAllTypesAndSeveralTypesListTheirOwnFolders) {
   EXPECT_EQ(Shown(dlg), (std::vector<std::string>{"Bank.ba3"}));
   EXPECT_TRUE(dlg.FromGroup()->isEnabled());
   EXPECT_EQ(dlg.SelectionLabel()->text(), "1 of 1 files selected");
-  EXPECT_EQ(dlg.SizesLabel()->text(), "2 of 2 KB");
+  EXPECT_EQ(dlg.SizesLabel()->text(), "3 of 3 KB");
 }
 
 TEST(BackupDlgTest, OkRefusesTheSameFoldersAndNoSelectionThenCopiesAndSaysSo) {

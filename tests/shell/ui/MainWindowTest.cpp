@@ -16,6 +16,7 @@
 #include "settings/OptOperation.h"
 #include "shell/DataDocuments.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/StatusPanels.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
@@ -124,6 +125,30 @@ TEST(MainWindow, TheServiceObjectFollowsTheActiveChildWindow) {
   window.mdiArea()->setActiveSubWindow(second);
   EXPECT_EQ(GenSwitch().Windows.RecentWindows.size(), 2u);
   EXPECT_EQ(GenSwitch().Windows.RecentWindows.front(), GenSwitch().MainForm->ActiveChild());
+}
+
+// Window > Close all: the status panels that told the rows of the windows
+// are empty once the last of them has gone.
+TEST(MainWindow, TheStatusPanelsClearWhenTheLastWindowCloses) {
+  test::ProgramStateGuard state;
+  MainWindow window;
+  window.BindProgramWide();
+  window.show();
+  for (int n = 0; n < 2; ++n) {
+    QMdiSubWindow* child = window.mdiArea()->addSubWindow(new QWidget);
+    child->setAttribute(Qt::WA_DeleteOnClose);  // as every window of the program
+    child->show();
+  }
+  GenSwitch().ShowGridPosition(0, 31, 500);
+  GenSwitch().ShowGridPosition2(781, 780, 780);
+  ASSERT_EQ(window.StatusPanels()->PanelText(1), "0:31[500]");
+  ASSERT_EQ(window.StatusPanels()->PanelText(2), "781:780[780]");
+
+  GenSwitch().Windows.CloseAllWindows();
+  QApplication::processEvents();
+  EXPECT_TRUE(window.mdiArea()->subWindowList().isEmpty());
+  EXPECT_EQ(window.StatusPanels()->PanelText(1), "");
+  EXPECT_EQ(window.StatusPanels()->PanelText(2), "");
 }
 
 // A drop of three files opens the first local one, its path whole however
