@@ -20,9 +20,8 @@ bool SameNormalSource(const TMasterFiles& before, const TMasterFiles& now) {
 }  // namespace
 
 void TOptDownHost::Shown() {
-  Flags = {};
+  TOptionsHostOf::Shown();
   switchedToCodeNames_ = false;
-  snapshot_ = TDownSnapshot::Take();
   updateCount_ = MiscOper.UpdateCount;
   operChanged_ = setup_.OperChanged;
 }

@@ -8,8 +8,7 @@
 // settings file is read again and nothing outside the dialog is touched.
 #include "download/DownSnapshot.h"
 #include "settings/SetupFile.h"
-#include "shell/OperOptionsHost.h"
-#include "shell/OptionsServices.h"
+#include "shell/OptionsHost.h"
 
 namespace tw {
 
@@ -22,55 +21,33 @@ struct TDownFlags {
   bool operator==(const TDownFlags&) const = default;
 };
 
-class TOptDownHost {
+class TOptDownHost : public TOptionsHostOf<TDownFlags, TDownSnapshot> {
  public:
   TOptDownHost(TOptionsServices& services, TSetupFile& setup)
-      : services_(services), setup_(setup) {}
+      : TOptionsHostOf(services), setup_(setup) {}
 
   TSetupFile& Setup() { return setup_; }
 
-  // The dialog is shown: flags cleared, the snapshot taken.
-  void Shown();
-
-  TDownFlags Flags;
-  const TDownSnapshot& Snapshot() const { return snapshot_; }
+  void Shown() override;
 
   // OK, with the Internet page's values stored: with any change, the
   // sources sorted when their order is alphabetical, the Download settings
   // saved, the download-list windows closed and the price index sorted
   // for the way files are updated.
-  void Ok();
+  void Ok() override;
   // True after an OK that switched "Update files by" to code names while
   // the normal source stayed the same.
   bool SwitchedToCodeNames() const { return switchedToCodeNames_; }
   // Every record as it was when the dialog was shown; the main window
   // rebuilds its download items.
-  void Cancel();
-  // The title bar's close: true when the dialog may close. ask is called
-  // only while a setting changed; without one the close is a Cancel.
-  template <class Ask>
-  bool CloseQuery(Ask ask) {
-    if (!Flags.Settings) {
-      Cancel();
-      return true;
-    }
-    switch (ask()) {
-      case TCloseAnswer::Save:
-        Ok();
-        return true;
-      case TCloseAnswer::Discard:
-        Cancel();
-        return true;
-      case TCloseAnswer::Stay:
-        return false;
-    }
-    return false;
-  }
+  void Cancel() override;
 
  private:
-  TOptionsServices& services_;
+  // The close asks only while a setting changed; without one it is a Cancel.
+  bool AskOnClose() const override { return Flags.Settings; }
+  void CloseUnasked() override { Cancel(); }
+
   TSetupFile& setup_;
-  TDownSnapshot snapshot_;
   // The Operation settings a change of the normal source resets.
   int updateCount_ = 0;
   bool operChanged_ = false;

@@ -25,7 +25,7 @@ TBankReportForm::TBankReportForm(TBankTransactionsChoices& choices,
 }
 
 bool TBankReportForm::ShowsPresets() const {
-  return CategoryIndex == 0 && Period().DateMode == PeriodAll && ColumnTotals && Reference;
+  return CategoryIndex == 0 && dates_.Period().DateMode == PeriodAll && ColumnTotals && Reference;
 }
 
 void TBankReportForm::SelectAllDates() { dates_.SelectAllDates(); }

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "portfolio/BankReportChoices.h"
 #include "controls/DateRangeForm.h"
+#include "portfolio/BankReportChoices.h"
 
 namespace tw {
 
@@ -22,9 +22,8 @@ class TBankReportForm {
 
   // "All Entries", then the categories' descriptions in display order.
   const std::vector<std::string>& CategoryList() const { return categoryList_; }
-  const std::vector<std::string>& TaxYearList() const { return dates_.TaxYearList(); }
-  // DateMode is the selected radio button.
-  const TReportPeriod& Period() const { return dates_.Period(); }
+  // The period; its DateMode is the selected radio button.
+  const TDateRangeForm& Dates() const { return dates_; }
 
   int CategoryIndex = 0;  // position in CategoryList
   bool ColumnTotals = true;

@@ -11,11 +11,6 @@ void TCostSnapshot::Restore() const {
   DealCosts = Brokers;
 }
 
-void TCostOptionsHost::Shown() {
-  Flags = {};
-  snapshot_ = TCostSnapshot::Take();
-}
-
 void TCostOptionsHost::Ok() {
   if (!Flags.Any()) return;
   if (Flags.TaxRates) services_.FileModified(fkPortfolio);

@@ -5,8 +5,7 @@
 // no settings file is read again and nothing of other categories is lost.
 #include "settings/DealCosts.h"
 #include "settings/OptTaxCosts.h"
-#include "shell/OperOptionsHost.h"
-#include "shell/OptionsServices.h"
+#include "shell/OptionsHost.h"
 
 namespace tw {
 
@@ -27,44 +26,19 @@ struct TCostSnapshot {
   bool operator==(const TCostSnapshot&) const = default;
 };
 
-class TCostOptionsHost {
+class TCostOptionsHost : public TOptionsHostOf<TCostFlags, TCostSnapshot> {
  public:
-  explicit TCostOptionsHost(TOptionsServices& services) : services_(services) {}
-
-  TOptionsServices& Services() { return services_; }
-
-  // The dialog is shown: flags cleared, the snapshot taken.
-  void Shown();
-
-  TCostFlags Flags;
-  const TCostSnapshot& Snapshot() const { return snapshot_; }
+  using TOptionsHostOf::TOptionsHostOf;
 
   // OK: with a change, sorts the brokers when their order is alphabetical,
   // saves the Tax / Costs settings and copies the tax rates into the
   // loaded Portfolio, which is marked modified when they changed.
-  void Ok();
+  void Ok() override;
   // Cancel: the rates and brokers as they were when the dialog was shown.
-  void Cancel();
-
-  template <class Ask>
-  bool CloseQuery(Ask ask) {
-    if (!Flags.Any()) return true;
-    switch (ask()) {
-      case TCloseAnswer::Save:
-        Ok();
-        return true;
-      case TCloseAnswer::Discard:
-        Cancel();
-        return true;
-      case TCloseAnswer::Stay:
-        return false;
-    }
-    return false;
-  }
+  void Cancel() override;
 
  private:
-  TOptionsServices& services_;
-  TCostSnapshot snapshot_;
+  bool AskOnClose() const override { return Flags.Any(); }
 };
 
 }  // namespace tw

@@ -1,7 +1,6 @@
 #include "shell/OperOptionsHost.h"
 
 #include "base/CurrentFile.h"
-#include "base/MessageBox.h"
 #include "base/TextCompare.h"
 #include "settings/SetupFile.h"
 
@@ -27,11 +26,10 @@ TOperSnapshot TOperSnapshot::Take() {
 }
 
 void TOperOptionsHost::Shown() {
-  Flags = {};
+  TOptionsHostOf::Shown();
   TotalFile.clear();
   TotalFileFilled = false;
   DiviDateChanged = BankDateChanged = false;
-  snapshot_ = TOperSnapshot::Take();
 }
 
 void TOperOptionsHost::Ok() {
@@ -106,19 +104,6 @@ void TOperOptionsHost::Cancel() {
   }
   if (Flags.Folders) services_.RebuildRecentMenus();
   Flags = {};
-}
-
-TCloseAnswer AskOptionsFileModified() {
-  switch (TaskMsgDlg("Options File Modified",
-                     "The Options file has been modified.\r\rSave that file first?", false,
-                     MsgKind::Confirmation, mbYesNoCancel)) {
-    case mrYes:
-      return TCloseAnswer::Save;
-    case mrNo:
-      return TCloseAnswer::Discard;
-    default:
-      return TCloseAnswer::Stay;
-  }
 }
 
 }  // namespace tw

@@ -11,7 +11,7 @@
 
 #include "base/Globals.h"
 #include "settings/OptOperation.h"
-#include "shell/OptionsServices.h"
+#include "shell/OptionsHost.h"
 
 namespace tw {
 
@@ -40,19 +40,12 @@ struct TOperSnapshot {
   bool operator==(const TOperSnapshot&) const = default;
 };
 
-// The answer to the close question.
-enum class TCloseAnswer { Save, Discard, Stay };
-
-class TOperOptionsHost {
+class TOperOptionsHost : public TOptionsHostOf<TOperFlags, TOperSnapshot> {
  public:
-  explicit TOperOptionsHost(TOptionsServices& services) : services_(services) {}
+  using TOptionsHostOf::TOptionsHostOf;
 
-  TOptionsServices& Services() { return services_; }
+  void Shown() override;
 
-  // The dialog is shown: flags cleared, the snapshot taken.
-  void Shown();
-
-  TOperFlags Flags;
   // The total-value Companies file as the File Info page shows it (name
   // with extension, or "-"), and whether the page filled it this time.
   std::string TotalFile;
@@ -61,47 +54,21 @@ class TOperOptionsHost {
   bool DiviDateChanged = false;
   bool BankDateChanged = false;
 
-  const TOperSnapshot& Snapshot() const { return snapshot_; }
-
   // OK: saves the Operation settings when anything changed and pushes the
   // changes into the loaded documents and windows.
-  void Ok();
+  void Ok() override;
   // Cancel: the records as they were when the dialog was shown.
-  void Cancel();
-  // The title bar's close: true when the dialog may close. ask is called
-  // only when a change is worth the question.
-  template <class Ask>
-  bool CloseQuery(Ask ask) {
-    if (!Flags.AskOnClose()) {
-      if (Flags.Any()) Cancel();
-      return true;
-    }
-    switch (ask()) {
-      case TCloseAnswer::Save:
-        Ok();
-        return true;
-      case TCloseAnswer::Discard:
-        Cancel();
-        return true;
-      case TCloseAnswer::Stay:
-        return false;
-    }
-    return false;
-  }
+  void Cancel() override;
 
  private:
+  bool AskOnClose() const override { return Flags.AskOnClose(); }
   void ApplyToDocuments();
   void ApplyTotalFile();
   void Refresh();
   // Each kind is marked modified once per OK.
   void MarkModified(int kind);
 
-  TOptionsServices& services_;
-  TOperSnapshot snapshot_;
   std::array<bool, fkBank + 1> marked_{};
 };
-
-// Asks "Options File Modified" through the message box.
-TCloseAnswer AskOptionsFileModified();
 
 }  // namespace tw

@@ -18,11 +18,6 @@ void TPresSnapshot::Restore() const {
   ChartDesign = Design;
 }
 
-void TPresOptionsHost::Shown() {
-  Flags = {};
-  snapshot_ = TPresSnapshot::Take();
-}
-
 void TPresOptionsHost::Ok() {
   if (!Flags.Any()) return;
   SetupFile().PresChanged = true;

@@ -7,8 +7,7 @@
 // file is read again.
 #include "settings/ChartDefaults.h"
 #include "settings/OptPresentation.h"
-#include "shell/OperOptionsHost.h"
-#include "shell/OptionsServices.h"
+#include "shell/OptionsHost.h"
 
 namespace tw {
 
@@ -34,46 +33,19 @@ struct TPresSnapshot {
   bool operator==(const TPresSnapshot&) const = default;
 };
 
-class TPresOptionsHost {
+class TPresOptionsHost : public TOptionsHostOf<TPresFlags, TPresSnapshot> {
  public:
-  explicit TPresOptionsHost(TOptionsServices& services) : services_(services) {}
+  using TOptionsHostOf::TOptionsHostOf;
 
-  TOptionsServices& Services() { return services_; }
-
-  void Shown();
-
-  TPresFlags Flags;
-  const TPresSnapshot& Snapshot() const { return snapshot_; }
-
-  void Ok();
-  void Cancel();
+  void Ok() override;
+  void Cancel() override;
   // The bars, the Portfolio Update display, smart scrolling and the
   // colours the hint handler applies as the records now say (also what the
   // Miscell page's Reset re-applies).
   void ReapplyLiveSettings();
 
-  template <class Ask>
-  bool CloseQuery(Ask ask) {
-    if (!Flags.Settings) {
-      if (Flags.Any()) Cancel();
-      return true;
-    }
-    switch (ask()) {
-      case TCloseAnswer::Save:
-        Ok();
-        return true;
-      case TCloseAnswer::Discard:
-        Cancel();
-        return true;
-      case TCloseAnswer::Stay:
-        return false;
-    }
-    return false;
-  }
-
  private:
-  TOptionsServices& services_;
-  TPresSnapshot snapshot_;
+  bool AskOnClose() const override { return Flags.Settings; }
 };
 
 }  // namespace tw

@@ -4,10 +4,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "base/UiPort.h"
+#include "base/ui/ComboItems.h"
 #include "base/ui/EnterKey.h"
 #include "base/ui/PathText.h"
 #include "controls/ui/NumberEdit.h"
@@ -20,19 +20,6 @@ namespace {
 constexpr int kHelpContext = 3428;
 constexpr int kPathWidth = 300;
 constexpr int kDaysDigits = 4;
-
-void ShowFiles(QComboBox* box, const std::vector<std::string>& files, int index) {
-  const QSignalBlocker quiet(box);
-  QStringList texts;
-  for (const std::string& file : files) texts << PathText(file);
-  QStringList shown;
-  for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
-  if (shown != texts) {
-    box->clear();
-    box->addItems(texts);
-  }
-  box->setCurrentIndex(index);
-}
 
 }  // namespace
 
@@ -111,8 +98,8 @@ void TDaysToUpdateDlg::Draw() {
   drawing_ = true;
   path_->setText(ShortFolder(model_.Folder, path_, kPathWidth));
   path_->setToolTip("Current data source path [" + PathText(model_.Folder) + "]");
-  ShowFiles(last_, model_.Listed(), model_.LastIndex());
-  ShowFiles(first_, model_.Listed(), model_.FirstIndex());
+  SetComboItems(last_, model_.Listed(), model_.LastIndex(), PathText);
+  SetComboItems(first_, model_.Listed(), model_.FirstIndex(), PathText);
   days_->SetMaxValue(model_.Available);
   days_->SetIntAmount(model_.Days);
   available_->setText("[" + QString::number(model_.Available) + " available]");

@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "base/ui/ComboItems.h"
 #include "base/ui/Cp1252.h"
 #include "base/ui/DialogFonts.h"
 #include "base/ui/DialogHelp.h"
@@ -30,19 +30,6 @@ namespace {
 constexpr int kPathWidth = 330;
 constexpr int kPriceDecimals = 3;
 constexpr int kPriceDigits = 10;
-
-void SetItems(QComboBox* box, const std::vector<std::string>& items, int index) {
-  const QSignalBlocker quiet(box);
-  QStringList texts;
-  for (const std::string& item : items) texts << FromCp1252(item);
-  QStringList shown;
-  for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
-  if (shown != texts) {
-    box->clear();
-    box->addItems(texts);
-  }
-  box->setCurrentIndex(index);
-}
 
 }  // namespace
 
@@ -246,7 +233,7 @@ void TDownloadNameDlg::DrawSelect() {
   path_->setVisible(v.PathShown);
   path_->setText(ShortFolder(v.Folder, path_, kPathWidth));
   path_->setToolTip(QString::fromStdString(v.PathHint));
-  SetItems(file_, v.Files, v.FileIndex);
+  SetComboItems(file_, v.Files, v.FileIndex, FromCp1252);
   file_->setEnabled(v.FileEnabled);
   fileLabel_->setEnabled(v.FileEnabled);
   for (QWidget* w : {static_cast<QWidget*>(file_), static_cast<QWidget*>(fileLabel_)})
@@ -283,7 +270,7 @@ void TDownloadNameDlg::DrawDetails() {
   const TDownloadNameView& v = model_.View();
   details_->setVisible(v.DetailsShown);
   details_->setEnabled(v.DetailsEnabled);
-  SetItems(code_, v.Codes, v.CodeIndex);
+  SetComboItems(code_, v.Codes, v.CodeIndex, FromCp1252);
   code_->setVisible(v.CodeBoxShown);
   code_->setEnabled(v.CodeEnabled);
   codeLabel_->setEnabled(v.CodeEnabled);

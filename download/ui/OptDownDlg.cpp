@@ -29,34 +29,13 @@ std::vector<TOptionsTab> Tabs(TOptDownDlg& dialog, TOptDownHost& host, TDownSwit
 
 TOptDownDlg::TOptDownDlg(TOptionsServices& services, TSetupFile& setup, TDownSwitch& down,
                          QWidget* owner)
-    : TOptionsDialog("Options: Download", Tabs(*this, host_, down), owner), host_(services, setup) {
+    : TOptionsDialog("Options: Download", Tabs(*this, host_, down), host_, owner),
+      host_(services, setup) {
   setObjectName("TOptDownDlg");
-  OnShown = [this] { host_.Shown(); };
-  OnOk = [this] {
-    FinishInternet(true);
-    host_.Ok();
-  };
-  OnCancel = [this] {
-    FinishInternet(false);
-    host_.Cancel();
-  };
-  OnCloseQuery = [this] {
-    const bool close = host_.CloseQuery([this] {
-      const TCloseAnswer answer = AskOptionsFileModified();
-      if (answer == TCloseAnswer::Save) FinishInternet(true);
-      return answer;
-    });
-    if (close) FinishInternet(false);
-    return close;
-  };
 }
 
-TOptionsInternet* TOptDownDlg::InternetPage() const {
-  return dynamic_cast<TOptionsInternet*>(CurrentPage());
-}
-
-void TOptDownDlg::FinishInternet(bool keep) {
-  if (TOptionsInternet* page = InternetPage()) page->Finish(keep);
+void TOptDownDlg::FinishPage(bool keep) {
+  if (auto* page = dynamic_cast<TOptionsInternet*>(CurrentPage())) page->Finish(keep);
 }
 
 bool TOptDownDlg::ShowModal(TOptionsServices& services, TSetupFile& setup, TDownSwitch& down,

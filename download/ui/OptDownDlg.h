@@ -26,8 +26,8 @@ class TOptDownDlg : public TOptionsDialog {
                         QWidget* owner, int page);
 
  private:
-  TOptionsInternet* InternetPage() const;
-  void FinishInternet(bool keep);
+  // The Internet page's copy of the connection.
+  void FinishPage(bool keep) override;
 
   TOptDownHost host_;
 };

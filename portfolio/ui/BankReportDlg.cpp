@@ -1,7 +1,5 @@
 #include "portfolio/ui/BankReportDlg.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,7 +8,6 @@
 
 #include "base/ReportChoices.h"
 #include "base/UiPort.h"
-#include "base/ui/Cp1252.h"
 #include "base/ui/EnterKey.h"
 
 namespace tw {
@@ -21,80 +18,35 @@ constexpr int kSpecifyHelp = 4621;
 
 TBankReportDlg::TBankReportDlg(TBankTransactionsChoices& choices, const TBankCategories& categories,
                                QWidget* parent)
-    : TOkCancelDialog(parent), form_(choices, categories) {
+    : TOkCancelDialog(parent), form_(choices, categories), boxes_(form_, this, OkButton()) {
   CentreWhenShown(OkButton());
   setWindowTitle(QStringLiteral("Specify Bank Transactions Report"));
   HelpContext = kSpecifyHelp;
 
-  dates_ = new TDateRangeGroup(form_.TaxYearList(),
-                               {[this]() -> const TReportPeriod& { return form_.Period(); },
-                                [this] { form_.SelectAllDates(); }, [this] { form_.SelectRange(); },
-                                [this](int index) { form_.SelectTaxYear(index); },
-                                [this](bool from, std::string_view typed) {
-                                  return from ? form_.LeaveFrom(typed) : form_.LeaveTo(typed);
-                                },
-                                [this] { ShowForm(); }});
-  dates_->OnEnterAtEnd = [this] { OkButton()->setFocus(); };
-
+  using Form = TBankReportForm;
+  dates_ = boxes_.DateRange();
+  categoryBox_ = boxes_.List(form_.CategoryList(), "Include All Entries or just one category",
+                             &Form::CategoryIndex, &Form::SelectCategory);
   auto* scope = new QGroupBox(QStringLiteral("Scope"));
-  categoryBox_ = new QComboBox;
-  categoryBox_->setToolTip(QStringLiteral("Include All Entries or just one category"));
-  for (const std::string& name : form_.CategoryList()) categoryBox_->addItem(FromCp1252(name));
   auto* categoryLabel = new QLabel(QStringLiteral("Cat&egory"));
   categoryLabel->setBuddy(categoryBox_);
   auto* scopeGrid = new QGridLayout(scope);
   scopeGrid->addWidget(categoryLabel, 0, 0);
   scopeGrid->addWidget(categoryBox_, 0, 1);
 
-  auto* include = new QGroupBox(QStringLiteral("Include"));
-  totals_ = new QCheckBox(QStringLiteral("Co&lumn totals"));
-  totals_->setToolTip(
-      QStringLiteral("Show totals at the bottom for the debits and credits columns"));
-  reference_ = new QCheckBox(QStringLiteral("Re&ference"));
-  reference_->setToolTip(QStringLiteral("Include column showing reference (if entered)"));
-  auto* includeBox = new QVBoxLayout(include);
-  includeBox->addWidget(totals_);
-  includeBox->addWidget(reference_);
-
-  reset_ = new QCheckBox(QStringLiteral("Reset"));
-  reset_->setToolTip(QStringLiteral("Set all answers to preset values (usually <All Entries> )"));
+  totals_ =
+      boxes_.Tick("Co&lumn totals", "Show totals at the bottom for the debits and credits columns",
+                  &Form::ColumnTotals, &Form::SetColumnTotals);
+  reference_ = boxes_.ReferenceTick();
+  reset_ = boxes_.Reset("Reset");
 
   Body()->addWidget(dates_);
   Body()->addWidget(scope);
-  Body()->addWidget(include);
+  Body()->addWidget(TickGroup("Include", {totals_, reference_}));
   Body()->addWidget(reset_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-  connect(categoryBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (showing_) return;
-    form_.SelectCategory(index);
-    ShowForm();
-  });
-  connect(totals_, &QCheckBox::clicked, this, [this](bool on) {
-    form_.SetColumnTotals(on);
-    ShowForm();
-  });
-  connect(reference_, &QCheckBox::clicked, this, [this](bool on) {
-    form_.SetReference(on);
-    ShowForm();
-  });
-  connect(reset_, &QCheckBox::clicked, this, [this] {
-    form_.ResetClicked();
-    ShowForm();
-    OkButton()->setFocus();
-  });
   EnterFocuses(categoryBox_, OkButton());
-  ShowForm();
-}
-
-void TBankReportDlg::ShowForm() {
-  showing_ = true;
-  categoryBox_->setCurrentIndex(form_.CategoryIndex);
-  totals_->setChecked(form_.ColumnTotals);
-  reference_->setChecked(form_.Reference);
-  reset_->setChecked(form_.Reset);
-  dates_->ShowPeriod();
-  showing_ = false;
+  boxes_.Show();
 }
 
 void TBankReportDlg::OkClicked() {

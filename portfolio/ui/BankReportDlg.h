@@ -4,12 +4,9 @@
 // transactions report, with the Reset box. The rules are TBankReportForm's;
 // OK stores the answers into the run's report choices.
 #include "base/ui/OkCancelDialog.h"
-#include "controls/ui/DateRangeGroup.h"
+#include "controls/ui/SpecifyBoxes.h"
 #include "portfolio/BankReportForm.h"
 #include "portfolio/BankWindows.h"
-
-class QCheckBox;
-class QComboBox;
 
 namespace tw {
 
@@ -37,16 +34,13 @@ class TBankReportDlg : public TOkCancelDialog {
   void OkClicked() override;
 
  private:
-  // The controls from the form.
-  void ShowForm();
-
   TBankReportForm form_;
+  TSpecifyBoxes<TBankReportForm> boxes_;
   TDateRangeGroup* dates_;
   QComboBox* categoryBox_;
   QCheckBox* totals_;
   QCheckBox* reference_;
   QCheckBox* reset_;
-  bool showing_ = false;
 };
 
 // The dialog as the Bank controller runs it, over the Bank file in memory.

@@ -1,9 +1,6 @@
 #include "reports/ui/CurSumReportDlg.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +12,6 @@
 #include "base/UiPort.h"
 #include "base/ui/Cp1252.h"
 #include "base/ui/EnterKey.h"
-#include "reports/ui/ListBox.h"
 
 namespace tw {
 namespace {
@@ -26,23 +22,17 @@ constexpr int kSpecifyHelp = 4601;
 
 TCurSumReportDlg::TCurSumReportDlg(TCurrentSummaryChoices& choices, const TPortfolio& portfolio,
                                    std::string today, QWidget* parent)
-    : TOkCancelDialog(parent), form_(choices, portfolio, std::move(today)) {
+    : TOkCancelDialog(parent),
+      form_(choices, portfolio, std::move(today)),
+      boxes_(form_, this, OkButton()) {
   CentreWhenShown(OkButton());
   setWindowTitle(QStringLiteral("Specify Current Summary"));
   HelpContext = kSpecifyHelp;
 
-  auto* scope = new QGroupBox(QStringLiteral("Scope"));
-  type_ = ListBox(form_.TypeList(), "Include All Entries or just one type of security");
-  auto* scopeForm = new QFormLayout(scope);
-  scopeForm->addRow(QStringLiteral("Type of s&ecurity"), type_);
-
-  auto* layoutGroup = new QGroupBox(QStringLiteral("Layout"));
-  style_ = ListBox(form_.StyleList(), "Choose the columns of the report");
-  subdivide_ =
-      ListBox(form_.SubdivideList(), "Report may be undivided or subdivided by type of security");
-  auto* layoutForm = new QFormLayout(layoutGroup);
-  layoutForm->addRow(QStringLiteral("St&yle"), style_);
-  layoutForm->addRow(QStringLiteral("Subdivide by"), subdivide_);
+  using Form = TCurSumReportForm;
+  type_ = boxes_.TypeBox();
+  style_ = boxes_.StyleBox();
+  subdivide_ = boxes_.SubdivideBox();
 
   auto* dates = new QGroupBox(QStringLiteral("Entries"));
   allEntries_ = new QRadioButton(QStringLiteral("&All entries"));
@@ -60,58 +50,29 @@ TCurSumReportDlg::TCurSumReportDlg(TCurrentSummaryChoices& choices, const TPortf
   dateGrid->addWidget(date_, 2, 1);
   dateGrid->addWidget(dateText_, 2, 2);
 
-  auto* include = new QGroupBox(QStringLiteral("Include"));
-  dividends_ = new QCheckBox(QStringLiteral("D&ividends and costs"));
-  dividends_->setToolTip(QStringLiteral("Show the totals of dividends and dealing costs"));
-  bankFiles_ = new QCheckBox(QStringLiteral("Bank &files"));
-  bankFiles_->setToolTip(QStringLiteral("Add the balances of the associated Bank files"));
-  auto* includeBox = new QVBoxLayout(include);
-  includeBox->addWidget(dividends_);
-  includeBox->addWidget(bankFiles_);
+  dividends_ = boxes_.Tick("D&ividends and costs", "Show the totals of dividends and dealing costs",
+                           &Form::DividendsAndCosts, &Form::SetDividendsAndCosts);
+  bankFiles_ = boxes_.Tick("Bank &files", "Add the balances of the associated Bank files",
+                           &Form::BankFilesShown, &Form::SetBankFiles);
+  reset_ = boxes_.Reset("&Reset");
+  boxes_.ShowRest = [this] { ShowEntries(); };
 
-  reset_ = new QCheckBox(QStringLiteral("&Reset"));
-  reset_->setToolTip(QStringLiteral("Set all answers to preset values (usually <All Entries> )"));
-
-  Body()->addWidget(scope);
-  Body()->addWidget(layoutGroup);
+  Body()->addWidget(ListGroup("Scope", {{"Type of s&ecurity", type_}}));
+  Body()->addWidget(ListGroup("Layout", {{"St&yle", style_}, {"Subdivide by", subdivide_}}));
   Body()->addWidget(dates);
-  Body()->addWidget(include);
+  Body()->addWidget(TickGroup("Include", {dividends_, bankFiles_}));
   Body()->addWidget(reset_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  auto changed = [this](void (TCurSumReportForm::*select)(int)) {
-    return [this, select](int index) {
-      if (showing_ || index < 0) return;
-      (form_.*select)(index);
-      ShowForm();
-    };
-  };
-  connect(type_, &QComboBox::currentIndexChanged, this, changed(&TCurSumReportForm::SelectType));
-  connect(style_, &QComboBox::currentIndexChanged, this, changed(&TCurSumReportForm::SelectStyle));
-  connect(subdivide_, &QComboBox::currentIndexChanged, this,
-          changed(&TCurSumReportForm::SelectSubdivision));
   connect(allEntries_, &QRadioButton::toggled, this, [this](bool on) {
-    if (!on || showing_) return;
+    if (!on || boxes_.Showing()) return;
     form_.SelectAllEntries();
-    ShowForm();
+    boxes_.Show();
   });
   connect(upToDate_, &QRadioButton::toggled, this, [this](bool on) {
-    if (!on || showing_) return;
+    if (!on || boxes_.Showing()) return;
     form_.SelectUpToDate();
-    ShowForm();
-  });
-  connect(dividends_, &QCheckBox::clicked, this, [this](bool on) {
-    form_.SetDividendsAndCosts(on);
-    ShowForm();
-  });
-  connect(bankFiles_, &QCheckBox::clicked, this, [this](bool on) {
-    form_.SetBankFiles(on);
-    ShowForm();
-  });
-  connect(reset_, &QCheckBox::clicked, this, [this] {
-    form_.ResetClicked();
-    ShowForm();
-    OkButton()->setFocus();
+    boxes_.Show();
   });
   EnterFocuses(type_, style_);
   EnterFocuses(style_, type_);
@@ -121,14 +82,10 @@ TCurSumReportDlg::TCurSumReportDlg(TCurrentSummaryChoices& choices, const TPortf
     if (LeaveDate()) OkButton()->setFocus();
   });
   date_->installEventFilter(this);
-  ShowForm();
+  boxes_.Show();
 }
 
-void TCurSumReportDlg::ShowForm() {
-  showing_ = true;
-  type_->setCurrentIndex(form_.TypeIndex);
-  style_->setCurrentIndex(form_.StyleIndex);
-  subdivide_->setCurrentIndex(form_.SubdivideIndex);
+void TCurSumReportDlg::ShowEntries() {
   allEntries_->setChecked(form_.AllEntries);
   upToDate_->setChecked(!form_.AllEntries);
   const QString text = FromCp1252("   " + form_.DateText);
@@ -137,16 +94,12 @@ void TCurSumReportDlg::ShowForm() {
   date_->setVisible(!form_.AllEntries);
   dateText_->setVisible(form_.AllEntries);
   dateLabel_->setEnabled(!form_.AllEntries);
-  dividends_->setChecked(form_.DividendsAndCosts);
   bankFiles_->setEnabled(form_.BankFilesEnabled());
-  bankFiles_->setChecked(form_.BankFilesShown());
-  reset_->setChecked(form_.Reset);
-  showing_ = false;
 }
 
 bool TCurSumReportDlg::LeaveDate() {
   const bool taken = form_.LeaveDate(ToCp1252(date_->text()));
-  ShowForm();
+  boxes_.Show();
   return taken;
 }
 

@@ -4,10 +4,9 @@
 // files" boxes, with the Reset box. The rules are TCurSumReportForm's; OK
 // stores the answers into the run's report choices.
 #include "base/ui/OkCancelDialog.h"
+#include "controls/ui/SpecifyBoxes.h"
 #include "reports/CurSumReportForm.h"
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -37,10 +36,12 @@ class TCurSumReportDlg : public TOkCancelDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ShowForm();
+  // The entries' radio buttons and date, and whether Bank files is offered.
+  void ShowEntries();
   bool LeaveDate();
 
   TCurSumReportForm form_;
+  TSpecifyBoxes<TCurSumReportForm> boxes_;
   QComboBox* type_;
   QComboBox* style_;
   QComboBox* subdivide_;
@@ -52,7 +53,6 @@ class TCurSumReportDlg : public TOkCancelDialog {
   QCheckBox* dividends_;
   QCheckBox* bankFiles_;
   QCheckBox* reset_;
-  bool showing_ = false;
 };
 
 }  // namespace tw

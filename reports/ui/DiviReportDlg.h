@@ -4,14 +4,10 @@
 // The rules are TDiviReportForm's; OK stores the answers into the run's
 // report choices.
 #include "base/ui/OkCancelDialog.h"
+#include "controls/ui/SpecifyBoxes.h"
 #include "reports/DiviReportForm.h"
 
-class QCheckBox;
-class QComboBox;
-
 namespace tw {
-
-class TDateRangeGroup;
 
 class TDiviReportDlg : public TOkCancelDialog {
   Q_OBJECT
@@ -35,10 +31,8 @@ class TDiviReportDlg : public TOkCancelDialog {
   void OkClicked() override;
 
  private:
-  QCheckBox* IncludeBox(const char* caption, const char* hint, void (TDiviReportForm::*set)(bool));
-  void ShowForm();
-
   TDiviReportForm form_;
+  TSpecifyBoxes<TDiviReportForm> boxes_;
   QComboBox* dividendType_;
   QComboBox* type_;
   QComboBox* security_;
@@ -48,7 +42,6 @@ class TDiviReportDlg : public TOkCancelDialog {
   QCheckBox* gross_;
   QCheckBox* reference_;
   QCheckBox* reset_;
-  bool showing_ = false;
 };
 
 }  // namespace tw

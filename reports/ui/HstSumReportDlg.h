@@ -4,14 +4,10 @@
 // THstSumReportForm's; OK stores the answers into the run's report
 // choices.
 #include "base/ui/OkCancelDialog.h"
+#include "controls/ui/SpecifyBoxes.h"
 #include "reports/HstSumReportForm.h"
 
-class QCheckBox;
-class QComboBox;
-
 namespace tw {
-
-class TDateRangeGroup;
 
 class THstSumReportDlg : public TOkCancelDialog {
   Q_OBJECT
@@ -30,15 +26,13 @@ class THstSumReportDlg : public TOkCancelDialog {
   void OkClicked() override;
 
  private:
-  void ShowForm();
-
   THstSumReportForm form_;
+  TSpecifyBoxes<THstSumReportForm> boxes_;
   QComboBox* type_;
   QComboBox* style_;
   QComboBox* subdivide_;
   TDateRangeGroup* dates_;
   QCheckBox* reset_;
-  bool showing_ = false;
 };
 
 }  // namespace tw

@@ -4,14 +4,10 @@
 // Reset box. The rules are TTransReportForm's; OK stores the answers into
 // the run's report choices.
 #include "base/ui/OkCancelDialog.h"
+#include "controls/ui/SpecifyBoxes.h"
 #include "reports/TransReportForm.h"
 
-class QCheckBox;
-class QComboBox;
-
 namespace tw {
-
-class TDateRangeGroup;
 
 class TTransReportDlg : public TOkCancelDialog {
   Q_OBJECT
@@ -33,9 +29,8 @@ class TTransReportDlg : public TOkCancelDialog {
   void OkClicked() override;
 
  private:
-  void ShowForm();
-
   TTransReportForm form_;
+  TSpecifyBoxes<TTransReportForm> boxes_;
   QComboBox* transType_;
   QComboBox* type_;
   QComboBox* security_;
@@ -44,7 +39,6 @@ class TTransReportDlg : public TOkCancelDialog {
   QCheckBox* dealCosts_;
   QCheckBox* reference_;
   QCheckBox* reset_;
-  bool showing_ = false;
 };
 
 }  // namespace tw

@@ -11,33 +11,24 @@ namespace tw {
 
 namespace {
 
-template <class Page>
-std::function<TOptionsPage*()> Maker(TPresOptionsHost& host) {
-  return [&host] { return new Page(host); };
-}
-
 std::vector<TOptionsTab> Tabs(TPresOptionsHost& host) {
   return {
-      {"ReportFonts", "Report fonts", 7031, Maker<TOptionsFonts>(host)},
-      {"ReportLayout", "Report layout", 7032, Maker<TOptionsMargins>(host)},
-      {"BasicChart", "Basic charts", 7033, Maker<TOptionsPlot5>(host)},
+      {"ReportFonts", "Report fonts", 7031, PageMaker<TOptionsFonts>(host)},
+      {"ReportLayout", "Report layout", 7032, PageMaker<TOptionsMargins>(host)},
+      {"BasicChart", "Basic charts", 7033, PageMaker<TOptionsPlot5>(host)},
       {"IndicChart", "Indicators", 7034, {}},
       {"DiagsChart", "Diagrams", 7035, {}},
-      {"ChartScales", "Chart scales", 7036, Maker<TOptionsPlot8>(host)},
-      {"Plot4", "Chart Design", 7037, Maker<TOptionsPlot4>(host)},
-      {"MiscPres", "Miscell", 7038, Maker<TOptionsMiscPres>(host)},
+      {"ChartScales", "Chart scales", 7036, PageMaker<TOptionsPlot8>(host)},
+      {"Plot4", "Chart Design", 7037, PageMaker<TOptionsPlot4>(host)},
+      {"MiscPres", "Miscell", 7038, PageMaker<TOptionsMiscPres>(host)},
   };
 }
 
 }  // namespace
 
 TOptPresDlg::TOptPresDlg(TOptionsServices& services, QWidget* owner)
-    : TOptionsDialog("Options: Presentation", Tabs(host_), owner), host_(services) {
+    : TOptionsDialog("Options: Presentation", Tabs(host_), host_, owner), host_(services) {
   setObjectName("TOptPresDlg");
-  OnShown = [this] { host_.Shown(); };
-  OnOk = [this] { host_.Ok(); };
-  OnCancel = [this] { host_.Cancel(); };
-  OnCloseQuery = [this] { return host_.CloseQuery(AskOptionsFileModified); };
 }
 
 }  // namespace tw

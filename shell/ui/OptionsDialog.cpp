@@ -14,8 +14,8 @@
 namespace tw {
 
 TOptionsDialog::TOptionsDialog(const QString& caption, std::vector<TOptionsTab> tabs,
-                               QWidget* owner)
-    : QDialog(owner), tabs_(std::move(tabs)) {
+                               TOptionsHost& host, QWidget* owner)
+    : QDialog(owner), tabs_(std::move(tabs)), host_(host) {
   setWindowTitle(caption);
   SetDialogFont(this);
   auto* layout = new QVBoxLayout(this);
@@ -41,7 +41,7 @@ TOptionsDialog::TOptionsDialog(const QString& caption, std::vector<TOptionsTab> 
   connect(ok, &QPushButton::clicked, this, &TOptionsDialog::OkClicked);
   connect(cancel, &QPushButton::clicked, this, [this] {
     cancelPressed_ = true;
-    if (OnCancel) OnCancel();
+    Cancel();
     done(QDialog::Rejected);
   });
   connect(pages_, &QTabWidget::currentChanged, this, &TOptionsDialog::TabChanged);
@@ -75,7 +75,7 @@ void TOptionsDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   okPressed_ = cancelPressed_ = false;
-  if (OnShown) OnShown();
+  host_.Shown();
   ShowActivePage();
 }
 
@@ -121,7 +121,8 @@ void TOptionsDialog::OkClicked() {
   okPressed_ = true;
   // A value typed but not yet left is taken first.
   if (QWidget* focus = focusWidget()) focus->clearFocus();
-  if (OnOk) OnOk();
+  FinishPage(true);
+  host_.Ok();
   done(QDialog::Accepted);
 }
 
@@ -129,15 +130,31 @@ void TOptionsDialog::OkClicked() {
 void TOptionsDialog::reject() {
   if (okPressed_ || cancelPressed_) return QDialog::reject();
   cancelPressed_ = true;
-  if (OnCancel) OnCancel();
+  Cancel();
   QDialog::reject();
+}
+
+void TOptionsDialog::Cancel() {
+  FinishPage(false);
+  host_.Cancel();
+}
+
+// A page's values are stored only when the answer is to save them.
+bool TOptionsDialog::CloseQuery() {
+  const bool close = host_.CloseQuery([this] {
+    const TCloseAnswer answer = AskOptionsFileModified();
+    if (answer == TCloseAnswer::Save) FinishPage(true);
+    return answer;
+  });
+  if (close) FinishPage(false);
+  return close;
 }
 
 void TOptionsDialog::closeEvent(QCloseEvent* event) {
   const bool pressed = okPressed_ || cancelPressed_;
   okPressed_ = cancelPressed_ = false;
   if (pressed) return event->accept();
-  if (OnCloseQuery && !OnCloseQuery()) return event->ignore();
+  if (!CloseQuery()) return event->ignore();
   okPressed_ = true;  // the host has done what the close needs
   event->accept();
   done(QDialog::Rejected);

@@ -1,14 +1,13 @@
 #pragma once
 // The frame of the options dialogs: a tab per page, OK, Cancel and Help.
 // Only the page of the active tab exists: a tab change frees the old page
-// and makes, places and fills the new one. What OK, Cancel and the title
-// bar's close do is the model host's (shell/OperOptionsHost.h,
-// shell/PresOptionsHost.h), reached through the three hooks below.
+// and makes, places and fills the new one. What showing, OK, Cancel and the
+// title bar's close do is the model host's (shell/OptionsHost.h).
 #include <QDialog>
 #include <functional>
 #include <vector>
 
-#include "shell/OperOptionsHost.h"
+#include "shell/OptionsHost.h"
 
 class QTabWidget;
 
@@ -24,10 +23,19 @@ struct TOptionsTab {
   std::function<TOptionsPage*()> makePage;
 };
 
+// A tab's maker for a page that takes the host.
+template <class Page, class Host>
+std::function<TOptionsPage*()> PageMaker(Host& host) {
+  return [&host] { return new Page(host); };
+}
+
 class TOptionsDialog : public QDialog {
   Q_OBJECT
  public:
-  TOptionsDialog(const QString& caption, std::vector<TOptionsTab> tabs, QWidget* owner);
+  // host: the dialog's model; it may be a member of the derived dialog,
+  // not yet made, since it is first used when the dialog is shown.
+  TOptionsDialog(const QString& caption, std::vector<TOptionsTab> tabs, TOptionsHost& host,
+                 QWidget* owner);
 
   // Selects the tab of index before the dialog is shown; an index outside
   // the tabs, or of a hidden tab, leaves the selection as it is.
@@ -37,12 +45,6 @@ class TOptionsDialog : public QDialog {
   TOptionsPage* CurrentPage() const { return page_; }
   int HelpContext() const { return helpContext_; }
 
-  // What the host model does.
-  std::function<void()> OnShown;
-  std::function<void()> OnOk;
-  std::function<void()> OnCancel;
-  std::function<bool()> OnCloseQuery;
-
   // Esc: the same as Cancel.
   void reject() override;
 
@@ -50,6 +52,9 @@ class TOptionsDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Before the host's OK, Cancel or close: what a page holds apart from the
+  // records is stored (keep) or dropped.
+  virtual void FinishPage(bool /*keep*/) {}
 
  private:
   void TabChanged(int index);
@@ -58,8 +63,11 @@ class TOptionsDialog : public QDialog {
   void FreePage();
   void SetPageHelpContext(int index);
   void OkClicked();
+  void Cancel();
+  bool CloseQuery();
 
   std::vector<TOptionsTab> tabs_;
+  TOptionsHost& host_;
   QTabWidget* pages_;
   TOptionsPage* page_ = nullptr;
   int helpContext_ = 0;

@@ -37,8 +37,8 @@ TEST_F(BankReportFormTest, OpensOnThePresetsWithResetTicked) {
   EXPECT_EQ(form.CategoryList()[0], "All Entries");
   EXPECT_EQ(form.CategoryList()[1], "Motoring");
   EXPECT_EQ(form.CategoryIndex, 0);
-  EXPECT_EQ(form.Period().DateMode, PeriodAll);
-  EXPECT_EQ(form.TaxYearList().at(form.Period().TaxYearIndex), "2013/14");
+  EXPECT_EQ(form.Dates().Period().DateMode, PeriodAll);
+  EXPECT_EQ(form.Dates().TaxYearList().at(form.Dates().Period().TaxYearIndex), "2013/14");
   EXPECT_TRUE(form.Reset);
 }
 
@@ -83,8 +83,8 @@ TEST_F(BankReportFormTest, ALimitThatCrossesTheOtherOrIsNoDateIsRefusedAndTheOld
     EXPECT_FALSE(c.from ? form.LeaveFrom(c.typed) : form.LeaveTo(c.typed)) << c.typed;
     EXPECT_EQ(ui_.beeps - before, c.beeps) << c.typed;
   }
-  EXPECT_EQ(form.Period().DateFromText, "01Mar13");
-  EXPECT_EQ(form.Period().DateToText, "31Mar13");
+  EXPECT_EQ(form.Dates().Period().DateFromText, "01Mar13");
+  EXPECT_EQ(form.Dates().Period().DateToText, "31Mar13");
   EXPECT_TRUE(ui_.messages.empty());
   // The same day on both limits is a period.
   EXPECT_TRUE(form.LeaveFrom("31Mar13"));
@@ -93,15 +93,15 @@ TEST_F(BankReportFormTest, ALimitThatCrossesTheOtherOrIsNoDateIsRefusedAndTheOld
 TEST_F(BankReportFormTest, ATaxYearRunsFromTheSixthOfAprilToTheFifthAndNamesTheHeading) {
   TBankReportForm form(choices_, categories_);
   form.SelectTaxYear(1);
-  EXPECT_EQ(form.TaxYearList()[1], "2014/15");
-  EXPECT_EQ(form.Period().DateFromText, "06Apr14");
-  EXPECT_EQ(form.Period().DateToText, "05Apr15");
+  EXPECT_EQ(form.Dates().TaxYearList()[1], "2014/15");
+  EXPECT_EQ(form.Dates().Period().DateFromText, "06Apr14");
+  EXPECT_EQ(form.Dates().Period().DateToText, "05Apr15");
   form.Ok();
   EXPECT_EQ(choices_.Period.TaxYearIndex, 1);
   EXPECT_EQ(PeriodCaption(choices_.Period), "Tax year (06Apr14 - 05Apr15)");
   form.SelectAllDates();
-  EXPECT_EQ(form.Period().DateFromText, "01Jan50");
-  EXPECT_EQ(form.Period().DateToText, "31Dec49");
+  EXPECT_EQ(form.Dates().Period().DateFromText, "01Jan50");
+  EXPECT_EQ(form.Dates().Period().DateToText, "31Dec49");
 }
 
 TEST_F(BankReportFormTest, ResetBringsEveryPresetBackAndStaysTicked) {
@@ -113,8 +113,8 @@ TEST_F(BankReportFormTest, ResetBringsEveryPresetBackAndStaysTicked) {
   form.ResetClicked();
   EXPECT_TRUE(form.Reset);
   EXPECT_EQ(form.CategoryIndex, 0);
-  EXPECT_EQ(form.Period().DateMode, PeriodAll);
-  EXPECT_EQ(form.Period().DateFromText, "01Jan50");
+  EXPECT_EQ(form.Dates().Period().DateMode, PeriodAll);
+  EXPECT_EQ(form.Dates().Period().DateFromText, "01Jan50");
   EXPECT_TRUE(form.ColumnTotals && form.Reference);
 }
 

@@ -243,5 +243,46 @@ TEST_F(OptDownDlgTest, AnInternetSourceWithoutAConnectionBringsTheInternetPageFo
   dialog.reject();
 }
 
+// The Internet page works on a copy: whatever ends the dialog while it is
+// open, the copy is saved with the rest or dropped with the rest.
+TEST_F(OptDownDlgTest, TheOpenInternetPageIsSavedByOkAndSaveAndDroppedOtherwise) {
+  struct Case {
+    const char* end;
+    int answer;  // to "Options File Modified"
+    bool kept;
+  } cases[] = {
+      {"OK", 0, true},        {"Cancel", 0, false},   {"Esc", 0, false},
+      {"close", mrYes, true}, {"close", mrNo, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.end) + " " + std::to_string(c.answer));
+    const int before = ActiveConnection.Attempts;
+    const std::string typed = std::to_string(before + 1);
+    TOptDownDlg dialog(services, down.setup, control, nullptr);
+    Show(dialog);
+    QApplication::setActiveWindow(&dialog);
+    auto* internet = Go<TOptionsInternet>(dialog, TOptDownDlg::tbInternet);
+    ASSERT_NE(internet, nullptr);
+    internet->DialButton()->click();  // the counts are offered for dialling only
+    internet->AttemptsBox()->InnerEdit()->setFocus();
+    internet->AttemptsBox()->InnerEdit()->selectAll();
+    QTest::keyClicks(internet->AttemptsBox()->InnerEdit(), QString::fromStdString(typed));
+    internet->DelayBox()->InnerEdit()->setFocus();
+    if (c.answer) down.env.port.QueueAnswer(c.answer);
+
+    const std::string end = c.end;
+    if (end == "OK") dialog.findChild<QPushButton*>("OKBtn")->click();
+    if (end == "Cancel") dialog.findChild<QPushButton*>("CancelBtn")->click();
+    if (end == "Esc") dialog.reject();
+    if (end == "close") dialog.close();
+
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(down.env.port.unanswered, 0);
+    EXPECT_EQ(ActiveConnection.Attempts, c.kept ? before + 1 : before);
+    const std::string saved = test::ReadBytes(down.env.config.path() / "tw6_down.ini");
+    EXPECT_EQ(saved.find("Attempts=" + typed) != std::string::npos, c.kept);
+  }
+}
+
 }  // namespace
 }  // namespace tw
