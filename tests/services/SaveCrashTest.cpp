@@ -13,6 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::FaultyFileOps;
 using test::GenSwitchEnv;
+using test::PortfolioSavedAtRename;
 
 // Smith.ac7 holds v1 and Smith.acx v0; the loaded Portfolio is v2.
 struct CrashEnv : GenSwitchEnv {
@@ -82,19 +83,9 @@ TEST(SafeSave, AFailureAtAnyStepLeavesTheFileAndItsBackupAsTheyWere) {
   }
 }
 
-// Notes whether the Portfolio counted as saved at each rename.
-class RenameWatch : public FaultyFileOps {
- public:
-  std::vector<bool> savedAtRename;
-  int Rename(const fs::path& from, const fs::path& to) override {
-    savedAtRename.push_back(Current(fkPortfolio).Saved);
-    return FaultyFileOps::Rename(from, to);
-  }
-};
-
 TEST(SafeSave, TheFileCountsAsSavedOnlyOnceTheNewVersionIsInPlace) {
   CrashEnv env;
-  RenameWatch ops;
+  PortfolioSavedAtRename ops;
   {
     ScopedFileOps installed(ops);
     EXPECT_TRUE(env.gen.Saver.SaveFile(fkPortfolio));

@@ -31,6 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::FaultyFileOps;
 using test::GenSwitchEnv;
+using test::PortfolioSavedAtRename;
 using test::ReadBytes;
 using test::WriteBytes;
 
@@ -499,21 +500,11 @@ struct SmithSaveEnv : DataEnv {
   }
 };
 
-// Notes whether the Portfolio counted as saved at each rename.
-class RenameWatch : public FaultyFileOps {
- public:
-  std::vector<bool> savedAtRename;
-  int Rename(const fs::path& from, const fs::path& to) override {
-    savedAtRename.push_back(Current(fkPortfolio).Saved);
-    return FaultyFileOps::Rename(from, to);
-  }
-};
-
 TEST(DataDocuments, ASaveFailingAtAnyCallKeepsBothFilesAndSaysWhichStepFailed) {
   std::vector<std::string> calls;
   {
     SmithSaveEnv env;
-    RenameWatch ops;
+    PortfolioSavedAtRename ops;
     ScopedFileOps installed(ops);
     ASSERT_TRUE(env.gen.Saver.SaveFile(fkPortfolio));
     ASSERT_FALSE(ops.savedAtRename.empty());

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/CurrentFile.h"
 #include "base/FileOps.h"
 
 namespace tw::test {
@@ -116,6 +117,17 @@ class FaultyFileOps : public FileOps {
   bool Fails(const char* name) {
     calls.push_back(name);
     return IsFailing(static_cast<int>(calls.size()) - 1);
+  }
+};
+
+// Notes whether the Portfolio counted as saved at each rename, so that a
+// test sees the file marked saved only once its new version is in place.
+class PortfolioSavedAtRename : public FaultyFileOps {
+ public:
+  std::vector<bool> savedAtRename;
+  int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    savedAtRename.push_back(Current(fkPortfolio).Saved);
+    return FaultyFileOps::Rename(from, to);
   }
 };
 
