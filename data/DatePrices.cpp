@@ -139,9 +139,11 @@ bool TDatePrices::LowerExponentToFit(int n, double x) {
 }
 
 void TDatePrices::RefineExponent(int n, int32_t wanted) {
-  if (!IsRecord(n)) return;
+  if (IsRecord(n)) MakeFiner(n, FinestExponentHeld(n, wanted));
+}
+
+void TDatePrices::MakeFiner(int n, int32_t exponent) {
   TDatePricesName& record = Names[n];
-  const int32_t exponent = FinestExponentHeld(n, wanted);
   if (exponent > record.PriceExponent && RescalePrices(n, record.PriceExponent, exponent))
     SetPriceExponent(record, exponent);
 }
@@ -159,7 +161,7 @@ TDatePrices::TPriceStore TDatePrices::StoreKeepingDecimals(int n, double x, int 
     if (!FitsScale(x, scale)) return TPriceStore::TooLarge;
     SetPriceExponent(record, exponent);
   } else {
-    RefineExponent(n, exponent);
+    MakeFiner(n, exponent);
   }
   // A rise past the name's range lowers it a step, rounding what it holds.
   const bool lowers = !FitsScale(x, record.PriceScale);

@@ -186,6 +186,8 @@ class TDatePrices {
   // The finest exponent up to wanted to which record n's stored prices can
   // be rescaled; its own when none is finer.
   int32_t FinestExponentHeld(int n, int32_t wanted) const;
+  // Rescales record n's prices to exponent when it is finer than its own.
+  void MakeFiner(int n, int32_t exponent);
   void SetPriceExponent(TDatePricesName& record, int32_t exponent);
   bool IsUsedSlot(int s) const { return s >= 1 && s <= DateCount; }
   // The first used slot whose date is not before code; DateCount + 1 when

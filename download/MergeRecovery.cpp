@@ -18,21 +18,13 @@ namespace {
 constexpr std::string_view kWorkFolderStart = ".merge-";
 constexpr std::string_view kAsideEnd = ".old";
 
-bool StartsWith(std::string_view text, std::string_view start) {
-  return text.substr(0, start.size()) == start;
-}
-
-bool EndsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 // The merge folders in the Companies folder, real folders only.
 std::vector<fs::path> WorkFolders(const fs::path& folder) {
   std::vector<fs::path> folders;
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
-    if (StartsWith(name, kWorkFolderStart) &&
+    if (name.starts_with(kWorkFolderStart) &&
         it->symlink_status(error).type() == fs::file_type::directory)
       folders.push_back(it->path());
   }
@@ -106,7 +98,7 @@ void TMergeRecovery::RecoverFolder(const fs::path& work, std::vector<TRecoveredS
     // Old files without a note: not this edition's, and nothing says
     // where they belong.
     const bool oldFiles = std::any_of(files.begin(), files.end(), [](const std::string& name) {
-      return EndsWith(name, kAsideEnd);
+      return name.ends_with(kAsideEnd);
     });
     if (!oldFiles && IsOwn(files)) (void)RemoveFolder(work);
     return;
@@ -154,7 +146,7 @@ bool TMergeRecovery::ReadRecords(const fs::path& work, const std::vector<std::st
 bool TMergeRecovery::IsOwn(const std::vector<std::string>& files) const {
   if (!onlyOne_) return true;
   return std::all_of(files.begin(), files.end(), [this](const std::string& name) {
-    return StartsWith(name, prefix_ + "_") || StartsWith(name, TSwapRecord::kFileStart);
+    return name.starts_with(prefix_ + "_") || name.starts_with(TSwapRecord::kFileStart);
   });
 }
 
