@@ -21,10 +21,6 @@ bool TakesIndicators(const TChartData& chart) {
   return kind == kChartIndicator || kind == kChartVolume;
 }
 
-void ShowPicture(TPlotChartModel& window) {
-  if (window.Links.Repaint) window.Links.Repaint();
-}
-
 void CopyActiveName(TPlotNameData& copy, TChartData& chart) {
   if (const TPlotNameData* items = ActiveNameItems(chart)) copy.Assign(*items);
 }
@@ -89,8 +85,7 @@ void FillIndicator(TAskPlotIndic& dialog, TPlotChartModel& window) {
   // "New" would start a chart under the others, which this edition does
   // not: the indicators would land on the active chart instead, and a
   // price chart would show their legends and draw nothing.
-  const uint8_t kind = chart.Settings().ChartKind;
-  dialog.HideNew = kind != kChartIndicator && kind != kChartVolume;
+  dialog.HideNew = !TakesIndicators(chart);
 }
 
 void FillDiagram(TAskPlotDiags& dialog, TPlotChartModel& window) {
@@ -124,7 +119,7 @@ void ApplyBasicDialog(TPlotChartModel& window, TNameSetters& setters, const TPlo
                       const TGridLogoSettings& gridLogo, const TNameData& comparison) {
   const TNameRecord& name = comparison.Record();
   ApplyNameSettings(setters, settings, gridLogo, name.Name.empty() ? nullptr : &name);
-  ShowPicture(window);
+  window.Repaint();
 }
 
 void ApplyIndicatorDialog(TPlotChartModel& window, TNameSetters& setters,
@@ -133,7 +128,7 @@ void ApplyIndicatorDialog(TPlotChartModel& window, TNameSetters& setters,
     ApplyNameSettings(setters, settings, gridLogo, nullptr);
   else
     ApplyGridAndLogo(setters, gridLogo);
-  ShowPicture(window);
+  window.Repaint();
 }
 
 void ApplyDiagramDialog(TPlotChartModel& window, TNameSetters& setters,
@@ -151,7 +146,7 @@ void ApplyDiagramDialog(TPlotChartModel& window, TNameSetters& setters,
     chart.PrepareScales();
   }
   ApplyNameSettings(setters, settings, gridLogo, nullptr);
-  ShowPicture(window);
+  window.Repaint();
 }
 
 void ApplyLinesDialog(TPlotChartModel& window, TNameSetters& setters, const TAskPlotLines& dialog) {
@@ -170,7 +165,7 @@ void ApplyLinesDialog(TPlotChartModel& window, TNameSetters& setters, const TAsk
   setters.SetTriggers(s.TriggersShown);
   window.UpdateItemChecks();
   chart.RedisplayChart();
-  ShowPicture(window);
+  window.Repaint();
 }
 
 }  // namespace tw

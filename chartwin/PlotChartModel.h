@@ -292,6 +292,8 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   // The "History" item: shown while a download controller is bound and
   // the normal data source downloads price histories from the Internet.
   void UpdateHistoryItem();
+  // Draws the window's picture again.
+  void Repaint();
 
  private:
   static int Index(TChartItem item) { return static_cast<int>(item); }
@@ -299,7 +301,6 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   void Tick(TChartItem item, bool on) { State(item).Checked = on; }
   void Enable(TChartItem item, bool on) { State(item).Enabled = on; }
   void Hint(TChartItem item, std::string hint) { State(item).Hint = std::move(hint); }
-  void Repaint();
   void ItemsChanged();
 
   TChartData& Active() { return screen_.SelectedChart(); }

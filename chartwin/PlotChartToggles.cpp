@@ -175,23 +175,24 @@ void TPlotChartModel::SetGrid(bool shown, int colour, uint8_t style) {
 
 void TPlotChartModel::SetTriggers(bool on) {
   TChartData& active = Active();
-  if (!TriggerFlag(active)) return;
+  bool* const flag = TriggerFlag(active);
+  if (!flag) return;
   const auto kindOf = [](const TChartData& chart) { return chart.Settings().ChartKind; };
   const uint8_t kind = kindOf(active);
   if (kind == kChartPrice) {
-    SetTriggerFlag(active, on);
+    *flag = on;
     for (int i = 1; i <= screen_.SafeCount(); ++i) {
       TChartData& chart = screen_.Chart(i);
       if (kindOf(chart) == kChartPrice || kindOf(chart) == kChartIndicator)
         SetTriggerFlag(chart, on);
     }
   } else if (kind == kChartIndicator) {
-    SetTriggerFlag(active, on);
+    *flag = on;
     bool everyIndicator = true;
     for (int i = 1; i <= screen_.SafeCount(); ++i) {
       TChartData& chart = screen_.Chart(i);
-      const bool* flag = TriggerFlag(chart);
-      if (kindOf(chart) == kChartIndicator && flag && !*flag) everyIndicator = false;
+      const bool* shown = TriggerFlag(chart);
+      if (kindOf(chart) == kChartIndicator && shown && !*shown) everyIndicator = false;
     }
     if (!on || everyIndicator)
       for (int i = 1; i <= screen_.SafeCount(); ++i) {
@@ -200,7 +201,7 @@ void TPlotChartModel::SetTriggers(bool on) {
       }
   }
   if (on) active.DrawAllItems();
-  Tick(TChartItem::Trigger, *TriggerFlag(active));
+  Tick(TChartItem::Trigger, *flag);
 }
 
 void TPlotChartModel::SetLine(int n, const TLineData& line) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "base/ui/BuddyLabel.h"
 #include "base/ui/Cp1252.h"
 #include "base/ui/FileTextValidator.h"
 #include "shell/OptionsDealRules.h"
@@ -22,8 +23,7 @@ const char* const kChangeCaptions[] = {"&Changeover [1-2]", "Chan&geover [2-3]",
                                        "Ch&angeover [3-4]", "Chang&eover [4-5]"};
 
 QLabel* Caption(const QString& text, QWidget* buddy, const QString& hint) {
-  auto* label = new QLabel(text);
-  label->setBuddy(buddy);
+  QLabel* label = BuddyLabel(text, buddy);
   label->setToolTip(hint);
   buddy->setToolTip(hint);
   return label;
