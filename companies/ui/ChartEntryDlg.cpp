@@ -152,10 +152,7 @@ TPickedRecord<TDatePricesName> RunChartEntryDlg(QWidget* owner, int mode,
                                                 int source, const TDatePrices& table) {
   TChartEntryDlg dialog(table, NamesIndexLookup(), nullptr, owner);
   dialog.LoadRecord(record, mode, recordNumber, source);
-  TPickedRecord<TDatePricesName> result;
-  if (dialog.exec() == mrOk) result.Record = dialog.Record();
-  result.Source = dialog.PickSource();
-  return result;
+  return RunPicked(dialog);
 }
 
 }  // namespace tw

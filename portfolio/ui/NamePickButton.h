@@ -9,6 +9,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
+
+#include "base/UiPort.h"
 
 namespace tw {
 
@@ -44,5 +47,14 @@ struct TPickedRecord {
   std::optional<TRecord> Record;
   int Source = 0;
 };
+
+// Runs an item dialog that picks names and gives back what it chose.
+template <class TDialog>
+auto RunPicked(TDialog& dialog) {
+  TPickedRecord<std::decay_t<decltype(dialog.Record())>> result;
+  if (dialog.exec() == mrOk) result.Record = dialog.Record();
+  result.Source = dialog.PickSource();
+  return result;
+}
 
 }  // namespace tw

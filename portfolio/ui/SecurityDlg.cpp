@@ -158,10 +158,7 @@ TPickedRecord<TSecurityRec> RunSecurityDlg(QWidget* owner, int mode, const TSecu
   TSecurityDlg dialog(portfolio.Securities, portfolio.Instruments, portfolio.Currencies.Base(),
                       CurrentDownloadLookup(), nullptr, owner);
   dialog.LoadRecord(record, mode, source);
-  TPickedRecord<TSecurityRec> result;
-  if (dialog.exec() == mrOk) result.Record = dialog.Record();
-  result.Source = dialog.PickSource();
-  return result;
+  return RunPicked(dialog);
 }
 
 }  // namespace tw

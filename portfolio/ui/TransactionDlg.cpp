@@ -538,10 +538,7 @@ TPickedRecord<TTransactionRec> RunTransactionDlg(QWidget* owner, int mode,
   TTransactionDlg dialog(portfolio, nullptr, owner);
   dialog.Form.LoadedBank = Current(fkBank).Loaded ? Current(fkBank).Name : std::string();
   dialog.LoadRecord(record, mode, source);
-  TPickedRecord<TTransactionRec> result;
-  if (dialog.exec() == mrOk) result.Record = dialog.Record();
-  result.Source = dialog.PickSource();
-  return result;
+  return RunPicked(dialog);
 }
 
 }  // namespace tw
