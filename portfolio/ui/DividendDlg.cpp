@@ -139,7 +139,7 @@ QGroupBox* TDividendDlg::BuildForeignGroup() {
   foreign_ = new QGroupBox(QStringLiteral(" Foreign income "));
   auto* foreign = new QGridLayout(foreign_);
   const TMoneyField fields[] = {
-      AddMoneyField(foreign, 0, QStringLiteral("G&ross dividend"), QString()),
+      AddMoneyField(foreign, 0, QStringLiteral("Gro&ss dividend"), QString()),
       AddMoneyField(foreign, 1, QStringLiteral("N&otional tax"), QString()),
       AddMoneyField(foreign, 2, QStringLiteral("Net d&ividend"), QString())};
   foreignGross_ = fields[0].Edit;
@@ -320,7 +320,10 @@ void TDividendDlg::showEvent(QShowEvent* event) {
   holding_->setEnabled(!deleting && Form.HoldingEnabled());
   equal_->setEnabled(!deleting);
   ShowMode(Form.Mode, QStringLiteral(" dividend"), {3131, 3132, 3133}, type_);
-  if (deleting) OkButton()->setText(QStringLiteral("&Delete"));
+  if (deleting)
+    OkButton()->setText(QStringLiteral("&Delete"));
+  else if (Form.ShowFid)  // "N&otional tax" of the foreign income takes the letter O.
+    OkButton()->setText(QStringLiteral("OK"));
 }
 
 QWidget* TDividendDlg::FieldWidget(int field) const {

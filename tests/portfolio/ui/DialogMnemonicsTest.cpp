@@ -27,6 +27,7 @@
 #include "portfolio/ui/TransactionDlg.h"
 #include "portfolio/ui/UpdatePortDlg.h"
 #include "portfolio/ui/WizVirtual.h"
+#include "settings/OptPresentation.h"
 #include "support/TestFiles.h"
 #include "support/ui/Mnemonics.h"
 
@@ -91,6 +92,16 @@ TEST_F(PortfolioDialogMnemonicsTest, EachLetterLeadsToOneControl) {
          TDividendEntry entry;
          ClearDividendRecord(entry.Rec);
          dialog->LoadEntry(entry, imAdd);
+         return dialog;
+       }},
+      {"Dividend with foreign income",
+       [&] {
+         MiscPres.ShowFID = true;
+         auto dialog = std::make_unique<TDividendDlg>(portfolio);
+         TDividendEntry entry;
+         ClearDividendRecord(entry.Rec);
+         dialog->LoadEntry(entry, imAdd);
+         MiscPres.ShowFID = false;
          return dialog;
        }},
       {"Security",
