@@ -56,8 +56,10 @@ class TDocuments {
 
   // Reads the file into the kind's document. When the status is not ok the
   // kind's document is as it was, and what was read whole before the
-  // failure waits for KeepWhatWasRead.
-  virtual TLoadedFile Load(int kind, const std::string& path) = 0;
+  // failure waits for KeepWhatWasRead. A quiet load is one nobody watches:
+  // it tells nothing and leaves the changes a document makes to itself
+  // after a load for a load someone watches.
+  virtual TLoadedFile Load(int kind, const std::string& path, bool quiet) = 0;
   // After a failed Load: the records read whole before the damage become
   // the kind's document.
   virtual void KeepWhatWasRead(int kind) = 0;

@@ -53,8 +53,9 @@ inline bool PortfolioItemsEnabled = true;
 // that must stop); every batch loop over files, securities or names stops
 // taking items while it is set. A command clears it before a batch run.
 inline bool CancelRequest = false;
-// An unattended run or a batch update over many files is in progress: no
-// question is asked, recent lists stay as they are, windows stay open.
+// The program runs unattended, as set where such a command starts: no
+// question is asked, recent lists stay as they are, windows stay open. The
+// services ask TGenSwitch::Quiet, which a run over many files sets too.
 inline bool BatchMode = false;
 
 // Start values of everything above; the program folder is found again and

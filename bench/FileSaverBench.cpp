@@ -36,7 +36,7 @@ const std::string& Bytes() {
 
 class FixedDocuments : public TDocuments {
  public:
-  TLoadedFile Load(int, const std::string&) override { return {}; }
+  TLoadedFile Load(int, const std::string&, bool) override { return {}; }
   void KeepWhatWasRead(int) override {}
   TFileBytes Bytes(int) override { return {TStatus::Ok(), ::Bytes()}; }
   void Clear(int) override {}

@@ -98,7 +98,7 @@ void FolderBesidePlainLoop(benchmark::State& state) {
     const TCompFilesResult result = updater.UpdateFiles(context, fixture.folder.string(), true, "");
     if (result.Updated != kFiles) state.SkipWithError("not every file was updated");
     const Clock::time_point updated = Clock::now();
-    TQuietFileRun quiet;
+    TQuietFileRun quiet(gen);
     for (const fs::path& path : fixture.paths) {
       if (!gen.Files.LoadFileOfKind(fkCompanies, path.string(), false) ||
           !gen.Saver.SaveFileInRun(fkCompanies))

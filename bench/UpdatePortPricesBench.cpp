@@ -89,7 +89,7 @@ void FolderBesidePlainLoop(benchmark::State& state) {
         updater.UpdatePortfolioFiles(context, "", true, "", fixture.folder.string());
     if (result.Updated != kFiles) state.SkipWithError("not every file was updated");
     const Clock::time_point updated = Clock::now();
-    TQuietFileRun quiet;
+    TQuietFileRun quiet(gen);
     for (const fs::path& path : fixture.paths) {
       if (!gen.Files.LoadFileOfKind(fkPortfolio, path.string(), false) ||
           !gen.Saver.SaveFileInRun(fkPortfolio))

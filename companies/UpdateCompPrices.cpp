@@ -299,7 +299,7 @@ TCompFilesResult TUpdateCompPrices::UpdateFiles(TRunContext& context, const std:
   {
     // Nobody is asked anything from file to file.
     TFlagScope batch(context.Batch, true);
-    TQuietFileRun quiet;
+    TQuietFileRun quiet(gen_);
     if (Hooks.EnableWindows) Hooks.EnableWindows(false);
     if (Hooks.ShowProgress) Hooks.ShowProgress(kCaption);
     if (allFiles)

@@ -55,7 +55,7 @@ void TCompanies::Clear() {
   Prices->Clear();
 }
 
-TCompaniesLoadResult TCompanies::Load(const std::filesystem::path& path) {
+TCompaniesLoadResult TCompanies::Load(const std::filesystem::path& path, bool quiet) {
   // The table of the file loaded before is read into next time: a table is
   // large, and one whose memory is in use already costs the reader nothing
   // to fill.
@@ -66,7 +66,7 @@ TCompaniesLoadResult TCompanies::Load(const std::filesystem::path& path) {
     table->Clear();
     result.Status = TStatus::Of(StatusCode::WrongKind, "this is not a Companies file");
   } else {
-    result = LoadFile(path, *table);
+    result = LoadFile(path, *table, quiet);
   }
   if (!result.Status.ok()) {
     Clear();
@@ -76,7 +76,7 @@ TCompaniesLoadResult TCompanies::Load(const std::filesystem::path& path) {
   SpareTable_ = std::move(Prices);
   Prices = std::move(table);
   // Version 5 files kept no codes.
-  if (!BatchMode && RunLoadPasses(result.Header.Version == 5)) result.Modified = true;
+  if (!quiet && RunLoadPasses(result.Header.Version == 5)) result.Modified = true;
   return result;
 }
 
@@ -84,14 +84,15 @@ void TCompanies::TakeTable(std::unique_ptr<TDatePrices> table) {
   if (table) Prices = std::move(table);
 }
 
-TCompaniesLoadResult TCompanies::LoadFile(const std::filesystem::path& path, TDatePrices& table) {
+TCompaniesLoadResult TCompanies::LoadFile(const std::filesystem::path& path, TDatePrices& table,
+                                          bool quiet) {
   TCompaniesLoadResult result;
   std::string bytes;
   result.Status = ReadWholeFile(path, bytes);
   if (!result.Status.ok()) return result;
   // A binary price file is told by its first bytes, so that a text file,
   // the usual kind, is opened and read once.
-  if (StartsBinaryPriceFile(bytes)) return LoadBinaryPriceFile(path, table);
+  if (StartsBinaryPriceFile(bytes)) return LoadBinaryPriceFile(path, table, quiet);
 
   TTextReader f(std::move(bytes));
   TCompaniesTextRead read = ReadCompaniesText(f, table);
@@ -106,28 +107,28 @@ TCompaniesLoadResult TCompanies::LoadFile(const std::filesystem::path& path, TDa
   // as modified so that the next save writes it in the current form.
   result.Modified = !read.header.IsCurrentVersion(fkCompanies) || read.orderRepaired;
   if (ReportDropped(read.storedNameCount, read.storedDateCount,
-                    CompaniesRowsOfVersion(version) * kSlotsPerRow))
+                    CompaniesRowsOfVersion(version) * kSlotsPerRow, quiet))
     result.Modified = true;
   return result;
 }
 
 TCompaniesLoadResult TCompanies::LoadBinaryPriceFile(const std::filesystem::path& path,
-                                                     TDatePrices& table) {
+                                                     TDatePrices& table, bool quiet) {
   TCompaniesLoadResult result;
   result.Status = ReadBinaryPriceFile(path, BinaryHeader, table);
   if (!result.Status.ok()) return result;
   result.Header = HeaderOfBinaryFile(BinaryHeader);
   ResortOnLoad = BinaryHeader.ResortOnLoad;
   ClosingPricesOnly = BinaryHeader.ClosingPricesOnly;
-  result.Modified = ReportDropped(BinaryHeader.StoredNameCount, 0, kMaxDates);
+  result.Modified = ReportDropped(BinaryHeader.StoredNameCount, 0, kMaxDates, quiet);
   return result;
 }
 
-bool TCompanies::ReportDropped(int storedNames, int storedDates, int dateCapacity) {
+bool TCompanies::ReportDropped(int storedNames, int storedDates, int dateCapacity, bool quiet) {
   const int names = std::max(0, storedNames - kMaxNames);
   const int dates = std::max(0, storedDates - dateCapacity);
   if (names == 0 && dates == 0) return false;
-  if (BatchMode) return true;
+  if (quiet) return true;
   std::string dropped;
   if (names > 0) dropped = CountText(names, names == 1 ? "name" : "names");
   if (names > 0 && dates > 0) dropped += " and ";

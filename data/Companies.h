@@ -52,12 +52,13 @@ class TCompanies {
 
   // Loads a binary price file or a Companies text file into the document,
   // as the open Companies file's load does: counts beyond the table's
-  // capacity are dropped with a message, and (unless BatchMode) the
-  // requests AddCodesAfterLoad and UpdateNamesAfterLoad are carried out
-  // and cleared. A failure (an empty path, a ".ocv" file, a file that
-  // cannot be read, another kind of file, a damaged file) leaves the table
-  // empty.
-  TCompaniesLoadResult Load(const std::filesystem::path& path);
+  // capacity are dropped, with a message unless quiet, and (unless quiet)
+  // the requests AddCodesAfterLoad and UpdateNamesAfterLoad are carried
+  // out and cleared. A quiet load is one nobody watches, in an unattended
+  // program or a run over many files. A failure (an empty path, a ".ocv"
+  // file, a file that cannot be read, another kind of file, a damaged file)
+  // leaves the table empty.
+  TCompaniesLoadResult Load(const std::filesystem::path& path, bool quiet = false);
   // A table read before (see WhatWasRead) becomes the document's.
   void TakeTable(std::unique_ptr<TDatePrices> table);
   // The file's bytes, with these header lines.
@@ -160,11 +161,12 @@ class TCompanies {
 
  private:
   // A binary price file or a text file, told by its bytes.
-  TCompaniesLoadResult LoadFile(const std::filesystem::path& path, TDatePrices& table);
-  TCompaniesLoadResult LoadBinaryPriceFile(const std::filesystem::path& path, TDatePrices& table);
-  // Tells the user how many names and dates did not fit; true when any
-  // did not.
-  bool ReportDropped(int storedNames, int storedDates, int dateCapacity);
+  TCompaniesLoadResult LoadFile(const std::filesystem::path& path, TDatePrices& table, bool quiet);
+  TCompaniesLoadResult LoadBinaryPriceFile(const std::filesystem::path& path, TDatePrices& table,
+                                           bool quiet);
+  // Tells the user, unless quiet, how many names and dates did not fit;
+  // true when any did not.
+  bool ReportDropped(int storedNames, int storedDates, int dateCapacity, bool quiet);
   // The passes that follow a load: codes (also when the file kept none),
   // names and the re-sort; true when they changed the table.
   bool RunLoadPasses(bool codesMissing);

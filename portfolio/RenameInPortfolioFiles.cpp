@@ -107,7 +107,7 @@ bool RenameInPortfolioFolder(TGenSwitch& gen, TPortfolio& p, int kind, const std
   // Asked once for the run, not again before each file.
   if (!gen.Saver.AskSaveModified(fkPortfolio)) return false;
   // A run over many files: the recent lists stay as the user left them.
-  TQuietFileRun quiet;
+  TQuietFileRun quiet(gen);
   TCheckProgress* progress = context.Progress;
   const std::filesystem::path folder = DataPaths[fkPortfolio];
   const std::vector<std::string> files = FolderFiles(folder, "*" + DottedExtension(fkPortfolio));

@@ -393,7 +393,7 @@ TUpdateFilesResult TUpdatePortPrices::UpdatePortfolioFiles(TRunContext& context,
     return finish();
   }
   {
-    TQuietFileRun quiet;
+    TQuietFileRun quiet(gen_);
     if (Hooks.EnableWindows) Hooks.EnableWindows(false);
     if (allFiles)
       UpdateFolder(context, date, folder, result);

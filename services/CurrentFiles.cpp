@@ -240,7 +240,7 @@ bool TCurrentFiles::ReadIntoDocument(int kind, const std::string& path) {
         TStatus::Of(StatusCode::Refused, "this edition does not open " + KindName(kind) + " files");
     return false;
   }
-  const TLoadedFile read = gen_.Documents->Load(kind, path);
+  const TLoadedFile read = gen_.Documents->Load(kind, path, gen_.Quiet());
   lastLoadStatus_ = read.Status;
   lastLoadHeader_ = read.File;
   if (!read.Status.ok()) return false;

@@ -202,7 +202,7 @@ bool TFileSaver::Save(int kind, const std::string& path, bool addToRecent) {
 
 bool TFileSaver::MayReplaceOtherFile(int kind, const std::string& target) {
   if (!IsOtherFile(target, Current(kind).Path)) return true;
-  if (!inRun_ && !BatchMode && MayReplace("Save " + KindName(kind) + " File", target)) return true;
+  if (!inRun_ && !Quiet() && MayReplace("Save " + KindName(kind) + " File", target)) return true;
   lastFailure_ = TStatus::Of(StatusCode::Refused, "another file of that name is there already");
   return false;
 }
@@ -210,7 +210,7 @@ bool TFileSaver::MayReplaceOtherFile(int kind, const std::string& target) {
 bool TFileSaver::MakeTargetWritable(int kind, const std::string& target, bool& changed) {
   changed = false;
   if (!IsReadOnly(target)) return true;
-  if (BatchMode) return false;
+  if (Quiet()) return false;
   const int answer =
       TaskMsgDlg("File is Read Only",
                  ShownDiscName(target) + "\r" + "is set as Read Only. (You cannot save to it.)" +

@@ -33,6 +33,9 @@ class TFileSaver {
     // The Bank files ("current.ba3") that answering No to the kind's save
     // question changes back; none when unbound.
     std::function<std::vector<std::string>(int kind)> bankFilesChangedBack;
+    // Nobody watches (TGenSwitch::Quiet): a save asks nothing; watched
+    // when unbound.
+    std::function<bool()> quiet;
   };
 
   explicit TFileSaver(TLinks links) : links_(std::move(links)) {}
@@ -71,7 +74,7 @@ class TFileSaver {
   bool SaveFileInRun(int kind);
   // Why the last of these saves did not save (ok after one that did), for
   // a run over many files to tell in its summary; a read-only file left so
-  // in BatchMode is told as such.
+  // while nobody watches is told as such.
   const TStatus& LastFailure() const { return lastFailure_; }
 
   // Where the current file of the kind is saved: its own path when that
@@ -80,19 +83,20 @@ class TFileSaver {
 
  private:
   // A read-only target: false unless the user lets it be made writable
-  // (never asked in BatchMode, where the save just fails). changed tells
+  // (never asked while nobody watches, when the save just fails). changed tells
   // whether it was, so that a failed save can make it read-only again.
   bool MakeTargetWritable(int kind, const std::string& target, bool& changed);
   // A save of the current file onto target, which is not the file it was
   // read from (an older format saved under the kind's own extension): true
   // when no file is there or the user lets it be replaced; a run over many
-  // files and BatchMode never replace it.
+  // files, and a save nobody watches, never replace it.
   bool MayReplaceOtherFile(int kind, const std::string& target);
   bool Save(int kind, const std::string& path, bool addToRecent);
   // Both keep the failure, tell the user unless a run is saving, and give
   // false.
   bool ReportMissingFolder(int kind, const std::string& folder);
   bool ReportCannotSave(int kind, const std::string& target, const TStatus& why);
+  bool Quiet() const { return links_.quiet && links_.quiet(); }
 
   TLinks links_;
   TStatus lastFailure_;

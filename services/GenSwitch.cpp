@@ -8,7 +8,7 @@ namespace tw {
 
 TGenSwitch::TGenSwitch()
     : Windows({[this] { return MainForm.get(); }, [this] { return Closing; },
-               [this] { return StartingUp; }}),
+               [this] { return StartingUp; }, [this] { return Quiet(); }}),
       Files(*this),
       Saver({[this] { return Documents.get(); },
              [this](int kind) {
@@ -26,7 +26,8 @@ TGenSwitch::TGenSwitch()
                return kind == fkPortfolio && PortfolioPostings
                           ? PortfolioPostings->FilesToChangeBack()
                           : std::vector<std::string>();
-             }}) {}
+             },
+             [this] { return Quiet(); }}) {}
 
 void TGenSwitch::RegisterPoints(TWiring& wiring) {
   const auto add = [&wiring](const char* name, TWiringPoint& point) {
@@ -126,9 +127,11 @@ void TGenSwitch::RebuildRecentMenus() {
 }
 
 void TGenSwitch::AddRecentFile(int kind, const std::string& path) {
-  tw::AddRecentFile(kind, path);
+  if (!Quiet()) tw::AddRecentFile(kind, path);
   RebuildRecentMenus();
 }
+
+bool TGenSwitch::Quiet() const { return BatchMode || InQuietFileRun; }
 
 void TGenSwitch::WakeMessageLoop() {
   if (MainForm) MainForm->WakeMessageLoop();

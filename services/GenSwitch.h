@@ -65,8 +65,9 @@ class TGenSwitch {
   bool StartingUp = true;         // start-up work not yet done
   bool FirstIdleRunning = false;  // the first idle call's start-up work runs
   bool FirstConnectPending = true;
-  // The unattended/batch flag of the run is BatchMode in base/Globals.h.
   bool SavingReportToFile = false;
+  // Set for the length of a run over many files (services/QuietFileRun.h).
+  bool InQuietFileRun = false;
 
   // Notification slots, in their fixed order.
   THook<void()> OnClearStatus;
@@ -144,9 +145,16 @@ class TGenSwitch {
   void ShowGridPosition2(int row, int count, int maximum);
   // Has the main window rebuild its recent-file menus.
   void RebuildRecentMenus();
-  // The kind's recent list takes path (services/RecentFiles.h), then the menus
-  // are rebuilt.
+  // The kind's recent list takes path (services/RecentFiles.h) unless
+  // Quiet, then the menus are rebuilt.
   void AddRecentFile(int kind, const std::string& path);
+
+  // Nobody watches the loads and saves: the program runs unattended
+  // (BatchMode, set where such a command starts) or a run over many files
+  // is loading and saving them. Nothing is asked then, a loaded Companies
+  // file's passes wait, the recent lists stay as the user left them,
+  // windows stay open and idle work waits.
+  bool Quiet() const;
 
   // Small state services.
   void WakeMessageLoop();

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "base/Globals.h"
 #include "settings/IniFile.h"
 #include "settings/SetupFile.h"
 
@@ -53,7 +52,6 @@ void AddToRecentList(TRecentList& list, const std::string& path) {
 }
 
 void AddRecentFile(int kind, const std::string& path) {
-  if (BatchMode) return;
   AddToRecentList(LastFiles.OfKind(kind), path);
   SetupFile().OperChanged = true;
 }

@@ -16,7 +16,7 @@ namespace tw {
 void AddToRecentList(TRecentList& list, const std::string& path);
 
 // The kind's recent list updated, and marked for saving with the Operation
-// settings; left alone in BatchMode. The menus are the caller's to rebuild
+// settings. Whether anyone watches, and the menus, are the caller's
 // (TGenSwitch::AddRecentFile does both).
 void AddRecentFile(int kind, const std::string& path);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "base/WindowTags.h"
 #include "settings/MasterFiles.h"
@@ -62,7 +61,7 @@ void TWindowRegistry::CloseAllWindows() {
 }
 
 void TWindowRegistry::ReleaseTagged(int firstTag, int lastTag) {
-  if (Closing() || BatchMode || !MainForm()) return;
+  if (Closing() || Quiet() || !MainForm()) return;
   for (TWindowRef window : MainForm()->ChildWindows()) {
     const int tag = MainForm()->TagOf(window);
     if (tag >= firstTag && tag <= lastTag) MainForm()->ReleaseWindow(window);

@@ -20,6 +20,8 @@ class TWindowRegistry {
     // Closing is confirmed; the start-up work is not done yet.
     std::function<bool()> closing;
     std::function<bool()> startingUp;
+    // Nobody watches (TGenSwitch::Quiet): windows stay open.
+    std::function<bool()> quiet;
   };
 
   explicit TWindowRegistry(TRun run) : run_(std::move(run)) {}
@@ -42,10 +44,10 @@ class TWindowRegistry {
   // Asks every child window to close, also while closing.
   void CloseAllWindows();
   // Releases the windows whose tags lie in kind * 100 .. kind * 100 + 99;
-  // nothing in BatchMode either.
+  // nothing while nobody watches either.
   void ReleaseWindowsOfKind(int kind);
   // Releases the download-list window of every defined data source;
-  // nothing in BatchMode either.
+  // nothing while nobody watches either.
   void ReleaseDownloadListWindows();
 
   // Drops the entries that are no longer child windows.
@@ -66,6 +68,7 @@ class TWindowRegistry {
   void ReleaseTagged(int firstTag, int lastTag);
   TMainFormPort* MainForm() const { return run_.mainForm(); }
   bool Closing() const { return run_.closing(); }
+  bool Quiet() const { return run_.quiet(); }
 
   TRun run_;
 };

@@ -1,7 +1,6 @@
 #include "shell/CloseQuery.h"
 
 #include "base/FileKinds.h"
-#include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "base/PathUtils.h"
 #include "services/GenSwitch.h"
@@ -72,7 +71,8 @@ bool FormCloseQuery() {
 }
 
 void FormClose() {
-  if (!BatchMode) GenSwitch().Windows.CloseAllWindows();
+  TGenSwitch& gen = GenSwitch();
+  if (!gen.Quiet()) gen.Windows.CloseAllWindows();
 }
 
 }  // namespace tw

@@ -45,14 +45,14 @@ TLoadedFile Loaded(const TStatus& status, const TDataFileHeader& header, bool mo
 TDataDocuments::TDataDocuments() = default;
 TDataDocuments::~TDataDocuments() = default;
 
-TLoadedFile TDataDocuments::Load(int kind, const std::string& path) {
+TLoadedFile TDataDocuments::Load(int kind, const std::string& path, bool quiet) {
   if (TStatus other = CheckFileKindByHeader(kind, path); !other.ok())
     return RefuseOtherKind(kind, std::move(other));
   switch (kind) {
     case fkPortfolio:
       return LoadPortfolio(path);
     case fkCompanies:
-      return LoadCompanies(path);
+      return LoadCompanies(path, quiet);
     case fkBank:
       return LoadBank(path);
   }
@@ -93,9 +93,9 @@ TLoadedFile TDataDocuments::LoadPortfolio(const std::string& path) {
   return Loaded(result.Status, result.Header, modified);
 }
 
-TLoadedFile TDataDocuments::LoadCompanies(const std::string& path) {
+TLoadedFile TDataDocuments::LoadCompanies(const std::string& path, bool quiet) {
   auto read = std::make_unique<TCompanies>();
-  TCompaniesLoadResult result = read->Load(path);
+  TCompaniesLoadResult result = read->Load(path, quiet);
   if (!result.Status.ok()) {
     read->TakeTable(std::move(result.WhatWasRead));
     readCompanies_ = std::move(read);

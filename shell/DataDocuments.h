@@ -20,7 +20,7 @@ class TDataDocuments : public TDocuments {
   TDataDocuments();
   ~TDataDocuments() override;
 
-  TLoadedFile Load(int kind, const std::string& path) override;
+  TLoadedFile Load(int kind, const std::string& path, bool quiet) override;
   void KeepWhatWasRead(int kind) override;
   // The readers of the loads below, without the options applied after a
   // load and without a version 4 file's bank accounts made into Bank files.
@@ -43,7 +43,7 @@ class TDataDocuments : public TDocuments {
   TLoadedFile RefuseOtherKind(int kind, TStatus why);
   TLoadedFile LoadPortfolio(const std::string& path);
   std::unique_ptr<TPortfolio> PortfolioWorkCopy();
-  TLoadedFile LoadCompanies(const std::string& path);
+  TLoadedFile LoadCompanies(const std::string& path, bool quiet);
   TLoadedFile LoadBank(const std::string& path);
 
   // What the last failed load of each kind read whole.

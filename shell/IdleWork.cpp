@@ -41,7 +41,7 @@ void TIdleWork::FirstIdleCall() {
   // Known before the names index, so that an unattended run skips it.
   const bool unattended = IsUnattendedRun();
   if (unattended) BatchMode = true;
-  if (!BatchMode && gen.CompSwitch) gen.CompSwitch->BuildNameIndex();
+  if (!gen.Quiet() && gen.CompSwitch) gen.CompSwitch->BuildNameIndex();
   gen.Splash.HideSplash();
   host_.EnableMainWindow(true);
 
@@ -52,7 +52,7 @@ void TIdleWork::FirstIdleCall() {
     return;
   }
   AskUpdateNamesList(gen.DownSwitch);
-  if (!BatchMode) {
+  if (!gen.Quiet()) {
     OpenCommandLineFile(true);
     if (MiscDown.PromptOnOpen) AskDownloadPrices(gen.DownSwitch, false, true);
     gen.Files.ReopenLastFiles();
@@ -79,7 +79,7 @@ void TIdleWork::RefreshDownloadWindows() {
 void TIdleWork::ReshowWelcomeWizard() {
   TGenSwitch& gen = GenSwitch();
   // An unattended run shows no dialog.
-  if (!MiscOper.ShowWelcome || BatchMode || gen.Closing || !host_.MainWindowActive() ||
+  if (!MiscOper.ShowWelcome || gen.Quiet() || gen.Closing || !host_.MainWindowActive() ||
       !gen.WelcomeChoseAction || !ShowWelcomeWizard)
     return;
   ShowWelcomeWizard();

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/Folders.h"
+#include "base/Globals.h"
 #include "companies/CompPricesModel.h"
 #include "companies/CompPricesUpdaterPort.h"
 #include "companies/UpdateCompPrices.h"
@@ -20,6 +21,7 @@
 #include "portfolio/PortSwitchFakes.h"
 #include "services/GenSwitch.h"
 #include "settings/MasterFiles.h"
+#include "settings/OptOperation.h"
 #include "shell/DataDocuments.h"
 #include "support/TestFiles.h"
 
@@ -198,6 +200,22 @@ TEST_F(UpdateCompPricesTest, TheRunTakesItsSourceFromItsContextAndLeavesTheChose
   EXPECT_THAT(Read("a-one").prices["Acme"], ElementsAre(100, 105, 110));
   EXPECT_EQ(MasterFiles.ChosenSource, 2);
   EXPECT_EQ(DownloadList().Source(), 1);
+}
+
+// The files loaded and saved from one to the next are nobody's to watch,
+// yet the program-wide batch flag stays as the command found it.
+TEST_F(UpdateCompPricesTest, ARunIsQuietForItsFilesWithoutSettingTheBatchFlag) {
+  MakeList();
+  const TRecentList recent = LastFiles.CompaniesFiles;
+  std::vector<bool> batchSeen;
+  updater.Hooks.Progress = [&](const std::string&, const std::string&) {
+    batchSeen.push_back(BatchMode);
+  };
+  Update(1, true);
+  EXPECT_THAT(batchSeen, Not(::testing::IsEmpty()));
+  EXPECT_THAT(batchSeen, ::testing::Each(false));
+  EXPECT_EQ(LastFiles.CompaniesFiles, recent) << "the recent list stays as it was";
+  EXPECT_FALSE(GenSwitch().Quiet());
 }
 
 TEST_F(UpdateCompPricesTest, ReadOnlyFilesAreNamedWithWhyTheyWereNotSaved) {

@@ -30,7 +30,6 @@ std::string Fixture(const std::string& name) { return ReadBytes(FixturePath("com
 class CompaniesDocument : public test::DownloadListTestBase {
  protected:
   CompaniesDocument() {
-    BatchMode = false;
     AddCodesAfterLoad = false;
     UpdateNamesAfterLoad = false;
     MasterFiles.CurrentSource = 0;
@@ -38,8 +37,8 @@ class CompaniesDocument : public test::DownloadListTestBase {
   }
 
   // Loads into the test's document; true when the file loaded.
-  bool Load(const std::filesystem::path& path) {
-    last = companies->Load(path);
+  bool Load(const std::filesystem::path& path, bool quiet = false) {
+    last = companies->Load(path, quiet);
     return last.Status.ok();
   }
 
@@ -70,10 +69,9 @@ TEST_F(CompaniesDocument, AFileThatAsksForItSortsItsNamesOnLoad) {
   EXPECT_EQ(Order(2), (std::vector<int32_t>{3, 2, 1}));
   EXPECT_FALSE(companies->ResortOnLoad);
 
-  BatchMode = true;
-  ASSERT_TRUE(Load(Put("prices-v4.pr4", "batch.pr4")));
-  EXPECT_EQ(Order(2), (std::vector<int32_t>{3, 2, 1})) << "batch runs do no passes";
-  ASSERT_TRUE(Load(Put("prices-v5.pr5", "batch.pr5")));
+  ASSERT_TRUE(Load(Put("prices-v4.pr4", "batch.pr4"), true));
+  EXPECT_EQ(Order(2), (std::vector<int32_t>{3, 2, 1})) << "quiet loads do no passes";
+  ASSERT_TRUE(Load(Put("prices-v5.pr5", "batch.pr5"), true));
   EXPECT_FALSE(AddCodesAfterLoad);
 }
 

@@ -75,7 +75,6 @@ std::string NumberedFile(int names, int dates) {
 class CompaniesTextFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    BatchMode = false;
     AddCodesAfterLoad = false;
     UpdateNamesAfterLoad = false;
     companies = std::make_unique<TCompanies>();

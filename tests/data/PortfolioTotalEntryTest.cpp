@@ -14,10 +14,10 @@ namespace {
 // The documents as the program binds them, for the Companies kind only.
 class CompaniesOnlyDocuments : public TDocuments {
  public:
-  TLoadedFile Load(int kind, const std::string& path) override {
+  TLoadedFile Load(int kind, const std::string& path, bool quiet) override {
     if (kind != fkCompanies)
       return TLoadedFile::Failed(TStatus::Of(StatusCode::WrongKind, "not a Companies file"));
-    const TCompaniesLoadResult read = Companies().Load(path);
+    const TCompaniesLoadResult read = Companies().Load(path, quiet);
     return {read.Status, CurrentFileOfHeader(read.Header), read.Modified};
   }
   void KeepWhatWasRead(int) override {}

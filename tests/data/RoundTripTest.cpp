@@ -256,7 +256,6 @@ TEST_F(PortfolioRoundTrip, NamesCopiedFromABinaryPriceFileSaveAndLoadBack) {
 class CompaniesRoundTrip : public test::DownloadListTestBase {
  protected:
   CompaniesRoundTrip() {
-    BatchMode = false;
     AddCodesAfterLoad = false;
     UpdateNamesAfterLoad = false;
     MasterFiles.CurrentSource = 0;

@@ -90,7 +90,7 @@ class FirstSaveRoundTrip : public test::PortfolioTestBase {
       ASSERT_TRUE(bytes.Status.ok()) << bytes.Status.Describe();
       saves[n] = bytes.Bytes;
       test::WriteBytes(path, saves[n]);
-      const TLoadedFile loaded = documents_.Load(kind, path.string());
+      const TLoadedFile loaded = documents_.Load(kind, path.string(), /*quiet=*/false);
       ASSERT_TRUE(loaded.Status.ok()) << loaded.Status.Describe();
       EXPECT_FALSE(loaded.Modified);
     }

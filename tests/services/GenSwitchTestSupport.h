@@ -48,7 +48,7 @@ class FakeDocuments : public TDocuments {
   std::set<int> convertedOnLoad;
 
   // A file that does not load leaves the document as it was.
-  TLoadedFile Load(int kind, const std::string& path) override {
+  TLoadedFile Load(int kind, const std::string& path, bool /*quiet*/) override {
     std::string bytes;
     TLoadedFile loaded;
     loaded.Status = Read(kind, path, bytes);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
 #include "services/GenSwitchTestSupport.h"
+#include "services/QuietFileRun.h"
 #include "settings/IniFile.h"
 #include "settings/MasterFiles.h"
 #include "settings/OptTaxCosts.h"
@@ -99,6 +101,39 @@ TEST(DataDocuments, ACompaniesFileRoundTripsAndAWrongKindDoesNotLoad) {
   EXPECT_TRUE(env.gen.Files.LoadFileOfKind(fkCompanies, pr7.string(), false));
   EXPECT_EQ(Current(fkCompanies).Name, "Prices");
   EXPECT_FALSE(env.gen.Files.LoadFileOfKind(fkBank, pr7.string(), false));
+}
+
+// A Companies file that asks for its names to be sorted when it is loaded
+// and counts more dates than its version holds: a load someone watches
+// sorts, tells of the dropped dates and lists the file among the recent
+// ones; a load in a run over many files does none of these.
+TEST(DataDocuments, ACompaniesFileLoadedInARunOverFilesLeavesItsPassesAndTellsNothing) {
+  DataEnv env;
+  std::string bytes = ReadBytes(test::FixturePath("companies/prices-v4.pr4"));
+  const std::string counts = "\r\n3\r\n3\r\n";  // the name and date counts
+  bytes.replace(bytes.find(counts), counts.size(), "\r\n3\r\n300\r\n");
+  const fs::path pr4 = env.Normal(fkCompanies, "Prices.pr4");
+  WriteBytes(pr4, bytes);
+  struct Case {
+    bool inRun;
+    std::vector<int32_t> order;  // by name
+    std::size_t messages;
+    bool listed;
+  };
+  for (const Case& c : {Case{true, {3, 2, 1}, 0, false}, Case{false, {2, 1, 3}, 1, true}}) {
+    SCOPED_TRACE(c.inRun ? "in a run over files" : "watched");
+    env.port.messages.clear();
+    std::optional<TQuietFileRun> run;
+    if (c.inRun) run.emplace(env.gen);
+    ASSERT_TRUE(env.gen.Files.LoadFileOfKind(fkCompanies, pr4.string(), false));
+    const TDatePrices& table = *Companies().Prices;
+    EXPECT_EQ(std::vector<int32_t>(table.Order[2].begin() + 1,
+                                   table.Order[2].begin() + table.NameCount + 1),
+              c.order);
+    EXPECT_EQ(env.port.messages.size(), c.messages);
+    EXPECT_EQ(LastFiles.CompaniesFiles[0].FileName == pr4.string(), c.listed);
+    EXPECT_FALSE(BatchMode);
+  }
 }
 
 // A family's own rates, as the options' presets never give them: the

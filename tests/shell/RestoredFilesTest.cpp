@@ -83,7 +83,7 @@ TEST(RestoredFilesTest, OldFilesArriveUnderTheCurrentExtensionsAndOpenAsTheirKin
     EXPECT_EQ(env.Restore("*." + fs::path(c.name).extension().string().substr(1), to).Copied, 1);
     const fs::path target = fs::path(to) / c.arrives;
     ASSERT_TRUE(fs::exists(target)) << c.arrives;
-    EXPECT_TRUE(documents.Load(c.kind, target.string()).Status.ok()) << c.arrives;
+    EXPECT_TRUE(documents.Load(c.kind, target.string(), /*quiet=*/false).Status.ok()) << c.arrives;
   }
 }
 
