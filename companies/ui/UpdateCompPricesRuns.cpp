@@ -27,11 +27,13 @@ namespace {
 
 // "&Update these prices...": the chosen source's list into this file.
 void UpdateThesePrices(TEnterCompPrices& window, QWidget* owner) {
-  if (!RunUpdateDialog(owner, "Update prices", 2115)) return;
+  const std::optional<int> source =
+      RunUpdateDialog(owner, "Update prices", 2115, MasterFiles.ChosenSource);
+  if (!source) return;
   window.SetInteractive(true);
   TUpdateCompPrices& updater = CompPriceUpdater();
   updater.Attach(&window);
-  TCommandStart start(MasterFiles.ChosenSource);
+  TCommandStart start(*source);
   const TPricesNotKept notKept = updater.FromDownloadList(start.Run());
   updater.Attach(nullptr);
   // A locked file or a list without prices or date changed nothing.

@@ -30,6 +30,7 @@
 #include "data/Portfolio.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "services/GenSwitch.h"
+#include "settings/MasterFiles.h"
 #include "settings/OptPresentation.h"
 
 namespace tw {
@@ -576,8 +577,11 @@ void TEnterPortPrices::UpdatePrices() {
   if (model_.WarnLocked()) return;
   TCompController* comp = GenSwitch().CompSwitch;
   const std::string latest = comp ? comp->LatestIndexDate() : std::string();
-  const std::optional<TUpdatePortChoice> choice = AskSource ? AskSource(latest) : std::nullopt;
+  const std::optional<TUpdatePortChoice> choice =
+      AskSource ? AskSource(MasterFiles.ChosenSource, latest) : std::nullopt;
   if (!choice) return;
+  // Offered first next time, the Companies files too.
+  MasterFiles.ChosenSource = choice->Source;
   const std::string date = choice->Latest ? std::string() : choice->DateText;
   const bool rebuild = choice->Source == 0 && !choice->Latest && comp;
   if (rebuild) comp->BuildNameIndexAt(date);
