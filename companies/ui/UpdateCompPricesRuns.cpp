@@ -8,6 +8,7 @@
 #include "base/FileKinds.h"
 #include "base/Globals.h"
 #include "base/MessageBox.h"
+#include "base/TextHelpers.h"
 #include "base/ui/Cp1252.h"
 #include "companies/CompSwitch.h"
 #include "companies/UpdateCompPrices.h"
@@ -39,9 +40,7 @@ void UpdateThesePrices(TEnterCompPrices& window, QWidget* owner) {
   // A locked file or a list without prices or date changed nothing.
   const bool changed = !start.Run().Cancel.Requested() && !Current(fkCompanies).Locked;
   if (changed) GenSwitch().FileModified(fkCompanies);
-  std::string text;
-  for (const std::string& line : PricesNotKeptLines(notKept))
-    text += (text.empty() ? "" : "\r") + line;
+  std::string text = JoinWith(PricesNotKeptLines(notKept), "\r");
   if (notKept.TooLarge > 0) text += "\r\rGo to Entries | Names | Company names and edit the range.";
   if (!text.empty()) TaskMsgDlg("Update prices", text, false, MsgKind::Warning, mbOK);
   if (updater.Hooks.FileChanged)
