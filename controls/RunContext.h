@@ -40,4 +40,8 @@ struct TRunContext {
   TCancelToken Cancel;
 };
 
+// Between two steps: lets the waiting events run, a press of progress's
+// Cancel among them, which stops the command; true while it goes on.
+bool RunGoesOn(TRunContext& run, TCheckProgress* progress);
+
 }  // namespace tw
