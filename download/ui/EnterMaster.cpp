@@ -22,7 +22,7 @@
 #include "controls/ui/GridScrollBar.h"
 #include "controls/ui/MdiChildFrame.h"
 #include "controls/ui/TitleLabel.h"
-#include "download/CommandStart.h"
+#include "controls/CommandStart.h"
 #include "download/EnterMasterModel.h"
 #include "services/GenSwitch.h"
 #include "shell/ui/OtherWindows.h"
