@@ -3,6 +3,7 @@
 #include "base/WindowCaption.h"
 #include "base/WindowTags.h"
 #include "services/GenSwitchTestSupport.h"
+#include "services/QuietFileRun.h"
 #include "services/WindowRegistry.h"
 #include "settings/SetupFile.h"
 
@@ -127,7 +128,7 @@ TEST(WindowRegistry, DownloadListWindowsAreReleasedWhateverSourcesAreLeft) {
   EXPECT_EQ(env.mainForm.released, (std::vector<TWindowRef>{first, third}));
 }
 
-TEST(WindowRegistry, ClosingOrBatchModeLeavesEveryWindowAlone) {
+TEST(WindowRegistry, ClosingBatchModeOrARunOverFilesLeavesEveryWindowAlone) {
   GenSwitchEnv env;
   MiscOper.MaxWindows = 1;
   const TWindowRef a = OpenAndActivate(env, wtEnterTransactions);
@@ -136,6 +137,10 @@ TEST(WindowRegistry, ClosingOrBatchModeLeavesEveryWindowAlone) {
   BatchMode = true;
   env.gen.Windows.ReleaseWindowsOfKind(fkPortfolio);
   BatchMode = false;
+  {
+    TQuietFileRun run(env.gen);
+    env.gen.Windows.ReleaseWindowsOfKind(fkPortfolio);
+  }
   env.gen.Closing = true;
   env.gen.Windows.ReleaseWindowsOfKind(fkPortfolio);
   env.gen.Windows.NoteActiveWindow();
