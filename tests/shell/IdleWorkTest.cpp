@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ShellTestEnv.h"
+#include "services/QuietFileRun.h"
 #include "settings/MasterFiles.h"
 #include "shell/HandedFile.h"
 #include "shell/IdleWork.h"
@@ -136,12 +139,16 @@ TEST(IdleWork, LaterIdleMomentsRecordThePlaceAndKeepFillingDescriptions) {
 
 TEST(IdleWork, TheWelcomeWizardComesBackOnlyWhileItsRuleHolds) {
   struct Row {
-    bool option, closing, active, choseAction, batch, shown;
+    bool option, closing, active, choseAction, batch, fileRun, shown;
   };
   const Row rows[] = {
-      {true, false, true, true, false, true},   {false, false, true, true, false, false},
-      {true, true, true, true, false, false},   {true, false, false, true, false, false},
-      {true, false, true, false, false, false}, {true, false, true, true, true, false},
+      {true, false, true, true, false, false, true},
+      {false, false, true, true, false, false, false},
+      {true, true, true, true, false, false, false},
+      {true, false, false, true, false, false, false},
+      {true, false, true, false, false, false, false},
+      {true, false, true, true, true, false, false},
+      {true, false, true, true, false, true, false},
   };
   for (const Row& row : rows) {
     IdleEnv env;
@@ -152,6 +159,8 @@ TEST(IdleWork, TheWelcomeWizardComesBackOnlyWhileItsRuleHolds) {
     env.host.active = row.active;
     env.gen.WelcomeChoseAction = row.choseAction;
     BatchMode = row.batch;
+    std::optional<TQuietFileRun> run;
+    if (row.fileRun) run.emplace(env.gen);
     env.idle.ReshowWelcomeWizard();
     BatchMode = false;
     EXPECT_EQ(shown, row.shown ? 1 : 0);
