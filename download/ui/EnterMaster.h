@@ -30,7 +30,9 @@ class QToolButton;
 
 namespace tw {
 
+class TWindowCommands;
 class TCoverPanel;
+class TMdiChildFrame;
 class TTitleLabel;
 class TDataGrid;
 class TDataGridRows;
@@ -98,7 +100,6 @@ class TEnterMaster : public QWidget, public TEnterMasterView, public TMergingFor
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -148,6 +149,8 @@ class TEnterMaster : public QWidget, public TEnterMasterView, public TMergingFor
   TDataGrid* grid_;
   TGridScrollBar* scrollBar_;
   TCoverPanel* cover_;
+  TMdiChildFrame* frame_;
+  TWindowCommands* commands_;
   QMenu* editMenu_ = nullptr;
   QMenu* popup_ = nullptr;
   QMenu* connectionMenu_ = nullptr;
