@@ -6,7 +6,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
-#include <tuple>
 
 #include "base/FileKinds.h"
 #include "base/Globals.h"
@@ -153,10 +152,7 @@ void TEnterCompPrices::BuildToolBar() {
        .Enabled = [this] { return states_.InsertDelete; }},
       {.Caption = "Copy",
        .Hint = "Copy names / prices from another file",
-       .Call =
-           [this] {
-             if (OnCopy) OnCopy();
-           },
+       .Call = CallIfBound(OnCopy),
        .Enabled = [this] { return CanCopy(); }},
       {.Caption = "Sort",
        .Hint = "Sort entries [click here, then column heading]",
@@ -177,30 +173,18 @@ void TEnterCompPrices::BuildToolBar() {
        .Checked = [this] { return model_->MoveDown; }},
       {.Caption = "Upload",
        .Hint = "Update these prices from data download list/Companies files",
-       .Call =
-           [this] {
-             if (OnUpload) OnUpload();
-           },
+       .Call = CallIfBound(OnUpload),
        .Enabled = [this] { return CanUpload(); }},
       {.Caption = "Download",
        .Hint = "Update Portfolio files with these prices",
-       .Call =
-           [this] {
-             if (OnDownload) OnDownload();
-           },
+       .Call = CallIfBound(OnDownload),
        .Enabled = [this] { return CanDownload(); }},
       {.Caption = "Report",
-       .Call =
-           [this] {
-             if (OnReport) OnReport(true);
-           },
+       .Call = CallIfBound(OnReport, true),
        .Enabled = [this] { return bool(OnReport); }},
       {.Caption = "Chart",
        .Hint = "Plot chart for highlighted name",
-       .Call =
-           [this] {
-             if (OnChart) OnChart();
-           },
+       .Call = CallIfBound(OnChart),
        .Enabled = [this] { return OnChart && model_->Row() >= 1; }},
   };
   for (TWindowCommand row : rows) {
@@ -217,7 +201,7 @@ void TEnterCompPrices::BuildPopup() {
     row.Call = Command(std::move(row.Call));
     return commands_->AddItem(*popup_, std::move(row));
   };
-  const auto held = [this] { return states_.NotIndex; };
+  const auto notIndex = [this] { return states_.NotIndex; };
   item({.Caption = "&Next date",
         .Shortcut = "Ctrl+N",
         .Call = [this] { model_->NextDate(); },
@@ -232,55 +216,34 @@ void TEnterCompPrices::BuildPopup() {
                       .Enabled = [this] { return states_.InsertDelete; }});
   item({.Caption = "Con&firm before deleting",
         .Call = [this] { model_->ConfirmDelete = !model_->ConfirmDelete; },
-        .Enabled = held,
+        .Enabled = notIndex,
         .Checkable = true,
         .Checked = [this] { return model_->ConfirmDelete; }});
   popup_->addSeparator();
-  item({.Caption = "Co&py from another file...",
-        .Call =
-            [this] {
-              if (OnCopy) OnCopy();
-            },
-        .Enabled = [this] { return CanCopy(); }});
+  item({.Caption = "Co&py from another file...", .Call = CallIfBound(OnCopy), .Enabled = [this] {
+          return CanCopy();
+        }});
   item({.Caption = "&Update these prices...",
         .Shortcut = "F7",
-        .Call =
-            [this] {
-              if (OnUpload) OnUpload();
-            },
+        .Call = CallIfBound(OnUpload),
         .Enabled = [this] { return CanUpload(); }});
   item({.Caption = "Update P&ortfolio files...",
         .Shortcut = "F9",
-        .Call =
-            [this] {
-              if (OnDownload) OnDownload();
-            },
+        .Call = CallIfBound(OnDownload),
         .Enabled = [this] { return CanDownload(); }});
-  item({.Caption = "D&ownload prices...",
-        .Call =
-            [this] {
-              if (OnDownloadPrices) OnDownloadPrices();
-            },
-        .Enabled = [this] { return bool(OnDownloadPrices); }});
+  item({.Caption = "D&ownload prices...", .Call = CallIfBound(OnDownloadPrices), .Enabled = [this] {
+          return bool(OnDownloadPrices);
+        }});
   item({.Caption = "Delete d&aily prices...",
         .Call = [this] { DeleteDailyPrices(); },
-        .Enabled = held});
+        .Enabled = notIndex});
   item({.Caption = "&Price adjustments...",
-        .Call =
-            [this] {
-              if (OnPriceAdjustments) OnPriceAdjustments();
-            },
+        .Call = CallIfBound(OnPriceAdjustments),
         .Enabled = [this] { return bool(OnPriceAdjustments) && states_.NotIndex; }});
   popup_->addSeparator();
-  for (auto [text, keys, letter] :
-       {std::tuple{"Sort by &security", "Alt+F2", 'A'}, std::tuple{"Sort by &code", "Alt+F3", 'C'},
-        std::tuple{"Sort &manually", "", 'M'}})
-    item({.Caption = text,
-          .Shortcut = keys,
-          .Call = [this, letter] { SortBy(letter); },
-          .Enabled = held,
-          .Checkable = true,
-          .Checked = [this, letter] { return model_->SortLetter() == letter; }});
+  for (TWindowCommand& sort : NameSortItems([this](char letter) { SortBy(letter); },
+                                            [this] { return model_->SortLetter(); }, notIndex))
+    item(std::move(sort));
   item({.Caption = "&Raise entry",
         .Shortcut = "Alt+F7",
         .Call = [this] { model_->Raise(); },
@@ -294,12 +257,7 @@ void TEnterCompPrices::BuildPopup() {
         .Checkable = true,
         .Checked = [this] { return model_->MoveDown; }});
   kindMenusBefore_ = popup_->addSeparator();
-  item({.Caption = "&Lock file",
-        .Shortcut = "Ctrl+L",
-        .WindowKey = true,
-        .Call = [] { GenSwitch().Files.SetFileLocked(fkCompanies, !Current(fkCompanies).Locked); },
-        .Checkable = true,
-        .Checked = [] { return Current(fkCompanies).Locked; }});
+  item(LockFileItem(fkCompanies));
   // The file items follow.
   popup_->addSeparator();
 }

@@ -117,10 +117,7 @@ TWindowCommand TEntryWindow::ButtonRow(TButton button) {
     case btCopy:
       return {.Caption = caption,
               .Hint = "Copy from another file",
-              .Call =
-                  [this] {
-                    if (OnCopy) OnCopy();
-                  },
+              .Call = CallIfBound(OnCopy),
               .Enabled = [this] { return bool(OnCopy); }};
     case btSort:
       // A switch: its toggles set the sort mode.
@@ -142,18 +139,12 @@ TWindowCommand TEntryWindow::ButtonRow(TButton button) {
     case btReport:
       return {.Caption = caption,
               .Hint = "Report of all entries",
-              .Call =
-                  [this] {
-                    if (OnReport) OnReport(true);
-                  },
+              .Call = CallIfBound(OnReport, true),
               .Enabled = [this] { return bool(OnReport); }};
     case btChart:
       return {.Caption = caption,
               .Hint = "Plot chart for highlighted security",
-              .Call =
-                  [this] {
-                    if (OnChart) OnChart();
-                  },
+              .Call = CallIfBound(OnChart),
               .Enabled = [this] { return OnChart && states_.Edit; }};
   }
   return {};

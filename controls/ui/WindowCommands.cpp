@@ -4,6 +4,10 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
+#include <tuple>
+
+#include "base/CurrentFile.h"
+#include "services/GenSwitch.h"
 
 namespace tw {
 
@@ -56,6 +60,31 @@ void TWindowCommands::Refresh() const {
     if (item.Enabled) item.Made->setEnabled(item.Enabled());
     if (item.Checked) item.Made->setChecked(item.Checked());
   }
+}
+
+std::vector<TWindowCommand> NameSortItems(std::function<void(char letter)> sortBy,
+                                          std::function<char()> sortLetter,
+                                          std::function<bool()> enabled) {
+  std::vector<TWindowCommand> items;
+  for (auto [caption, keys, letter] :
+       {std::tuple{"Sort by &security", "Alt+F2", 'A'}, std::tuple{"Sort by &code", "Alt+F3", 'C'},
+        std::tuple{"Sort &manually", "", 'M'}})
+    items.push_back({.Caption = caption,
+                     .Shortcut = keys,
+                     .Call = [sortBy, letter] { sortBy(letter); },
+                     .Enabled = enabled,
+                     .Checkable = true,
+                     .Checked = [sortLetter, letter] { return sortLetter() == letter; }});
+  return items;
+}
+
+TWindowCommand LockFileItem(int kind) {
+  return {.Caption = "&Lock file",
+          .Shortcut = "Ctrl+L",
+          .WindowKey = true,
+          .Call = [kind] { GenSwitch().Files.SetFileLocked(kind, !Current(kind).Locked); },
+          .Checkable = true,
+          .Checked = [kind] { return Current(kind).Locked; }};
 }
 
 void FitToolBarPanel(QToolBar& bar, QWidget& panel, QSize margin) {

@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "base/Wiring.h"
+
 class QAction;
 class QMenu;
 class QToolBar;
@@ -65,6 +67,25 @@ class TWindowCommands : public QObject {
   std::vector<TMade<QToolButton>> buttons_;
   std::vector<TMade<QAction>> items_;
 };
+
+// A command's call of a hook that does nothing while the hook is unbound;
+// the hook outlives the command (both are the window's).
+template <class... Args>
+std::function<void()> CallIfBound(const THook<void(Args...)>& hook, Args... args) {
+  return [&hook, args...] {
+    if (hook) hook(args...);
+  };
+}
+
+// The popup's sorts of a window of names and codes: by name, by code and
+// by hand, the sort in force ticked.
+std::vector<TWindowCommand> NameSortItems(std::function<void(char letter)> sortBy,
+                                          std::function<char()> sortLetter,
+                                          std::function<bool()> enabled = {});
+
+// The popup item that locks and unlocks the loaded file of kind; the
+// window takes its key.
+TWindowCommand LockFileItem(int kind);
 
 // Sizes a tool bar to its buttons and the panel it stands on to the bar
 // with margin to spare.

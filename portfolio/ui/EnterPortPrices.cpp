@@ -11,9 +11,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
-#include <tuple>
 
-#include "base/CurrentFile.h"
 #include "base/FileKinds.h"
 #include "base/Globals.h"
 #include "base/MessageBox.h"
@@ -263,14 +261,9 @@ void TEnterPortPrices::BuildPopup() {
         .Call = [this] { model_.NextDate(); },
         .Enabled = [this] { return model_.View == 0; }});
   popup_->addSeparator();
-  for (auto [text, keys, letter] :
-       {std::tuple{"Sort by &security", "Alt+F2", 'A'}, std::tuple{"Sort by &code", "Alt+F3", 'C'},
-        std::tuple{"Sort &manually", "", 'M'}})
-    item({.Caption = text,
-          .Shortcut = keys,
-          .Call = [this, letter] { model_.SortBy(letter); },
-          .Checkable = true,
-          .Checked = [this, letter] { return model_.SortLetter() == letter; }});
+  for (TWindowCommand& sort : NameSortItems([this](char letter) { model_.SortBy(letter); },
+                                            [this] { return model_.SortLetter(); }))
+    item(std::move(sort));
   item({.Caption = "&Raise entry",
         .Shortcut = "Alt+F7",
         .Call = [this] { model_.Raise(); },
@@ -298,12 +291,7 @@ void TEnterPortPrices::BuildPopup() {
         .Enabled = [this, haveRows] { return haveRows() && bool(OnUpdateCompanies); }});
   item({.Caption = "Update &Total Value file...", .Call = [this] { UpdateTotalValueFile(); }});
   popup_->addSeparator();
-  item({.Caption = "&Lock file",
-        .Shortcut = "Ctrl+L",
-        .WindowKey = true,
-        .Call = [] { GenSwitch().Files.SetFileLocked(fkPortfolio, !Current(fkPortfolio).Locked); },
-        .Checkable = true,
-        .Checked = [] { return Current(fkPortfolio).Locked; }});
+  item(LockFileItem(fkPortfolio));
   // The file items follow.
   popup_->addSeparator();
 }
