@@ -68,10 +68,12 @@ std::string DoubleAmpersands(std::string_view text) {
 
 char LowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
-std::string JoinNames(const std::vector<std::string>& names) {
+std::string JoinWith(const std::vector<std::string>& parts, const std::string& between) {
   std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  for (const std::string& part : parts) text += (text.empty() ? "" : between) + part;
   return text;
 }
+
+std::string JoinNames(const std::vector<std::string>& names) { return JoinWith(names, ", "); }
 
 }  // namespace tw

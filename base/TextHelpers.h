@@ -32,6 +32,9 @@ std::string PadToWidth(std::string_view text, int width);
 std::string OneLineText(std::string_view text);
 void MakeOneLine(std::string& text);
 
+// The parts one after another, with between set between each two (none
+// before the first that is not empty).
+std::string JoinWith(const std::vector<std::string>& parts, const std::string& between);
 // The names one after another, parted by ", ".
 std::string JoinNames(const std::vector<std::string>& names);
 

@@ -39,6 +39,7 @@
 #include "base/ScriptedUiPort.h"
 #include "companies/CompSwitch.h"
 #include "companies/UpdateCompPrices.h"
+#include "controls/CommandStart.h"
 #include "data/Companies.h"
 #include "data/CompaniesFileReading.h"
 #include "data/CompaniesTextFile.h"
@@ -47,7 +48,6 @@
 #include "data/Portfolio.h"
 #include "data/PortfolioFileWriter.h"
 #include "data/ShareTotals.h"
-#include "download/CommandStart.h"
 #include "download/CompaniesSeries.h"
 #include "download/DayFilesSource.h"
 #include "download/DialupDlg.h"
@@ -401,10 +401,12 @@ void ReadPriceFile(benchmark::State& state) {
     TDownloadOutcome NamesFile(int, const std::string&) override { return {}; }
   } downloads;
   class : public TListFileUpdates {
-    TFilesOutcome UpdateCompanies(int, const std::string&, const std::string&, bool) override {
+    TFilesOutcome UpdateCompanies(TRunContext&, const std::string&, const std::string&,
+                                  bool) override {
       return {};
     }
-    TFilesOutcome UpdatePortfolios(int, const std::string&, const std::string&, bool) override {
+    TFilesOutcome UpdatePortfolios(TRunContext&, const std::string&, const std::string&,
+                                   bool) override {
       return {};
     }
   } files;

@@ -32,9 +32,9 @@
 #include "base/Globals.h"
 #include "base/SafeFile.h"
 #include "base/ScriptedUiPort.h"
+#include "controls/CommandStart.h"
 #include "controls/ui/DataGrid.h"
 #include "data/DownloadList.h"
-#include "download/CommandStart.h"
 #include "download/DayFilesSource.h"
 #include "download/DownSwitch.h"
 #include "download/EnterMasterModel.h"
@@ -137,10 +137,12 @@ class TNoConnectionChecks : public TConnectionChecks {
   void ShowDownloadOptions(int) override {}
 };
 class TNoFileUpdates : public TListFileUpdates {
-  TFilesOutcome UpdateCompanies(int, const std::string&, const std::string&, bool) override {
+  TFilesOutcome UpdateCompanies(TRunContext&, const std::string&, const std::string&,
+                                bool) override {
     return {};
   }
-  TFilesOutcome UpdatePortfolios(int, const std::string&, const std::string&, bool) override {
+  TFilesOutcome UpdatePortfolios(TRunContext&, const std::string&, const std::string&,
+                                 bool) override {
     return {};
   }
 };

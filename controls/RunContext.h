@@ -14,16 +14,20 @@ class TCheckProgress;
 // a step that failed and so stops the steps after it.
 class TCancelToken {
  public:
-  void Request() { requested_ = true; }
-  void Clear() { requested_ = false; }
-  bool Requested() const { return requested_ || (outside_ && *outside_); }
-  // Also stops when a request from outside the command is set (a dialog's
-  // Cancel that still sets a program-wide flag); Clear leaves that flag.
-  void Follow(const bool& outside) { outside_ = &outside; }
+  void Request() { *flag_ = true; }
+  void Clear() { *flag_ = false; }
+  bool Requested() const { return *flag_; }
+  // The request becomes a flag a dialog's Cancel sets from outside the
+  // run; the flag must outlive the token.
+  void Share(bool& flag) { flag_ = &flag; }
+
+  TCancelToken() = default;
+  TCancelToken(const TCancelToken&) = delete;
+  TCancelToken& operator=(const TCancelToken&) = delete;
 
  private:
-  bool requested_ = false;
-  const bool* outside_ = nullptr;
+  bool own_ = false;
+  bool* flag_ = &own_;
 };
 
 struct TRunContext {
@@ -35,5 +39,9 @@ struct TRunContext {
   TCheckProgress* Progress = nullptr;
   TCancelToken Cancel;
 };
+
+// Between two steps: lets the waiting events run, a press of progress's
+// Cancel among them, which stops the command; true while it goes on.
+bool RunGoesOn(TRunContext& run, TCheckProgress* progress);
 
 }  // namespace tw

@@ -89,8 +89,7 @@ class TDownSwitch : public TDownController, public TDownCommands, public TConnec
   // Opens (or raises) the list of source 1..5 and offers to build it;
   // autoUpdate marks a new source's first update. Nothing opens when the
   // user cancels at the window-limit warning, nor without a window unless
-  // nobody is watching (BatchMode). Opening a list makes its source the
-  // chosen one (MasterFiles.ChosenSource).
+  // nobody is watching (BatchMode).
   virtual void OpenListWindow(int source, bool autoUpdate);
   // After the wizard: opens the normal source's list and, for a list never
   // loaded, runs its first update; then closes every child window.

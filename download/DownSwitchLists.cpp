@@ -3,7 +3,7 @@
 // the load-days answer of the start-up price question.
 #include "base/WindowTags.h"
 #include "data/DownloadList.h"
-#include "download/CommandStart.h"
+#include "controls/CommandStart.h"
 #include "download/DownSwitch.h"
 #include "download/ListUpdates.h"
 #include "services/GenSwitch.h"
@@ -53,8 +53,6 @@ bool TDownSwitch::OpenListFor(int source, bool autoUpdate, TRunContext& run) {
   } else if (!model) {
     list.model = std::make_unique<TEnterMasterModel>(*Lists);
     list.model->SetSource(source);
-    // The price-update dialogs offer the source of the list opened last.
-    MasterFiles.ChosenSource = source;
     list.window = Windows ? Windows->CreateListWindow(source, *list.model) : 0;
     if (list.window == 0 && !run.Batch) {
       Forget(source);

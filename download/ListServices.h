@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Wiring.h"
+#include "controls/RunContext.h"
 #include "download/DaysSource.h"
 #include "download/ListDialogs.h"
 #include "download/SeriesWork.h"
@@ -68,11 +69,12 @@ class TListFileUpdates {
   // once.
   bool TellsSummary = true;
   // One file (fileName with its extension, in folder) or every file of
-  // the folder. The caller has asked the save question; a modified loaded
-  // file left so is replaced without asking again.
-  virtual TFilesOutcome UpdateCompanies(int source, const std::string& folder,
+  // the folder, from the prices of the list's run. The caller has asked
+  // the save question; a modified loaded file left so is replaced without
+  // asking again.
+  virtual TFilesOutcome UpdateCompanies(TRunContext& run, const std::string& folder,
                                         const std::string& fileName, bool allFiles) = 0;
-  virtual TFilesOutcome UpdatePortfolios(int source, const std::string& folder,
+  virtual TFilesOutcome UpdatePortfolios(TRunContext& run, const std::string& folder,
                                          const std::string& fileName, bool allFiles) = 0;
 };
 

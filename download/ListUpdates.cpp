@@ -139,8 +139,7 @@ void TListUpdates::UpdatePortfolioFiles(const TNameDialogAnswer& answer, bool as
     return;
   }
   const TFilesOutcome outcome = list_.Services().Files.UpdatePortfolios(
-      list_.Source(), answer.Folder, answer.FileName, answer.AllFiles);
-  if (outcome.Cancelled) run_.Cancel.Request();
+      run_, answer.Folder, answer.FileName, answer.AllFiles);
 }
 
 void TListUpdates::UpdateCompaniesFiles(const TNameDialogAnswer& answer, bool ask) {
@@ -150,9 +149,8 @@ void TListUpdates::UpdateCompaniesFiles(const TNameDialogAnswer& answer, bool as
     run_.Cancel.Request();
     return;
   }
-  const TFilesOutcome outcome = list_.Services().Files.UpdateCompanies(
-      list_.Source(), answer.Folder, answer.FileName, answer.AllFiles);
-  if (outcome.Cancelled) run_.Cancel.Request();
+  const TFilesOutcome outcome =
+      list_.Services().Files.UpdateCompanies(run_, answer.Folder, answer.FileName, answer.AllFiles);
 }
 
 // --- "&Update list and files..." -----------------------------------------------
@@ -212,16 +210,12 @@ bool TListUpdates::UpdateDataFiles(const std::string& file) {
                                 : std::to_string(outcome.Failed) + " not saved";
     return StopRun("the " + kind + " files were not all updated from " + file + ": " + why, false);
   };
-  const TFilesOutcome companies =
-      files.UpdateCompanies(list_.Source(), DataPaths[fkCompanies], {}, true);
+  const TFilesOutcome companies = files.UpdateCompanies(run_, DataPaths[fkCompanies], {}, true);
   list_.LastRun.Companies(companies);
-  if (companies.Cancelled) run_.Cancel.Request();
   if (!companies.Ran || companies.Failed > 0) return failed("Companies", companies);
   if (run_.Cancel.Requested()) return true;
-  const TFilesOutcome portfolios =
-      files.UpdatePortfolios(list_.Source(), DataPaths[fkPortfolio], {}, true);
+  const TFilesOutcome portfolios = files.UpdatePortfolios(run_, DataPaths[fkPortfolio], {}, true);
   list_.LastRun.Portfolios(portfolios);
-  if (portfolios.Cancelled) run_.Cancel.Request();
   if (!portfolios.Ran || portfolios.Failed > 0) return failed("Portfolio", portfolios);
   return true;
 }

@@ -6,16 +6,6 @@
 
 namespace tw {
 
-namespace {
-
-std::string Joined(const std::vector<std::string>& lines, const std::string& between) {
-  std::string text;
-  for (const std::string& line : lines) text += (text.empty() ? "" : between) + line;
-  return text;
-}
-
-}  // namespace
-
 void TUpdateRunSummary::DayRead(const std::string& date) {
   ++daysRead_;
   if (firstDate_.empty()) firstDate_ = date;
@@ -78,8 +68,8 @@ std::vector<std::string> TUpdateRunSummary::Lines() const {
   return lines;
 }
 
-std::string TUpdateRunSummary::Text() const { return Joined(Lines(), "\r"); }
+std::string TUpdateRunSummary::Text() const { return JoinWith(Lines(), "\r"); }
 
-std::string TUpdateRunSummary::OneLine() const { return OneLineText(Joined(Lines(), "; ")); }
+std::string TUpdateRunSummary::OneLine() const { return OneLineText(JoinWith(Lines(), "; ")); }
 
 }  // namespace tw

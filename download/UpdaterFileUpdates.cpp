@@ -4,7 +4,6 @@
 #include "base/FileKinds.h"
 #include "base/FlagScope.h"
 #include "base/TextHelpers.h"
-#include "controls/CommandContext.h"
 
 namespace tw {
 
@@ -21,16 +20,14 @@ std::string Parted(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-TFilesOutcome TUpdaterFileUpdates::UpdateCompanies(int source, const std::string& folder,
+TFilesOutcome TUpdaterFileUpdates::UpdateCompanies(TRunContext& run, const std::string& folder,
                                                    const std::string& fileName, bool allFiles) {
   TCompFilesResult result;
   {
     // The caller asked the save question already.
     TFlagScope once(companies_.AsksSave, false);
     TFlagScope tells(companies_.TellsSummary, TellsSummary);
-    TRunContext context = StartCommandRun(source);
-    result = companies_.UpdateFiles(context, folder, allFiles, fileName);
-    EndCommandRun(context);
+    result = companies_.UpdateFiles(run, folder, allFiles, fileName);
   }
   if (!Current(fkCompanies).Loaded) gen_.Windows.ReleaseWindowsOfKind(fkCompanies);
   TFilesOutcome outcome;
@@ -49,15 +46,13 @@ TFilesOutcome TUpdaterFileUpdates::UpdateCompanies(int source, const std::string
   return outcome;
 }
 
-TFilesOutcome TUpdaterFileUpdates::UpdatePortfolios(int source, const std::string& folder,
+TFilesOutcome TUpdaterFileUpdates::UpdatePortfolios(TRunContext& run, const std::string& folder,
                                                     const std::string& fileName, bool allFiles) {
   TUpdateFilesResult result;
   {
     TFlagScope once(portfolios_.AsksSave, false);
     TFlagScope tells(portfolios_.TellsSummary, TellsSummary);
-    TRunContext context = StartCommandRun(source);
-    result = portfolios_.UpdatePortfolioFiles(context, {}, allFiles, fileName, folder);
-    EndCommandRun(context);
+    result = portfolios_.UpdatePortfolioFiles(run, {}, allFiles, fileName, folder);
   }
   if (!Current(fkPortfolio).Loaded) gen_.Windows.ReleaseWindowsOfKind(fkPortfolio);
   TFilesOutcome outcome;

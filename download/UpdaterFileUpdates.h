@@ -15,10 +15,10 @@ class TUpdaterFileUpdates : public TListFileUpdates {
   TUpdaterFileUpdates(TGenSwitch& gen, TUpdateCompPrices& companies, TUpdatePortPrices& portfolios)
       : gen_(gen), companies_(companies), portfolios_(portfolios) {}
 
-  TFilesOutcome UpdateCompanies(int source, const std::string& folder, const std::string& fileName,
-                                bool allFiles) override;
-  TFilesOutcome UpdatePortfolios(int source, const std::string& folder, const std::string& fileName,
-                                 bool allFiles) override;
+  TFilesOutcome UpdateCompanies(TRunContext& run, const std::string& folder,
+                                const std::string& fileName, bool allFiles) override;
+  TFilesOutcome UpdatePortfolios(TRunContext& run, const std::string& folder,
+                                 const std::string& fileName, bool allFiles) override;
 
  private:
   TGenSwitch& gen_;

@@ -4,7 +4,7 @@
 #include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "base/WindowTags.h"
-#include "controls/CommandContext.h"
+#include "controls/CommandStart.h"
 #include "portfolio/RenameInPortfolioFiles.h"
 #include "settings/OptOperation.h"
 
@@ -211,8 +211,6 @@ void TPortSwitch::CheckPricesCopied() {
 
 void TPortSwitch::RenameInPortfolioFiles(int kind, const std::string& oldName,
                                          const std::string& newName) {
-  // An earlier run's Cancel must not stop this one before its first file.
-  CancelRequest = false;
   TRenameCounts counts;
   bool ran = false;
   {
@@ -230,9 +228,9 @@ void TPortSwitch::RenameInPortfolioFiles(int kind, const std::string& oldName,
     gen_.ShowEnterNamesDlg();
     std::unique_ptr<TCheckProgress> progress;
     if (Services.MakeProgress) progress = Services.MakeProgress("Update Portfolio files");
-    TRunContext context = StartCommandRun(0, progress.get());
-    ran = RenameInPortfolioFolder(gen_, portfolio_, kind, oldName, newName, counts, context);
-    EndCommandRun(context);
+    // An earlier run's Cancel does not stop this one before its first file.
+    TCommandStart start(0, progress.get());
+    ran = RenameInPortfolioFolder(gen_, portfolio_, kind, oldName, newName, counts, start.Run());
     if (ran) Refresh();
   }
   if (ran)

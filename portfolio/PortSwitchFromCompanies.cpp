@@ -3,7 +3,7 @@
 #include "base/CurrentFile.h"
 #include "base/FileKinds.h"
 #include "base/WindowTags.h"
-#include "controls/CommandContext.h"
+#include "controls/CommandStart.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/UpdatePortPrices.h"
 
@@ -26,9 +26,9 @@ TUpdateFilesResult TPortSwitch::UpdatePortfoliosFromCompanies(const std::string&
     result.Stopped = "The Portfolio Update window could not be opened.";
     return result;
   }
-  TRunContext context = StartCommandRun(allCompanies ? 0 : -1);
-  result = PortPriceUpdater().UpdatePortfolioFiles(context, date, allPortfolios, fileName, folder);
-  EndCommandRun(context);
+  TCommandStart start(allCompanies ? 0 : -1);
+  result =
+      PortPriceUpdater().UpdatePortfolioFiles(start.Run(), date, allPortfolios, fileName, folder);
   // The run raised the prices window of whatever file it left loaded.
   if (companies.Loaded && Current(fkCompanies).Path != companies.Path &&
       gen_.Files.LoadFileQuiet(fkCompanies, companies.Path) && gen_.CompSwitch)

@@ -8,7 +8,6 @@
 #include "base/FileKinds.h"
 #include "base/Globals.h"
 #include "base/TextCompare.h"
-#include "base/UiPort.h"
 #include "controls/OpenFileList.h"
 #include "controls/RunContext.h"
 #include "data/Portfolio.h"
@@ -114,9 +113,7 @@ bool RenameInPortfolioFolder(TGenSwitch& gen, TPortfolio& p, int kind, const std
   const int n = static_cast<int>(files.size());
   if (progress) progress->SetMaximum(n);
   for (int i = 0; i < n; ++i) {
-    Ui().ProcessEvents();
-    if (progress && progress->Cancelled()) context.Cancel.Request();
-    if (context.Cancel.Requested()) {
+    if (!RunGoesOn(context, progress)) {
       counts.Cancelled = true;
       break;
     }

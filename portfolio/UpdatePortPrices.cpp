@@ -10,7 +10,6 @@
 #include "base/MessageBox.h"
 #include "base/TextCompare.h"
 #include "base/TextHelpers.h"
-#include "base/UiPort.h"
 #include "controls/OpenFileList.h"
 #include "controls/RunContext.h"
 #include "data/DownloadList.h"
@@ -141,7 +140,7 @@ void TUpdatePortPrices::Apply(TRunContext& context, const std::vector<double>& p
   const int count = std::min(list.Count(), static_cast<int>(prices.size()));
   for (int pos = 1; pos <= count; ++pos) {
     // A Cancel seen here leaves this security and every later one as it is.
-    if (!Due(context, progress)) break;
+    if (!RunGoesOn(context, progress)) break;
     if (progress) progress->SetItemText(std::to_string(pos) + " of " + std::to_string(count));
     if (prices[pos - 1] >= 0) ApplyPriceChange(list.SecurityAt(pos), prices[pos - 1]);
     if (!window_) continue;
@@ -235,12 +234,6 @@ std::unique_ptr<TCheckProgress> TUpdatePortPrices::Progress(const std::string& c
   return Hooks.MakeProgress ? Hooks.MakeProgress(caption) : nullptr;
 }
 
-bool TUpdatePortPrices::Due(TRunContext& context, TCheckProgress* progress) {
-  Ui().ProcessEvents();
-  if (progress && progress->Cancelled()) context.Cancel.Request();
-  return !context.Cancel.Requested();
-}
-
 bool TUpdatePortPrices::Save(const std::string& fileName, TUpdateFilesResult& result) {
   if (!gen_.Saver.SaveFileInRun(fkPortfolio)) {
     result.NotSaved.Add(fileName, gen_.Saver.LastFailure());
@@ -267,7 +260,7 @@ void TUpdatePortPrices::UpdateFolder(TRunContext& context, const std::string& da
   // naming a totals file. Only these are read again.
   std::vector<bool> totals(n, false);
   int last = -1;
-  for (int i = 0; i < n && Due(context, progress.get()); ++i) {
+  for (int i = 0; i < n && RunGoesOn(context, progress.get()); ++i) {
     if (!load(i)) {
       result.Skipped.push_back(files_[i]);
       continue;
@@ -295,7 +288,7 @@ void TUpdatePortPrices::UpdateFolder(TRunContext& context, const std::string& da
     if (totalsToSave) gen_.Saver.SaveFile(fkCompanies);
     totalsToSave = false;
   };
-  for (int i = 0; i < n && Due(context, progress.get()); ++i) {
+  for (int i = 0; i < n && RunGoesOn(context, progress.get()); ++i) {
     if (!totals[i] || !load(i)) continue;
     reloaded = true;
     ReloadAll = true;

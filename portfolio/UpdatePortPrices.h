@@ -142,8 +142,6 @@ class TUpdatePortPrices {
                     TUpdateFilesResult& result);
   // A progress box for a pass (none when unbound).
   std::unique_ptr<TCheckProgress> Progress(const std::string& caption) const;
-  // Lets pending events run; false once the user or the run cancelled.
-  static bool Due(TRunContext& context, TCheckProgress* progress);
   void UpdateOneFile(TRunContext& context, const std::string& date, const std::string& fileName,
                      const std::string& folder, TUpdateFilesResult& result);
 

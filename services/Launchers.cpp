@@ -6,6 +6,7 @@
 #include "base/DiscNames.h"
 #include "base/Folders.h"
 #include "base/MessageBox.h"
+#include "base/TextHelpers.h"
 #include "base/WebAddress.h"
 #include "services/CalculatorChoice.h"
 #include "services/DesktopPort.h"
@@ -22,12 +23,6 @@ const std::string kIndent(12, ' ');
 
 void CannotOpenBrowser() {
   TaskMsgDlg("Browser", "Cannot open browser", false, MsgKind::Error, mbOK);
-}
-
-std::string Joined(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
-  return text;
 }
 
 }  // namespace
@@ -91,7 +86,7 @@ void TLaunchers::ShowCalculator() {
   }
   TaskMsgDlg("Cannot Start Calculator",
              "No calculator was found. These were tried:\r" + kIndent +
-                 ShownDiscName(Joined(candidates)) + "\r\r" +
+                 ShownDiscName(JoinNames(candidates)) + "\r\r" +
                  "Name the calculator to use in the environment variable TW6_CALCULATOR.",
              false, MsgKind::Warning, mbOK);
 }

@@ -8,6 +8,7 @@
 #include "base/FileKinds.h"
 #include "base/Globals.h"
 #include "base/MessageBox.h"
+#include "base/TextHelpers.h"
 #include "base/ui/Cp1252.h"
 #include "companies/CompSwitch.h"
 #include "companies/UpdateCompPrices.h"
@@ -15,10 +16,11 @@
 #include "companies/ui/DownloadDlg.h"
 #include "companies/ui/EnterCompPrices.h"
 #include "companies/ui/UpdateDialog.h"
-#include "controls/CommandContext.h"
+#include "controls/CommandStart.h"
 #include "data/Companies.h"
 #include "portfolio/PortSwitch.h"
 #include "services/GenSwitch.h"
+#include "settings/MasterFiles.h"
 
 namespace tw {
 
@@ -26,21 +28,19 @@ namespace {
 
 // "&Update these prices...": the chosen source's list into this file.
 void UpdateThesePrices(TEnterCompPrices& window, QWidget* owner) {
-  if (!RunUpdateDialog(owner, "Update prices", 2115)) return;
-  CancelRequest = false;
+  const std::optional<int> source =
+      RunUpdateDialog(owner, "Update prices", 2115, MasterFiles.ChosenSource);
+  if (!source) return;
   window.SetInteractive(true);
   TUpdateCompPrices& updater = CompPriceUpdater();
   updater.Attach(&window);
-  TRunContext context = StartCommandRun(MasterFiles.ChosenSource);
-  const TPricesNotKept notKept = updater.FromDownloadList(context);
+  TCommandStart start(*source);
+  const TPricesNotKept notKept = updater.FromDownloadList(start.Run());
   updater.Attach(nullptr);
   // A locked file or a list without prices or date changed nothing.
-  const bool changed = !context.Cancel.Requested() && !Current(fkCompanies).Locked;
-  CancelRequest = false;
+  const bool changed = !start.Run().Cancel.Requested() && !Current(fkCompanies).Locked;
   if (changed) GenSwitch().FileModified(fkCompanies);
-  std::string text;
-  for (const std::string& line : PricesNotKeptLines(notKept))
-    text += (text.empty() ? "" : "\r") + line;
+  std::string text = JoinWith(PricesNotKeptLines(notKept), "\r");
   if (notKept.TooLarge > 0) text += "\r\rGo to Entries | Names | Company names and edit the range.";
   if (!text.empty()) TaskMsgDlg("Update prices", text, false, MsgKind::Warning, mbOK);
   if (updater.Hooks.FileChanged)
@@ -58,7 +58,6 @@ void UpdatePortfolioFiles(QWidget* owner, TPortSwitch& port) {
   const std::optional<TDownloadChoice> choice =
       RunDownloadDlg(owner, TDownloadMode::Portfolio, preset, Companies().Prices.get());
   if (!choice) return;
-  CancelRequest = false;
   port.UpdatePortfoliosFromCompanies(choice->DateText, choice->AllCompanies, choice->AllFiles,
                                      choice->FileName, choice->Folder);
 }
@@ -114,9 +113,8 @@ void TCompPricesUpdates::UpdateCompaniesFiles() {
                               compSwitch_.OpenCompPricesWindow();
                               return PricesWindow();
                             }};
-  TRunContext context = StartCommandRun(TUpdateCompPrices::kFromPortfolio);
-  CopyPortfolioPricesToCompanies(run, *choice, context);
-  EndCommandRun(context);
+  TCommandStart start(TUpdateCompPrices::kFromPortfolio);
+  CopyPortfolioPricesToCompanies(run, *choice, start.Run());
 }
 
 }  // namespace tw

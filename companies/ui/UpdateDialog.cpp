@@ -13,16 +13,14 @@
 
 namespace tw {
 
-TUpdateDialog::TUpdateDialog(QWidget* parent)
+TUpdateDialog::TUpdateDialog(int offered, QWidget* parent)
     : TOkCancelDialog(parent), source_(new QComboBox(this)) {
   SetDialogFont(this);
   source_->setToolTip("Select source of prices");
   source_->setMinimumWidth(200);
   for (int n = 1; n <= MasterFiles.Count; ++n)
     source_->addItem(FromCp1252(MasterFiles.Sources[n].Name));
-  if (MasterFiles.ChosenSource < 0 || MasterFiles.ChosenSource > MasterFiles.Count)
-    MasterFiles.ChosenSource = 0;
-  source_->setCurrentIndex(MasterFiles.ChosenSource - 1);
+  source_->setCurrentIndex(offered >= 1 && offered <= MasterFiles.Count ? offered - 1 : -1);
   auto* row = new QFormLayout;
   row->addRow("&Source", source_);
   Body()->addLayout(row);
@@ -35,15 +33,18 @@ void TUpdateDialog::OkClicked() {
     ShowStandardWarning(2);
     return;
   }
-  MasterFiles.ChosenSource = source_->currentIndex() + 1;
   done(mrOk);
 }
 
-bool RunUpdateDialog(QWidget* owner, const std::string& caption, int helpContext) {
-  TUpdateDialog dialog(owner);
+int TUpdateDialog::Chosen() const { return source_->currentIndex() + 1; }
+
+std::optional<int> RunUpdateDialog(QWidget* owner, const std::string& caption, int helpContext,
+                                   int offered) {
+  TUpdateDialog dialog(offered, owner);
   dialog.setWindowTitle(FromCp1252(caption));
   dialog.HelpContext = helpContext;
-  return dialog.exec() == mrOk;
+  if (dialog.exec() != mrOk) return std::nullopt;
+  return dialog.Chosen();
 }
 
 }  // namespace tw

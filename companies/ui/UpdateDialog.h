@@ -1,7 +1,7 @@
 #pragma once
 // TUpdateDialog: the modal choice of the data source whose download list
-// "Update these prices" copies into the loaded Companies file. On OK the
-// chosen source becomes MasterFiles.ChosenSource.
+// "Update these prices" copies into the loaded Companies file.
+#include <optional>
 #include <string>
 
 #include "base/ui/OkCancelDialog.h"
@@ -13,9 +13,12 @@ namespace tw {
 class TUpdateDialog : public TOkCancelDialog {
   Q_OBJECT
  public:
-  explicit TUpdateDialog(QWidget* parent = nullptr);
+  // offered: the data source shown first; one out of range shows none.
+  explicit TUpdateDialog(int offered, QWidget* parent = nullptr);
 
   QComboBox* SourceList() const { return source_; }
+  // The data source chosen, after OK.
+  int Chosen() const;
 
  protected:
   void OkClicked() override;
@@ -24,8 +27,9 @@ class TUpdateDialog : public TOkCancelDialog {
   QComboBox* source_;
 };
 
-// Shows the dialog over owner with the caption and help context; true on
-// OK, with the source in MasterFiles.ChosenSource.
-bool RunUpdateDialog(QWidget* owner, const std::string& caption, int helpContext);
+// Shows the dialog over owner with the caption and help context; the
+// data source chosen on OK.
+std::optional<int> RunUpdateDialog(QWidget* owner, const std::string& caption, int helpContext,
+                                   int offered);
 
 }  // namespace tw

@@ -19,7 +19,7 @@
 #include "base/WindowTags.h"
 #include "base/ui/Cp1252.h"
 #include "base/ui/DialogFonts.h"
-#include "controls/CommandContext.h"
+#include "controls/CommandStart.h"
 #include "controls/ui/CoverPanel.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DataGridRows.h"
@@ -30,6 +30,7 @@
 #include "data/Portfolio.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "services/GenSwitch.h"
+#include "settings/MasterFiles.h"
 #include "settings/OptPresentation.h"
 
 namespace tw {
@@ -552,17 +553,18 @@ void TEnterPortPrices::ToggleShowAll() {
 
 void TEnterPortPrices::UpdatePrices() {
   if (model_.WarnLocked()) return;
-  CancelRequest = false;
   TCompController* comp = GenSwitch().CompSwitch;
   const std::string latest = comp ? comp->LatestIndexDate() : std::string();
-  const std::optional<TUpdatePortChoice> choice = AskSource ? AskSource(latest) : std::nullopt;
+  const std::optional<TUpdatePortChoice> choice =
+      AskSource ? AskSource(MasterFiles.ChosenSource, latest) : std::nullopt;
   if (!choice) return;
+  // Offered first next time, the Companies files too.
+  MasterFiles.ChosenSource = choice->Source;
   const std::string date = choice->Latest ? std::string() : choice->DateText;
   const bool rebuild = choice->Source == 0 && !choice->Latest && comp;
   if (rebuild) comp->BuildNameIndexAt(date);
-  TRunContext context = StartCommandRun(choice->Source);
-  updater_.UpdateFromWindow(model_, context, date);
-  EndCommandRun(context);
+  TCommandStart start(choice->Source);
+  updater_.UpdateFromWindow(model_, start.Run(), date);
   updater_.Attach(nullptr);
   if (rebuild) comp->BuildNameIndex();
   ShowDate();
@@ -573,7 +575,6 @@ void TEnterPortPrices::UpdatePrices() {
 void TEnterPortPrices::UpdateCompanies() {
   if (!OnUpdateCompanies) return;
   model_.Interactive = true;
-  CancelRequest = false;
   OnUpdateCompanies();
   // Also after Cancel: the user has seen the offer.
   portfolio_.PricesNotCopied = false;

@@ -75,9 +75,12 @@ class TEnterPortPrices : public QWidget,
   void EnterTypedDate();
 
   // --- Calls bound by the program.
-  // The "Update portfolio" dialog with the preset date.
-  std::function<std::optional<TUpdatePortChoice>(const std::string& preset)> AskSource =
-      [this](const std::string& preset) { return RunUpdatePortDlg(this, preset); };
+  // The "Update portfolio" dialog with the offered source and the preset
+  // date.
+  std::function<std::optional<TUpdatePortChoice>(int offered, const std::string& preset)>
+      AskSource = [this](int offered, const std::string& preset) {
+        return RunUpdatePortDlg(this, offered, preset);
+      };
   THook<void()> OnUpdateCompanies;
   THook<void(bool button)> OnReport;
   THook<void()> OnChart;

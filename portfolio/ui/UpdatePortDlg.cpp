@@ -16,7 +16,7 @@
 
 namespace tw {
 
-TUpdatePortDlg::TUpdatePortDlg(QWidget* parent)
+TUpdatePortDlg::TUpdatePortDlg(int offered, QWidget* parent)
     : TOkCancelDialog(parent),
       source_(new QComboBox(this)),
       dateGroup_(new QGroupBox("Date to use", this)),
@@ -31,9 +31,7 @@ TUpdatePortDlg::TUpdatePortDlg(QWidget* parent)
   source_->addItem("Companies files");
   for (int n = 1; n <= MasterFiles.Count; ++n)
     source_->addItem(FromCp1252(MasterFiles.Sources[n].Name));
-  if (MasterFiles.ChosenSource < 0 || MasterFiles.ChosenSource > MasterFiles.Count)
-    MasterFiles.ChosenSource = 0;
-  source_->setCurrentIndex(MasterFiles.ChosenSource);
+  source_->setCurrentIndex(offered >= 0 && offered <= MasterFiles.Count ? offered : 0);
   auto* sourceRow = new QFormLayout;
   sourceRow->addRow("&Source", source_);
   Body()->addLayout(sourceRow);
@@ -73,15 +71,15 @@ void TUpdatePortDlg::OkClicked() {
     ShowStandardWarning(2);
     return;
   }
-  MasterFiles.ChosenSource = source_->currentIndex();
   choice_.Source = source_->currentIndex();
   choice_.Latest = !companies || latest_->isChecked();
   if (!choice_.Latest) choice_.DateText = ToCp1252(date_->text().trimmed());
   done(mrOk);
 }
 
-std::optional<TUpdatePortChoice> RunUpdatePortDlg(QWidget* owner, const std::string& presetDate) {
-  TUpdatePortDlg dialog(owner);
+std::optional<TUpdatePortChoice> RunUpdatePortDlg(QWidget* owner, int offered,
+                                                  const std::string& presetDate) {
+  TUpdatePortDlg dialog(offered, owner);
   dialog.SetDate(presetDate);
   if (dialog.exec() != mrOk) return std::nullopt;
   return dialog.Choice();

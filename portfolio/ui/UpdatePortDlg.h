@@ -24,7 +24,9 @@ struct TUpdatePortChoice {
 class TUpdatePortDlg : public TOkCancelDialog {
   Q_OBJECT
  public:
-  explicit TUpdatePortDlg(QWidget* parent = nullptr);
+  // offered: the source shown first (0 the Companies files); one out of
+  // range shows the Companies files.
+  explicit TUpdatePortDlg(int offered, QWidget* parent = nullptr);
 
   // The date offered for "Earlier date": the index's latest date.
   void SetDate(const std::string& dateText);
@@ -50,7 +52,9 @@ class TUpdatePortDlg : public TOkCancelDialog {
   TUpdatePortChoice choice_;
 };
 
-// Shows the dialog over owner with the preset date; the choice on OK.
-std::optional<TUpdatePortChoice> RunUpdatePortDlg(QWidget* owner, const std::string& presetDate);
+// Shows the dialog over owner with the offered source and the preset
+// date; the choice on OK.
+std::optional<TUpdatePortChoice> RunUpdatePortDlg(QWidget* owner, int offered,
+                                                  const std::string& presetDate);
 
 }  // namespace tw

@@ -223,5 +223,26 @@ TEST_F(ListEngineTest, ABuiltAndMergedSeriesTakesEachDayOfAFourDayUpdate) {
   EXPECT_DOUBLE_EQ(held.Records[2].Price, 90);
 }
 
+// The Cancel of the Companies updater's progress box sets the command's
+// stop request; the list's run, which handed the updater its context,
+// reads no day after it.
+TEST_F(ListEngineTest, ACancelInTheCompaniesUpdaterStopsTheDaysAfterIt) {
+  env.ui().QueueAnswer(mrOk);
+  ASSERT_TRUE(updates.CompleteBuild()) << env.model.LastFailure;
+  int filesSeen = 0;
+  const int secondDaysSecondFile = 28 + 2;
+  CompPriceUpdater().Hooks.Progress = [&](const std::string&, const std::string&) {
+    if (++filesSeen == secondDaysSecondFile) CancelRequest = true;
+  };
+  updates.CompleteUpdate();
+  CompPriceUpdater().Hooks.Progress = nullptr;
+
+  EXPECT_EQ(filesSeen, secondDaysSecondFile);
+  for (const auto& [fileName, file] : SeriesFiles()) {
+    SCOPED_TRACE(fileName);
+    EXPECT_LE(file.table->DateCount, 2);
+  }
+}
+
 }  // namespace
 }  // namespace tw::test

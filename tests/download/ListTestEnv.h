@@ -15,8 +15,8 @@
 #include "base/Folders.h"
 #include "base/Globals.h"
 #include "base/MessageBox.h"
+#include "controls/CommandStart.h"
 #include "data/DownloadList.h"
-#include "download/CommandStart.h"
 #include "download/DayFilesSource.h"
 #include "download/EnterMasterModel.h"
 #include "download/ListServices.h"
@@ -148,21 +148,27 @@ class FakeFileUpdates : public TListFileUpdates {
   TFilesOutcome companies;  // what the next Companies run answers
   TFilesOutcome portfolios;
 
-  TFilesOutcome UpdateCompanies(int source, const std::string& folder, const std::string& file,
-                                bool allFiles) override {
+  TFilesOutcome UpdateCompanies(TRunContext& run, const std::string& folder,
+                                const std::string& file, bool allFiles) override {
     Note("Companies " + Seen(folder, file, allFiles));
-    return companies;
+    return Answer(run, companies);
   }
-  TFilesOutcome UpdatePortfolios(int source, const std::string& folder, const std::string& file,
-                                 bool allFiles) override {
+  TFilesOutcome UpdatePortfolios(TRunContext& run, const std::string& folder,
+                                 const std::string& file, bool allFiles) override {
     Note("Portfolio " + Seen(folder, file, allFiles));
-    return portfolios;
+    return Answer(run, portfolios);
   }
 
   TDownloadList* list = nullptr;
   std::vector<std::string>* journal = nullptr;  // shared with the downloads
 
  private:
+  // As the updaters do: a Cancel in their progress stops the list's run
+  // and is told in what they answer.
+  static TFilesOutcome Answer(TRunContext& run, const TFilesOutcome& outcome) {
+    if (outcome.Cancelled) run.Cancel.Request();
+    return outcome;
+  }
   void Note(const std::string& line) {
     log.push_back(line);
     if (journal) journal->push_back(line);

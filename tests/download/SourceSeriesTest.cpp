@@ -5,7 +5,7 @@
 #include "base/Globals.h"
 #include "data/Companies.h"
 #include "data/DownloadList.h"
-#include "download/CommandStart.h"
+#include "controls/CommandStart.h"
 #include "download/SeriesTestSupport.h"
 #include "download/SourceSeries.h"
 #include "services/GenSwitch.h"

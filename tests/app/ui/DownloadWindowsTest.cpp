@@ -22,7 +22,7 @@
 #include "controls/DataGridCell.h"
 #include "controls/ui/DataGrid.h"
 #include "data/DownloadList.h"
-#include "download/CommandStart.h"
+#include "controls/CommandStart.h"
 #include "download/ui/AddCodesDlg.h"
 #include "download/ui/EnterMaster.h"
 #include "download/ui/EnterNamesDlg.h"

@@ -55,7 +55,7 @@ TEST(CompaniesDialogMnemonics, EachLetterLeadsToOneControl) {
     update.SetupForMode(&table);
     test::ExpectEachMnemonicOnce(update, update.windowTitle().toStdString());
   }
-  TUpdateDialog source;
+  TUpdateDialog source(1);
   test::ExpectEachMnemonicOnce(source, "Choose data source");
 
   TListCompaniesDlg list(TPriceDataList{}, "", nullptr);

@@ -55,14 +55,12 @@ class UpdateDialogsTest : public ::testing::Test {
 };
 
 TEST_F(UpdateDialogsTest, TheSourceDialogWantsASourceChosen) {
-  MasterFiles.ChosenSource = 9;
-  TUpdateDialog dialog;
+  TUpdateDialog dialog(9);
   dialog.setWindowTitle("Update prices");
   dialog.show();
   Picture(dialog, "update-prices");
   EXPECT_EQ(dialog.SourceList()->count(), 2) << "the data sources alone";
   EXPECT_EQ(dialog.SourceList()->currentIndex(), -1) << "a source out of range chooses none";
-  EXPECT_EQ(MasterFiles.ChosenSource, 0);
 
   dialog.OkButton()->click();
   ASSERT_EQ(ui_.messages.size(), 1u);
@@ -72,7 +70,7 @@ TEST_F(UpdateDialogsTest, TheSourceDialogWantsASourceChosen) {
   dialog.SourceList()->setCurrentIndex(1);
   dialog.OkButton()->click();
   EXPECT_EQ(dialog.result(), mrOk);
-  EXPECT_EQ(MasterFiles.ChosenSource, 2);
+  EXPECT_EQ(dialog.Chosen(), 2);
 }
 
 TEST_F(UpdateDialogsTest, PortfolioModeOffersTheDatesNewestFirstAndAllFilesClearsTheFile) {

@@ -140,7 +140,7 @@ TEST_F(PortfolioDialogMnemonicsTest, EachLetterLeadsToOneControl) {
       {"Total dealing costs", [] { return std::make_unique<TTotalDlg>(); }},
       {"Show dealing costs", [] { return std::make_unique<TShowDealCostsDlg>(); }},
       {"Compare dealing costs", [] { return std::make_unique<TCompareCostsDlg>(); }},
-      {"Portfolio update", [] { return std::make_unique<TUpdatePortDlg>(); }},
+      {"Portfolio update", [] { return std::make_unique<TUpdatePortDlg>(0); }},
       {"Practice portfolio wizard", [] { return std::make_unique<TWizVirtual>(); }},
       {"Bank balance", [] { return std::make_unique<TBalanceDlg>(TAccountBalances{}); }},
       {"Bank category",

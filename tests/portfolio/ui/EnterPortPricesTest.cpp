@@ -169,7 +169,7 @@ TEST_F(EnterPortPricesTest, ALockedFileWarnsOnUpdateButStillTakesTypedPrices) {
   SetCurrentLocked(fkPortfolio, true);
   TEnterPortPrices& w = Show();
   int asked = 0;
-  w.AskSource = [&](const std::string&) {
+  w.AskSource = [&](int, const std::string&) {
     ++asked;
     return std::optional<TUpdatePortChoice>();
   };
@@ -179,6 +179,29 @@ TEST_F(EnterPortPricesTest, ALockedFileWarnsOnUpdateButStillTakesTypedPrices) {
   EXPECT_EQ(asked, 0);
   Type("120");
   EXPECT_DOUBLE_EQ(p.Securities.Rec(1).Price, 120);
+}
+
+// The Companies files count as a choice too: the next update offers them.
+TEST_F(EnterPortPricesTest, TheSourceChosenForAnUpdateIsOfferedFirstNextTime) {
+  Held("Acme", 100);
+  MasterFiles.Count = 2;
+  MasterFiles.ChosenSource = 2;
+  TEnterPortPrices& w = Show();
+  std::vector<int> offered;
+  std::vector<int> answers = {0, 1};
+  w.AskSource = [&](int source, const std::string&) {
+    offered.push_back(source);
+    TUpdatePortChoice choice;
+    choice.Source = answers.at(offered.size() - 1);
+    return std::optional<TUpdatePortChoice>(choice);
+  };
+  for (int i = 0; i < 2; ++i) w.Button("Upload")->click();
+  w.AskSource = [&](int source, const std::string&) {
+    offered.push_back(source);
+    return std::optional<TUpdatePortChoice>();
+  };
+  w.Button("Upload")->click();
+  EXPECT_EQ(offered, (std::vector<int>{2, 0, 1}));
 }
 
 TEST_F(EnterPortPricesTest, EnterInTheLastRowUpdatesCompaniesOnlyForManualPricesWithTheOption) {
@@ -235,8 +258,7 @@ TEST_F(EnterPortPricesTest, TheEditMenuSortsAndMovesAndTheTotalsFileIsAskedFor) 
 TEST_F(EnterPortPricesTest, TheUpdateDialogAsksForADateOnlyForTheCompaniesFiles) {
   MasterFiles.Count = 1;
   MasterFiles.Sources[1].Name = "Prices";
-  MasterFiles.ChosenSource = 7;
-  TUpdatePortDlg dialog;
+  TUpdatePortDlg dialog(7);
   dialog.SetDate("12Jan07");
   dialog.show();
   EXPECT_EQ(dialog.SourceList()->count(), 2);
@@ -257,12 +279,11 @@ TEST_F(EnterPortPricesTest, TheUpdateDialogAsksForADateOnlyForTheCompaniesFiles)
   EXPECT_FALSE(dialog.Choice().Latest);
   EXPECT_EQ(dialog.Choice().DateText, "03Jan07");
 
-  TUpdatePortDlg list;
+  TUpdatePortDlg list(0);
   list.SourceList()->setCurrentIndex(1);
   EXPECT_FALSE(list.DateGroup()->isVisibleTo(&list));
   list.OkButton()->click();
   EXPECT_EQ(list.Choice().Source, 1);
-  EXPECT_EQ(MasterFiles.ChosenSource, 1);
 }
 
 }  // namespace
