@@ -6,7 +6,6 @@
 // window's menu bar while it is the active child window.
 #include <QWidget>
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "base/Wiring.h"
@@ -26,12 +25,12 @@ namespace tw {
 
 class TCommandActions;
 class TCommandDispatcher;
-class TWindowCommands;
 class TCompanies;
 class TCompPricesGrid;
 class TCoverPanel;
 class TMdiChildFrame;
 class TTitleLabel;
+class TWindowCommands;
 
 class TEnterCompPrices : public QWidget,
                          public TCompEntryWindow,

@@ -30,7 +30,6 @@ class QToolButton;
 
 namespace tw {
 
-class TWindowCommands;
 class TCoverPanel;
 class TMdiChildFrame;
 class TTitleLabel;
@@ -38,6 +37,7 @@ class TDataGrid;
 class TDataGridRows;
 class TGridScrollBar;
 class TEnterMasterModel;
+class TWindowCommands;
 
 class TEnterMaster : public QWidget, public TEnterMasterView, public TMergingForm {
   Q_OBJECT
