@@ -5,7 +5,6 @@
 
 #include "base/MessageBox.h"
 #include "base/WindowTags.h"
-#include "base/ui/Cp1252.h"
 #include "chartwin/ChartWindowLinks.h"
 #include "chartwin/ScreenFileName.h"
 #include "chartwin/ui/ChartNames.h"
@@ -43,7 +42,7 @@ TPlotChart4* TChartWindowFactory::Make() {
 
 TWindowRef TChartWindowFactory::Create(int slot, const std::string& caption) {
   const TWindowRef window = forms_.Create(wtChartBase + slot);
-  if (TPlotChart4* form = Window(window)) form->setWindowTitle(FromCp1252(caption));
+  if (TPlotChart4* form = Window(window)) form->SetCaption(caption);
   forms_.Maximise(window);
   return window;
 }

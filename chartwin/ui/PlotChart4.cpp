@@ -1,7 +1,6 @@
 #include "chartwin/ui/PlotChart4.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -10,8 +9,10 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "base/Cp1252Table.h"
 #include "base/ui/Cp1252.h"
 #include "chartwin/ChartMenus.h"
+#include "controls/ui/CoverPanel.h"
 #include "controls/ui/MdiChildFrame.h"
 #include "services/GenSwitch.h"
 #include "services/ui/QtMainFormPort.h"
@@ -85,13 +86,12 @@ TPlotChart4::TPlotChart4(INameLoader& loader, QWidget* parent) : QMainWindow(par
   // The cover lies over the panel rather than in its place: a hidden panel
   // could not hold the focus, and a window made while a dialog is active
   // would then hand the main window's focus back to the window it covered.
-  cover_ = new QWidget(panel_);
-  cover_->setAutoFillBackground(true);
+  cover_ = new TCoverPanel(*panel_);
   setCentralWidget(panel_);
   model_ =
       std::make_unique<TPlotChartModel>(panel_->Screen(), panel_->Tools(), GenSwitch(), loader);
   BindModel();
-  FollowActivation();
+  BindFrame();
   BuildActions();
   BuildToolbars();
   panel_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -155,7 +155,11 @@ void TPlotChart4::BuildToolbars() {
 
 QAction* TPlotChart4::Action(TChartCommand id) const { return actions_->Action(id); }
 
-bool TPlotChart4::Covered() const { return !cover_->isHidden(); }
+bool TPlotChart4::Covered() const { return cover_->Covers(); }
+
+void TPlotChart4::SetCaption(const std::string& caption) {
+  frame_->SetCaption(Utf8OfCp1252(caption));
+}
 
 void TPlotChart4::Run(TChartCommand id) {
   RunChartCommand(ChartCommandRow(id), *model_);
@@ -244,23 +248,28 @@ void TPlotChart4::EnforceMinimumSize() {
 
 // --- Life cycle ---
 
-void TPlotChart4::FollowActivation() {
-  auto* frame = new TMdiChildFrame(*this, 0);
-  frame->OnActivated = [this] {
+void TPlotChart4::BindFrame() {
+  frame_ = new TMdiChildFrame(*this, 0);
+  frame_->OnActivated = [this] {
     model_->Activate();
     panel_->setFocus();
     RefreshItems();
   };
-  frame->OnDeactivated = [this] {
+  frame_->OnDeactivated = [this] {
     model_->Deactivate();
     RefreshItems();
+  };
+  frame_->OnClose = [this] {
+    model_->CloseQuery();
+    model_->Close();
+    return true;
   };
 }
 
 bool TPlotChart4::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Resize:
-      if (watched == panel_) cover_->setGeometry(panel_->rect());
+      if (watched == panel_) cover_->KeepOnTop();
       break;
     case QEvent::Paint:
       if (watched == panel_ && model_->TakeFirstPaint())
@@ -294,12 +303,6 @@ void TPlotChart4::resizeEvent(QResizeEvent* event) {
   model_->Resized();
 }
 
-void TPlotChart4::closeEvent(QCloseEvent* event) {
-  model_->CloseQuery();
-  model_->Close();
-  event->accept();
-}
-
 QMenu* TPlotChart4::createPopupMenu() {
   auto* menu = new QMenu(this);
   actions_->AddTo(menu, ChartToolbarPopupMenu());
@@ -312,9 +315,7 @@ QList<QAction*> TPlotChart4::MergedMenuItems() const { return {specifyMenu_->men
 
 void TPlotChart4::HideGrids() {
   model_->HideGrids();
-  cover_->setGeometry(panel_->rect());
-  cover_->raise();
-  cover_->show();
+  cover_->Cover();
 }
 
 void TPlotChart4::ShowGrids() {

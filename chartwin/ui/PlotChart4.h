@@ -21,6 +21,8 @@ class QToolBar;
 namespace tw {
 
 class TCommandActions;
+class TCoverPanel;
+class TMdiChildFrame;
 
 class TPlotChart4 : public QMainWindow, public TChartWindow, public TMergingForm {
   Q_OBJECT
@@ -36,6 +38,8 @@ class TPlotChart4 : public QMainWindow, public TChartWindow, public TMergingForm
   QMenu* SpecifyMenu() const { return specifyMenu_; }
   QMenu* ContextMenu() const { return popup_; }
   bool Covered() const;
+  // The caption: the model's text.
+  void SetCaption(const std::string& caption);
   // Reads every item's state into its actions and the tool bars' places
   // into the tool bars.
   void RefreshItems();
@@ -68,7 +72,6 @@ class TPlotChart4 : public QMainWindow, public TChartWindow, public TMergingForm
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   QMenu* createPopupMenu() override;
 
  private:
@@ -76,15 +79,16 @@ class TPlotChart4 : public QMainWindow, public TChartWindow, public TMergingForm
   void BuildToolbars();
   void BindModel();
   void Run(TChartCommand id);
-  // The model hears when the window becomes the active child window and
-  // when it stops being it.
-  void FollowActivation();
+  // The model hears when the window becomes the active child window, when
+  // it stops being it, and when it closes.
+  void BindFrame();
   void ToolbarMoved(TToolbar bar);
   void ApplyLooks(TToolbar bar);
   void EnforceMinimumSize();
 
   TScreenPanel* panel_ = nullptr;
-  QWidget* cover_ = nullptr;
+  TCoverPanel* cover_ = nullptr;
+  TMdiChildFrame* frame_ = nullptr;
   std::unique_ptr<TPlotChartModel> model_;
   TCommandActions* actions_ = nullptr;
   std::array<QToolBar*, kToolbarCount> bars_{};

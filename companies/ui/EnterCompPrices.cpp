@@ -1,6 +1,5 @@
 #include "companies/ui/EnterCompPrices.h"
 
-#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QScrollBar>
@@ -23,6 +22,7 @@
 #include "controls/ui/CoverPanel.h"
 #include "controls/ui/MdiChildFrame.h"
 #include "controls/ui/TitleLabel.h"
+#include "controls/ui/WindowCommands.h"
 #include "data/Companies.h"
 #include "services/GenSwitch.h"
 #include "settings/OptOperation.h"
@@ -50,9 +50,15 @@ TEnterCompPrices::TEnterCompPrices(TCompanies& companies, QWidget* parent)
       vertical_(new QScrollBar(Qt::Vertical, this)),
       horizontal_(new QScrollBar(Qt::Horizontal, this)),
       cover_(new TCoverPanel(*this)),
-      popup_(new QMenu(this)) {
+      popup_(new QMenu(this)),
+      commands_(new TWindowCommands(*this, false)) {
   frame_->OnActivated = [this] { Activated(); };
   frame_->OnDeactivated = [this] { Deactivated(); };
+  frame_->OnClose = [this] {
+    grid_->EndEditing();
+    closing_ = true;
+    return true;
+  };
   SetSystemDialogFont(this);
   label_->SetTitle(QStringLiteral("Company Prices:"));
 
@@ -113,132 +119,145 @@ void TEnterCompPrices::RegisterPoints(TWiring& wiring, const std::string& owner)
   for (const auto& [name, point] : points) wiring.Replace(owner + "." + name, *point);
 }
 
-QToolButton* TEnterCompPrices::Button(const QString& text) const {
-  const auto found = buttons_.find(text);
-  return found == buttons_.end() ? nullptr : found->second;
+QToolButton* TEnterCompPrices::Button(const QString& text) const { return commands_->Button(text); }
+
+std::function<void()> TEnterCompPrices::Command(std::function<void()> run) {
+  return [this, run = std::move(run)] {
+    grid_->EndEditing();
+    run();
+    Changed();
+  };
+}
+
+bool TEnterCompPrices::CanCopy() const { return states_.NotIndex && bool(OnCopy); }
+
+bool TEnterCompPrices::CanUpload() const { return states_.NamesHeld && bool(OnUpload); }
+
+bool TEnterCompPrices::CanDownload() const {
+  return states_.NamesHeld && model_->DateCount() > 0 && bool(OnDownload);
 }
 
 void TEnterCompPrices::BuildToolBar() {
-  struct TButtonDef {
-    const char* text;
-    const char* hint;
-    std::function<void()> run;
+  const TWindowCommand rows[] = {
+      {.Caption = "Next",
+       .Hint = "Add next date",
+       .Call = [this] { model_->NextDate(); },
+       .Enabled = [this] { return states_.Next; }},
+      {.Caption = "Insert",
+       .Hint = "Insert column for new date at current position",
+       .Call = [this] { model_->InsertDate(); },
+       .Enabled = [this] { return states_.InsertDelete; }},
+      {.Caption = "Delete",
+       .Call = [this] { model_->DeleteDate(); },
+       .Enabled = [this] { return states_.InsertDelete; }},
+      {.Caption = "Copy",
+       .Hint = "Copy names / prices from another file",
+       .Call = CallIfBound(OnCopy),
+       .Enabled = [this] { return CanCopy(); }},
+      {.Caption = "Sort",
+       .Hint = "Sort entries [click here, then column heading]",
+       .Call = [this] { SetSortMode(!grid_->SortMode()); },
+       .Enabled = [this] { return states_.Sort; }},
+      {.Caption = "Up",
+       .Hint = "Move highlighted entry up one",
+       .Call = [this] { model_->Raise(); },
+       .Enabled = [this] { return states_.Up; }},
+      {.Caption = "Down",
+       .Hint = "Move highlighted entry down one",
+       .Call = [this] { model_->Lower(); },
+       .Enabled = [this] { return states_.Down; }},
+      {.Caption = "Way",
+       .Hint = "Move down/along on pressing ENTER",
+       .Call = [this] { model_->MoveDown = !model_->MoveDown; },
+       .Checkable = true,
+       .Checked = [this] { return model_->MoveDown; }},
+      {.Caption = "Upload",
+       .Hint = "Update these prices from data download list/Companies files",
+       .Call = CallIfBound(OnUpload),
+       .Enabled = [this] { return CanUpload(); }},
+      {.Caption = "Download",
+       .Hint = "Update Portfolio files with these prices",
+       .Call = CallIfBound(OnDownload),
+       .Enabled = [this] { return CanDownload(); }},
+      {.Caption = "Report",
+       .Call = CallIfBound(OnReport, true),
+       .Enabled = [this] { return bool(OnReport); }},
+      {.Caption = "Chart",
+       .Hint = "Plot chart for highlighted name",
+       .Call = CallIfBound(OnChart),
+       .Enabled = [this] { return OnChart && model_->Row() >= 1; }},
   };
-  const TButtonDef defs[] = {
-      {"Next", "Add next date", [this] { model_->NextDate(); }},
-      {"Insert", "Insert column for new date at current position",
-       [this] { model_->InsertDate(); }},
-      {"Delete", "", [this] { model_->DeleteDate(); }},
-      {"Copy", "Copy names / prices from another file",
-       [this] {
-         if (OnCopy) OnCopy();
-       }},
-      {"Sort", "Sort entries [click here, then column heading]",
-       [this] { SetSortMode(!grid_->SortMode()); }},
-      {"Up", "Move highlighted entry up one", [this] { model_->Raise(); }},
-      {"Down", "Move highlighted entry down one", [this] { model_->Lower(); }},
-      {"Way", "Move down/along on pressing ENTER",
-       [this] { model_->MoveDown = !model_->MoveDown; }},
-      {"Upload", "Update these prices from data download list/Companies files",
-       [this] {
-         if (OnUpload) OnUpload();
-       }},
-      {"Download", "Update Portfolio files with these prices",
-       [this] {
-         if (OnDownload) OnDownload();
-       }},
-      {"Report", "",
-       [this] {
-         if (OnReport) OnReport(true);
-       }},
-      {"Chart", "Plot chart for highlighted name",
-       [this] {
-         if (OnChart) OnChart();
-       }},
-  };
-  const int minimum = 57 * logicalDpiX() / 96;
-  for (const TButtonDef& def : defs) {
-    auto* button = new QToolButton(toolBar_);
-    button->setText(QString::fromLatin1(def.text));
-    button->setToolTip(QString::fromLatin1(def.hint));
-    button->setMinimumWidth(minimum);
-    button->setFocusPolicy(Qt::NoFocus);
-    if (QString::fromLatin1(def.text) == QStringLiteral("Way")) button->setCheckable(true);
-    connect(button, &QToolButton::clicked, this, [this, run = def.run] {
-      grid_->EndEditing();
-      if (run) run();
-      Changed();
-    });
-    toolBar_->addWidget(button);
-    buttons_[button->text()] = button;
+  for (TWindowCommand row : rows) {
+    row.Call = Command(std::move(row.Call));
+    commands_->AddButton(*toolBar_, std::move(row));
   }
-  toolBar_->adjustSize();
-  panel_->resize(toolBar_->sizeHint());
+  FitToolBarPanel(*toolBar_, *panel_, QSize(0, 0));
 }
 
-QAction* TEnterCompPrices::Command(const QString& text, const QString& shortcut,
-                                   std::function<void()> run) {
-  QAction* item = popup_->addAction(text, this, [this, run] {
-    grid_->EndEditing();
-    if (run) run();
-    Changed();
-  });
-  // The keys belong to the window's Edit menu; the popup only shows them.
-  if (!shortcut.isEmpty()) {
-    item->setShortcut(QKeySequence(shortcut));
-    item->setShortcutContext(Qt::WidgetShortcut);
-  }
-  items_[text] = item;
-  return item;
-}
-
+// The keys belong to the window's Edit menu, but for the lock's, which
+// only the popup has.
 void TEnterCompPrices::BuildPopup() {
-  Command(QStringLiteral("&Next date"), QStringLiteral("Ctrl+N"), [this] { model_->NextDate(); });
-  Command(QStringLiteral("&Insert date"), QStringLiteral("Ctrl+Ins"),
-          [this] { model_->InsertDate(); });
-  Command(QStringLiteral("&Delete date..."), QStringLiteral("Ctrl+Del"),
-          [this] { model_->DeleteDate(); });
-  Command(QStringLiteral("Con&firm before deleting"), {}, [this] {
-    model_->ConfirmDelete = !model_->ConfirmDelete;
-  })->setCheckable(true);
+  const auto item = [this](TWindowCommand row) {
+    row.Call = Command(std::move(row.Call));
+    return commands_->AddItem(*popup_, std::move(row));
+  };
+  const auto notIndex = [this] { return states_.NotIndex; };
+  item({.Caption = "&Next date",
+        .Shortcut = "Ctrl+N",
+        .Call = [this] { model_->NextDate(); },
+        .Enabled = [this] { return states_.Next; }});
+  item({.Caption = "&Insert date",
+        .Shortcut = "Ctrl+Ins",
+        .Call = [this] { model_->InsertDate(); },
+        .Enabled = [this] { return states_.InsertDelete; }});
+  deleteItem_ = item({.Caption = "&Delete date...",
+                      .Shortcut = "Ctrl+Del",
+                      .Call = [this] { model_->DeleteDate(); },
+                      .Enabled = [this] { return states_.InsertDelete; }});
+  item({.Caption = "Con&firm before deleting",
+        .Call = [this] { model_->ConfirmDelete = !model_->ConfirmDelete; },
+        .Enabled = notIndex,
+        .Checkable = true,
+        .Checked = [this] { return model_->ConfirmDelete; }});
   popup_->addSeparator();
-  Command(QStringLiteral("Co&py from another file..."), {}, [this] {
-    if (OnCopy) OnCopy();
-  });
-  Command(QStringLiteral("&Update these prices..."), QStringLiteral("F7"), [this] {
-    if (OnUpload) OnUpload();
-  });
-  Command(QStringLiteral("Update P&ortfolio files..."), QStringLiteral("F9"), [this] {
-    if (OnDownload) OnDownload();
-  });
-  Command(QStringLiteral("D&ownload prices..."), {}, [this] {
-    if (OnDownloadPrices) OnDownloadPrices();
-  });
-  Command(QStringLiteral("Delete d&aily prices..."), {}, [this] { DeleteDailyPrices(); });
-  Command(QStringLiteral("&Price adjustments..."), {}, [this] {
-    if (OnPriceAdjustments) OnPriceAdjustments();
-  });
+  item({.Caption = "Co&py from another file...", .Call = CallIfBound(OnCopy), .Enabled = [this] {
+          return CanCopy();
+        }});
+  item({.Caption = "&Update these prices...",
+        .Shortcut = "F7",
+        .Call = CallIfBound(OnUpload),
+        .Enabled = [this] { return CanUpload(); }});
+  item({.Caption = "Update P&ortfolio files...",
+        .Shortcut = "F9",
+        .Call = CallIfBound(OnDownload),
+        .Enabled = [this] { return CanDownload(); }});
+  item({.Caption = "D&ownload prices...", .Call = CallIfBound(OnDownloadPrices), .Enabled = [this] {
+          return bool(OnDownloadPrices);
+        }});
+  item({.Caption = "Delete d&aily prices...",
+        .Call = [this] { DeleteDailyPrices(); },
+        .Enabled = notIndex});
+  item({.Caption = "&Price adjustments...",
+        .Call = CallIfBound(OnPriceAdjustments),
+        .Enabled = [this] { return bool(OnPriceAdjustments) && states_.NotIndex; }});
   popup_->addSeparator();
-  Command(QStringLiteral("Sort by &security"), QStringLiteral("Alt+F2"), [this] {
-    SortBy('A');
-  })->setCheckable(true);
-  Command(QStringLiteral("Sort by &code"), QStringLiteral("Alt+F3"), [this] {
-    SortBy('C');
-  })->setCheckable(true);
-  Command(QStringLiteral("Sort &manually"), {}, [this] { SortBy('M'); })->setCheckable(true);
-  Command(QStringLiteral("&Raise entry"), QStringLiteral("Alt+F7"), [this] { model_->Raise(); });
-  Command(QStringLiteral("&Lower entry"), QStringLiteral("Alt+F8"), [this] { model_->Lower(); });
-  Command(QStringLiteral("Move do&wn"), {}, [this] {
-    model_->MoveDown = !model_->MoveDown;
-  })->setCheckable(true);
+  for (TWindowCommand& sort : NameSortItems([this](char letter) { SortBy(letter); },
+                                            [this] { return model_->SortLetter(); }, notIndex))
+    item(std::move(sort));
+  item({.Caption = "&Raise entry",
+        .Shortcut = "Alt+F7",
+        .Call = [this] { model_->Raise(); },
+        .Enabled = [this] { return states_.Up; }});
+  item({.Caption = "&Lower entry",
+        .Shortcut = "Alt+F8",
+        .Call = [this] { model_->Lower(); },
+        .Enabled = [this] { return states_.Down; }});
+  item({.Caption = "Move do&wn",
+        .Call = [this] { model_->MoveDown = !model_->MoveDown; },
+        .Checkable = true,
+        .Checked = [this] { return model_->MoveDown; }});
   kindMenusBefore_ = popup_->addSeparator();
-  QAction* lock = Command(QStringLiteral("&Lock file"), QStringLiteral("Ctrl+L"), [] {
-    GenSwitch().Files.SetFileLocked(fkCompanies, !Current(fkCompanies).Locked);
-  });
-  lock->setCheckable(true);
-  // Only the popup has it, so the window carries its key.
-  lock->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(lock);
+  item(LockFileItem(fkCompanies));
   // The file items follow.
   popup_->addSeparator();
 }
@@ -272,41 +291,10 @@ void TEnterCompPrices::SetKindMenus(QMenu* entries, QMenu* reports) {
 }
 
 void TEnterCompPrices::UpdateCommands() {
-  const TCompPricesStates states = model_->States();
-  const auto enable = [this](const QString& button, const QString& item, bool on) {
-    if (QToolButton* b = Button(button)) b->setEnabled(on);
-    if (!item.isEmpty() && items_.count(item)) items_[item]->setEnabled(on);
-  };
-  enable(QStringLiteral("Next"), QStringLiteral("&Next date"), states.Next);
-  enable(QStringLiteral("Insert"), QStringLiteral("&Insert date"), states.InsertDelete);
-  enable(QStringLiteral("Delete"), QStringLiteral("&Delete date..."), states.InsertDelete);
-  enable(QStringLiteral("Copy"), QStringLiteral("Co&py from another file..."),
-         states.NotIndex && bool(OnCopy));
-  enable(QStringLiteral("Upload"), QStringLiteral("&Update these prices..."),
-         states.NamesHeld && bool(OnUpload));
-  enable(QStringLiteral("Download"), QStringLiteral("Update P&ortfolio files..."),
-         states.NamesHeld && model_->DateCount() > 0 && bool(OnDownload));
-  enable({}, QStringLiteral("D&ownload prices..."), bool(OnDownloadPrices));
-  enable({}, QStringLiteral("Delete d&aily prices..."), states.NotIndex);
-  enable({}, QStringLiteral("&Price adjustments..."), bool(OnPriceAdjustments) && states.NotIndex);
-  enable(QStringLiteral("Sort"), {}, states.Sort);
-  enable(QStringLiteral("Up"), QStringLiteral("&Raise entry"), states.Up);
-  enable(QStringLiteral("Down"), QStringLiteral("&Lower entry"), states.Down);
-  enable(QStringLiteral("Report"), {}, bool(OnReport));
-  enable(QStringLiteral("Chart"), {}, OnChart && model_->Row() >= 1);
-  for (const QString& item :
-       {QStringLiteral("Sort by &security"), QStringLiteral("Sort by &code"),
-        QStringLiteral("Sort &manually"), QStringLiteral("Con&firm before deleting")})
-    items_[item]->setEnabled(states.NotIndex);
-  items_[QStringLiteral("&Delete date...")]->setText(
-      model_->ConfirmDelete ? QStringLiteral("&Delete...") : QStringLiteral("&Delete"));
-  items_[QStringLiteral("Con&firm before deleting")]->setChecked(model_->ConfirmDelete);
-  items_[QStringLiteral("Sort by &security")]->setChecked(model_->SortLetter() == 'A');
-  items_[QStringLiteral("Sort by &code")]->setChecked(model_->SortLetter() == 'C');
-  items_[QStringLiteral("Sort &manually")]->setChecked(model_->SortLetter() == 'M');
-  items_[QStringLiteral("Move do&wn")]->setChecked(model_->MoveDown);
-  items_[QStringLiteral("&Lock file")]->setChecked(Current(fkCompanies).Locked);
-  Button(QStringLiteral("Way"))->setChecked(model_->MoveDown);
+  states_ = model_->States();
+  commands_->Refresh();
+  deleteItem_->setText(model_->ConfirmDelete ? QStringLiteral("&Delete...")
+                                             : QStringLiteral("&Delete"));
   QString nextHint = QStringLiteral("Add next date");
   if (MiscOper.DateStep > 0 && model_->DateCount() > 0)
     nextHint +=
@@ -493,12 +481,6 @@ void TEnterCompPrices::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (closing_ || GenSwitch().Closing) return;
   LayOut();
-}
-
-void TEnterCompPrices::closeEvent(QCloseEvent* event) {
-  grid_->EndEditing();
-  closing_ = true;
-  event->accept();
 }
 
 void TEnterCompPrices::contextMenuEvent(QContextMenuEvent* event) {

@@ -6,7 +6,6 @@
 // window's menu bar while it is the active child window.
 #include <QWidget>
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "base/Wiring.h"
@@ -31,6 +30,7 @@ class TCompPricesGrid;
 class TCoverPanel;
 class TMdiChildFrame;
 class TTitleLabel;
+class TWindowCommands;
 
 class TEnterCompPrices : public QWidget,
                          public TCompEntryWindow,
@@ -94,7 +94,6 @@ class TEnterCompPrices : public QWidget,
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
@@ -102,7 +101,12 @@ class TEnterCompPrices : public QWidget,
   void BuildPopup();
   void BuildEditMenu();
   TEntryEditFacts EditFacts() const;
-  QAction* Command(const QString& text, const QString& shortcut, std::function<void()> run);
+  // A call of the window's commands: the cell being typed is stored first,
+  // and the window shows what the call changed.
+  std::function<void()> Command(std::function<void()> run);
+  bool CanCopy() const;
+  bool CanUpload() const;
+  bool CanDownload() const;
   void LayOut();
   void Changed();
   void SyncScrollBars();
@@ -121,12 +125,15 @@ class TEnterCompPrices : public QWidget,
   QScrollBar* horizontal_;
   TCoverPanel* cover_;
   QMenu* popup_;
+  TWindowCommands* commands_;
+  // The model's states as the commands were last renewed; their rules read
+  // them.
+  TCompPricesStates states_;
+  QAction* deleteItem_ = nullptr;
   QAction* kindMenusBefore_ = nullptr;
   TCommandActions* editActions_ = nullptr;
   QMenu* editMenu_ = nullptr;
   TCommandActions* fileItems_ = nullptr;
-  std::map<QString, QToolButton*> buttons_;
-  std::map<QString, QAction*> items_;
   bool active_ = false;
   bool closing_ = false;
   bool syncing_ = false;

@@ -1,6 +1,5 @@
 #include "controls/ui/EntryWindow.h"
 
-#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -19,27 +18,14 @@
 #include "controls/ui/GridScrollBar.h"
 #include "controls/ui/MdiChildFrame.h"
 #include "controls/ui/TitleLabel.h"
+#include "controls/ui/WindowCommands.h"
 #include "services/GenSwitch.h"
 
 namespace tw {
 namespace {
 
-struct TButtonText {
-  const char* caption;
-  const char* hint;
-};
-
-constexpr TButtonText kButtons[] = {
-    {"Add", "Add new entry"},
-    {"Edit", "Edit existing entry"},
-    {"Delete", "Delete existing entry"},
-    {"Copy", "Copy from another file"},
-    {"Sort", "Sort entries [click here, then column heading]"},
-    {"Up", "Move highlighted entry up one"},
-    {"Down", "Move highlighted entry down one"},
-    {"Report", "Report of all entries"},
-    {"Chart", "Plot chart for highlighted security"},
-};
+constexpr const char* kCaptions[] = {"Add", "Edit", "Delete", "Copy", "Sort",
+                                     "Up",  "Down", "Report", "Chart"};
 
 }  // namespace
 
@@ -58,9 +44,15 @@ TEntryWindow::TEntryWindow(std::unique_ptr<TEntryWindowModel> model, int tag, in
       scrollBar_(new TGridScrollBar(*grid_, this)),
       cover_(new TCoverPanel(*this)),
       popup_(new QMenu(this)),
+      commands_(new TWindowCommands(*this)),
       rows_(std::make_unique<TDataGridRows>(*grid_)) {
   frame_->OnActivated = [this] { Activated(); };
   frame_->OnDeactivated = [this] { Deactivated(); };
+  frame_->OnClose = [this] {
+    closing_ = true;
+    model_.Close();
+    return true;
+  };
   SetSystemDialogFont(this);
   grid_->SetCellEditing(false);
   grid_->installEventFilter(this);
@@ -104,121 +96,130 @@ void TEntryWindow::RegisterPoints(TWiring& wiring, const std::string& owner) {
 }
 
 QToolButton* TEntryWindow::Button(TButton button) const {
-  for (QToolButton* b : buttons_)
-    if (b->property("twButton").toInt() == button) return b;
-  return nullptr;
+  return commands_->Button(QString::fromLatin1(kCaptions[button]));
 }
 
-QToolButton* TEntryWindow::MakeButton(const QString& text, const QString& hint) {
-  auto* b = new QToolButton(toolBar_);
-  b->setText(text);
-  b->setToolTip(hint);
-  b->setMinimumWidth(57 * logicalDpiX() / 96);
-  toolBar_->addWidget(b);
-  return b;
+TWindowCommand TEntryWindow::ButtonRow(TButton button) {
+  const QString caption = QString::fromLatin1(kCaptions[button]);
+  switch (button) {
+    case btAdd:
+      return {.Caption = caption, .Hint = "Add new entry", .Call = [this] { model_.Add(); }};
+    case btEdit:
+      return {.Caption = caption,
+              .Hint = "Edit existing entry",
+              .Call = [this] { model_.Edit(); },
+              .Enabled = [this] { return states_.Edit; }};
+    case btDelete:
+      return {.Caption = caption,
+              .Hint = "Delete existing entry",
+              .Call = [this] { model_.Delete(); },
+              .Enabled = [this] { return states_.Edit; }};
+    case btCopy:
+      return {.Caption = caption,
+              .Hint = "Copy from another file",
+              .Call = CallIfBound(OnCopy),
+              .Enabled = [this] { return bool(OnCopy); }};
+    case btSort:
+      // A switch: its toggles set the sort mode.
+      return {.Caption = caption,
+              .Hint = "Sort entries [click here, then column heading]",
+              .Enabled = [this] { return states_.Sort; },
+              .Checkable = true,
+              .Checked = [this] { return model_.SortMode(); }};
+    case btUp:
+      return {.Caption = caption,
+              .Hint = "Move highlighted entry up one",
+              .Call = [this] { model_.Raise(); },
+              .Enabled = [this] { return states_.Up; }};
+    case btDown:
+      return {.Caption = caption,
+              .Hint = "Move highlighted entry down one",
+              .Call = [this] { model_.Lower(); },
+              .Enabled = [this] { return states_.Down; }};
+    case btReport:
+      return {.Caption = caption,
+              .Hint = "Report of all entries",
+              .Call = CallIfBound(OnReport, true),
+              .Enabled = [this] { return bool(OnReport); }};
+    case btChart:
+      return {.Caption = caption,
+              .Hint = "Plot chart for highlighted security",
+              .Call = CallIfBound(OnChart),
+              .Enabled = [this] { return OnChart && states_.Edit; }};
+  }
+  return {};
 }
 
 void TEntryWindow::BuildToolBar(const std::vector<TButton>& buttons) {
-  toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   for (TButton button : buttons) {
-    QToolButton* b = MakeButton(QString::fromLatin1(kButtons[button].caption),
-                                QString::fromLatin1(kButtons[button].hint));
-    b->setProperty("twButton", button);
-    buttons_.push_back(b);
-    if (button == btSort) {
-      b->setCheckable(true);
+    QToolButton* b = commands_->AddButton(*toolBar_, ButtonRow(button));
+    if (button == btSort)
       connect(b, &QToolButton::toggled, this, &TEntryWindow::SetSortModeFromButton);
-    } else {
-      connect(b, &QToolButton::clicked, this, [this, button] { RunButton(button); });
-    }
   }
-  FitButtonPanel();
-}
-
-void TEntryWindow::RunButton(TButton button) {
-  switch (button) {
-    case btAdd:
-      model_.Add();
-      break;
-    case btEdit:
-      model_.Edit();
-      break;
-    case btDelete:
-      model_.Delete();
-      break;
-    case btCopy:
-      if (OnCopy) OnCopy();
-      break;
-    case btUp:
-      model_.Raise();
-      break;
-    case btDown:
-      model_.Lower();
-      break;
-    case btReport:
-      if (OnReport) OnReport(true);
-      break;
-    case btChart:
-      if (OnChart) OnChart();
-      break;
-    case btSort:
-      break;  // a switch, see SetSortModeFromButton
-  }
-}
-
-void TEntryWindow::FitButtonPanel() {
-  toolBar_->adjustSize();
-  buttonPanel_->resize(toolBar_->sizeHint() + QSize(2, 2));
-  toolBar_->resize(toolBar_->sizeHint());
+  FitToolBarPanel(*toolBar_, *buttonPanel_, QSize(2, 2));
 }
 
 QToolButton* TEntryWindow::AddToolButton(const QString& text, const QString& hint,
                                          std::function<void()> run) {
-  QToolButton* b = MakeButton(text, hint);
-  connect(b, &QToolButton::clicked, this, [run = std::move(run)] { run(); });
-  FitButtonPanel();
+  QToolButton* b =
+      commands_->AddButton(*toolBar_, {.Caption = text, .Hint = hint, .Call = std::move(run)});
+  FitToolBarPanel(*toolBar_, *buttonPanel_, QSize(2, 2));
   return b;
 }
 
 QAction* TEntryWindow::AddPopupItem(const QString& text, const QString& shortcut,
                                     std::function<void()> run) {
-  QAction* item = new QAction(text, popup_);
-  // The keys belong to the main window's Edit menu; the popup only shows them.
-  if (!shortcut.isEmpty()) {
-    item->setShortcut(QKeySequence(shortcut));
-    item->setShortcutContext(Qt::WidgetShortcut);
-  }
-  connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
-  popup_->insertAction(kindMenusBefore_, item);
-  return item;
+  return AddPopupRow({.Caption = text, .Shortcut = shortcut, .Call = std::move(run)});
+}
+
+QAction* TEntryWindow::AddPopupRow(TWindowCommand row) {
+  return commands_->AddItem(*popup_, std::move(row), kindMenusBefore_);
 }
 
 void TEntryWindow::AddPopupSeparator() { popup_->insertSeparator(kindMenusBefore_); }
 
 void TEntryWindow::BuildPopup() {
   kindMenusBefore_ = popup_->addSeparator();
+  const auto editing = [this] { return states_.Edit; };
   AddPopupItem("&Add...", "Ctrl+Ins", [this] { model_.Add(); });
-  if (model_.Edits()) editItem_ = AddPopupItem("&Edit...", "F3", [this] { model_.Edit(); });
-  deleteItem_ = AddPopupItem("&Delete...", "Ctrl+Del", [this] { model_.Delete(); });
-  confirmItem_ = AddPopupItem("Con&firm before deleting", "", [this] {
-    model_.ConfirmDelete = !model_.ConfirmDelete;
-    UpdateCommands();
-  });
-  confirmItem_->setCheckable(true);
+  if (model_.Edits())
+    AddPopupRow({.Caption = "&Edit...",
+                 .Shortcut = "F3",
+                 .Call = [this] { model_.Edit(); },
+                 .Enabled = editing});
+  deleteItem_ = AddPopupRow({.Caption = "&Delete...",
+                             .Shortcut = "Ctrl+Del",
+                             .Call = [this] { model_.Delete(); },
+                             .Enabled = editing});
+  AddPopupRow({.Caption = "Con&firm before deleting",
+               .Call =
+                   [this] {
+                     model_.ConfirmDelete = !model_.ConfirmDelete;
+                     UpdateCommands();
+                   },
+               .Checkable = true,
+               .Checked = [this] { return model_.ConfirmDelete; }});
   AddPopupSeparator();
+  const auto sortRow = [this](const QString& caption, char letter) {
+    return TWindowCommand{.Caption = caption,
+                          .Call = [this, letter] { model_.SortBy(letter); },
+                          .Checkable = true,
+                          .Checked = [this, letter] { return model_.SortLetter() == letter; }};
+  };
   for (const TEntryColumn& column : model_.Columns()) {
     if (!column.SortLetter) continue;
     const std::string name = column.Title.empty() ? column.Title2 : column.Title;
-    QAction* item = AddPopupItem("Sort by &" + FromCp1252(name).toLower(), "",
-                                 [this, letter = column.SortLetter] { model_.SortBy(letter); });
-    item->setCheckable(true);
-    sortItems_.emplace_back(item, column.SortLetter);
+    AddPopupRow(sortRow("Sort by &" + FromCp1252(name).toLower(), column.SortLetter));
   }
-  QAction* manual = AddPopupItem("Sort &manually", "", [this] { model_.SortBy('M'); });
-  manual->setCheckable(true);
-  sortItems_.emplace_back(manual, 'M');
-  raiseItem_ = AddPopupItem("&Raise entry", "Alt+F7", [this] { model_.Raise(); });
-  lowerItem_ = AddPopupItem("&Lower entry", "Alt+F8", [this] { model_.Lower(); });
+  AddPopupRow(sortRow("Sort &manually", 'M'));
+  AddPopupRow({.Caption = "&Raise entry",
+               .Shortcut = "Alt+F7",
+               .Call = [this] { model_.Raise(); },
+               .Enabled = [this] { return states_.Up; }});
+  AddPopupRow({.Caption = "&Lower entry",
+               .Shortcut = "Alt+F8",
+               .Call = [this] { model_.Lower(); },
+               .Enabled = [this] { return states_.Down; }});
   // The file items of the window's kind follow.
   popup_->addSeparator();
 }
@@ -300,46 +301,12 @@ void TEntryWindow::RefreshFromDocument() {
 
 void TEntryWindow::UpdateCaption() { frame_->SetCaption(WindowCaption(model_.Kind, title_)); }
 
-bool TEntryWindow::ButtonEnabled(TButton button, const TEntryStates& states) const {
-  switch (button) {
-    case btAdd:
-      return true;
-    case btEdit:
-    case btDelete:
-      return states.Edit;
-    case btChart:
-      return OnChart && states.Edit;
-    case btCopy:
-      return bool(OnCopy);
-    case btSort:
-      return states.Sort;
-    case btUp:
-      return states.Up;
-    case btDown:
-      return states.Down;
-    case btReport:
-      return bool(OnReport);
-  }
-  return false;
-}
-
 void TEntryWindow::UpdateCommands() {
-  const TEntryStates states = model_.States();
-  for (QToolButton* b : buttons_)
-    b->setEnabled(ButtonEnabled(static_cast<TButton>(b->property("twButton").toInt()), states));
-  if (QToolButton* sort = Button(btSort)) {
-    const QSignalBlocker quiet(sort);
-    sort->setChecked(model_.SortMode());
-  }
-  confirmItem_->setChecked(model_.ConfirmDelete);
+  states_ = model_.States();
+  commands_->Refresh();
   // Without the confirmation the item deletes at once, so it promises no
   // dialog.
   deleteItem_->setText(model_.ConfirmDelete ? "&Delete..." : "&Delete");
-  deleteItem_->setEnabled(states.Edit);
-  if (editItem_) editItem_->setEnabled(states.Edit);
-  raiseItem_->setEnabled(states.Up);
-  lowerItem_->setEnabled(states.Down);
-  for (auto& [item, letter] : sortItems_) item->setChecked(model_.SortLetter() == letter);
   grid_->setCursor(model_.SortMode() ? SortCursor() : QCursor());
   scrollBar_->SyncToGrid();
 }
@@ -368,12 +335,6 @@ void TEntryWindow::Deactivated() {
   if (closing_) return;
   model_.Deactivate();
   UpdateCommands();
-}
-
-void TEntryWindow::closeEvent(QCloseEvent* event) {
-  closing_ = true;
-  model_.Close();
-  event->accept();
 }
 
 void TEntryWindow::contextMenuEvent(QContextMenuEvent* event) {

@@ -18,6 +18,7 @@
 #include "base/Wiring.h"
 #include "controls/EntryWindowModel.h"
 #include "controls/ui/GridScrollBar.h"
+#include "controls/ui/WindowCommands.h"
 
 class QMenu;
 class QToolBar;
@@ -86,7 +87,6 @@ class TEntryWindow : public QWidget, public TOwnPoints {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -104,11 +104,9 @@ class TEntryWindow : public QWidget, public TOwnPoints {
 
  private:
   void DefineColumns();
-  QToolButton* MakeButton(const QString& text, const QString& hint);
+  TWindowCommand ButtonRow(TButton button);
   void BuildToolBar(const std::vector<TButton>& buttons);
-  void RunButton(TButton button);
-  bool ButtonEnabled(TButton button, const TEntryStates& states) const;
-  void FitButtonPanel();
+  QAction* AddPopupRow(TWindowCommand row);
   void BuildPopup();
   void RowChanged();
   void SetSortModeFromButton(bool on);
@@ -125,14 +123,12 @@ class TEntryWindow : public QWidget, public TOwnPoints {
   TGridScrollBar* scrollBar_;
   TCoverPanel* cover_;
   QMenu* popup_;
+  TWindowCommands* commands_;
   std::unique_ptr<TDataGridRows> rows_;
-  std::vector<QToolButton*> buttons_;
-  QAction* confirmItem_ = nullptr;
+  // The model's states as the commands were last renewed; their rules read
+  // them.
+  TEntryStates states_;
   QAction* deleteItem_ = nullptr;
-  QAction* editItem_ = nullptr;
-  QAction* raiseItem_ = nullptr;
-  QAction* lowerItem_ = nullptr;
-  std::vector<std::pair<QAction*, char>> sortItems_;
   QAction* kindMenusBefore_ = nullptr;
   bool laidOut_ = false;
   bool active_ = false;

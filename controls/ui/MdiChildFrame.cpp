@@ -24,6 +24,10 @@ void TMdiChildFrame::SetCaption(const std::string& caption) {
 bool TMdiChildFrame::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &form_ && event->type() == QEvent::ParentChange)
     Follow(qobject_cast<QMdiSubWindow*>(form_.parentWidget()));
+  if (watched == &form_ && event->type() == QEvent::Close && OnClose) {
+    event->setAccepted(OnClose());
+    return true;
+  }
   return QObject::eventFilter(watched, event);
 }
 

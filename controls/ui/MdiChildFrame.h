@@ -1,9 +1,9 @@
 #pragma once
 // What every child window of the main window's document area shares,
 // whatever widget it is built on: the window tag (and help context) its
-// form carries, its caption, and following the QMdiSubWindow it is framed
-// in, so that the window hears when it becomes the active child window and
-// when it stops being it.
+// form carries, its caption, following the QMdiSubWindow it is framed in,
+// so that the window hears when it becomes the active child window and
+// when it stops being it, and asking the window whether it may close.
 //
 // The window owns the frame (a child QObject of its form) and binds the
 // calls it wants; an unbound call is skipped.
@@ -32,6 +32,10 @@ class TMdiChildFrame : public QObject {
   std::function<void()> OnDeactivated;
   // The form was put in this sub-window; told once for each sub-window.
   std::function<void(QMdiSubWindow&)> OnFramed;
+  // The form is asked to close (by its sub-window, or the main window
+  // closing): true lets it close, false keeps it and the main window open.
+  // Unbound, the form answers itself.
+  std::function<bool()> OnClose;
 
   // The caption: a text made from the file's name (WindowCaption with its
   // "(+)" when modified), shown as the disc spells it.

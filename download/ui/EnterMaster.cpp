@@ -1,6 +1,5 @@
 #include "download/ui/EnterMaster.h"
 
-#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -10,11 +9,13 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "base/Cp1252Table.h"
 #include "base/Globals.h"
 #include "base/WindowTags.h"
 #include "base/ui/Cp1252.h"
 #include "base/ui/DialogFonts.h"
 #include "base/ui/SortCursor.h"
+#include "controls/CommandStart.h"
 #include "controls/EntryWindowModel.h"
 #include "controls/ui/CoverPanel.h"
 #include "controls/ui/DataGrid.h"
@@ -22,7 +23,7 @@
 #include "controls/ui/GridScrollBar.h"
 #include "controls/ui/MdiChildFrame.h"
 #include "controls/ui/TitleLabel.h"
-#include "controls/CommandStart.h"
+#include "controls/ui/WindowCommands.h"
 #include "download/EnterMasterModel.h"
 #include "services/GenSwitch.h"
 #include "shell/ui/OtherWindows.h"
@@ -46,10 +47,18 @@ TEnterMaster::TEnterMaster(TEnterMasterModel& model, QWidget* parent)
       grid_(new TDataGrid(this)),
       scrollBar_(new TGridScrollBar(*grid_, this)),
       cover_(new TCoverPanel(*this)),
+      frame_(new TMdiChildFrame(*this, wtDownloadListBase + model.Source(), kHelpContext)),
+      commands_(new TWindowCommands(*this, false)),
       rows_(std::make_unique<TDataGridRows>(*grid_)) {
-  auto* frame = new TMdiChildFrame(*this, wtDownloadListBase + model.Source(), kHelpContext);
-  frame->OnActivated = [this] { Activated(); };
-  frame->OnDeactivated = [this] { Deactivated(); };
+  frame_->OnActivated = [this] { Activated(); };
+  frame_->OnDeactivated = [this] { Deactivated(); };
+  frame_->OnClose = [this] {
+    grid_->EndCellEdit();
+    closing_ = true;
+    if (model_) model_->Close();
+    Detach();
+    return true;
+  };
   SetSystemDialogFont(this);
   grid_->installEventFilter(this);
   grid_->HeaderLines = 2;
@@ -83,9 +92,8 @@ TEnterMaster::TEnterMaster(TEnterMasterModel& model, QWidget* parent)
   BuildEditMenu();
   BuildPopup();
   model.AttachView(this);
-  const QString caption = FromCp1252(model.Caption());
-  setWindowTitle(caption);
-  label_->SetTitle(caption);
+  frame_->SetCaption(Utf8OfCp1252(model.Caption()));
+  label_->SetTitle(FromCp1252(model.Caption()));
   DefineColumns();
   CoverList();
 }
@@ -302,14 +310,6 @@ void TEnterMaster::Deactivated() {
   model_->Deactivate();
   scrollBar_->SyncToGrid();
   UpdateCommands();
-}
-
-void TEnterMaster::closeEvent(QCloseEvent* event) {
-  grid_->EndCellEdit();
-  closing_ = true;
-  if (model_) model_->Close();
-  Detach();
-  event->accept();
 }
 
 void TEnterMaster::contextMenuEvent(QContextMenuEvent* event) {

@@ -31,11 +31,13 @@ class QToolButton;
 namespace tw {
 
 class TCoverPanel;
+class TMdiChildFrame;
 class TTitleLabel;
 class TDataGrid;
 class TDataGridRows;
 class TGridScrollBar;
 class TEnterMasterModel;
+class TWindowCommands;
 
 class TEnterMaster : public QWidget, public TEnterMasterView, public TMergingForm {
   Q_OBJECT
@@ -98,7 +100,6 @@ class TEnterMaster : public QWidget, public TEnterMasterView, public TMergingFor
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -148,6 +149,8 @@ class TEnterMaster : public QWidget, public TEnterMasterView, public TMergingFor
   TDataGrid* grid_;
   TGridScrollBar* scrollBar_;
   TCoverPanel* cover_;
+  TMdiChildFrame* frame_;
+  TWindowCommands* commands_;
   QMenu* editMenu_ = nullptr;
   QMenu* popup_ = nullptr;
   QMenu* connectionMenu_ = nullptr;

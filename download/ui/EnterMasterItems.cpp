@@ -15,6 +15,7 @@
 #include "base/ui/Cp1252.h"
 #include "base/ui/SortCursor.h"
 #include "controls/ui/DataGrid.h"
+#include "controls/ui/WindowCommands.h"
 #include "download/ConnectionItems.h"
 #include "download/EnterMasterModel.h"
 #include "download/ui/EnterMaster.h"
@@ -39,12 +40,8 @@ QString Plain(const std::string& text) { return FromCp1252(text).replace('&', "&
 // --- Tool bar and panels ------------------------------------------------------------
 
 QToolButton* TEnterMaster::AddButton(QToolBar* bar, TListCall call, int width) {
-  auto* button = new QToolButton(bar);
-  button->setMinimumWidth(width * logicalDpiX() / 96);
-  button->setFocusPolicy(Qt::NoFocus);
-  button->setCheckable(ListCallTickable(call));
-  connect(button, &QToolButton::clicked, this, [this, call] { Run(call); });
-  bar->addWidget(button);
+  QToolButton* button = commands_->AddButton(
+      *bar, {.Call = [this, call] { Run(call); }, .Checkable = ListCallTickable(call)}, width);
   items_[call].buttons.push_back(button);
   return button;
 }
@@ -72,9 +69,7 @@ void TEnterMaster::BuildToolBar() {
   toolBar_->addSeparator();
   AddButton(toolBar_, LC::ViewLog, kButtonWidth);
   AddButton(toolBar_, LC::Chart, kButtonWidth);
-  toolBar_->adjustSize();
-  buttonPanel_->resize(toolBar_->sizeHint() + QSize(2, 2));
-  toolBar_->resize(toolBar_->sizeHint());
+  FitToolBarPanel(*toolBar_, *buttonPanel_, QSize(2, 2));
 }
 
 QWidget* TEnterMaster::BuildPanel(const std::vector<TListCall>& calls) {

@@ -12,7 +12,6 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "base/CurrentFile.h"
 #include "base/FileKinds.h"
 #include "base/Globals.h"
 #include "base/MessageBox.h"
@@ -27,6 +26,7 @@
 #include "controls/ui/GridScrollBar.h"
 #include "controls/ui/MdiChildFrame.h"
 #include "controls/ui/TitleLabel.h"
+#include "controls/ui/WindowCommands.h"
 #include "data/Portfolio.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "services/GenSwitch.h"
@@ -108,6 +108,7 @@ TEnterPortPrices::TEnterPortPrices(TPortfolio& portfolio, TUpdatePortPrices& upd
       scrollBar_(new TGridScrollBar(*grid_, this)),
       cover_(new TCoverPanel(*this)),
       popup_(new QMenu(this)),
+      commands_(new TWindowCommands(*this)),
       rows_(std::make_unique<TDataGridRows>(*grid_)) {
   frame_->OnActivated = [this] { SetActive(true); };
   frame_->OnDeactivated = [this] { SetActive(false); };
@@ -169,40 +170,8 @@ void TEnterPortPrices::RegisterPoints(TWiring& wiring, const std::string& owner)
 
 // --- Commands and tool bars.
 
-QAction* TEnterPortPrices::AddCommand(const QString& text, const QString& shortcut,
-                                      std::function<void()> run) {
-  auto* action = new QAction(text, this);
-  if (!shortcut.isEmpty()) {
-    action->setShortcut(QKeySequence(shortcut));
-    // The keys of the main window's Edit menu reach the window through it
-    // (Run below); the popup only shows them.
-    const bool editMenuKey = shortcut.startsWith("Alt+F");
-    action->setShortcutContext(editMenuKey ? Qt::WidgetShortcut : Qt::WidgetWithChildrenShortcut);
-    if (!editMenuKey) addAction(action);
-  }
-  connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
-  return action;
-}
-
 void TEnterPortPrices::BuildToolBars() {
   toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  const int minWidth = 57 * logicalDpiX() / 96;
-  auto button = [&](const QString& text, const QString& hint, std::function<void()> run,
-                    std::function<bool()> rule) {
-    auto* b = new QToolButton(toolBar_);
-    b->setText(text);
-    b->setToolTip(hint);
-    b->setMinimumWidth(minWidth);
-    toolBar_->addWidget(b);
-    connect(b, &QToolButton::clicked, this, [run = std::move(run)] { run(); });
-    b->setProperty("twRule", static_cast<int>(rules_.size()));
-    rules_.emplace_back(nullptr, std::move(rule));
-    buttons_.push_back(b);
-    return b;
-  };
-  const auto pricesView = [this] { return model_.View == 0; };
-  const auto haveRows = [this] { return model_.View == 0 && model_.Count() > 0; };
-
   auto* dateLabel = new QLabel(" Date:", toolBar_);
   toolBar_->addWidget(dateLabel);
   date_->setParent(toolBar_);
@@ -210,41 +179,11 @@ void TEnterPortPrices::BuildToolBars() {
   date_->setToolTip("Enter date of prices");
   toolBar_->addWidget(date_);
   connect(date_, &QLineEdit::returnPressed, this, [this] { EnterTypedDate(); });
-  button(
-      "Enter", "Enter date of prices", [this] { EnterTypedDate(); }, pricesView);
-  button(
-      "Next", "", [this] { model_.NextDate(); }, pricesView);
-  QToolButton* sort = button(
-      "Sort", "Sort entries [click here, then column heading]", [] {},
-      [this] { return model_.Count() > 1; });
-  sort->setCheckable(true);
-  connect(sort, &QToolButton::toggled, this, [this](bool on) { grid_->ShowSortButtons(on); });
-  button(
-      "Up", "Move highlighted entry up one", [this] { model_.Raise(); },
-      [this] { return model_.CurrentPos() >= 2; });
-  button(
-      "Down", "Move highlighted entry down one", [this] { model_.Lower(); },
-      [this] { return model_.CurrentPos() >= 1 && model_.CurrentPos() < model_.Count(); });
-  showAllButton_ = button(
-      "Current", "Show all securities", [this] { ToggleShowAll(); }, [] { return true; });
-  button(
-      "Upload", "Update these prices from data download list/Companies files",
-      [this] { UpdatePrices(); }, haveRows);
-  button(
-      "Download", "Update Companies files with these prices", [this] { UpdateCompanies(); },
-      [this, haveRows] { return haveRows() && bool(OnUpdateCompanies); });
-  button(
-      "Total", "", [this] { OnPlotTotal(); },
-      [this] { return OnPlotTotal && portfolio_.HasTotalsFile(); });
-  button(
-      "Report", "Show Current Summary", [this] { OnReport(true); },
-      [this] { return bool(OnReport); });
-  button(
-      "Chart", "Plot chart for highlighted security", [this] { OnChart(); },
-      [this] { return OnChart && model_.CurrentPos() >= 1; });
-  toolBar_->adjustSize();
-  panel_->resize(toolBar_->sizeHint() + QSize(2, 2));
-  toolBar_->resize(toolBar_->sizeHint());
+  for (TWindowCommand& row : ButtonRows()) commands_->AddButton(*toolBar_, std::move(row));
+  connect(Button("Sort"), &QToolButton::toggled, this,
+          [this](bool on) { grid_->ShowSortButtons(on); });
+  showAllButton_ = Button("Current");
+  FitToolBarPanel(*toolBar_, *panel_, QSize(2, 2));
 
   viewBar_->setOrientation(Qt::Vertical);
   viewBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -257,74 +196,113 @@ void TEnterPortPrices::BuildToolBars() {
   viewBar_->adjustSize();
 }
 
-QToolButton* TEnterPortPrices::Button(const QString& caption) const {
-  for (QToolButton* b : buttons_)
-    if (b->text() == caption) return b;
-  return nullptr;
-}
-
-void TEnterPortPrices::BuildPopup() {
+std::vector<TWindowCommand> TEnterPortPrices::ButtonRows() {
   const auto pricesView = [this] { return model_.View == 0; };
   const auto haveRows = [this] { return model_.View == 0 && model_.Count() > 0; };
-  auto item = [&](const QString& text, const QString& keys, std::function<void()> run,
-                  std::function<bool()> rule) {
-    QAction* action = AddCommand(text, keys, std::move(run));
-    popup_->addAction(action);
-    rules_.emplace_back(action, std::move(rule));
-    return action;
+  return {
+      {.Caption = "Enter",
+       .Hint = "Enter date of prices",
+       .Call = [this] { EnterTypedDate(); },
+       .Enabled = pricesView},
+      {.Caption = "Next", .Call = [this] { model_.NextDate(); }, .Enabled = pricesView},
+      // A switch: its toggles show the titles' sort buttons.
+      {.Caption = "Sort",
+       .Hint = "Sort entries [click here, then column heading]",
+       .Enabled = [this] { return model_.Count() > 1; },
+       .Checkable = true},
+      {.Caption = "Up",
+       .Hint = "Move highlighted entry up one",
+       .Call = [this] { model_.Raise(); },
+       .Enabled = [this] { return model_.CurrentPos() >= 2; }},
+      {.Caption = "Down",
+       .Hint = "Move highlighted entry down one",
+       .Call = [this] { model_.Lower(); },
+       .Enabled = [this] { return CanLower(); }},
+      {.Caption = "Current", .Hint = "Show all securities", .Call = [this] { ToggleShowAll(); }},
+      {.Caption = "Upload",
+       .Hint = "Update these prices from data download list/Companies files",
+       .Call = [this] { UpdatePrices(); },
+       .Enabled = haveRows},
+      {.Caption = "Download",
+       .Hint = "Update Companies files with these prices",
+       .Call = [this] { UpdateCompanies(); },
+       .Enabled = [this, haveRows] { return haveRows() && bool(OnUpdateCompanies); }},
+      {.Caption = "Total",
+       .Call = [this] { OnPlotTotal(); },
+       .Enabled = [this] { return OnPlotTotal && portfolio_.HasTotalsFile(); }},
+      {.Caption = "Report",
+       .Hint = "Show Current Summary",
+       .Call = [this] { OnReport(true); },
+       .Enabled = [this] { return bool(OnReport); }},
+      {.Caption = "Chart",
+       .Hint = "Plot chart for highlighted security",
+       .Call = [this] { OnChart(); },
+       .Enabled = [this] { return OnChart && model_.CurrentPos() >= 1; }},
   };
-  item(
-      "&Next date", "Ctrl+N", [this] { model_.NextDate(); }, pricesView);
+}
+
+bool TEnterPortPrices::CanLower() const {
+  return model_.CurrentPos() >= 1 && model_.CurrentPos() < model_.Count();
+}
+
+QToolButton* TEnterPortPrices::Button(const QString& caption) const {
+  return commands_->Button(caption);
+}
+
+// The keys of the main window's Edit menu (Alt+F...) reach the window
+// through it (Run below); the window takes the others itself.
+void TEnterPortPrices::BuildPopup() {
+  const auto item = [this](TWindowCommand row) {
+    return commands_->AddItem(*popup_, std::move(row));
+  };
+  const auto haveRows = [this] { return model_.View == 0 && model_.Count() > 0; };
+  item({.Caption = "&Next date",
+        .Shortcut = "Ctrl+N",
+        .WindowKey = true,
+        .Call = [this] { model_.NextDate(); },
+        .Enabled = [this] { return model_.View == 0; }});
   popup_->addSeparator();
-  for (auto [text, letter] : {std::pair{"Sort by &security", 'A'}, std::pair{"Sort by &code", 'C'},
-                              std::pair{"Sort &manually", 'M'}}) {
-    QAction* sort = item(
-        text,
-        letter == 'A'   ? "Alt+F2"
-        : letter == 'C' ? "Alt+F3"
-                        : "",
-        [this, letter] { model_.SortBy(letter); }, [] { return true; });
-    sort->setCheckable(true);
-    sortItems_.emplace_back(sort, letter);
-  }
-  item(
-      "&Raise entry", "Alt+F7", [this] { model_.Raise(); },
-      [this] { return model_.CurrentPos() >= 2; });
-  item(
-      "&Lower entry", "Alt+F8", [this] { model_.Lower(); },
-      [this] { return model_.CurrentPos() >= 1 && model_.CurrentPos() < model_.Count(); });
-  showAllItem_ = item(
-      "Sh&ow all securities", "Ctrl+A", [this] { ToggleShowAll(); }, [] { return true; });
-  showAllItem_->setCheckable(true);
+  for (TWindowCommand& sort : NameSortItems([this](char letter) { model_.SortBy(letter); },
+                                            [this] { return model_.SortLetter(); }))
+    item(std::move(sort));
+  item({.Caption = "&Raise entry",
+        .Shortcut = "Alt+F7",
+        .Call = [this] { model_.Raise(); },
+        .Enabled = [this] { return model_.CurrentPos() >= 2; }});
+  item({.Caption = "&Lower entry",
+        .Shortcut = "Alt+F8",
+        .Call = [this] { model_.Lower(); },
+        .Enabled = [this] { return CanLower(); }});
+  item({.Caption = "Sh&ow all securities",
+        .Shortcut = "Ctrl+A",
+        .WindowKey = true,
+        .Call = [this] { ToggleShowAll(); },
+        .Checkable = true,
+        .Checked = [this] { return model_.ShowAll; }});
   popup_->addSeparator();
-  item(
-      "&Update these prices...", "F7", [this] { UpdatePrices(); }, haveRows);
-  item(
-      "Update C&ompanies files...", "F9", [this] { UpdateCompanies(); },
-      [this, haveRows] { return haveRows() && bool(OnUpdateCompanies); });
-  item(
-      "Update &Total Value file...", "", [this] { UpdateTotalValueFile(); }, [] { return true; });
+  item({.Caption = "&Update these prices...",
+        .Shortcut = "F7",
+        .WindowKey = true,
+        .Call = [this] { UpdatePrices(); },
+        .Enabled = haveRows});
+  item({.Caption = "Update C&ompanies files...",
+        .Shortcut = "F9",
+        .WindowKey = true,
+        .Call = [this] { UpdateCompanies(); },
+        .Enabled = [this, haveRows] { return haveRows() && bool(OnUpdateCompanies); }});
+  item({.Caption = "Update &Total Value file...", .Call = [this] { UpdateTotalValueFile(); }});
   popup_->addSeparator();
-  lockItem_ = item(
-      "&Lock file", "Ctrl+L",
-      [] { GenSwitch().Files.SetFileLocked(fkPortfolio, !Current(fkPortfolio).Locked); },
-      [] { return true; });
-  lockItem_->setCheckable(true);
+  item(LockFileItem(fkPortfolio));
   // The file items follow.
   popup_->addSeparator();
 }
 
 void TEnterPortPrices::UpdateCommands() {
-  for (auto& [action, rule] : rules_)
-    if (action) action->setEnabled(rule());
-  for (QToolButton* b : buttons_) b->setEnabled(rules_[b->property("twRule").toInt()].second());
+  commands_->Refresh();
   const bool prices = model_.View == 0;
   date_->setEnabled(prices);
   showAllButton_->setText(model_.ShowAll ? "All names" : "Current");
   if (QToolButton* next = Button("Next")) next->setToolTip(FromCp1252(model_.NextHint()));
-  showAllItem_->setChecked(model_.ShowAll);
-  lockItem_->setChecked(Current(fkPortfolio).Locked);
-  for (auto& [action, letter] : sortItems_) action->setChecked(model_.SortLetter() == letter);
   pricesView_->setChecked(prices);
   ratiosView_->setChecked(!prices);
 }

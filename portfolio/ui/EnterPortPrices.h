@@ -15,6 +15,7 @@
 #include <string>
 
 #include "base/Wiring.h"
+#include "controls/ui/WindowCommands.h"
 #include "portfolio/PortPrices.h"
 #include "portfolio/PortWindows.h"
 #include "portfolio/ui/UpdatePortDlg.h"
@@ -106,8 +107,9 @@ class TEnterPortPrices : public QWidget,
 
  private:
   void BuildToolBars();
+  std::vector<TWindowCommand> ButtonRows();
   void BuildPopup();
-  QAction* AddCommand(const QString& text, const QString& shortcut, std::function<void()> run);
+  bool CanLower() const;
   void DefineColumns();
   void LayOut();
   void FillRows();
@@ -135,15 +137,11 @@ class TEnterPortPrices : public QWidget,
   TGridScrollBar* scrollBar_;
   TCoverPanel* cover_;
   QMenu* popup_;
+  TWindowCommands* commands_;
   std::unique_ptr<TDataGridRows> rows_;
-  std::vector<QToolButton*> buttons_;
   QToolButton* showAllButton_ = nullptr;  // "All names" or "Current"
   QAction* pricesView_ = nullptr;
   QAction* ratiosView_ = nullptr;
-  QAction* showAllItem_ = nullptr;
-  QAction* lockItem_ = nullptr;
-  std::vector<std::pair<QAction*, char>> sortItems_;
-  std::vector<std::pair<QAction*, std::function<bool()>>> rules_;
   // Per view, the record and top row to return to.
   int placeRecord_[2] = {0, 0};
   int placeTop_[2] = {0, 0};

@@ -1,9 +1,11 @@
 // The frame every child window of the document area shares: which
-// activation changes its window hears, and its tag and help context.
+// activation changes its window hears, its tag and help context, and the
+// window's answer when it is asked to close.
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,27 @@ TEST(MdiChildFrameTest, GivesItsTagAndHelpContextUnlessZero) {
   TMdiChildFrame untouched(hosted, 0);
   EXPECT_EQ(QtMainFormPort::WindowTag(&hosted), 2201);
   EXPECT_EQ(hosted.property("twHelpContext").toInt(), 3500);
+}
+
+// A window that refuses keeps its sub-window open, as the main window
+// closing needs; one that agrees goes.
+TEST(MdiChildFrameTest, TheWindowsAnswerDecidesWhetherItCloses) {
+  for (const bool answer : {false, true}) {
+    QMdiArea area;
+    area.show();
+    auto* form = new QWidget;
+    auto* frame = new TMdiChildFrame(*form, 0);
+    int asked = 0;
+    frame->OnClose = [&asked, answer] {
+      ++asked;
+      return answer;
+    };
+    const QPointer<QMdiSubWindow> sub = area.addSubWindow(form);
+    sub->show();
+    area.closeAllSubWindows();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(sub && sub->isVisible(), !answer) << answer;
+  }
 }
 
 }  // namespace
