@@ -258,6 +258,31 @@ TEST_F(RenameRunTest, TheProgressBoxNamesEachFileWithItsNumberAndItsCancelStops)
   EXPECT_EQ(counts.Updated + counts.Unchanged + counts.NotLoaded, 3);
 }
 
+// The rename command counts its files in the progress box it makes.
+TEST_F(RenameRunTest, TheRenameCommandNamesItsFilesInTheProgressBoxItMakes) {
+  class TTextsProgress : public TCheckProgress {
+   public:
+    explicit TTextsProgress(std::vector<std::string>& texts) : texts_(texts) {}
+    void SetMaximum(int) override {}
+    void SetFileName(const std::string& text) override { texts_.push_back(text); }
+    void StepProgress() override {}
+    void SetProgress(int) override {}
+    bool Cancelled() override { return false; }
+
+   private:
+    std::vector<std::string>& texts_;
+  };
+  std::vector<std::string> texts;
+  port.Services.MakeProgress = [&](const std::string& caption) {
+    texts.push_back(caption);
+    return std::unique_ptr<TCheckProgress>(std::make_unique<TTextsProgress>(texts));
+  };
+  port.RenameInPortfolioFiles(fkBank, "Barclays", "Lloyds");
+  EXPECT_THAT(texts,
+              ElementsAre("Update Portfolio files", "1 of 4: a-links.ac7", "2 of 4: b-plain.ac7",
+                          "3 of 4: c-broken.ac7", "4 of 4: d-locked.ac7"));
+}
+
 TEST_F(RenameRunTest, CancellingTheSaveQuestionTouchesNothing) {
   ASSERT_TRUE(gen.Files.LoadFileOfKind(fkPortfolio, PathOf("b-plain").string(), false));
   gen.FileModified(fkPortfolio);
