@@ -203,6 +203,26 @@ TEST_F(CompaniesDocument, ABinaryFileOpensAsTheCurrentFile) {
   EXPECT_FALSE(Load(""));
 }
 
+// A binary file listing more names than a file can hold loses the surplus
+// and is marked for saving; only a watched load says so, as a run over
+// files must not stop at a message.
+TEST_F(CompaniesDocument, ABinaryFilesSurplusNamesAreToldOfOnlyWhenWatched) {
+  test::TBinaryTestFile file;
+  file.revision = 'A';
+  file.dates = {41000};
+  file.names.assign(kMaxNames + 1, {"A", "Alpha", 1, -2, 10, 0.01, {7}});
+  WriteBytes(temp_ / "full.oc1", test::BinaryPriceBytes(file));
+  for (bool quiet : {true, false}) {
+    SCOPED_TRACE(quiet ? "quiet" : "watched");
+    ui_.messages.clear();
+    ASSERT_TRUE(Load(temp_ / "full.oc1", quiet));
+    EXPECT_TRUE(last.Modified);
+    EXPECT_EQ(companies->Prices->NameCount, kMaxNames);
+    ASSERT_EQ(ui_.messages.size(), quiet ? 0u : 1u);
+    if (!quiet) EXPECT_EQ(ui_.messages[0].heading, "Names or Dates Dropped");
+  }
+}
+
 TEST_F(CompaniesDocument, FilesOnDiscDescribeThemselves) {
   const auto text = Put("prices-v7.pr7", "text.pr7");
   const auto old = Put("prices-v4.pr4", "old.pr4");

@@ -147,14 +147,17 @@ class FakeFileUpdates : public TListFileUpdates {
   std::vector<std::string> log;
   TFilesOutcome companies;  // what the next Companies run answers
   TFilesOutcome portfolios;
+  std::vector<int> sources;  // the source each run was given
 
   TFilesOutcome UpdateCompanies(TRunContext& run, const std::string& folder,
                                 const std::string& file, bool allFiles) override {
+    sources.push_back(run.Source);
     Note("Companies " + Seen(folder, file, allFiles));
     return Answer(run, companies);
   }
   TFilesOutcome UpdatePortfolios(TRunContext& run, const std::string& folder,
                                  const std::string& file, bool allFiles) override {
+    sources.push_back(run.Source);
     Note("Portfolio " + Seen(folder, file, allFiles));
     return Answer(run, portfolios);
   }

@@ -334,6 +334,25 @@ TEST_F(ListUpdatesTest, UpdateFilesForBothKindsUpdatesEveryFileOfEachFolderUnles
   EXPECT_EQ(journal, (Lines{"Portfolio all portfolio 14Mar13 AAA=5 BBB=6"}));
 }
 
+// Whichever kind the user picks, its files are updated from the list's
+// own source.
+TEST_F(ListUpdatesTest, UpdateFilesUpdatesEachKindFromTheListsSource) {
+  const struct {
+    int kind;
+    std::vector<int> sources;
+  } cases[] = {{ufPortfolio, {1}}, {ufCompanies, {1}}, {ufBoth, {1, 1}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    TNameDialogAnswer answer;
+    answer.FileKind = c.kind;
+    answer.AllFiles = true;
+    env.dialogs.names.push_back({true, answer});
+    env.files.sources.clear();
+    updates.UpdateFiles();
+    EXPECT_EQ(env.files.sources, c.sources);
+  }
+}
+
 TEST_F(ListUpdatesTest, UpdatingTheLoadedCompaniesFileAloneAsksNoSaveQuestion) {
   const std::filesystem::path file = ModifiedCompaniesFile();
   TNameDialogAnswer one;

@@ -9,12 +9,17 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QToolBar>
+#include <filesystem>
+#include <vector>
 
+#include "base/FileKinds.h"
+#include "base/Globals.h"
 #include "base/PackedValue.h"
 #include "base/ScriptedUiPort.h"
 #include "charting/ScreenFakes.h"
 #include "chartwin/CompaniesNameLoader.h"
 #include "chartwin/ui/PlotChart4.h"
+#include "controls/ui/CoverPanel.h"
 #include "data/Companies.h"
 #include "services/GenSwitch.h"
 #include "support/CompaniesGenerator.h"
@@ -154,6 +159,39 @@ TEST_F(PlotChart4Test, BecomingInactiveEndsTheToolAndDisablesPrinting) {
   EXPECT_FALSE(window->Panel().Tools().State().TextTool);
   EXPECT_FALSE(window->Action(TChartCommand::BarText)->isChecked());
   EXPECT_EQ(print.back(), false);
+}
+
+// Closing the AutoPlot window keeps its screen for next time and takes
+// its commands from the main window.
+TEST_F(PlotChart4Test, ClosingTheAutoPlotWindowKeepsItsScreenAndEndsItsCommands) {
+  test::TempDir screens;
+  DataPaths[fkScreen] = screens.path().string();
+  window->Model().SetScreenKind(TScreenData::kAutoPlotScreen);
+  Plot();
+  std::vector<int> autoPlot;
+  window->Model().Links.AutoPlotChanged = [&autoPlot](int state) { autoPlot.push_back(state); };
+  sub->close();
+  EXPECT_TRUE(std::filesystem::exists(screens.path() / ("auto01" + DottedExtension(fkScreen))));
+  EXPECT_EQ(autoPlot, std::vector<int>{0});
+}
+
+// While the window is covered its cover follows the chart's size.
+TEST_F(PlotChart4Test, TheCoverKeepsCoveringTheChartAsTheWindowIsResized) {
+  ASSERT_TRUE(window->Covered());
+  auto* cover = window->findChild<TCoverPanel*>();
+  ASSERT_NE(cover, nullptr);
+  sub->showNormal();
+  for (QSize size : {QSize(500, 400), QSize(800, 600)}) {
+    sub->resize(size);
+    QApplication::processEvents();
+    EXPECT_EQ(cover->geometry(), window->Panel().rect());
+  }
+}
+
+// The caption is the system's own text, pound signs and all.
+TEST_F(PlotChart4Test, TheCaptionShowsTheSystemsText) {
+  window->SetCaption("Chart \xA3 prices");
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Chart \u00A3 prices"));
 }
 
 TEST_F(PlotChart4Test, CommandsFollowTheItemsStates) {

@@ -233,6 +233,77 @@ TEST_F(EnterCompWindowsTest, DatesAndPricesAreTypedIntoTheGrid) {
   pictures.Save(window.grab().toImage(), "company-prices.png");
 }
 
+// A price still being typed when the window closes is kept.
+TEST_F(EnterCompWindowsTest, APriceBeingTypedIsKeptWhenTheWindowCloses) {
+  TEnterCompPrices window(Companies());
+  window.resize(1000, 600);
+  Show(window);
+  ReloadAll = true;
+  window.ReloadFromFile();
+  ReloadAll = false;
+  window.ShowContents();
+  TCompPricesGrid& grid = window.Grid();
+  grid.setFocus();
+  QTest::keyClick(&grid, Qt::Key_Left);  // from the new-date column to the latest date
+  QTest::keyClick(&grid, Qt::Key_Down);  // from the date to the first name
+  ASSERT_EQ(window.Prices().Row(), 1);
+  QTest::keyClicks(QApplication::focusWidget(), "77");
+  window.close();
+  EXPECT_DOUBLE_EQ(Companies().Prices->ValueAt(kSeriesClose, 1, 2), 77);
+}
+
+// A command, from its button or its item, takes the price being typed
+// before it runs, and the buttons show the window's states after it.
+TEST_F(EnterCompWindowsTest, ACommandTakesThePriceBeingTypedAndTheButtonsFollowIt) {
+  for (bool fromButton : {true, false}) {
+    SCOPED_TRACE(fromButton ? "button" : "item");
+    test::FillTable(*Companies().Prices, {"02Jan20", "03Jan20"},
+                    {{"Delta", "D", {100, 101}}, {"Beta", "", {3, 4}}, {"Alpha", "A", {5, 6}}});
+    TEnterCompPrices window(Companies());
+    window.resize(1000, 600);
+    Show(window);
+    ReloadAll = true;
+    window.ReloadFromFile();
+    ReloadAll = false;
+    window.ShowContents();
+    TCompPricesGrid& grid = window.Grid();
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Left);  // from the new-date column to the latest date
+    QTest::keyClick(&grid, Qt::Key_Down);  // from the date to the first name
+    ASSERT_EQ(window.Prices().Row(), 1);
+    QTest::keyClicks(QApplication::focusWidget(), "77");
+    if (fromButton)
+      window.Button("Next")->click();
+    else
+      PopupItem(window, "&Next date")->trigger();
+    const TDatePrices& table = *Companies().Prices;
+    EXPECT_DOUBLE_EQ(table.ValueAt(kSeriesClose, 1, 2), 77);
+    ASSERT_EQ(table.DateCount, 3);
+    const TCompPricesStates states = window.Prices().States();
+    for (const auto& [caption, enabled] :
+         {std::pair{"Next", states.Next}, std::pair{"Insert", states.InsertDelete},
+          std::pair{"Up", states.Up}, std::pair{"Down", states.Down}}) {
+      SCOPED_TRACE(caption);
+      EXPECT_EQ(window.Button(caption)->isEnabled(), enabled);
+    }
+  }
+}
+
+// The delete item says whether it will ask first.
+TEST_F(EnterCompWindowsTest, TheDeleteItemShowsWhetherItAsksFirst) {
+  TEnterCompPrices window(Companies());
+  Show(window);
+  window.ShowContents();
+  for (int turn = 0; turn < 2; ++turn) {
+    const bool confirms = window.Prices().ConfirmDelete;
+    SCOPED_TRACE(confirms);
+    EXPECT_NE(PopupItem(window, confirms ? "&Delete..." : "&Delete"), nullptr);
+    EXPECT_EQ(PopupItem(window, confirms ? "&Delete" : "&Delete..."), nullptr);
+    PopupItem(window, "Con&firm before deleting")->trigger();
+    ASSERT_NE(window.Prices().ConfirmDelete, confirms);
+  }
+}
+
 // A touchpad sends a notch as many small deltas, or as pixels only.
 TEST_F(EnterCompWindowsTest, SmallWheelDeltasAddUpToRowsOfThePricesGrid) {
   struct Case {

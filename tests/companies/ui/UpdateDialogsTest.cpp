@@ -4,14 +4,17 @@
 // eye.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "base/ScriptedUiPort.h"
 #include "base/UiPort.h"
@@ -71,6 +74,24 @@ TEST_F(UpdateDialogsTest, TheSourceDialogWantsASourceChosen) {
   dialog.OkButton()->click();
   EXPECT_EQ(dialog.result(), mrOk);
   EXPECT_EQ(dialog.Chosen(), 2);
+}
+
+// The dialog runs modally and answers the source the user chose, or
+// nothing when the user cancels.
+TEST_F(UpdateDialogsTest, TheSourceDialogAnswersTheChosenSourceOrNothing) {
+  for (bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    QTimer::singleShot(0, [ok] {
+      auto* dialog = qobject_cast<TUpdateDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->windowTitle(), "Update prices");
+      EXPECT_EQ(dialog->SourceList()->currentIndex(), 0) << "the source offered";
+      dialog->SourceList()->setCurrentIndex(1);
+      (ok ? dialog->OkButton() : dialog->CancelButton())->click();
+    });
+    EXPECT_EQ(RunUpdateDialog(nullptr, "Update prices", 2115, 1),
+              ok ? std::optional(2) : std::nullopt);
+  }
 }
 
 TEST_F(UpdateDialogsTest, PortfolioModeOffersTheDatesNewestFirstAndAllFilesClearsTheFile) {

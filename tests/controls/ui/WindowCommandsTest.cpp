@@ -9,8 +9,13 @@
 #include <QToolButton>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
 #include "controls/ui/WindowCommands.h"
+#include "services/GenSwitchTestSupport.h"
 
 namespace tw {
 namespace {
@@ -32,6 +37,8 @@ TEST(WindowCommandsTest, RefreshShowsEachRuleOnTheButtonAndTheItem) {
       {false, true, true, false, true},
       {std::nullopt, std::nullopt, false, false, false},
       {std::nullopt, std::nullopt, true, true, true},
+      {false, true, false, false, true},
+      {true, false, true, true, false},
   };
   for (const auto& c : cases) {
     QWidget form;
@@ -89,6 +96,85 @@ TEST(WindowCommandsTest, AnItemTakesItsKeyOnlyWhenTheWindowOwnsIt) {
   EXPECT_EQ(owned->shortcutContext(), Qt::WidgetWithChildrenShortcut);
   EXPECT_TRUE(form.actions().contains(owned));
   EXPECT_EQ(popup.actions(), (QList<QAction*>{shown, owned}));
+}
+
+// A button shows its caption with its row's tip, is at least as wide as
+// asked at the screen's resolution, and keeps the focus where it was
+// unless its window's buttons take it.
+TEST(WindowCommandsTest, AButtonShowsItsRowAtTheWidthAskedAndTakesTheFocusAsTheWindowSays) {
+  const struct {
+    bool takesFocus;
+    int width;
+  } cases[] = {{true, TWindowCommands::kButtonWidth}, {false, 120}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    QWidget form;
+    QToolBar bar(&form);
+    TWindowCommands rows(form, c.takesFocus);
+    QToolButton* button =
+        rows.AddButton(bar, {.Caption = "Next", .Hint = "Add next date"}, c.width);
+    EXPECT_EQ(button->text(), "Next");
+    EXPECT_EQ(button->toolTip(), "Add next date");
+    EXPECT_EQ(button->minimumWidth(), c.width * form.logicalDpiX() / 96);
+    EXPECT_EQ(button->focusPolicy() != Qt::NoFocus, c.takesFocus);
+  }
+}
+
+// A window's own items come in front of the ones its kind adds after them.
+TEST(WindowCommandsTest, AnItemGoesInFrontOfTheOneItIsGiven) {
+  QWidget form;
+  QMenu popup(&form);
+  TWindowCommands rows(form);
+  QAction* last = rows.AddItem(popup, {.Caption = "Report"});
+  QAction* first = rows.AddItem(popup, {.Caption = "&Edit..."}, last);
+  QAction* end = rows.AddItem(popup, {.Caption = "Chart"});
+  EXPECT_EQ(popup.actions(), (QList<QAction*>{first, last, end}));
+}
+
+// Each sort item sorts by its own letter, takes its key and is ticked
+// while its sort is in force; all follow the window's rule.
+TEST(WindowCommandsTest, TheNameSortItemsSortByNameCodeOrHand) {
+  const struct {
+    QString caption, keys;
+    char letter;
+  } expected[] = {{"Sort by &security", "Alt+F2", 'A'},
+                  {"Sort by &code", "Alt+F3", 'C'},
+                  {"Sort &manually", "", 'M'}};
+  char inForce = 'C';
+  std::string sorted;
+  bool allowed = false;
+  const std::vector<TWindowCommand> items =
+      NameSortItems([&sorted](char letter) { sorted += letter; }, [&inForce] { return inForce; },
+                    [&allowed] { return allowed; });
+  ASSERT_EQ(items.size(), std::size(expected));
+  for (size_t i = 0; i < items.size(); ++i) {
+    const TWindowCommand& item = items[i];
+    SCOPED_TRACE(expected[i].letter);
+    EXPECT_EQ(item.Caption, expected[i].caption);
+    EXPECT_EQ(item.Shortcut, expected[i].keys);
+    EXPECT_TRUE(item.Checkable);
+    EXPECT_EQ(item.Checked(), expected[i].letter == inForce);
+    EXPECT_FALSE(item.Enabled());
+    sorted.clear();
+    item.Call();
+    EXPECT_EQ(sorted, std::string(1, expected[i].letter));
+  }
+}
+
+// The lock item turns the loaded file's lock over each time and is ticked
+// while the file is locked; the window takes its key.
+TEST(WindowCommandsTest, TheLockItemTurnsTheLoadedFilesLockOverAndShowsIt) {
+  test::GenSwitchEnv env;
+  test::EditCurrent(fkPortfolio, [](TCurrentFile& f) { f.Loaded = true; });
+  const TWindowCommand lock = LockFileItem(fkPortfolio);
+  EXPECT_EQ(lock.Shortcut, "Ctrl+L");
+  EXPECT_TRUE(lock.WindowKey);
+  EXPECT_TRUE(lock.Checkable);
+  for (bool locked : {true, false}) {
+    lock.Call();
+    EXPECT_EQ(Current(fkPortfolio).Locked, locked);
+    EXPECT_EQ(lock.Checked(), locked);
+  }
 }
 
 TEST(WindowCommandsTest, FindsAButtonByTheCaptionItShowsNow) {

@@ -191,6 +191,23 @@ TEST_F(EnterMasterTest, TheFindBoxGoesToTheFirstCodeStartingWithWhatIsTyped) {
   EXPECT_EQ(GenSwitch().CurrentSecurityCode, "") << "the window is not the active one";
 }
 
+// A price still being typed when the window closes is kept.
+TEST_F(EnterMasterTest, APriceBeingTypedIsKeptWhenTheWindowCloses) {
+  AddNames();
+  GoTo(2);
+  Click(TListCall::Prices);
+  Grid().setFocus();
+  QTest::keyClick(&Grid(), '1');
+  QTest::keyClicks(QApplication::focusWidget(), "2.1/2");
+  window.close();
+  EXPECT_DOUBLE_EQ(env.list().GetPrice(2), 12.5);
+}
+
+TEST_F(EnterMasterTest, TheCaptionNamesTheList) {
+  EXPECT_EQ(window.windowTitle().toStdString(), env.model.Caption());
+  EXPECT_FALSE(window.windowTitle().isEmpty());
+}
+
 TEST_F(EnterMasterTest, PricesTypedInTheGridGoIntoTheList) {
   AddNames();
   GoTo(2);

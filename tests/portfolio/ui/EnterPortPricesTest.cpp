@@ -13,6 +13,7 @@
 
 #include "base/CurrentFile.h"
 #include "controls/ui/DataGrid.h"
+#include "data/DownloadList.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "portfolio/ui/EnterPortPrices.h"
@@ -204,6 +205,34 @@ TEST_F(EnterPortPricesTest, TheSourceChosenForAnUpdateIsOfferedFirstNextTime) {
   EXPECT_EQ(offered, (std::vector<int>{2, 0, 1}));
 }
 
+// The update reads the source the user chose, not the one offered.
+TEST_F(EnterPortPricesTest, AnUpdateReadsTheSourceChosen) {
+  Held("Acme", 100);
+  MasterFiles.Count = 1;
+  MasterFiles.Sources[1].Name = "Prices";
+  TEnterPortPrices& w = Show();
+  w.AskSource = [](int, const std::string&) {
+    TUpdatePortChoice choice;
+    choice.Source = 1;
+    return std::optional<TUpdatePortChoice>(choice);
+  };
+  w.Button("Upload")->click();
+  DownloadList().Deselect();
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text, "No entries in Prices download list");
+}
+
+// The Sort button is a switch: on, the column headings sort the rows.
+TEST_F(EnterPortPricesTest, TheSortButtonTurnsTheHeadingsSortOnAndOff) {
+  Held("Acme", 100);
+  Held("Bolt", 200);
+  TEnterPortPrices& w = Show();
+  for (bool on : {true, false}) {
+    w.Button("Sort")->click();
+    EXPECT_EQ(w.Grid().SortMode(), on);
+  }
+}
+
 TEST_F(EnterPortPricesTest, EnterInTheLastRowUpdatesCompaniesOnlyForManualPricesWithTheOption) {
   Held("Acme", 100);
   Held("Bolt", 200);
@@ -284,6 +313,19 @@ TEST_F(EnterPortPricesTest, TheUpdateDialogAsksForADateOnlyForTheCompaniesFiles)
   EXPECT_FALSE(list.DateGroup()->isVisibleTo(&list));
   list.OkButton()->click();
   EXPECT_EQ(list.Choice().Source, 1);
+}
+
+// The source offered is shown chosen; one that is not in the list
+// offers the Companies files.
+TEST_F(EnterPortPricesTest, TheUpdateDialogShowsTheSourceOfferedOrTheCompaniesFiles) {
+  MasterFiles.Count = 1;
+  MasterFiles.Sources[1].Name = "Prices";
+  const struct { int offered, shown; } cases[] = {{0, 0}, {1, 1}, {2, 0}, {-1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.offered);
+    TUpdatePortDlg dialog(c.offered);
+    EXPECT_EQ(dialog.SourceList()->currentIndex(), c.shown);
+  }
 }
 
 }  // namespace

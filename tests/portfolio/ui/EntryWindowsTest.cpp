@@ -124,6 +124,31 @@ TEST_F(EntryWindowsTest, AChildWindowSortsWhatWasAddedWhenAnotherWindowBecomesAc
   EXPECT_EQ(area.subWindowList().size(), 1) << "closing frees the window";
 }
 
+// Closed while still active, the window sorts what was added all the same,
+// so the file keeps its entries in order.
+TEST_F(EntryWindowsTest, ClosingAnActiveChildWindowSortsWhatWasAdded) {
+  test::AddSecurity(p, "Beta", "B");
+  test::AddSecurity(p, "Delta", "D");
+  p.Securities.SortState(3).Letter = 'C';
+  QMdiArea area;
+  area.show();
+  auto* window = new TEnterSecurities(p);
+  QMdiSubWindow* sub = area.addSubWindow(window);
+  sub->show();
+  area.setActiveSubWindow(sub);
+  window->Securities().Dialog = [](TItemMode, const TSecurityRec& record) {
+    TSecurityRec added = record;
+    added.Name = "Charlie";
+    added.Code = "C";
+    return std::optional<TSecurityRec>(added);
+  };
+  window->Button(TEntryWindow::btAdd)->click();
+  ASSERT_EQ(Cell(*window, 0, 3), "Charlie");
+  sub->close();
+  EXPECT_EQ(Cell(*window, 0, 2), "Charlie");
+  EXPECT_EQ(Cell(*window, 0, 3), "Delta");
+}
+
 TEST_F(EntryWindowsTest, TheEditMenuFollowsTheHighlightedRow) {
   AddSecurities(2);
   auto* window = Show(new TEnterSecurities(p));
