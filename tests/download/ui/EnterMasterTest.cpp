@@ -191,8 +191,9 @@ TEST_F(EnterMasterTest, TheFindBoxGoesToTheFirstCodeStartingWithWhatIsTyped) {
   EXPECT_EQ(GenSwitch().CurrentSecurityCode, "") << "the window is not the active one";
 }
 
-// A price still being typed when the window closes is kept.
-TEST_F(EnterMasterTest, APriceBeingTypedIsKeptWhenTheWindowCloses) {
+// Closing keeps a price still being typed and hands the changed prices to
+// the rest of the program.
+TEST_F(EnterMasterTest, ClosingKeepsThePriceBeingTypedAndHandsOnThePrices) {
   AddNames();
   GoTo(2);
   Click(TListCall::Prices);
@@ -201,6 +202,7 @@ TEST_F(EnterMasterTest, APriceBeingTypedIsKeptWhenTheWindowCloses) {
   QTest::keyClicks(QApplication::focusWidget(), "2.1/2");
   window.close();
   EXPECT_DOUBLE_EQ(env.list().GetPrice(2), 12.5);
+  EXPECT_FALSE(env.model.PricesChanged);
 }
 
 TEST_F(EnterMasterTest, TheCaptionNamesTheList) {
