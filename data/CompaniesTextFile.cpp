@@ -73,6 +73,19 @@ TStatus ValueDoesNotRead(const TTextReader& f) {
   return TStatus::Of(StatusCode::Damaged, "the file holds a value that does not read");
 }
 
+// Takes the two closing lines and tells whether nothing but line ends
+// follows them. A line broken in two (a lone CR) or a count that does not
+// match the records leaves the reader out of step with the file, reading
+// every later line as another field; the surplus at the end shows it.
+bool OnlyTrailerLeft(TTextReader& f) {
+  SkipLines(2, f);
+  return f.Rest().find_first_not_of("\r\n") == std::string_view::npos;
+}
+
+TStatus OutOfStep() {
+  return TStatus::Of(StatusCode::Damaged, "the file holds more lines than its counts account for");
+}
+
 }  // namespace
 
 TCompaniesTextRead ReadCompaniesText(TTextReader& f, TDatePrices& image) {
@@ -123,6 +136,7 @@ TCompaniesTextRead ReadCompaniesText(TTextReader& f, TDatePrices& image) {
   // overfull file went through it since.
   if (names > image.NameCount) TDatePrices::ClearName(image.Names[0]);
   if (trailer && f.Eof()) return Damaged(result, image, wholeNames, EndsEarly());
+  if (trailer && !OnlyTrailerLeft(f)) return Damaged(result, image, 0, OutOfStep());
   result.status = TStatus::Ok();
   return result;
 }
