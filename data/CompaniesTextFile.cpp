@@ -73,13 +73,17 @@ TStatus ValueDoesNotRead(const TTextReader& f) {
   return TStatus::Of(StatusCode::Damaged, "the file holds a value that does not read");
 }
 
-// Takes the two closing lines and tells whether nothing but line ends
-// follows them. A line broken in two (a lone CR) or a count that does not
-// match the records leaves the reader out of step with the file, reading
-// every later line as another field; the surplus at the end shows it.
-bool OnlyTrailerLeft(TTextReader& f) {
+// Takes the two closing lines and tells whether what follows them holds
+// as many lines as a name's rows. A row broken in two by a stray CR leaves
+// a line or so over and is read as far as it goes, like any damaged row;
+// a surplus that long means a count below the records, or a header line
+// broken in two, put every later line in the wrong field.
+bool SurplusOfAName(TTextReader& f) {
   SkipLines(2, f);
-  return f.Rest().find_first_not_of("\r\n") == std::string_view::npos;
+  int lines = 0;
+  while (!f.Eof() && lines < kTableRows)
+    if (!f.ReadLineView().empty()) ++lines;
+  return lines >= kTableRows;
 }
 
 TStatus OutOfStep() {
@@ -136,7 +140,7 @@ TCompaniesTextRead ReadCompaniesText(TTextReader& f, TDatePrices& image) {
   // overfull file went through it since.
   if (names > image.NameCount) TDatePrices::ClearName(image.Names[0]);
   if (trailer && f.Eof()) return Damaged(result, image, wholeNames, EndsEarly());
-  if (trailer && !OnlyTrailerLeft(f)) return Damaged(result, image, 0, OutOfStep());
+  if (trailer && SurplusOfAName(f)) return Damaged(result, image, 0, OutOfStep());
   result.status = TStatus::Ok();
   return result;
 }
