@@ -64,7 +64,8 @@ std::string MonthName(std::string_view digits) {
   return std::string(MonthAbbreviation(month));
 }
 
-// Day, month and year of a D/M/YYYY field; false without both slashes.
+// Day, month and year of a D/M/YYYY field; false without both slashes or
+// with a year of neither two nor four digits.
 bool SplitSlashDate(std::string_view field, std::string& day, std::string& month,
                     std::string& year) {
   const std::size_t first = field.find('/');
@@ -75,6 +76,7 @@ bool SplitSlashDate(std::string_view field, std::string& day, std::string& month
   if (day.size() == 1) day.insert(0, "0");
   month = MonthName(field.substr(first + 1, second - first - 1));
   const std::string_view rest = field.substr(second + 1);
+  if (rest.size() != 2 && rest.size() != 4) return false;
   year = std::string(rest.size() == 4 ? rest.substr(2, 2) : rest.substr(0, 2));
   return true;
 }
@@ -93,6 +95,13 @@ std::string DateTextOfField(std::string_view field, int layout) {
   }
   if (month.empty()) return {};
   return day + month + year;
+}
+
+// False for a day its month does not have ("31Feb24"): the serial rolls
+// it over into the next month, which would file the prices under a date
+// the file never named.
+bool DayExists(std::string_view dateText, double serial) {
+  return SerialToDateText(serial).substr(0, 2) == dateText.substr(0, 2);
 }
 
 // The value fields: separated by commas, or by runs of spaces when the
@@ -165,6 +174,10 @@ bool TPriceImport::ParseLine(std::string_view line, int layout, double& serial,
   const std::string dateText = DateTextOfField(field, layout);
   if (dateText.empty()) return false;
   serial = DateTextToSerial(dateText);
+  if (!DayExists(dateText, serial)) {
+    serial = 0;
+    return false;
+  }
   const int good = ReadValues(line.substr(separator + 1, kMaxValueChars), values);
   return serial > 1 && good > 0;
 }

@@ -104,6 +104,15 @@ std::vector<TColumn> ValueColumns(const TMasterDetails& d, int kind) {
   return {};
 }
 
+// Appends a code or name to a list line. The list's lines separate their
+// fields with TABs, so a TAB inside one (which a comma or fixed-column file
+// may hold) becomes a space rather than shifting the values along.
+void AppendField(std::string& out, std::string_view text) {
+  const std::size_t from = out.size();
+  out.append(text);
+  std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '\t', ' ');
+}
+
 // Reads one line's code and values into out ("code TAB values"); the code
 // is what out holds up to the first TAB, empty when the line gives none.
 class TLineReader {
@@ -121,11 +130,11 @@ class TLineReader {
     out.clear();
     if (Delimited()) {
       SplitFields(line, layout_.Layout == 1 ? ',' : '\t', lastField_, fields_);
-      out.append(FieldOf(fields_, layout_.CodeFrom));
+      AppendField(out, FieldOf(fields_, layout_.CodeFrom));
       if (out.empty()) return false;
       for (const TColumn& column : columns_) AppendValue(FieldOf(fields_, column.from), out, true);
     } else if (layout_.Layout == 3) {
-      out.append(FixedField(line, layout_.CodeFrom, layout_.CodeTo));
+      AppendField(out, FixedField(line, layout_.CodeFrom, layout_.CodeTo));
       if (out.empty()) return false;
       for (const TColumn& column : columns_)
         AppendValue(FixedField(line, column.from, column.to), out, false);
@@ -139,7 +148,7 @@ class TLineReader {
   void AppendValue(std::string_view text, std::string& out, bool delimited) {
     out += '\t';
     if (kind_ == mkNames) {
-      out += delimited ? CapitaliseLongName(text) : std::string(text);
+      AppendField(out, delimited ? CapitaliseLongName(text) : std::string(text));
       return;
     }
     // Some suppliers write the decimal point as a colon.

@@ -54,6 +54,10 @@ std::optional<int> WholeNumber(std::string_view text) {
 }  // namespace
 
 TIniFile TIniFile::Parse(std::string_view text) {
+  // Editors that save as UTF-8 may put a byte order mark first; left in,
+  // it would hide the first section, whose settings would read as presets.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   TIniFile ini;
   Section* current = nullptr;
   for (std::string_view line : Lines(text)) {

@@ -279,6 +279,28 @@ TEST_F(CompaniesTextFile, FieldsOutOfShapeReadAsFarAsTheyGo) {
   EXPECT_EQ(Table().SortLetter, 'M');
 }
 
+// A lone CR ends a line, so one inside a header line, or a count below the
+// records that follow, puts every later line in the wrong field: such a
+// file must fail whole rather than load as a table of other (or no) names,
+// which a save would then write over the user's prices.
+TEST_F(CompaniesTextFile, LinesOutOfStepWithTheCountsFailTheLoad) {
+  struct Case {
+    int line;  // from 0: 2 description, 9 name count
+    const char* text;
+  };
+  const Case cases[] = {{2, "Smith\rfamily prices"}, {9, "2"}, {9, "0"}};
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = Lines(CompaniesFixture("prices-v7.pr7"));
+    lines[c.line] = c.text;
+    EXPECT_FALSE(LoadBytes(Joined(lines))) << c.line << " " << c.text;
+    EXPECT_EQ(last.Status.code(), StatusCode::Damaged) << c.line << " " << c.text;
+    EXPECT_EQ(Table().NameCount, 0) << c.line << " " << c.text;
+  }
+  // Empty lines after the two closing ones change nothing.
+  EXPECT_TRUE(LoadBytes(CompaniesFixture("prices-v7.pr7") + "\r\n\r\n"));
+  EXPECT_EQ(Table().NameCount, 3);
+}
+
 // Reads bytes as a Companies file; true when they load.
 bool Reads(const std::string& bytes, TDatePrices& table) {
   TTextReader f(bytes);

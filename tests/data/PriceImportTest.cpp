@@ -118,6 +118,31 @@ TEST(PriceImport, LinesAreAcceptedOrSkipped) {
   }
 }
 
+// A day its month lacks, or a year of the wrong length, is no date: the
+// line is skipped rather than filed under a date the file never named.
+TEST(PriceImport, DatesThatDoNotExistAreSkipped) {
+  struct Case {
+    const char* line;
+    int layout;
+    const char* date;  // empty when the line must give no row
+  };
+  const Case cases[] = {
+      {"31Feb24,1", 1, ""},          {"29Feb23,1", 1, ""},   {"29Feb24,1", 1, "29Feb24"},
+      {"31-Apr-13,1", 2, ""},        {"31/04/13,1", 3, ""},  {"310413,1", 4, ""},
+      {"04/31/13,1", 5, ""},         {"043113,1", 6, ""},    {"13/04/31,1", 7, ""},
+      {"130431,1", 8, ""},           {"31/4/2013,1", 9, ""}, {"32/1/2013,1", 9, ""},
+      {"30/4/2013,1", 9, "30Apr13"}, {"1/1/99999,1", 9, ""}, {"1/1/201,1", 9, ""},
+      {"31Dec13,1", 1, "31Dec13"},
+  };
+  for (const Case& c : cases) {
+    double serial = 0;
+    std::array<double, 6> values{};
+    const bool accepted = TPriceImport::ParseLine(c.line, c.layout, serial, values);
+    EXPECT_EQ(accepted, *c.date != 0) << c.line;
+    if (accepted) EXPECT_EQ(SerialToDateText(serial), c.date) << c.line;
+  }
+}
+
 TEST(PriceImport, RowsStaySortedAndTheLaterLineOfADateWins) {
   TempDir dir;
   WriteBytes(dir / "p.csv",

@@ -44,6 +44,12 @@ TEST(IniFile, ReadsWhatOtherEditorsLeaveBehind) {
   EXPECT_EQ(ini.Value("Other", "Form left"), std::nullopt);
 }
 
+TEST(IniFile, AByteOrderMarkDoesNotHideTheFirstSection) {
+  const TIniFile ini = TIniFile::Parse("\xEF\xBB\xBF[Main Form]\r\nForm left=12\r\n");
+  EXPECT_EQ(ini.Value("Main Form", "Form left"), "12");
+  EXPECT_EQ(ini.Serialise(), "[Main Form]\r\nForm left=12\r\n");
+}
+
 TEST(IniFile, IntegersAndBooleansFallBackToTheDefault) {
   struct Case {
     const char* stored;
