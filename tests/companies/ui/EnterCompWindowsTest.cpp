@@ -82,6 +82,26 @@ class EnterCompWindowsTest : public testing::Test {
     QApplication::processEvents();
     return !dialog.isVisible() && dialog.result() == mrOk;
   }
+  // Shows the window with the file's contents, the grid focused.
+  static TCompPricesGrid& ShowWithContents(TEnterCompPrices& window) {
+    window.resize(1000, 600);
+    Show(window);
+    ReloadAll = true;
+    window.ReloadFromFile();
+    ReloadAll = false;
+    window.ShowContents();
+    window.Grid().setFocus();
+    return window.Grid();
+  }
+  // Shows the window with the file's contents and types text into the
+  // first name's latest price, leaving it in the cell's editor.
+  static void TypeAtTheFirstNamesLatestPrice(TEnterCompPrices& window, const char* text) {
+    TCompPricesGrid& grid = ShowWithContents(window);
+    QTest::keyClick(&grid, Qt::Key_Left);  // from the new-date column to the latest date
+    QTest::keyClick(&grid, Qt::Key_Down);  // from the date to the first name
+    ASSERT_EQ(window.Prices().Row(), 1);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+  }
   static QAction* PopupItem(const TEnterCompPrices& window, const char* text) {
     for (QAction* action : window.Popup()->actions())
       if (action->text() == QString::fromLatin1(text)) return action;
@@ -206,14 +226,7 @@ TEST_F(EnterCompWindowsTest, ARangeChangeThatSpoilsAPriceAsksAndCancelPutsTheRan
 
 TEST_F(EnterCompWindowsTest, DatesAndPricesAreTypedIntoTheGrid) {
   TEnterCompPrices window(Companies());
-  window.resize(1000, 600);
-  Show(window);
-  ReloadAll = true;
-  window.ReloadFromFile();
-  ReloadAll = false;
-  window.ShowContents();
-  TCompPricesGrid& grid = window.Grid();
-  grid.setFocus();
+  TCompPricesGrid& grid = ShowWithContents(window);
   ASSERT_EQ(window.Prices().Column(), 3) << "the new-date column";
   QTest::keyClicks(&grid, "06Jan20");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -236,18 +249,7 @@ TEST_F(EnterCompWindowsTest, DatesAndPricesAreTypedIntoTheGrid) {
 // A price still being typed when the window closes is kept.
 TEST_F(EnterCompWindowsTest, APriceBeingTypedIsKeptWhenTheWindowCloses) {
   TEnterCompPrices window(Companies());
-  window.resize(1000, 600);
-  Show(window);
-  ReloadAll = true;
-  window.ReloadFromFile();
-  ReloadAll = false;
-  window.ShowContents();
-  TCompPricesGrid& grid = window.Grid();
-  grid.setFocus();
-  QTest::keyClick(&grid, Qt::Key_Left);  // from the new-date column to the latest date
-  QTest::keyClick(&grid, Qt::Key_Down);  // from the date to the first name
-  ASSERT_EQ(window.Prices().Row(), 1);
-  QTest::keyClicks(QApplication::focusWidget(), "77");
+  TypeAtTheFirstNamesLatestPrice(window, "77");
   window.close();
   EXPECT_DOUBLE_EQ(Companies().Prices->ValueAt(kSeriesClose, 1, 2), 77);
 }
@@ -260,18 +262,7 @@ TEST_F(EnterCompWindowsTest, ACommandTakesThePriceBeingTypedAndTheButtonsFollowI
     test::FillTable(*Companies().Prices, {"02Jan20", "03Jan20"},
                     {{"Delta", "D", {100, 101}}, {"Beta", "", {3, 4}}, {"Alpha", "A", {5, 6}}});
     TEnterCompPrices window(Companies());
-    window.resize(1000, 600);
-    Show(window);
-    ReloadAll = true;
-    window.ReloadFromFile();
-    ReloadAll = false;
-    window.ShowContents();
-    TCompPricesGrid& grid = window.Grid();
-    grid.setFocus();
-    QTest::keyClick(&grid, Qt::Key_Left);  // from the new-date column to the latest date
-    QTest::keyClick(&grid, Qt::Key_Down);  // from the date to the first name
-    ASSERT_EQ(window.Prices().Row(), 1);
-    QTest::keyClicks(QApplication::focusWidget(), "77");
+    TypeAtTheFirstNamesLatestPrice(window, "77");
     if (fromButton)
       window.Button("Next")->click();
     else

@@ -47,6 +47,16 @@ class EntryWindowsTest : public test::PortfolioTestBase {
   void AddSecurities(int count) {
     for (int n = 1; n <= count; ++n) test::AddSecurity(p, "Security " + std::to_string(n));
   }
+  // Adds "Charlie" (code "C") through the window's Add button.
+  static void AddCharlie(TEnterSecurities& window) {
+    window.Securities().Dialog = [](TItemMode, const TSecurityRec& record) {
+      TSecurityRec added = record;
+      added.Name = "Charlie";
+      added.Code = "C";
+      return std::optional<TSecurityRec>(added);
+    };
+    window.Button(TEntryWindow::btAdd)->click();
+  }
   std::string Cell(TEntryWindow& window, int col, int record) {
     TDataGrid& grid = window.Grid();
     grid.GoToRecord(record);
@@ -104,13 +114,7 @@ TEST_F(EntryWindowsTest, AChildWindowSortsWhatWasAddedWhenAnotherWindowBecomesAc
   sub->showMaximized();
   EXPECT_EQ(QtMainFormPort::WindowTag(window), wtEnterSecurities);
   area.setActiveSubWindow(sub);
-  window->Securities().Dialog = [](TItemMode, const TSecurityRec& record) {
-    TSecurityRec added = record;
-    added.Name = "Charlie";
-    added.Code = "C";
-    return std::optional<TSecurityRec>(added);
-  };
-  window->Button(TEntryWindow::btAdd)->click();
+  AddCharlie(*window);
   EXPECT_EQ(Cell(*window, 0, 3), "Charlie") << "last while the window is active";
   EXPECT_EQ(window->windowTitle().toStdString(), "Enter Securities");
 
@@ -136,13 +140,7 @@ TEST_F(EntryWindowsTest, ClosingAnActiveChildWindowSortsWhatWasAdded) {
   QMdiSubWindow* sub = area.addSubWindow(window);
   sub->show();
   area.setActiveSubWindow(sub);
-  window->Securities().Dialog = [](TItemMode, const TSecurityRec& record) {
-    TSecurityRec added = record;
-    added.Name = "Charlie";
-    added.Code = "C";
-    return std::optional<TSecurityRec>(added);
-  };
-  window->Button(TEntryWindow::btAdd)->click();
+  AddCharlie(*window);
   ASSERT_EQ(Cell(*window, 0, 3), "Charlie");
   sub->close();
   EXPECT_EQ(Cell(*window, 0, 2), "Charlie");
