@@ -152,7 +152,7 @@ int TEnterMasterModel::AddNamesFromFile(const TNameDialogAnswer& file, bool newL
   for (int i = 1; i <= lines && !run.Cancel.Requested(); ++i) {
     if (i % kShowEvery == 0) {
       if (progress) progress->Item(i, lines);
-      LetEventsRun(run);
+      RunGoesOn(run, run.Progress);
     }
     const std::string& line = ReadLines[i - 1];
     const std::size_t tab = line.find('\t');
@@ -229,7 +229,7 @@ void TEnterMasterModel::DeleteAll(TRunContext& run) {
   // was seen; those after it stay.
   int seen = 0;
   const TStatus status = list_.DeleteRecordsIf([&seen, &run](const TDownloadRec&) {
-    if (++seen % kDeletionsShown == 0) LetEventsRun(run);
+    if (++seen % kDeletionsShown == 0) RunGoesOn(run, run.Progress);
     return !run.Cancel.Requested();
   });
   if (!status.ok()) ReportFailure("Cannot Delete Entries", status);

@@ -362,13 +362,6 @@ void TEnterMasterModel::Close() {
   list_.Close();
 }
 
-void TEnterMasterModel::LetEventsRun(TRunContext& run) {
-  if (!run.Progress)
-    Ui().ProcessEvents();
-  else if (run.Progress->Cancelled())
-    run.Cancel.Request();
-}
-
 void TEnterMasterModel::Warn(const std::string& heading, const std::string& text) {
   if (Unattended) {
     LastFailure = OneLineText(text);

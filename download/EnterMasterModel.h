@@ -191,9 +191,6 @@ class TEnterMasterModel {
   // when needed and the list file is closed.
   void Deactivate();
   void Close();
-  // Lets pending events run; a Cancel among them becomes the run's stop
-  // request.
-  static void LetEventsRun(TRunContext& run);
   // A warning for the user, or for an unattended run the line that says
   // why it failed.
   void Warn(const std::string& heading, const std::string& text);

@@ -225,7 +225,7 @@ TPriceRead TListLoading::ReadPriceFile(const std::string& path, TEarlierFile ear
         list_.ReloadRows();
         list_.ShowStatus();
       }
-      TEnterMasterModel::LetEventsRun(run_);
+      RunGoesOn(run_, run_.Progress);
     }
   }
   edits.Flush();
@@ -278,7 +278,7 @@ int TListLoading::PurgeAgainstFile(const TNameDialogAnswer& file) {
   int seen = 0;
   int deleted = 0;
   const TStatus purged = list_.List().DeleteRecordsIf([&](const TDownloadRec& entry) {
-    if (++seen % kPurgeStepsShown == 0) TEnterMasterModel::LetEventsRun(run_);
+    if (++seen % kPurgeStepsShown == 0) RunGoesOn(run_, run_.Progress);
     const bool old =
         !run_.Cancel.Requested() &&
         !std::binary_search(codes.begin(), codes.end(), std::string_view(entry.Code), less);

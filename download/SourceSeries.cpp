@@ -7,7 +7,6 @@
 #include "base/Globals.h"
 #include "base/TextCompare.h"
 #include "data/PriceDataList.h"
-#include "download/EnterMasterModel.h"
 #include "download/MergeRecovery.h"
 #include "download/SeriesBuilder.h"
 #include "download/SeriesMerger.h"
@@ -47,10 +46,7 @@ class TFloatingBuildProgress : public TSeriesBuildProgress {
   void ShowEntry(int k, int count) override {
     ShowNameLine(std::to_string(k) + " of " + std::to_string(count));
   }
-  bool Cancelled() override {
-    TEnterMasterModel::LetEventsRun(run_);
-    return run_.Cancel.Requested();
-  }
+  bool Cancelled() override { return !RunGoesOn(run_, run_.Progress); }
 
  private:
   TFloatingDialog* Dialog() const { return shown_ ? GenSwitch().EnterNamesDlg.get() : nullptr; }
