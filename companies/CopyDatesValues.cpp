@@ -269,6 +269,10 @@ TCopyPricesResult TCopyDatesValues::CopyPrices(const TCopyChoices& choices) {
     }
     result.NameCreated = true;
   }
+  if (bufferMode_) {
+    result.LinesLeftOut = companies_.Import.LinesLeftOut;
+    result.FirstLineLeftOut = companies_.Import.FirstLineLeftOut;
+  }
   std::vector<TStore> stores;
   if (!PlanStores(choices, stores, result)) result.Outcome = TCopyOutcome::Cancelled;
   StorePrices(stores, result);
@@ -316,6 +320,26 @@ void ShowCopyOutcome(const TCopyPricesResult& result, const std::string& sourceN
                    "].\r\rThe largest price a name can hold is " + maximum + ".",
                true, MsgKind::Warning, mbOK);
   }
+  if (result.LinesLeftOut > 0)
+    TaskMsgDlg("Lines Left Out",
+               LinesLeftOutText(result.LinesLeftOut, result.FirstLineLeftOut) +
+                   "\r\rThe other prices have been copied into [" + targetName + "].",
+               true, MsgKind::Warning, mbOK);
+}
+
+std::string LinesLeftOutText(int count, const std::string& firstLine) {
+  if (count <= 0) return {};
+  // The line is shown as read, but short and with no control characters
+  // that would break the message.
+  constexpr std::size_t kShownChars = 60;
+  std::string shown = firstLine.substr(0, kShownChars);
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  if (firstLine.size() > kShownChars) shown += "...";
+  return std::to_string(count) + (count == 1 ? " line" : " lines") +
+         " of the file could not be read as a date and prices and " +
+         (count == 1 ? "has" : "have") + " been left out. " +
+         (count == 1 ? "It reads:" : "The first reads:") + "\r      " + shown;
 }
 
 }  // namespace tw

@@ -61,6 +61,9 @@ struct TCopyPricesResult {
   int DatesAdded = 0;
   // Prices larger than the widest range holds (640,000,000): not stored.
   int PricesTooLarge = 0;
+  // Lines of a price history that gave no date and price, and the first.
+  int LinesLeftOut = 0;
+  std::string FirstLineLeftOut;
   bool NameCreated = false;
   // Something in the file changed (and it was marked modified).
   bool Changed() const { return PricesStored > 0 || DatesAdded > 0 || NameCreated; }
@@ -157,9 +160,12 @@ class TCopyDatesValues {
 };
 
 // Tells the user what stopped a copy or what it left out: the missing
-// source name, the full file, prices too large to store; nothing for a
-// copy that went through whole.
+// source name, the full file, prices too large to store, lines of a
+// history that did not read; nothing for a copy that went through whole.
 void ShowCopyOutcome(const TCopyPricesResult& result, const std::string& sourceName,
                      const std::string& targetName);
+// "N lines ... left out" and the first of them, for the messages that
+// report a price history; empty when none was.
+std::string LinesLeftOutText(int count, const std::string& firstLine);
 
 }  // namespace tw

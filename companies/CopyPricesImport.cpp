@@ -20,20 +20,25 @@ void TCopyPricesImport::PlotScreenFile(const std::string& path) {
   compSwitch_.PlotScreenFile(path);
 }
 
-void TCopyPricesImport::CopyPricesFromFile(const std::string& path, const std::string& name) {
+bool TCopyPricesImport::CopyPricesFromFile(const std::string& path, const std::string& name) {
   result_ = {};
   int rows = 0;
   companies_.DetectImportLayout(path, rows);
   if (rows == 0) {
     result_.Outcome = TCopyOutcome::SourceMissing;
+    const TPriceImport& read = companies_.Import;
     TaskMsgDlg("No Prices Imported",
-               "No dates and prices could be read from the file\r      " + path +
-                   "\r\rNothing has been copied.",
+               "No dates and prices could be read from the file\r      " + path + "\r\r" +
+                   (read.LinesLeftOut > 0
+                        ? LinesLeftOutText(read.LinesLeftOut, read.FirstLineLeftOut) + "\r\r"
+                        : std::string()) +
+                   "Nothing has been copied.",
                true, MsgKind::Warning, mbOK);
-    return;
+    return false;
   }
   result_ = engine_.CopyImportedPrices(name);
   ShowCopyOutcome(result_, std::filesystem::path(path).filename().string(), name);
+  return result_.PricesStored > 0;
 }
 
 void TCopyPricesImport::PlotPriceChart(const std::string& name) {

@@ -20,7 +20,7 @@ class TCopyPricesImport : public TCompImport {
   // copies it into the name (created when the file lacks it), overwriting
   // and adding dates without asking. A history without a readable row
   // copies nothing and says so; a copy the file cannot take is explained.
-  void CopyPricesFromFile(const std::string& path, const std::string& name) override;
+  bool CopyPricesFromFile(const std::string& path, const std::string& name) override;
   void PlotPriceChart(const std::string& name) override;
 
   // What the last copy did.

@@ -150,6 +150,20 @@ void TDatePrices::MakeFiner(int n, int32_t exponent) {
 
 TDatePrices::TPriceStore TDatePrices::StoreKeepingDecimals(int n, double x, int s) {
   if (!IsRecord(n) || !IsUsedSlot(s) || !(x > 0)) return TPriceStore::NoPrice;
+  // The price that x replaces is going, so it must not hold the name to
+  // the few decimals a price ten times larger leaves room for.
+  TDatePricesRows& prices = Names[n].Close;
+  const std::string replaced(prices.CodeAt(s));
+  prices.PutCode(s, kEmptyCode);
+  const TPriceStore outcome = StoreInEmptySlot(n, x, s);
+  // Refused, x changed nothing, the name's range included, so the old
+  // price goes back as it was.
+  if (outcome == TPriceStore::NoPrice || outcome == TPriceStore::TooLarge)
+    prices.PutCode(s, replaced);
+  return outcome;
+}
+
+TDatePrices::TPriceStore TDatePrices::StoreInEmptySlot(int n, double x, int s) {
   TDatePricesName& record = Names[n];
   const bool first = !HoldsPriceBesides(n, s);
   const int32_t exponent =
@@ -157,7 +171,7 @@ TDatePrices::TPriceStore TDatePrices::StoreKeepingDecimals(int n, double x, int 
   const double scale = ScaleOfExponent(exponent);
   if (std::trunc(x * scale + 0.5) < 1) return TPriceStore::NoPrice;
   if (first) {
-    // Nothing stored to rescale: the slot's own old price is replaced.
+    // Nothing stored to rescale.
     if (!FitsScale(x, scale)) return TPriceStore::TooLarge;
     SetPriceExponent(record, exponent);
   } else {

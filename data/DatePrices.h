@@ -82,7 +82,8 @@ class TDatePrices {
   // carries, as far as a name can hold them at its size (PriceDecimals.h).
   // A name holding no other price takes the exponent of its first price;
   // one holding prices is rescaled to the finer exponent x needs, as far
-  // as its stored prices still fit, and to a coarser one as SetValue
+  // as its other prices still fit (the one at s, which x replaces, does
+  // not count), and to a coarser one as SetValue
   // lowers it. NoPrice when x is no step at all of the exponent it would
   // take, TooLarge when SetValue would refuse it; neither changes anything.
   TPriceStore StoreKeepingDecimals(int n, double x, int s);
@@ -188,6 +189,8 @@ class TDatePrices {
   int32_t FinestExponentHeld(int n, int32_t wanted) const;
   // Rescales record n's prices to exponent when it is finer than its own.
   void MakeFiner(int n, int32_t exponent);
+  // StoreKeepingDecimals once slot s holds no price.
+  TPriceStore StoreInEmptySlot(int n, double x, int s);
   void SetPriceExponent(TDatePricesName& record, int32_t exponent);
   bool IsUsedSlot(int s) const { return s >= 1 && s <= DateCount; }
   // The first used slot whose date is not before code; DateCount + 1 when

@@ -21,24 +21,28 @@ constexpr std::size_t kMaxLineChars = 1024;
 constexpr std::size_t kMaxValueChars = 99;
 constexpr int kSlashLayout = 9;
 
-// Where layouts 1 to 8 find day, month and year in the date field (1-based).
+// Where layouts 1 to 8 find day, month and year in the date field (1-based)
+// when the year has two digits.
 struct TDateLayout {
   int dayAt;
   int monthAt;
   int monthLength;
   int yearAt;
   bool numericMonth;
+  // Day, month and year run together as one string of digits.
+  bool joined;
 };
 constexpr std::array<TDateLayout, 9> kLayouts = {{
-    {1, 3, 3, 6, false},  // DDMmmYY
-    {1, 4, 3, 8, false},  // DD-Mmm-YY
-    {1, 4, 2, 7, true},   // DD/MM/YY
-    {1, 3, 2, 5, true},   // DDMMYY
-    {4, 1, 2, 7, true},   // MM/DD/YY
-    {3, 1, 2, 5, true},   // MMDDYY
-    {7, 4, 2, 1, true},   // YY/MM/DD
-    {5, 3, 2, 1, true},   // YYMMDD
+    {1, 3, 3, 6, false, false},  // DDMmmYY
+    {1, 4, 3, 8, false, false},  // DD-Mmm-YY
+    {1, 4, 2, 7, true, false},   // DD/MM/YY
+    {1, 3, 2, 5, true, true},    // DDMMYY
+    {4, 1, 2, 7, true, false},   // MM/DD/YY
+    {3, 1, 2, 5, true, true},    // MMDDYY
+    {7, 4, 2, 1, true, false},   // YY/MM/DD
+    {5, 3, 2, 1, true, true},    // YYMMDD
 }};
+constexpr int kYymmddLayout = 8;
 
 // The exponent that gives volumes up to largest room.
 int VolumeExponentFor(double largest) {
@@ -57,11 +61,33 @@ std::string_view Part(std::string_view text, int at, int length) {
   return text.substr(at - 1, length);
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// How many digits the text starts with.
+std::size_t DigitRun(std::string_view text) {
+  std::size_t run = 0;
+  while (run < text.size() && IsDigit(text[run])) ++run;
+  return run;
+}
+
 // A numeric month as its abbreviation; empty when it is not 1..12.
 std::string MonthName(std::string_view digits) {
   int month = 0;
   if (!ParseInteger(digits, month)) return {};
   return std::string(MonthAbbreviation(month));
+}
+
+// The two-digit year of a date text for a year of two or four digits; a
+// four-digit year must lie in the century window, as every date the
+// program keeps does. Empty for anything else.
+std::string TwoDigitYear(std::string_view digits) {
+  if (digits.size() != 2 && digits.size() != 4) return {};
+  if (DigitRun(digits) != digits.size()) return {};
+  int year = 0;
+  if (!ParseInteger(digits, year)) return {};
+  if (digits.size() == 2) return std::string(digits);
+  if (FullYear(year % 100) != year) return {};
+  return TwoDigits(year % 100);
 }
 
 // Day, month and year of a D/M/YYYY field; false without both slashes or
@@ -75,10 +101,32 @@ bool SplitSlashDate(std::string_view field, std::string& day, std::string& month
   day = std::string(field.substr(0, first));
   if (day.size() == 1) day.insert(0, "0");
   month = MonthName(field.substr(first + 1, second - first - 1));
-  const std::string_view rest = field.substr(second + 1);
-  if (rest.size() != 2 && rest.size() != 4) return false;
-  year = std::string(rest.size() == 4 ? rest.substr(2, 2) : rest.substr(0, 2));
-  return true;
+  year = TwoDigitYear(field.substr(second + 1));
+  return !year.empty();
+}
+
+// The year's digits of a field in a fixed layout, two or four of them read
+// whole, so that 2025 is never taken for 20. Where the year leads the
+// field, a four-digit year moves the day and month two places on (shift).
+std::string_view YearDigits(std::string_view field, int layout, int& shift) {
+  shift = 0;
+  const int yearAt = kLayouts[layout - 1].yearAt;
+  if (yearAt != 1) {
+    const std::string_view rest = field.substr(std::min<std::size_t>(yearAt - 1, field.size()));
+    return rest.substr(0, DigitRun(rest));
+  }
+  // A leading year is as long as its run of digits, or in YYMMDD as long
+  // as the run leaves room for the month and day.
+  const std::size_t run = DigitRun(field);
+  const std::size_t length = layout != kYymmddLayout ? run : run >= 4 ? run - 4 : 0;
+  if (length == 4) shift = 2;
+  return field.substr(0, length);
+}
+
+// Whether two digits stand at the 1-based position with no digit after
+// them, so that a part is never read out of a longer number.
+bool TwoDigitsAt(std::string_view field, int at) {
+  return at <= static_cast<int>(field.size()) && DigitRun(field.substr(at - 1)) == 2;
 }
 
 // The date field as a date text of the layout; empty when it does not read.
@@ -88,9 +136,14 @@ std::string DateTextOfField(std::string_view field, int layout) {
     if (!SplitSlashDate(field, day, month, year)) return {};
   } else {
     const TDateLayout& place = kLayouts[layout - 1];
-    day = Part(field, place.dayAt, 2);
-    year = Part(field, place.yearAt, 2);
-    const std::string_view letters = Part(field, place.monthAt, place.monthLength);
+    int shift = 0;
+    year = TwoDigitYear(YearDigits(field, layout, shift));
+    if (year.empty()) return {};
+    if (!place.joined && (!TwoDigitsAt(field, place.dayAt + shift) ||
+                          (place.numericMonth && !TwoDigitsAt(field, place.monthAt + shift))))
+      return {};
+    day = Part(field, place.dayAt + shift, 2);
+    const std::string_view letters = Part(field, place.monthAt + shift, place.monthLength);
     month = place.numericMonth ? MonthName(letters) : std::string(letters);
   }
   if (month.empty()) return {};
@@ -186,6 +239,8 @@ void TPriceImport::Clear() {
   Rows.fill(TCopyDatePrice());
   LinesRead = 0;
   RowCount = 0;
+  LinesLeftOut = 0;
+  FirstLineLeftOut.clear();
 }
 
 void TPriceImport::AddRow(double serial, const std::array<double, 6>& values) {
@@ -218,7 +273,11 @@ void TPriceImport::ParseBytes(std::string_view bytes, int layout) {
   std::array<double, 6> values{};
   for (std::size_t pos = 0; NextImportLine(bytes, pos, line);) {
     ++LinesRead;
-    if (ParseLine(line, layout, serial, values)) AddRow(serial, values);
+    if (ParseLine(line, layout, serial, values)) {
+      AddRow(serial, values);
+    } else if (CountLeadingSpaces(line) < static_cast<int>(line.size())) {
+      if (LinesLeftOut++ == 0) FirstLineLeftOut = line;
+    }
   }
 }
 

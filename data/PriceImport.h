@@ -6,9 +6,15 @@
 //   6 MMDDYY    7 YY/MM/DD    8 YYMMDD     9 D/M/YYYY
 // The date is the text before the first comma (or, without one, before the
 // first space); the values follow, separated by commas or else by spaces.
-// Lines that do not read are skipped; nothing here talks to the user.
+// Every layout also reads its year as four digits, whole ("01/04/2025",
+// "2025-04-01" in layout 7, "20250401" in 8), as long as the year lies in
+// the century window that every date the program keeps lies in.
+// A line whose date or values do not read gives no row; the rows count
+// such lines (blank ones aside) for the caller to tell the user.
+// Nothing here talks to the user.
 #include <array>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "base/Status.h"
@@ -45,6 +51,9 @@ class TPriceImport {
   std::array<TCopyDatePrice, kMaxImportRows + 2> Rows;
   int LinesRead = 0;
   int RowCount = 0;
+  // Lines with text that gave no row, and the first of them as read.
+  int LinesLeftOut = 0;
+  std::string FirstLineLeftOut;
 
  private:
   // Reads a file's bytes with one layout into the rows.

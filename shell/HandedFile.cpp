@@ -65,6 +65,20 @@ void ReportCannotOpen(const std::string& path, const std::string& reason) {
 
 bool IsDataKind(int kind) { return kind >= fkPortfolio && kind <= fkBank; }
 
+// The Companies file of histories whose code no Companies file holds; the
+// next such history replaces it.
+constexpr const char* kTempCompanies = "temp";
+
+void ReportTemporaryFile(const std::string& code) {
+  TaskMsgDlg("Prices in Temporary File",
+             "No Companies file holds the code [" + code + "], so its prices have gone into the " +
+                 "temporary Companies file \"" + kTempCompanies + "\".\r\r" +
+                 "The next price history of a code that no Companies file holds replaces that " +
+                 "file. To keep these prices, save it under another name (File > Save as > " +
+                 "Companies...).",
+             true, MsgKind::Information, mbOK);
+}
+
 }  // namespace
 
 void THandedFile::OpenHandedFile(const std::string& path, bool closeAfter,
@@ -104,21 +118,26 @@ void THandedFile::ImportPriceFile(const std::string& path) {
     DownloadList().SelectSource(source);
     name = DownloadList().NameOfCode(code);
   }
-  const std::string file = NamesIndex().FileOfCodeOrName(name, code);
+  // The file is named by its security's code, so the Companies file that
+  // holds the code is where the prices belong, whether or not downloads
+  // match names by code.
+  std::string file = NamesIndex().FileOfCode(code);
+  if (file.empty()) file = NamesIndex().FileOfCodeOrName(name, code);
   name = NamesIndex().NameOfCode(code);
 
   if (!gen.Saver.AskSaveModified(fkCompanies)) return;
   const std::string companies =
       (fs::path(DataPaths[fkCompanies]) / (file + std::string(DottedExtension(fkCompanies))))
           .string();
-  if (file.empty() || !gen.Files.LoadFileQuiet(fkCompanies, companies))
-    gen.Files.NewFileNamed(fkCompanies, "temp", "Temporary file");
+  const bool temporary = file.empty() || !gen.Files.LoadFileQuiet(fkCompanies, companies);
+  if (temporary) gen.Files.NewFileNamed(fkCompanies, kTempCompanies, "Temporary file");
   if (name.empty()) name = fs::path(path).filename().string();
 
-  CompImport->CopyPricesFromFile(path, name);
+  const bool stored = CompImport->CopyPricesFromFile(path, name);
   // A "temp" file left from an earlier import is replaced by the safe
   // save, so it is never deleted before its successor is written.
   gen.Saver.SaveFile(fkCompanies);
+  if (stored && temporary) ReportTemporaryFile(code);
   // The chart of the prices follows: the speed bar turns to its page.
   gen.ShowKindPage(fkScreen);
   CompImport->PlotPriceChart(name.substr(0, kChartNameChars));

@@ -42,9 +42,12 @@ class THandedFile {
                       const std::filesystem::path& callerDirectory);
 
   // A price history named by its security's code: into the Companies file
-  // that holds the code or name, or else a new one named "temp", then the
-  // copy-prices step, the save and the price chart. The save question for
-  // a modified Companies file comes first; Cancel abandons the import.
+  // that holds the code (whether or not downloads match by code) or else
+  // the name the data source gives it, or else a new one named "temp",
+  // then the copy-prices step, the save and the price chart. Prices put
+  // into "temp" are told once, as the next such import replaces it. The
+  // save question for a modified Companies file comes first; Cancel
+  // abandons the import.
   void ImportPriceFile(const std::string& path);
 
   // A price file of the data source: the source's download list and data

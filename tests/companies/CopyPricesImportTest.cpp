@@ -76,6 +76,20 @@ TEST_F(CopyPricesImportTest, AHistoryWithoutARowCopiesNothingAndSaysSo) {
   EXPECT_TRUE(Current(fkCompanies).Saved);
 }
 
+TEST_F(CopyPricesImportTest, FourDigitYearsKeepTheirYearAndLinesThatDoNotReadAreTold) {
+  test::WriteBytes(history, "Date,Close\r\n03/01/2020,8.5\r\n05/01/2026,9.25\r\n31/02/2026,1\r\n");
+  import.CopyPricesFromFile(history.string(), "Alpha");
+  const TDatePrices& table = *Companies().Prices;
+  std::vector<std::string> dates;
+  for (int s = 1; s <= table.DateCount; ++s) dates.push_back(table.ShiftedDateOfSlot(s, 0));
+  EXPECT_EQ(dates, (std::vector<std::string>{"02Jan20", "03Jan20", "05Jan26"}));
+  EXPECT_EQ(PricesOf("Alpha"), (std::vector<double>{5, 8.5, 9.25}));
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.messages[0].heading, "Lines Left Out");
+  EXPECT_THAT(env.port.messages[0].text, ::testing::HasSubstr("2 lines"));
+  EXPECT_THAT(env.port.messages[0].text, ::testing::HasSubstr("Date,Close"));
+}
+
 TEST_F(CopyPricesImportTest, ThePriceChartIsPlottedOnlyWhereChartsAreBound) {
   EXPECT_FALSE(import.OffersCharts());
   import.PlotPriceChart("Alpha");

@@ -105,5 +105,43 @@ TEST(PriceDecimals, APriceReplacingTheNamesOnlyPriceChoosesTheExponentAgain) {
   EXPECT_DOUBLE_EQ(table->ValueAt(kSeriesClose, 1, 2), 55.125);
 }
 
+// A correction at its own date replaces the old price, so only the name's
+// other prices limit how finely the new one is kept.
+TEST(PriceDecimals, APriceCorrectedAtItsDateIsNotLimitedByThePriceItReplaces) {
+  struct Case {
+    const char* what;
+    int32_t exponent;  // the name's, holding both prices
+    double other;      // on the first date
+    double old;        // on the second date, corrected
+    double corrected;
+    TStore outcome;
+    int32_t exponentAfter;
+    double otherAfter;
+    double stored;
+  };
+  const Case cases[] = {
+      {"large to a tenth", 1, 55.1, 2805.5, 245.81, TStore::Stored, 2, 55.1, 245.81},
+      {"large to a hundredth", 1, 55.1, 2805.5, 24.583, TStore::Stored, 3, 55.1, 24.583},
+      {"large to small, held whole", 0, 10, 12000, 5.25, TStore::Stored, 2, 10, 5.25},
+      {"small to large", 2, 55.13, 24.58, 280.55, TStore::Stored, 2, 55.13, 280.55},
+      {"small to past the range", 2, 55.13, 24.58, 700, TStore::Rounded, 1, 55.1, 700},
+      {"to the same decimals", 2, 55.13, 24.58, 24.61, TStore::Stored, 2, 55.13, 24.61},
+      // Refused, the old price stays.
+      {"to far past the range", 2, 55.13, 24.58, 1000, TStore::TooLarge, 2, 55.13, 24.58},
+      {"to below every step", 2, 55.13, 24.58, 1e-6, TStore::NoPrice, 2, 55.13, 24.58},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto table = OneName(c.exponent, c.other);
+    double old = c.old;
+    table->SetValue(kSeriesClose, 1, old, 2);
+    ASSERT_DOUBLE_EQ(old, c.old);
+    EXPECT_EQ(table->StoreKeepingDecimals(1, c.corrected, 2), c.outcome);
+    EXPECT_EQ(table->Names[1].PriceExponent, c.exponentAfter);
+    EXPECT_DOUBLE_EQ(table->ValueAt(kSeriesClose, 1, 1), c.otherAfter);
+    EXPECT_DOUBLE_EQ(table->ValueAt(kSeriesClose, 1, 2), c.stored);
+  }
+}
+
 }  // namespace
 }  // namespace tw

@@ -143,6 +143,53 @@ TEST(PriceImport, DatesThatDoNotExistAreSkipped) {
   }
 }
 
+// A history is read with whichever layout reads most of it; a year of four
+// digits is read whole in any of them, and a line whose date does not
+// read is counted and kept for the message, never filed under another date.
+TEST(PriceImport, HistoriesOfEachDateFormGoToTheirOwnYears) {
+  struct Case {
+    const char* form;
+    const char* text;
+    std::vector<std::string> dates;
+    int leftOut;
+    const char* firstLeftOut;
+  };
+  const Case cases[] = {
+      {"d/m/yy", "1/4/25,245.81\n9/1/26,2805.50\n", {"01Apr25", "09Jan26"}, 0, ""},
+      {"dd/mm/yy", "01/04/25,245.81\n09/01/26,2805.50\n", {"01Apr25", "09Jan26"}, 0, ""},
+      {"dd/mm/yyyy", "01/04/2025,245.81\r\n09/01/2026,2805.50\r\n", {"01Apr25", "09Jan26"}, 0, ""},
+      {"d/m/yyyy", "1/4/2025,245.81\n9/1/2026,2805.50\n", {"01Apr25", "09Jan26"}, 0, ""},
+      {"dd-Mmm-yyyy", "01-Apr-2025,245.81\n09-Jan-2026,2805.50\n", {"01Apr25", "09Jan26"}, 0, ""},
+      {"yyyy-mm-dd", "2025-04-01,245.81\n2026-01-09,2805.50\n", {"01Apr25", "09Jan26"}, 0, ""},
+      {"yyyymmdd", "20250401 245.81\n20260109 2805.50\n", {"01Apr25", "09Jan26"}, 0, ""},
+      {"the window's ends", "01/01/1950,1\n31/12/2049,2\n", {"01Jan50", "31Dec49"}, 0, ""},
+      {"years out of the window",
+       "01/04/2025,245.81\n01/04/2050,300\n01/04/1949,2\n",
+       {"01Apr25"},
+       2,
+       "01/04/2050,300"},
+      {"a three-digit year", "01/04/2025,245.81\n01/04/202,300\n", {"01Apr25"}, 1, "01/04/202,300"},
+      {"garbage and a heading",
+       "Date,Close\n01/04/2025,245.81\n\n  \n#!x,,\n",
+       {"01Apr25"},
+       2,
+       "Date,Close"},
+  };
+  TempDir dir;
+  auto import = std::make_unique<TPriceImport>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    WriteBytes(dir / "ALD.csv", c.text);
+    int rows = 0;
+    EXPECT_NE(import->DetectLayout(dir / "ALD.csv", rows), 0);
+    std::vector<std::string> dates;
+    for (int i = 1; i <= import->RowCount; ++i) dates.push_back(DateOfRow(*import, i));
+    EXPECT_EQ(dates, c.dates);
+    EXPECT_EQ(import->LinesLeftOut, c.leftOut);
+    EXPECT_EQ(import->FirstLineLeftOut, c.firstLeftOut);
+  }
+}
+
 TEST(PriceImport, RowsStaySortedAndTheLaterLineOfADateWins) {
   TempDir dir;
   WriteBytes(dir / "p.csv",

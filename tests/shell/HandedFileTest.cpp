@@ -5,7 +5,10 @@
 
 #include "ShellTestEnv.h"
 #include "base/FileOps.h"
+#include "data/PriceDataList.h"
 #include "services/OpenWithFile.h"
+#include "settings/MasterFiles.h"
+#include "settings/OptDownload.h"
 #include "shell/HandedFile.h"
 #include "shell/ImportLayoutProbe.h"
 #include "support/FaultyFileOps.h"
@@ -162,6 +165,50 @@ TEST(HandedFile, AHistoryOfAnUnknownCodeGoesIntoTempWhichTheSafeSaveReplaces) {
   env.port.QueueAnswer(mrNo);
   env.Open("ABC.csv");
   EXPECT_EQ(GenSwitchEnv::ContentsOf(fkCompanies, env.Normal(fkCompanies, "temp.pr7")), "");
+}
+
+// The history is named by its code: the Companies file holding the code
+// takes it whether or not downloads match by code, even with no data
+// source to name the code and no price yet in that file.
+TEST(HandedFile, AHistoryGoesToTheCompaniesFileThatHoldsItsCode) {
+  for (const bool byCode : {false, true}) {
+    SCOPED_TRACE(byCode ? "matching by code" : "matching by name");
+    HandedEnv env;
+    env.handed.CompImport = &env.import;
+    MiscDown.UpdateByCode = byCode;
+    MasterFiles.CurrentSource = 0;
+    GenSwitchEnv::PutFile(fkCompanies, env.Normal(fkCompanies, "General.pr7"), "names only");
+    NamesIndex().Clear();
+    for (const auto& [name, code] : {std::pair{"Barclays", "BRC"}, std::pair{"Aldermore", "ALD"}})
+      NamesIndex().AddRecord({"General", name, code});
+    NamesIndex().SortByName();
+    PutHistory(env.work / "ALD.csv");
+    env.Open("ALD.csv");
+    EXPECT_EQ(Current(fkCompanies).Name, "General");
+    const std::vector<std::string>& calls = env.controllers.calls;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Import.CopyPrices Aldermore"), calls.end());
+    EXPECT_TRUE(env.port.messages.empty());
+    NamesIndex().Clear();
+  }
+}
+
+// "temp" is a scratch file the next unknown code's history replaces: the
+// user is told once, and only when prices went into it.
+TEST(HandedFile, AHistoryPutIntoTempSaysSoOnce) {
+  for (const bool stored : {true, false}) {
+    HandedEnv env;
+    env.handed.CompImport = &env.import;
+    env.import.stores = stored;
+    NamesIndex().Clear();
+    PutHistory(env.work / "ALD.csv");
+    env.Open("ALD.csv");
+    EXPECT_EQ(Current(fkCompanies).Name, "temp");
+    ASSERT_EQ(env.port.messages.size(), stored ? 1u : 0u);
+    if (!stored) continue;
+    EXPECT_EQ(env.port.messages[0].heading, "Prices in Temporary File");
+    EXPECT_NE(env.port.messages[0].text.find("[ALD]"), std::string::npos);
+    EXPECT_NE(env.port.messages[0].text.find("next price history"), std::string::npos);
+  }
 }
 
 TEST(HandedFile, WithoutTheCompaniesImportAHistoryCannotBeOpened) {

@@ -54,8 +54,10 @@ class FakeCompImport : public TCompImport {
   void PlotScreenFile(const std::string& path) override {
     log.push_back("Import.PlotScreenFile " + std::filesystem::path(path).filename().string());
   }
-  void CopyPricesFromFile(const std::string& path, const std::string& name) override {
+  bool stores = true;
+  bool CopyPricesFromFile(const std::string& path, const std::string& name) override {
     log.push_back("Import.CopyPrices " + name);
+    return stores;
   }
   void PlotPriceChart(const std::string& name) override {
     log.push_back("Import.PlotPriceChart " + name);
