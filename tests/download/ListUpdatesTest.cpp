@@ -219,8 +219,7 @@ TEST_F(ListUpdatesTest, WhatTheUpdatersDidOnEveryDayIsToldOnceAtTheEnd) {
   env.downloads.bodies = {
       {"14032013.csv", "AAA,1\r\n"}, {"15032013.csv", "AAA,2\r\n"}, {"18032013.csv", "AAA,3\r\n"}};
   env.files.companies.Updated = 6;
-  env.files.companies.TooLarge = 1;
-  env.files.companies.Rounded = 2;
+  env.files.companies.NotKept = {1, 2, {"Bolt plc", "Alpha plc"}};
   env.files.companies.Skipped = {"mine.pr7 (locked)"};
   env.files.portfolios.Updated = 2;
   env.files.portfolios.Skipped = {"old.ac7 (older than version 5, or not loaded)"};
@@ -232,7 +231,7 @@ TEST_F(ListUpdatesTest, WhatTheUpdatersDidOnEveryDayIsToldOnceAtTheEnd) {
             "Companies files updated: 6 each day\r"
             "Portfolio files updated: 2 each day\r"
             "Prices too large to store: 3\r"
-            "Prices rounded to fit the file: 6\r"
+            "Prices rounded to fit the file: 6 (Bolt plc, Alpha plc)\r"
             "Files left unchanged: mine.pr7 (locked), old.ac7 (older than version 5, or not "
             "loaded)");
 
@@ -245,7 +244,7 @@ TEST_F(ListUpdatesTest, WhatTheUpdatersDidOnEveryDayIsToldOnceAtTheEnd) {
   EXPECT_EQ(env.model.LastRun.OneLine(),
             "Days read: 3, 14Mar13 to 18Mar13; Companies files updated: 6 each day; Portfolio "
             "files updated: 2 each day; Prices too large to store: 3; Prices rounded to fit the "
-            "file: 6; Files left unchanged: "
+            "file: 6 (Bolt plc, Alpha plc); Files left unchanged: "
             "mine.pr7 (locked), old.ac7 (older than version 5, or not loaded)");
 }
 
