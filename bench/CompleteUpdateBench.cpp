@@ -6,9 +6,10 @@
 // downloads the file (libcurl on the poll driver), reads it into the list,
 // writes the day into every Companies and Portfolio file (and each
 // Portfolio's total into the totals file) and builds the names index
-// again. Timed in turn with the physical work on the same bytes: a bare
-// libcurl fetch of the file into a file, and a plain loop that loads and
-// saves the same data files once each through the safe writer.
+// again, and ends with its summary, which the user closes. Timed in turn
+// with the physical work on the same bytes: a bare libcurl fetch of the
+// file into a file, and a plain loop that loads and saves the same data
+// files once each through the safe writer.
 //
 // Also the read of that price file into the list alone (ReadPriceFile),
 // for lists of 3,000 and 6,000 entries in code order with files of as many
@@ -356,6 +357,8 @@ void CompleteUpdateBesidePlainWork(benchmark::State& state) {
     fixture.PutBack();
     model.List().SetListDate(kListDate);
     ui.messages.clear();
+    ui.unanswered = 0;
+    ui.QueueAnswer(mrOk);  // the summary's OK
     if (updateFirst) {
       updating += SecondsOf(update);
       plain += SecondsOf(plainWork);
@@ -370,10 +373,14 @@ void CompleteUpdateBesidePlainWork(benchmark::State& state) {
     for (const char* file : {"prc_a01.pr7", "totals.pr7"})
       if (!HoldsTheDay(fs::path(DataPaths[fkCompanies]) / file))
         state.SkipWithError((std::string("the day is not in ") + file).c_str());
-    for (const MessageRequest& message : ui.messages)
-      if (message.heading != "Update Companies files" &&
-          message.heading != "Update Portfolio files")
-        state.SkipWithError(("asked: " + message.heading + ": " + message.text).c_str());
+    // The run ends with its one summary, which the user closes; anything
+    // else shown means the run was not the day's plain update.
+    const bool summaryOnly = ui.messages.size() == 1 && ui.unanswered == 0 &&
+                             ui.messages[0].heading == "Update list and files" &&
+                             ui.messages[0].text.starts_with("Days read: 1, 15Mar13");
+    if (!summaryOnly)
+      for (const MessageRequest& message : ui.messages)
+        state.SkipWithError(("shown: " + message.heading + ": " + message.text).c_str());
   }
   model.Close();
   SetClock({});

@@ -49,8 +49,7 @@ std::string CompFilesSummary(const TCompFilesResult& result) {
   if (!result.NotLoaded.empty()) text += "\rNot loaded: " + JoinNames(result.NotLoaded);
   if (!result.NoRoom.empty())
     text += "\rThe date is older than every date held, left unchanged: " + JoinNames(result.NoRoom);
-  for (const std::string& line : PricesNotKeptLines({result.TooLarge, result.Rounded}))
-    text += "\r" + line;
+  for (const std::string& line : PricesNotKeptLines(result.NotKept)) text += "\r" + line;
   if (result.Cancelled) text += "\r\rThe update was cancelled.";
   return text;
 }
@@ -118,7 +117,7 @@ TPricesNotKept TUpdateCompPrices::Store(
         ++notKept.TooLarge;
         break;
       case TDatePrices::TPriceStore::Rounded:
-        ++notKept.Rounded;
+        notKept.AddRounded(record.Name);
         break;
       default:
         break;
@@ -167,10 +166,8 @@ TPricesNotKept TUpdateCompPrices::FromPortfolio(TRunContext& context) {
 bool TUpdateCompPrices::UpdateLoaded(TRunContext& context, TCompFilesResult& result) {
   if (window_) window_->ReloadFromFile();
   noRoom_ = false;
-  const TPricesNotKept notKept =
-      context.Source == kFromPortfolio ? FromPortfolio(context) : FromDownloadList(context);
-  result.TooLarge += notKept.TooLarge;
-  result.Rounded += notKept.Rounded;
+  result.NotKept.Add(context.Source == kFromPortfolio ? FromPortfolio(context)
+                                                      : FromDownloadList(context));
   return !noRoom_;
 }
 

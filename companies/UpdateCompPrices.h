@@ -37,8 +37,7 @@ struct TCompFilesResult {
   std::vector<std::string> Locked;     // loaded, left as they were
   std::vector<std::string> NotLoaded;  // "name (why)"
   std::vector<std::string> NoRoom;     // the date is older than 780 held
-  int TooLarge = 0;                    // prices not stored
-  int Rounded = 0;                     // prices stored with fewer decimals
+  TPricesNotKept NotKept;              // prices not stored or rounded
   bool Cancelled = false;
   // Why the run changed nothing; empty when it ran.
   std::string Stopped;

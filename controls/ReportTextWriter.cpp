@@ -93,15 +93,17 @@ std::string SeparatedCellText(std::string text, TTextLayout layout) {
   return quoted + '"';
 }
 
-// Separated: each cell in the column of its own position, no spans.
+// Separated: each cell in the field of its first slot, so that a cell after
+// a span lies under the same column title as on the screen; the slots a
+// span covers are empty fields.
 void AppendSeparatedLine(std::string& out, std::string_view line, TTextLayout layout,
                          const TReportWidths& widths) {
-  const std::vector<TReportCell> cells = SplitCodedLine(line);
-  for (size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) out += layout == TTextLayout::TabSeparated ? '\t' : ',';
-    const int slot = widths.Slot(int(i) + 1);
+  const char separator = layout == TTextLayout::TabSeparated ? '\t' : ',';
+  int field = 1;
+  for (const TReportCell& cell : SplitCodedLine(line)) {
+    for (; field < cell.number; ++field) out += separator;
+    const int slot = widths.Slot(cell.number);
     if (slot == 0) continue;
-    const TReportCell& cell = cells[i];
     if (IsRuleCode(cell.code))
       out += RepeatChar(IsDoubleRule(cell.code) ? '=' : '-', slot);
     else

@@ -240,6 +240,13 @@ TListCallState ListCallState(TListCall call, const TListFacts& facts) {
   return OtherCall(call, facts);
 }
 
+std::string ListCallMenuPath(TListCall call) {
+  std::string path = "Edit | ";
+  for (char c : ListCallState(call, {}).MenuCaption)
+    if (c != '&') path += c;
+  return path;
+}
+
 void RunListCall(TEnterMasterModel& list, TListCall call, TRunContext& run) {
   switch (call) {
     case LC::Add:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Wiring.h"
+#include "companies/PricesNotKept.h"
 #include "controls/RunContext.h"
 #include "download/DaysSource.h"
 #include "download/ListDialogs.h"
@@ -55,8 +56,7 @@ struct TFilesOutcome {
   std::string FailedWhy;  // which, and why, in words
   bool Cancelled = false;
   int Updated = 0;
-  int TooLarge = 0;                  // prices too large to store
-  int Rounded = 0;                   // prices stored with fewer decimals
+  TPricesNotKept NotKept;            // prices not stored or rounded
   std::vector<std::string> Skipped;  // "name (why)": files left as they were
 };
 

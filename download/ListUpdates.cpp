@@ -14,6 +14,7 @@
 #include "base/TextHelpers.h"
 #include "data/NamedFiles.h"
 #include "download/DatedFiles.h"
+#include "download/ListCalls.h"
 #include "download/ListProgress.h"
 #include "services/GenSwitch.h"
 #include "settings/OptDownload.h"
@@ -450,7 +451,10 @@ bool TListUpdates::CompleteBuild() {
     MiscDown.NamesDownloadDate = today;
     SetupFile().DownChanged = true;
   }
-  if (built) OfferUnreadDays();
+  if (built) {
+    OfferUnreadDays();
+    TellHowToReadPrices();
+  }
   return list_.LastFailure.empty();
 }
 
@@ -480,6 +484,29 @@ void TListUpdates::OfferUnreadDays() {
   if (!MayReplaceLoaded({fkPortfolio, fkCompanies})) return;
   UpdateFromFiles(days, source.Path);
   TellRun();
+}
+
+void TListUpdates::TellHowToReadPrices() {
+  if (list_.Unattended || run_.Batch || list_.AutoUpdate || list_.Count() == 0 ||
+      list_.List().GetListDate() != NoListDate)
+    return;
+  const TMasterFile& source = list_.SourceRecord();
+  const std::string update = ListCallMenuPath(TListCall::UpdateListAndFiles);
+  const std::string into = "the download list and the Companies and Portfolio files";
+  std::string how;
+  if (source.Method == dmInternet)
+    how = "  -  " + ListCallMenuPath(TListCall::CompleteUpdate) +
+          " downloads the latest price files from " + source.Name + " and reads them into " + into +
+          ".\r\r  -  Or " + ListCallMenuPath(TListCall::LoadPrices) +
+          " downloads price files, and " + update + " then reads them.";
+  else
+    how = "  -  " + update + " reads the price files in " + source.Path + " into " + into + ".";
+  TaskMsgDlg("Complete Build",
+             "The download list of " + source.Name + " holds " + std::to_string(list_.Count()) +
+                 " names, and the Companies files [" + SeriesPrefix(source) + "a01" +
+                 DottedExtension(fkCompanies) +
+                 ", etc] hold them, with no prices yet.\r\rTo read the prices:\r\r" + how,
+             false, MsgKind::Information, mbOK);
 }
 
 bool TListUpdates::OfferBuild() {

@@ -91,6 +91,9 @@ class TListUpdates {
   // CreateOrRefresh without the offer after it; true when it built.
   bool ConfirmAndCreate();
   void OfferUnreadDays();
+  // A build of names alone leaves the list undated and without a price:
+  // the user is told which commands read the prices.
+  void TellHowToReadPrices();
 
   TEnterMasterModel& list_;
   TRunContext& run_;

@@ -25,8 +25,7 @@ void TUpdateRunSummary::Add(TKindCounts& kind, const TFilesOutcome& outcome) {
     kind.Most = std::max(kind.Most, outcome.Updated);
     ++kind.Days;
   }
-  pricesNotKept_.TooLarge += outcome.TooLarge;
-  pricesNotKept_.Rounded += outcome.Rounded;
+  pricesNotKept_.Add(outcome.NotKept);
   for (const std::string& file : outcome.Skipped)
     if (std::find(filesSkipped_.begin(), filesSkipped_.end(), file) == filesSkipped_.end())
       filesSkipped_.push_back(file);

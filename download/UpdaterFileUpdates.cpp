@@ -39,8 +39,7 @@ TFilesOutcome TUpdaterFileUpdates::UpdateCompanies(TRunContext& run, const std::
              result.NotLoaded.empty() ? "" : "Not loaded: " + JoinNames(result.NotLoaded));
   outcome.Cancelled = result.Cancelled;
   outcome.Updated = result.Updated;
-  outcome.TooLarge = result.TooLarge;
-  outcome.Rounded = result.Rounded;
+  outcome.NotKept = result.NotKept;
   AddSkipped(outcome, result.Locked, "locked");
   AddSkipped(outcome, result.NoRoom, "the date is older than every date held");
   return outcome;

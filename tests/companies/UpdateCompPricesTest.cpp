@@ -282,7 +282,7 @@ TEST_F(UpdateCompPricesTest, APriceTooLargeForItsNameIsCountedNotStored) {
   AddSecurity(p, "Bolt", "", 220);
   p.PriceDate = "12Jan07";
   const TCompFilesResult result = Update(TUpdateCompPrices::kFromPortfolio, false, "b-two.pr7");
-  EXPECT_EQ(result.TooLarge, 1);
+  EXPECT_EQ(result.NotKept.TooLarge, 1);
   EXPECT_THAT(ui_.messages.back().text, HasSubstr("Prices too large to store: 1"));
   Stored stored = Read("b-two");
   EXPECT_THAT(stored.prices["Acme"], ElementsAre(100, 105, 0));
@@ -296,9 +296,11 @@ TEST_F(UpdateCompPricesTest, APriceHalfAStepOffItsScaleIsRoundedAndCountedSoNotT
   AddSecurity(p, "Bolt", "", 100.035);
   p.PriceDate = "12Jan07";
   const TCompFilesResult result = Update(TUpdateCompPrices::kFromPortfolio, false, "b-two.pr7");
-  EXPECT_EQ(result.TooLarge, 0);
-  EXPECT_EQ(result.Rounded, 2);
+  EXPECT_EQ(result.NotKept.TooLarge, 0);
+  EXPECT_EQ(result.NotKept.Rounded, 2);
   EXPECT_THAT(ui_.messages.back().text, Not(HasSubstr("too large")));
+  EXPECT_THAT(ui_.messages.back().text,
+              HasSubstr("Prices rounded to fit the file: 2 (Acme, Bolt)"));
   Stored stored = Read("b-two");
   EXPECT_DOUBLE_EQ(stored.prices["Acme"].back(), 100.01);
   EXPECT_DOUBLE_EQ(stored.prices["Bolt"].back(), 100.04);
@@ -320,9 +322,9 @@ TEST_F(UpdateCompPricesTest, APriceRoundedToFitItsNameIsStoredAndCounted) {
   AddSecurity(p, "Bolt", "", 220.5);
   p.PriceDate = "12Jan07";
   const TCompFilesResult result = Update(TUpdateCompPrices::kFromPortfolio, false, "a-one.pr7");
-  EXPECT_EQ(result.Rounded, 1);
-  EXPECT_EQ(result.TooLarge, 0);
-  EXPECT_THAT(ui_.messages.back().text, HasSubstr("Prices rounded to fit the file: 1"));
+  EXPECT_EQ(result.NotKept.Rounded, 1);
+  EXPECT_EQ(result.NotKept.TooLarge, 0);
+  EXPECT_THAT(ui_.messages.back().text, HasSubstr("Prices rounded to fit the file: 1 (Acme)"));
   Stored stored = Read("a-one");
   EXPECT_THAT(stored.prices["Acme"], ElementsAre(0, 650.5, 630.3));
   EXPECT_THAT(stored.prices["Bolt"], ElementsAre(200, 210, 220.5));

@@ -111,6 +111,44 @@ TEST(ReportExport, CellTextCannotBreakTheSeparatedLayouts) {
   EXPECT_THAT(WriteReportHtml(r, settings.ruleChars), HasSubstr(">two  lines<"));
 }
 
+// A cell after a span, or after a file name and its description, lies in
+// the field of the column it is drawn under, and a rule there is as wide
+// as that column.
+TEST(ReportExport, CellsAfterASpanKeepTheirColumnsInTheSeparatedLayouts) {
+  TReportContent r = BodyOnly();
+  r.AddBodyText("", 14);
+  r.AddBodyText("", 4);
+  r.AddBodyText("", 6);
+  r.AddBodyNumber(8, 0, 0);
+  r.EndBodyLineHidden();
+  r.AddBodyText("Alpha", 0);
+  r.AddBodyText("a", 0);
+  r.AddBodyText("b", 0);
+  r.AddBodyNumber(8, 0, 10);
+  r.EndBodyLine();
+  r.AddBodyText("", 0);
+  r.AddBodySpan2("[1.250 $/x]", 0);
+  r.AddBodyNumber(8, 0, 20);
+  r.EndBodyLine();
+  r.AddBodyCellT("current", 0);
+  r.AddBodyCellV(": Current account", 0);
+  r.AddBodyNumber(8, 0, 30);
+  r.EndBodyLine();
+  r.AddBodySpan3("Total", 0);
+  r.AddBodyRule(1);
+  r.EndBodyLine();
+  EXPECT_EQ(WriteReportText(r, TTextLayout::CommaSeparated, ""),
+            "Alpha,a,b,      10\r\n"
+            ",[1.250 $/x],,      20\r\n"
+            "current,: Current account,,      30\r\n"
+            "Total,,,--------\r\n");
+  EXPECT_EQ(WriteReportText(r, TTextLayout::TabSeparated, ""),
+            "Alpha\ta\tb\t      10\r\n"
+            "\t[1.250 $/x]\t\t      20\r\n"
+            "current\t: Current account\t\t      30\r\n"
+            "Total\t\t\t--------\r\n");
+}
+
 // Fixed-width lines of one body line built by `add`.
 std::string FixedLine(const std::function<void(TReportContent&)>& add) {
   TReportContent r = BodyOnly();

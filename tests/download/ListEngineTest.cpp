@@ -160,7 +160,7 @@ TEST_F(ListEngineTest, ABuiltAndMergedSeriesTakesEachDayOfAFourDayUpdate) {
   // The build.
   env.ui().QueueAnswer(mrOk);
   ASSERT_TRUE(updates.CompleteBuild()) << env.model.LastFailure;
-  EXPECT_EQ(env.Headings(), (Lines{"Create Download List"}));
+  EXPECT_EQ(env.Headings(), (Lines{"Create Download List", "Complete Build"}));
   EXPECT_EQ(series.built.NamesAdded, kNames);
   EXPECT_EQ(env.list().Count(), kNames);
   EXPECT_EQ(env.list().GetSortMode(), 'F');

@@ -219,8 +219,7 @@ TEST_F(ListUpdatesTest, WhatTheUpdatersDidOnEveryDayIsToldOnceAtTheEnd) {
   env.downloads.bodies = {
       {"14032013.csv", "AAA,1\r\n"}, {"15032013.csv", "AAA,2\r\n"}, {"18032013.csv", "AAA,3\r\n"}};
   env.files.companies.Updated = 6;
-  env.files.companies.TooLarge = 1;
-  env.files.companies.Rounded = 2;
+  env.files.companies.NotKept = {1, 2, {"Bolt plc", "Alpha plc"}};
   env.files.companies.Skipped = {"mine.pr7 (locked)"};
   env.files.portfolios.Updated = 2;
   env.files.portfolios.Skipped = {"old.ac7 (older than version 5, or not loaded)"};
@@ -232,7 +231,7 @@ TEST_F(ListUpdatesTest, WhatTheUpdatersDidOnEveryDayIsToldOnceAtTheEnd) {
             "Companies files updated: 6 each day\r"
             "Portfolio files updated: 2 each day\r"
             "Prices too large to store: 3\r"
-            "Prices rounded to fit the file: 6\r"
+            "Prices rounded to fit the file: 6 (Bolt plc, Alpha plc)\r"
             "Files left unchanged: mine.pr7 (locked), old.ac7 (older than version 5, or not "
             "loaded)");
 
@@ -245,7 +244,7 @@ TEST_F(ListUpdatesTest, WhatTheUpdatersDidOnEveryDayIsToldOnceAtTheEnd) {
   EXPECT_EQ(env.model.LastRun.OneLine(),
             "Days read: 3, 14Mar13 to 18Mar13; Companies files updated: 6 each day; Portfolio "
             "files updated: 2 each day; Prices too large to store: 3; Prices rounded to fit the "
-            "file: 6; Files left unchanged: "
+            "file: 6 (Bolt plc, Alpha plc); Files left unchanged: "
             "mine.pr7 (locked), old.ac7 (older than version 5, or not loaded)");
 }
 
@@ -414,6 +413,46 @@ TEST_F(ListBuildTest, CompleteBuildFetchesTheNamesAndNotesTheDay) {
   MiscDown.NamesDownloadDate = "01Mar13";
   updates.CompleteBuild();
   EXPECT_EQ(MiscDown.NamesDownloadDate, "01Mar13") << "a cancelled build notes nothing";
+}
+
+// A build of names alone leaves the list undated and without a price: its
+// last message names the commands that read the prices, as the menus show
+// them, for a source that downloads and for one whose files another program
+// leaves in its folder.
+TEST_F(ListBuildTest, ABuildOfNamesAloneEndsByTellingHowToReadThePrices) {
+  env.downloads.bodies = {{"names.csv", "AAA,Alpha plc\r\nBBB,Bravo plc\r\n"}};
+  env.ui().QueueAnswer(mrOk);
+  EXPECT_TRUE(updates.CompleteBuild()) << env.model.LastFailure;
+  ASSERT_EQ(env.Headings(), (Lines{"Create Download List", "Complete Build"}));
+  EXPECT_EQ(env.ui().messages[1].kind, MsgKind::Information);
+  EXPECT_EQ(env.ui().messages[1].text,
+            "The download list of Prices holds 2 names, and the Companies files [prc_a01.pr7, "
+            "etc] hold them, with no prices yet.\r\rTo read the prices:\r\r"
+            "  -  Edit | Complete update... downloads the latest price files from Prices and "
+            "reads them into the download list and the Companies and Portfolio files.\r\r"
+            "  -  Or Edit | Load prices... downloads price files, and Edit | Update list and "
+            "files... then reads them.");
+
+  env.ui().messages.clear();
+  MasterFiles.Sources[1].Method = dmZedeRada;
+  env.ui().QueueAnswer(mrOk);
+  updates.CompleteBuild();
+  ASSERT_EQ(env.Headings(), (Lines{"Add New Names", "Complete Build"}));
+  EXPECT_EQ(env.ui().messages[1].text.substr(env.ui().messages[1].text.find("To read")),
+            "To read the prices:\r\r  -  Edit | Update list and files... reads the price files "
+            "in " +
+                env.folder.string() +
+                " into the download list and the Companies and Portfolio files.");
+
+  // Nothing is told with nobody there, nor when an update follows the build.
+  for (bool* flag : {&env.run.Batch, &env.model.AutoUpdate}) {
+    env.ui().messages.clear();
+    *flag = true;
+    env.ui().QueueAnswer(mrOk);
+    updates.CompleteBuild();
+    EXPECT_EQ(env.Headings(), (Lines{"Add New Names"}));
+    *flag = false;
+  }
 }
 
 // Days downloaded before the names: the build's end offers to read them.

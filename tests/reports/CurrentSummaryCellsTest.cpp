@@ -1,7 +1,12 @@
 // The current summary's cells where a figure could divide by nothing or a
-// Bank file's name could reach outside the Banks folder.
+// Bank file's name could reach outside the Banks folder, and the columns
+// its comma-separated export puts them in.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+
+#include "base/TextHelpers.h"
 #include "controls/ReportTextWriter.h"
 #include "data/PortfolioTestSupport.h"
 #include "reports/CurrentSummaryReport.h"
@@ -14,9 +19,10 @@ class CurrentSummaryCellsTest : public test::PortfolioTestBase {
  protected:
   CurrentSummaryCellsTest() { DataPaths[fkBank] = (folder / "Banks").string(); }
 
-  std::string Csv(int style) {
+  std::string Csv(int style, int subdivide = 0) {
     TCurrentSummaryChoices choices;
     choices.SummaryStyle = style;
+    choices.SubdivideIndex = subdivide;
     TReportContent content;
     content.ShowDateToday = content.ShowIdentifier = false;
     BuildCurrentSummary(content, p, choices, {6, 16, "20Oct14"}, BankAccount());
@@ -76,6 +82,88 @@ TEST_F(CurrentSummaryCellsTest, ABankFileNameThatIsNoPlainNameIsNeverLookedFor) 
   EXPECT_EQ(csv.find("900"), std::string::npos) << csv;
   EXPECT_NE(csv.find("zero,: No rate"), std::string::npos) << csv;
   EXPECT_EQ(csv.find("inf"), std::string::npos) << csv;
+}
+
+// The fields of each line of a comma-separated file.
+std::vector<std::vector<std::string>> Fields(const std::string& csv) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(csv);
+  for (std::string line; std::getline(lines, line, '\n');) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> row(1);
+    bool quoted = false;
+    for (char c : line) {
+      if (c == '"')
+        quoted = !quoted;
+      else if (c == ',' && !quoted)
+        row.emplace_back();
+      else
+        row.back() += c;
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::string Trimmed(const std::string& text) { return std::string(TrimSpaces(text)); }
+
+// A Bank file's balance, the Bank files' total and the holdings' totals sit
+// in the field titled "Value" as they sit under it on the screen, and a
+// total's rules have as many fields as the total between them.
+TEST_F(CurrentSummaryCellsTest, EveryExportedRowHasTheScreensColumnsInTheirPlaces) {
+  std::filesystem::create_directories(folder / "Banks");
+  p.Clear();
+  p.PriceDate = "30Sep14";
+  const int alder = test::AddPricedSecurity(p, "Alder Mills", test::kShareType, 100, 250);
+  test::AddTransaction(p, {alder, 'B', "10Jan13", 1000, 200, 2000.00});
+  test::AddBankLink(p, "current", 1);
+  test::AddBankLink(p, "dollars", 1.25);
+  test::WriteBankFile(folder / "Banks", "current", "Current account", "\xa3", 1234.56);
+  test::WriteBankFile(folder / "Banks", "dollars", "Dollar account", "$", 500);
+  test::Finish(p);
+  const struct {
+    int style, subdivide;
+    const char* current;
+    const char* dollars;
+    const char* total;
+  } cases[] = {
+      {kStyleNormal, 0, "1235", "400", "4135"},
+      {kStyleNormal, 1, "1235", "400", "4135"},
+      {kStyleDetailed, 0, "1234.56", "400.00", "4134.56"},
+      {kStyleDetailed, 1, "1234.56", "400.00", "4134.56"},
+      {kStylePE, 0, "1235", "400", "4135"},
+  };
+  for (const auto& c : cases) {
+    const std::string csv = Csv(c.style, c.subdivide);
+    SCOPED_TRACE(csv);
+    const auto rows = Fields(csv);
+    const auto titles = std::find_if(rows.begin(), rows.end(), [](const auto& row) {
+      return std::find(row.begin(), row.end(), "Number") != row.end();
+    });
+    ASSERT_NE(titles, rows.end());
+    const auto valueAt = std::find(titles->begin(), titles->end(), "Value");
+    ASSERT_NE(valueAt, titles->end());
+    const std::size_t value = valueAt - titles->begin();
+    std::map<std::string, std::string> valueOf;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const std::vector<std::string>& row = rows[r];
+      const std::string first = row.size() > 1 ? Trimmed(row[c.subdivide]) : "";
+      if (first == "current" || first == "dollars" || first == "Total") {
+        ASSERT_EQ(row.size(), value + 1) << first;
+        valueOf[first] = Trimmed(row[value]);
+      }
+      if (row.back().starts_with("--") && r + 2 < rows.size()) {
+        const std::vector<std::string>& total = rows[r + 1];
+        if (!valueOf.contains("holdings")) valueOf["holdings"] = Trimmed(total.at(value));
+        EXPECT_EQ(total.size(), row.size()) << "row " << r + 1;
+        EXPECT_EQ(rows[r + 2].size(), row.size()) << "row " << r + 2;
+      }
+    }
+    EXPECT_EQ(valueOf["holdings"], c.style == kStyleDetailed ? "2500.00" : "2500");
+    EXPECT_EQ(valueOf["current"], c.current);
+    EXPECT_EQ(valueOf["dollars"], c.dollars);
+    EXPECT_EQ(valueOf["Total"], c.total);
+  }
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(ReportWidgetTest, SavesThroughTheFileExtensionAndReportsFailures) {
   ScriptedUiPort ui;
   test::TempDir dir;
   EXPECT_EQ(report_.PrintOrSave(2, (dir / "Smith [Cur].csv").string(), 1), 0);
-  EXPECT_THAT(test::ReadBytes(dir / "Smith [Cur].csv"), ::testing::HasSubstr("Total,\""));
+  EXPECT_THAT(test::ReadBytes(dir / "Smith [Cur].csv"), ::testing::HasSubstr("Total,,,\""));
   EXPECT_TRUE(ui.messages.empty());
 
   EXPECT_EQ(report_.PrintOrSave(0, dir / "missing" / "Smith.rtf", 1), 1);
