@@ -33,6 +33,7 @@
 #include "services/ControllerNotices.h"
 #include "services/Dialer.h"
 #include "services/GenSwitch.h"
+#include "services/LeftTemporaries.h"
 #include "services/ui/QtDesktop.h"
 #include "settings/OptPresentation.h"
 #include "settings/SetupFile.h"
@@ -90,6 +91,8 @@ bool TProgram::Start() {
   StartForms();
   window_->FormShow();
   if (!unattended_) window_->show();
+  // What saves of runs that stopped half way left in the program's folders.
+  RemoveLeftTemporaries();
   // Before any Companies file is read: a merge stopped half way may have
   // left names outside their series.
   TSourceSeries::RecoverStoppedMerges();

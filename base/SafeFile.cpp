@@ -72,6 +72,12 @@ bool IsNewNameOf(std::string_view name, std::string_view stem) {
   return std::all_of(letters.begin(), letters.end(), IsRandomLetter);
 }
 
+// Whether name is one WithUniqueName makes from some stem.
+bool IsNewName(std::string_view name) {
+  return name.size() > kUniqueEndBytes &&
+         IsNewNameOf(name, name.substr(0, name.size() - kUniqueEndBytes));
+}
+
 std::string RandomSuffix() {
   static std::mt19937_64 generator{std::random_device{}()};
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -281,18 +287,13 @@ bool IsStale(const fs::path& path) {
          info.modifiedNs < runStartNs;
 }
 
-// Removes the stale files of the folder that carry a new name of one of
-// wanted's (those of other folders are skipped); the first that stays goes
-// into kept.
-void RemoveStaleIn(const fs::path& folder, const std::vector<TNewNameOf>& wanted,
-                   std::optional<TKeptTemporary>& kept) {
+// Removes the stale files of the folder whose names are ours; the first
+// that stays goes into kept.
+template <typename Ours>
+void RemoveStaleIn(const fs::path& folder, Ours ours, std::optional<TKeptTemporary>& kept) {
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    const bool ours = std::any_of(wanted.begin(), wanted.end(), [&](const TNewNameOf& w) {
-      return w.folder == folder && IsNewNameOf(name, w.stem);
-    });
-    if (!ours || !IsStale(it->path())) continue;
+    if (!ours(it->path().filename().string()) || !IsStale(it->path())) continue;
     const int removeError = Files().Remove(it->path());
     if (removeError && removeError != ENOENT && !kept)
       kept = TKeptTemporary{it->path(), TStatus::FromErrno(removeError)};
@@ -330,8 +331,22 @@ std::optional<TKeptTemporary> RemoveStaleTemporaries(const fs::path& target,
   for (const TNewNameOf& w : wanted) {
     if (std::find(listed.begin(), listed.end(), w.folder) != listed.end()) continue;
     listed.push_back(w.folder);
-    RemoveStaleIn(w.folder, wanted, kept);
+    // A new name of one of wanted's that belong to this folder.
+    RemoveStaleIn(
+        w.folder,
+        [&](const std::string& name) {
+          return std::any_of(wanted.begin(), wanted.end(), [&](const TNewNameOf& other) {
+            return other.folder == w.folder && IsNewNameOf(name, other.stem);
+          });
+        },
+        kept);
   }
+  return kept;
+}
+
+std::optional<TKeptTemporary> RemoveStaleTemporariesIn(const fs::path& folder) {
+  std::optional<TKeptTemporary> kept;
+  RemoveStaleIn(folder, IsNewName, kept);
   return kept;
 }
 

@@ -114,6 +114,12 @@ struct TKeptTemporary {
 std::optional<TKeptTemporary> RemoveStaleTemporaries(const std::filesystem::path& target,
                                                      const std::filesystem::path& backup = {});
 
+// The same for every file target the writer may have written in the
+// folder: every name of the writer's new files, second names of backups
+// and write probes there, last changed before this run began, goes; no
+// other name is touched, nor are the folder's subfolders.
+std::optional<TKeptTemporary> RemoveStaleTemporariesIn(const std::filesystem::path& folder);
+
 // Reads the whole file as bytes, without any translation of line ends.
 // On failure bytes are empty and the status tells why.
 TStatus ReadWholeFile(const std::filesystem::path& path, std::string& bytes);

@@ -31,16 +31,21 @@ TMergeStep TSeriesSwap::Replace(int letter, const std::vector<std::string>& old,
   TMergeStep step = MoveAside(old);
   if (step.ok()) step = MoveIn(made);
   if (step.ok()) step = ReadBack(made);
+  // The old files may only go once the note says the merged ones are in
+  // place: a recovery must never take a merged file for an old one.
+  if (step.ok()) step = NotePlaced();
   if (!step.ok()) {
     Restore();
     if (!restoreFailed_) RemoveRecord();
-    return step;
   }
-  // Should this fail, the note still says the files are moving, and a
-  // recovery finds from the files themselves how far the swap got.
-  record_.Placed = true;
-  (void)WriteRecord();
   return step;
+}
+
+TMergeStep TSeriesSwap::NotePlaced() {
+  record_.Placed = true;
+  if (TStatus noted = WriteRecord(); !noted.ok())
+    return {"noting the merged files in place", std::move(noted)};
+  return {};
 }
 
 TStatus TSeriesSwap::WriteRecord() const {

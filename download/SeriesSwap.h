@@ -44,6 +44,7 @@ class TSeriesSwap {
   TMergeStep MoveAside(const std::vector<std::string>& old);
   TMergeStep MoveIn(const std::vector<TMergedFile>& made);
   TMergeStep ReadBack(const std::vector<TMergedFile>& made) const;
+  TMergeStep NotePlaced();
   // Moves what was moved in back out, and the old files back in.
   void Restore();
   TStatus WriteRecord() const;

@@ -64,7 +64,7 @@ bool TSwapRepair::MovedIn(const std::string& name) const {
 }
 
 bool TSwapRepair::InPlace(const std::string& name) const {
-  return !Aside(name) && Files().Exists(folder_ / name);
+  return !Aside(name) && Files().Exists(folder_ / name) && !(IsMade(name) && !InWork(name));
 }
 
 bool TSwapRepair::IsMade(const std::string& name) const {

@@ -43,7 +43,9 @@ class TSwapRepair {
   // A merged file left the work folder only for its place, and took the
   // place of an old file of its name only once that file was aside.
   bool MovedIn(const std::string& name) const;
-  // An old file still (or again) under its usual name.
+  // An old file still (or again) under its usual name. A merged file of
+  // that name that left the work folder is the one there: the name alone
+  // never tells.
   bool InPlace(const std::string& name) const;
   bool IsOld(const std::string& name) const { return old_.count(name) > 0; }
   bool IsMade(const std::string& name) const;

@@ -1,5 +1,7 @@
 #include "shell/ui/LogoWindow.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFrame>
 #include <QGuiApplication>
@@ -74,6 +76,7 @@ TLogoWindow::TLogoWindow(QWidget* parent)
     move(screen->geometry().center() - rect().center());
   logoTimer_.setSingleShot(true);
   if (MinimumShowMs > 0) logoTimer_.start(MinimumShowMs);
+  QApplication::instance()->installEventFilter(this);
   show();
   Repaint();
 }
@@ -84,6 +87,16 @@ TLogoWindow::~TLogoWindow() {
     connect(&logoTimer_, &QTimer::timeout, &loop, &QEventLoop::quit);
     loop.exec();
   }
+}
+
+// Staying on top, the splash would hide a question asked while it is up,
+// only the question's title bar showing: it makes way for it.
+bool TLogoWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched != this && watched->isWidgetType()) {
+    const auto* widget = static_cast<const QWidget*>(watched);
+    if (widget->isWindow() && widget->isModal()) hide();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TLogoWindow::SetMax(int n) { progressBar_->setMaximum(n); }

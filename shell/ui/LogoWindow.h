@@ -4,6 +4,8 @@
 // without a frame, on top and in the middle of the screen. Once shown it
 // stays at least MinimumShowMs, so that it is not a flicker: freeing it
 // earlier waits (the message loop keeps running) until that time is up.
+// A modal window shown while it is up (a message, a question) sends it
+// away first, so that nothing opens under it.
 #include <QTimer>
 #include <QWidget>
 
@@ -27,6 +29,9 @@ class TLogoWindow : public QWidget, public TSplashWindow {
   void Repaint() override;
 
   QProgressBar* ProgressBar() const { return progressBar_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QProgressBar* progressBar_;

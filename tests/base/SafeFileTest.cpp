@@ -755,6 +755,34 @@ TEST(SafeFile, TemporariesThatStoppedRunsLeftAreRemovedAndNothingElse) {
   EXPECT_EQ(NamesIn(dir.path()), expected);
 }
 
+// A folder's sweep takes what any stopped save of the writer's left there,
+// whatever file it was for; names near the writer's, a save of this run
+// and what lies in a folder below stay.
+TEST(SafeFile, AFolderLosesEveryTemporaryThatStoppedRunsLeftAndNothingElse) {
+  TempDir dir;
+  const std::vector<std::string> stale = {"Big.ac7.k3x9q0ab.tmp", "download.log.00000000.tmp",
+                                          "15122026.csv.zzzzzzzz.tmp",
+                                          ".tw6-write-test.a1b2c3d4.tmp", "x.q1w2e3r4.tmp"};
+  const std::set<std::string> others = {
+      "Big.ac7",          ".k3x9q0ab.tmp",         "Big.ac7.K3X9Q0AB.tmp",  "Big.ac7.k3x9q0a.tmp",
+      "Big.ac7.tmp",      "Big.ac7.k3x9q0abc.tmp", "Big.ac7.k3x9q0ab.tmp~", "Big.ac7-k3x9q0ab.tmp",
+      "Big.ac7.k3x9q0ab", "Big.ac7.k3x9-0ab.tmp"};
+  for (const std::string& name : stale) WriteBytes(dir / name, "left");
+  for (const std::string& name : others) WriteBytes(dir / name, "the user's");
+  fs::create_directory(dir / "Orva.dddddddd.tmp");
+  fs::create_directory(dir / "sub");
+  WriteBytes(dir / "sub" / "Big.ac7.k3x9q0ab.tmp", "another folder's");
+  for (const std::string& name : NamesIn(dir.path())) MakeOld(dir / name);
+  MakeOld(dir / "sub" / "Big.ac7.k3x9q0ab.tmp");
+  WriteBytes(dir / "Big.ac7.abcdefgh.tmp", "a save of this run");
+
+  EXPECT_FALSE(RemoveStaleTemporariesIn(dir.path()));
+  std::set<std::string> expected = others;
+  expected.insert({"Orva.dddddddd.tmp", "sub", "Big.ac7.abcdefgh.tmp"});
+  EXPECT_EQ(NamesIn(dir.path()), expected);
+  EXPECT_EQ(NamesIn(dir / "sub"), std::set<std::string>{"Big.ac7.k3x9q0ab.tmp"});
+}
+
 class RemoveRefused : public FileOps {
  public:
   int Remove(const fs::path&) override { return EACCES; }

@@ -24,6 +24,26 @@ std::vector<TTestName> Numbered(const std::string& initial, int first, int last)
   return names;
 }
 
+// The merge's file operations, noting the first and last call of each
+// write of the note of letter 'a''s swap.
+class NoteWrites : public FaultyFileOps {
+ public:
+  std::vector<std::pair<int, int>> writes;
+
+  int CreateExclusive(const fs::path& path, unsigned mode, int& fd) override {
+    if (path.filename().string().starts_with(TSwapRecord::FileName(1) + "."))
+      writes.push_back({Next(), -1});
+    return FaultyFileOps::CreateExclusive(path, mode, fd);
+  }
+  int Rename(const fs::path& from, const fs::path& to) override {
+    if (to.filename() == TSwapRecord::FileName(1) && !writes.empty()) writes.back().second = Next();
+    return FaultyFileOps::Rename(from, to);
+  }
+
+ private:
+  int Next() const { return static_cast<int>(calls.size()); }
+};
+
 class MergeRecoveryTest : public SeriesTestBase {
  protected:
   // A letter of three files; with hash, a '#' series beside it, else the
@@ -41,6 +61,14 @@ class MergeRecoveryTest : public SeriesTestBase {
   void MergeDyingAt(int call, std::vector<std::string>* calls = nullptr) {
     std::vector<std::string> made = test::MergeDyingAt(series, 1, call);
     if (calls) *calls = std::move(made);
+    ui.messages.clear();
+  }
+  void MergeWith(FaultyFileOps& ops) {
+    {
+      ScopedFileOps scoped(ops);
+      SilentMergeGauge gauge;
+      (void)TSeriesMerger(series, gauge).Merge(1);
+    }
     ui.messages.clear();
   }
   std::vector<TRecoveredSwap> Recover(const std::string& only = {}) {
@@ -65,6 +93,26 @@ class MergeRecoveryTest : public SeriesTestBase {
       }
     }
     return names;
+  }
+  // The note of letter 'a''s swap that a stopped merge left; empty when none.
+  fs::path NoteLeft() const {
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.is_directory() && fs::exists(entry.path() / TSwapRecord::FileName(1)))
+        return entry.path() / TSwapRecord::FileName(1);
+    return {};
+  }
+  // Every name in one series file, the series whole as it was before the
+  // merge or after it, and the user told which.
+  void ExpectSetRightAndTold(const std::vector<TRecoveredSwap>& done,
+                             const std::map<std::string, std::vector<double>>& names,
+                             const TFiles& before, const TFiles& merged) {
+    EXPECT_EQ(NamesInSeries(), names);
+    const TFiles after = FolderBytes(folder);
+    EXPECT_TRUE(after == before || after == merged);
+    if (done.empty()) return;
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_THAT(ui.messages[0].text, HasSubstr(after == before ? "are as they were before the merge"
+                                                               : "starting A are merged"));
   }
   fs::path KilledWith(const std::string& fileName) {
     const fs::path work = KilledMergeLeaving(series, 1, fileName, [this] { Fixture(true); });
@@ -113,6 +161,73 @@ TEST_F(MergeRecoveryTest, AMergeKilledAtAnyCallLeavesEveryNameInOneSeriesFileAft
     EXPECT_GT(undone, 0);
     EXPECT_GT(completed, 0);
   }
+}
+
+// The note that the merged files are in place cannot be written, and then
+// the program stops at any later call: the merge is undone or completed as
+// the files show, never undone over merged files, and the user is told
+// which.
+TEST_F(MergeRecoveryTest, AFailedNoteOfTheMergedFilesThenAStopLeaveEveryNameInOneSeriesFile) {
+  for (const bool hash : {true, false}) {
+    SCOPED_TRACE(hash ? "beside a '#' series" : "splitting off '#' files");
+    Fixture(hash);
+    const TFiles before = FolderBytes(folder);
+    const auto names = NamesInSeries();
+    NoteWrites clean;
+    MergeWith(clean);
+    const TFiles merged = FolderBytes(folder);
+    // The note that the files are moving, then that they are in place.
+    ASSERT_EQ(clean.writes.size(), 2u);
+    const auto [placedFrom, placedTo] = clean.writes[1];
+    ASSERT_GT(placedTo, placedFrom);
+
+    for (int fails = placedFrom; fails <= placedTo; ++fails) {
+      Fixture(hash);
+      NoteWrites once;
+      once.failFrom = fails;
+      MergeWith(once);
+      const int calls = static_cast<int>(once.calls.size());
+      for (int dies = fails + 1; dies <= calls; ++dies) {
+        SCOPED_TRACE("note failing at call " + std::to_string(fails) + " " + once.calls[fails] +
+                     ", stopped at call " + std::to_string(dies));
+        Fixture(hash);
+        NoteWrites twice;
+        twice.failFrom = fails;
+        twice.dieFrom = dies;
+        MergeWith(twice);
+        ExpectSetRightAndTold(Recover(), names, before, merged);
+      }
+    }
+  }
+}
+
+// A note that never came to say the merged files are in place, while old
+// files are being removed: the merged first file under an old file's name
+// is no old file.
+TEST_F(MergeRecoveryTest, ANoteStillSayingMovingWhileOldFilesGoIsCompleted) {
+  Fixture(true);
+  const TFiles before = FolderBytes(folder);
+  const auto names = NamesInSeries();
+  std::vector<std::string> calls;
+  MergeDyingAt(-1, &calls);
+  const TFiles merged = FolderBytes(folder);
+
+  int completed = 0;
+  for (int call = 0; call < static_cast<int>(calls.size()); ++call) {
+    SCOPED_TRACE("stopped at call " + std::to_string(call) + " " + calls[call]);
+    Fixture(true);
+    MergeDyingAt(call);
+    const fs::path note = NoteLeft();
+    if (note.empty()) continue;
+    std::string bytes = ReadBytes(note);
+    const std::size_t placed = bytes.find("step placed");
+    if (placed == std::string::npos) continue;
+    WriteBytes(note, bytes.replace(placed, 11, "step moving"));
+    const std::vector<TRecoveredSwap> done = Recover();
+    ExpectSetRightAndTold(done, names, before, merged);
+    completed += !done.empty() && done[0].Outcome == TRecoveredSwap::TOutcome::Completed;
+  }
+  EXPECT_GT(completed, 0);
 }
 
 TEST_F(MergeRecoveryTest, AStoppedMergeOfAnotherSeriesIsLeftAloneUntilItsOwnRecovery) {

@@ -3,8 +3,9 @@
 // paths under I/O failures. Every fallible call is numbered from 0 in the
 // order made; from call failFrom on, calls fail with `error` (for failCount
 // calls, or for good with failCount < 0: the process "dies" there and
-// nothing it does afterwards reaches the disc). Reads and writes may also
-// be cut short, hard links refused and the free space made up.
+// nothing it does afterwards reaches the disc). A second fault may follow
+// the first: from call dieFrom on, the process is gone. Reads and writes
+// may also be cut short, hard links refused and the free space made up.
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -21,6 +22,7 @@ class FaultyFileOps : public FileOps {
  public:
   int failFrom = -1;
   int failCount = 1;
+  int dieFrom = -1;
   int error = EIO;
   std::size_t writeLimit = SIZE_MAX;
   std::size_t readLimit = SIZE_MAX;
@@ -112,7 +114,9 @@ class FaultyFileOps : public FileOps {
 
  private:
   bool IsFailing(int n) const {
-    return failFrom >= 0 && n >= failFrom && (failCount < 0 || n < failFrom + failCount);
+    const bool first =
+        failFrom >= 0 && n >= failFrom && (failCount < 0 || n < failFrom + failCount);
+    return first || (dieFrom >= 0 && n >= dieFrom);
   }
   bool Fails(const char* name) {
     calls.push_back(name);

@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "app/Program.h"
+#include "download/SwapRecord.h"
+#include "shell/ui/ProgramTestEnv.h"
+#include "shell/ui/UserScript.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+std::set<std::string> NamesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+// Last changed well before this run began.
+void MakeOld(const fs::path& path) {
+  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+// Whether a window kept above the others (the splash) lies over part of
+// window.
+bool CoveredByAWindowOnTop(const QWidget* window) {
+  for (const QWidget* other : QApplication::topLevelWidgets())
+    if (other != window && other->isVisible() &&
+        other->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+        other->frameGeometry().intersects(window->frameGeometry()))
+      return true;
+  return false;
+}
+
+// What the program's start finds of runs that stopped half way, under the
+// data folder of a private tree.
+class StoppedRunAtStart : public testing::Test {
+ protected:
+  test::ProgramEnv env;
+  fs::path data = env.root.path() / "data";
+};
+
+// A save stopped after its new file was made leaves that file beside the
+// one it was for; the next start takes it away in every folder the
+// program writes, and leaves every other file and a save of this run.
+TEST_F(StoppedRunAtStart, TheStartRemovesTheTemporariesStoppedSavesLeftAndNothingElse) {
+  const fs::path source = data / "prices";
+  fs::create_directories(env.root.path() / "config");
+  std::ofstream(env.root.path() / "config" / "tw6_down.ini", std::ios::binary)
+      << "[Download Source 1]\r\nName=Prices\r\nPath=" << source.string()
+      << "\r\nFile=prices\r\nPrefix=prc\r\n[Download lists]\r\nInitial list=1\r\n";
+  const std::map<fs::path, std::vector<std::string>> left = {
+      {data / "Portfolios", {"Big.ac7.k3x9q0ab.tmp"}},
+      {data / "Companies", {"orva_a02.pr7.00000000.tmp"}},
+      {source, {"download.log.zzzzzzzz.tmp", "15122026.csv.a1b2c3d4.tmp"}},
+      {env.root.path() / "config", {"tw6_oper.ini.q1w2e3r4.tmp"}}};
+  const std::vector<std::string> users = {"Big.ac7", "Big.ac7.tmp", "notes.K3X9Q0AB.tmp"};
+  for (const auto& [folder, names] : left) {
+    fs::create_directories(folder);
+    for (const std::string& name : names) test::WriteBytes(folder / name, "left");
+    for (const std::string& name : users) test::WriteBytes(folder / name, "the user's");
+    for (const std::string& name : NamesIn(folder)) MakeOld(folder / name);
+    test::WriteBytes(folder / "Big.ac7.abcdefgh.tmp", "a save of this run");
+  }
+
+  TProgram program({});
+  ASSERT_TRUE(program.Start());
+  ASSERT_TRUE(test::RunUntil(test::StartUpDone));
+  for (const auto& [folder, names] : left) {
+    SCOPED_TRACE(folder.string());
+    for (const std::string& name : names) EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const std::string& name : users) EXPECT_EQ(test::ReadBytes(folder / name), "the user's");
+    EXPECT_EQ(test::ReadBytes(folder / "Big.ac7.abcdefgh.tmp"), "a save of this run");
+  }
+  program.Stop();
+}
+
+// A merge stopped after its old file went aside: the start puts the file
+// back before anything reads the series, and says so above the splash.
+TEST_F(StoppedRunAtStart, TheStartUndoesAStoppedMergeAndSaysSoAboveTheSplash) {
+  const fs::path companies = data / "Companies";
+  const fs::path work = companies / ".merge-k3x9q0";
+  fs::create_directories(work);
+  const std::string old = test::ReadBytes(test::FixturePath("companies/prices-v7.pr7"));
+  test::WriteBytes(work / "orva_a01.pr7.old", old);
+  test::WriteBytes(work / "orva_a01.pr7", "the merged file");
+  TSwapRecord note{"orva", 1, false, {"orva_a01.pr7"}, {{"orva_a01.pr7", 3}}};
+  test::WriteBytes(work / TSwapRecord::FileName(1), note.Bytes());
+
+  QString told;
+  bool covered = true;
+  test::UserScript user({[&](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) told = box->informativeText();
+    covered = CoveredByAWindowOnTop(modal);
+    test::Press(QMessageBox::Ok)(modal);
+  }});
+  TProgram program({});
+  ASSERT_TRUE(program.Start());
+  ASSERT_TRUE(test::RunUntil([&] { return test::StartUpDone() && user.Done(1); }));
+  EXPECT_THAT(user.Asked, ElementsAre("Information: Merge Files"));
+  EXPECT_THAT(told.toStdString(), HasSubstr("are as they were before the merge: orva_a01.pr7."));
+  EXPECT_FALSE(covered);
+  EXPECT_EQ(NamesIn(companies), std::set<std::string>{"orva_a01.pr7"});
+  EXPECT_EQ(test::ReadBytes(companies / "orva_a01.pr7"), old);
+  program.Stop();
+}
+
+}  // namespace
+}  // namespace tw
