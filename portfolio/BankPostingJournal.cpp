@@ -119,6 +119,9 @@ TStatus TBankPostingJournal::Keep() {
     return TStatus::Ok();
   }
   if (recordPath_.empty()) {
+    // Postings come from an open Portfolio's entries; with none there is
+    // nothing to name, nor any save or drop to settle them.
+    if (!Current(fkPortfolio).Loaded) return TStatus::Ok();
     const std::filesystem::path portfolio = OpenPortfolioPath();
     record_.Portfolio = portfolio.string();
     record_.PortfolioPrint = PrintOfFile(portfolio);
