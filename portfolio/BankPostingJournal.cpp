@@ -74,22 +74,25 @@ void TBankPostingJournal::Note(const std::string& file,
 TBankPostOutcome TBankPostingJournal::PostToFile(int kind, const std::string& file,
                                                  const TBankTransactionRec& newEntry,
                                                  const TBankTransactionRec& oldEntry) {
-  const TPostingRecord kept = record_;
+  const std::vector<TStep> steps = record_.Steps;
+  const std::vector<TTrail> trails = record_.Trails;
   bool noted = false;
   const auto note = [&](const std::string& bytesBefore, const std::string& bytesAfter) {
     Note(file, EntryIf(kind != bpAdd, oldEntry), EntryIf(kind != bpDelete, newEntry), false);
     NoteTrail(file, bytesBefore, bytesAfter);
     noted = true;
-    const TStatus kept = Keep();
-    return kept.ok() ? kept
-                     : TStatus::Of(kept.code(),
-                                   "the record of the Portfolio's Bank postings could not be "
-                                   "written: " +
-                                       kept.Describe());
+    const TStatus recorded = Keep();
+    return recorded.ok() ? recorded
+                         : TStatus::Of(recorded.code(),
+                                       "the record of the Portfolio's Bank postings could not "
+                                       "be written: " +
+                                           recorded.Describe());
   };
   const TBankPostOutcome posted = PostToBankFile(kind, file, newEntry, oldEntry, note);
   if (noted && posted.Result != TBankPostResult::Posted) {
-    record_ = kept;
+    // The file is as it was: so is the record, as far as it can be.
+    record_.Steps = steps;
+    record_.Trails = trails;
     (void)Keep();
   }
   return posted;

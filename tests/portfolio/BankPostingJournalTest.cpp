@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "base/FileOps.h"
 #include "base/NumberFormat.h"
 #include "data/BankFile.h"
 #include "data/BankFileImage.h"
@@ -415,6 +417,43 @@ TEST_F(BankPostingJournalTest, EntriesOfTheOpenBankFileAreRecordedOnceThatFileIs
   EXPECT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(EntriesOfFile(Bank("A.ba3")), opened);
   EXPECT_FALSE(fs::exists(Record()));
+}
+
+// The program stops just as a posting's new Bank file is to go in place:
+// what the disc then holds is what a stop leaves.
+class StopAtBankFile : public FileOps {
+ public:
+  explicit StopAtBankFile(fs::path record) : record_(std::move(record)) {}
+  int Rename(const fs::path& from, const fs::path& to) override {
+    if (to.extension() != ".ba3") return FileOps::Rename(from, to);
+    recordAtStop = ReadBytes(record_);
+    return EIO;
+  }
+  std::string recordAtStop;
+
+ private:
+  fs::path record_;
+};
+
+TEST_F(BankPostingJournalTest, APostingStoppedBeforeItsBankFileIsTakenOutWithTheOnesBefore) {
+  const std::string before = ReadBytes(Bank("A.ba3"));
+  Add(Deal('S', -90000, "A"));
+  StopAtBankFile stop(Record());
+  {
+    ScopedFileOps installed(stop);
+    Add(Deal('B', 7499, "A"));
+  }
+  ASSERT_FALSE(stop.recordAtStop.empty());
+  WriteBytes(Record(), stop.recordAtStop);
+  Stop();
+  ui_.messages.clear();
+
+  ui_.QueueAnswer(mrYes);
+  TakeUpLeftoverPostings();
+
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_NE(ui_.messages[0].text.find("-7499.00"), std::string::npos) << ui_.messages[0].text;
+  EXPECT_EQ(ReadBytes(Bank("A.ba3")), before);
 }
 
 TEST_F(BankPostingJournalTest, AnEntryIsNotPostedWhenItsRecordCannotBeKept) {
