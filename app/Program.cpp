@@ -29,6 +29,7 @@
 #include "data/PriceDataList.h"
 #include "data/ShareTotals.h"
 #include "download/SourceSeries.h"
+#include "portfolio/LeftoverPostings.h"
 #include "services/CmdParams.h"
 #include "services/ControllerNotices.h"
 #include "services/Dialer.h"
@@ -96,6 +97,8 @@ bool TProgram::Start() {
   // Before any Companies file is read: a merge stopped half way may have
   // left names outside their series.
   TSourceSeries::RecoverStoppedMerges();
+  // Before any Portfolio is opened, and only with someone there to answer.
+  if (!unattended_) TakeUpLeftoverPostings();
   GenSwitch().Splash.RepaintSplash();
   window_->StartIdleWork();
   return true;

@@ -82,13 +82,6 @@ TBankPostResult Apply(int kind, TBankFileImage& image, const TBankTransactionRec
 
 TBankPostOutcome Failure(TStatus why) { return {TBankPostResult::Failed, std::move(why)}; }
 
-TBankPostOutcome Made(std::string before, std::string after) {
-  TBankPostOutcome made(TBankPostResult::Posted);
-  made.Before = std::move(before);
-  made.After = std::move(after);
-  return made;
-}
-
 // The bytes of the named Bank file on disc, unless it is the open one or
 // cannot be posted into; then the outcome that says why.
 std::optional<TBankPostOutcome> ReadPostable(std::string_view name, fs::path& path,
@@ -109,7 +102,8 @@ std::optional<TBankPostOutcome> ReadPostable(std::string_view name, fs::path& pa
 
 TBankPostOutcome PostToBankFile(int kind, std::string_view name,
                                 const TBankTransactionRec& newEntry,
-                                const TBankTransactionRec& oldEntry) {
+                                const TBankTransactionRec& oldEntry,
+                                const TBeforeBankWrite& beforeWrite) {
   if (kind < bpAdd || kind > bpDelete)
     return Failure(TStatus::Of(StatusCode::Refused, "no such change of a Bank file"));
   fs::path path;
@@ -128,20 +122,26 @@ TBankPostOutcome PostToBankFile(int kind, std::string_view name,
 
   TFileBytes file = BankFileBytes(image);
   if (!file.Status.ok()) return Failure(std::move(file.Status));
+  if (beforeWrite) {
+    if (TStatus noted = beforeWrite(bytes, file.Bytes); !noted.ok())
+      return Failure(std::move(noted));
+  }
   if (TStatus written = WriteDocumentFile(fkBank, path, file.Bytes, MiscOper.Backup); !written.ok())
     return Failure(std::move(written));
-  return Made(std::move(bytes), std::move(file.Bytes));
+  return {TBankPostResult::Posted};
 }
 
-TBankPostOutcome RestoreBankFile(std::string_view name, std::string_view expected,
+TBankPostOutcome RestoreBankFile(std::string_view name,
+                                 const std::function<bool(std::string_view)>& expected,
                                  std::string_view original) {
   fs::path path;
   std::string bytes;
   if (std::optional<TBankPostOutcome> refused = ReadPostable(name, path, bytes)) return *refused;
-  if (bytes != expected) return {TBankPostResult::NotFound, {}};
+  if (bytes == original) return {TBankPostResult::Posted};
+  if (!expected(bytes)) return {TBankPostResult::NotFound, {}};
   if (TStatus written = WriteDocumentFile(fkBank, path, original, MiscOper.Backup); !written.ok())
     return Failure(std::move(written));
-  return Made(std::move(bytes), std::string(original));
+  return {TBankPostResult::Posted};
 }
 
 }  // namespace tw

@@ -7,6 +7,7 @@
 // they were. The file is marked so that it is sorted when next loaded.
 // Nothing of the program's state changes: the open Bank file is never
 // posted into this way (see IsOpenFile in data/NamedFiles.h).
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,11 +37,13 @@ struct TBankPostOutcome {
 
   TBankPostResult Result = TBankPostResult::Posted;
   TStatus Status;  // ok unless Result is Failed
-  // A post that was made: the file's bytes before and after it, so that
-  // the file can be put back as it was (RestoreBankFile).
-  std::string Before;
-  std::string After;
 };
+
+// Told the file's bytes before a post and after it, just before the new
+// bytes are written; a failure stops the post, which then writes nothing
+// and fails with that status.
+using TBeforeBankWrite =
+    std::function<TStatus(const std::string& before, const std::string& after)>;
 
 // kind bpAdd appends newEntry; bpReplace puts newEntry in place of the
 // first transaction equal to oldEntry; bpDelete removes the first one
@@ -51,14 +54,17 @@ struct TBankPostOutcome {
 // status.
 TBankPostOutcome PostToBankFile(int kind, std::string_view name,
                                 const TBankTransactionRec& newEntry,
-                                const TBankTransactionRec& oldEntry);
+                                const TBankTransactionRec& oldEntry,
+                                const TBeforeBankWrite& beforeWrite = {});
 
 // Puts the Bank file of that name back to the bytes `original`, provided
-// it holds exactly `expected` (what the last post into it wrote): a file
-// that nothing changed since goes back as it was, byte for byte, through
-// the same safe save. NotFound, changing nothing, when it holds anything
-// else; OpenFile for the open Bank file; Failed with why.
-TBankPostOutcome RestoreBankFile(std::string_view name, std::string_view expected,
+// it holds what `expected` accepts (what posts into it wrote): a file that
+// nothing changed since goes back as it was, byte for byte, through the
+// same safe save; one holding `original` already is left alone. NotFound,
+// changing nothing, when it holds anything else; OpenFile for the open
+// Bank file; Failed with why.
+TBankPostOutcome RestoreBankFile(std::string_view name,
+                                 const std::function<bool(std::string_view)>& expected,
                                  std::string_view original);
 
 }  // namespace tw

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/CurrentFile.h"
+#include "base/DiscNames.h"
 #include "base/FileKinds.h"
+#include "base/FileOps.h"
+#include "base/Globals.h"
 #include "base/MessageBox.h"
+#include "base/SafeFile.h"
 #include "base/TextCompare.h"
 #include "portfolio/BankPostingHelpers.h"
 
@@ -23,6 +28,24 @@ std::string WhyLeft(const TBankPostOutcome& outcome) {
   }
 }
 
+// The open Portfolio's file, or where a new one will be saved.
+std::filesystem::path OpenPortfolioPath() {
+  const TCurrentFile& portfolio = Current(fkPortfolio);
+  if (!portfolio.Path.empty()) return portfolio.Path;
+  return std::filesystem::path(DataPaths[fkPortfolio]) /
+         (DiscNameOf(portfolio.Name) + DottedExtension(fkPortfolio));
+}
+
+std::optional<TBytesPrint> PrintOfFile(const std::filesystem::path& path) {
+  std::string bytes;
+  if (!Files().Exists(path) || !ReadWholeFile(path, bytes).ok()) return std::nullopt;
+  return PrintOf(bytes);
+}
+
+std::optional<TBankTransactionRec> EntryIf(bool present, const TBankTransactionRec& entry) {
+  return present ? std::optional<TBankTransactionRec>(entry) : std::nullopt;
+}
+
 }  // namespace
 
 bool TBankPostingJournal::ComesToNothing(const TStep& step) {
@@ -33,46 +56,98 @@ bool TBankPostingJournal::ComesToNothing(const TStep& step) {
 void TBankPostingJournal::Note(const std::string& file,
                                const std::optional<TBankTransactionRec>& before,
                                const std::optional<TBankTransactionRec>& after, bool inDocument) {
+  std::vector<TStep>& steps = record_.Steps;
   if (before) {
-    for (auto it = steps_.rbegin(); it != steps_.rend(); ++it) {
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
       if (it->InDocument != inDocument || !SameText(it->File, file) || !it->After ||
           !RecordsEqual(*it->After, *before))
         continue;
       it->After = after;
-      if (ComesToNothing(*it)) steps_.erase(std::next(it).base());
+      if (ComesToNothing(*it)) steps.erase(std::next(it).base());
       return;
     }
   }
   TStep step{file, before, after, inDocument};
-  if (!ComesToNothing(step)) steps_.push_back(std::move(step));
+  if (!ComesToNothing(step)) steps.push_back(std::move(step));
 }
 
-void TBankPostingJournal::NoteFilePost(const std::string& file,
-                                       const std::optional<TBankTransactionRec>& before,
-                                       const std::optional<TBankTransactionRec>& after,
-                                       const TBankPostOutcome& posted) {
-  Note(file, before, after, false);
+TBankPostOutcome TBankPostingJournal::PostToFile(int kind, const std::string& file,
+                                                 const TBankTransactionRec& newEntry,
+                                                 const TBankTransactionRec& oldEntry) {
+  const std::vector<TStep> steps = record_.Steps;
+  const std::vector<TTrail> trails = record_.Trails;
+  bool noted = false;
+  const auto note = [&](const std::string& bytesBefore, const std::string& bytesAfter) {
+    Note(file, EntryIf(kind != bpAdd, oldEntry), EntryIf(kind != bpDelete, newEntry), false);
+    NoteTrail(file, bytesBefore, bytesAfter);
+    noted = true;
+    const TStatus recorded = Keep();
+    return recorded.ok() ? recorded
+                         : TStatus::Of(recorded.code(),
+                                       "the record of the Portfolio's Bank postings could not "
+                                       "be written: " +
+                                           recorded.Describe());
+  };
+  const TBankPostOutcome posted = PostToBankFile(kind, file, newEntry, oldEntry, note);
+  if (noted && posted.Result != TBankPostResult::Posted) {
+    // The file is as it was: so is the record, as far as it can be.
+    record_.Steps = steps;
+    record_.Trails = trails;
+    (void)Keep();
+  }
+  return posted;
+}
+
+void TBankPostingJournal::NoteTrail(const std::string& file, const std::string& before,
+                                    const std::string& after) {
   TTrail* trail = TrailOf(file);
   if (!trail) {
-    trails_.push_back({file, posted.Before, posted.After});
-  } else if (trail->Exact && trail->Last == posted.Before) {
-    trail->Last = posted.After;
+    record_.Trails.push_back({file, before, PrintOf(before), PrintOf(after), true});
+  } else if (trail->Exact && trail->Last == PrintOf(before)) {
+    trail->Previous = trail->Last;
+    trail->Last = PrintOf(after);
   } else {
     // Something else wrote the file in between: it can no longer be put
     // back whole.
-    *trail = {file, {}, {}, false};
+    *trail = {file, {}, {}, {}, false};
   }
 }
 
+TStatus TBankPostingJournal::Keep() {
+  const bool onDisc = std::any_of(record_.Steps.begin(), record_.Steps.end(),
+                                  [](const TStep& step) { return !step.InDocument; });
+  if (!onDisc) {
+    if (!recordPath_.empty() && Files().Exists(recordPath_))
+      return TStatus::FromErrno(Files().Remove(recordPath_), "removing the record");
+    return TStatus::Ok();
+  }
+  if (recordPath_.empty()) {
+    // Postings come from an open Portfolio's entries; with none there is
+    // nothing to name, nor any save or drop to settle them.
+    if (!Current(fkPortfolio).Loaded) return TStatus::Ok();
+    const std::filesystem::path portfolio = OpenPortfolioPath();
+    record_.Portfolio = portfolio.string();
+    record_.PortfolioPrint = PrintOfFile(portfolio);
+    recordPath_ = PostingRecordPath(portfolio);
+  }
+  return WriteFileSafely(recordPath_, PostingRecordBytes(record_));
+}
+
+void TBankPostingJournal::TakeOver(TPostingRecord record, std::filesystem::path recordPath) {
+  record_ = std::move(record);
+  recordPath_ = std::move(recordPath);
+}
+
 TBankPostingJournal::TTrail* TBankPostingJournal::TrailOf(const std::string& file) {
-  const auto found = std::find_if(trails_.begin(), trails_.end(),
+  std::vector<TTrail>& trails = record_.Trails;
+  const auto found = std::find_if(trails.begin(), trails.end(),
                                   [&](const TTrail& trail) { return SameText(trail.File, file); });
-  return found == trails_.end() ? nullptr : &*found;
+  return found == trails.end() ? nullptr : &*found;
 }
 
 std::vector<std::string> TBankPostingJournal::FilesToChangeBack() const {
   std::vector<std::string> files;
-  for (const TStep& step : steps_) {
+  for (const TStep& step : record_.Steps) {
     const bool listed = std::any_of(files.begin(), files.end(),
                                     [&](const std::string& f) { return SameText(f, step.File); });
     if (!listed) files.push_back(step.File);
@@ -83,11 +158,21 @@ std::vector<std::string> TBankPostingJournal::FilesToChangeBack() const {
 
 void TBankPostingJournal::Saved(int kind) {
   if (kind == fkPortfolio) Forget();
-  if (kind != fkBank) return;
+  const bool inDocument = std::any_of(record_.Steps.begin(), record_.Steps.end(),
+                                      [](const TStep& step) { return step.InDocument; });
+  if (kind != fkBank || !inDocument) return;
   // The document's entries are in its file now, and are undone there.
-  std::vector<TStep> steps = std::move(steps_);
-  steps_.clear();
+  std::vector<TStep> steps = std::move(record_.Steps);
+  record_.Steps.clear();
   for (const TStep& step : steps) Note(step.File, step.Before, step.After, false);
+  if (TStatus kept = Keep(); !kept.ok())
+    TaskMsgDlg("Bank Postings Not Recorded",
+               "The Bank entries of the Portfolio changes that are not saved yet could not be "
+               "recorded. " +
+                   kept.Sentence() +
+                   "\r\rShould the program stop before the Portfolio is saved, they stay in the "
+                   "Bank files.",
+               false, MsgKind::Warning, mbOK);
 }
 
 void TBankPostingJournal::Dropped(int kind) {
@@ -95,12 +180,21 @@ void TBankPostingJournal::Dropped(int kind) {
     Undo();
     Forget();
   }
-  if (kind == fkBank) std::erase_if(steps_, [](const TStep& step) { return step.InDocument; });
+  if (kind == fkBank)
+    std::erase_if(record_.Steps, [](const TStep& step) { return step.InDocument; });
 }
 
 void TBankPostingJournal::Forget() {
-  steps_.clear();
-  trails_.clear();
+  record_ = {};
+  // A record that stays would offer at the next start to take out entries
+  // that stand.
+  if (TStatus removed = Keep(); !removed.ok())
+    TaskMsgDlg("Bank Postings Record Not Removed",
+               "The record of Bank entries posted for the Portfolio could not be removed. " +
+                   removed.Sentence() + "\r\rPlease delete the file [" +
+                   ShownDiscName(recordPath_.string()) + "] yourself.",
+               false, MsgKind::Warning, mbOK);
+  recordPath_.clear();
 }
 
 void TBankPostingJournal::Undo() {
@@ -121,12 +215,17 @@ void TBankPostingJournal::Undo() {
 
 void TBankPostingJournal::UndoFile(const std::string& file, std::vector<TLeft>& left) {
   std::vector<TStep> steps;
-  std::copy_if(steps_.begin(), steps_.end(), std::back_inserter(steps),
+  std::copy_if(record_.Steps.begin(), record_.Steps.end(), std::back_inserter(steps),
                [&](const TStep& step) { return SameText(step.File, file); });
   if (InOpenBankFile(file)) return UndoInDocument(steps, left);
   const TTrail* trail = TrailOf(file);
+  // The last post may have been stopped before it reached the file.
+  const auto leftByPosts = [trail](std::string_view bytes) {
+    const TBytesPrint print = PrintOf(bytes);
+    return print == trail->Last || print == trail->Previous;
+  };
   if (trail && trail->Exact &&
-      RestoreBankFile(file, trail->Last, trail->Original).Result == TBankPostResult::Posted)
+      RestoreBankFile(file, leftByPosts, trail->Original).Result == TBankPostResult::Posted)
     return;
   UndoOnDisc(steps, left);
 }

@@ -19,12 +19,20 @@
 // Entries posted into the loaded Bank document live only there until that
 // document is saved: dropped unsaved, they went with it, and nothing is
 // left of them to undo.
+//
+// Whatever reaches a Bank file on disc is first kept in the Portfolio's
+// record of postings (portfolio/PostingRecord.h), in the Portfolios folder:
+// a post whose record cannot be written is not made. The record goes when
+// the postings stand or are undone; one left by a run that stopped is taken
+// up at the next start (portfolio/LeftoverPostings.h).
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/BankAccount.h"
 #include "data/BankPosting.h"
+#include "portfolio/PostingRecord.h"
 #include "services/UnsavedPostings.h"
 
 namespace tw {
@@ -38,32 +46,23 @@ class TBankPostingJournal : public TUnsavedPostings {
   // document when inDocument.
   void Note(const std::string& file, const std::optional<TBankTransactionRec>& before,
             const std::optional<TBankTransactionRec>& after, bool inDocument);
-  // A posting into the file on disc, with the file's bytes before and after.
-  void NoteFilePost(const std::string& file, const std::optional<TBankTransactionRec>& before,
-                    const std::optional<TBankTransactionRec>& after,
-                    const TBankPostOutcome& posted);
-  bool Empty() const { return steps_.empty(); }
+  // PostToBankFile into file on disc, the posting noted and recorded
+  // before the file is written.
+  TBankPostOutcome PostToFile(int kind, const std::string& file,
+                              const TBankTransactionRec& newEntry,
+                              const TBankTransactionRec& oldEntry);
+  // Takes over the postings of a record left at recordPath by a run that
+  // stopped; Saved or Dropped then settles them as for the open Portfolio.
+  void TakeOver(TPostingRecord record, std::filesystem::path recordPath);
+  bool Empty() const { return record_.Steps.empty(); }
 
   std::vector<std::string> FilesToChangeBack() const override;
   void Saved(int kind) override;
   void Dropped(int kind) override;
 
  private:
-  struct TStep {
-    std::string File;
-    std::optional<TBankTransactionRec> Before;
-    std::optional<TBankTransactionRec> After;
-    bool InDocument = false;
-  };
-  // What this Portfolio's postings made of one file on disc: the bytes
-  // before the first and after the last, while each posting started from
-  // what the one before it wrote.
-  struct TTrail {
-    std::string File;
-    std::string Original;
-    std::string Last;
-    bool Exact = true;
-  };
+  using TStep = TPostingStep;
+  using TTrail = TPostingTrail;
   struct TLeft {
     std::string File;
     TBankTransactionRec Entry;
@@ -73,6 +72,10 @@ class TBankPostingJournal : public TUnsavedPostings {
   // Both sides empty, or the entry is as it was.
   static bool ComesToNothing(const TStep& step);
   TTrail* TrailOf(const std::string& file);
+  // The file's bytes before and after a post about to be written.
+  void NoteTrail(const std::string& file, const std::string& before, const std::string& after);
+  // The record written, or removed when no posting on disc is left.
+  TStatus Keep();
   void Undo();
   void UndoFile(const std::string& file, std::vector<TLeft>& left);
   void UndoInDocument(const std::vector<TStep>& steps, std::vector<TLeft>& left);
@@ -80,8 +83,8 @@ class TBankPostingJournal : public TUnsavedPostings {
   void Forget();
 
   TBankAccount& account_;
-  std::vector<TStep> steps_;
-  std::vector<TTrail> trails_;
+  TPostingRecord record_;
+  std::filesystem::path recordPath_;
 };
 
 // The program's journal, over the program's Bank account.

@@ -99,11 +99,8 @@ bool TTransPostingBank::RemoveFrom(const std::string& file) {
     ChangedInDocument(file, entry_, std::nullopt);
     return true;
   }
-  const TBankPostOutcome removed = PostToBankFile(bpDelete, file, {}, entry_);
-  if (removed.Result == TBankPostResult::Posted) {
-    journal_.NoteFilePost(file, entry_, std::nullopt, removed);
-    return true;
-  }
+  const TBankPostOutcome removed = journal_.PostToFile(bpDelete, file, {}, entry_);
+  if (removed.Result == TBankPostResult::Posted) return true;
   TellNotRemoved(file, entry_, removed);
   return false;
 }
@@ -122,20 +119,16 @@ void TTransPostingBank::Replace(const std::string& file, const TBankTransactionR
     return;
   }
   if (account_.FindTransactionInFile(file, entry_) < 1) {
-    const TBankPostOutcome added = PostToBankFile(bpAdd, file, entry, {});
-    if (added.Result == TBankPostResult::Posted) {
-      journal_.NoteFilePost(file, std::nullopt, entry, added);
+    const TBankPostOutcome added = journal_.PostToFile(bpAdd, file, entry, {});
+    if (added.Result == TBankPostResult::Posted)
       TellOldMayRemain(file, entry_);
-    } else if (added.Result != TBankPostResult::FileFull) {
+    else if (added.Result != TBankPostResult::FileFull) {
       TellNotPosted(file, entry, added);
     }
     return;
   }
-  const TBankPostOutcome replaced = PostToBankFile(bpReplace, file, entry, entry_);
-  if (replaced.Result == TBankPostResult::Posted)
-    journal_.NoteFilePost(file, entry_, entry, replaced);
-  else
-    TellNotPosted(file, entry, replaced);
+  const TBankPostOutcome replaced = journal_.PostToFile(bpReplace, file, entry, entry_);
+  if (replaced.Result != TBankPostResult::Posted) TellNotPosted(file, entry, replaced);
 }
 
 void TTransPostingBank::Add(const std::string& file, const TBankTransactionRec& entry) {
@@ -146,10 +139,8 @@ void TTransPostingBank::Add(const std::string& file, const TBankTransactionRec& 
     ChangedInDocument(file, std::nullopt, entry);
     return;
   }
-  const TBankPostOutcome added = PostToBankFile(bpAdd, file, entry, {});
-  if (added.Result == TBankPostResult::Posted)
-    journal_.NoteFilePost(file, std::nullopt, entry, added);
-  else if (added.Result != TBankPostResult::FileFull)
+  const TBankPostOutcome added = journal_.PostToFile(bpAdd, file, entry, {});
+  if (added.Result != TBankPostResult::Posted && added.Result != TBankPostResult::FileFull)
     TellNotPosted(file, entry, added);
 }
 

@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "base/FileOps.h"
 #include "base/NumberFormat.h"
 #include "data/BankFile.h"
 #include "data/BankFileImage.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/BankPostingJournal.h"
+#include "portfolio/LeftoverPostings.h"
 #include "portfolio/TransPosting.h"
 #include "services/Controllers.h"
 #include "services/GenSwitch.h"
@@ -106,6 +109,9 @@ class BankPostingJournalTest : public test::PortfolioTestBase {
   fs::path Portfolios(const std::string& name) const {
     return fs::path(DataPaths[fkPortfolio]) / name;
   }
+  fs::path Record() const { return Portfolios("Posting.ac7.postings"); }
+  // The program stops: what it held in memory goes, what it wrote stays.
+  static void Stop() { BankPostingJournal().TakeOver({}, {}); }
 
   // A deal in 1,000 Acme Industries on 10Jan13: a purchase costs its total,
   // a sale's total is the proceeds, negative.
@@ -290,6 +296,180 @@ TEST_F(BankPostingJournalTest, EntriesOfABankDocumentDroppedUnsavedAreNotLookedF
   EXPECT_EQ(ReadBytes(Bank("A.ba3")), onDisc);
   EXPECT_TRUE(Current(fkBank).Saved);
   EXPECT_EQ(ui_.messages.size(), 2u);  // the two save questions
+}
+
+TEST_F(BankPostingJournalTest, AfterAStopTheNextStartAsksOnceAndTakesTheEntriesOutOnYes) {
+  const struct {
+    int answer;
+    const char* bank;
+  } cases[] = {{mrYes, "A.ba3"}, {mrNo, "B.ba3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bank);
+    const std::string before = ReadBytes(Bank(c.bank));
+    const std::string file = fs::path(c.bank).stem().string();
+    Add(Deal('S', -90000, file));
+    const std::string posted = ReadBytes(Bank(c.bank));
+    ASSERT_NE(posted, before);
+    ASSERT_TRUE(fs::exists(Record()));
+    Stop();
+    ui_.messages.clear();
+
+    ui_.QueueAnswer(c.answer);
+    TakeUpLeftoverPostings();
+
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].heading, "Bank Entries of Unsaved Portfolio Changes");
+    EXPECT_EQ(ui_.messages[0].text,
+              "When the program last stopped, the changes to the Portfolio file [Posting.ac7] "
+              "had not been saved, but these entries of them had been posted into Bank files:"
+              "\r\r[" +
+                  file +
+                  ".ba3]   10Jan13   Acme Industries   90000.00"
+                  "\r\rDo you want to take them out of the Bank files?");
+    EXPECT_EQ(ReadBytes(Bank(c.bank)), c.answer == mrYes ? before : posted);
+    EXPECT_FALSE(fs::exists(Record()));
+    // Settled once: the next start asks nothing.
+    TakeUpLeftoverPostings();
+    EXPECT_EQ(ui_.messages.size(), 1u);
+  }
+}
+
+TEST_F(BankPostingJournalTest, TheRecordGoesWhenThePortfolioIsSavedOrItsChangesDropped) {
+  Add(Deal('S', -90000, "A"));
+  ASSERT_TRUE(fs::exists(Record()));
+  ASSERT_TRUE(gen_.Saver.SaveFile(fkPortfolio));
+  EXPECT_FALSE(fs::exists(Record()));
+  const std::string saved = ReadBytes(Bank("A.ba3"));
+
+  Add(Deal('B', 7499, "A"));
+  ASSERT_TRUE(fs::exists(Record()));
+  DiscardByOpening("Other.ac7");
+  EXPECT_FALSE(fs::exists(Record()));
+  EXPECT_EQ(ReadBytes(Bank("A.ba3")), saved);
+
+  Stop();
+  ui_.messages.clear();
+  TakeUpLeftoverPostings();
+  EXPECT_TRUE(ui_.messages.empty());
+}
+
+// What a start finds of a record that should have gone, or that does not
+// read: nothing is taken out of a Bank file either way, and the record goes.
+TEST_F(BankPostingJournalTest, ARecordDamagedOrOfAPortfolioSavedSinceTakesNothingOut) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string& record)> leave;
+    const char* told;  // the start's message, "" for none
+  } cases[] = {
+      {"left after the Portfolio was saved",
+       [this](const std::string& record) {
+         ASSERT_TRUE(gen_.Saver.SaveFile(fkPortfolio));
+         WriteBytes(Record(), record);
+       },
+       ""},
+      {"cut short",
+       [this](const std::string& record) {
+         WriteBytes(Record(), record.substr(0, record.size() / 2));
+       },
+       "The record of Bank entries posted for unsaved changes to the Portfolio file "
+       "[Posting.ac7] cannot be read. The record is damaged.\r\rNo entry has been taken out of "
+       "any Bank file. Please check the Bank files that Portfolio posts into."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Add(Deal('S', -90000, "A"));
+    c.leave(ReadBytes(Record()));
+    const std::string posted = ReadBytes(Bank("A.ba3"));
+    Stop();
+    ui_.messages.clear();
+
+    ui_.QueueAnswer(mrYes);
+    TakeUpLeftoverPostings();
+
+    EXPECT_EQ(ReadBytes(Bank("A.ba3")), posted);
+    EXPECT_FALSE(fs::exists(Record()));
+    if (*c.told) {
+      ASSERT_EQ(ui_.messages.size(), 1u);
+      EXPECT_EQ(ui_.messages[0].text, c.told);
+    } else {
+      EXPECT_TRUE(ui_.messages.empty());
+    }
+  }
+}
+
+TEST_F(BankPostingJournalTest, EntriesOfTheOpenBankFileAreRecordedOnceThatFileIsSaved) {
+  ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false));
+  ReloadAll = false;
+  const std::vector<std::string> opened = EntriesOfFile(Bank("A.ba3"));
+  Add(Deal('S', -90000, "A"));
+  // In the document alone, nothing is on disc to take out.
+  EXPECT_FALSE(fs::exists(Record()));
+  ASSERT_TRUE(gen_.Saver.SaveFile(fkBank));
+  ASSERT_TRUE(Holds(EntriesOfFile(Bank("A.ba3")), "10Jan13 2 Acme Industries 90000.00"));
+  EXPECT_TRUE(fs::exists(Record()));
+  Stop();
+  ForgetCurrent(fkBank);
+  ui_.messages.clear();
+
+  ui_.QueueAnswer(mrYes);
+  TakeUpLeftoverPostings();
+
+  EXPECT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(EntriesOfFile(Bank("A.ba3")), opened);
+  EXPECT_FALSE(fs::exists(Record()));
+}
+
+// The program stops just as a posting's new Bank file is to go in place:
+// what the disc then holds is what a stop leaves.
+class StopAtBankFile : public FileOps {
+ public:
+  explicit StopAtBankFile(fs::path record) : record_(std::move(record)) {}
+  int Rename(const fs::path& from, const fs::path& to) override {
+    if (to.extension() != ".ba3") return FileOps::Rename(from, to);
+    recordAtStop = ReadBytes(record_);
+    return EIO;
+  }
+  std::string recordAtStop;
+
+ private:
+  fs::path record_;
+};
+
+TEST_F(BankPostingJournalTest, APostingStoppedBeforeItsBankFileIsTakenOutWithTheOnesBefore) {
+  const std::string before = ReadBytes(Bank("A.ba3"));
+  Add(Deal('S', -90000, "A"));
+  StopAtBankFile stop(Record());
+  {
+    ScopedFileOps installed(stop);
+    Add(Deal('B', 7499, "A"));
+  }
+  ASSERT_FALSE(stop.recordAtStop.empty());
+  WriteBytes(Record(), stop.recordAtStop);
+  Stop();
+  ui_.messages.clear();
+
+  ui_.QueueAnswer(mrYes);
+  TakeUpLeftoverPostings();
+
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_NE(ui_.messages[0].text.find("-7499.00"), std::string::npos) << ui_.messages[0].text;
+  EXPECT_EQ(ReadBytes(Bank("A.ba3")), before);
+}
+
+TEST_F(BankPostingJournalTest, AnEntryIsNotPostedWhenItsRecordCannotBeKept) {
+  const std::string before = ReadBytes(Bank("A.ba3"));
+  fs::create_directory(Record());  // no file can go in its place
+
+  Add(Deal('S', -90000, "A"));
+
+  EXPECT_EQ(ReadBytes(Bank("A.ba3")), before);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "Bank Entry Not Posted");
+  EXPECT_NE(ui_.messages[0].text.find(
+                "The record of the Portfolio's Bank postings could not be written: "),
+            std::string::npos)
+      << ui_.messages[0].text;
+  EXPECT_TRUE(BankPostingJournal().Empty());
 }
 
 }  // namespace

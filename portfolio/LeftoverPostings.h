@@ -1,0 +1,19 @@
+#pragma once
+// What a run that stopped before its Portfolio was saved left in Bank
+// files: at start, before any Portfolio is opened, each record of postings
+// left in the Portfolios folder (portfolio/PostingRecord.h) names the
+// Portfolio and the entries its unsaved changes posted, and the user is
+// asked once whether to take them out of the Bank files. Yes takes them
+// out as "No" to saving the Portfolio would have (byte for byte where
+// nothing else changed the file since); No lets them stand. Either way the
+// record goes.
+//
+// A record that does not read takes nothing out: the user is told which
+// Portfolio's it was, and it goes. One whose Portfolio was saved after the
+// postings (its record could not be removed then) goes without a word:
+// saving made them stand.
+namespace tw {
+
+void TakeUpLeftoverPostings();
+
+}  // namespace tw
