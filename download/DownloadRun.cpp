@@ -424,7 +424,7 @@ void TDownloadRun::Summarise() {
   }
   const std::string heading =
       std::string("Download ") + (failed < n_ ? "Partially " : "") + "Unsuccessful";
-  // A refused certificate is no matter of waiting: the advice says what is.
+  // Waiting does not mend a refused certificate: its advice says what would.
   const std::string advice =
       lastAdvice_.empty()
           ? "This may be because the data is not available on the website to download.\r\r"
