@@ -54,6 +54,7 @@ void TDialupDlg::Download(int kind, const std::string& fileName,
   TMasterFile& source = sources_.Sources[Source];
   TDownloadRun run(line_, fetch_, prompt_, connection_, source, kind,
                    fileName.empty() ? files : std::vector<std::string>{fileName});
+  run.SkipsMissingFiles = SkipsMissingFiles && kind == dkPrices;
   host_.Show(run);
   KeepDialLogin(run.Procedure());
   if (run.AllArrived()) {

@@ -31,6 +31,9 @@ class TDialupDlg {
   void DownloadHistoryFile(int source, const std::string& fileName);
 
   int Source = 0;
+  // Price files the server does not have are passed over without a stop
+  // (TDownloadRun::SkipsMissingFiles); the caller tells them.
+  bool SkipsMissingFiles = false;
   bool Failed = false;
   // A stored login changed: the Download settings must be saved.
   bool CredentialsChanged = false;

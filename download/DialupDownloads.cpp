@@ -1,5 +1,7 @@
 #include "download/DialupDownloads.h"
 
+#include "base/FlagScope.h"
+
 namespace tw {
 
 TDownloadOutcome TDialupDownloads::Outcome() const {
@@ -7,11 +9,13 @@ TDownloadOutcome TDialupDownloads::Outcome() const {
 }
 
 TDownloadOutcome TDialupDownloads::PriceFile(int source, const std::string& fileName) {
+  TFlagScope skipping(dialup_.SkipsMissingFiles, SkipsMissingDays);
   dialup_.DownloadPriceFile(source, fileName);
   return Outcome();
 }
 
 TDownloadOutcome TDialupDownloads::PriceFiles(int source, const std::vector<std::string>& files) {
+  TFlagScope skipping(dialup_.SkipsMissingFiles, SkipsMissingDays);
   dialup_.DownloadPriceFiles(source, files);
   return Outcome();
 }

@@ -240,9 +240,10 @@ void TDownloadRun::LoginNotChecked(const TFetchResult& result) {
   if (result.Failure == TFetchFailure::Unreachable) {
     WebStatus("Login failed: " + result.Error);
     Say("Cannot Reach Web Site",
-        Capitalised(result.Error) +
-            ".\r\rCheck that this computer is connected to the internet and that the web site's "
-            "address is right.");
+        Capitalised(result.Error) + ".\r\r" +
+            (result.Advice.empty() ? "Check that this computer is connected to the internet and "
+                                     "that the web site's address is right."
+                                   : result.Advice));
     GiveUp(result.Error);
     return;
   }
@@ -320,9 +321,11 @@ void TDownloadRun::NextFile() {
   fetch_.Start(Request(url, folder_ / destination));
 }
 
-void TDownloadRun::FileFailed(const std::string& name, const std::string& error) {
+void TDownloadRun::FileFailed(const std::string& name, const std::string& error,
+                              const std::string& advice) {
   lastFailedName_ = ShownText(name);
   lastError_ = error;
+  lastAdvice_ = advice;
   WebStatus("Download failed: " + error);
   ++failures_;
 }
@@ -338,7 +341,8 @@ void TDownloadRun::OnFileDone(const TFetchResult& result) {
   } else {
     if (result.NotFound()) notFound_.push_back(current_);
     FileFailed(current_,
-               result.Failure == TFetchFailure::Answered ? AnswerOf(result) : result.Error);
+               result.Failure == TFetchFailure::Answered ? AnswerOf(result) : result.Error,
+               result.Advice);
     // Every other file is on the same server: asking would fail alike.
     if (result.Failure == TFetchFailure::Unreachable) pending_.clear();
   }
@@ -386,10 +390,23 @@ void TDownloadRun::AllTried() {
     Close();
     return;
   }
+  if (SkipsMissingFiles && OnlyNotFoundMissing()) {
+    PassOverMissing();
+    return;
+  }
   ConnectionStatus("");
   ConnectionStatus(procedure_.IsConnected() ? "Disconnecting" : "Cancelled");
   procedure_.Stop();
   Summarise();
+}
+
+void TDownloadRun::PassOverMissing() {
+  std::string names;
+  for (const std::string& name : notFound_) names += (names.empty() ? "" : ", ") + ShownText(name);
+  WebStatus("");
+  WebStatus("Not on the server, passed over: " + names);
+  failure_ = "the server does not have " + names;
+  Close();
 }
 
 void TDownloadRun::Summarise() {
@@ -407,13 +424,19 @@ void TDownloadRun::Summarise() {
   }
   const std::string heading =
       std::string("Download ") + (failed < n_ ? "Partially " : "") + "Unsuccessful";
-  const std::string text =
-      "File:     " + lastFailedName_ + "\rError:   " + lastError_ + "\r\r" + phrase +
-      " been successfully downloaded.\r\rLook at the download log to see details.\r\r"
-      "This may be because the data is not available on the website to download.\r\r"
-      "You could wait and try to download later.\r\r"
-      "Do not change any settings in this program. That is unlikely to be the problem. "
-      "Any changes may make things worse.";
+  // Waiting does not mend a refused certificate: its advice says what would.
+  const std::string advice =
+      lastAdvice_.empty()
+          ? "This may be because the data is not available on the website to download.\r\r"
+            "You could wait and try to download later.\r\r"
+            "Do not change any settings in this program. That is unlikely to be the problem. "
+            "Any changes may make things worse."
+          : lastAdvice_;
+  const std::string text = "File:     " + lastFailedName_ + "\rError:   " + lastError_ + "\r\r" +
+                           phrase +
+                           " been successfully downloaded.\r\rLook at the download log to see "
+                           "details.\r\r" +
+                           advice;
   failure_ = phrase + " been successfully downloaded (" + lastFailedName_ + ": " + lastError_ + ")";
   Say(heading, text);
   stopped_ = true;

@@ -4,7 +4,8 @@
 // the source's folder, every step shown and recorded in "download.log"
 // there. A failed file does not stop the others, unless the server could
 // not be reached at all; the run ends with a summary of what did not
-// arrive. Only a server that refuses the log-in (401, 403) brings the
+// arrive, unless all that failed were files the server does not have and
+// the caller passes such files over. Only a server that refuses the log-in (401, 403) brings the
 // question whether to try another user name and password; a site that
 // cannot be reached or a log-in page that cannot be read is told once.
 //
@@ -76,6 +77,11 @@ class TDownloadRun : public TRun {
   const TDialCredentials& WebLogin() const { return webLogin_; }
   bool SaveWebPassword() const { return saveWebPassword_; }
 
+  // Set by a caller that reads what arrived and tells the files the server
+  // does not have: when they were all that failed, the run ends as on
+  // success, without a summary of its own or a wait for Cancel.
+  bool SkipsMissingFiles = false;
+
   TRunLog Log;
   TView View;
   // The clock that spaces the progress lines of a file of unknown size.
@@ -92,10 +98,12 @@ class TDownloadRun : public TRun {
   void LoginNotChecked(const TFetchResult& result);
   void DownloadFiles();
   void NextFile();
-  void FileFailed(const std::string& name, const std::string& error);
+  void FileFailed(const std::string& name, const std::string& error,
+                  const std::string& advice = {});
   void OnFileDone(const TFetchResult& result);
   void OnProgress(std::uint64_t received, std::int64_t length);
   void AllTried();
+  void PassOverMissing();
   void Summarise();
   void GiveUp(const std::string& reason);
   std::optional<TDialCredentials> LoginFor(const std::string& url);
@@ -129,7 +137,7 @@ class TDownloadRun : public TRun {
   bool allTried_ = false;  // every file was asked for, none cancelled
   int n_ = 0, i_ = 0, failures_ = 0;
   std::string current_;
-  std::string lastFailedName_, lastError_;
+  std::string lastFailedName_, lastError_, lastAdvice_;
   std::vector<std::string> notFound_;
   std::string failure_;
   // The progress of the file being fetched, as far as the log has it.

@@ -10,8 +10,10 @@
 #include "base/Numbers.h"
 #include "base/TextHelpers.h"
 #include "base/TimeText.h"
+#include "base/WebAddress.h"
 #include "data/PortfolioFileNames.h"
 #include "download/ExternalSourceColumns.h"
+#include "download/ShownText.h"
 #include "settings/OptPresentation.h"
 
 namespace tw {
@@ -245,11 +247,9 @@ TExternalSourceModel::TLeave TExternalSourceModel::LeaveText(TSourceControl cont
     case C::DaysAvailable:
       return LeaveNumber(s.DaysAvailable, typed);
     case C::WebSite:
-      s.WebSite = TrimSpaces(typed);
-      return {true, s.WebSite};
+      return LeaveAddress(s.WebSite, TrimSpaces(typed));
     case C::Location:
-      s.Location = typed;
-      return {true, s.Location};
+      return LeaveAddress(s.Location, typed);
     case C::User:
       s.User = typed;
       return {true, s.User};
@@ -257,11 +257,9 @@ TExternalSourceModel::TLeave TExternalSourceModel::LeaveText(TSourceControl cont
       s.Password = typed;
       return {true, s.Password};
     case C::PricesLocation:
-      s.PricesLocation = typed;
-      return {true, s.PricesLocation};
+      return LeaveAddress(s.PricesLocation, typed);
     case C::NamesLocation:
-      s.NamesLocation = typed;
-      return {true, s.NamesLocation};
+      return LeaveAddress(s.NamesLocation, typed);
     default:
       return {true, {}};
   }
@@ -281,6 +279,25 @@ TExternalSourceModel::TLeave TExternalSourceModel::LeaveExtension(std::string& f
                                                                   std::string_view typed) {
   if (typed == field) return {true, field};
   return LeaveFileName(field, typed, kExtensionChars);
+}
+
+TExternalSourceModel::TLeave TExternalSourceModel::LeaveAddress(std::string& field,
+                                                                std::string_view typed) {
+  if (!HasUserInfo(typed)) {
+    field = typed;
+    return {true, field};
+  }
+  TaskMsgDlg("Password in Address",
+             "The address [" + ShownAddress(typed) +
+                 "] has a user name or password in front of the server's name (before "
+                 "\"@\").\r\r"
+                 "The settings file that keeps the addresses can be read by others on this "
+                 "computer, and the download does not use such an address.\r\r"
+                 "Type the address without them, and the user name and password in the "
+                 "\"User name\" and \"Password\" boxes under \"Log in\" on this page: the "
+                 "password is kept apart, where only you can read it.",
+             true, MsgKind::Warning, mbOK);
+  return {false, field, true};
 }
 
 TExternalSourceModel::TLeave TExternalSourceModel::LeaveNumber(int& field, std::string_view typed) {

@@ -5,6 +5,11 @@
 // the copy at once, so the copy is always current, and the caller copies
 // it back after OK. The view record says what each control shows.
 //
+// An address of the web site or of its locations that carries a user name
+// or password is refused: the settings file that would keep it can be read
+// by others, and the log-in has boxes of its own, whose password is kept
+// apart.
+//
 // A source confirmed with OK keeps its type of data: the dialog offers no
 // choice of it, and only a new source (a cleared record) starts as a
 // closing-price source.
@@ -23,10 +28,12 @@ class TExternalSourceModel {
   enum TMode : int { smAdd = 0, smEdit = 1, smDelete = 2 };
 
   // What a leaving rule made of a typed text: whether it was taken, and
-  // what the box shows now (the old value when it was not).
+  // what the box shows now (the old value when it was not). Told: it was
+  // refused with a message, so an OK that left the box waits.
   struct TLeave {
     bool Accepted = false;
     std::string Shown;
+    bool Told = false;
   };
 
   static constexpr std::size_t kListFileChars = 8;
@@ -89,6 +96,7 @@ class TExternalSourceModel {
   TLeave LeaveFileName(std::string& field, std::string_view typed, std::size_t length);
   TLeave LeaveExtension(std::string& field, std::string_view typed);
   TLeave LeaveNumber(int& field, std::string_view typed);
+  TLeave LeaveAddress(std::string& field, std::string_view typed);
   std::optional<TSourceControl> MissingControl() const;
   void Refresh();
 

@@ -50,6 +50,29 @@ std::string CertificateText(long check) {
   return "its certificate could not be verified";
 }
 
+// This computer trusts the authorities of the system's bundle, which an
+// administrator can add to.
+constexpr const char* kTrustAdvice =
+    "Check that the web site's address is the provider's own. If the provider's certificate is "
+    "signed by an authority of its own, make this computer trust that authority: put the "
+    "authority's certificate, as a PEM file whose name ends in \".crt\", in "
+    "/usr/local/share/ca-certificates and run update-ca-certificates as root, as the README "
+    "explains.";
+
+std::string CertificateAdvice(long check) {
+  switch (check) {
+    case kExpired:
+    case kNotYetValid:
+      return "Check that this computer's date and time are right. If they are, the provider has "
+             "to renew its certificate: you could wait and try again later.";
+    case kNameMismatch:
+    case kAddressMismatch:
+    case kNameRefusedByCurl:
+      return "Check that the web site's address is the name the provider gives for its site.";
+  }
+  return kTrustAdvice;
+}
+
 std::string ConnectText(long systemError) {
   switch (systemError) {
     case ECONNREFUSED:
@@ -149,6 +172,17 @@ TFailureText DescribeTransferFailure(const TTransferFacts& f) {
   }
   return Broken(std::string("the transfer failed (") +
                 curl_easy_strerror(static_cast<CURLcode>(f.Code)) + ")");
+}
+
+std::string TransferFailureAdvice(const TTransferFacts& f) {
+  switch (f.Code) {
+    case CURLE_PEER_FAILED_VERIFICATION:
+      return CertificateAdvice(f.CertificateCheck);
+    case CURLE_SSL_CACERT_BADFILE:
+      return "Check that the ca-certificates package is installed and run "
+             "update-ca-certificates as root, which writes that list.";
+  }
+  return {};
 }
 
 }  // namespace tw

@@ -40,6 +40,11 @@ struct TFailureText {
 // the server's name; for the others a sentence of its own.
 TFailureText DescribeTransferFailure(const TTransferFacts& facts);
 
+// What the user can do about a failure that neither the connection nor
+// waiting would mend (a certificate refused, the list of authorities
+// unreadable), in a paragraph; empty for any other.
+std::string TransferFailureAdvice(const TTransferFacts& facts);
+
 // The failures of reaching the proxy rather than the server behind it.
 bool AtProxy(int code);
 

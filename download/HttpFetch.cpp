@@ -323,7 +323,7 @@ void THttpFetch::Collect() {
   Reschedule();
 }
 
-TFailureText THttpFetch::TransportFailure(int code) const {
+TTransferFacts THttpFetch::Facts(int code) const {
   CURL* e = Easy(easy_);
   TTransferFacts facts;
   facts.Code = code;
@@ -336,11 +336,16 @@ TFailureText THttpFetch::TransportFailure(int code) const {
   facts.ConnectTimeout = limits_.ConnectTimeout;
   facts.MaxRedirects = limits_.MaxRedirects;
   facts.MaxBytes = limits_.MaxBytes;
+  return facts;
+}
+
+TFailureText THttpFetch::TransportFailure(const TTransferFacts& facts) const {
+  CURL* e = Easy(easy_);
   TFailureText failure = DescribeTransferFailure(facts);
   if (failure.Kind == TFetchFailure::Unreachable) {
     char* url = nullptr;
     curl_easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &url);
-    const std::string server = !proxy_.empty() && AtProxy(code)
+    const std::string server = !proxy_.empty() && AtProxy(facts.Code)
                                    ? "the proxy server " + ServerOf(proxy_)
                                    : ServerOf(url ? url : "");
     failure.Text = "cannot reach " + server + ": " + failure.Text;
@@ -371,9 +376,11 @@ void THttpFetch::Finish(int code) {
     failure = {TFetchFailure::Cancelled, kCancelled};
   else if (stop_)
     failure = *stop_;
-  else if (code != CURLE_OK)
-    failure = TransportFailure(code);
-  else if (keepBody_ ? r.Status != 200 : r.Status <= 0 || r.Status >= 400)
+  else if (code != CURLE_OK) {
+    const TTransferFacts facts = Facts(code);
+    failure = TransportFailure(facts);
+    r.Advice = TransferFailureAdvice(facts);
+  } else if (keepBody_ ? r.Status != 200 : r.Status <= 0 || r.Status >= 400)
     failure = {TFetchFailure::Answered, "the server answered " + std::to_string(r.Status) +
                                             (r.Reason.empty() ? "" : " " + r.Reason)};
   else if (keepBody_)

@@ -67,6 +67,7 @@ struct TFetchResult {
   long Status = 0;     // of the last answer; 0 when none came
   std::string Reason;  // its reason phrase, as it may be shown
   std::string Error;   // why it failed, in words; empty when Ok
+  std::string Advice;  // what the user can do about it, when there is more than waiting
   std::uint64_t Received = 0;
   std::int64_t Length = -1;  // the Content-Length announced; -1 when none
 
@@ -117,7 +118,8 @@ class THttpFetch : public TFetchSink {
   void Reschedule();
   void Collect();
   void Finish(int code);
-  TFailureText TransportFailure(int code) const;
+  TTransferFacts Facts(int code) const;
+  TFailureText TransportFailure(const TTransferFacts& facts) const;
   TFailureText BodyCheck() const;
   void End(TFetchResult result);
 

@@ -31,6 +31,10 @@ struct TDownloadOutcome {
 class TListDownloads {
  public:
   virtual ~TListDownloads() = default;
+  // Set by a run that reads the days that arrived and tells the days the
+  // server does not have: a download whose only failures were such days
+  // then ends as if it succeeded, with no message or wait of its own.
+  bool SkipsMissingDays = false;
   virtual TDownloadOutcome PriceFile(int source, const std::string& fileName) = 0;
   virtual TDownloadOutcome PriceFiles(int source, const std::vector<std::string>& files) = 0;
   virtual TDownloadOutcome NamesFile(int source, const std::string& fileName) = 0;

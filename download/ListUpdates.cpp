@@ -305,6 +305,7 @@ bool TListUpdates::CompleteUpdate() {
 bool TListUpdates::DownloadAndUpdate(const std::vector<std::string>& days) {
   const TMasterFile& source = list_.SourceRecord();
   TListDownloads& downloads = list_.Services().Downloads;
+  TFlagScope skipping(downloads.SkipsMissingDays, true);
   const auto downloaded = [this, &source](const TDownloadOutcome& outcome) {
     if (outcome.CredentialsChanged) SetupFile().DownChanged = true;
     for (const std::string& day : outcome.NotFound) list_.LastRun.DaySkipped(day);

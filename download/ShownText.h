@@ -12,8 +12,10 @@ namespace tw {
 
 constexpr std::size_t kShownTextLimit = 200;
 
-// Every control character written as "\xHH"; cut to limit characters with
-// "..." after it when longer.
+// Text that is well-formed UTF-8 passes as it is; every control character
+// (C0, DEL, and C1 whether a raw byte or written in UTF-8) and every byte
+// that begins no UTF-8 character is written as "\xHH", byte by byte. Cut
+// to limit characters with "..." after it when longer.
 std::string ShownText(std::string_view text, std::size_t limit = kShownTextLimit);
 
 // The address without the "user:password@" its host part may begin with,

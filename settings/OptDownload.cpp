@@ -4,6 +4,7 @@
 
 #include "base/TextHelpers.h"
 #include "base/TimeText.h"
+#include "base/WebAddress.h"
 #include "settings/OptKeys.h"
 
 namespace tw {
@@ -197,6 +198,25 @@ void WriteDownloadSources(TIniFile& ini, const TMasterFiles& sources) {
   }
   ini.WriteString(kDownloadLists, "Order", std::string(1, sources.SortOrder));
   ini.WriteInteger(kDownloadLists, "Initial list", sources.CurrentSource);
+}
+
+std::vector<std::string> TakeUserInfoOutOfAddresses(TMasterFiles& sources) {
+  std::vector<std::string> mended;
+  for (int n = 1; n <= sources.Count; ++n) {
+    TMasterFile& source = sources.Sources[n];
+    const std::pair<const char*, std::string*> addresses[] = {
+        {"Web site", &source.WebSite},
+        {"Location", &source.Location},
+        {"Prices location", &source.PricesLocation},
+        {"Names location", &source.NamesLocation},
+        {"Hists location", &source.HistsLocation}};
+    for (const auto& [key, address] : addresses) {
+      if (!HasUserInfo(*address)) continue;
+      *address = AddressWithoutUserInfo(*address);
+      mended.push_back(source.Name + ": " + key);
+    }
+  }
+  return mended;
 }
 
 void ReadInternetConnection(const TIniFile& ini, int n, TOptInternet& connection,

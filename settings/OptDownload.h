@@ -67,6 +67,12 @@ std::string ConnectionSection(int n);
 void ReadDownloadSources(const TIniFile& ini, TMasterFiles& sources, int scramblerStart);
 void WriteDownloadSources(TIniFile& ini, const TMasterFiles& sources);
 
+// Takes the user name and password out of the sources' addresses (the web
+// site and its locations): an address holding them would keep a password
+// in a file that others can read. Returns a line for each address mended,
+// the source's name and the address's key ("Prices: Web site").
+std::vector<std::string> TakeUserInfoOutOfAddresses(TMasterFiles& sources);
+
 // A stored server that is not among the phonebook entries becomes the first
 // entry, or "-" when there is none.
 void ReadInternetConnection(const TIniFile& ini, int n, TOptInternet& connection,

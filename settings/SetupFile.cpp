@@ -77,6 +77,22 @@ void WarnCleanedValues(int category, const fs::path& ini,
              true, MsgKind::Warning, mbOK);
 }
 
+void WarnUserInfoTakenOut(const fs::path& ini, const std::vector<std::string>& addresses) {
+  std::string names;
+  for (const std::string& address : addresses) names += "\r      " + address;
+  TaskMsgDlg("Password Taken Out of Address",
+             "The settings file [" + ShownDiscName(ini.filename().string()) +
+                 "] kept a user name or password in front of the server's name in:" + names +
+                 "\r\r"
+                 "That file can be read by others on this computer, and the download does not "
+                 "use such an address: the addresses have been read without them and the file "
+                 "saved so.\r\r"
+                 "Enter the user name and password in Download in Options (Data sources..., "
+                 "Edit, the Website page, under \"Log in\"): the password is kept apart, where "
+                 "only you can read it.",
+             true, MsgKind::Warning, mbOK);
+}
+
 void WarnPasswordsNotStored(const std::vector<std::string>& entries) {
   std::string names;
   for (const std::string& entry : entries) names += "\r      " + entry;
@@ -160,15 +176,20 @@ void TSetupFile::LoadCategory(int category) {
   // being dropped from the file and read as its preset at the next start.
   Changed(category) = !parsed.CleanedValues().empty();
   if (Changed(category)) WarnCleanedValues(category, ini, parsed.CleanedValues());
+  bool mended = false;
   if (category == scDownload) {
     const bool old = passwords_.Fill(*credentials_, MasterFiles, Connection1, Connection2);
-    oldPasswords_ = old ? TOldPasswords::InFile : TOldPasswords::None;
     // The connection in use is a copy, made before the store gave the passwords.
     SelectInternetConnection(MiscDown.UseSecondConnection ? 2 : 1);
     if (old) DownChanged = true;  // passwords from an earlier version's file move to the store
+    const std::vector<std::string> addresses = TakeUserInfoOutOfAddresses(MasterFiles);
+    mended = !addresses.empty();
+    if (mended) WarnUserInfoTakenOut(ini, addresses);
+    oldPasswords_ = old || mended ? TOldPasswords::InFile : TOldPasswords::None;
   }
 
-  if (lost || FirstRun) SaveCategory(category);
+  // A password in an address is no longer left in the file, or in its backup.
+  if (lost || FirstRun || mended) SaveCategory(category);
   if (OnCategoryLoaded) OnCategoryLoaded(category);
 }
 

@@ -78,7 +78,9 @@ class TSetupFile {
   // Reads one category. A lost ".ini" is restored silently from its ".inx";
   // with neither (after the first run) a warning is shown. Missing or
   // malformed keys keep their presets. On the first run and for a lost
-  // file a complete file is written at once.
+  // file a complete file is written at once; so is a Download file whose
+  // addresses held a user name or password, which are read without them
+  // (the user is told), leaving neither the file nor its backup with them.
   void LoadCategory(int category);
   // Writes the whole category through a temporary file, the previous file
   // becoming the ".inx". On failure both files stay as they were, the user
@@ -122,9 +124,9 @@ class TSetupFile {
   std::unique_ptr<TFileCredentialStore> fileCredentials_;
   TCredentialStore* credentials_;
   TOptPasswords passwords_;
-  // Passwords of an earlier version that the loaded Download file held:
-  // that file is the backup until the store has taken them, and then no
-  // file keeps them.
+  // Passwords that the loaded Download file held (scrambled by an earlier
+  // version, or in an address): that file is the backup until the store
+  // has taken them, and then no file keeps them.
   enum class TOldPasswords { None, InFile, InBackup };
   TOldPasswords oldPasswords_ = TOldPasswords::None;
   bool markerFailureReported_ = false;

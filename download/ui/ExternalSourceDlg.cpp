@@ -231,9 +231,9 @@ QWidget* TExternalSourceDlg::BuildWebsite() {
 void TExternalSourceDlg::Bind(QLineEdit* edit, C control) {
   controls_[control] = edit;
   OnLeave(edit, [this, edit, control] {
-    model_->Leave(control, Typed(control, edit->text()));
+    const TExternalSourceModel::TLeave leave = model_->Leave(control, Typed(control, edit->text()));
     Draw();
-    return true;
+    return leave.Accepted || !leave.Told;
   });
   EnterIn(edit, control, [edit, control] { return Typed(control, edit->text()); });
 }

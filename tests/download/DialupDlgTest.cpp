@@ -2,6 +2,7 @@
 
 #include "base/ScriptedUiPort.h"
 #include "download/DialupDlg.h"
+#include "download/DialupDownloads.h"
 #include "download/FakeDialLine.h"
 #include "download/PollRunHost.h"
 #include "download/ThreadServer.h"
@@ -80,6 +81,54 @@ TEST_F(DialupDlgTest, TheFilesTheServerDoesNotHaveAreNamedOnlyWhenTheyAreAllThat
   }
   EXPECT_EQ(test::ReadBytes(dir / "18032013.csv"), "15Mar13\r\n") << "the day after one missing";
   EXPECT_TRUE(prompt.asked.empty());
+}
+
+// A complete update reads the days that arrived and tells the days the
+// server does not have in its one summary: a download whose only failures
+// were such days closes as on success, with no message and no wait for
+// Cancel. Any other failure, and a download for a caller that does not
+// pass missing days over, still stops with its message and waits.
+TEST_F(DialupDlgTest, DaysTheServerDoesNotHaveCloseTheRunAsOnSuccessOnlyWhenPassedOver) {
+  sources.Sources[1].Password = "kept";
+  TDialupDownloads downloads(dialup);
+  struct Case {
+    bool skipsMissingDays;
+    std::vector<std::string> files;
+    std::vector<std::string> notFound;
+    const char* heading;  // of the download's own message; empty: none
+  };
+  const Case cases[] = {
+      {true, {"15032013.csv", "gone.csv", "18032013.csv"}, {"gone.csv"}, ""},
+      {true, {"gone.csv"}, {"gone.csv"}, ""},
+      {true, {"gone.csv", "../18032013.csv"}, {}, "Download Unsuccessful"},
+      {false,
+       {"15032013.csv", "gone.csv", "18032013.csv"},
+       {"gone.csv"},
+       "Download Partially Unsuccessful"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.files.front() + " and " + std::to_string(c.files.size() - 1) + " more" +
+                 (c.skipsMissingDays ? ", passed over" : ""));
+    ui.messages.clear();
+    downloads.SkipsMissingDays = c.skipsMissingDays;
+    const TDownloadOutcome outcome =
+        c.files.size() == 1 ? downloads.PriceFile(1, c.files[0]) : downloads.PriceFiles(1, c.files);
+    EXPECT_TRUE(outcome.Failed);
+    EXPECT_EQ(outcome.NotFound, c.notFound);
+    const std::string log = test::ReadBytes(dir / "download.log");
+    // The host here presses Cancel for a run that stopped to wait for it.
+    EXPECT_EQ(log.find("Web: Cancel button clicked") != std::string::npos, *c.heading != 0) << log;
+    if (*c.heading) {
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].heading, c.heading);
+    } else {
+      EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].heading;
+      EXPECT_NE(log.find("Web: Not on the server, passed over: gone.csv\r\n"), std::string::npos)
+          << log;
+      EXPECT_NE(outcome.Reason.find("gone.csv"), std::string::npos) << outcome.Reason;
+    }
+  }
+  EXPECT_FALSE(dialup.SkipsMissingFiles) << "set for the list's downloads only";
 }
 
 TEST_F(DialupDlgTest, NothingIsFetchedWithoutAFileAndConnectingHereDialsNothing) {

@@ -332,6 +332,61 @@ TEST(ExternalSourceModel, TheModeNamesTheDialog) {
   }
 }
 
+// The settings file that keeps the addresses can be read by others: an
+// address with a user name or password in front of its server is refused
+// where it is typed, and the user is told where they go instead.
+TEST(ExternalSourceModel, AnAddressWithAUserNameOrPasswordIsRefusedAndTheUserToldWhy) {
+  test::SettingsEnv env;
+  TMasterFile edited = EditedSource();
+  edited.Location = "/login";
+  edited.PricesLocation = "../prices";
+  edited.NamesLocation = "../names";
+  const struct {
+    C control;
+    const char* typed;
+    const char* kept;
+  } refused[] = {
+      {C::WebSite, " https://jo:S3cret@data.example.net ", "old.example.net"},
+      {C::WebSite, "jo:S3cret@data.example.net/day", "old.example.net"},
+      {C::WebSite, "http://jo@data.example.net", "old.example.net"},
+      {C::WebSite, "https://jo:p@S3cret@data.example.net", "old.example.net"},
+      {C::Location, "https://jo:S3cret@data.example.net/login", "/login"},
+      {C::PricesLocation, "http://jo:S3cret@files.example.net/prices", "../prices"},
+      {C::NamesLocation, "jo:S3cret@files.example.net/names", "../names"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.typed);
+    env.port.messages.clear();
+    Model model(Model::smEdit, edited);
+    const Model::TLeave leave = model.Leave(c.control, c.typed);
+    EXPECT_FALSE(leave.Accepted);
+    EXPECT_TRUE(leave.Told);
+    EXPECT_EQ(leave.Shown, c.kept);
+    EXPECT_EQ(model.Source().WebSite, "old.example.net");
+    EXPECT_EQ(model.Source().Location, "/login");
+    EXPECT_EQ(model.Source().PricesLocation, "../prices");
+    EXPECT_EQ(model.Source().NamesLocation, "../names");
+    EXPECT_EQ(model.Enter(c.control, c.typed), std::nullopt);
+    ASSERT_FALSE(env.port.messages.empty());
+    const MessageRequest& told = env.port.messages[0];
+    EXPECT_EQ(told.heading, "Password in Address");
+    EXPECT_EQ(told.text.find("S3cret"), std::string::npos) << told.text;
+    EXPECT_NE(told.text.find("\"User name\" and \"Password\" boxes under \"Log in\""),
+              std::string::npos)
+        << told.text;
+  }
+
+  // An "@" after the server's name is no user name.
+  env.port.messages.clear();
+  for (const C control : {C::WebSite, C::Location, C::PricesLocation, C::NamesLocation}) {
+    Model model(Model::smEdit, edited);
+    const Model::TLeave leave = model.Leave(control, "https://data.example.net/a@b?to=x@y");
+    EXPECT_TRUE(leave.Accepted);
+    EXPECT_FALSE(leave.Told);
+  }
+  EXPECT_TRUE(env.port.messages.empty());
+}
+
 TEST(ExternalSourceModel, EnterMovesOnOnlyFromATakenValue) {
   test::SettingsEnv env;
   TMasterFile cleared;

@@ -78,7 +78,9 @@ class FakeDownloads : public TListDownloads {
   std::set<std::string> gone;                 // days the server answers "not found" for
   std::vector<std::string> log;
   std::vector<std::string>* journal = nullptr;  // shared with the file updates
-  // A failed fetch tells it, as the download dialog does.
+  // A failed fetch tells it, as the download dialog does: unless the
+  // caller passes over days the server does not have, and those were all
+  // that failed.
   bool tellsFailure = false;
 
   TDownloadOutcome PriceFile(int, const std::string& name) override {
@@ -118,7 +120,8 @@ class FakeDownloads : public TListDownloads {
       WriteBytes(folder / (fixedName.empty() ? file : fixedName), body->second);
     }
     if (otherFailure) outcome.NotFound.clear();
-    if (outcome.Failed && tellsFailure)
+    const bool passedOver = SkipsMissingDays && !outcome.NotFound.empty();
+    if (outcome.Failed && tellsFailure && !passedOver)
       TaskMsgDlg("Download Failed", outcome.Reason, false, MsgKind::Warning, mbOK);
     return outcome;
   }

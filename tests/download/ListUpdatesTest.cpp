@@ -177,8 +177,11 @@ TEST_F(ListUpdatesTest, ADownloadThatFailsReadsNothingAndSaysSo) {
       << env.model.LastFailure;
 }
 
-// The server has no file of Friday 15th between two days it has.
+// The server has no file of Friday 15th between two days it has. The
+// download passes it over without a word of its own: the run's one
+// summary names it.
 TEST_F(ListUpdatesTest, ADayTheServerDoesNotHaveIsNamedAndSkippedAndTheDaysAfterItAreRead) {
+  env.downloads.tellsFailure = true;
   for (const char* fixedName : {"", "latest"}) {
     SCOPED_TRACE(fixedName);
     journal.clear();
@@ -209,9 +212,12 @@ TEST_F(ListUpdatesTest, ADayTheServerDoesNotHaveIsNamedAndSkippedAndTheDaysAfter
   env.downloads.fixedName.clear();
   env.list().SetListDate("13Mar13");
   env.downloads.bodies.erase("18032013.csv");
+  env.ui().messages.clear();
   EXPECT_FALSE(updates.CompleteUpdate());
   EXPECT_EQ(journal, (Lines{"PriceFiles 14032013.csv 15032013.csv 18032013.csv"}));
   EXPECT_EQ(env.list().GetListDate(), "13Mar13");
+  EXPECT_EQ(env.Headings().front(), "Download Failed");
+  EXPECT_FALSE(env.downloads.SkipsMissingDays) << "only while the update downloads";
 }
 
 TEST_F(ListUpdatesTest, WhatTheUpdatersDidOnEveryDayIsToldOnceAtTheEnd) {

@@ -338,6 +338,53 @@ TEST_F(SetupFileTest, PasswordsOfEarlierVersionsMoveToTheStoreAndLeaveTheFiles) 
   }
 }
 
+// A password kept in an address would sit in a file others can read, and
+// the download refuses such an address anyway: it is read without the user
+// name and password, the user is told once, and the file is saved at once
+// so that neither it nor its backup holds the password any longer.
+TEST_F(SetupFileTest, AnAddressHoldingAPasswordIsReadWithoutItAndTheFilesMendedAtOnce) {
+  CopyFixtures("full");
+  MarkEarlierRun();
+  const std::string whole = ReadBytes(Config("tw6_down.ini"));
+  const std::string held =
+      Replaced(Replaced(Replaced(whole, "Web site=data.orvanite.example",
+                                 "Web site=https://jo:S3cret@data.orvanite.example"),
+                        "Prices location=../downdata/close",
+                        "Prices location=http://jo:p@S3cret@files.example/close"),
+               "Web site=\r\n", "Web site=jo@spare.example\r\n");
+  ASSERT_NE(held.find("Web site=jo@spare.example"), std::string::npos);
+  WriteBytes(Config("tw6_down.ini"), held);
+  WriteBytes(Config("tw6_down.inx"), held);
+
+  setup.LoadAll();
+  EXPECT_EQ(MasterFiles.Sources[1].WebSite, "https://data.orvanite.example");
+  EXPECT_EQ(MasterFiles.Sources[1].PricesLocation, "http://files.example/close");
+  EXPECT_EQ(MasterFiles.Sources[1].Location, "../downdata/close");
+  EXPECT_EQ(MasterFiles.Sources[2].WebSite, "spare.example");
+  EXPECT_EQ(MasterFiles.Sources[2].Name, "Teletext");
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  const MessageRequest& told = env.port.messages[0];
+  EXPECT_EQ(told.heading, "Password Taken Out of Address");
+  for (const char* line :
+       {"\r      OrvaniteClose: Web site\r", "\r      OrvaniteClose: Prices location\r",
+        "\r      Teletext: Web site\r", "[tw6_down.ini]"})
+    EXPECT_NE(told.text.find(line), std::string::npos) << line << " in " << told.text;
+  EXPECT_EQ(told.text.find("S3cret"), std::string::npos);
+  EXPECT_FALSE(setup.DownChanged);
+
+  for (const char* file : {"tw6_down.ini", "tw6_down.inx"}) {
+    const std::string bytes = ReadBytes(Config(file));
+    EXPECT_EQ(bytes.find("S3cret"), std::string::npos) << file;
+    EXPECT_EQ(bytes.find("jo@"), std::string::npos) << file;
+    EXPECT_NE(bytes.find("Web site=https://data.orvanite.example\r\n"), std::string::npos) << file;
+  }
+
+  // Read again: nothing left to mend, nothing told.
+  setup.LoadCategory(scDownload);
+  EXPECT_EQ(MasterFiles.Sources[1].WebSite, "https://data.orvanite.example");
+  EXPECT_EQ(env.port.messages.size(), 1u);
+}
+
 TEST_F(SetupFileTest, WhileTheStoreRefusesOldPasswordsTheirFileStaysTheBackup) {
   CopyFixtures("full");
   fs::remove(Config("tw6_down.ini"));

@@ -343,6 +343,56 @@ TEST_F(DownloadRunTest, OnlyCertificatesOfATrustedAuthorityForTheHostAreAccepted
   }
 }
 
+// A refused certificate is no matter of the connection or of waiting: the
+// message says what to do about it, whether the log-in page or a file met
+// it.
+TEST_F(DownloadRunTest, ARefusedCertificateIsToldWithWhatToDoAboutIt) {
+  THttpFetch systemTrusting(driver, limits);  // without the test's authority
+  const struct {
+    test::TTlsIdentity identity;
+    THttpFetch* fetch;
+    const char* reason;
+    const char* advice;
+  } cases[] = {
+      {certs_.selfSigned, fetch.get(), "is signed by itself or by an authority",
+       "put the authority's certificate, as a PEM file whose name ends in \".crt\", in "
+       "/usr/local/share/ca-certificates and run update-ca-certificates as root"},
+      {certs_.signedServer, &systemTrusting, "is not signed by an authority this computer trusts",
+       "put the authority's certificate, as a PEM file whose name ends in \".crt\", in "
+       "/usr/local/share/ca-certificates and run update-ca-certificates as root"},
+      {certs_.otherName, fetch.get(), "is made out for another name",
+       "Check that the web site's address is the name the provider gives for its site."},
+  };
+  for (const auto& c : cases) {
+    for (const char* login : {"[URL]/login", ""}) {
+      SCOPED_TRACE(std::string(c.reason) + (*login ? " at the log-in page" : " at a file"));
+      ui.messages.clear();
+      LocalServer tls(c.identity);
+      source.WebSite = tls.Origin();
+      source.Location = login;
+      TDownloadRun run(line, *c.fetch, &prompt, connection, source, dkPrices, {"15032013.csv"},
+                       environment);
+      Drive(run);
+      ASSERT_EQ(ui.messages.size(), 1u);
+      const std::string& text = ui.messages[0].text;
+      EXPECT_EQ(ui.messages[0].heading, *login ? "Cannot Reach Web Site" : "Download Unsuccessful");
+      EXPECT_NE(text.find(std::string("its certificate ") + c.reason), std::string::npos) << text;
+      EXPECT_NE(text.find(c.advice), std::string::npos) << text;
+      for (const char* misleading : {"Check that this computer is connected to the internet",
+                                     "You could wait", "the data is not available"})
+        EXPECT_EQ(text.find(misleading), std::string::npos) << text;
+    }
+  }
+  // Any other server that cannot be reached still points at the connection.
+  ui.messages.clear();
+  source.WebSite = "http://127.0.0.1:1";
+  source.Location = "[URL]/login";
+  Run({"15032013.csv"});
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("Check that this computer is connected to the internet"),
+            std::string::npos);
+}
+
 // Only a refused login asks for the user name and password again.
 TEST_F(DownloadRunTest, ALoginPageThatCannotBeReadIsToldOnceAsWhatHappened) {
   source.Location = "[URL]/login";
@@ -407,16 +457,17 @@ TEST_F(DownloadRunTest, TheLogAndTheMessagesHoldNoPasswordAndNoControlCharacter)
   }
   EXPECT_NE(log.find("Web site : http://127.0.0.1:"), std::string::npos) << log;
 
-  // A reason phrase and a file name that would write lines of their own.
+  // A reason phrase and a file name that would write lines of their own,
+  // or drive a terminal that reads 8-bit controls.
   source.WebSite = server.Origin();
   connection.UseProxy = false;
   server.handler = [](const TServedRequest&) {
-    return TReply::Status(404, "Not\x1b[2J Found\x07\rWeb: Download successful");
+    return TReply::Status(404, "Not\x1b[2J Found\x07\rWeb: Download successful \x9b[2J\xff");
   };
   run = Run({"day\r\nWeb: forged.csv", "15032013.csv"});
   log = test::ReadBytes(dir / "download.log");
   EXPECT_NE(log.find("Web: Download failed: 404 Not\\x1B[2J Found\\x07\\x0DWeb: Download "
-                     "successful\r\n"),
+                     "successful \\x9B[2J\\xFF\r\n"),
             std::string::npos)
       << log;
   EXPECT_NE(log.find("File   1: day\\x0D\\x0AWeb: forged.csv\r\n"), std::string::npos) << log;
@@ -425,12 +476,15 @@ TEST_F(DownloadRunTest, TheLogAndTheMessagesHoldNoPasswordAndNoControlCharacter)
     if (c == '\r' && at + 1 < log.size() && log[at + 1] == '\n')
       ++at;
     else
-      EXPECT_FALSE(c < 0x20 || c == 0x7F) << "a raw control character at " << at;
+      EXPECT_FALSE(c < 0x20 || c == 0x7F || c >= 0x80) << "a raw control byte at " << at;
   }
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].text.find("Error:   404 Not\\x1B[2J"), std::string::npos);
-  for (const char c : ui.messages[0].text)
-    EXPECT_TRUE(c == '\r' || static_cast<unsigned char>(c) >= 0x20) << int(c);
+  EXPECT_NE(ui.messages[0].text.find("successful \\x9B[2J\\xFF\r"), std::string::npos);
+  for (const char c : ui.messages[0].text) {
+    const auto byte = static_cast<unsigned char>(c);
+    EXPECT_TRUE(c == '\r' || (byte >= 0x20 && byte != 0x7F && byte < 0x80)) << int(byte);
+  }
 }
 
 TEST_F(DownloadRunTest, ProgressIsLoggedForEachTenthOrOnceASecondAtMost) {

@@ -227,6 +227,39 @@ TEST_F(OptDownDlgTest, AnIncompleteSourceKeepsTheDialogOpenAtTheMissingBox) {
   dialog.reject();
 }
 
+// The web site is refused with the password in it, OK waits, and the saved
+// settings never hold the password.
+TEST_F(OptDownDlgTest, AWebSiteWithAPasswordIsRefusedWhereItIsTypedAndNeverSaved) {
+  TOptDownDlg dialog(services, down.setup, control, nullptr);
+  Show(dialog);
+  int firstOk = -1;
+  QString shownAfter;
+  script = [&](TExternalSourceDlg& d) {
+    test::SourceDialogScript s(d);
+    s.Type(C::Name, "Spare");
+    s.Enter();
+    s.Type(C::ListFile, "spare");
+    s.Choose(C::Method, 0);
+    s.Type(C::Path, "spare");
+    s.Choose(C::PriceLayout, 0);
+    s.Type(C::WebSite, "https://jo:S3cret@data.example.net");
+    firstOk = s.PressOk();
+    shownAfter = d.Edit(C::WebSite)->text();
+    s.Type(C::WebSite, "https://data.example.net");
+    return s.PressOk();
+  };
+  Sources(dialog)->AddBtnClick();
+  EXPECT_EQ(firstOk, mrNone);
+  EXPECT_EQ(shownAfter, "");
+  ASSERT_FALSE(down.Headings().empty());
+  EXPECT_EQ(down.Headings().front(), "Password in Address");
+  ASSERT_EQ(MasterFiles.Count, 1);
+  EXPECT_EQ(MasterFiles.Sources[1].WebSite, "https://data.example.net");
+  dialog.findChild<QPushButton*>("OKBtn")->click();
+  for (const char* file : {"tw6_down.ini", "tw6_down.inx"})
+    EXPECT_EQ(test::ReadBytes(down.env.config.path() / file).find("S3cret"), std::string::npos);
+}
+
 TEST_F(OptDownDlgTest, AnInternetSourceWithoutAConnectionBringsTheInternetPageForward) {
   ActiveConnection.NeverDial = false;
   ActiveConnection.Server = "Elsewhere";
