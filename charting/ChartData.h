@@ -248,7 +248,8 @@ class TChartData {
   void FitTrendLinesToDates();
 
   // --- Painting ---
-  // Fills the box below the header with the back colour, then paints.
+  // Fills the box below the header with the back colour, then paints; the
+  // plot first takes the width its value labels leave (FitPlotWidth).
   void ClearAndPaint();
   void PaintChart();
   // Nothing while too small; the header alone while not drawable; else
@@ -268,6 +269,15 @@ class TChartData {
   // The chart's box inside the screen, and the header's copy of it.
   void SetBox(int left, int top, int width, int height);
   void SyncHeaderBounds();
+  // Sets the plot's left and right edges in the box: inner in from the
+  // box (a chart among several), then 5 pixels on a side without a value
+  // scale, and on a side with one at least scaleRoom and as much as the
+  // scale's tick and widest label need for the present ranges. Takes the
+  // plot's top and bottom as they are. True when an edge moved.
+  bool FitPlotWidth(int scaleRoom, int inner);
+  // The same again with the last room and inner given, after the ranges
+  // changed; nothing before the chart was first fitted.
+  bool FitPlotWidth();
 
   // The objects of the chart, numbered from 1.
   TCurrentData Working;
@@ -335,6 +345,7 @@ class TChartData {
   bool firstChart_ = false;
   bool dateScaleShown_ = false;
   int boxLeft_ = 0, boxTop_ = 0, boxWidth_ = 0, boxHeight_ = 0;
+  int scaleRoom_ = 0, inner_ = 0;  // of the last FitPlotWidth; 0 before it
 };
 
 }  // namespace tw
