@@ -155,8 +155,9 @@ class TChartData {
   void AddText(std::string_view caption);
   void AddLegend(std::string_view caption, int32_t itemColour);
   void AddTextAt(std::string_view caption, int x, int y, int32_t colour);
-  // Gives text i an anchor where it overlaps no other text.
-  void PlaceText(int i);
+  // Gives text i an anchor where it overlaps no other text; true when it
+  // found its row going down the column from the top (or kept its own).
+  bool PlaceText(int i);
   // Places again every text that has no fixed anchor; fixed texts keep
   // their date and value.
   void RestackTexts();
@@ -313,6 +314,9 @@ class TChartData {
   void ValueRangeOfVolatility();
   void ApplyStandardRange(double bottom, double top);
   bool TextOverlaps(int i, int x, int y, int w) const;
+  // AddText; true when the text found its row going down the column.
+  bool AddStackedText(std::string_view caption);
+  void KeepColumnOrder(int i);
   void SetBasisLabel(double label);
 
   // The item of a code with the active name's settings copied in; its
