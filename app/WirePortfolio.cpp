@@ -12,6 +12,7 @@
 #include "portfolio/UpdatePortPrices.h"
 #include "portfolio/ui/EnterPortPrices.h"
 #include "portfolio/ui/PortEntryWindows.h"
+#include "portfolio/ui/StopLossDlg.h"
 #include "reports/PortReportChoices.h"
 #include "services/GenSwitch.h"
 #include "shell/FloatingProgress.h"
@@ -70,6 +71,9 @@ TPortfolioParts::TPortfolioParts(MainWindow& window)
 TPortfolioParts& WirePortfolio(TRoot& root) {
   MainWindow& window = root.Window;
   auto& parts = root.Forms.Own("TPortSwitch", std::make_unique<TPortfolioParts>(window));
+  // Kept for the run as the other shared dialogs are; no command of this
+  // edition shows it.
+  root.Forms.Own("TStopLossDlg", std::make_unique<TStopLossDlg>(&window));
   TPortSwitch& control = parts.Control;
   TPortServices& services = control.Services;
   services.RegisterPoints(root.Wiring);

@@ -155,8 +155,9 @@ class TChartData {
   void AddText(std::string_view caption);
   void AddLegend(std::string_view caption, int32_t itemColour);
   void AddTextAt(std::string_view caption, int x, int y, int32_t colour);
-  // Gives text i an anchor where it overlaps no other text.
-  void PlaceText(int i);
+  // Gives text i an anchor where it overlaps no other text; true when it
+  // found its row going down the column from the top (or kept its own).
+  bool PlaceText(int i);
   // Places again every text that has no fixed anchor; fixed texts keep
   // their date and value.
   void RestackTexts();
@@ -248,7 +249,8 @@ class TChartData {
   void FitTrendLinesToDates();
 
   // --- Painting ---
-  // Fills the box below the header with the back colour, then paints.
+  // Fills the box below the header with the back colour, then paints; the
+  // plot first takes the width its value labels leave (FitPlotWidth).
   void ClearAndPaint();
   void PaintChart();
   // Nothing while too small; the header alone while not drawable; else
@@ -268,6 +270,15 @@ class TChartData {
   // The chart's box inside the screen, and the header's copy of it.
   void SetBox(int left, int top, int width, int height);
   void SyncHeaderBounds();
+  // Sets the plot's left and right edges in the box: inner in from the
+  // box (a chart among several), then 5 pixels on a side without a value
+  // scale, and on a side with one at least scaleRoom and as much as the
+  // scale's tick and widest label need for the present ranges. Takes the
+  // plot's top and bottom as they are. True when an edge moved.
+  bool FitPlotWidth(int scaleRoom, int inner);
+  // The same again with the last room and inner given, after the ranges
+  // changed; nothing before the chart was first fitted.
+  bool FitPlotWidth();
 
   // The objects of the chart, numbered from 1.
   TCurrentData Working;
@@ -303,6 +314,9 @@ class TChartData {
   void ValueRangeOfVolatility();
   void ApplyStandardRange(double bottom, double top);
   bool TextOverlaps(int i, int x, int y, int w) const;
+  // AddText; true when the text found its row going down the column.
+  bool AddStackedText(std::string_view caption);
+  void KeepColumnOrder(int i);
   void SetBasisLabel(double label);
 
   // The item of a code with the active name's settings copied in; its
@@ -335,6 +349,7 @@ class TChartData {
   bool firstChart_ = false;
   bool dateScaleShown_ = false;
   int boxLeft_ = 0, boxTop_ = 0, boxWidth_ = 0, boxHeight_ = 0;
+  int scaleRoom_ = 0, inner_ = 0;  // of the last FitPlotWidth; 0 before it
 };
 
 }  // namespace tw

@@ -122,30 +122,41 @@ double TChartGridScale::ChooseValueStep() {
   return Step;
 }
 
-void TChartGridScale::DrawValueAxis() {
+bool TChartGridScale::ChooseValueTicks() {
   const double top = Frame.ValueTop, bottom = Frame.ValueBottom;
-  if (!Frame.Drawable || top == bottom) return;
+  if (!Frame.Drawable || top == bottom || !Frame.Canvas) return false;
   ChooseValueStep();
-  if (!(Step > 0) || (top - bottom) / Step > 100) return;
+  return Step > 0 && (top - bottom) / Step <= 100;
+}
+
+void TChartGridScale::DrawValueAxis() {
+  if (!ChooseValueTicks()) return;
   if (scaleMode_) {
     if (ScalePosition != 1)
       Frame.Canvas->Line(Frame.PlotLeft, Frame.PlotTop, Frame.PlotLeft, Frame.PlotBottom);
     if (ScalePosition != 0)
       Frame.Canvas->Line(Frame.PlotRight, Frame.PlotTop, Frame.PlotRight, Frame.PlotBottom);
   }
-  if (Frame.LogAxis() && std::trunc(bottom / Step) < 2) LogSubTicks();
+  ForEachValueTick([this](double v, double spacing) { ValueTick(v, spacing); });
+}
+
+template <class Tick>
+void TChartGridScale::ForEachValueTick(Tick tick) {
+  const double top = Frame.ValueTop, bottom = Frame.ValueBottom;
+  if (Frame.LogAxis() && std::trunc(bottom / Step) < 2) LogSubTicks(tick);
   double first = std::trunc(bottom / Step);
   if (bottom < 0) first -= 1;
   for (double k = first;; k += 1) {
     const double v = k * Step;
     if (v > top + 0.0005) break;
-    ValueTick(v, Step);
+    if (WithinRange(v)) tick(v, Step);
   }
 }
 
 // Extra ticks below the first step on a log axis, where the low values are
 // spread out: n per step, leaving out the last before each step.
-void TChartGridScale::LogSubTicks() {
+template <class Tick>
+void TChartGridScale::LogSubTicks(Tick tick) {
   char text[32];
   const auto result = std::to_chars(text, text + sizeof text, Step);
   const int n = std::find(text, result.ptr, '2') != result.ptr ? 4 : 5;
@@ -158,15 +169,32 @@ void TChartGridScale::LogSubTicks() {
       const double scale = std::fabs(v) > 32 ? 100 : 1000;
       v = std::nearbyint(v * scale) / scale;
     }
-    if (std::fmod(k, n) < n - 1) ValueTick(v, part);
+    if (std::fmod(k, n) < n - 1 && WithinRange(v)) tick(v, part);
   }
+}
+
+double TChartGridScale::Tolerance() const { return (Frame.ValueTop - Frame.ValueBottom) * 1e-9; }
+
+bool TChartGridScale::WithinRange(double v) const {
+  return v >= Frame.ValueBottom - Tolerance() && v <= Frame.ValueTop + Tolerance();
+}
+
+int TChartGridScale::ValueLabelRoom(bool right) {
+  if (!ChooseValueTicks()) return 0;
+  ICanvas& canvas = *Frame.Canvas;
+  canvas.SetFontSize(FontSize);
+  int widest = 0;
+  ForEachValueTick([&](double v, double spacing) {
+    if (!Frame.UprightPixel(v)) return;
+    widest = std::max(widest, canvas.TextWidth(ValueLabelText(v, spacing, right)));
+  });
+  const int tick = FontSize / 2 + 1;
+  return widest == 0 ? 0 : tick + (right ? 3 : 2) + widest;
 }
 
 void TChartGridScale::ValueTick(double v, double spacing) {
   const double top = Frame.ValueTop, bottom = Frame.ValueBottom;
-  const double tolerance = (top - bottom) * 1e-9;
-  if (v < bottom - tolerance || v > top + tolerance) return;
-  const bool atBottom = std::fabs(v - bottom) <= tolerance;
+  const bool atBottom = std::fabs(v - bottom) <= Tolerance();
   if (!scaleMode_ && atBottom) return;
   const TPixel upright = Frame.UprightPixel(v);
   if (!upright) return;
@@ -200,23 +228,28 @@ void TChartGridScale::ValueTick(double v, double spacing) {
 
 // Large values are labelled in thousands or millions; the decimals follow
 // the spacing of the ticks in those same units, so that neighbouring
-// labels never read alike.
-void TChartGridScale::ValueLabel(double v, double spacing, int row, bool right) {
+// labels never read alike. Labels on the right start at their tick, so
+// they lose their leading blanks.
+std::string TChartGridScale::ValueLabelText(double v, double spacing, bool right) const {
   const double unit = Frame.ValueTop > 99999999 ? 1000000 : Frame.ValueTop > 99999 ? 1000 : 1;
   const double shown = v / unit, apart = spacing / unit;
   const int decimals = apart < 0.01 ? 3 : apart < 0.1 ? 2 : apart < 1 ? 1 : 0;
   char text[48];
   std::snprintf(text, sizeof text, "%5.*f", decimals, shown == 0 ? 0.0 : shown);
-  std::string_view label = text;
+  std::string label = text;
+  if (right) label.erase(0, std::min(label.find_first_not_of(' '), label.size()));
+  return label;
+}
+
+void TChartGridScale::ValueLabel(double v, double spacing, int row, bool right) {
+  const std::string label = ValueLabelText(v, spacing, right);
   ICanvas& canvas = *Frame.Canvas;
   const int y = row - canvas.TextHeight("123") / 2;
   const int tick = FontSize / 2 + 1;
-  if (right) {
-    label.remove_prefix(std::min(label.find_first_not_of(' '), label.size()));
+  if (right)
     canvas.TextOut(Frame.PlotRight + tick + 3, y, label);
-  } else {
+  else
     canvas.TextOut(Frame.PlotLeft - tick - 2 - canvas.TextWidth(label), y, label);
-  }
 }
 
 // --- Date axis ---

@@ -5,6 +5,7 @@
 // its tick step afresh at every drawing from the frame and the canvas's
 // text metrics, so it follows the chart's size and font.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "charting/ChartFrame.h"
@@ -36,6 +37,10 @@ class TChartGridScale {
 
   // The value step for the frame, on the axis the frame's LogAxis gives.
   double ChooseValueStep();
+  // The room the value scale needs beside the plot on its left or right
+  // side: its tick and its widest label for the frame as it is; 0 when it
+  // writes no label.
+  int ValueLabelRoom(bool right);
   // Sets exactly one of DayStep, MonthStep and YearStep for the frame and
   // the label style given.
   void ChooseDateStep(uint8_t labelStyle);
@@ -57,10 +62,20 @@ class TChartGridScale {
 
  private:
   void DrawWith(int32_t colour);
+  // Chooses the step; false when the frame gets no value ticks.
+  bool ChooseValueTicks();
   void DrawValueAxis();
-  void LogSubTicks();
-  // spacing: how far apart the ticks of this run stand.
+  // Calls tick(v, spacing) for every value tick within the range, in the
+  // order they are drawn; spacing: how far apart the ticks of its run
+  // stand.
+  template <class Tick>
+  void ForEachValueTick(Tick tick);
+  template <class Tick>
+  void LogSubTicks(Tick tick);
+  double Tolerance() const;
+  bool WithinRange(double v) const;
   void ValueTick(double v, double spacing);
+  std::string ValueLabelText(double v, double spacing, bool right) const;
   void ValueLabel(double v, double spacing, int row, bool right);
   void DrawOneLineDates();
   void DrawTwoLineDates();

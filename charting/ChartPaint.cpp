@@ -25,6 +25,9 @@ void DrawEachShown(Objects& objects, int32_t& current, Draw draw) {
 }  // namespace
 
 void TChartData::ClearAndPaint() {
+  // New ranges may write wider or narrower value labels; the legends
+  // follow the plot's new edge.
+  if (FitPlotWidth() && s_.Drawable) RestackTexts();
   if (frame_.Canvas) {
     frame_.Canvas->SetBrush(s_.BackColour);
     frame_.Canvas->FillRect(

@@ -1,4 +1,6 @@
 // A chart's scales and grids, and its box on the screen.
+#include <algorithm>
+
 #include "charting/ChartData.h"
 #include "charting/ChartSeries.h"
 
@@ -47,6 +49,28 @@ void TChartData::SyncHeaderBounds() {
   Header.Top = boxTop_;
   Header.Width = boxWidth_;
   Header.BoxHeight = boxHeight_;
+}
+
+bool TChartData::FitPlotWidth(int scaleRoom, int inner) {
+  scaleRoom_ = scaleRoom;
+  inner_ = inner;
+  return FitPlotWidth();
+}
+
+// A label wider than the room the screen gives every scale ("12345" in its
+// font) would be cut at the chart's edge: a price of 101.25 read "l01.25".
+bool TChartData::FitPlotWidth() {
+  if (scaleRoom_ == 0) return false;
+  const uint8_t position = s_.ScalePosition;
+  const auto room = [this](bool scaled, bool right) {
+    return scaled ? std::max(scaleRoom_, HorzScale.ValueLabelRoom(right)) : 5;
+  };
+  const int left = boxLeft_ + inner_ + room(position != kScaleRight, false);
+  const int right = boxLeft_ + boxWidth_ - inner_ - room(position != kScaleLeft, true);
+  const bool moved = left != s_.PlotLeft || right != s_.PlotRight;
+  SetPlotLeft(left);
+  SetPlotRight(right);
+  return moved;
 }
 
 }  // namespace tw

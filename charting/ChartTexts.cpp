@@ -20,19 +20,21 @@ int TextWidthOf(const TChartFrame& frame, const std::string& text) {
 
 }  // namespace
 
-void TChartData::AddText(std::string_view caption) {
+void TChartData::AddText(std::string_view caption) { AddStackedText(caption); }
+
+bool TChartData::AddStackedText(std::string_view caption) {
   const int i = FreeText();
   const std::string_view text = NormalCaption(caption);
-  if (i == 0 || text.empty()) return;
+  if (i == 0 || text.empty()) return false;
   s_.CurrentText = i;
   Texts[i].Caption = std::string(text);
   Texts[i].AnchorDate = Texts[i].AnchorValue = 0;
-  PlaceText(i);
+  return PlaceText(i);
 }
 
 void TChartData::AddLegend(std::string_view caption, int32_t itemColour) {
   if (FreeText() == 0 || NormalCaption(caption).empty()) return;
-  AddText(caption);
+  if (AddStackedText(caption)) KeepColumnOrder(s_.CurrentText);
   Texts[s_.CurrentText].Colour =
       ChartDefaults.TextSameColor ? itemColour : ChartColours(ChartDefaults.TextColor);
   DrawText();
@@ -63,10 +65,27 @@ bool TChartData::TextOverlaps(int i, int x, int y, int w) const {
   return false;
 }
 
+// A restack places the legends in the order of their slots. A legend drawn
+// again (its item changed) comes back in the last slot but fills the gap
+// it left in the column: it takes the slot before the legends below it, so
+// that the next restack keeps the column as it stands.
+void TChartData::KeepColumnOrder(int i) {
+  const int row = YOfValue(Texts[i].AnchorValue);
+  for (int j = 1; j < i; ++j) {
+    const TTextData& other = Texts[j];
+    if (other.Fixed || other.Caption.empty() || YOfValue(other.AnchorValue) <= row) continue;
+    const TTextData legend = Texts[i];
+    for (int k = i; k > j; --k) Texts[k] = Texts[k - 1];
+    Texts[j] = legend;
+    s_.CurrentText = j;
+    return;
+  }
+}
+
 // New texts stack down from the top-left corner of the plot, one text
 // height apart; once the column is full they fill up from the bottom.
-void TChartData::PlaceText(int i) {
-  if (!Texts.Holds(i) || Texts[i].Caption.empty() || !frame_.Canvas) return;
+bool TChartData::PlaceText(int i) {
+  if (!Texts.Holds(i) || Texts[i].Caption.empty() || !frame_.Canvas) return false;
   TTextData& text = Texts[i];
   const int h = std::max(1, frame_.Canvas->TextHeight(text.Caption));
   const int w = frame_.Canvas->TextWidth(text.Caption);
@@ -79,7 +98,8 @@ void TChartData::PlaceText(int i) {
       if (!TextOverlaps(i, x, y, w) || y > bottom) break;
     }
   }
-  if (y > bottom || TextOverlaps(i, x, y, w)) {
+  const bool fromTop = y <= bottom && !TextOverlaps(i, x, y, w);
+  if (!fromTop) {
     for (int k = 0;; ++k) {
       y = bottom - k * h;
       if (!TextOverlaps(i, x, y, w) || y < top) break;
@@ -88,6 +108,7 @@ void TChartData::PlaceText(int i) {
   y = std::max(std::min(y, bottom), top);
   text.AnchorDate = DateAtX(x);
   text.AnchorValue = ValueAtY(y);
+  return fromTop;
 }
 
 void TChartData::RestackTexts() {

@@ -179,11 +179,7 @@ bool TScreenData::LayoutChart(int i, int scaleWidth, int textHeight, int inner) 
   chart.SetChartCount(SafeCount());
   chart.SyncHeaderBounds();
   const TPlotHeader& box = chart.Header;
-  const int l = box.Left, t = box.Top, wc = box.Width, hc = box.BoxHeight;
-  const uint8_t position = s_.ScalePosition;
-  const int left = l + inner + (position == kScaleLeft || position == kScaleBoth ? scaleWidth : 5);
-  const int right =
-      l + wc - inner - (position == kScaleRight || position == kScaleBoth ? scaleWidth : 5);
+  const int t = box.Top, hc = box.BoxHeight;
   const int header = chart.HeaderHeight();
   const int top = t + header + textHeight / 2;
   chart.SetTooSmall(header + 12 > hc);
@@ -196,12 +192,23 @@ bool TScreenData::LayoutChart(int i, int scaleWidth, int textHeight, int inner) 
   if (settings.HideDateScale) bottom = t + hc - textHeight / 2;
   bottom = std::max(bottom, top);
 
-  const bool moved = settings.PlotLeft != left || settings.PlotRight != right ||
-                     settings.PlotTop != top || settings.PlotBottom != bottom;
-  chart.SetPlotLeft(left);
-  chart.SetPlotRight(right);
+  const bool moved = settings.PlotTop != top || settings.PlotBottom != bottom;
   chart.SetPlotTop(top);
   chart.SetPlotBottom(bottom);
+  // The value labels' widths follow the plot's height, which sets the step.
+  return chart.FitPlotWidth(scaleWidth, inner) || moved;
+}
+
+// Ranges set since the layout (a chart's first ones among them) may give
+// the value labels another width.
+bool TScreenData::RefitPlotWidths() {
+  bool moved = false;
+  for (int i = 1; i <= SafeCount(); ++i) {
+    TChartData& chart = Chart(i);
+    if (!chart.FitPlotWidth()) continue;
+    moved = true;
+    if (chart.Settings().Drawable) chart.RestackTexts();
+  }
   return moved;
 }
 
@@ -312,6 +319,8 @@ void TScreenData::PaintScreen() {
   const int h = std::max(surface_->ClientHeight(), kMinimumHeight);
   if (!canvas_ || w != LaidOutWidth || h != LaidOutHeight) {
     LayoutCharts();
+    ClearScreen();
+  } else if (RefitPlotWidths()) {
     ClearScreen();
   }
   canvas_->SetFontSize(FontSize);

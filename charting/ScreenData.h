@@ -101,7 +101,8 @@ class TScreenData {
   // --- Painting (each nothing while painting is disabled) ---
   void Paint();
   void ClearScreen();
-  // Lays out first when the panel's size changed.
+  // Lays out first when the panel's size changed, or clears first when a
+  // chart's value labels need another width than its plot leaves them.
   void PaintScreen();
   void RefreshScreen();
   void UpdateScreen();
@@ -238,6 +239,9 @@ class TScreenData {
   void RefitToNames();
   // Sets chart i's plot rectangle; true when it moved or changed size.
   bool LayoutChart(int i, int scaleWidth, int textHeight, int inner);
+  // Every chart's plot takes the width its value labels leave; true when
+  // one moved.
+  bool RefitPlotWidths();
   void SetPrintLook(bool on);
   template <class Apply>
   void ForEachChart(Apply apply) {

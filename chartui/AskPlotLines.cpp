@@ -1,6 +1,7 @@
 #include "chartui/AskPlotLines.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/TextHelpers.h"
 #include "charting/ChartColours.h"
@@ -128,19 +129,31 @@ void TAskPlotLines::TextEdited() {
   ApplyEnabled = true;
 }
 
+// A text the user wrote or placed here is the user's own: the chart keeps
+// it where it stands, as it keeps a dragged one, and stacks only its own
+// legends again.
+template <class Value>
+void TAskPlotLines::SetTextField(Value TTextData::*field, Value value) {
+  TTextData& text = CurrentText();
+  if (text.*field != value) {
+    text.*field = std::move(value);
+    text.Fixed = true;
+  }
+}
+
 void TAskPlotLines::SetTextCaption(std::string_view text) {
-  CurrentText().SetCaption(TrimSpaces(text));
+  SetTextField(&TTextData::Caption, std::string(TrimSpaces(text).substr(0, kCaptionChars)));
 }
 
 void TAskPlotLines::TextTyped() { TextEdited(); }
 
 void TAskPlotLines::SetTextPrice(double value) {
-  CurrentText().AnchorValue = std::max(value, 0.0);
+  SetTextField(&TTextData::AnchorValue, std::max(value, 0.0));
   TextEdited();
 }
 
 void TAskPlotLines::SetTextDate(double serial) {
-  CurrentText().AnchorDate = serial;
+  SetTextField(&TTextData::AnchorDate, serial);
   TextEdited();
 }
 

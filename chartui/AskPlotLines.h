@@ -85,7 +85,8 @@ class TAskPlotLines : public TPlotListModel {
   int ItemColour(TKind kind) const;
   void SetItemColour(TKind kind, int item);
 
-  // The text page; each edit ticks Show and enables Apply.
+  // The text page; each edit ticks Show and enables Apply. A caption,
+  // price or date changed here makes the text keep its place on the chart.
   TTextData& CurrentText() { return Texts[current_[kText]]; }
   // Cut to 60 characters and trimmed of surrounding blanks.
   void SetTextCaption(std::string_view text);
@@ -141,6 +142,8 @@ class TAskPlotLines : public TPlotListModel {
   TItemFields Fields(TKind kind);
   TItemFields Fields(TKind kind) const { return const_cast<TAskPlotLines*>(this)->Fields(kind); }
   void TextEdited();
+  template <class Value>
+  void SetTextField(Value TTextData::*field, Value value);
 
   TPage page_ = pgNone;
   int current_[kKinds] = {1, 1, 1, 1, 1, 1};

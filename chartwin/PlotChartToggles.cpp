@@ -22,20 +22,23 @@ bool SameTrend(const TTrendData& a, const TTrendData& b) {
 
 // Stores the object whatever changed, and draws it again only when a field
 // that shows changed: erased where it was (when it was shown), drawn where
-// it is (when it is shown).
+// it is (when it is shown). True when it erased the object.
 template <class Object, class Same, class Select, class Draw, class Erase>
-void SetObject(Object& stored, const Object& wanted, Same same, Select select, Draw draw,
+bool SetObject(Object& stored, const Object& wanted, Same same, Select select, Draw draw,
                Erase erase) {
   if (same(stored, wanted)) {
     stored = wanted;
-    return;
+    return false;
   }
   select();
-  if (stored.Shown) erase();
+  const bool erased = stored.Shown;
+  if (erased) erase();
   stored = wanted;
-  if (!wanted.Shown) return;
-  select();
-  draw();
+  if (wanted.Shown) {
+    select();
+    draw();
+  }
+  return erased;
 }
 
 // The trigger-lines flag of a chart's own active name; none without one.
@@ -272,14 +275,21 @@ void TPlotChartModel::SetTrend(int n, const TTrendData& trend) {
 void TPlotChartModel::SetText(int n, const TTextData& text) {
   TChartData& chart = Active();
   if (!chart.Texts.Holds(n)) return;
-  SetObject(
+  const bool erased = SetObject(
       chart.Texts[n], text, [](const TTextData& a, const TTextData& b) { return a == b; },
       [&] { chart.SetCurrentText(n); },
       [&] {
         ApplyDefaultGrid();
+        // A text written without a place takes the first free one; the
+        // user's own keeps it from then on.
+        const TTextData& shown = chart.Texts[n];
+        if (shown.AnchorDate * shown.AnchorValue == 0) chart.PlaceText(n);
         chart.DrawText();
       },
       [&] { chart.EraseText(); });
+  // Erasing covers the text with the background, and with it whatever the
+  // text stood on: the chart is drawn again without it.
+  if (erased) chart.ClearAndPaint();
 }
 
 // --- Ticks ---

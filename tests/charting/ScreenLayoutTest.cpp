@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "base/DateSerial.h"
 #include "charting/ScreenData.h"
 #include "charting/ScreenFakes.h"
 #include "charting/ScreenFixture.h"
@@ -252,6 +256,73 @@ TEST_F(ScreenLayoutTest, LegendsStayOneLineApartAfterTheFontOrThePlotChanges) {
       EXPECT_EQ(chart.XOfDate(text.AnchorDate), plot.PlotLeft + 2) << text.Caption;
       EXPECT_EQ(chart.YOfValue(text.AnchorValue), plot.PlotTop + 2 + (i - 1) * h) << text.Caption;
     }
+  }
+}
+
+// The value labels drawn, as the recording canvas keeps them: each with
+// its left column and its text.
+std::vector<std::pair<int, std::string>> ValueLabels(const std::vector<std::string>& calls,
+                                                     const TChartSettings& plot, int textHeight) {
+  std::vector<std::pair<int, std::string>> labels;
+  for (const std::string& call : calls) {
+    int x = 0, y = 0, used = 0;
+    if (std::sscanf(call.c_str(), "Text %d %d %n", &x, &y, &used) != 2 || used == 0) continue;
+    const std::string text = call.substr(used);
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    const int row = y + textHeight / 2;
+    if (*end == '\0' && end != text.c_str() && row >= plot.PlotTop && row <= plot.PlotBottom)
+      labels.emplace_back(x, text);
+  }
+  return labels;
+}
+
+// A price between 101.25 and 102.50 on a tall chart is labelled to two
+// decimals, "102.50", a figure wider than the "12345" a scale is given
+// room for: the scale takes the room its widest label needs, on whichever
+// side it stands, and gives it back when the labels narrow again.
+TEST_F(ScreenLayoutTest, ValueLabelsStayInsideTheChart) {
+  std::vector<double> prices;
+  for (int day = 0; day < 60; ++day) prices.push_back(101.25 + 1.25 * (day % 12) / 11);
+  const std::pair<const char*, uint8_t> positions[] = {
+      {"left", kScaleLeft}, {"right", kScaleRight}, {"both sides", kScaleBoth}};
+  for (const auto& [side, position] : positions) {
+    SCOPED_TRACE(side);
+    constexpr int kWidth = 700;
+    TScreenData& screen = Screen(kWidth, 900);
+    screen.PaintingEnabled = true;
+    screen.SetScalePosition(position);
+    screen.SetScreenName(1, test::PriceName(test::Daily(DMYToSerial(1, 3, 13), prices), 2));
+    TChartData& chart = screen.Chart(1);
+    chart.NameItems[1].Items.Price.Shown = true;
+    chart.RecalcRanges();
+    surface_->Canvas.ClearCalls();
+    screen.Paint();
+
+    const int h = surface_->Canvas.TextHeight("123");
+    const auto inside = [&](const char* when) {
+      SCOPED_TRACE(when);
+      const auto labels = ValueLabels(surface_->Canvas.Calls(), chart.Settings(), h);
+      EXPECT_FALSE(labels.empty());
+      std::size_t widest = 0;
+      for (const auto& [x, text] : labels) {
+        EXPECT_GE(x, 0) << text;
+        EXPECT_LE(x + surface_->Canvas.TextWidth(text), kWidth) << text;
+        widest = std::max(widest, text.size());
+      }
+      return widest;
+    };
+    EXPECT_EQ(inside("101.25 to 102.50"), 6u) << "two decimals";
+
+    const int standard = screen.FontSize / 2 + surface_->Canvas.TextWidth("12345") + 3;
+    chart.SetValueBottom(10);
+    chart.SetValueTop(200);
+    surface_->Canvas.ClearCalls();
+    chart.ClearAndPaint();
+    EXPECT_LE(inside("10 to 200"), 5u);
+    const TChartSettings& plot = chart.Settings();
+    EXPECT_EQ(plot.PlotLeft, position == kScaleRight ? 5 : standard);
+    EXPECT_EQ(plot.PlotRight, kWidth - (position == kScaleLeft ? 5 : standard));
   }
 }
 

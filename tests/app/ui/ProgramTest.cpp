@@ -32,12 +32,27 @@ const Log kObjects = {"TCmdParams and program globals",
                       "TQtDesktop",
                       "TDialer",
                       "TBankAccount"};
-const Log kForms = {
-    "TMainForm",          "TGenCommander",      "TPrinterDialogs", "THousekeepingDialogs",
-    "TImportLayoutProbe", "TBankConversionDlg", "TPortSwitch",     "TCompSwitch",
-    "TBankSwitch",        "TDownSwitch",        "TControllers",    "TOptionsTargets",
-    "TProgramOptions",    "TDownWindowHost",    "THistoryFileDlg", "TEnterNamesDlg",
-    "TChartNames",        "TChartWindows",      "TChartDialogs",   "TControllerPriceHistory"};
+const Log kForms = {"TMainForm",
+                    "TGenCommander",
+                    "TPrinterDialogs",
+                    "THousekeepingDialogs",
+                    "TImportLayoutProbe",
+                    "TBankConversionDlg",
+                    "TPortSwitch",
+                    "TStopLossDlg",
+                    "TCompSwitch",
+                    "TBankSwitch",
+                    "TDownSwitch",
+                    "TControllers",
+                    "TOptionsTargets",
+                    "TProgramOptions",
+                    "TDownWindowHost",
+                    "THistoryFileDlg",
+                    "TEnterNamesDlg",
+                    "TChartNames",
+                    "TChartWindows",
+                    "TChartDialogs",
+                    "TControllerPriceHistory"};
 
 // "+name" for each, then "-name" for each in reverse.
 Log UpAndDown(const Log& names) {

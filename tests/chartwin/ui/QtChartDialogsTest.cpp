@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -13,11 +14,13 @@
 #include <cstdio>
 
 #include "base/DateSerial.h"
+#include "charting/ui/ImageCanvas.h"
 #include "chartui/ui/AskPlotBasicDlg.h"
 #include "chartui/ui/AskPlotIndicDlg.h"
 #include "chartui/ui/AskPlotLinesDlg.h"
 #include "chartui/ui/LayoutDlg.h"
 #include "chartui/ui/SetScalesDlg.h"
+#include "chartwin/ChartDialogCopies.h"
 #include "chartwin/ChartWindowFixture.h"
 #include "chartwin/ui/QtChartDialogs.h"
 #include "controls/ui/DateEdit.h"
@@ -212,6 +215,83 @@ TEST_F(QtChartDialogsTest, ATextUntickedShowGoesFromTheChartAndFromTheScreenFile
     const std::string file = test::ReadBytes(dir / ("texts" + DottedExtension(fkScreen)));
     EXPECT_FALSE(has(file, "Peak"));
     EXPECT_TRUE(has(file, "Trough"));
+  }
+}
+
+// What the screen's bitmap holds: every drawing call so far, made again on
+// a picture.
+QImage Shown(const test::TFakeSurface& surface) {
+  QImage image(surface.BitmapWidth, surface.BitmapHeight, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  TImageCanvas canvas(image);
+  surface.Canvas.Replay(canvas);
+  return image;
+}
+
+// Unticking "Show" takes the text off the chart wherever it stood: what
+// the chart shows afterwards is what drawing it afresh shows, and what it
+// showed before the text. A text that a screen saved by an earlier edition
+// holds at a price and a date without keeping its place there is moved by
+// the dialog's restack before it is erased.
+TEST_F(QtChartDialogsTest, ATextUntickedShowLeavesNothingDrawn) {
+  using Kind = TAskPlotLines;
+  // Writes "Peak" at a price and a date in the first free slot.
+  const auto writtenInTheDialog = [this](double price, double date) {
+    TAskPlotLines copies;
+    FillLines(copies, model);
+    copies.SetCurrent(Kind::kText, Chart().FreeText());
+    copies.SetTextCaption("Peak");
+    copies.TextTyped();
+    copies.SetTextPrice(price);
+    copies.SetTextDate(date);
+    ApplyLinesDialog(model, model, copies);
+  };
+  const auto fromAnEarlierScreen = [this](double price, double date) {
+    const int n = Chart().FreeText();
+    TTextData& text = Chart().Texts[n];
+    text.Caption = "Peak";
+    text.AnchorValue = price;
+    text.AnchorDate = date;
+    Chart().SetCurrentText(n);
+    Chart().DrawText();
+  };
+  struct Case {
+    const char* text;
+    std::function<void(double, double)> write;
+    const char* how;
+    std::function<void(TAskPlotLinesDlg&)> end;
+  };
+  const auto ok = [](TAskPlotLinesDlg& d) { d.OkButton()->click(); };
+  const auto apply = [](TAskPlotLinesDlg& d) {
+    d.Model.Apply();
+    d.CancelButton()->click();
+  };
+  const Case cases[] = {{"written in the dialog", writtenInTheDialog, "OK", ok},
+                        {"written in the dialog", writtenInTheDialog, "Apply", apply},
+                        {"from an earlier screen", fromAnEarlierScreen, "OK", ok},
+                        {"from an earlier screen", fromAnEarlierScreen, "Apply", apply}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + ", " + c.how);
+    screen.Reset();
+    Open();
+    const QImage before = Shown(surface);
+    const TChartSettings& s = Chart().Settings();
+    c.write(std::round((s.ValueTop * 3 + s.ValueBottom) / 4),
+            std::floor((s.DateFrom + s.DateTo) / 2));
+    const int n = Chart().FindText("Peak");
+    ASSERT_GT(n, 0);
+    ASSERT_NE(Shown(surface), before);
+
+    WhenShown<TAskPlotLinesDlg>([&](TAskPlotLinesDlg& d) {
+      d.Model.SetCurrent(Kind::kText, n);
+      d.Model.SetItemShown(Kind::kText, false);
+      c.end(d);
+    });
+    model.SpecifyLinesCommand();
+    const QImage after = Shown(surface);
+    Chart().ClearAndPaint();
+    EXPECT_EQ(after, Shown(surface));
+    EXPECT_EQ(after, before);
   }
 }
 

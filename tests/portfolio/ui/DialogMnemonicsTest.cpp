@@ -23,6 +23,7 @@
 #include "portfolio/ui/SecurityDlg.h"
 #include "portfolio/ui/SelectPricesFileDialog.h"
 #include "portfolio/ui/ShowDealCostsDlg.h"
+#include "portfolio/ui/StopLossDlg.h"
 #include "portfolio/ui/TotalDlg.h"
 #include "portfolio/ui/TransactionDlg.h"
 #include "portfolio/ui/UpdatePortDlg.h"
@@ -134,6 +135,14 @@ TEST_F(PortfolioDialogMnemonicsTest, EachLetterLeadsToOneControl) {
        [] {
          auto dialog = std::make_unique<TCurrencyDlg>();
          dialog->Load(imEdit, TCurrencyValues{});
+         return dialog;
+       }},
+      {"Stop loss details with a percentage",
+       [] {
+         auto dialog = std::make_unique<TStopLossDlg>();
+         TStopLossSetting setting;
+         setting.Method = TStopLossSetting::smPercent;
+         dialog->Load(setting);
          return dialog;
        }},
       {"Select prices file", [] { return std::make_unique<TSelectPricesFileDialog>(); }},

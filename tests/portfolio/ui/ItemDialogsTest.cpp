@@ -1,8 +1,8 @@
-// The Security, Type of Security, Associated File Name, Set Currency and
-// add-name dialogs as a user meets them: typing, leaving fields and
-// pressing OK, with the messages the UI port records. Each dialog is also
-// drawn to a PNG file for a look by eye (TW_CONTROLS_PICTURES names the
-// folder).
+// The Security, Type of Security, Associated File Name, Set Currency,
+// Stop loss details and add-name dialogs as a user meets them: typing,
+// leaving fields and pressing OK, with the messages the UI port records.
+// Each dialog is also drawn to a PNG file for a look by eye
+// (TW_CONTROLS_PICTURES names the folder).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,12 +19,14 @@
 
 #include "base/ScriptedUiPort.h"
 #include "base/UiPort.h"
+#include "controls/ui/NumberEdit.h"
 #include "data/Portfolio.h"
 #include "portfolio/ui/AssocFileDlg.h"
 #include "portfolio/ui/CurrencyDlg.h"
 #include "portfolio/ui/InstrumentDlg.h"
 #include "portfolio/ui/SecurityDlg.h"
 #include "portfolio/ui/SelectPricesFileDialog.h"
+#include "portfolio/ui/StopLossDlg.h"
 #include "settings/MasterFiles.h"
 #include "tests/controls/ui/PictureFolder.h"
 #include "tests/support/TestFiles.h"
@@ -407,6 +409,56 @@ TEST_F(ItemDialogsTest, CurrencyFieldsCutSymbolsAndKeepTheirValues) {
   EXPECT_EQ(QApplication::focusWidget(), bank.CurrencySymbol());
   Type(bank.CurrencySymbol(), "E", nullptr);
   EXPECT_TRUE(PressOk(bank)) << "the hidden symbol of hundredths is not asked for";
+}
+
+// The edits of the method chosen show, with its values; Enter in the method
+// list leads to them, and OK refuses an incomplete setting until it is
+// completed.
+TEST_F(ItemDialogsTest, StopLossDetailsShowTheMethodsEditsAndAskForWhatItLacks) {
+  TStopLossDlg dialog;
+  TStopLossSetting setting;
+  setting.SecurityName = "Alpha Mining and Exploration plc";  // cut to 24
+  setting.Method = TStopLossSetting::smFixed;
+  setting.FixedValue = 90;
+  setting.ReferencePrice = 250;
+  dialog.Load(setting);
+  Show(dialog);
+  EXPECT_EQ(dialog.windowTitle(), "Stop loss details");
+  EXPECT_EQ(dialog.SecurityName()->text(), "Alpha Mining and Explora");
+  EXPECT_EQ(dialog.MethodBox()->currentText(), "Fixed value");
+  EXPECT_EQ(QApplication::focusWidget(), dialog.OkButton());
+  const auto shown = [&dialog] {
+    return std::vector<bool>{dialog.DetailsBox()->isEnabled(), dialog.FixedEdit()->isVisible(),
+                             dialog.PercentEdit()->isVisible(), dialog.MaxEdit()->isVisible()};
+  };
+  EXPECT_EQ(shown(), (std::vector<bool>{true, true, false, false}));
+  Save(dialog, "stop-loss-fixed.png");
+
+  Choose(dialog.MethodBox(), "% below max");
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false, true, true}));
+  EXPECT_EQ(dialog.MaxEdit()->Amount(), 250) << "the reference price";
+  QTest::keyClick(dialog.MethodBox(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.PercentEdit()->InnerEdit());
+  EXPECT_FALSE(PressOk(dialog));
+  EXPECT_EQ(Headings(), std::vector<std::string>{"Incomplete Information"});
+  EXPECT_EQ(QApplication::focusWidget(), dialog.PercentEdit()->InnerEdit());
+  QTest::keyClicks(dialog.PercentEdit()->InnerEdit(), "15");
+  EXPECT_TRUE(PressOk(dialog)) << "OK leaves the percent and takes it";
+  EXPECT_EQ(dialog.Setting().Method, TStopLossSetting::smPercent);
+  EXPECT_EQ(dialog.Setting().Percent, 15);
+  EXPECT_EQ(dialog.Setting().CurrentMaximum, 250);
+  EXPECT_EQ(dialog.Setting().FixedValue, 0);
+
+  // Kept for the run: shown again, it shows the setting loaded then.
+  setting.Method = TStopLossSetting::smNone;
+  dialog.Load(setting);
+  Show(dialog);
+  EXPECT_EQ(dialog.MethodBox()->currentText(), "None");
+  EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false}));
+  QTest::keyClick(dialog.MethodBox(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.OkButton());
+  EXPECT_TRUE(PressOk(dialog));
+  EXPECT_EQ(dialog.Setting().FixedValue, 0) << "None keeps no fixed value";
 }
 
 class FakeCompaniesHost : public TCompaniesFileHost {
