@@ -228,7 +228,7 @@ TEST_F(UpdatePortPricesTest, AFolderRunUpdatesEveryFileItMayAndKeepsTheirTotals)
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].text,
             "Portfolio files updated: 2\rLocked, left unchanged: c-locked.ac7\r"
-            "Skipped: d-old.ac7, e-damaged.ac7");
+            "Not loaded: e-damaged.ac7 (this is not a Portfolio file)\rSkipped: d-old.ac7");
   EXPECT_EQ(result.Updated, 2);
   EXPECT_EQ(Current(fkPortfolio).Name, "c-locked") << "the last file that loaded stays loaded";
   EXPECT_EQ(refreshes, 1);
@@ -296,7 +296,8 @@ TEST_F(UpdatePortPricesTest, TheSummaryNamesTheFilesNotSavedAndWhy) {
     EXPECT_EQ(ui_.messages.back().text,
               "Portfolio files updated: 0\rCould not be saved: 2 (a-growth.ac7, b-income.ac7). " +
                   std::string(c.why) +
-                  "\rLocked, left unchanged: c-locked.ac7\rSkipped: d-old.ac7, e-damaged.ac7");
+                  "\rLocked, left unchanged: c-locked.ac7\rNot loaded: e-damaged.ac7 (this is "
+                  "not a Portfolio file)\rSkipped: d-old.ac7");
     EXPECT_TRUE(Snapshot() == before);
     EXPECT_TRUE(StoredTotals().empty()) << "no total for a file not saved";
   }
