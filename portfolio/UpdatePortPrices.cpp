@@ -303,8 +303,12 @@ void TUpdatePortPrices::UpdateFolder(TRunContext& context, const std::string& da
   // A totals file takes every total of the run before it is saved, once,
   // or before another totals file takes its place.
   bool totalsToSave = false;
-  const auto saveTotals = [this, &totalsToSave] {
-    if (totalsToSave) gen_.Saver.SaveFile(fkCompanies);
+  // One not saved is named with the Portfolio files not saved: the day's
+  // totals are missing from it.
+  const auto saveTotals = [this, &totalsToSave, &result] {
+    if (totalsToSave && !gen_.Saver.SaveFileInRun(fkCompanies))
+      result.NotSaved.Add(Current(fkCompanies).Name + DottedExtension(fkCompanies),
+                          gen_.Saver.LastFailure());
     totalsToSave = false;
   };
   for (int i = 0; i < n && RunGoesOn(context, progress.get()); ++i) {

@@ -303,6 +303,22 @@ TEST_F(UpdatePortPricesTest, TheSummaryNamesTheFilesNotSavedAndWhy) {
   }
 }
 
+// The totals file takes the day's totals of the Portfolio files saved: one
+// that cannot be saved is named with them, so the run is not taken as
+// done.
+TEST_F(UpdatePortPricesTest, ATotalsFileNotSavedIsNamedWithTheFilesNotSaved) {
+  const fs::path totals = fs::path(DataPaths[fkCompanies]) / "totals.pr7";
+  const std::string original = ReadBytes(totals);
+  MakeList();
+  ui_.messages.clear();
+  fs::permissions(totals, fs::perms::owner_write, fs::perm_options::remove);
+  const TUpdateFilesResult result = Update(true, "");
+  fs::permissions(totals, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(result.Updated, 2);
+  EXPECT_EQ(result.NotSaved.Line(), "Could not be saved: 1 (totals.pr7). The file is read only.");
+  EXPECT_EQ(ReadBytes(totals), original);
+}
+
 // The source is the command's: the dialogs' chosen source is left as
 // it was, while the list read stays the one the download list shows.
 TEST_F(UpdatePortPricesTest, TheRunTakesItsSourceFromItsContextAndLeavesTheChosenSource) {
