@@ -37,6 +37,11 @@ std::string SourceName(int source) {
   return IsListSource(source) ? MasterFiles.Sources[source].Name : std::string();
 }
 
+// The prices of the day the run writes; the list's own when it names none.
+TPriceDataList& ListPrices(const TRunContext& context) {
+  return context.Day ? *context.Day->Prices : DownloadPriceList();
+}
+
 std::string Counter(int i, int n) { return std::to_string(i) + " of " + std::to_string(n); }
 
 }  // namespace
@@ -66,13 +71,14 @@ void TUpdateCompPrices::Warn(const TRunContext& context, const std::string& head
   if (Warns(context)) TaskMsgDlg(heading, text, false, MsgKind::Warning, mbOK);
 }
 
-std::string TUpdateCompPrices::CheckedListDate(int source, std::string& heading,
+std::string TUpdateCompPrices::CheckedListDate(const TRunContext& context, std::string& heading,
                                                std::string& why) const {
+  const int source = context.Source;
   // The program-wide list holds one source at a time: reading this
   // source's prices leaves it selected, as the download list shows after.
   DownloadList().SelectSource(source);
-  const std::string date = DownloadList().GetListDate();
-  if (DownloadList().Count() == 0 || DownloadPriceList().Count() == 0) {
+  const std::string date = context.Day ? context.Day->Date : DownloadList().GetListDate();
+  if (DownloadList().Count() == 0 || ListPrices(context).Count() == 0) {
     heading = "Download List Empty";
     why = "No entries in " + SourceName(source) + " download list";
   } else if (date == NoListDate || DateTextToSerial(date) <= 0) {
@@ -139,7 +145,7 @@ TPricesNotKept TUpdateCompPrices::FromDownloadList(TRunContext& context) {
     return {};
   }
   std::string heading, why;
-  const std::string date = CheckedListDate(context.Source, heading, why);
+  const std::string date = CheckedListDate(context, heading, why);
   if (date.empty()) {
     if (context.Batch)
       std::clog << kCaption << ": " << why << '\n';
@@ -149,7 +155,7 @@ TPricesNotKept TUpdateCompPrices::FromDownloadList(TRunContext& context) {
     return {};
   }
   if (context.Cancel.Requested()) return {};
-  TPriceDataList& prices = DownloadPriceList();
+  TPriceDataList& prices = ListPrices(context);
   return Store(context, date, 40, [&prices](const std::string& name, const std::string& code) {
     return prices.PriceOfCodeOrName(name, code);
   });
@@ -278,7 +284,7 @@ TCompFilesResult TUpdateCompPrices::UpdateFiles(TRunContext& context, const std:
   };
   if (IsListSource(source)) {
     std::string heading, why;
-    if (CheckedListDate(source, heading, why).empty()) {
+    if (CheckedListDate(context, heading, why).empty()) {
       result.Stopped = why;
       return finish();
     }

@@ -117,9 +117,11 @@ class TUpdateCompPrices {
  private:
   bool Warns(const TRunContext& context) const;
   void Warn(const TRunContext& context, const std::string& heading, const std::string& text) const;
-  // The source's list's date when it has entries and a date; else empty,
-  // with the warning's heading and the reason. Selects the source's list.
-  std::string CheckedListDate(int source, std::string& heading, std::string& why) const;
+  // The date of the context's day, or else of the source's list, when
+  // there are prices and a date; else empty, with the warning's heading
+  // and the reason. Selects the source's list.
+  std::string CheckedListDate(const TRunContext& context, std::string& heading,
+                              std::string& why) const;
   // The slot of the date in the loaded file, found or added; 0 when the
   // file has no room for it.
   int EnterDate(const std::string& date);

@@ -346,7 +346,48 @@ TStatus TDownloadList::Rewrite(const std::function<bool(TRecords&)>& change) {
   return TStatus::Ok();
 }
 
+TStatus TDownloadList::TakeDay(std::string_view date, std::span<const TDownloadRec> entries) {
+  if (TStatus status = OpenList(); !status.ok()) return status;
+  if (static_cast<int>(entries.size()) != lastRecord_)
+    return TStatus::Of(StatusCode::Refused, "the list's entries changed while the day was read");
+  return Rewrite([&](TRecords& records) {
+    TDownloadRec header = DecodeDownloadRecord(records[0]);
+    header.Code = std::string(date.substr(0, NoListDate.size()));
+    records[0] = EncodeDownloadRecord(header);
+    for (std::size_t k = 0; k < entries.size(); ++k)
+      records[k + 1] = EncodeDownloadRecord(entries[k]);
+    return true;
+  });
+}
+
 void TDownloadList::LoadPriceDataList() { LoadPriceDataList(DownloadPriceList()); }
+
+namespace {
+
+TPriceDataRec PriceDataOf(const TDownloadRec& entry) {
+  TPriceDataRec record;
+  record.Name = entry.Name;
+  record.Code = entry.Code;
+  record.Price = entry.Price;
+  record.Kind = 0;
+  return record;
+}
+
+void SortForLookUp(TPriceDataList& target) {
+  if (MiscDown.UpdateByCode)
+    target.SortByCode();
+  else
+    target.SortByName();
+}
+
+}  // namespace
+
+void TDownloadList::FillPriceDataList(std::span<const TDownloadRec> entries,
+                                      TPriceDataList& target) {
+  target.Clear();
+  for (const TDownloadRec& entry : entries) target.AddRecord(PriceDataOf(entry));
+  SortForLookUp(target);
+}
 
 void TDownloadList::LoadPriceDataList(TPriceDataList& target) {
   if (listFileName_.empty() || !IsFixedDrive(listFileName_)) return;
@@ -359,19 +400,10 @@ void TDownloadList::LoadPriceDataList(TPriceDataList& target) {
     if (!file_.ReadBlock(first, count, block.data()).ok()) break;
     for (int k = 0; k < count; ++k) {
       std::copy_n(block.begin() + k * DownloadRecordSize, DownloadRecordSize, bytes.begin());
-      const TDownloadRec entry = DecodeDownloadRecord(bytes);
-      TPriceDataRec record;
-      record.Name = entry.Name;
-      record.Code = entry.Code;
-      record.Price = entry.Price;
-      record.Kind = 0;
-      target.AddRecord(record);
+      target.AddRecord(PriceDataOf(DecodeDownloadRecord(bytes)));
     }
   }
-  if (MiscDown.UpdateByCode)
-    target.SortByCode();
-  else
-    target.SortByName();
+  SortForLookUp(target);
   Close();
 }
 

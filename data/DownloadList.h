@@ -166,6 +166,14 @@ class TDownloadList {
   // file.
   void LoadPriceDataList();
   void LoadPriceDataList(TPriceDataList& target);
+  // The same from entries held apart from the file.
+  static void FillPriceDataList(std::span<const TDownloadRec> entries, TPriceDataList& target);
+
+  // The list takes a day: the date and every entry's values, in one write
+  // through the safe writer, so the file holds the day before or this one
+  // at every instant. Refused when the list no longer holds as many
+  // entries as given; a failure leaves the file as it was.
+  TStatus TakeDay(std::string_view date, std::span<const TDownloadRec> entries);
 
  private:
   // Every record of the file, the header first.

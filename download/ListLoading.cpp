@@ -55,12 +55,17 @@ class TCodeIndex {
 
 // The list's entries, read once, while a price file goes into them: the
 // changed ones are written back together at each Flush, in runs of
-// neighbours, rather than each entry read and written on its own.
+// neighbours, rather than each entry read and written on its own. Edits
+// that are held are never written: the caller takes them.
 class TEntryEdits {
  public:
-  explicit TEntryEdits(TDownloadList& list)
-      : list_(list), entries_(list.GetRecords(1, list.Count())), changed_(entries_.size()) {}
+  TEntryEdits(TDownloadList& list, bool held)
+      : list_(list),
+        entries_(list.GetRecords(1, list.Count())),
+        changed_(entries_.size()),
+        held_(held) {}
   const std::vector<TDownloadRec>& Entries() const { return entries_; }
+  std::vector<TDownloadRec> TakeEntries() { return std::move(entries_); }
   // Entry n (from 1), to be changed.
   TDownloadRec& Edit(int n) {
     const std::size_t k = static_cast<std::size_t>(n) - 1;
@@ -72,6 +77,7 @@ class TEntryEdits {
   // A write that fails leaves those entries as they were on disc, as a
   // failed PutRecord does.
   void Flush() {
+    if (held_) return;
     for (std::size_t k = low_; k < high_;) {
       if (!changed_[k]) {
         ++k;
@@ -92,6 +98,7 @@ class TEntryEdits {
   std::vector<bool> changed_;
   std::size_t low_ = entries_.size();
   std::size_t high_ = 0;
+  bool held_;
 };
 
 // Every price of the entries becomes 0.
@@ -157,6 +164,17 @@ std::string TListLoading::ExpectedFileName() {
 
 TPriceRead TListLoading::ReadPriceFile(const std::string& path, TEarlierFile earlier,
                                        TListProgress* progress) {
+  return Read(path, list_.List().GetListDate(), earlier, progress, nullptr);
+}
+
+TPriceRead TListLoading::ReadPriceDay(const std::string& path, const std::string& since,
+                                      TEarlierFile earlier, TPriceDay& day,
+                                      TListProgress* progress) {
+  return Read(path, since, earlier, progress, &day);
+}
+
+TPriceRead TListLoading::Read(const std::string& path, const std::string& listDate,
+                              TEarlierFile earlier, TListProgress* progress, TPriceDay* held) {
   using Result = TPriceRead::Result;
   TDownloadList& list = list_.List();
   TMasterListReader reader(MasterFiles);
@@ -170,7 +188,6 @@ TPriceRead TListLoading::ReadPriceFile(const std::string& path, TEarlierFile ear
                                ": it holds no line of codes and prices in the layout of " +
                                list_.SourceRecord().Name + " (it may be empty or an error page)."};
 
-  const std::string listDate = list.GetListDate();
   const double fileSerial = DateTextToSerial(fileDate);
   const double listSerial = DateTextToSerial(listDate);
   if (fileSerial <= 0 && listSerial <= 0)
@@ -179,7 +196,6 @@ TPriceRead TListLoading::ReadPriceFile(const std::string& path, TEarlierFile ear
                                  "a date."};
   bool dateChanged = false;
   if (fileSerial > listSerial) {
-    list.SetListDate(fileDate);
     dateChanged = true;
   } else if (fileSerial > 0 && fileSerial < listSerial) {
     if (earlier == TEarlierFile::Skip || list_.Unattended) return {Result::Skipped, {}};
@@ -189,12 +205,10 @@ TPriceRead TListLoading::ReadPriceFile(const std::string& path, TEarlierFile ear
             listDate + ".\r\rDo you want to change the date of the list to " + fileDate + "?",
         false, MsgKind::Confirmation, mbYesNoCancel);
     if (answer != mrYes && answer != mrNo) return {Result::Cancelled, {}};
-    if (answer == mrYes) {
-      list.SetListDate(fileDate);
-      dateChanged = true;
-    }
+    dateChanged = answer == mrYes;
   }
-  TEntryEdits edits(list);
+  if (dateChanged && !held) list.SetListDate(fileDate);
+  TEntryEdits edits(list, held != nullptr);
   if (list_.ClearOnNewDate) {
     if (dateChanged) {
       ClearPrices(edits);
@@ -229,6 +243,7 @@ TPriceRead TListLoading::ReadPriceFile(const std::string& path, TEarlierFile ear
     }
   }
   edits.Flush();
+  if (held) *held = {dateChanged ? fileDate : listDate, edits.TakeEntries()};
   return {};
 }
 

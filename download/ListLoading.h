@@ -6,6 +6,7 @@
 // download's log. ReadPriceFile and PurgeAgainstFile are shared with the
 // updates of the data files (ListUpdates.h).
 #include <string>
+#include <vector>
 
 #include "download/EnterMasterModel.h"
 
@@ -24,6 +25,13 @@ struct TPriceRead {
   // For Empty, Unreadable and Undated: the file and the reason, in words.
   std::string Why;
   bool Ok() const { return Outcome == Result::Read; }
+};
+
+// A day's prices read for the list to take later (TDownloadList::TakeDay):
+// the date the list then has, and every entry with the day's values.
+struct TPriceDay {
+  std::string Date;
+  std::vector<TDownloadRec> Entries;
 };
 
 class TListLoading {
@@ -48,6 +56,11 @@ class TListLoading {
   // The progress display, when given, counts the lines.
   TPriceRead ReadPriceFile(const std::string& path, TEarlierFile earlier,
                            TListProgress* progress = nullptr);
+  // The same read into day, leaving the list as it is: the file's date is
+  // compared with since (NoListDate takes any date) in place of the
+  // list's.
+  TPriceRead ReadPriceDay(const std::string& path, const std::string& since, TEarlierFile earlier,
+                          TPriceDay& day, TListProgress* progress = nullptr);
   // Drops every entry whose code the file does not hold; a file without
   // codes, or one that cannot be read, drops nothing and is reported.
   // Returns how many went.
@@ -62,6 +75,10 @@ class TListLoading {
   void ViewDownloadLog();
 
  private:
+  // ReadPriceFile against listDate; into held when given, else into the
+  // list.
+  TPriceRead Read(const std::string& path, const std::string& listDate, TEarlierFile earlier,
+                  TListProgress* progress, TPriceDay* held);
   // Connection settings missing: offers to complete them; true then.
   bool ConnectionMissing();
   TDownloadOutcome Downloaded(const TDownloadOutcome& outcome);

@@ -13,6 +13,7 @@
 #include "base/MessageBox.h"
 #include "base/TextHelpers.h"
 #include "data/NamedFiles.h"
+#include "data/PriceDataList.h"
 #include "download/DatedFiles.h"
 #include "download/ListCalls.h"
 #include "download/ListProgress.h"
@@ -38,6 +39,18 @@ std::string FileOf(const TMasterDetails& layout) {
 }
 
 std::string KindName(int kind) { return kind == fkPortfolio ? "Portfolio" : "Companies"; }
+
+// The updaters of the data files write the day for the life of a scope.
+class TRunDay {
+ public:
+  TRunDay(TRunContext& run, const TListDay& day) : run_(run) { run_.Day = &day; }
+  ~TRunDay() { run_.Day = nullptr; }
+  TRunDay(const TRunDay&) = delete;
+  TRunDay& operator=(const TRunDay&) = delete;
+
+ private:
+  TRunContext& run_;
+};
 
 // The application title counts the files of a run.
 struct TTitleProgress {
@@ -200,10 +213,15 @@ bool TListUpdates::UpdateListAndFiles() {
 
 // --- Reading and writing day by day ---------------------------------------------
 
-// The updaters' own summaries wait for the end of the run.
-bool TListUpdates::UpdateDataFiles(const std::string& file) {
+// The updaters' own summaries wait for the end of the run. They write the
+// day's date and prices, which the list has not taken yet.
+bool TListUpdates::UpdateDataFiles(const std::string& file, const TPriceDay& day) {
   TListFileUpdates& files = list_.Services().Files;
   TFlagScope quiet(files.TellsSummary, false);
+  TPriceDataList prices;
+  TDownloadList::FillPriceDataList(day.Entries, prices);
+  const TListDay written{day.Date, &prices};
+  const TRunDay dayOfRun(run_, written);
   const auto failed = [this, &file](const std::string& kind, const TFilesOutcome& outcome) {
     const std::string why = !outcome.Stopped.empty() ? outcome.Stopped
                             : !outcome.FailedWhy.empty()
@@ -221,31 +239,40 @@ bool TListUpdates::UpdateDataFiles(const std::string& file) {
   return true;
 }
 
+// The list takes the day only once every data file holds it: a run that
+// stops before (a file not saved, a Cancel, the program stopped) leaves
+// the list at the day before, and the next run reads the day again.
 bool TListUpdates::UpdateOneDay(const std::string& file, const std::string& folder, bool first) {
   TDownloadList& list = list_.List();
-  const std::string oldDate = list.GetListDate();
+  TPriceDay day;
   TPriceRead read;
   {
     TListProgress progress(list_.View(), "Update prices", !list_.Unattended);
     progress.File(1, 1, file);
     // The first file's date is always taken, even when older than the
     // list's.
-    if (first) list.SetListDate(NoListDate);
+    const std::string since = first ? std::string(NoListDate) : list.GetListDate();
     list_.ClearOnNewDate = true;
-    read = loading_.ReadPriceFile((fs::path(folder) / file).string(), TEarlierFile::Ask, &progress);
+    read = loading_.ReadPriceDay((fs::path(folder) / file).string(), since, TEarlierFile::Ask, day,
+                                 &progress);
   }
   if (!read.Ok()) {
-    if (first) list.SetListDate(oldDate);
     run_.Cancel.Request();
     if (read.Why.empty()) return true;  // the user's own Cancel
     return StopRun(read.Why, false);
   }
-  list_.LastRun.DayRead(list.GetListDate());
+  if (run_.Cancel.Requested()) return true;
+  if (!UpdateDataFiles(file, day)) return false;
+  if (run_.Cancel.Requested()) return true;
+  if (const TStatus taken = list.TakeDay(day.Date, day.Entries); !taken.ok())
+    return StopRun("the download list kept its date " + list.GetListDate() + " (the files hold " +
+                       day.Date + " already, and the next update reads it again): " + taken.Text(),
+                   false);
+  list_.LastRun.DayRead(day.Date);
   list_.PricesChanged = true;
   list_.LoadPriceDataList();
   list_.ShowChange();
-  if (run_.Cancel.Requested()) return true;
-  return UpdateDataFiles(file);
+  return true;
 }
 
 bool TListUpdates::UpdateFromFiles(const std::vector<std::string>& files,

@@ -14,13 +14,14 @@
 // A run that replaces the loaded Portfolio or Companies file asks the save
 // question once before it starts; Cancel starts nothing, and where nobody
 // can be asked (a batch run, an unattended run) a file with changes not saved
-// stops the run, with a line saying why. Each day's prices are read into
-// the list and written into every data file before the next day is read;
-// a price file that yields no prices stops the run before any data file is
-// touched. A run over days gathers what the updaters of the data files did
-// and tells it once at its end (the list's LastRun). The commands that
-// report how they ended return false on a failure, whose reason is the
-// list's LastFailure.
+// stops the run, with a line saying why. Each day's prices are read and
+// written into every data file before the next day is read, and the list
+// takes the day (its date and prices) only once every one of those files
+// is saved: a run that stops before leaves the list at the day before,
+// and the next run reads the day again. A price file that yields no
+// prices stops the run before any data file is touched. A run over days gathers what the updaters
+// of the data files did and tells it once at its end (the list's LastRun). The commands that report
+// how they ended return false on a failure, whose reason is the list's LastFailure.
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -78,11 +79,12 @@ class TListUpdates {
   // "Update list/files" or, unattended, the dated files later than the
   // list's date, oldest first.
   bool UpdateListAndFiles();
-  // Reads each file (in folder) into the list and updates every data file
-  // after each. When no file of the run could be read, the list keeps its
-  // date.
+  // Reads each file (in folder) and updates every data file from it; the
+  // list takes each day once its data files are saved.
   bool UpdateFromFiles(const std::vector<std::string>& files, const std::string& folder);
-  bool UpdateDataFiles(const std::string& file);
+  // Writes the day into every Companies and Portfolio file; false when one
+  // was not written.
+  bool UpdateDataFiles(const std::string& file, const TPriceDay& day);
   bool UpdateOneDay(const std::string& file, const std::string& folder, bool first);
   std::vector<std::string> FilesAfterListDate() const;
   bool DownloadAndUpdate(const std::vector<std::string>& days);

@@ -57,12 +57,14 @@ TFilesOutcome TUpdaterFileUpdates::UpdatePortfolios(TRunContext& run, const std:
   TFilesOutcome outcome;
   outcome.Ran = result.Stopped.empty();
   outcome.Stopped = result.Stopped;
-  outcome.Failed = result.NotSaved.Count();
-  outcome.FailedWhy = result.NotSaved.Line();
+  outcome.Failed = result.NotSaved.Count() + static_cast<int>(result.NotLoaded.size());
+  outcome.FailedWhy =
+      Parted(result.NotSaved.Line(),
+             result.NotLoaded.empty() ? "" : "Not loaded: " + JoinNames(result.NotLoaded));
   outcome.Cancelled = result.Cancelled;
   outcome.Updated = result.Updated;
   AddSkipped(outcome, result.Locked, "locked");
-  AddSkipped(outcome, result.Skipped, "older than version 5, or not loaded");
+  AddSkipped(outcome, result.Skipped, "older than version 5");
   return outcome;
 }
 

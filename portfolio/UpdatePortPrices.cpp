@@ -30,6 +30,11 @@ constexpr int kLoadedCompanies = -1;
 
 bool IsListSource(int source) { return source >= 1 && source <= TMasterFiles::kCapacity; }
 
+// The prices of the day the run writes; the list's own when it names none.
+TPriceDataList& ListPrices(const TRunContext& context) {
+  return context.Day ? *context.Day->Prices : DownloadPriceList();
+}
+
 std::string SourceName(int source) {
   return IsListSource(source) ? MasterFiles.Sources[source].Name : std::string();
 }
@@ -47,6 +52,7 @@ std::string UpdateFilesSummary(const TUpdateFilesResult& result) {
   std::string text = "Portfolio files updated: " + std::to_string(result.Updated);
   if (result.NotSaved.Count() > 0) text += "\r" + result.NotSaved.Line();
   if (!result.Locked.empty()) text += "\rLocked, left unchanged: " + JoinNames(result.Locked);
+  if (!result.NotLoaded.empty()) text += "\rNot loaded: " + JoinNames(result.NotLoaded);
   if (!result.Skipped.empty()) text += "\rSkipped: " + JoinNames(result.Skipped);
   if (result.Cancelled) text += "\r\rThe update was cancelled.";
   return text;
@@ -95,8 +101,8 @@ std::string TUpdatePortPrices::CheckedListDate(TRunContext& context) {
   // The program-wide list holds one source at a time: reading this
   // source's prices leaves it selected, as the download list shows after.
   DownloadList().SelectSource(source);
-  const std::string date = DownloadList().GetListDate();
-  if (DownloadList().Count() == 0 || DownloadPriceList().Count() == 0) {
+  const std::string date = context.Day ? context.Day->Date : DownloadList().GetListDate();
+  if (DownloadList().Count() == 0 || ListPrices(context).Count() == 0) {
     Warn("Download List Empty", "No entries in " + SourceName(source) + " download list");
   } else if (date == NoListDate || DateTextToSerial(date) <= 0) {
     Warn("No Download List Date", "No date in " + SourceName(source) + " download list");
@@ -113,14 +119,15 @@ std::string TUpdatePortPrices::CompaniesDate(const std::string& date, int source
   return gen_.CompSwitch ? gen_.CompSwitch->LatestIndexDate() : std::string();
 }
 
-std::vector<double> TUpdatePortPrices::LookUp(int source, const std::string& date) {
+std::vector<double> TUpdatePortPrices::LookUp(const TRunContext& context, const std::string& date) {
+  const int source = context.Source;
   TPortPrices& list = List();
   std::vector<double> prices(list.Count(), -1);
   for (int pos = 1; pos <= list.Count(); ++pos) {
     const TSecurityRec& s = list.SecurityAt(pos);
     double price = -1;
     if (IsListSource(source)) {
-      price = DownloadPriceList().PriceOfCodeOrName(s.Name, s.Code);
+      price = ListPrices(context).PriceOfCodeOrName(s.Name, s.Code);
       if (price <= -0.5) price = -1;
     } else {
       if (source == kCompaniesIndex)
@@ -167,7 +174,7 @@ void TUpdatePortPrices::UpdateFromDownloadList(TRunContext& context) {
   const std::string date = AcceptedListDate(context);
   if (date.empty()) return;
   portfolio_.PriceDate = date;
-  Apply(context, LookUp(context.Source, date));
+  Apply(context, LookUp(context, date));
 }
 
 void TUpdatePortPrices::UpdateFromCompanies(TRunContext& context, const std::string& date) {
@@ -175,7 +182,7 @@ void TUpdatePortPrices::UpdateFromCompanies(TRunContext& context, const std::str
   const std::string d = CompaniesDate(date, context.Source);
   if (CompaniesDateDeclined(d)) return;
   portfolio_.PriceDate = d;
-  Apply(context, LookUp(context.Source, d));
+  Apply(context, LookUp(context, d));
 }
 
 void TUpdatePortPrices::UpdateFromWindow(TPortPrices& window, TRunContext& context,
@@ -194,7 +201,7 @@ void TUpdatePortPrices::UpdateFromWindow(TPortPrices& window, TRunContext& conte
   }
   // Without a date the prices could not be dated, so none are taken.
   const std::vector<double> prices =
-      DateTextToSerial(d) > 0 ? LookUp(source, d) : std::vector<double>();
+      DateTextToSerial(d) > 0 ? LookUp(context, d) : std::vector<double>();
   if (std::all_of(prices.begin(), prices.end(), [](double p) { return p < 0; })) {
     Warn("No Prices Found", "No prices for the securities of this Portfolio were found for " +
                                 (d.empty() ? std::string("the chosen date") : d) + ".");
@@ -212,10 +219,20 @@ void TUpdatePortPrices::ListFiles(const std::string& folder, const std::string& 
   files_ = FolderFiles(folder, mask);
 }
 
-bool TUpdatePortPrices::LoadFile(const std::string& folder, const std::string& fileName) {
+bool TUpdatePortPrices::LoadFile(const std::string& folder, const std::string& fileName,
+                                 TUpdateFilesResult* result) {
   const std::string path = (std::filesystem::path(folder) / fileName).string();
-  return TPortfolio::ReadVersionOfFile(path) > 4 &&
-         gen_.Files.LoadFileOfKind(fkPortfolio, path, false);
+  const int version = TPortfolio::ReadVersionOfFile(path);
+  if (version >= 1 && version <= 4) {
+    if (result) result->Skipped.push_back(fileName);
+    return false;
+  }
+  if (gen_.Files.LoadFileOfKind(fkPortfolio, path, false)) return true;
+  if (result) {
+    const std::string why = gen_.Files.LastLoadStatus().Describe();
+    result->NotLoaded.push_back(why.empty() ? fileName : fileName + " (" + why + ")");
+  }
+  return false;
 }
 
 bool TUpdatePortPrices::UpdateLoaded(TRunContext& context, const std::string& date,
@@ -224,9 +241,11 @@ bool TUpdatePortPrices::UpdateLoaded(TRunContext& context, const std::string& da
   TPortPrices& list = List();
   list.ShowAll = MiscPres.AllSecurities;
   list.BuildDisplayList();
-  list.StartNewPriceDate();
+  // The date the file shows already (a run stopped part-way and run again)
+  // keeps its previous prices: rolled again they would be its own.
+  if (date != portfolio_.PriceDate) list.StartNewPriceDate();
   portfolio_.PriceDate = date;
-  Apply(context, LookUp(context.Source, date), progress);
+  Apply(context, LookUp(context, date), progress);
   return true;
 }
 
@@ -248,12 +267,14 @@ void TUpdatePortPrices::UpdateFolder(TRunContext& context, const std::string& da
   ListFiles(folder, "*" + DottedExtension(fkPortfolio));
   const int n = static_cast<int>(files_.size());
   std::unique_ptr<TCheckProgress> progress = Progress("Update Portfolio files");
+  // The first pass notes the files it cannot load.
+  TUpdateFilesResult* noted = &result;
   auto load = [&](int i) {
     if (progress) {
       progress->SetProgress(i);
       progress->SetFileName(std::to_string(i + 1) + " of " + std::to_string(n) + ": " + files_[i]);
     }
-    return LoadFile(folder, files_[i]);
+    return LoadFile(folder, files_[i], noted);
   };
   if (progress) progress->SetMaximum(n);
   // The files whose total the second pass writes: updated, saved and
@@ -261,10 +282,7 @@ void TUpdatePortPrices::UpdateFolder(TRunContext& context, const std::string& da
   std::vector<bool> totals(n, false);
   int last = -1;
   for (int i = 0; i < n && RunGoesOn(context, progress.get()); ++i) {
-    if (!load(i)) {
-      result.Skipped.push_back(files_[i]);
-      continue;
-    }
+    if (!load(i)) continue;
     ReloadAll = true;
     last = i;
     if (!UpdateLoaded(context, date, progress.get())) {
@@ -277,6 +295,7 @@ void TUpdatePortPrices::UpdateFolder(TRunContext& context, const std::string& da
     gen_.UpdateMenus();
   }
   result.Cancelled = context.Cancel.Requested();
+  noted = nullptr;
   progress.reset();
   if (!result.Cancelled) progress = Progress("Copy Portfolio Totals");
   if (progress) progress->SetMaximum(n);
@@ -284,8 +303,12 @@ void TUpdatePortPrices::UpdateFolder(TRunContext& context, const std::string& da
   // A totals file takes every total of the run before it is saved, once,
   // or before another totals file takes its place.
   bool totalsToSave = false;
-  const auto saveTotals = [this, &totalsToSave] {
-    if (totalsToSave) gen_.Saver.SaveFile(fkCompanies);
+  // One not saved is named with the Portfolio files not saved: the day's
+  // totals are missing from it.
+  const auto saveTotals = [this, &totalsToSave, &result] {
+    if (totalsToSave && !gen_.Saver.SaveFileInRun(fkCompanies))
+      result.NotSaved.Add(Current(fkCompanies).Name + DottedExtension(fkCompanies),
+                          gen_.Saver.LastFailure());
     totalsToSave = false;
   };
   for (int i = 0; i < n && RunGoesOn(context, progress.get()); ++i) {
@@ -315,10 +338,7 @@ void TUpdatePortPrices::UpdateOneFile(TRunContext& context, const std::string& d
   const bool isLoaded =
       current.Loaded && SameText(current.Name + DottedExtension(fkPortfolio), fileName);
   if (!isLoaded) {
-    if (!LoadFile(folder, fileName)) {
-      result.Skipped.push_back(fileName);
-      return;
-    }
+    if (!LoadFile(folder, fileName, &result)) return;
     gen_.ShowCurrentFile(fkPortfolio);
   }
   ReloadAll = true;

@@ -32,8 +32,9 @@ struct TRunContext;
 struct TUpdateFilesResult {
   int Updated = 0;
   TNotSavedFiles NotSaved;
-  std::vector<std::string> Locked;   // loaded, left as they were
-  std::vector<std::string> Skipped;  // version 4 or older, or not loaded
+  std::vector<std::string> Locked;     // loaded, left as they were
+  std::vector<std::string> NotLoaded;  // "name (why)"
+  std::vector<std::string> Skipped;    // version 4 or older
   bool Cancelled = false;
   // Why the run changed nothing; empty when it ran.
   std::string Stopped;
@@ -111,15 +112,16 @@ class TUpdatePortPrices {
   bool Asks() const { return window_ && window_->Interactive; }
   void Warn(const std::string& heading, const std::string& text) const;
   bool LockedStops() const;
-  // The source's list's date when it has entries and a date; else empty,
-  // after the warning and with the context's Cancel requested. Selects the
-  // source's list.
+  // The date of the context's day, or else of the source's list, when
+  // there are prices and a date; else empty, after the warning and with
+  // the context's Cancel requested. Selects the source's list.
   std::string CheckedListDate(TRunContext& context);
   // CheckedListDate, unless the "Earlier Date" question declines it (then
   // empty, with the context's Cancel requested).
   std::string AcceptedListDate(TRunContext& context);
-  // The price taken for each display entry; -1 where none is.
-  std::vector<double> LookUp(int source, const std::string& date);
+  // The price taken for each display entry from the context's source;
+  // -1 where none is.
+  std::vector<double> LookUp(const TRunContext& context, const std::string& date);
   // The progress box counts the securities "n of count"; Cancel (the
   // context's, or the progress box's) is seen before each.
   void Apply(TRunContext& context, const std::vector<double>& prices,
@@ -132,9 +134,11 @@ class TUpdatePortPrices {
   bool CompaniesDateDeclined(const std::string& date) const;
   std::string CompaniesDate(const std::string& date, int source) const;
   // Loads a Portfolio file of the folder; false when it is older than
-  // version 5 or does not load.
-  bool LoadFile(const std::string& folder, const std::string& fileName);
-  // Rolls, dates and updates the loaded Portfolio; false when locked.
+  // version 5 or does not load, each noted in result when given.
+  bool LoadFile(const std::string& folder, const std::string& fileName,
+                TUpdateFilesResult* result = nullptr);
+  // Rolls (to a date new to it), dates and updates the loaded Portfolio;
+  // false when locked.
   bool UpdateLoaded(TRunContext& context, const std::string& date, TCheckProgress* progress);
   // Saves the updated file, counting it updated or not saved.
   bool Save(const std::string& fileName, TUpdateFilesResult& result);

@@ -1,6 +1,7 @@
 #include "shell/CloseQuery.h"
 
 #include "base/FileKinds.h"
+#include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "base/PathUtils.h"
 #include "services/GenSwitch.h"
@@ -12,7 +13,11 @@ namespace {
 
 constexpr int kLastAskedKind = fkClub;
 
+// With nobody there to answer (an unattended run) no file is asked about:
+// each changed file is dropped as "No" drops it, and the run has said
+// which it left so.
 bool FilesSavedOrDeclined() {
+  if (BatchMode) return true;
   for (int kind = fkPortfolio; kind <= kLastAskedKind; ++kind)
     if (!GenSwitch().Saver.AskSaveModified(kind)) return false;
   return true;

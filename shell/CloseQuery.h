@@ -6,7 +6,9 @@
 // Then the changed settings and the first-run marker are saved, so that a
 // recent list changed by a "Yes" save is kept. A settings file that cannot
 // be written is always reported, in one question naming it: Yes tries
-// again, No closes without it, Cancel keeps the program open.
+// again, No closes without it, Cancel keeps the program open. With nobody
+// there to answer (BatchMode) the files are not asked about: their
+// changes go.
 namespace tw {
 
 // FormCloseQuery: true when the program may close. It then forgets the

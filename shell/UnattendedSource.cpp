@@ -1,7 +1,12 @@
 #include "shell/UnattendedSource.h"
 
+#include <vector>
+
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
 #include "base/Globals.h"
 #include "base/TextCompare.h"
+#include "base/TextHelpers.h"
 #include "services/CmdParams.h"
 #include "services/Controllers.h"
 #include "settings/MasterFiles.h"
@@ -26,6 +31,16 @@ bool RunFirstUpdate(TDownController& down, int source) {
        {TListCommand::CompleteUpdate, TListCommand::UpdateListAndFiles})
     if (down.CommandEnabled(source, command)) return down.RunCommand(source, command);
   return false;
+}
+
+// The files the run changed and could not save, as "Companies file mine".
+// Nobody is asked about them at the close, which drops their changes.
+std::vector<std::string> FilesLeftUnsaved() {
+  std::vector<std::string> files;
+  for (int kind : {fkPortfolio, fkCompanies, fkBank})
+    if (Current(kind).Loaded && !Current(kind).Saved)
+      files.push_back(std::string(FolderKindName(kind)) + " file " + Current(kind).Name);
+  return files;
 }
 
 }  // namespace
@@ -54,6 +69,10 @@ TUnattendedResult RunUnattendedSource(TDownController* down) {
     result.exitCode = kExitUpdateFailed;
     result.problem =
         "the update from " + name + " failed" + (why.empty() ? std::string() : ": " + why);
+  } else if (const std::vector<std::string> unsaved = FilesLeftUnsaved(); !unsaved.empty()) {
+    result.exitCode = kExitUpdateFailed;
+    result.problem = "the update from " + name +
+                     " left changes not saved, which are dropped: " + JoinNames(unsaved);
   } else if (skipped > 0) {
     result.exitCode = kExitDaysSkipped;
     result.problem = "the update from " + name + " skipped " + std::to_string(skipped) +

@@ -30,7 +30,9 @@ bool IsUnattendedRun();
 // The run, for CmdParams' parameter 2 (matched on its first 16 characters
 // without regard to case; parameter 3 stays in CmdParams for the download
 // list). Sets BatchMode. The source's window runs its "&Complete update..."
-// command when that is enabled, else "&Update list and files...".
+// command when that is enabled, else "&Update list and files...". A file
+// the run changed and could not save fails it, named; the close asks
+// nothing about it.
 TUnattendedResult RunUnattendedSource(TDownController* down);
 
 }  // namespace tw

@@ -17,6 +17,7 @@
 #include "base/MessageBox.h"
 #include "controls/CommandStart.h"
 #include "data/DownloadList.h"
+#include "data/PriceDataList.h"
 #include "download/DayFilesSource.h"
 #include "download/EnterMasterModel.h"
 #include "download/ListServices.h"
@@ -143,8 +144,8 @@ class FakeConnection : public TConnectionChecks {
   }
 };
 
-// Each update notes the kind, the list's date and the price of every entry
-// as the program-wide price-data list then holds them.
+// Each update notes the kind, and the date and the price of every entry
+// that the updaters write: the run's day, or else the list's own.
 class FakeFileUpdates : public TListFileUpdates {
  public:
   std::vector<std::string> log;
@@ -155,13 +156,13 @@ class FakeFileUpdates : public TListFileUpdates {
   TFilesOutcome UpdateCompanies(TRunContext& run, const std::string& folder,
                                 const std::string& file, bool allFiles) override {
     sources.push_back(run.Source);
-    Note("Companies " + Seen(folder, file, allFiles));
+    Note("Companies " + Seen(run, folder, file, allFiles));
     return Answer(run, companies);
   }
   TFilesOutcome UpdatePortfolios(TRunContext& run, const std::string& folder,
                                  const std::string& file, bool allFiles) override {
     sources.push_back(run.Source);
-    Note("Portfolio " + Seen(folder, file, allFiles));
+    Note("Portfolio " + Seen(run, folder, file, allFiles));
     return Answer(run, portfolios);
   }
 
@@ -179,18 +180,21 @@ class FakeFileUpdates : public TListFileUpdates {
     log.push_back(line);
     if (journal) journal->push_back(line);
   }
-  std::string Seen(const std::string& folder, const std::string& file, bool allFiles) const {
+  std::string Seen(const TRunContext& run, const std::string& folder, const std::string& file,
+                   bool allFiles) const {
     std::string text =
         (allFiles ? "all" : file) + " " + std::filesystem::path(folder).filename().string();
-    if (list) text += " " + list->GetListDate() + PricesOf(*list);
-    return text;
+    if (!list) return text;
+    return text + " " + (run.Day ? run.Day->Date : list->GetListDate()) + PricesOf(run, *list);
   }
-  static std::string PricesOf(TDownloadList& list) {
+  static std::string PricesOf(const TRunContext& run, TDownloadList& list) {
     std::string text;
     for (int n = 1; n <= list.Count(); ++n) {
       TDownloadRec entry;
       list.GetRecord(n, entry);
-      text += " " + entry.Code + "=" + ShortestTextOf(entry.Price);
+      const double price =
+          run.Day ? run.Day->Prices->PriceOfCodeOrName(entry.Name, entry.Code) : entry.Price;
+      text += " " + entry.Code + "=" + ShortestTextOf(price);
     }
     return text;
   }

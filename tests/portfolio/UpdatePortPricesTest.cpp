@@ -228,7 +228,7 @@ TEST_F(UpdatePortPricesTest, AFolderRunUpdatesEveryFileItMayAndKeepsTheirTotals)
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].text,
             "Portfolio files updated: 2\rLocked, left unchanged: c-locked.ac7\r"
-            "Skipped: d-old.ac7, e-damaged.ac7");
+            "Not loaded: e-damaged.ac7 (this is not a Portfolio file)\rSkipped: d-old.ac7");
   EXPECT_EQ(result.Updated, 2);
   EXPECT_EQ(Current(fkPortfolio).Name, "c-locked") << "the last file that loaded stays loaded";
   EXPECT_EQ(refreshes, 1);
@@ -296,10 +296,27 @@ TEST_F(UpdatePortPricesTest, TheSummaryNamesTheFilesNotSavedAndWhy) {
     EXPECT_EQ(ui_.messages.back().text,
               "Portfolio files updated: 0\rCould not be saved: 2 (a-growth.ac7, b-income.ac7). " +
                   std::string(c.why) +
-                  "\rLocked, left unchanged: c-locked.ac7\rSkipped: d-old.ac7, e-damaged.ac7");
+                  "\rLocked, left unchanged: c-locked.ac7\rNot loaded: e-damaged.ac7 (this is "
+                  "not a Portfolio file)\rSkipped: d-old.ac7");
     EXPECT_TRUE(Snapshot() == before);
     EXPECT_TRUE(StoredTotals().empty()) << "no total for a file not saved";
   }
+}
+
+// The totals file takes the day's totals of the Portfolio files saved: one
+// that cannot be saved is named with them, so the run is not taken as
+// done.
+TEST_F(UpdatePortPricesTest, ATotalsFileNotSavedIsNamedWithTheFilesNotSaved) {
+  const fs::path totals = fs::path(DataPaths[fkCompanies]) / "totals.pr7";
+  const std::string original = ReadBytes(totals);
+  MakeList();
+  ui_.messages.clear();
+  fs::permissions(totals, fs::perms::owner_write, fs::perm_options::remove);
+  const TUpdateFilesResult result = Update(true, "");
+  fs::permissions(totals, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(result.Updated, 2);
+  EXPECT_EQ(result.NotSaved.Line(), "Could not be saved: 1 (totals.pr7). The file is read only.");
+  EXPECT_EQ(ReadBytes(totals), original);
 }
 
 // The source is the command's: the dialogs' chosen source is left as

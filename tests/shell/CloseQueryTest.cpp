@@ -119,6 +119,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An unattended run closes with nobody to answer: the files it changed
+// and could not save are dropped without a question (the run has named
+// them already), and nothing is written into them.
+TEST(CloseQuery, WithNobodyToAnswerChangedFilesAreDroppedUnasked) {
+  CloseEnv env;
+  for (const int kind : {fkPortfolio, fkCompanies, fkBank}) env.Load(kind, kFiles[kind]);
+  env.Modify(fkCompanies, "changed");
+  BatchMode = true;
+  EXPECT_TRUE(FormCloseQuery());
+  EXPECT_TRUE(env.port.messages.empty()) << env.port.messages[0].heading;
+  EXPECT_EQ(Current(fkCompanies).Name, "-");
+  EXPECT_NE(
+      test::GenSwitchEnv::ContentsOf(fkCompanies, env.Normal(fkCompanies, kFiles[fkCompanies])),
+      "changed");
+}
+
 TEST(CloseQuery, AYesSaveIsInTheRecentListTheSettingsKeep) {
   CloseEnv env;
   env.Load(fkPortfolio, "Smith.ac7");

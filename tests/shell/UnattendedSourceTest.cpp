@@ -118,6 +118,22 @@ TEST(UnattendedRun, ItsSummaryIsOneLineAndASkippedDayEndsItWithItsOwnStatus) {
   }
 }
 
+// A file the run changed and could not save is named, and fails the run
+// that would otherwise have ended well.
+TEST(UnattendedRun, AFileLeftWithChangesNotSavedFailsTheRun) {
+  test::ShellEnv env;
+  MasterFiles.Count = 1;
+  MasterFiles.Sources[1].Name = "Prices";
+  CmdParams().ReadParams(std::vector<std::string>{"/a", "prices"});
+  env.Load(fkCompanies, "Shares.pr7");
+  env.Modify(fkCompanies, "changed");
+  const TUnattendedResult result = RunUnattendedSource(&env.down);
+  EXPECT_EQ(result.exitCode, kExitUpdateFailed);
+  EXPECT_EQ(result.problem,
+            "the update from Prices left changes not saved, which are dropped: Companies file "
+            "Shares");
+}
+
 TEST(UnattendedRun, OnlySlashAAsksForIt) {
   test::ShellEnv env;
   for (const char* first : {"", "/b", "a", "Smith.ac7"}) {

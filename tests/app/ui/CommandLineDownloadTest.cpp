@@ -171,6 +171,30 @@ TEST_F(CommandLineDownload, ADayTheServerDoesNotHaveIsSkippedAndTheRunEndsWithIt
   EXPECT_FALSE(prices.contains(DateOfFileName(days[1], 3)));
 }
 
+// The Companies file is read only on the first run: the run fails saying
+// why and asks nothing, and the list keeps its date. Once the file is
+// writable again the next run reads every day, the first one included.
+TEST_F(CommandLineDownload, ADayNotSavedIsReadAgainByTheNextRunAndNothingIsAsked) {
+  fs::permissions(companies, fs::perms::owner_write, fs::perm_options::remove);
+  const Ending failed = RunUnattended("prices");
+  EXPECT_EQ(failed.exitCode, 5);
+  EXPECT_NE(failed.errors.indexOf("The file is read only"), -1) << failed.errors.toStdString();
+  EXPECT_EQ(failed.errors.indexOf("Confirmation"), -1) << failed.errors.toStdString();
+  EXPECT_EQ(ListDate(), NoListDate);
+
+  fs::permissions(companies, fs::perms::owner_write, fs::perm_options::add);
+  const Ending run = RunUnattended("prices");
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_NE(run.output.indexOf("Days read: 3"), -1) << run.output.toStdString();
+  EXPECT_EQ(ListDate(), DateOfFileName(days.back(), 3));
+  const std::map<std::string, double> prices = CompaniesPrices();
+  for (const std::string& day : days) {
+    const std::string date = DateOfFileName(day, 3);
+    ASSERT_TRUE(prices.contains(date)) << date;
+    EXPECT_DOUBLE_EQ(prices.at(date), 123.5) << date;
+  }
+}
+
 // A price file of the normal source handed on the command line.
 TEST_F(CommandLineDownload, AHandedPriceFileUpdatesTheListAndTheFiles) {
   const fs::path handed = env.root.path() / "15032013.csv";
