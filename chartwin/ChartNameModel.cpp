@@ -56,6 +56,13 @@ std::string LoadedFileFolder(int kind, const std::string& file) {
   return std::filesystem::path(open.Path).parent_path().string();
 }
 
+// Where the kind's file of this name is looked for: the loaded file's
+// folder as above, else the kind's normal folder.
+std::string FolderOfFile(int kind, const std::string& file) {
+  const std::string loaded = LoadedFileFolder(kind, file);
+  return loaded.empty() ? DataPaths[kind] : loaded;
+}
+
 }  // namespace
 
 TChartNameModel::TChartNameModel(INameLoader& loader) : loader_(loader) {
@@ -86,10 +93,8 @@ std::string TChartNameModel::SourcePath() const {
 
 void TChartNameModel::ResetFolders() {
   c_.KindFolder[0] = DataPaths[fkCompanies];
-  for (int kind = fkPortfolio; kind <= fkTips; ++kind) {
-    const std::string loaded = LoadedFileFolder(kind, c_.KindFile[kind]);
-    c_.KindFolder[kind] = loaded.empty() ? DataPaths[kind] : loaded;
-  }
+  for (int kind = fkPortfolio; kind <= fkTips; ++kind)
+    c_.KindFolder[kind] = FolderOfFile(kind, c_.KindFile[kind]);
   const std::string& held = c_.NameData.SourceFolder;
   std::error_code error;
   if (!held.empty() && std::filesystem::is_directory(held, error)) c_.KindFolder[FileKind()] = held;
@@ -116,7 +121,7 @@ void TChartNameModel::SelectCompaniesName(const std::string& file, const std::st
   const std::string stem = FileNameNoExt(file);
   c_.KindFile[kSourceCompanies] =
       stem.empty() ? std::string() : stem + DottedExtension(fkCompanies);
-  c_.KindFolder[kSourceCompanies] = DataPaths[fkCompanies];
+  c_.KindFolder[kSourceCompanies] = FolderOfFile(fkCompanies, c_.KindFile[kSourceCompanies]);
   SetNameAndCode(name, code);
   shown_.clear();
   selected_ = -1;
@@ -128,8 +133,9 @@ void TChartNameModel::SetNameAndCode(const std::string& name, const std::string&
   c_.ChosenCode = code.substr(0, kChartCodeChars);
 }
 
-// The controller names files of the normal folders, whatever folder the
-// last choice came from.
+// The controller names files by name alone: files of the normal folders,
+// whatever folder the last choice came from, or the loaded Companies file
+// when it was opened from another folder (its Chart commands name it).
 void TChartNameModel::SetPortfolioFile(const std::string& file) {
   c_.KindFolder[kSourcePortfolio] = DataPaths[fkPortfolio];
   c_.KindFolder[kSourceCompanies] = DataPaths[fkCompanies];
@@ -138,9 +144,9 @@ void TChartNameModel::SetPortfolioFile(const std::string& file) {
 }
 
 void TChartNameModel::SetCompaniesFile(const std::string& file) {
-  c_.KindFolder[kSourceCompanies] = DataPaths[fkCompanies];
   c_.Source = kSourceCompanies;
   c_.KindFile[kSourceCompanies] = FileNameNoExt(file) + DottedExtension(fkCompanies);
+  c_.KindFolder[kSourceCompanies] = FolderOfFile(fkCompanies, c_.KindFile[kSourceCompanies]);
 }
 
 // --- Following a chart ---

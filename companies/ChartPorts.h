@@ -91,6 +91,9 @@ class TChartNameDialog {
   virtual TNameRecord NameData() const = 0;
   virtual void UsePortfolioSource(const std::string& portfolioFile) = 0;
   virtual void UseCompaniesSource(const std::string& companiesFile) = 0;
+  // Takes the name's prices from the Companies file named: the Companies
+  // folder's file of that name, or the loaded file when it was opened from
+  // another folder and the Companies folder has none of that name.
   virtual void SelectCompaniesName(const std::string& file, const std::string& name,
                                    const std::string& code) = 0;
   // The name and code fields.

@@ -138,6 +138,9 @@ class TCompSwitch : public TCompController, public TCompCommands {
   // the file has no such date.
   double GetPriceAtDate(const std::string& name, const std::string& code,
                         const std::string& dateText) override;
+  // Whether the security names the loaded Companies file and that file
+  // holds it (matched as GetPriceAtDate matches).
+  bool LoadedFileHolds(const TCurrentSecurityID& security) const;
 
   // --- The index of every name (companies/CompSwitchIndex.cpp).
   void BuildNameIndex() override { BuildNameIndexAt(std::nullopt); }
@@ -161,6 +164,9 @@ class TCompSwitch : public TCompController, public TCompCommands {
   bool MayOpen(int tag);
   void OpenEntryWindow(int tag);
   bool DialogOffered(TCompDialog dialog) const;
+  // The number of the loaded file's first name that matches (see
+  // GetPriceAtDate); 0 when none matches or no file is loaded.
+  int LoadedNameNumber(const std::string& name, const std::string& code) const;
 
   bool ChartOpen(int slot) const;
   TChartWindow* Chart(int slot);

@@ -252,7 +252,10 @@ void TCompSwitch::SelectNameInChartDialog(const TCurrentSecurityID& security) {
 void TCompSwitch::PlotActiveNameChart() {
   if (!CanPlotCharts()) return;
   const TCurrentSecurityID& security = CurrentSecurity;
-  if (!NamesIndex().FileOfCodeOrName(security.Name, security.Code).empty())
+  // The index knows only the Companies folder's files; the loaded file
+  // may have been opened from elsewhere and still holds the name.
+  if (LoadedFileHolds(security) ||
+      !NamesIndex().FileOfCodeOrName(security.Name, security.Code).empty())
     return PlotCurrentSecurity();
   TaskMsgDlg(
       "Cannot Plot Chart",

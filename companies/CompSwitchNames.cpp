@@ -1,4 +1,5 @@
-// Adding a name to a Companies file and reading a price of the loaded one.
+// Adding a name to a Companies file, and finding a name and its prices in the
+// loaded one.
 
 #include "base/CurrentFile.h"
 #include "base/Globals.h"
@@ -45,16 +46,27 @@ bool TCompSwitch::AddNameToCompaniesFile(const std::string& file, const std::str
   return gen_.Saver.SaveFile(fkCompanies);
 }
 
+int TCompSwitch::LoadedNameNumber(const std::string& name, const std::string& code) const {
+  const TDatePrices* table = companies_.Prices.get();
+  if (!Current(fkCompanies).Loaded || table == nullptr) return 0;
+  for (int n = 1; n <= table->NameCount; ++n)
+    if (NameMatches(table->Names[n], name, code)) return n;
+  return 0;
+}
+
 double TCompSwitch::GetPriceAtDate(const std::string& name, const std::string& code,
                                    const std::string& dateText) {
-  const TDatePrices* table = companies_.Prices.get();
-  if (!Current(fkCompanies).Loaded || table == nullptr) return -1;
-  for (int n = 1; n <= table->NameCount; ++n) {
-    if (!NameMatches(table->Names[n], name, code)) continue;
-    const int slot = table->SlotOfDate(dateText);
-    return slot > 0 ? table->ValueAt(kSeriesClose, n, slot) : 0;
-  }
-  return -1;
+  const int n = LoadedNameNumber(name, code);
+  if (n == 0) return -1;
+  const TDatePrices& table = *companies_.Prices;
+  const int slot = table.SlotOfDate(dateText);
+  return slot > 0 ? table.ValueAt(kSeriesClose, n, slot) : 0;
+}
+
+bool TCompSwitch::LoadedFileHolds(const TCurrentSecurityID& security) const {
+  return !security.CompaniesFile.empty() &&
+         SameText(security.CompaniesFile, Current(fkCompanies).Name) &&
+         LoadedNameNumber(security.Name, security.Code) != 0;
 }
 
 }  // namespace tw

@@ -409,6 +409,40 @@ TEST_F(ChartNameModelTest, TheLoadedFileOpenedFromAnotherFolderIsOfferedWithItsN
   EXPECT_TRUE(ui.messages.empty());
 }
 
+// The Chart command of the loaded file's windows names that file to the
+// dialog by its name alone; the prices are those of the file the user
+// has open, edits not yet saved included, not of a file looked for in the
+// Companies folder.
+TEST_F(ChartNameModelTest, TheLoadedFileOpenedFromAnotherFolderGivesTheChartItsPrices) {
+  WriteCompanies("smith", {{"Hazel", "HAZ"}, {"Ivy", "IVY"}}, "", "");
+  fs::create_directories(dir / "elsewhere");
+  const fs::path loaded = dir / "elsewhere" / "smith.pr7";
+  fs::rename(Companies("smith"), loaded);
+  struct Unload {
+    ~Unload() { tw::Companies().Clear(); }
+  } unload;
+  ASSERT_TRUE(tw::Companies().Load(loaded).Status.ok());
+  test::MakeOpen(fkCompanies, loaded, [](TCurrentFile& f) { f.Saved = false; });
+  double edited = 987.5;
+  tw::Companies().Prices->SetValue(kSeriesClose, 2, edited, 1);
+
+  model.UseCompaniesSource("smith");
+  model.SelectCompaniesName("smith", "Ivy", "IVY");
+  const TNameRecord& chosen = model.NameData();
+  EXPECT_EQ(Chosen(), "smith:Ivy");
+  EXPECT_EQ(chosen.DateCount, 1);
+  EXPECT_EQ(chosen.PriceRow.CodeAt(1), tw::Companies().Prices->Names[2].Close.CodeAt(1));
+  EXPECT_NE(chosen.PriceRow.CodeAt(1), kEmptyCode);
+  EXPECT_EQ(chosen.SourceFolder, loaded.parent_path().string());
+
+  model.SelectNextName();
+  EXPECT_EQ(Chosen(), "smith:Ivy") << "the last name of a file with no next file";
+  model.SelectPrevName();
+  EXPECT_EQ(Chosen(), "smith:Hazel");
+  EXPECT_EQ(model.NameData().DateCount, 1);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(ChartNameModelTest, HintsNameTheNeighboursOrADash) {
   WriteCompanies("a-name-of-twelve", {{"Kiwi", "KIW"}}, "", "beta");
   WriteCompanies("beta", {{"Cheese", "CHE"}}, "a-name-of-twelve", "alpha");

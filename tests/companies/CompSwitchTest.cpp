@@ -413,6 +413,38 @@ TEST_F(CompSwitchTest, GetPriceAtDateReadsTheLoadedFileByNameOrByCode) {
   }
 }
 
+// The index knows only the files of the Companies folder; a name of the
+// loaded file, wherever that file was opened from, is still charted.
+TEST_F(CompSwitchTest, TheActiveNameIsChartedWhenTheIndexOrTheLoadedFileHoldsIt) {
+  TempDir folder;
+  MakeOpen(fkCompanies, folder / "shares.pr7");
+  FillTable(*companies.Prices, {"02Jan20", "03Jan20"}, {{"Alpha", "AL", {1.5, 2.5}}});
+  IndexEntry("indexed", "Beta", "BE");
+  struct Case {
+    const char *name, *file;
+    bool plotted;
+  };
+  const Case cases[] = {
+      {"Alpha", "shares", true}, {"alpha", "SHARES", true},  {"Beta", "", true},
+      {"Alpha", "other", false}, {"Gamma", "shares", false}, {"Alpha", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " in " + c.file);
+    windows.log.clear();
+    ui.messages.clear();
+    CurrentSecurity = {};
+    CurrentSecurity.Name = c.name;
+    CurrentSecurity.CompaniesFile = c.file;
+    comp.PlotActiveNameChart();
+    EXPECT_THAT(windows.log, ::testing::Contains("1101 Basic 1"));
+    EXPECT_EQ(std::count(windows.log.begin(), windows.log.end(), "Ask name"), c.plotted ? 0 : 1);
+    ASSERT_EQ(ui.messages.size(), c.plotted ? 0u : 1u);
+    if (!c.plotted) EXPECT_EQ(ui.messages[0].heading, "Cannot Plot Chart");
+    windows.windows.clear();
+    windows.active = 0;
+  }
+}
+
 TEST_F(CompSwitchTest, OpeningTheFileOfTheCurrentSecurityNeedsTheIndexToKnowIt) {
   CurrentSecurity.Name = "Nowhere";
   CurrentSecurity.Code = "NW";
