@@ -26,8 +26,9 @@ namespace tw {
 namespace {
 
 // Told in a box: a status text would be cleared by the window the load
-// opens before anyone could read it.
+// opens before anyone could read it. A run over files tells no one.
 void SayRatesReplaced() {
+  if (GenSwitch().Quiet()) return;
   TaskMsgDlg("Tax Rates Replaced",
              "The Portfolio's tax rates were replaced by those of the options (\"Tax rates "
              "same\").\r\rSaving the Portfolio keeps them.",
