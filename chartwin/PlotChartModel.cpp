@@ -49,6 +49,11 @@ TPlotChartModel::TPlotChartModel(TScreenData& screen, TScreenTools& tools, TGenS
   HideGrids();
 }
 
+void TPlotChartModel::RegisterPoints(TWiring& wiring, const std::string& owner) {
+  wiring.Replace(owner + ".Dialogs", Dialogs);
+  wiring.Replace(owner + ".PriceHistory", PriceHistory);
+}
+
 void TPlotChartModel::ApplyDesignOptions() {
   screen_.SetDateModeAll(static_cast<uint8_t>(ChartDesign.Method));
   screen_.SetPeriodCodeAll(ChartDesign.Period);

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Wiring.h"
 #include "charting/ScreenData.h"
 #include "charting/ScreenTools.h"
 #include "chartwin/ChartCommandTarget.h"
@@ -91,11 +92,14 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   // The program-wide chart-name dialog and the chart dialogs; either may
   // be missing, and then what needs it does nothing.
   TChartNameDialog* NameDialog = nullptr;
-  TChartDialogs* Dialogs = nullptr;
+  TPort<TChartDialogs> Dialogs;
   // The chart-name dialog's model, which follows the active name, and the
   // price-history download; either may be missing too.
   TChartNameModel* NameModel = nullptr;
-  TPriceHistoryPort* PriceHistory = nullptr;
+  TPort<TPriceHistoryPort> PriceHistory;
+  // The ports whoever makes the window hands on: the chart dialogs and the
+  // price-history download, under the owner's name.
+  void RegisterPoints(TWiring& wiring, const std::string& owner);
 
   TScreenData& Screen() { return screen_; }
   TScreenTools& Tools() { return tools_; }

@@ -44,6 +44,15 @@ void TGridWindow::SetRecordCount(int n) {
   GoToRecord(CurrentRecord());
 }
 
+void TGridWindow::SetRowCount(int n) {
+  const int record = CurrentRecord();
+  RowCount = n;
+  TopOffset = std::min(std::max(TopOffset, record + HeaderRows - RowCount), record - 1);
+  TopOffset = std::max(std::min(TopOffset, MaxTopOffset()), 0);
+  Row =
+      std::clamp(record + HeaderRows - TopOffset - 1, HeaderRows, std::max(LastRow(), HeaderRows));
+}
+
 bool TGridWindow::IsRowSelectable(int row, bool requireNewRow) const {
   if (requireNewRow && row == Row) return false;
   if (row < HeaderRows || row >= RowCount) return false;

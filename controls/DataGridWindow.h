@@ -48,6 +48,10 @@ class TGridWindow {
   // its record as far as the window allows.
   void SetTopRecord(int n);
   void SetRecordCount(int n);
+  // Gives the window n grid rows. The current record stays current and in
+  // view, the window scrolling as little as needed, so that a window made
+  // smaller never hands the user another record.
+  void SetRowCount(int n);
 
   // Whether a grid row may become current: a body row whose record exists
   // (an empty list counts as one record). With requireNewRow the current

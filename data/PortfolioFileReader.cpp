@@ -535,6 +535,9 @@ bool SameRates(const TCurrencyRec& a, const TCurrencyRec& b) {
          a.TaxRate == b.TaxRate;
 }
 
+// A file that never had rates set gives the options none of its own.
+bool NoRates(const TCurrencyRec& rates) { return SameRates(rates, TCurrencyRec{}); }
+
 }  // namespace
 
 TLoadedRates ApplyLoadOptions(TPortfolio& p, bool takeFileRates) {
@@ -548,8 +551,9 @@ TLoadedRates ApplyLoadOptions(TPortfolio& p, bool takeFileRates) {
   TOptTaxRates optionRates = TaxRates;
   optionRates.FromFirstPortfolio = false;
   TLoadedRates loaded;
-  if (takeFileRates && (TaxRates.FromFirstPortfolio || !TaxRates.TaxRatesSame)) {
-    TaxRates.FromFirstPortfolio = false;
+  const bool givesPresetItsRates = TaxRates.FromFirstPortfolio && !NoRates(fileRates);
+  if (takeFileRates && (givesPresetItsRates || !TaxRates.TaxRatesSame)) {
+    if (!NoRates(fileRates)) TaxRates.FromFirstPortfolio = false;
     p.TaxRatesToOptions();
     loaded.OptionsChanged = TaxRates != optionRates;
   } else {

@@ -66,9 +66,11 @@ TPortfolioLoadResult ReadPortfolioFile(TPortfolio& p, const std::filesystem::pat
 // that becomes the open Portfolio: the options' dividend delete-before date
 // when it is the same for every file, and the tax rates: the options' when
 // "Tax rates same" is on, else the file's become the options' (only with
-// takeFileRates: a damaged file's rates may never have been read). The
-// first Portfolio of a first run (TOptTaxRates::FromFirstPortfolio) gives
-// its rates to the options whatever "Tax rates same" says.
+// takeFileRates: a damaged file's rates may never have been read). While
+// the options' rates are still their untouched presets
+// (TOptTaxRates::FromFirstPortfolio) the first Portfolio with rates of its
+// own gives them to the options whatever "Tax rates same" says; one whose
+// rates are all 0 never does.
 TLoadedRates ApplyLoadOptions(TPortfolio& p, bool takeFileRates);
 
 // Reads the file at path into p as the load of the open Portfolio does:

@@ -63,7 +63,10 @@ void ReadTaxRates(const TIniFile& ini, TOptTaxRates& rates) {
   for (int i = 0; i < static_cast<int>(rates.TaxRate.size()); ++i)
     rates.TaxRate[i] = ReadIniReal(ini, kTaxRates, TaxRateKey(i), rates.TaxRate[i]);
   rates.TaxRatesSame = ini.ReadBool(kTaxRates, "Tax rates same", rates.TaxRatesSame);
-  rates.FromFirstPortfolio = !ini.SectionExists(kTaxRates);
+  TOptTaxRates preset;
+  PresetTaxRates(preset);
+  preset.TaxRatesSame = rates.TaxRatesSame;
+  rates.FromFirstPortfolio = rates == preset;
 }
 
 void WriteTaxRates(TIniFile& ini, const TOptTaxRates& rates) {

@@ -20,9 +20,10 @@ struct TOptTaxRates {
   // none: the credit ended on 6 April 2016.
   std::array<double, 5> TaxRate = {20, 0, 40, 0, 0};
   bool TaxRatesSame = true;
-  // No settings file gave the rates (a first run): the first Portfolio
-  // opened gives the options its own rates rather than taking these
-  // presets. Not stored.
+  // The rates are still the untouched presets (no settings gave others):
+  // the first Portfolio opened with rates of its own gives the options
+  // those rather than taking these presets. Not stored: settings that hold
+  // the presets read as untouched.
   bool FromFirstPortfolio = false;
 
   bool operator==(const TOptTaxRates&) const = default;

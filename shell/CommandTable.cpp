@@ -97,7 +97,7 @@ std::vector<R> FileRows() {
       R(Id::FileRestore, "&Restore files...", G::ShowRestore),
       R(Id::FileSave, "&Save"),
       R(Id::FileSavePort, "&Portfolio", G::SaveCurrentFile, fkPortfolio).Needs(fkPortfolio),
-      R(Id::FileSaveBank, "&Bank", G::SaveCurrentFile, fkBank).Needs(fkBank),
+      R(Id::FileSaveBank, "Ban&k", G::SaveCurrentFile, fkBank).Needs(fkBank),
       R(Id::FileSaveComp, "&Companies", G::SaveCurrentFile, fkCompanies).Needs(fkCompanies),
       R(Id::FileBackup, "&Backup files...", G::ShowBackup),
       R(Id::FileSaveAs, "Save &as").When(Rule::AnyKindLoaded),

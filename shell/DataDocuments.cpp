@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/MessageBox.h"
 #include "base/SafeFile.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
@@ -24,9 +25,15 @@ namespace tw {
 
 namespace {
 
-constexpr const char* kRatesReplacedHint =
-    "The Portfolio's tax rates were replaced by those of the options (\"Tax rates same\"); "
-    "saving it keeps them";
+// Told in a box: a status text would be cleared by the window the load
+// opens before anyone could read it. A run over files tells no one.
+void SayRatesReplaced() {
+  if (GenSwitch().Quiet()) return;
+  TaskMsgDlg("Tax Rates Replaced",
+             "The Portfolio's tax rates were replaced by those of the options (\"Tax rates "
+             "same\").\r\rSaving the Portfolio keeps them.",
+             true, MsgKind::Information, mbOK);
+}
 
 // Reads the Bank file at path into an image that is thrown away.
 TStatus ReadBankFileAt(const std::string& path) {
@@ -86,8 +93,7 @@ TLoadedFile TDataDocuments::LoadPortfolio(const std::string& path) {
   replacedPortfolio_ = std::move(read);
   portfolioVersion_ = result.Header.Version;
   if (result.Rates.OptionsChanged) SetupFile().CostChanged = true;
-  if (result.Rates.FileChanged)
-    GenSwitch().ShowStatusText("Tax rates replaced", kRatesReplacedHint);
+  if (result.Rates.FileChanged) SayRatesReplaced();
   const bool modified = !result.Header.IsCurrentVersion(fkPortfolio) || !result.Dropped.empty() ||
                         result.Rates.FileChanged;
   return Loaded(result.Status, result.Header, modified);

@@ -18,18 +18,23 @@ namespace tw {
 TChartWindowFactory::TChartWindowFactory(QMdiArea& area, TCompSwitch& companies, TChartNames& names)
     : forms_(area), companies_(companies), names_(names), loader_(Companies()) {
   for (int slot = 1; slot <= kChartWindowCount; ++slot)
-    forms_.Bind(wtChartBase + slot, [this]() -> QWidget* { return Make(); });
+    forms_.Bind(wtChartBase + slot,
+                [this, slot]() -> QWidget* { return Make(wtChartBase + slot); });
 }
 
 void TChartWindowFactory::RegisterPoints(TWiring& wiring) {
   wiring.Add("ChartWindows.Dialogs", Dialogs);
   wiring.Add("ChartWindows.PriceHistory", PriceHistory);
+  wiring_ = &wiring;
 }
 
-TPlotChart4* TChartWindowFactory::Make() {
+TPlotChart4* TChartWindowFactory::Make(int tag) {
   auto* window = new TPlotChart4(loader_);
   LinkToController(window->Model(), companies_);
   TPlotChartModel& model = window->Model();
+  // Each window's ports are registered as it is made, named as every
+  // window's own points are, so that one left unbound is seen.
+  if (wiring_) model.RegisterPoints(*wiring_, "Window " + std::to_string(tag));
   model.Dialogs = Dialogs;
   model.PriceHistory = PriceHistory;
   model.NameModel = &names_.Model();

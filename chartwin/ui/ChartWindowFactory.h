@@ -29,6 +29,7 @@ class TChartWindowFactory : public TChartWindows {
   // The price-history download of the "History" item; the download part
   // binds it.
   TPort<TPriceHistoryPort> PriceHistory;
+  // Registers these, and from then on the ports of every window made.
   void RegisterPoints(TWiring& wiring);
   bool Offers(int tag) const { return forms_.Offers(tag); }
   // The window's form; nullptr when it is gone or not a chart window.
@@ -47,12 +48,13 @@ class TChartWindowFactory : public TChartWindows {
   std::string ChooseSavedScreen() override { return {}; }
 
  private:
-  TPlotChart4* Make();
+  TPlotChart4* Make(int tag);
 
   TMdiFormHost forms_;
   TCompSwitch& companies_;
   TChartNames& names_;
   TCompaniesNameLoader loader_;
+  TWiring* wiring_ = nullptr;
 };
 
 }  // namespace tw

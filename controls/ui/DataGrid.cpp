@@ -84,7 +84,7 @@ void TDataGrid::SetRowCount(int count) {
   if (count == RowCount()) return;
   EndCellEdit();
   ResizeCells(colCount_, count);
-  window_.Row = std::min(window_.Row, count - 1);
+  window_.SetRowCount(count);
   EnsureSortButtons();
   WindowChanged();
 }

@@ -24,6 +24,9 @@
 namespace tw {
 namespace {
 
+// The body rows a window shows at its working size.
+constexpr int kRowsShown = 12;
+
 constexpr const char* kCaptions[] = {"Add", "Edit", "Delete", "Copy", "Sort",
                                      "Up",  "Down", "Report", "Chart"};
 
@@ -247,14 +250,27 @@ void TEntryWindow::DefineColumns() {
   }
 }
 
+int TEntryWindow::RowHeight() const { return QFontMetrics(grid_->font()).height() + 4; }
+
+int TEntryWindow::GridTop() const {
+  return label_->y() + label_->height() + buttonPanel_->height() + 12;
+}
+
+QSize TEntryWindow::sizeHint() const {
+  const int step = RowHeight() + grid_->GridLineWidth();
+  const int headers = grid_->HeaderRows() * (step + 2);
+  return {grid_->sizeHint().width() + RowHeight(),
+          GridTop() + headers + kRowsShown * step + grid_->GridLineWidth() + 7};
+}
+
 void TEntryWindow::LayOut(bool toBlankRow) {
   // A window may show a column only while it is wide enough.
   if (grid_->ColCount() != static_cast<int>(model_.Columns().size())) DefineColumns();
   UpdateCaption();
-  const int rowHeight = QFontMetrics(grid_->font()).height() + 4;
+  const int rowHeight = RowHeight();
   const int headerHeight = rowHeight + 2;
   const int headerRows = grid_->HeaderRows();
-  const int gridTop = label_->y() + label_->height() + buttonPanel_->height() + 12;
+  const int gridTop = GridTop();
   const int rows = TEntryWindowModel::GridRowsFor(
       height() - gridTop, rowHeight, headerRows * (headerHeight + 1) - 1, grid_->GridLineWidth(),
       headerRows, model_.Capacity());

@@ -85,6 +85,10 @@ class TEntryWindow : public QWidget, public TOwnPoints {
   // The label's text; the window's own by default.
   void SetLabel(const std::string& text);
 
+  // Room for every column, the scroll bar and a dozen rows: the size the
+  // window is given when it is cascaded or restored.
+  QSize sizeHint() const override;
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -104,6 +108,10 @@ class TEntryWindow : public QWidget, public TOwnPoints {
 
  private:
   void DefineColumns();
+  // The height of a body row, and where the grid starts below the title
+  // and the tool bar.
+  int RowHeight() const;
+  int GridTop() const;
   TWindowCommand ButtonRow(TButton button);
   void BuildToolBar(const std::vector<TButton>& buttons);
   QAction* AddPopupRow(TWindowCommand row);

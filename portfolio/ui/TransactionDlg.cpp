@@ -184,7 +184,7 @@ void TTransactionDlg::ConnectTransactionFields() {
   connect(security_, &QComboBox::editTextChanged, this, [this](const QString& text) {
     if (loading_) return;
     Form.SecurityTextChanged(ToCp1252(text));
-    editSecurity_->setEnabled(!text.trimmed().isEmpty());
+    EnableEditSecurity();
     LayOutForType();
     ShowAmounts();
   });
@@ -439,11 +439,16 @@ void TTransactionDlg::SecurityEntered() {
   FocusField(EnterField(next));
 }
 
+void TTransactionDlg::EnableEditSecurity() {
+  editSecurity_->setEnabled(!security_->currentText().trimmed().isEmpty());
+}
+
 void TTransactionDlg::NamePicked(const std::string& name, const std::string& code) {
   Form.NamePicked(name, code);
   loading_ = true;
   security_->setEditText(FromCp1252(name));
   loading_ = false;
+  EnableEditSecurity();
   type_->setCurrentIndex(static_cast<int>(kTypeCodes.find(Form.Type())));
   LayOutForType();
   ShowAmounts();

@@ -108,6 +108,8 @@ class TTransactionDlg : public TItemDialog, public TDealCostsOwner {
   // dialog before the date.
   void SecurityEntered();
   void NamePicked(const std::string& name, const std::string& code);
+  // A security's details can be edited once the box names one.
+  void EnableEditSecurity();
   // The Security dialog for the security; true on OK.
   bool EditSecurity();
   void Compare();

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QVariant>
 
+#include "base/Edition.h"
 #include "base/Trash.h"
 #include "base/ui/Cp1252.h"
 
@@ -83,8 +84,12 @@ void QtMainFormPort::ReleaseWindow(TWindowRef window) {
   sub->deleteLater();
 }
 
+// Qt adds the display name to every caption that does not end with it, so
+// the program's own name, which the main window's caption carries already,
+// is added to none: a maximised child's caption would show it twice.
 void QtMainFormPort::SetApplicationTitle(const std::string& title) {
-  QGuiApplication::setApplicationDisplayName(FromCp1252(title));
+  QGuiApplication::setApplicationDisplayName(title == Edition().DisplayName ? QString()
+                                                                            : FromCp1252(title));
 }
 
 void QtMainFormPort::WakeMessageLoop() {

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QUrl>
 #include <filesystem>
 
@@ -326,14 +327,39 @@ bool MainWindow::FillOpenDialogDescriptions() {
   return dialog->FillDescriptions();
 }
 
-void MainWindow::CascadeWindows() { mdiArea_->cascadeSubWindows(); }
+// Qt's own cascade sizes each window from its size hint alone, which
+// leaves a grid window a bare title bar.
+void MainWindow::CascadeWindows() {
+  // The window on top stays on top, at the foot of the staircase.
+  const QList<QMdiSubWindow*> windows = ShownChildren(QMdiArea::StackingOrder);
+  if (windows.isEmpty()) return;
+  std::vector<TRect> wanted;
+  for (QMdiSubWindow* window : windows)
+    wanted.push_back({0, 0, window->sizeHint().width(), window->sizeHint().height()});
+  const QRect area = mdiArea_->viewport()->rect();
+  const int step =
+      windows.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first());
+  const std::vector<TRect> places =
+      tw::CascadeWindows(wanted, {0, 0, area.width(), area.height()}, step);
+  for (int n = 0; n < windows.size(); ++n) {
+    windows[n]->showNormal();
+    windows[n]->setGeometry(RectOf(places[n]));
+    windows[n]->raise();
+  }
+}
+
 void MainWindow::TileHorizontally() { Tile(TTiling::Horizontal); }
 void MainWindow::TileVertically() { Tile(TTiling::Vertical); }
 
+QList<QMdiSubWindow*> MainWindow::ShownChildren(int order) const {
+  QList<QMdiSubWindow*> shown;
+  for (QMdiSubWindow* window : mdiArea_->subWindowList(static_cast<QMdiArea::WindowOrder>(order)))
+    if (window->isVisible() && !window->isMinimized()) shown.append(window);
+  return shown;
+}
+
 void MainWindow::Tile(TTiling tiling) {
-  QList<QMdiSubWindow*> windows;
-  for (QMdiSubWindow* window : mdiArea_->subWindowList())
-    if (window->isVisible() && !window->isMinimized()) windows.append(window);
+  const QList<QMdiSubWindow*> windows = ShownChildren(QMdiArea::CreationOrder);
   const QRect area = mdiArea_->viewport()->rect();
   const std::vector<TRect> places =
       TileWindows(static_cast<int>(windows.size()), {0, 0, area.width(), area.height()}, tiling);

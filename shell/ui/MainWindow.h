@@ -15,6 +15,7 @@
 //
 // Its destructor touches nothing program-wide: by then the program has
 // unbound it and released the program-wide objects.
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "shell/ui/ProgramRecentFiles.h"
 
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 class QToolButton;
@@ -153,6 +155,8 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   void BindEntryWindow();
   bool CommandTicked(TCommandId id) const;
   void Tile(TTiling tiling);
+  // The child windows that show (not minimised), in the order asked.
+  QList<QMdiSubWindow*> ShownChildren(int order) const;
 
   QMdiArea* mdiArea_;
   std::unique_ptr<QtMainFormPort> port_;

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 
 #include "services/ui/QtMainFormPort.h"
+#include "shell/WindowTiling.h"
 
 namespace tw {
 
@@ -21,6 +22,11 @@ TWindowRef TMdiFormHost::Create(int tag) {
   QtMainFormPort::SetWindowTag(form, tag);
   QMdiSubWindow* window = area_->addSubWindow(form);
   window->setAttribute(Qt::WA_DeleteOnClose);
+  // The size it is restored to from maximised, where most windows open.
+  const QRect area = area_->viewport()->rect();
+  const TRect size = WorkingSize({0, 0, window->sizeHint().width(), window->sizeHint().height()},
+                                 {0, 0, area.width(), area.height()});
+  window->resize(size.Width, size.Height);
   window->show();
   return QtMainFormPort::RefOf(window);
 }

@@ -185,5 +185,33 @@ TEST(GridWindow, ShrinkingTheListKeepsTheCursorOnARecord) {
   EXPECT_EQ(loads, 1);
 }
 
+// A window made smaller or larger (a child window tiled, cascaded or
+// maximised) keeps the record the user picked current, and in view.
+TEST(GridWindow, ResizingTheWindowKeepsTheCurrentRecord) {
+  struct Case {
+    const char* what;
+    int records, top, row, rowCount;
+    Expect expect;  // no loads: the grid refills after any new row count
+  };
+  const Case cases[] = {
+      {"smaller, the record near the foot", 394, 340, 20, 6, {355, 5, 0}},
+      {"smaller, the record near the head", 394, 340, 2, 6, {340, 2, 0}},
+      {"smaller, down to one body row", 394, 340, 20, 2, {359, 1, 0}},
+      {"larger in the middle of the list", 394, 355, 5, 21, {355, 5, 0}},
+      {"larger at the end of the list", 394, 388, 5, 21, {374, 19, 0}},
+      {"larger than the list", 10, 5, 3, 21, {0, 8, 0}},
+  };
+  for (const Case& c : cases) {
+    TGridWindow w = Window(c.records, c.top, c.row, 1, c.rowCount == 21 ? 6 : 21);
+    const int record = w.CurrentRecord();
+    int loads = 0;
+    w.OnLoadCells = [&] { ++loads; };
+    w.SetRowCount(c.rowCount);
+    EXPECT_EQ(w.CurrentRecord(), record) << c.what;
+    EXPECT_EQ(w.RowCount, c.rowCount) << c.what;
+    Check(w, loads, c.expect, c.what);
+  }
+}
+
 }  // namespace
 }  // namespace tw

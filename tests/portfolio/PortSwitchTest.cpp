@@ -10,6 +10,7 @@
 #include "portfolio/PortSwitch.h"
 #include "portfolio/PortSwitchFakes.h"
 #include "settings/OptOperation.h"
+#include "settings/OptTaxCosts.h"
 #include "shell/DataDocuments.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
@@ -482,6 +483,7 @@ TEST_F(PortSwitchTest, APracticePortfolioThatExistsIsOfferedForOpeningInstead) {
   TempDir folder;
   DataPaths[fkPortfolio] = folder.path().string();
   MiscOper.MatchingFiles = false;
+  TaxRates.TaxRatesSame = false;  // the file keeps its rates: nothing to tell
   FakeWizard wizard;
   TPortSwitch practice(gen, portfolio, windows, {.PracticeWizard = &wizard});
 

@@ -154,7 +154,7 @@ TEST(CommandTable, MenuBarHoldsWhatThisEditionOffersWithItsShortcuts) {
             "    &Restore files...\n"
             "  &Save\n"
             "    &Portfolio\n"
-            "    &Bank\n"
+            "    Ban&k\n"
             "    &Companies\n"
             "    -\n"
             "    &Backup files...\n"
@@ -466,7 +466,7 @@ TEST(CommandTable, PopupsAndStatusBarMenusHoldTheirItems) {
   EXPECT_EQ(Rendered(MainPopupMenu()),
             "&New\n  &Portfolio...\n  &Bank...\n  &Companies...\n"
             "&Open\n  &Portfolio...\n  &Bank...\n  &Companies...\n"
-            "&Save\n  &Portfolio\n  &Bank\n  &Companies\n"
+            "&Save\n  &Portfolio\n  Ban&k\n  &Companies\n"
             "-\n"
             "&Download prices [Ctrl+D]\n");
   EXPECT_EQ(Rendered(ToolbarPopupMenu()), "&Single bar\n&Tabbed bars\n");

@@ -104,7 +104,9 @@ TEST(CostOptionsHost, ATaxResetThenOkSavesThePresetsAndMarksThePortfolio) {
   TOptTaxRates reread;
   reread.VAT = 99;
   ReadTaxRates(TIniFile::Parse(test::ReadBytes(e.CostFile())), reread);
-  EXPECT_EQ(reread, TOptTaxRates{});
+  TOptTaxRates untouched;
+  untouched.FromFirstPortfolio = true;  // presets read back count as untouched
+  EXPECT_EQ(reread, untouched);
 }
 
 TEST(CostOptionsHost, NothingChangedSavesNothingAndTheCloseAsksOnlyAfterAChange) {

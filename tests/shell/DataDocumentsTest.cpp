@@ -178,21 +178,53 @@ TEST(DataDocuments, OptionsRatesThatReplaceAPortfoliosOwnMarkItModifiedAndSaySo)
   WriteFamilyPortfolio(env);
   const fs::path file = env.Normal(fkPortfolio, "Family.ac7");
   PresetTaxRates(TaxRates);  // rates same, marginal 20
-  std::vector<std::string> said;
-  GenSwitch().OnStatusText = [&said](const std::string& caption, const std::string&) {
-    said.push_back(caption);
-  };
   ASSERT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, file.string(), true));
   EXPECT_FALSE(Current(fkPortfolio).Saved);
   EXPECT_EQ(Portfolio().Currencies.Base().MarginalTax, 20);
-  EXPECT_EQ(said, std::vector<std::string>{"Tax rates replaced"});
+  ASSERT_EQ(env.port.messages.size(), 1u) << "told where the user sees it";
+  EXPECT_EQ(env.port.messages[0].heading, "Tax Rates Replaced");
 
   // Rates that are the options' already change nothing.
   ASSERT_TRUE(env.gen.Saver.SaveFile(fkPortfolio));
   ASSERT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, file.string(), true));
   EXPECT_TRUE(Current(fkPortfolio).Saved);
-  EXPECT_EQ(said.size(), 1u);
-  GenSwitch().OnStatusText = {};
+  EXPECT_EQ(env.port.messages.size(), 1u);
+}
+
+// Settings that still hold the presets (a first run ended without a
+// Portfolio) take the rates of the first Portfolio that has any; one whose
+// rates were never set is given the presets and gives nothing.
+TEST(DataDocuments, UntouchedPresetRatesGiveWayToTheFirstPortfolioWithRatesOfItsOwn) {
+  DataEnv env;
+  WriteFamilyPortfolio(env);
+  const fs::path family = env.Normal(fkPortfolio, "Family.ac7");
+  const std::string written = ReadBytes(family);
+  env.gen.Files.SetCurrentFile(fkPortfolio, "Zero", "");
+  TCurrencyRec& base = Portfolio().Currencies.Base();
+  base.MarginalTax = base.VAT = base.StampDutyBuy = base.StampDutySell = base.StampDutyStep = 0;
+  base.TaxRate = {};
+  ASSERT_TRUE(env.gen.Saver.SaveFile(fkPortfolio));
+  const fs::path zero = env.Normal(fkPortfolio, "Zero.ac7");
+  TOptTaxRates preset;
+  PresetTaxRates(preset);
+  TIniFile settings = TIniFile::Parse("");
+  WriteTaxRates(settings, preset);  // what the first run left
+  ReadTaxRates(settings, TaxRates);
+
+  ASSERT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, zero.string(), true));
+  EXPECT_EQ(TaxRates.MarginalTax, 20) << "no zeros for the options";
+  EXPECT_EQ(Portfolio().Currencies.Base().MarginalTax, 20);
+  EXPECT_FALSE(Current(fkPortfolio).Saved);
+
+  SetupFile().CostChanged = false;
+  ASSERT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, family.string(), true));
+  EXPECT_EQ(TaxRates.MarginalTax, 40);
+  EXPECT_EQ(TaxRates.TaxRate, (std::array<double, 5>{20, 0, 40, 0, 0}));
+  EXPECT_TRUE(SetupFile().CostChanged);
+  EXPECT_TRUE(Current(fkPortfolio).Saved) << "the file keeps its own";
+  ASSERT_TRUE(env.gen.Saver.SaveFile(fkPortfolio));
+  EXPECT_EQ(ReadBytes(family), written);
+  SetupFile().CostChanged = false;
 }
 
 TEST(DataDocuments, AMatchingCompaniesFileStartsWithThePortfoliosSecurities) {
@@ -336,6 +368,7 @@ TEST(DataDocuments, AFileIsCheckedWithoutTouchingTheOpenDocumentsOrTheProgram) {
   const fs::path open = env.Normal(fkPortfolio, "Open.ac7");
   WriteBytes(open, FileOfKind(fkPortfolio));
   ASSERT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, open.string(), false));
+  env.port.messages.clear();      // what opening it told; only the checks are watched
   TaxRates.TaxRatesSame = false;  // a load would take the file's rates
   const test::ProgramState before = test::ProgramState::Take();
   const std::string document = PortfolioFileBytes(Portfolio(), {}).Bytes;

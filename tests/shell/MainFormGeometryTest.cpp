@@ -64,5 +64,19 @@ TEST(MainFormGeometry, TiledWindowsFillTheAreaInRowsOrColumns) {
   EXPECT_TRUE(TileWindows(0, area, TTiling::Vertical).empty());
 }
 
+// Cascaded windows step down by a title bar at two thirds of the area or
+// the size they want, whichever is larger, and stay inside the area.
+TEST(MainFormGeometry, CascadedWindowsStepDownAtASizeToWorkIn) {
+  const TRect area{0, 0, 900, 600};
+  EXPECT_EQ(CascadeWindows({{0, 0, 0, 0}, {0, 0, 700, 100}, {0, 0, 2000, 2000}}, area, 25),
+            (std::vector<TRect>{{0, 0, 600, 400}, {25, 25, 700, 400}, {0, 0, 900, 600}}))
+      << "a window as large as the area starts again at the top";
+  // The staircase starts again once a window would reach past the foot.
+  const std::vector<TRect> places = CascadeWindows(std::vector<TRect>(10, TRect{}), area, 25);
+  EXPECT_EQ(places[8], (TRect{200, 200, 600, 400}));
+  EXPECT_EQ(places[9], (TRect{0, 0, 600, 400}));
+  EXPECT_TRUE(CascadeWindows({}, area, 25).empty());
+}
+
 }  // namespace
 }  // namespace tw

@@ -8,14 +8,17 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
+#include <fstream>
 
 #include "app/Controllers.h"
 #include "app/Program.h"
 #include "base/CurrentFile.h"
 #include "base/FileKinds.h"
 #include "base/WindowTags.h"
+#include "data/DownloadList.h"
 #include "services/GenSwitch.h"
 #include "services/ui/QtMainFormPort.h"
+#include "settings/MasterFiles.h"
 #include "shell/CommandId.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ProgramTestEnv.h"
@@ -85,6 +88,22 @@ TEST(Wiring, EveryHookAndPortIsBoundOrWaitsForANamedLaterPartAndEveryWindowOpens
   test::ProgramEnv env;
   env.WriteOperationSettings("Show Welcome=0\r\nMatching Files=0");
   const Files files = CopyFixtures(env.root.path());
+  // A data source, so that its download list has a window to open.
+  const fs::path prices = env.root.path() / "data" / "prices";
+  fs::create_directories(prices);
+  std::ofstream(env.root.path() / "config" / "tw6_down.ini", std::ios::binary)
+      << "[Download Source 1]\r\nName=Prices\r\nPath=" << prices.string()
+      << "\r\nFile=prices\r\nPrefix=prc\r\nData feed=0\r\nMethod=0\r\n"
+      << "[Download Miscell]\r\nPrompt on open=0\r\nNames download freq=0\r\n";
+  MasterFiles.Clear();
+  MasterFiles.Count = 1;
+  MasterFiles.Sources[1].Path = prices.string();
+  MasterFiles.Sources[1].ListFile = "prices";
+  TDownloadList list;
+  list.SelectSource(1);
+  list.AppendRecord();
+  list.PutRecord(list.LastRecord(), TDownloadRec{.Code = "VOD", .Name = "Vodafone"});
+  list.Close();
   TProgram program({});
   ASSERT_TRUE(program.Start());
   ASSERT_TRUE(test::RunUntil(StartUpDone));
@@ -102,8 +121,9 @@ TEST(Wiring, EveryHookAndPortIsBoundOrWaitsForANamedLaterPartAndEveryWindowOpens
                  wtEnterSecurityTypes, wtEnterAssociatedFiles, wtCurrentSummary, wtHistoricSummary,
                  wtTransactionsReport, wtDividendsReport, wtSecuritiesReport, wtSecurityTypesReport,
                  wtAssociatedFilesReport});
-  OpenEachTwice(parts.Companies.Windows, area, wiring,
-                {wtEnterCompanyPrices, wtEnterCompanyNames, wtCompanyNamesReport});
+  OpenEachTwice(
+      parts.Companies.Windows, area, wiring,
+      {wtEnterCompanyPrices, wtEnterCompanyNames, wtCompanyPricesReport, wtCompanyNamesReport});
   OpenEachTwice(parts.Bank.Windows, area, wiring,
                 {wtEnterBankTransactions, wtEnterBankCategories, wtBankTransactionsReport,
                  wtBankCategoriesReport});
@@ -112,8 +132,13 @@ TEST(Wiring, EveryHookAndPortIsBoundOrWaitsForANamedLaterPartAndEveryWindowOpens
     SCOPED_TRACE(slot);
     ASSERT_NE(charts.Create(slot, "Chart"), 0);
     EXPECT_EQ(SubWindowsTagged(area, wtChartBase + slot), 1);
+    ExpectOwnPointsBound(wiring, wtChartBase + slot);
     area.activeSubWindow()->close();
   }
+  program.Window()->Commands().Execute(TCommandId::EntriesDownloadList1);
+  EXPECT_EQ(SubWindowsTagged(area, wtDownloadListBase + 1), 1);
+  EXPECT_EQ(wiring.Unbound(), wiring.LaterNames());
+  area.activeSubWindow()->close();
 
   EXPECT_EQ(wiring.Unbound(), wiring.LaterNames());
   for (const std::string& name : wiring.LaterNames())

@@ -406,5 +406,18 @@ TEST_F(TransactionWindowTest, TheSecurityDialogOpenedFromHereHandsBackTheSourceP
   EXPECT_EQ(dialog->SecurityBox()->currentText(), "Newco");
 }
 
+// The security's details can be edited once the box names one, whether it
+// was typed or picked with Select.
+TEST_F(TransactionWindowTest, ANamePickedWithSelectCanBeEditedAtOnce) {
+  test::NextSourcePicker picker("Newco", "NEW");
+  SetSharedNamePicker(&picker);
+  auto dialog = Dialog(imAdd, Blank(), 1);
+  EXPECT_FALSE(dialog->EditSecurityButton()->isEnabled()) << "no name yet";
+  dialog->findChild<TNamePickButton*>()->click();
+  SetSharedNamePicker(nullptr);
+  EXPECT_EQ(dialog->SecurityBox()->currentText(), "Newco");
+  EXPECT_TRUE(dialog->EditSecurityButton()->isEnabled());
+}
+
 }  // namespace
 }  // namespace tw

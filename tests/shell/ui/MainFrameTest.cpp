@@ -41,6 +41,7 @@
 #include "shell/ui/SpeedBar.h"
 #include "shell/ui/StatusPanels.h"
 #include "support/ProgramState.h"
+#include "support/ui/Mnemonics.h"
 
 namespace tw {
 namespace {
@@ -387,6 +388,30 @@ TEST_F(MainFrameTest, TheWindowMenuListsTheChildWindowsAndTilesThem) {
   QApplication::processEvents();
   EXPECT_TRUE(window.mdiArea()->subWindowList().isEmpty());
   EXPECT_FALSE(window.Action(Id::WindowCascade)->isEnabled());
+}
+
+// The caption as the window system shows it: Qt adds the application's
+// display name to a caption that does not end with it.
+QString ShownCaption(const QWidget& window) {
+  const QString name = QGuiApplication::applicationDisplayName();
+  const QString caption = window.windowTitle();
+  return name.isEmpty() || caption.endsWith(name) ? caption : caption + " \u2014 " + name;
+}
+
+TEST_F(MainFrameTest, TheCaptionNamesTheProgramOnceAfterATitleProgress) {
+  QMdiSubWindow* child = AddChild(new QWidget, "Portfolio Update: Smith");
+  child->showMaximized();
+  GenSwitch().ShowTitleProgress(3, 7);
+  EXPECT_TRUE(ShownCaption(window).endsWith("[3:7]")) << ShownCaption(window).toStdString();
+  GenSwitch().ShowTitleProgress(-1, -1);
+  EXPECT_EQ(ShownCaption(window).toStdString(), "Tradewarden 6 - [Portfolio Update: Smith]");
+}
+
+TEST_F(MainFrameTest, EachLetterOfAMenuLeadsToOneItem) {
+  window.UpdateCommands();
+  // Reopen and Restore have always shared their letter.
+  const std::set<std::string> known = {"Menu bar > File > Open: r: &Reopen... | &Restore files..."};
+  EXPECT_EQ(test::MenuMnemonicClashes(window.menuBar()->actions(), "Menu bar"), known);
 }
 
 // A child window that carries the Edit menu and lends the menu bar a menu.

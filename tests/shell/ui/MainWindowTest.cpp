@@ -14,6 +14,7 @@
 #include "base/ui/PathText.h"
 #include "services/GenSwitch.h"
 #include "settings/OptOperation.h"
+#include "settings/OptTaxCosts.h"
 #include "shell/DataDocuments.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/StatusPanels.h"
@@ -168,6 +169,7 @@ TEST(MainWindow, ADropOpensTheFirstLocalFile) {
   ScriptedUiPort port;
   InitGlobals();
   MiscOper.MatchingFiles = false;
+  TaxRates.TaxRatesSame = false;  // the file keeps its rates: nothing to tell
   TDataDocuments documents;
   GenSwitch().Documents = &documents;
   const std::filesystem::path deep = dir / std::string(120, 'd') / std::string(120, 'e');

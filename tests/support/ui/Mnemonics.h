@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -97,6 +98,33 @@ inline std::set<std::string> MnemonicClashesOnEveryPage(QWidget& dialog) {
       for (const std::string& clash : MnemonicClashes(dialog)) clashes.insert(clash);
     }
     turnTo(shown);
+  }
+  return clashes;
+}
+
+// The same for the items of a menu bar or menu and every submenu in them:
+// the items a menu shows together, its submenus' items apart. Each clash
+// reads "Menu bar > File > Save: b: &Bank | &Backup files...".
+inline std::set<std::string> MenuMnemonicClashes(const QList<QAction*>& items,
+                                                 const QString& path) {
+  std::set<std::string> clashes;
+  std::multimap<QChar, QString> shown;
+  for (const QAction* item : items) {
+    if (!item->isVisible() || item->isSeparator()) continue;
+    if (const auto letter = MnemonicOf(item->text())) shown.emplace(*letter, item->text());
+    if (const QMenu* sub = item->menu()) {
+      const QString name = QString(item->text()).remove('&');
+      const std::set<std::string> inner = MenuMnemonicClashes(sub->actions(), path + " > " + name);
+      clashes.insert(inner.begin(), inner.end());
+    }
+  }
+  for (auto it = shown.begin(); it != shown.end(); it = shown.upper_bound(it->first)) {
+    if (shown.count(it->first) < 2) continue;
+    QString clash = path + ": " + it->first + ":";
+    const auto [first, last] = shown.equal_range(it->first);
+    for (auto same = first; same != last; ++same) clash += " " + same->second + " |";
+    clash.chop(2);
+    clashes.insert(clash.toStdString());
   }
   return clashes;
 }

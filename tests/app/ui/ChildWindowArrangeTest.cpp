@@ -1,0 +1,177 @@
+// The child windows as the user arranges them from the Window menu, in the
+// program offscreen over a Portfolio and a Companies file too long for any
+// window: Cascade leaves every kind of window a size to work in, and the
+// record the user picked in a grid stays the current one (and the active
+// name with it) whatever the window's state becomes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <functional>
+
+#include "app/Program.h"
+#include "base/FileKinds.h"
+#include "base/Globals.h"
+#include "base/WindowTags.h"
+#include "controls/ui/DataGrid.h"
+#include "controls/ui/EntryWindow.h"
+#include "data/Portfolio.h"
+#include "data/PortfolioFileWriter.h"
+#include "portfolio/ui/EnterPortPrices.h"
+#include "services/ui/QtMainFormPort.h"
+#include "shell/CommandId.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/ProgramTestEnv.h"
+#include "support/CompaniesGenerator.h"
+#include "support/PortfolioGenerator.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+using Id = TCommandId;
+
+class ChildWindowArrangeTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    env.WriteOperationSettings("Show Welcome=0\r\nMatching Files=0");
+    const fs::path data = env.root.path() / "data";
+    fs::create_directories(data);
+    TPortfolio generated;
+    test::GeneratePortfolio(generated, {.Transactions = 400, .Dividends = 150, .Securities = 60});
+    // Rates of its own, which the untouched presets take: nothing to ask.
+    generated.Currencies.Base().MarginalTax = 40;
+    generated.Currencies.Base().TaxRate = {20, 0, 40, 0, 0};
+    test::WriteBytes(data / "Long.ac7", PortfolioFileBytes(generated, {}).Bytes);
+    test::WriteBytes(data / "Long.pr7", test::GenerateCompaniesBytes(60, 40, false, 3));
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(test::RunUntil(test::StartUpDone));
+    window = program.Window();
+    window->resize(1024, 720);
+    TGenCommands& commands = *window->Commands().Targets.Gen;
+    ASSERT_TRUE(commands.OpenFile(fkPortfolio, (data / "Long.ac7").string()));
+    ASSERT_TRUE(commands.OpenFile(fkCompanies, (data / "Long.pr7").string()));
+  }
+  void TearDown() override { program.Stop(); }
+
+  // The window of the tag, opened (or raised) by the command.
+  QMdiSubWindow* Open(Id command, int tag) {
+    window->Commands().Execute(command);
+    QApplication::processEvents();
+    for (QMdiSubWindow* sub : window->mdiArea()->subWindowList())
+      if (QtMainFormPort::WindowTag(sub->widget()) == tag) return sub;
+    return nullptr;
+  }
+  void Run(Id command) {
+    window->Commands().Execute(command);
+    QApplication::processEvents();
+  }
+  QRect Area() const { return window->mdiArea()->viewport()->rect(); }
+
+  test::ProgramEnv env;
+  TProgram program{{}};
+  MainWindow* window = nullptr;
+};
+
+TEST_F(ChildWindowArrangeTest, CascadedWindowsKeepASizeToWorkIn) {
+  const std::tuple<Id, int, const char*> kinds[] = {
+      {Id::EntriesTransactions, wtEnterTransactions, "an entry window"},
+      {Id::EntriesPortPrices, wtPortfolioUpdate, "Portfolio Update"},
+      {Id::EntriesCompPrices, wtEnterCompanyPrices, "the prices grid"},
+      {Id::ReportsCompNames, wtCompanyNamesReport, "a report"},
+  };
+  std::map<QMdiSubWindow*, const char*> windows;
+  for (const auto& [command, tag, what] : kinds) {
+    QMdiSubWindow* sub = Open(command, tag);
+    ASSERT_NE(sub, nullptr) << what;
+    windows[sub] = what;
+  }
+  const std::pair<Id, const char*> from[] = {{Id::WindowTileHorz, "tiled"},
+                                             {Id::WindowCascade, "cascaded"}};
+  for (const auto& [before, state] : from) {
+    for (const bool maximised : {true, false}) {
+      if (maximised)
+        window->mdiArea()->subWindowList().last()->showMaximized();
+      else
+        Run(before);
+      Run(Id::WindowCascade);
+      std::set<int> tops;
+      for (const auto& [sub, what] : windows) {
+        const QRect place = sub->geometry();
+        const std::string context =
+            std::string(what) + " from " + (maximised ? "maximised" : state);
+        EXPECT_FALSE(sub->isMaximized()) << context;
+        EXPECT_GE(place.width(), Area().width() * 3 / 5) << context;
+        EXPECT_GE(place.height(), Area().height() * 3 / 5) << context;
+        EXPECT_TRUE(Area().contains(place)) << context;
+        tops.insert(place.top());
+      }
+      EXPECT_EQ(tops.size(), windows.size()) << "each title bar shows";
+    }
+  }
+  // An entry window shows rows to work with, not a bare title bar.
+  auto* entry = dynamic_cast<TEntryWindow*>(window->mdiArea()->subWindowList().first()->widget());
+  ASSERT_NE(entry, nullptr);
+  EXPECT_GE(entry->Grid().RowCount() - entry->Grid().HeaderRows(), 12);
+}
+
+// Each grid window with the record in the last row it shows while
+// maximised, then tiled among the others, cascaded or restored.
+TEST_F(ChildWindowArrangeTest, TheCurrentRecordAndActiveNameSurviveEachWindowState) {
+  struct Grid {
+    Id command;
+    int tag;
+    const char* what;
+    std::function<TDataGrid&(QWidget*)> grid;
+  };
+  const auto entry = [](QWidget* form) -> TDataGrid& {
+    return dynamic_cast<TEntryWindow&>(*form).Grid();
+  };
+  const Grid grids[] = {
+      {Id::EntriesTransactions, wtEnterTransactions, "transactions", entry},
+      {Id::EntriesDividends, wtEnterDividends, "dividends", entry},
+      {Id::EntriesSecurities, wtEnterSecurities, "securities", entry},
+      {Id::EntriesCompNames, wtEnterCompanyNames, "Companies names", entry},
+      {Id::EntriesPortPrices, wtPortfolioUpdate, "Portfolio Update",
+       [](QWidget* form) -> TDataGrid& { return dynamic_cast<TEnterPortPrices&>(*form).Grid(); }},
+  };
+  const std::pair<std::function<void(QMdiSubWindow*)>, const char*> changes[] = {
+      {[this](QMdiSubWindow*) { Run(Id::WindowTileHorz); }, "tile"},
+      {[this](QMdiSubWindow*) { Run(Id::WindowCascade); }, "cascade"},
+      {[](QMdiSubWindow* sub) { sub->showNormal(); }, "restore"},
+  };
+  // Each window is tried as it opens: some close another of their kind.
+  for (const Grid& g : grids) {
+    QMdiSubWindow* sub = Open(g.command, g.tag);
+    ASSERT_NE(sub, nullptr) << g.what;
+    for (const auto& [change, how] : changes) {
+      const std::string context = std::string(g.what) + ", " + how;
+      SCOPED_TRACE(context);
+      window->mdiArea()->setActiveSubWindow(sub);
+      sub->showMaximized();
+      QApplication::processEvents();
+      TDataGrid& grid = g.grid(sub->widget());
+      grid.SetTopRecord(grid.RecordCount() / 2);
+      const int picked = grid.TopOffset() + grid.RowCount() - grid.HeaderRows();
+      ASSERT_GT(grid.RecordCount(), picked) << context;
+      grid.GoToRecord(picked);
+      grid.grab();  // the grid tells of a new row once it has painted it
+      QApplication::processEvents();
+      const std::string name = CurrentSecurity.Name;
+      ASSERT_FALSE(name.empty()) << context;
+
+      change(sub);
+      ASSERT_FALSE(sub->isMaximized()) << context;
+      EXPECT_EQ(grid.CurrentRecord(), picked) << context;
+      grid.grab();
+      QApplication::processEvents();
+      EXPECT_EQ(CurrentSecurity.Name, name) << context;
+      EXPECT_EQ(window->mdiArea()->activeSubWindow(), sub) << context;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tw
