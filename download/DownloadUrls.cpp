@@ -73,24 +73,12 @@ const char* FirstSet(const TEnvironment& environment, std::initializer_list<cons
   return nullptr;
 }
 
-// An environment proxy as the log shows it: without user name or password.
-std::string ShownProxy(std::string_view proxy) {
-  const std::size_t scheme = proxy.find("://");
-  const std::string_view start =
-      scheme == std::string_view::npos ? "" : proxy.substr(0, scheme + 3);
-  std::string_view rest = scheme == std::string_view::npos ? proxy : proxy.substr(scheme + 3);
-  const std::string_view authority = Authority(rest);
-  if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos)
-    rest.remove_prefix(at + 1);
-  return std::string(start) + std::string(rest);
-}
-
 }  // namespace
 
 TUrl CheckedUrl(std::string_view address) {
   if (address.empty()) return {{}, "no address is set"};
   if (HasControlOrSpace(address)) return {{}, "the address holds spaces or control characters"};
-  if (Authority(address).find('@') != std::string_view::npos)
+  if (HasUserInfo(address))
     return {{}, "the address may not hold a user name or password"};
   if (Authority(address).empty()) return {{}, "the address names no server"};
   std::string url(address);
@@ -155,7 +143,7 @@ TProxyChoice ChooseProxy(bool useProxy, std::string_view address, std::string_vi
     const std::string shown = std::string(address) + ":" + std::string(port);
     if (address.empty() || HasControlOrSpace(address) || HasControlOrSpace(port))
       return {{}, {}, "the proxy address " + shown + " cannot be used"};
-    if (Authority(address).find('@') != std::string_view::npos)
+    if (HasUserInfo(address))
       return {{}, {}, "the proxy address may not hold a user name or password"};
     const bool hasScheme = address.find("://") != std::string_view::npos;
     std::string proxy = (hasScheme ? "" : "http://") + std::string(address);
@@ -172,7 +160,7 @@ TProxyChoice ChooseProxy(bool useProxy, std::string_view address, std::string_vi
           : FirstSet(environment, {"http_proxy", "all_proxy", "ALL_PROXY"});
   const char* direct = FirstSet(environment, {"no_proxy", "NO_PROXY"});
   if (!proxy || (direct && ListedDirect(direct, host))) return {{}, "Not using proxy", {}};
-  return {proxy, "Using proxy from the environment: " + ShownProxy(proxy), {}};
+  return {proxy, "Using proxy from the environment: " + AddressWithoutUserInfo(proxy), {}};
 }
 
 }  // namespace tw
