@@ -1,6 +1,6 @@
 #include "companies/PricesNotKept.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 #include "base/TextCompare.h"
 #include "base/TextHelpers.h"
@@ -12,12 +12,18 @@ namespace {
 // Enough names to find one's own among them, few enough for one line.
 constexpr std::size_t kNamesShown = 5;
 
-void AddName(std::vector<std::string>& names, const std::string& name) {
-  const auto same = [&name](const std::string& held) { return SameText(held, name); };
-  if (std::none_of(names.begin(), names.end(), same)) names.push_back(name);
+// Each name once, in the order first met. A day of a large list can round
+// thousands of prices, so the names are not searched for each one.
+std::vector<std::string> EachNameOnce(const std::vector<std::string>& met) {
+  std::unordered_set<std::string> seen;
+  std::vector<std::string> names;
+  for (const std::string& name : met)
+    if (seen.insert(FoldCaseText(name)).second) names.push_back(name);
+  return names;
 }
 
-std::string NamesInBrackets(const std::vector<std::string>& names) {
+std::string NamesInBrackets(const std::vector<std::string>& met) {
+  const std::vector<std::string> names = EachNameOnce(met);
   if (names.empty()) return {};
   if (names.size() <= kNamesShown) return " (" + JoinNames(names) + ")";
   const std::vector<std::string> shown(names.begin(), names.begin() + kNamesShown);
@@ -28,13 +34,13 @@ std::string NamesInBrackets(const std::vector<std::string>& names) {
 
 void TPricesNotKept::AddRounded(const std::string& name) {
   ++Rounded;
-  AddName(RoundedNames, name);
+  RoundedNames.push_back(name);
 }
 
 void TPricesNotKept::Add(const TPricesNotKept& other) {
   TooLarge += other.TooLarge;
   Rounded += other.Rounded;
-  for (const std::string& name : other.RoundedNames) AddName(RoundedNames, name);
+  RoundedNames.insert(RoundedNames.end(), other.RoundedNames.begin(), other.RoundedNames.end());
 }
 
 std::vector<std::string> PricesNotKeptLines(const TPricesNotKept& prices) {

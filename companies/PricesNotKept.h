@@ -9,8 +9,8 @@ namespace tw {
 struct TPricesNotKept {
   int TooLarge = 0;  // not stored
   int Rounded = 0;   // stored with fewer decimals than they came with
-  // The names whose prices were rounded, each once, in the order met: a
-  // user needs to know whose pence were lost, not only how many.
+  // The names whose prices were rounded, in the order met, once for each
+  // price: a user needs to know whose pence were lost, not only how many.
   std::vector<std::string> RoundedNames;
 
   // One price of name stored with fewer decimals.
@@ -20,8 +20,8 @@ struct TPricesNotKept {
 };
 
 // "Prices too large to store: N" and "Prices rounded to fit the file: N"
-// with the first few names rounded ("and K more" for the rest), each only
-// when N is not 0.
+// with the first few names rounded, each once whatever its case ("and K
+// more" for the rest), each line only when N is not 0.
 std::vector<std::string> PricesNotKeptLines(const TPricesNotKept& prices);
 
 }  // namespace tw
