@@ -23,14 +23,18 @@ bool FilesSavedOrDeclined() {
   return true;
 }
 
+std::string CannotSaveSetup(const TSettingsFailure& failure) {
+  return "Cannot save the Setup file [" + failure.file.filename().string() +
+         "] in the folder\r      " + failure.file.parent_path().string() + "\r\r" +
+         "Reason: " + failure.status.Describe() + ".";
+}
+
 int AskSaveSetup(const TSettingsFailure& failure) {
   const std::string folder = failure.file.parent_path().string();
   const bool removable = IsMissingDrive(folder) || IsRemovableDrive(folder);
   return TaskMsgDlg(
       "Save Setup File",
-      "Cannot save the Setup file [" + failure.file.filename().string() +
-          "] in the folder\r      " + folder + "\r\r" + "Reason: " + failure.status.Describe() +
-          "." +
+      CannotSaveSetup(failure) +
           (removable ? std::string("\r\rIf the program is on a removable disc / card you will "
                                    "need to put that back in the computer now to save the "
                                    "Setup file.")
@@ -39,8 +43,16 @@ int AskSaveSetup(const TSettingsFailure& failure) {
       true, MsgKind::Warning, mbYesNoCancel);
 }
 
-// True unless the user cancels the close.
+// True unless the user cancels the close. With nobody there to answer,
+// settings that cannot be saved are told, not asked about, and the close
+// is refused: the run ends as one that left a change unsaved.
 bool SettingsSavedOrDeclined() {
+  if (BatchMode) {
+    const std::optional<TSettingsFailure> failure = SetupFile().SaveForClose();
+    if (failure)
+      TaskMsgDlg("Save Setup File", CannotSaveSetup(*failure), true, MsgKind::Warning, mbOK);
+    return !failure;
+  }
   while (const std::optional<TSettingsFailure> failure = SetupFile().SaveForClose()) {
     const int answer = AskSaveSetup(*failure);
     if (answer == mrNo) return true;

@@ -254,5 +254,27 @@ TEST(CloseQuery, UnsavableSettingsAskOnceNamingTheFileAndTheAnswerDecides) {
   }
 }
 
+// An unattended run cannot answer: unsavable settings are told with their
+// file and reason, nothing is asked, and the close is refused so that the
+// run ends as one that left a change unsaved.
+TEST(CloseQuery, WithNobodyToAnswerUnsavableSettingsAreToldNotAsked) {
+  CloseEnv env;
+  SetupFile().OperChanged = true;
+  BatchMode = true;
+  ReadOnlyFolder refusing;
+  bool canClose = true;
+  {
+    ScopedFileOps scoped(refusing);
+    canClose = FormCloseQuery();
+  }
+  EXPECT_FALSE(canClose);
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  const MessageRequest& told = env.port.messages.front();
+  EXPECT_EQ(told.heading, "Save Setup File");
+  EXPECT_NE(told.text.find("[tw6_oper.ini]"), std::string::npos);
+  EXPECT_EQ(told.text.find('?'), std::string::npos) << told.text;
+  EXPECT_EQ(told.buttons, mbOK);
+}
+
 }  // namespace
 }  // namespace tw
