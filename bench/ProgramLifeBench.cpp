@@ -81,6 +81,9 @@ const fs::path& UsersData() {
     fs::create_directories(made / "Companies");
     TPortfolio p;
     test::GeneratePortfolio(p, {});
+    // The rates a Portfolio saved under "Tax rates same" holds: the start
+    // has none to replace, and nothing to tell.
+    p.TaxRatesToPortfolio();
     TShareTotals(p).ComputeAll(THoldingDates{});
     if (!WriteFileSafely(made / "Portfolios" / "Full.ac7", PortfolioFileBytes(p, {}).Bytes).ok())
       std::abort();
