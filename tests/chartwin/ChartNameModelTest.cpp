@@ -76,6 +76,15 @@ class ChartNameModelTest : public ::testing::Test {
   }
 
   fs::path Companies(const std::string& name) const { return dir / "companies" / (name + ".pr7"); }
+  // A Companies file of two names in a folder other than the Companies
+  // folder, as a user opens one from elsewhere.
+  fs::path SmithElsewhere() {
+    WriteCompanies("smith", {{"Hazel", "HAZ"}, {"Ivy", "IVY"}}, "", "");
+    fs::create_directories(dir / "elsewhere");
+    const fs::path moved = dir / "elsewhere" / "smith.pr7";
+    fs::rename(Companies("smith"), moved);
+    return moved;
+  }
   void WriteCompanies(const std::string& file, const std::vector<Listed>& names,
                       const std::string& next, const std::string& previous) {
     auto table = std::make_unique<TDatePrices>();
@@ -386,10 +395,7 @@ TEST_F(ChartNameModelTest, AFileNamedInCapitalsIsListedInLowerCaseAndStillSelect
 }
 
 TEST_F(ChartNameModelTest, TheLoadedFileOpenedFromAnotherFolderIsOfferedWithItsNames) {
-  WriteCompanies("smith", {{"Hazel", "HAZ"}, {"Ivy", "IVY"}}, "", "");
-  fs::create_directories(dir / "elsewhere");
-  const fs::path loaded = dir / "elsewhere" / "smith.pr7";
-  fs::rename(Companies("smith"), loaded);
+  const fs::path loaded = SmithElsewhere();
   struct Unload {
     ~Unload() { tw::Companies().Clear(); }
   } unload;
@@ -414,10 +420,7 @@ TEST_F(ChartNameModelTest, TheLoadedFileOpenedFromAnotherFolderIsOfferedWithItsN
 // has open, edits not yet saved included, not of a file looked for in the
 // Companies folder.
 TEST_F(ChartNameModelTest, TheLoadedFileOpenedFromAnotherFolderGivesTheChartItsPrices) {
-  WriteCompanies("smith", {{"Hazel", "HAZ"}, {"Ivy", "IVY"}}, "", "");
-  fs::create_directories(dir / "elsewhere");
-  const fs::path loaded = dir / "elsewhere" / "smith.pr7";
-  fs::rename(Companies("smith"), loaded);
+  const fs::path loaded = SmithElsewhere();
   struct Unload {
     ~Unload() { tw::Companies().Clear(); }
   } unload;

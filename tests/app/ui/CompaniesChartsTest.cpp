@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "CompaniesFiles.h"
+#include "WindowButtons.h"
 #include "app/Program.h"
 #include "base/CurrentFile.h"
 #include "base/FileKinds.h"
@@ -66,12 +67,6 @@ class CompaniesChartsTest : public testing::Test {
   std::unique_ptr<ScriptedUiPort> ui;
 };
 
-QToolButton* ToolButtonOf(QWidget* window, const QString& caption) {
-  for (QToolButton* button : window->findChildren<QToolButton*>())
-    if (button->text() == caption) return button;
-  return nullptr;
-}
-
 // Highlights the name's row, so that the window announces it as the
 // active name: in the prices window as a click on its first price does,
 // in the names window with the arrow keys.
@@ -84,14 +79,7 @@ bool HighlightName(QWidget* window, const std::string& name) {
     }
     return CurrentSecurity.Name == name;
   }
-  TDataGrid& grid = dynamic_cast<TEntryWindow&>(*window).Grid();
-  for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down})
-    for (int step = 0; step <= grid.RecordCount(); ++step) {
-      QTest::keyClick(&grid, key);
-      QApplication::processEvents();
-      if (CurrentSecurity.Name == name) return true;
-    }
-  return false;
+  return test::Highlight(dynamic_cast<TEntryWindow&>(*window).Grid(), name);
 }
 
 TEST_F(CompaniesChartsTest, EachChartButtonPlotsTheNameFromTheOpenFile) {
@@ -111,7 +99,7 @@ TEST_F(CompaniesChartsTest, EachChartButtonPlotsTheNameFromTheOpenFile) {
     ASSERT_TRUE(test::RunUntil([&] { return QtMainFormPort::WindowTag(Active()) == c.tag; }));
     QWidget* window = Active();
     ASSERT_TRUE(HighlightName(window, "Bread"));
-    QToolButton* button = ToolButtonOf(window, "Chart");
+    QToolButton* button = test::ButtonOf(window, "Chart");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isEnabled());
 

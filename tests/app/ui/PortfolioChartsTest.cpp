@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "CompaniesFiles.h"
+#include "WindowButtons.h"
 #include "app/Program.h"
 #include "base/CurrentFile.h"
 #include "base/FileKinds.h"
@@ -31,6 +32,8 @@ namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ButtonOf;
+using test::Highlight;
 using Id = TCommandId;
 
 // The program started on a copy of the fixture Portfolio "Smith" (Shell,
@@ -66,25 +69,6 @@ class PortfolioChartsTest : public testing::Test {
 TDataGrid& GridOf(QWidget* window) {
   if (auto* update = dynamic_cast<TEnterPortPrices*>(window)) return update->Grid();
   return dynamic_cast<TEntryWindow&>(*window).Grid();
-}
-
-QToolButton* ButtonOf(QWidget* window, const QString& caption) {
-  for (QToolButton* button : window->findChildren<QToolButton*>())
-    if (button->text() == caption) return button;
-  return nullptr;
-}
-
-// Moves the grid's cursor up to the first row and then down, as the
-// arrow keys do, until a row of the security is highlighted; the window
-// announces it as the active name once the grid has painted the row.
-bool Highlight(TDataGrid& grid, const std::string& security) {
-  for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down})
-    for (int step = 0; step <= grid.RecordCount(); ++step) {
-      QTest::keyClick(&grid, key);
-      QApplication::processEvents();
-      if (CurrentSecurity.Name == security) return true;
-    }
-  return false;
 }
 
 TEST_F(PortfolioChartsTest, EachChartButtonPlotsTheChartItNames) {
