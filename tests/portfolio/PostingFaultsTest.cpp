@@ -21,7 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::BankPostingJournalTest;
 using test::EntriesOfFile;
-using test::FixturePath;
 using test::ReadBytes;
 using test::WriteBytes;
 
@@ -50,14 +49,7 @@ class PostingFaultsTest : public BankPostingJournalTest {
   // nothing posted; what A held then.
   std::string StartAgain() {
     Stop();
-    for (const char* folder : {"Portfolios", "Banks"}) {
-      fs::remove_all(root_.path() / folder);
-      fs::create_directories(root_.path() / folder);
-    }
-    for (const char* name : {"A.ba3", "B.ba3"})
-      WriteBytes(Bank(name), ReadBytes(FixturePath(std::string("transposting/") + name)));
-    for (const char* name : {"Posting.ac7", "Other.ac7"})
-      WriteBytes(Portfolios(name), ReadBytes(FixturePath("transposting/Posting.ac7")));
+    FillTree();
     EXPECT_TRUE(gen_.Files.LoadFileOfKind(fkPortfolio, Portfolios("Posting.ac7").string(), false));
     ReloadAll = false;
     ui_.messages.clear();

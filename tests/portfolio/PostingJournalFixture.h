@@ -4,19 +4,15 @@
 // small data tree, for the tests of the journal and of its faults.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "base/NumberFormat.h"
-#include "data/BankFile.h"
 #include "data/PortfolioTestSupport.h"
+#include "portfolio/BankEntriesSupport.h"
 #include "portfolio/BankPostingJournal.h"
 #include "portfolio/TransPosting.h"
-#include "services/Controllers.h"
 #include "services/GenSwitch.h"
 #include "shell/DataDocuments.h"
 #include "support/TestFiles.h"
@@ -24,39 +20,6 @@
 namespace tw::test {
 
 namespace fs = std::filesystem;
-
-class RefreshCountingBank : public TBankController {
- public:
-  void Refresh() override { ++refreshes; }
-  void RefreshCaptions() override {}
-  void OpenTransactions() override {}
-  void OpenTransactionsReport() override {}
-  int refreshes = 0;
-};
-
-// The entries of a Bank account as "date category description amount",
-// sorted, with its balance last.
-inline std::vector<std::string> EntriesOf(const TBankTransactions& t) {
-  std::vector<std::string> lines;
-  for (int n = 1; n <= t.Count(); ++n) {
-    const TBankTransactionRec& r = t.Rec(n);
-    lines.push_back(r.Date + " " + std::to_string(r.Category) + " " + r.Description + " " +
-                    FormatReal(0, 2, r.Amount));
-  }
-  std::sort(lines.begin(), lines.end());
-  lines.push_back("balance " + FormatReal(0, 2, t.Balance));
-  return lines;
-}
-
-inline std::vector<std::string> EntriesOfFile(const fs::path& path) {
-  TBankAccount account;
-  EXPECT_TRUE(LoadBankFile(account, path).Status.ok()) << path;
-  return EntriesOf(account.Transactions);
-}
-
-inline bool Holds(const std::vector<std::string>& entries, const std::string& entry) {
-  return std::find(entries.begin(), entries.end(), entry) != entries.end();
-}
 
 // The program's own service object with the real documents and the
 // journal bound, over a data tree holding the Portfolio Posting (and its
@@ -67,14 +30,9 @@ class BankPostingJournalTest : public test::PortfolioTestBase {
   BankPostingJournalTest() {
     DataPaths[fkPortfolio] = (root_.path() / "Portfolios").string();
     DataPaths[fkBank] = (root_.path() / "Banks").string();
-    fs::create_directories(DataPaths[fkPortfolio]);
-    fs::create_directories(DataPaths[fkBank]);
     MiscOper.MatchingFiles = false;
     DeletionDates.SameBankDate = false;
-    for (const char* name : {"A.ba3", "B.ba3"})
-      WriteBytes(Bank(name), ReadBytes(FixturePath(std::string("transposting/") + name)));
-    for (const char* name : {"Posting.ac7", "Other.ac7"})
-      WriteBytes(Portfolios(name), ReadBytes(FixturePath("transposting/Posting.ac7")));
+    FillTree();
     ForgetCurrent(fkBank);
     BankAccount().Reset();
     // Whatever earlier tests posted is no concern of this Portfolio.
@@ -92,6 +50,18 @@ class BankPostingJournalTest : public test::PortfolioTestBase {
     gen_.PortfolioPostings = nullptr;
     gen_.BankSwitch = nullptr;
     BankAccount().Reset();
+  }
+
+  // The Portfolios and Banks folders holding the fixture's files alone.
+  void FillTree() {
+    for (const std::string& folder : {DataPaths[fkPortfolio], DataPaths[fkBank]}) {
+      fs::remove_all(folder);
+      fs::create_directories(folder);
+    }
+    for (const char* name : {"A.ba3", "B.ba3"})
+      WriteBytes(Bank(name), ReadBytes(FixturePath(std::string("transposting/") + name)));
+    for (const char* name : {"Posting.ac7", "Other.ac7"})
+      WriteBytes(Portfolios(name), ReadBytes(FixturePath("transposting/Posting.ac7")));
   }
 
   fs::path Bank(const std::string& name) const { return fs::path(DataPaths[fkBank]) / name; }
