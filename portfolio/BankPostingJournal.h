@@ -24,9 +24,9 @@
 // record of postings (portfolio/PostingRecord.h), in the Portfolios folder:
 // a post whose record cannot be written is not made, nor is one while the
 // Portfolio's file is there but cannot be read (the record could not tell
-// a later save of it). The record goes when
-// the postings stand or are undone; one left by a run that stopped is taken
-// up at the next start (portfolio/LeftoverPostings.h).
+// a later save of it). The record goes when the postings stand or are
+// undone; one left by a run that stopped is taken up at the next start
+// (portfolio/LeftoverPostings.h).
 #include <filesystem>
 #include <optional>
 #include <string>
