@@ -11,6 +11,7 @@
 #include "base/MessageBox.h"
 #include "base/SafeFile.h"
 #include "base/TextCompare.h"
+#include "data/BankFileImage.h"
 #include "portfolio/BankPostingHelpers.h"
 
 namespace tw {
@@ -36,10 +37,25 @@ std::filesystem::path OpenPortfolioPath() {
          (DiscNameOf(portfolio.Name) + DottedExtension(fkPortfolio));
 }
 
-std::optional<TBytesPrint> PrintOfFile(const std::filesystem::path& path) {
-  std::string bytes;
-  if (!Files().Exists(path) || !ReadWholeFile(path, bytes).ok()) return std::nullopt;
-  return PrintOf(bytes);
+TStatus RecordNotWritten(const TStatus& why) {
+  return TStatus::Of(
+      why.code(),
+      "the record of the Portfolio's Bank postings could not be written: " + why.Describe());
+}
+
+// Whether bytes kept as the file's earlier contents read as a Bank file;
+// the user is told when they do not, since they are then not written back.
+bool IsBankFile(const std::string& file, const std::string& bytes) {
+  TBankFileImage image;
+  const TStatus read = ReadBankFileImage(bytes, image);
+  if (read.ok()) return true;
+  TaskMsgDlg("Bank File Not Written Back",
+             "What " + BankFileText(file) + " held before the postings, as the record keeps it, " +
+                 "does not read as a Bank file. " + read.Sentence() +
+                 "\r\rIt has not been written back; the entries posted into that file are taken "
+                 "out one by one instead.",
+             false, MsgKind::Warning, mbOK);
+  return false;
 }
 
 std::optional<TBankTransactionRec> EntryIf(bool present, const TBankTransactionRec& entry) {
@@ -82,11 +98,7 @@ TBankPostOutcome TBankPostingJournal::PostToFile(int kind, const std::string& fi
     NoteTrail(file, bytesBefore, bytesAfter);
     noted = true;
     const TStatus recorded = Keep();
-    return recorded.ok() ? recorded
-                         : TStatus::Of(recorded.code(),
-                                       "the record of the Portfolio's Bank postings could not "
-                                       "be written: " +
-                                           recorded.Describe());
+    return recorded.ok() ? recorded : RecordNotWritten(recorded);
   };
   const TBankPostOutcome posted = PostToBankFile(kind, file, newEntry, oldEntry, note);
   if (noted && posted.Result != TBankPostResult::Posted) {
@@ -126,8 +138,11 @@ TStatus TBankPostingJournal::Keep() {
     // nothing to name, nor any save or drop to settle them.
     if (!Current(fkPortfolio).Loaded) return TStatus::Ok();
     const std::filesystem::path portfolio = OpenPortfolioPath();
+    std::optional<TBytesPrint> print;
+    if (TStatus read = PrintOfFile(portfolio, print); !read.ok())
+      return std::move(read.AtStep("reading the Portfolio file"));
     record_.Portfolio = portfolio.string();
-    record_.PortfolioPrint = PrintOfFile(portfolio);
+    record_.PortfolioPrint = print;
     recordPath_ = PostingRecordPath(portfolio);
   }
   return WriteFileSafely(recordPath_, PostingRecordBytes(record_));
@@ -154,6 +169,23 @@ std::vector<std::string> TBankPostingJournal::FilesToChangeBack() const {
   }
   for (std::string& file : files) file += DottedExtension(fkBank);
   return files;
+}
+
+TStatus TBankPostingJournal::Saving(int kind, const std::string& path) {
+  if (kind != fkPortfolio || recordPath_.empty() || path == record_.Portfolio) return {};
+  std::vector<TSaveTarget>& targets = record_.SaveTargets;
+  // A save tried before keeps what the file held before any of them.
+  if (std::any_of(targets.begin(), targets.end(),
+                  [&](const TSaveTarget& target) { return target.Path == path; }))
+    return {};
+  std::optional<TBytesPrint> print;
+  if (TStatus read = PrintOfFile(path, print); !read.ok())
+    return RecordNotWritten(read.AtStep("reading the file to be replaced"));
+  targets.push_back({path, print});
+  TStatus kept = Keep();
+  if (kept.ok()) return kept;
+  targets.pop_back();
+  return RecordNotWritten(kept);
 }
 
 void TBankPostingJournal::Saved(int kind) {
@@ -224,7 +256,7 @@ void TBankPostingJournal::UndoFile(const std::string& file, std::vector<TLeft>& 
     const TBytesPrint print = PrintOf(bytes);
     return print == trail->Last || print == trail->Previous;
   };
-  if (trail && trail->Exact &&
+  if (trail && trail->Exact && IsBankFile(file, trail->Original) &&
       RestoreBankFile(file, leftByPosts, trail->Original).Result == TBankPostResult::Posted)
     return;
   UndoOnDisc(steps, left);

@@ -22,9 +22,11 @@
 //
 // Whatever reaches a Bank file on disc is first kept in the Portfolio's
 // record of postings (portfolio/PostingRecord.h), in the Portfolios folder:
-// a post whose record cannot be written is not made. The record goes when
-// the postings stand or are undone; one left by a run that stopped is taken
-// up at the next start (portfolio/LeftoverPostings.h).
+// a post whose record cannot be written is not made, nor is one while the
+// Portfolio's file is there but cannot be read (the record could not tell
+// a later save of it). The record goes when the postings stand or are
+// undone; one left by a run that stopped is taken up at the next start
+// (portfolio/LeftoverPostings.h).
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -57,6 +59,9 @@ class TBankPostingJournal : public TUnsavedPostings {
   bool Empty() const { return record_.Steps.empty(); }
 
   std::vector<std::string> FilesToChangeBack() const override;
+  // A save of the Portfolio to a file other than its own is noted in the
+  // record, with what that file holds, before it is made.
+  TStatus Saving(int kind, const std::string& path) override;
   void Saved(int kind) override;
   void Dropped(int kind) override;
 

@@ -44,11 +44,23 @@ std::string PortfolioText(const fs::path& recordPath) {
   return "[" + name + "]";
 }
 
-bool SavedSince(const TPostingRecord& record) {
-  std::string bytes;
-  if (!Files().Exists(record.Portfolio) || !ReadWholeFile(record.Portfolio, bytes).ok())
-    return false;
-  return !record.PortfolioPrint || PrintOf(bytes) != *record.PortfolioPrint;
+// Whether the Portfolio was saved after the postings: its file, or one a
+// save of it under another name was about to replace, holds other bytes
+// than it did (a file gone since was not saved to). Not saved, but failed,
+// while one of them cannot be read.
+TStatus SavedSince(const TPostingRecord& record, bool& saved) {
+  TStatus unreadable;
+  saved = false;
+  const auto judge = [&](const std::string& path, const std::optional<TBytesPrint>& print) {
+    std::optional<TBytesPrint> now;
+    if (TStatus read = PrintOfFile(path, now); !read.ok())
+      unreadable = std::move(read.AtStep("reading " + ShownDiscName(path)));
+    else if (now && now != print)
+      saved = true;
+  };
+  judge(record.Portfolio, record.PortfolioPrint);
+  for (const TSaveTarget& target : record.SaveTargets) judge(target.Path, target.Print);
+  return saved ? TStatus::Ok() : unreadable;
 }
 
 std::string StepText(const TPostingStep& step) {
@@ -64,7 +76,19 @@ std::string Question(const fs::path& recordPath, const TPostingRecord& record) {
                      " had not been saved, but these entries of them had been posted into Bank "
                      "files:";
   for (const TPostingStep& step : record.Steps) text += "\r\r" + StepText(step);
-  return text + "\r\rDo you want to take them out of the Bank files?";
+  return text +
+         "\r\rDo you want to take them out of the Bank files?\r\rIf you answer No, they stay in "
+         "the Bank files, and typing those changes into the Portfolio again would post them "
+         "twice.";
+}
+
+// The record stays for the next start, which asks again.
+void TellKept(const std::string& why) {
+  TaskMsgDlg(kHeading,
+             why +
+                 "\r\rNo entry has been taken out of any Bank file. The record of them is kept, "
+                 "and you are asked about them again when the program next starts.",
+             false, MsgKind::Warning, mbOK);
 }
 
 void Remove(const fs::path& recordPath) {
@@ -77,10 +101,11 @@ void Remove(const fs::path& recordPath) {
 
 void TakeUp(const fs::path& recordPath) {
   std::string bytes;
+  if (TStatus read = ReadWholeFile(recordPath, bytes); !read.ok())
+    return TellKept("The record of Bank entries posted for unsaved changes to the Portfolio file " +
+                    PortfolioText(recordPath) + " cannot be read now. " + read.Sentence());
   TPostingRecord record;
-  TStatus read = ReadWholeFile(recordPath, bytes);
-  if (read.ok()) read = ReadPostingRecord(bytes, record);
-  if (!read.ok()) {
+  if (TStatus read = ReadPostingRecord(bytes, record); !read.ok()) {
     TaskMsgDlg(kHeading,
                "The record of Bank entries posted for unsaved changes to the Portfolio file " +
                    PortfolioText(recordPath) + " cannot be read. " + read.Sentence() +
@@ -89,7 +114,15 @@ void TakeUp(const fs::path& recordPath) {
                false, MsgKind::Warning, mbOK);
     return Remove(recordPath);
   }
-  if (record.Steps.empty() || SavedSince(record)) return Remove(recordPath);
+  if (record.Steps.empty()) return Remove(recordPath);
+  bool saved = false;
+  const TStatus judged = SavedSince(record, saved);
+  if (saved) return Remove(recordPath);
+  if (!judged.ok())
+    return TellKept("Whether the changes to the Portfolio file " + PortfolioText(recordPath) +
+                    " were saved after entries of them were posted into Bank files cannot be "
+                    "told. " +
+                    judged.Sentence());
 
   const std::string question = Question(recordPath, record);
   TBankPostingJournal journal(BankAccount());

@@ -8,10 +8,12 @@
 // nothing else changed the file since); No lets them stand. Either way the
 // record goes.
 //
-// A record that does not read takes nothing out: the user is told which
+// A record that is damaged takes nothing out: the user is told which
 // Portfolio's it was, and it goes. One whose Portfolio was saved after the
-// postings (its record could not be removed then) goes without a word:
-// saving made them stand.
+// postings, under its own name or another (its record could not be removed
+// then), goes without a word: saving made them stand. One that cannot be
+// read now, or whose Portfolio file cannot, takes nothing out either: the
+// user is told why, and it stays to be offered at the next start.
 namespace tw {
 
 void TakeUpLeftoverPostings();

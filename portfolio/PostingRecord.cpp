@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "base/Globals.h"
+#include "base/SafeFile.h"
 
 namespace tw {
 namespace {
@@ -56,6 +57,10 @@ std::string CrcText(std::uint32_t crc) {
 
 std::string PrintText(const TBytesPrint& print) {
   return std::to_string(print.Size) + "/" + CrcText(print.Crc);
+}
+
+std::string FileAndPrintText(const std::string& path, const std::optional<TBytesPrint>& print) {
+  return Escaped(path) + " " + (print ? PrintText(*print) : "-");
 }
 
 std::string EntryText(const std::optional<TBankTransactionRec>& entry) {
@@ -134,6 +139,21 @@ class TWords {
     return TBytesPrint{*s, *c};
   }
 
+  // A file's path and its print, or "-" for none.
+  bool FileAndPrint(std::string& path, std::optional<TBytesPrint>& print) {
+    auto text = Text();
+    if (!text || text->empty() || AtEnd()) return false;
+    path = std::move(*text);
+    TWords peek = *this;
+    if (peek.Next() == "-") {
+      *this = peek;
+      print.reset();
+      return true;
+    }
+    print = Print();
+    return print.has_value();
+  }
+
   // An entry, or none; false when it does not read.
   bool Entry(std::optional<TBankTransactionRec>& entry) {
     const auto mark = Next();
@@ -164,21 +184,6 @@ class TWords {
   std::string_view rest_;
 };
 
-bool ReadPortfolio(TWords& words, TPostingRecord& record) {
-  auto path = words.Text();
-  if (!path || path->empty()) return false;
-  record.Portfolio = std::move(*path);
-  if (words.AtEnd()) return false;
-  TWords peek = words;
-  if (peek.Next() == "-") {
-    words = peek;
-    record.PortfolioPrint.reset();
-    return true;
-  }
-  record.PortfolioPrint = words.Print();
-  return record.PortfolioPrint.has_value();
-}
-
 bool ReadTrail(TWords& words, TPostingRecord& record) {
   TPostingTrail trail;
   auto file = words.Text();
@@ -207,12 +212,16 @@ bool ReadLine(std::string_view line, TPostingRecord& record, bool& portfolioRead
   TWords words(line);
   const auto kind = words.Next();
   bool read = false;
-  if (kind == "portfolio" && !portfolioRead)
-    read = portfolioRead = ReadPortfolio(words, record);
-  else if (kind == "trail")
+  if (kind == "portfolio" && !portfolioRead) {
+    read = portfolioRead = words.FileAndPrint(record.Portfolio, record.PortfolioPrint);
+  } else if (kind == "saving") {
+    TSaveTarget& target = record.SaveTargets.emplace_back();
+    read = words.FileAndPrint(target.Path, target.Print);
+  } else if (kind == "trail") {
     read = ReadTrail(words, record);
-  else if (kind == "step")
+  } else if (kind == "step") {
     read = ReadStep(words, record);
+  }
   return read && words.AtEnd();
 }
 
@@ -227,6 +236,17 @@ TStatus Damaged() { return TStatus::Of(StatusCode::Damaged, "the record is damag
 
 TBytesPrint PrintOf(std::string_view bytes) { return {bytes.size(), CrcOf(bytes)}; }
 
+TStatus PrintOfFile(const std::filesystem::path& path, std::optional<TBytesPrint>& print) {
+  std::string bytes;
+  const TStatus read = ReadWholeFile(path, bytes);
+  if (read.code() == StatusCode::NotFound) {
+    print.reset();
+    return TStatus::Ok();
+  }
+  if (read.ok()) print = PrintOf(bytes);
+  return read;
+}
+
 std::filesystem::path PostingRecordPath(const std::filesystem::path& portfolioPath) {
   return std::filesystem::path(DataPaths[fkPortfolio]) /
          (portfolioPath.filename().string() + std::string(kPostingRecordEnding));
@@ -234,8 +254,9 @@ std::filesystem::path PostingRecordPath(const std::filesystem::path& portfolioPa
 
 std::string PostingRecordBytes(const TPostingRecord& record) {
   std::string bytes(kHeading);
-  bytes += "\nportfolio " + Escaped(record.Portfolio) + " " +
-           (record.PortfolioPrint ? PrintText(*record.PortfolioPrint) : "-") + "\n";
+  bytes += "\nportfolio " + FileAndPrintText(record.Portfolio, record.PortfolioPrint) + "\n";
+  for (const TSaveTarget& target : record.SaveTargets)
+    bytes += "saving " + FileAndPrintText(target.Path, target.Print) + "\n";
   for (const TPostingTrail& trail : record.Trails)
     bytes += "trail " + Escaped(trail.File) + " " + (trail.Exact ? "1 " : "0 ") +
              PrintText(trail.Previous) + " " + PrintText(trail.Last) + " " +

@@ -4,8 +4,9 @@
 // before the Portfolio is saved (or its changes dropped) leaves word of
 // those entries for the next start (portfolio/LeftoverPostings.h).
 //
-// The file is text, one item a line: a heading, the Portfolio, each Bank
-// file posted into (its bytes before the first posting and prints of what
+// The file is text, one item a line: a heading, the Portfolio, each file
+// a save of it under another name was about to replace, each Bank file
+// posted into (its bytes before the first posting and prints of what
 // the last two postings left in it), each posting (the Bank file and every
 // field of the entry before and after), and a last line holding a checksum
 // of all before it. Every byte of a text that is not a plain printable
@@ -53,11 +54,22 @@ struct TPostingTrail {
   bool Exact = true;
 };
 
+// A file a save of the Portfolio under another name (Save As, or an older
+// format saved under today's extension) was about to replace, and a print
+// of what it held then; no print when there was no file.
+struct TSaveTarget {
+  std::string Path;
+  std::optional<TBytesPrint> Print;
+};
+
 struct TPostingRecord {
   // The Portfolio file (a path of the disc) and a print of it when the
   // first posting was made; no print when it had no file yet.
   std::string Portfolio;
   std::optional<TBytesPrint> PortfolioPrint;
+  // Where the Portfolio was being saved besides its own file: whichever of
+  // them changed since holds the Portfolio saved.
+  std::vector<TSaveTarget> SaveTargets;
   // The postings into files on disc, in order, and their trails.
   std::vector<TPostingStep> Steps;
   std::vector<TPostingTrail> Trails;
@@ -68,6 +80,11 @@ inline constexpr std::string_view kPostingRecordEnding = ".postings";
 // Where the record of the Portfolio file at portfolioPath is kept: in the
 // Portfolios folder, under the Portfolio file's name and the ending.
 std::filesystem::path PostingRecordPath(const std::filesystem::path& portfolioPath);
+
+// What the file at path holds now: a print, or none when there is no such
+// file. One that is there but cannot be read is never taken for a missing
+// one: that fails, saying why.
+TStatus PrintOfFile(const std::filesystem::path& path, std::optional<TBytesPrint>& print);
 
 // The file's bytes; steps in a document are not kept.
 std::string PostingRecordBytes(const TPostingRecord& record);

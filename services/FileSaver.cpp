@@ -190,6 +190,7 @@ bool TFileSaver::Save(int kind, const std::string& path, bool addToRecent) {
 
   const TFileBytes file = documents->Bytes(kind);
   TStatus written = file.Status;
+  if (written.ok() && links_.beforeWrite) written = links_.beforeWrite(kind, target);
   if (written.ok()) written = WriteDocumentFile(kind, target, file.Bytes, MiscOper.Backup);
   if (!written.ok()) {
     if (madeWritable) SetWritable(target, false);

@@ -36,6 +36,9 @@ class TFileSaver {
     // Nobody watches (TGenSwitch::Quiet): a save asks nothing; watched
     // when unbound.
     std::function<bool()> quiet;
+    // Just before the kind's file is written to path; a failure stops the
+    // save with that reason. None when unbound.
+    std::function<TStatus(int kind, const std::string& path)> beforeWrite;
   };
 
   explicit TFileSaver(TLinks links) : links_(std::move(links)) {}

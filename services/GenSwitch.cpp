@@ -27,7 +27,10 @@ TGenSwitch::TGenSwitch()
                           ? PortfolioPostings->FilesToChangeBack()
                           : std::vector<std::string>();
              },
-             [this] { return Quiet(); }}) {}
+             [this] { return Quiet(); },
+             [this](int kind, const std::string& path) {
+               return PortfolioPostings ? PortfolioPostings->Saving(kind, path) : TStatus::Ok();
+             }}) {}
 
 void TGenSwitch::RegisterPoints(TWiring& wiring) {
   const auto add = [&wiring](const char* name, TWiringPoint& point) {

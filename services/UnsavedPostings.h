@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Status.h"
+
 namespace tw {
 
 class TUnsavedPostings {
@@ -16,6 +18,11 @@ class TUnsavedPostings {
   // The files ("current.ba3") that dropping the Portfolio's changes would
   // change back, in the order they were first posted into.
   virtual std::vector<std::string> FilesToChangeBack() const = 0;
+  // The kind's document is about to be written to path: a Portfolio's
+  // postings note where, so that a run stopped after the file is in place
+  // still finds them saved, whatever the Portfolio's file is now called. A
+  // failure stops the save, saying why.
+  virtual TStatus Saving(int kind, const std::string& path) = 0;
   // The kind's document was written to its file: a Portfolio's postings
   // stand; entries posted into the Bank document are in its file now.
   virtual void Saved(int kind) = 0;

@@ -1,66 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "base/FileOps.h"
-#include "base/NumberFormat.h"
-#include "data/BankFile.h"
 #include "data/BankFileImage.h"
-#include "data/PortfolioTestSupport.h"
-#include "portfolio/BankPostingJournal.h"
 #include "portfolio/LeftoverPostings.h"
-#include "portfolio/TransPosting.h"
-#include "services/Controllers.h"
-#include "services/GenSwitch.h"
-#include "shell/DataDocuments.h"
-#include "support/TestFiles.h"
+#include "portfolio/PostingJournalFixture.h"
 
 namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
-using test::FixturePath;
+using test::BankPostingJournalTest;
+using test::EntriesOf;
+using test::EntriesOfFile;
+using test::Holds;
 using test::ReadBytes;
 using test::WriteBytes;
-
-class RefreshCountingBank : public TBankController {
- public:
-  void Refresh() override { ++refreshes; }
-  void RefreshCaptions() override {}
-  void OpenTransactions() override {}
-  void OpenTransactionsReport() override {}
-  int refreshes = 0;
-};
-
-// The entries of a Bank account as "date category description amount",
-// sorted, with its balance last.
-std::vector<std::string> EntriesOf(const TBankTransactions& t) {
-  std::vector<std::string> lines;
-  for (int n = 1; n <= t.Count(); ++n) {
-    const TBankTransactionRec& r = t.Rec(n);
-    lines.push_back(r.Date + " " + std::to_string(r.Category) + " " + r.Description + " " +
-                    FormatReal(0, 2, r.Amount));
-  }
-  std::sort(lines.begin(), lines.end());
-  lines.push_back("balance " + FormatReal(0, 2, t.Balance));
-  return lines;
-}
-
-std::vector<std::string> EntriesOfFile(const fs::path& path) {
-  TBankAccount account;
-  EXPECT_TRUE(LoadBankFile(account, path).Status.ok()) << path;
-  return EntriesOf(account.Transactions);
-}
-
-bool Holds(const std::vector<std::string>& entries, const std::string& entry) {
-  return std::find(entries.begin(), entries.end(), entry) != entries.end();
-}
 
 std::size_t Occurrences(const std::string& text, const std::string& part) {
   std::size_t count = 0;
@@ -68,98 +28,6 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
     ++count;
   return count;
 }
-
-// The program's own service object with the real documents and the
-// journal bound, over a data tree holding the Portfolio Posting (and its
-// copy Other) and the Bank files A and B, with Posting open. Changes are
-// made as the transactions window makes them.
-class BankPostingJournalTest : public test::PortfolioTestBase {
- protected:
-  BankPostingJournalTest() {
-    DataPaths[fkPortfolio] = (root_.path() / "Portfolios").string();
-    DataPaths[fkBank] = (root_.path() / "Banks").string();
-    fs::create_directories(DataPaths[fkPortfolio]);
-    fs::create_directories(DataPaths[fkBank]);
-    MiscOper.MatchingFiles = false;
-    DeletionDates.SameBankDate = false;
-    for (const char* name : {"A.ba3", "B.ba3"})
-      WriteBytes(Bank(name), ReadBytes(FixturePath(std::string("transposting/") + name)));
-    for (const char* name : {"Posting.ac7", "Other.ac7"})
-      WriteBytes(Portfolios(name), ReadBytes(FixturePath("transposting/Posting.ac7")));
-    ForgetCurrent(fkBank);
-    BankAccount().Reset();
-    // Whatever earlier tests posted is no concern of this Portfolio.
-    BankPostingJournal().Saved(fkPortfolio);
-    gen_.Documents = &documents_;
-    gen_.PortfolioPostings = &BankPostingJournal();
-    gen_.BankSwitch = &bank_;
-    gen_.PortSwitch = nullptr;
-    EXPECT_TRUE(gen_.Files.LoadFileOfKind(fkPortfolio, Portfolios("Posting.ac7").string(), false));
-    ReloadAll = false;
-  }
-  ~BankPostingJournalTest() override {
-    BankPostingJournal().Saved(fkPortfolio);
-    gen_.Documents = nullptr;
-    gen_.PortfolioPostings = nullptr;
-    gen_.BankSwitch = nullptr;
-    BankAccount().Reset();
-  }
-
-  fs::path Bank(const std::string& name) const { return fs::path(DataPaths[fkBank]) / name; }
-  fs::path Portfolios(const std::string& name) const {
-    return fs::path(DataPaths[fkPortfolio]) / name;
-  }
-  fs::path Record() const { return Portfolios("Posting.ac7.postings"); }
-  // The program stops: what it held in memory goes, what it wrote stays.
-  static void Stop() { BankPostingJournal().TakeOver({}, {}); }
-
-  // A deal in 1,000 Acme Industries on 10Jan13: a purchase costs its total,
-  // a sale's total is the proceeds, negative.
-  static TTransactionRec Deal(char type, double total, const std::string& bank) {
-    TTransactionRec t;
-    ClearTransactionRecord(t);
-    t.Security = 1;
-    t.TransType = type;
-    t.DateText = t.BankDateText = "10Jan13";
-    t.DateSerial = t.BankDateSerial = DateTextToSerial("10Jan13");
-    t.Number = type == 'S' ? -1000 : 1000;
-    t.Price = std::abs(total) / 10;
-    t.Total = total;
-    t.LinkedFile = bank;
-    return t;
-  }
-
-  int Add(const TTransactionRec& record) {
-    posting_.Bank.Forget();
-    const int n = posting_.Add(Portfolio().Transactions.Count() + 1, record);
-    gen_.FileModified(fkPortfolio);
-    return n;
-  }
-  void Edit(int n, const std::function<void(TTransactionRec&)>& change) {
-    TTransactionRec record = Portfolio().Transactions.Rec(n);
-    posting_.RememberBankEntry(record);
-    change(record);
-    posting_.Edit(n, record);
-    gen_.FileModified(fkPortfolio);
-  }
-  void Delete(int n) {
-    posting_.RememberBankEntry(Portfolio().Transactions.Rec(n));
-    posting_.Delete(n);
-    gen_.FileModified(fkPortfolio);
-  }
-  // "No" to the save question, then another Portfolio opened.
-  void DiscardByOpening(const std::string& name) {
-    ui_.QueueAnswer(mrNo);
-    ASSERT_TRUE(gen_.Saver.AskSaveModified(fkPortfolio));
-    ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkPortfolio, Portfolios(name).string(), false));
-  }
-
-  test::TempDir root_;
-  TGenSwitch& gen_ = GenSwitch();
-  TDataDocuments documents_;
-  RefreshCountingBank bank_;
-  TTransPosting posting_{Portfolio(), BankAccount()};
-};
 
 TEST_F(BankPostingJournalTest, ASaleAddedThenDiscardedLeavesTheBankFileAsItWasByteForByte) {
   const std::string before = ReadBytes(Bank("A.ba3"));
@@ -325,7 +193,9 @@ TEST_F(BankPostingJournalTest, AfterAStopTheNextStartAsksOnceAndTakesTheEntriesO
               "\r\r[" +
                   file +
                   ".ba3]   10Jan13   Acme Industries   90000.00"
-                  "\r\rDo you want to take them out of the Bank files?");
+                  "\r\rDo you want to take them out of the Bank files?"
+                  "\r\rIf you answer No, they stay in the Bank files, and typing those "
+                  "changes into the Portfolio again would post them twice.");
     EXPECT_EQ(ReadBytes(Bank(c.bank)), c.answer == mrYes ? before : posted);
     EXPECT_FALSE(fs::exists(Record()));
     // Settled once: the next start asks nothing.

@@ -11,6 +11,7 @@
 #include "data/BankFile.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioTestSupport.h"
+#include "portfolio/BankEntriesSupport.h"
 #include "portfolio/DividendPosting.h"
 #include "services/Controllers.h"
 #include "services/GenSwitch.h"
@@ -24,15 +25,6 @@ using test::FixturePath;
 using test::ReadBytes;
 using test::WriteBytes;
 using Lines = std::vector<std::string>;
-
-class CountingBankController : public TBankController {
- public:
-  void Refresh() override { ++refreshes; }
-  void RefreshCaptions() override {}
-  void OpenTransactions() override {}
-  void OpenTransactionsReport() override {}
-  int refreshes = 0;
-};
 
 // The entries of an account naming the security, and how many there are.
 struct BankState {
@@ -194,7 +186,7 @@ class DividendPostingTest : public test::PortfolioTestBase {
   TPortfolio p_;
   TDividendPosting posting_;
   test::TempDir banks_;
-  CountingBankController bankSwitch_;
+  test::RefreshCountingBank bankSwitch_;
   int baseA_ = 0, baseB_ = 0;
 };
 

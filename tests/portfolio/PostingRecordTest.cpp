@@ -26,6 +26,8 @@ TPostingRecord AwkwardRecord() {
   TPostingRecord record;
   record.Portfolio = "/home/ann/My Shares/Smith 100%.ac7";
   record.PortfolioPrint = TBytesPrint{135232, 0xDEADBEEF};
+  record.SaveTargets = {{"/home/ann/Smith new.ac7", std::nullopt},
+                        {"/home/ann/Old %.ac7", TBytesPrint{12, 0x0000BEEF}}};
   const std::string original = "1\r\nSterling\r\n\xA3\r\n%41 :-\r\n";
   record.Trails = {{"current", original, PrintOf(original), {7, 1}, true},
                    {"Savings \xA3", "", {}, {}, false}};
@@ -56,6 +58,11 @@ TEST(PostingRecord, EveryFieldReadsBackExactly) {
 
   EXPECT_EQ(read.Portfolio, written.Portfolio);
   EXPECT_EQ(read.PortfolioPrint, written.PortfolioPrint);
+  ASSERT_EQ(read.SaveTargets.size(), written.SaveTargets.size());
+  for (std::size_t n = 0; n < read.SaveTargets.size(); ++n) {
+    EXPECT_EQ(read.SaveTargets[n].Path, written.SaveTargets[n].Path);
+    EXPECT_EQ(read.SaveTargets[n].Print, written.SaveTargets[n].Print);
+  }
   ASSERT_EQ(read.Trails.size(), written.Trails.size());
   for (std::size_t n = 0; n < read.Trails.size(); ++n) {
     EXPECT_EQ(read.Trails[n].File, written.Trails[n].File);
@@ -146,6 +153,8 @@ TEST(PostingRecord, ALineThatDoesNotReadFailsTheWholeRecordWhateverItsChecksum) 
       {"a text without its mark", top + "step A - + 5 45 41279 :05Apr13 :Divi :\n"},
       {"an empty Bank file name", top + "step : - + 5 45 41279 :05Apr13 :Divi :\n"},
       {"a trail marked neither way", top + "trail :A 2 0/0 0/0 :\n" + step},
+      {"a save target without its print", top + "saving :/p/New.ac7\n" + step},
+      {"a save target without its path", top + "saving : -\n" + step},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ReadPostingRecord(Signed(c.lines), read).code(), StatusCode::Damaged) << c.what;

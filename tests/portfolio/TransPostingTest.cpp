@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "base/FileOps.h"
-#include "base/NumberFormat.h"
 #include "data/BankFile.h"
 #include "data/BankPosting.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioTestSupport.h"
+#include "portfolio/BankEntriesSupport.h"
 #include "portfolio/TransPosting.h"
-#include "services/Controllers.h"
 #include "services/GenSwitch.h"
 #include "support/TestFiles.h"
 
@@ -20,18 +19,11 @@ namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
+using test::EntriesOf;
+using test::EntriesOfFile;
 using test::FixturePath;
 using test::ReadBytes;
 using test::WriteBytes;
-
-class CountingBankController : public TBankController {
- public:
-  void Refresh() override { ++refreshes; }
-  void RefreshCaptions() override {}
-  void OpenTransactions() override {}
-  void OpenTransactionsReport() override {}
-  int refreshes = 0;
-};
 
 // A Banks folder in which nothing can be created or renamed.
 class ReadOnlyFolder : public FileOps {
@@ -48,26 +40,6 @@ class ReadOnlyFileB : public FileOps {
     return path.filename() == "B.ba3" ? EACCES : FileOps::CheckWritable(path);
   }
 };
-
-// The entries of a Bank account in date order, with its balance: what must
-// match between an account in memory and a file on disc.
-std::vector<std::string> Listing(const TBankTransactions& t) {
-  std::vector<std::string> lines;
-  for (int n = 1; n <= t.Count(); ++n) {
-    const TBankTransactionRec& r = t.Rec(n);
-    lines.push_back(r.Date + " " + std::to_string(r.Category) + " " + r.Description + " " +
-                    FormatReal(0, 2, r.Amount));
-  }
-  std::sort(lines.begin(), lines.end());
-  lines.push_back("balance " + FormatReal(0, 2, t.Balance));
-  return lines;
-}
-
-std::vector<std::string> ListingOfFile(const fs::path& path) {
-  TBankAccount account;
-  EXPECT_TRUE(LoadBankFile(account, path).Status.ok()) << path;
-  return Listing(account.Transactions);
-}
 
 class TransPostingTest : public test::PortfolioTestBase {
  protected:
@@ -142,7 +114,7 @@ class TransPostingTest : public test::PortfolioTestBase {
   TPortfolio p_;
   TTransPosting posting_;
   test::TempDir banks_;
-  CountingBankController bankSwitch_;
+  test::RefreshCountingBank bankSwitch_;
 };
 
 TEST_F(TransPostingTest, EachStepLeavesBothBankFilesOnDiscAsExpected) {
@@ -165,7 +137,8 @@ TEST_F(TransPostingTest, WithAOpenTheSameStepsChangeItsAccountAndLeaveItsFileAlo
   const std::string fileBefore = ReadBytes(a);
   int refreshesBefore = 0;
   RunSequence([&](const std::string& step) {
-    EXPECT_EQ(Listing(BankAccount().Transactions), ListingOfFile(Expected(step, "A.ba3"))) << step;
+    EXPECT_EQ(EntriesOf(BankAccount().Transactions), EntriesOfFile(Expected(step, "A.ba3")))
+        << step;
     EXPECT_EQ(ReadBytes(a), fileBefore) << step;
     EXPECT_EQ(ReadBytes(banks_ / "B.ba3"), ReadBytes(Expected(step, "B.ba3"))) << step;
     // The add and the move away changed A.
@@ -239,7 +212,7 @@ TEST_F(TransPostingTest, AMoveWhoseRemovalFailsStillAddsAndSaysTheOldFileKeepsIt
   WriteBytes(banks_ / "A.ba3", a);
   EditFirst([](TTransactionRec& t) { t.LinkedFile = "B"; });
   EXPECT_EQ(ReadBytes(banks_ / "A.ba3"), a);
-  EXPECT_EQ(ListingOfFile(banks_ / "B.ba3"), ListingOfFile(Expected("2-to-b", "B.ba3")));
+  EXPECT_EQ(EntriesOfFile(banks_ / "B.ba3"), EntriesOfFile(Expected("2-to-b", "B.ba3")));
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "Bank Entry Not Removed");
   EXPECT_NE(ui_.messages[0].text.find("[A.ba3]"), std::string::npos);
@@ -254,7 +227,7 @@ TEST_F(TransPostingTest, AReplaceThatFindsNoEarlierEntryAddsAndWarns) {
   EditFirst([](TTransactionRec& t) { t.Total = 2520; });
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "Bank Entry Not Found");
-  const std::vector<std::string> listing = ListingOfFile(banks_ / "A.ba3");
+  const std::vector<std::string> listing = EntriesOfFile(banks_ / "A.ba3");
   EXPECT_NE(std::find(listing.begin(), listing.end(), "10Jan13 1 Acme Holdings -2520.00"),
             listing.end());
   EXPECT_NE(std::find(listing.begin(), listing.end(), "10Jan13 1 Acme Industries -2511.50"),
@@ -269,7 +242,7 @@ TEST_F(TransPostingTest, AddingAfterAnEditThatKeptItsEntryLeavesThatEntry) {
   TTransactionRec second = Purchase("A");
   second.Total = 2600;
   posting_.Add(1, second);
-  const std::vector<std::string> listing = ListingOfFile(banks_ / "A.ba3");
+  const std::vector<std::string> listing = EntriesOfFile(banks_ / "A.ba3");
   EXPECT_EQ(std::count_if(listing.begin(), listing.end(),
                           [](const std::string& l) { return l.find("Acme") != std::string::npos; }),
             2);

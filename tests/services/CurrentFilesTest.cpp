@@ -482,6 +482,7 @@ class DocumentLog : public TUnsavedPostings {
  public:
   std::vector<std::string> calls;
   std::vector<std::string> FilesToChangeBack() const override { return {}; }
+  TStatus Saving(int, const std::string&) override { return {}; }
   void Saved(int kind) override { calls.push_back("saved " + std::to_string(kind)); }
   void Dropped(int kind) override { calls.push_back("dropped " + std::to_string(kind)); }
 };

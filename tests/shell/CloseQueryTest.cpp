@@ -171,6 +171,7 @@ class ClosePostings : public TUnsavedPostings {
  public:
   std::vector<std::string> calls;
   std::vector<std::string> FilesToChangeBack() const override { return {"Current.ba3"}; }
+  TStatus Saving(int, const std::string&) override { return {}; }
   void Saved(int kind) override { calls.push_back("Saved " + std::to_string(kind)); }
   void Dropped(int kind) override {
     calls.push_back("Dropped " + std::to_string(kind) +
