@@ -51,6 +51,7 @@ TPlotChartModel::TPlotChartModel(TScreenData& screen, TScreenTools& tools, TGenS
 
 void TPlotChartModel::RegisterPoints(TWiring& wiring, const std::string& owner) {
   wiring.Replace(owner + ".Dialogs", Dialogs);
+  wiring.Replace(owner + ".NameModel", NameModel);
   wiring.Replace(owner + ".PriceHistory", PriceHistory);
   wiring.Replace(owner + ".PortfolioFile", PortfolioFile);
 }

@@ -94,10 +94,11 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   // be missing, and then what needs it does nothing.
   TChartNameDialog* NameDialog = nullptr;
   TPort<TChartDialogs> Dialogs;
-  // The chart-name dialog's model, which follows the active name, the
-  // price-history download and the Portfolio the buy/sell lines come from;
-  // any may be missing too.
-  TChartNameModel* NameModel = nullptr;
+  // The chart-name dialog's model, which follows the active name and tells
+  // whether the user asked for a history download, the price-history
+  // download, and the Portfolio the buy/sell lines come from; any may be
+  // missing too.
+  TPort<TChartNameModel> NameModel;
   TPort<TPriceHistoryPort> PriceHistory;
   TPort<TPortfolioPort> PortfolioFile;
   // The ports whoever makes the window hands on, under the owner's name.
