@@ -1,13 +1,16 @@
 // The chart windows: the chart-name dialog and their factory in the
 // Companies controller, the Presentation options' redraw of every open
 // chart window, the chart dialogs every chart window opens and the
-// download controller's price history behind their History item.
+// download controller's price history behind their History item and the
+// current Portfolio their buy/sell lines come from.
 #include "app/ProgramOptionsTargets.h"
 #include "app/Wire.h"
 #include "chartwin/ControllerPriceHistory.h"
+#include "chartwin/CurrentPortfolio.h"
 #include "chartwin/ui/ChartNames.h"
 #include "chartwin/ui/ChartWindowFactory.h"
 #include "chartwin/ui/QtChartDialogs.h"
+#include "services/GenSwitch.h"
 #include "shell/ui/MainWindow.h"
 
 namespace tw {
@@ -24,6 +27,8 @@ void WireCharts(TRoot& root, TCompaniesParts& companies, TDownloadParts& downloa
   factory.Dialogs = &root.Forms.Own("TChartDialogs", std::make_unique<TQtChartDialogs>(&window));
   factory.PriceHistory = &root.Forms.Own(
       "TControllerPriceHistory", std::make_unique<TControllerPriceHistory>(downloads.Control));
+  factory.PortfolioFile =
+      &root.Forms.Own("TCurrentPortfolio", std::make_unique<TCurrentPortfolio>(GenSwitch().Files));
   control.Services.Charts = &factory;
   options.RedrawCharts = [&control] { control.ApplyChartOptions(); };
 }

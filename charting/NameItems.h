@@ -33,6 +33,9 @@ struct TNameItemsRecord {
   int32_t CurrentTrend = 1;  // 1..10
   TOneBased<TTrendData, kNameTrends> Trends;
   bool TriggerLinesShown = false;
+  // "&Buy/sell lines [Portfolio]" is ticked for this name. Like the
+  // trigger-lines flag, screen files do not store it.
+  bool BuySellLinesShown = false;
 
   bool operator==(const TNameItemsRecord&) const = default;
 };

@@ -235,6 +235,7 @@ void TPlotNameData::Reset() {
   Trends.Fill(TTrendData{});
   Items.Reserved2 = false;
   Items.TriggerLinesShown = false;
+  Items.BuySellLinesShown = false;
 
   ApplyDefaults();
 }

@@ -107,6 +107,8 @@ void FillLines(TAskPlotLines& dialog, TPlotChartModel& window) {
   if (items) {
     dialog.Trends = items->Trends;
     dialog.BuySell = *items->BuySellMark(1);
+    // The lines dialog hands the name's flag back in the marks' copy.
+    dialog.BuySell.Shown = items->Items.BuySellLinesShown;
     dialog.Settings.TriggersShown = items->Items.TriggerLinesShown;
   }
   dialog.Trigger = chart.Triggers[1];
@@ -162,6 +164,11 @@ void ApplyLinesDialog(TPlotChartModel& window, TNameSetters& setters, const TAsk
   for (int n = 1; n <= TAskPlotLines::kTrends; ++n) window.SetTrend(n, dialog.Trends[n]);
   for (int n = 1; n <= TAskPlotLines::kTexts; ++n) window.SetText(n, dialog.Texts[n]);
   ApplyBuySellAndTriggers(chart, dialog);
+  // Buy/sell lines come from the open Portfolio, so they stay off for a
+  // name it does not hold, whatever the dialog says.
+  const bool buySell = dialog.BuySell.Shown && window.CheckBuySellAvailable(false);
+  if (TPlotNameData* items = ActiveNameItems(chart)) items->Items.BuySellLinesShown = buySell;
+  setters.SetBuySell(buySell);
   setters.SetTriggers(s.TriggersShown);
   window.UpdateItemChecks();
   chart.RedisplayChart();

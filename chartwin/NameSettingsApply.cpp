@@ -42,6 +42,7 @@ void ApplyNameSettings(TNameSetters& setters, const TPlotNameData& settings,
   for (std::string_view code : kBasicItems) SetItem(setters, items, code);
   setters.SetComparison(items.Comparison, comparison);
   for (std::string_view code : kOtherItems) SetItem(setters, items, code);
+  setters.SetBuySell(items.BuySellLinesShown);
   setters.SetTriggers(items.TriggerLinesShown);
 }
 

@@ -2,8 +2,8 @@
 // A chart dialog's copy of a name's settings handed back to the chart
 // window one setter at a time, so that only the items that changed are
 // drawn again. The order is fixed: the logo and grid first, as the items
-// are drawn over them, then the basic lines, the indicators, the diagrams
-// and the trigger lines.
+// are drawn over them, then the basic lines, the indicators, the diagrams,
+// the buy/sell lines and the trigger lines.
 #include <cstdint>
 #include <string_view>
 
@@ -24,6 +24,7 @@ class TNameSetters {
   virtual void SetPlotItem(std::string_view code, const TItemRecord& item, int blockKind) = 0;
   virtual void SetAverage(int n, const TAverageData& average) = 0;
   virtual void SetComparison(const TItemRecord& item, const TNameRecord* name) = 0;
+  virtual void SetBuySell(bool on) = 0;
   virtual void SetTriggers(bool on) = 0;
 };
 

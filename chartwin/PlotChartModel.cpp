@@ -51,7 +51,9 @@ TPlotChartModel::TPlotChartModel(TScreenData& screen, TScreenTools& tools, TGenS
 
 void TPlotChartModel::RegisterPoints(TWiring& wiring, const std::string& owner) {
   wiring.Replace(owner + ".Dialogs", Dialogs);
+  wiring.Replace(owner + ".NameModel", NameModel);
   wiring.Replace(owner + ".PriceHistory", PriceHistory);
+  wiring.Replace(owner + ".PortfolioFile", PortfolioFile);
 }
 
 void TPlotChartModel::ApplyDesignOptions() {
@@ -486,11 +488,12 @@ void TPlotChartModel::ChartRangeChanged() {
   Repaint();
 }
 
-// The buy/sell lines draw nothing from the window in this build; the
-// trigger lines show again with the active name's flag.
+// Neither the buy/sell nor the trigger lines draw anything of their own
+// in this edition: either flag on draws the chart's items again.
 void TPlotChartModel::ReshowLines() {
   const TPlotNameData* items = ActiveItems();
-  if (items && items->Items.TriggerLinesShown) Active().DrawAllItems();
+  if (items && (items->Items.BuySellLinesShown || items->Items.TriggerLinesShown))
+    Active().DrawAllItems();
 }
 
 // --- Keys ---

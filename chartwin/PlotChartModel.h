@@ -31,6 +31,7 @@ class TChartDialogs;
 class TChartNameDialog;
 class TChartNameModel;
 class TGenSwitch;
+class TPortfolioPort;
 class TPriceHistoryPort;
 class TScreenNamesModel;
 
@@ -93,12 +94,14 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   // be missing, and then what needs it does nothing.
   TChartNameDialog* NameDialog = nullptr;
   TPort<TChartDialogs> Dialogs;
-  // The chart-name dialog's model, which follows the active name, and the
-  // price-history download; either may be missing too.
-  TChartNameModel* NameModel = nullptr;
+  // The chart-name dialog's model, which follows the active name and tells
+  // whether the user asked for a history download, the price-history
+  // download, and the Portfolio the buy/sell lines come from; any may be
+  // missing too.
+  TPort<TChartNameModel> NameModel;
   TPort<TPriceHistoryPort> PriceHistory;
-  // The ports whoever makes the window hands on: the chart dialogs and the
-  // price-history download, under the owner's name.
+  TPort<TPortfolioPort> PortfolioFile;
+  // The ports whoever makes the window hands on, under the owner's name.
   void RegisterPoints(TWiring& wiring, const std::string& owner);
 
   TScreenData& Screen() { return screen_; }
@@ -224,6 +227,10 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   void ToggleQuarters();
   void ToggleMagnify();
   void ToggleSelectDates();
+  // "&Buy/sell lines [Portfolio]": plotting them from the Portfolio is not
+  // part of this edition, so with a name and a Portfolio that holds it
+  // the command only ends the drawing tools.
+  void PortBuySell();
 
   // --- Item toggles and setters ---
   // Draws (on) or erases item code of the active name on the active chart;
@@ -239,7 +246,18 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   void SetComparison(const TItemRecord& item, const TNameRecord* name) override;
   void SetLogo(bool shown, int colour, int strength) override;
   void SetGrid(bool shown, int colour, uint8_t style) override;
+  // The buy/sell-lines and trigger-lines flags: the active name's flag on
+  // the active chart, spread to the active names of the other charts (a
+  // price chart's to every price and indicator chart; an indicator chart's
+  // to the price charts when switched off, or when switched on and every
+  // indicator chart's name has it on). Neither kind of line is drawn in
+  // this edition; switching either on draws the chart's items again.
+  void SetBuySell(bool on) override;
   void SetTriggers(bool on) override;
+  // Whether the active name can have buy/sell lines: a Portfolio file is
+  // loaded (asked for, and opened on Yes, when ask) and it holds the name
+  // (told otherwise when ask). False while no Portfolio is bound.
+  bool CheckBuySellAvailable(bool ask);
   void SetLine(int n, const TLineData& line);
   void SetFibonacci(int n, const TFibData& set);
   void SetGann(int n, const TGannData& set);
@@ -320,6 +338,9 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   void ApplyDesignOptions();
   void ChartRangeChanged();
   void ReshowLines();
+  // Spreads the name flag as SetBuySell and SetTriggers say; the active
+  // name's flag afterwards, nullptr when the active chart has no name.
+  const bool* SpreadNameFlag(bool TNameItemsRecord::*flag, bool on);
   // Closes the window, after saying why, when the chart just set up is not
   // drawable because its active name has too few prices for the item code.
   void CloseUnlessDrawable(const TChartData& chart, std::string_view code);
@@ -354,6 +375,9 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   void UpdateQuartersItem();
   void UpdateScaleItems();
   void UpdateTriggerItems();
+  // Ticks "&Buy/sell lines [Portfolio]" from the active name's flag; not
+  // for a closing window or a screen without an active name.
+  void UpdateBuySellCheck();
   void UpdateToolbarItems();
   void ToolbarsChanged();
 

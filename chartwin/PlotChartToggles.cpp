@@ -1,7 +1,6 @@
 // The chart window's item toggles and setters: every plot item, the logo,
-// the grid, the trigger lines, and the drawn lines, sets, trend lines and
-// texts, each drawn again only when what it is given differs from what it
-// has.
+// the grid, and the drawn lines, sets, trend lines and texts, each drawn
+// again only when what it is given differs from what it has.
 #include "charting/ItemDescriptions.h"
 #include "chartwin/PlotChartModel.h"
 
@@ -39,16 +38,6 @@ bool SetObject(Object& stored, const Object& wanted, Same same, Select select, D
     draw();
   }
   return erased;
-}
-
-// The trigger-lines flag of a chart's own active name; none without one.
-bool* TriggerFlag(TChartData& chart) {
-  const int name = chart.Settings().ActiveName;
-  return chart.NameItems.Holds(name) ? &chart.NameItems[name].Items.TriggerLinesShown : nullptr;
-}
-
-void SetTriggerFlag(TChartData& chart, bool on) {
-  if (bool* flag = TriggerFlag(chart)) *flag = on;
 }
 
 }  // namespace
@@ -176,37 +165,6 @@ void TPlotChartModel::SetGrid(bool shown, int colour, uint8_t style) {
   Tick(TChartItem::Grid, s.GridsShown);
 }
 
-void TPlotChartModel::SetTriggers(bool on) {
-  TChartData& active = Active();
-  bool* const flag = TriggerFlag(active);
-  if (!flag) return;
-  const auto kindOf = [](const TChartData& chart) { return chart.Settings().ChartKind; };
-  const uint8_t kind = kindOf(active);
-  if (kind == kChartPrice) {
-    *flag = on;
-    for (int i = 1; i <= screen_.SafeCount(); ++i) {
-      TChartData& chart = screen_.Chart(i);
-      if (kindOf(chart) == kChartPrice || kindOf(chart) == kChartIndicator)
-        SetTriggerFlag(chart, on);
-    }
-  } else if (kind == kChartIndicator) {
-    *flag = on;
-    bool everyIndicator = true;
-    for (int i = 1; i <= screen_.SafeCount(); ++i) {
-      TChartData& chart = screen_.Chart(i);
-      const bool* shown = TriggerFlag(chart);
-      if (kindOf(chart) == kChartIndicator && shown && !*shown) everyIndicator = false;
-    }
-    if (!on || everyIndicator)
-      for (int i = 1; i <= screen_.SafeCount(); ++i) {
-        TChartData& chart = screen_.Chart(i);
-        if (kindOf(chart) == kChartPrice) SetTriggerFlag(chart, on);
-      }
-  }
-  if (on) active.DrawAllItems();
-  Tick(TChartItem::Trigger, *flag);
-}
-
 void TPlotChartModel::SetLine(int n, const TLineData& line) {
   TChartData& chart = Active();
   if (!chart.Lines.Holds(n)) return;
@@ -315,6 +273,7 @@ void TPlotChartModel::UpdateItemChecks() {
   Tick(TChartItem::Grid, s.GridsShown);
   for (const TPlotItemRow& row : PlotItemRows()) UpdateItemCheck(row);
   for (int n = 1; n <= kNameAverages; ++n) UpdateAverageCheck(n);
+  UpdateBuySellCheck();
   const TPlotNameData* items = HasActiveName() ? ActiveItems() : nullptr;
   Tick(TChartItem::Trigger, items && items->Items.TriggerLinesShown);
 }

@@ -25,6 +25,7 @@ TChartWindowFactory::TChartWindowFactory(QMdiArea& area, TCompSwitch& companies,
 void TChartWindowFactory::RegisterPoints(TWiring& wiring) {
   wiring.Add("ChartWindows.Dialogs", Dialogs);
   wiring.Add("ChartWindows.PriceHistory", PriceHistory);
+  wiring.Add("ChartWindows.PortfolioFile", PortfolioFile);
   wiring_ = &wiring;
 }
 
@@ -37,6 +38,7 @@ TPlotChart4* TChartWindowFactory::Make(int tag) {
   if (wiring_) model.RegisterPoints(*wiring_, "Window " + std::to_string(tag));
   model.Dialogs = Dialogs;
   model.PriceHistory = PriceHistory;
+  model.PortfolioFile = PortfolioFile;
   model.NameModel = &names_.Model();
   model.Links.ShowScreenNames = [this, window](TScreenNamesModel& names) {
     TScreenNamesDlg dialog(names, names_.Dialog(), window);

@@ -8,6 +8,7 @@
 #include "base/Wiring.h"
 #include "chartwin/ChartDialogs.h"
 #include "chartwin/CompaniesNameLoader.h"
+#include "chartwin/PortfolioPort.h"
 #include "chartwin/PriceHistoryPort.h"
 #include "companies/ChartPorts.h"
 #include "shell/ui/MdiWindowHost.h"
@@ -29,6 +30,8 @@ class TChartWindowFactory : public TChartWindows {
   // The price-history download of the "History" item; the download part
   // binds it.
   TPort<TPriceHistoryPort> PriceHistory;
+  // The Portfolio the buy/sell lines come from.
+  TPort<TPortfolioPort> PortfolioFile;
   // Registers these, and from then on the ports of every window made.
   void RegisterPoints(TWiring& wiring);
   bool Offers(int tag) const { return forms_.Offers(tag); }

@@ -157,7 +157,7 @@ TEST_F(PlotNameDataTest, ResetHidesEverythingAndTakesTheChartDefaultsInForce) {
   name.Items.CurrentAverage = 4;
   name.Items.CurrentTrend = 7;
   name.Items.AutoShown = name.Items.Reserved1 = name.Items.Reserved2 = true;
-  name.Items.TriggerLinesShown = true;
+  name.Items.TriggerLinesShown = name.Items.BuySellLinesShown = true;
   ChangeItemDefaults(ChartDefaults);
 
   name.Reset();
@@ -197,7 +197,7 @@ TEST_F(PlotNameDataTest, ResetHidesEverythingAndTakesTheChartDefaultsInForce) {
   EXPECT_EQ(name.Items.CurrentAverage, 1);
   EXPECT_EQ(name.Items.CurrentTrend, 1);
   EXPECT_FALSE(name.Items.AutoShown || name.Items.Reserved1 || name.Items.Reserved2);
-  EXPECT_FALSE(name.Items.TriggerLinesShown);
+  EXPECT_FALSE(name.Items.TriggerLinesShown || name.Items.BuySellLinesShown);
   EXPECT_FALSE(name.AnyItemShown());
 }
 

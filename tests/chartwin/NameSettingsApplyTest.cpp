@@ -31,21 +31,22 @@ class RecordingSetters : public TNameSetters {
   void SetComparison(const TItemRecord&, const TNameRecord* name) override {
     calls.push_back("COM:" + (name ? name->Name : std::string("none")));
   }
+  void SetBuySell(bool on) override { calls.push_back(on ? "BS:on" : "BS:off"); }
   void SetTriggers(bool on) override { calls.push_back(on ? "TRG:on" : "TRG:off"); }
 };
 
 Calls Expected(const std::string& comparison) {
-  return {"LGO", "GRD", "PRI", "AVE1:11", "AVE2:12", "AVE3:13", "AVE4:14",  "AVE5:15",
-          "HIG", "LOW", "STP", "ICH",     "CND",     "OCH",     comparison, "ROC",
-          "MOM", "RSI", "MAC", "MEI",     "TRX",     "WLM",     "STO",      "MFI",
-          "ARO", "ACD", "FOR", "CMF",     "VOL",     "PAF",     "KAG",      "TRG:on"};
+  return {"LGO", "GRD", "PRI", "AVE1:11", "AVE2:12", "AVE3:13",  "AVE4:14", "AVE5:15", "HIG",
+          "LOW", "STP", "ICH", "CND",     "OCH",     comparison, "ROC",     "MOM",     "RSI",
+          "MAC", "MEI", "TRX", "WLM",     "STO",     "MFI",      "ARO",     "ACD",     "FOR",
+          "CMF", "VOL", "PAF", "KAG",     "BS:on",   "TRG:on"};
 }
 
 class NameSettingsApplyTest : public test::ChartWindowTest {
  protected:
   NameSettingsApplyTest() {
     for (int n = 1; n <= kNameAverages; ++n) settings.Averages[n].Period = 10 + n;
-    settings.Items.TriggerLinesShown = true;
+    settings.Items.TriggerLinesShown = settings.Items.BuySellLinesShown = true;
   }
   TPlotNameData settings;
   TGridLogoSettings gridLogo;
@@ -115,7 +116,7 @@ TEST_F(NameSettingsApplyTest, TheIndicatorDialogsIndicatorsReachOnlyAnIndicatorC
   }
 }
 
-TEST_F(NameSettingsApplyTest, TheLinesDialogSetsLogoAndGridFirstAndTheTriggersLast) {
+TEST_F(NameSettingsApplyTest, TheLinesDialogSetsLogoAndGridFirstAndTheLineFlagsLast) {
   Open();
   TAskPlotLines dialog;
   FillLines(dialog, model);
@@ -123,7 +124,7 @@ TEST_F(NameSettingsApplyTest, TheLinesDialogSetsLogoAndGridFirstAndTheTriggersLa
   dialog.Texts[3].Caption = "Peak";
   dialog.Texts[3].Shown = true;
   ApplyLinesDialog(model, setters, dialog);
-  EXPECT_EQ(setters.calls, (Calls{"LGO", "GRD", "TRG:on"}));
+  EXPECT_EQ(setters.calls, (Calls{"LGO", "GRD", "BS:off", "TRG:on"}));
   EXPECT_EQ(Chart().Texts[3].Caption, "Peak");
 }
 

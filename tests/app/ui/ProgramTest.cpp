@@ -52,7 +52,8 @@ const Log kForms = {"TMainForm",
                     "TChartNames",
                     "TChartWindows",
                     "TChartDialogs",
-                    "TControllerPriceHistory"};
+                    "TControllerPriceHistory",
+                    "TCurrentPortfolio"};
 
 // "+name" for each, then "-name" for each in reverse.
 Log UpAndDown(const Log& names) {
