@@ -16,8 +16,8 @@ void TellRefused(std::string_view typed, TAddressBox box) {
                  "\"@\"). They have been taken out of the box.\r\r"
                  "The settings file that keeps the address can be read by others on this "
                  "computer, and the download does not use such an address.\r\r" +
-                 (proxy ? "The download does not log in to a proxy server: it needs one that "
-                          "lets this computer through without a user name and password."
+                 (proxy ? "The download does not log in to a proxy server: use one that lets "
+                          "this computer through without a user name and password."
                         : "Type the user name and password in the \"User name\" and "
                           "\"Password\" boxes under \"Log in\" on this page: the password is "
                           "kept apart, where only you can read it."),

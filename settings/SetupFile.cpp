@@ -96,8 +96,8 @@ void WarnUserInfoTakenOut(const fs::path& ini, const std::vector<std::string>& a
                             "Options (Data sources..., Edit, the Website page, under \"Log in\"): "
                             "the password is kept apart, where only you can read it."
                           : "") +
-                 (proxies ? "\r\rThe download does not log in to a proxy server: it needs one "
-                            "that lets this computer through without a user name and password."
+                 (proxies ? "\r\rThe download does not log in to a proxy server: use one that "
+                            "lets this computer through without a user name and password."
                           : ""),
              true, MsgKind::Warning, mbOK);
 }
