@@ -1,6 +1,9 @@
 #include "base/WebAddress.h"
 
+#include <curl/curl.h>
+
 #include <cctype>
+#include <memory>
 #include <utility>
 
 #include "base/TextHelpers.h"
@@ -19,13 +22,42 @@ bool IsPortThenPath(std::string_view rest) {
   return digits > 0 && (digits == rest.size() || rest[digits] == '/');
 }
 
-// Where the host part of an address begins and how long it is, with the
-// user information it may start with.
-std::pair<std::size_t, std::size_t> HostPart(std::string_view address) {
-  const std::size_t scheme = address.find("://");
-  const std::size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
+// Where an address's server part begins and how long it is, with the user
+// information it may start with, read as libcurl reads it when it guesses
+// a scheme: a scheme counts only when a "/" follows its ":", any number of
+// slashes may follow, and the part ends at the path, query or fragment.
+std::pair<std::size_t, std::size_t> ServerPart(std::string_view address) {
+  const std::string scheme = AddressScheme(address);
+  std::size_t start = 0;
+  if (!scheme.empty() && address.substr(scheme.size(), 2) == ":/") start = scheme.size() + 1;
+  while (start < address.size() && address[start] == '/') ++start;
   const std::size_t end = address.find_first_of("/?#", start);
   return {start, (end == std::string_view::npos ? address.size() : end) - start};
+}
+
+struct TUrlCleanup {
+  void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
+bool HasPart(CURLU* url, CURLUPart part) {
+  char* text = nullptr;
+  const bool has = curl_url_get(url, part, &text, 0) == CURLUE_OK;
+  curl_free(text);
+  return has;
+}
+
+// Whether libcurl reads a user name, password or log-in options in the
+// address, with the flags its own transfers read a URL with; nothing when
+// it cannot read the address.
+std::optional<bool> LibraryReadsUserInfo(std::string_view address) {
+  const std::unique_ptr<CURLU, TUrlCleanup> url(curl_url());
+  if (!url) return std::nullopt;
+  const std::string text(address);
+  if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(),
+                   CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+    return std::nullopt;
+  return HasPart(url.get(), CURLUPART_USER) || HasPart(url.get(), CURLUPART_PASSWORD) ||
+         HasPart(url.get(), CURLUPART_OPTIONS);
 }
 
 }  // namespace
@@ -50,12 +82,17 @@ std::optional<std::string> WebAddressToOpen(std::string_view address) {
 }
 
 bool HasUserInfo(std::string_view address) {
-  const auto [start, length] = HostPart(address);
+  if (const std::optional<bool> read = LibraryReadsUserInfo(address)) return *read;
+  const auto [start, length] = ServerPart(address);
   return address.substr(start, length).find('@') != std::string_view::npos;
 }
 
+// libcurl ends the user information at the server part's one "@"; an
+// address it cannot read loses all up to the last, as a password may hold
+// one.
 std::string AddressWithoutUserInfo(std::string_view address) {
-  const auto [start, length] = HostPart(address);
+  if (!HasUserInfo(address)) return std::string(address);
+  const auto [start, length] = ServerPart(address);
   const std::size_t at = address.substr(start, length).rfind('@');
   if (at == std::string_view::npos) return std::string(address);
   return std::string(address.substr(0, start)) + std::string(address.substr(start + at + 1));

@@ -136,6 +136,17 @@ void TDownloadRun::WriteHeader() {
 void TDownloadRun::Begin() {
   if (View.WebSite) View.WebSite("-");
   WriteHeader();
+  // A proxy that cannot be used stops the run before anything is sent, so
+  // that no request goes out directly and no proxy connection is claimed.
+  if (connection_.UseProxy) {
+    settingsProxy_ =
+        ChooseProxy(true, connection_.ProxyAddress, connection_.ProxyPort, webSite_, environment_);
+    if (!settingsProxy_.Error.empty()) {
+      ConnectionStatus("Proxy: " + settingsProxy_.Error);
+      GiveUp(settingsProxy_.Error);
+      return;
+    }
+  }
   procedure_.Start();
 }
 
@@ -167,10 +178,16 @@ std::optional<TDialCredentials> TDownloadRun::LoginFor(const std::string& url) {
   return webLogin_;
 }
 
+// Every request of the run, the log-in's too, goes through the same proxy:
+// the settings' one, unless a connection already up set it aside, else the
+// environment's for the address.
+TProxyChoice TDownloadRun::ProxyFor(const std::string& url) const {
+  if (procedure_.ProxyInUse()) return settingsProxy_;
+  return ChooseProxy(false, {}, {}, url, environment_);
+}
+
 TFetchRequest TDownloadRun::Request(const std::string& url, std::filesystem::path destination) {
-  const TProxyChoice proxy = ChooseProxy(procedure_.ProxyInUse(), connection_.ProxyAddress,
-                                         connection_.ProxyPort, url, environment_);
-  return {url, LoginFor(url), std::move(destination), proxy.Url};
+  return {url, LoginFor(url), std::move(destination), ProxyFor(url).Url};
 }
 
 void TDownloadRun::CheckLogin() {
@@ -272,14 +289,8 @@ void TDownloadRun::DownloadFiles() {
     return;
   }
   locationUrl_ = location.Url;
-  const TProxyChoice proxy = ChooseProxy(procedure_.ProxyInUse(), connection_.ProxyAddress,
-                                         connection_.ProxyPort, locationUrl_, environment_);
   WebStatus("");
-  WebStatus(proxy.Error.empty() ? proxy.LogLine : "Proxy: " + proxy.Error);
-  if (!proxy.Error.empty()) {
-    GiveUp(proxy.Error);
-    return;
-  }
+  WebStatus(ProxyFor(locationUrl_).LogLine);
   if (View.Destination) View.Destination(folder_.string());
   pending_ = files_;
   n_ = static_cast<int>(pending_.size());

@@ -8,6 +8,8 @@
 // the caller passes such files over. Only a server that refuses the log-in (401, 403) brings the
 // question whether to try another user name and password; a site that
 // cannot be reached or a log-in page that cannot be read is told once.
+// With a proxy set, every request, the log-in's too, goes through it; one
+// that cannot be used stops the run before anything is sent.
 //
 // Unattended (no prompt given) nothing is asked: the questions and the
 // summary become log lines and the run ends by itself, its failure and
@@ -107,6 +109,7 @@ class TDownloadRun : public TRun {
   void Summarise();
   void GiveUp(const std::string& reason);
   std::optional<TDialCredentials> LoginFor(const std::string& url);
+  TProxyChoice ProxyFor(const std::string& url) const;
   TFetchRequest Request(const std::string& url, std::filesystem::path destination);
   void Say(const std::string& heading, const std::string& text);
 
@@ -123,6 +126,7 @@ class TDownloadRun : public TRun {
   std::vector<std::string> pending_;
   TEnvironment environment_;
   TConnectProcedure procedure_;
+  TProxyChoice settingsProxy_;  // checked as the run begins
 
   TDialCredentials webLogin_;
   bool saveWebPassword_ = false;

@@ -7,6 +7,7 @@
 #include "base/TextCompare.h"
 #include "base/WebAddress.h"
 #include "data/PortfolioFileNames.h"
+#include "download/ShownText.h"
 
 namespace tw {
 
@@ -78,8 +79,7 @@ const char* FirstSet(const TEnvironment& environment, std::initializer_list<cons
 TUrl CheckedUrl(std::string_view address) {
   if (address.empty()) return {{}, "no address is set"};
   if (HasControlOrSpace(address)) return {{}, "the address holds spaces or control characters"};
-  if (HasUserInfo(address))
-    return {{}, "the address may not hold a user name or password"};
+  if (HasUserInfo(address)) return {{}, "the address may not hold a user name or password"};
   if (Authority(address).empty()) return {{}, "the address names no server"};
   std::string url(address);
   const std::string scheme = AddressScheme(address);
@@ -140,14 +140,14 @@ bool IsPlainFileName(std::string_view name) {
 TProxyChoice ChooseProxy(bool useProxy, std::string_view address, std::string_view port,
                          const std::string& url, const TEnvironment& environment) {
   if (useProxy) {
+    std::string proxy = (AddressScheme(address).empty() ? "http://" : "") + std::string(address);
+    if (!port.empty()) proxy += ":" + std::string(port);
+    // Judged whole, as libcurl will read it: a port box can end a user name.
+    if (HasUserInfo(proxy))
+      return {{}, {}, "the proxy address may not hold a user name or password"};
     const std::string shown = std::string(address) + ":" + std::string(port);
     if (address.empty() || HasControlOrSpace(address) || HasControlOrSpace(port))
-      return {{}, {}, "the proxy address " + shown + " cannot be used"};
-    if (HasUserInfo(address))
-      return {{}, {}, "the proxy address may not hold a user name or password"};
-    const bool hasScheme = address.find("://") != std::string_view::npos;
-    std::string proxy = (hasScheme ? "" : "http://") + std::string(address);
-    if (!port.empty()) proxy += ":" + std::string(port);
+      return {{}, {}, "the proxy address " + ShownText(shown) + " cannot be used"};
     return {proxy, "Using proxy: " + shown, {}};
   }
   TUrlPtr u(curl_url());

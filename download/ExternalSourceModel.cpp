@@ -10,10 +10,9 @@
 #include "base/Numbers.h"
 #include "base/TextHelpers.h"
 #include "base/TimeText.h"
-#include "base/WebAddress.h"
 #include "data/PortfolioFileNames.h"
 #include "download/ExternalSourceColumns.h"
-#include "download/ShownText.h"
+#include "download/TypedAddress.h"
 #include "settings/OptPresentation.h"
 
 namespace tw {
@@ -283,21 +282,9 @@ TExternalSourceModel::TLeave TExternalSourceModel::LeaveExtension(std::string& f
 
 TExternalSourceModel::TLeave TExternalSourceModel::LeaveAddress(std::string& field,
                                                                 std::string_view typed) {
-  if (!HasUserInfo(typed)) {
-    field = typed;
-    return {true, field};
-  }
-  TaskMsgDlg("Password in Address",
-             "The address [" + ShownAddress(typed) +
-                 "] has a user name or password in front of the server's name (before "
-                 "\"@\").\r\r"
-                 "The settings file that keeps the addresses can be read by others on this "
-                 "computer, and the download does not use such an address.\r\r"
-                 "Type the address without them, and the user name and password in the "
-                 "\"User name\" and \"Password\" boxes under \"Log in\" on this page: the "
-                 "password is kept apart, where only you can read it.",
-             true, MsgKind::Warning, mbOK);
-  return {false, field, true};
+  const TTypedAddress taken = TakeTypedAddress(typed, TAddressBox::Source);
+  field = taken.Kept;
+  return {!taken.Refused, field, taken.Refused};
 }
 
 TExternalSourceModel::TLeave TExternalSourceModel::LeaveNumber(int& field, std::string_view typed) {

@@ -6,9 +6,9 @@
 // it back after OK. The view record says what each control shows.
 //
 // An address of the web site or of its locations that carries a user name
-// or password is refused: the settings file that would keep it can be read
-// by others, and the log-in has boxes of its own, whose password is kept
-// apart.
+// or password is refused, and its box keeps it without them: the settings
+// file that would keep it can be read by others, and the log-in has boxes
+// of its own, whose password is kept apart.
 //
 // A source confirmed with OK keeps its type of data: the dialog offers no
 // choice of it, and only a new source (a cleared record) starts as a
@@ -28,7 +28,8 @@ class TExternalSourceModel {
   enum TMode : int { smAdd = 0, smEdit = 1, smDelete = 2 };
 
   // What a leaving rule made of a typed text: whether it was taken, and
-  // what the box shows now (the old value when it was not). Told: it was
+  // what the box shows now (the old value when it was not, except for an
+  // address, kept without its user name and password). Told: it was
   // refused with a message, so an OK that left the box waits.
   struct TLeave {
     bool Accepted = false;

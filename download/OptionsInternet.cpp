@@ -4,6 +4,7 @@
 
 #include "base/Numbers.h"
 #include "base/TextHelpers.h"
+#include "download/TypedAddress.h"
 
 namespace tw {
 
@@ -54,12 +55,12 @@ void TOptionsInternetModel::SetUseProxy(bool on) {
 }
 
 TOptionsInternetModel::TLeave TOptionsInternetModel::LeaveProxyAddress(std::string_view typed) {
-  const std::string address(TrimSpaces(typed));
-  if (address != copy_.ProxyAddress) {
-    copy_.ProxyAddress = address;
+  const TTypedAddress taken = TakeTypedAddress(TrimSpaces(typed), TAddressBox::Proxy);
+  if (taken.Kept != copy_.ProxyAddress) {
+    copy_.ProxyAddress = taken.Kept;
     Changed();
   }
-  return {true, copy_.ProxyAddress};
+  return {!taken.Refused, copy_.ProxyAddress};
 }
 
 TOptionsInternetModel::TLeave TOptionsInternetModel::LeaveProxyPort(std::string_view typed) {

@@ -39,6 +39,8 @@ class TOptionsInternetModel {
   void ChooseEntry(const std::string& entry);
   void SetNeverDial(bool on);
   void SetUseProxy(bool on);
+  // An address holding a user name or password is refused with a message
+  // and kept without them.
   TLeave LeaveProxyAddress(std::string_view typed);
   TLeave LeaveProxyPort(std::string_view typed);
   // Whole numbers 1..99; anything else puts the old value back.

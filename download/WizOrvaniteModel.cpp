@@ -5,6 +5,7 @@
 #include "base/MessageBox.h"
 #include "base/PathUtils.h"
 #include "base/TextCompare.h"
+#include "download/TypedAddress.h"
 #include "services/ControllerNotices.h"
 
 namespace tw {
@@ -137,6 +138,13 @@ bool TWizOrvaniteModel::Next() {
     case wpInternet:
       page_ = wpDownload;
       break;
+    case wpProxy: {
+      const TTypedAddress taken = TakeTypedAddress(controls_.ProxyAddress, TAddressBox::Proxy);
+      controls_.ProxyAddress = taken.Kept;
+      if (taken.Refused) return false;
+      ++page_;
+      break;
+    }
     case wpFinished:
       return Finish();
     default:

@@ -73,7 +73,8 @@ class TWizOrvaniteModel {
   // "&Finish" on the last page, else "&Next  >".
   std::string NextCaption() const;
   // Moves on when Next is enabled; on the last page it finishes. True once
-  // the wizard has finished and closes with OK.
+  // the wizard has finished and closes with OK. A proxy address holding a
+  // user name or password keeps the Proxy page, without them.
   bool Next();
   void Back();
   // Every record as it was when the wizard was shown.

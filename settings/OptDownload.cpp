@@ -200,22 +200,26 @@ void WriteDownloadSources(TIniFile& ini, const TMasterFiles& sources) {
   ini.WriteInteger(kDownloadLists, "Initial list", sources.CurrentSource);
 }
 
-std::vector<std::string> TakeUserInfoOutOfAddresses(TMasterFiles& sources) {
+std::vector<std::string> TakeUserInfoOutOfAddresses(TMasterFiles& sources,
+                                                    TOptInternet& connection1,
+                                                    TOptInternet& connection2) {
   std::vector<std::string> mended;
+  const auto takeOut = [&mended](const std::string& section, const char* key,
+                                 std::string& address) {
+    if (!HasUserInfo(address)) return;
+    address = AddressWithoutUserInfo(address);
+    mended.push_back(section + ": " + key);
+  };
   for (int n = 1; n <= sources.Count; ++n) {
     TMasterFile& source = sources.Sources[n];
-    const std::pair<const char*, std::string*> addresses[] = {
-        {"Web site", &source.WebSite},
-        {"Location", &source.Location},
-        {"Prices location", &source.PricesLocation},
-        {"Names location", &source.NamesLocation},
-        {"Hists location", &source.HistsLocation}};
-    for (const auto& [key, address] : addresses) {
-      if (!HasUserInfo(*address)) continue;
-      *address = AddressWithoutUserInfo(*address);
-      mended.push_back(source.Name + ": " + key);
-    }
+    takeOut(source.Name, "Web site", source.WebSite);
+    takeOut(source.Name, "Location", source.Location);
+    takeOut(source.Name, "Prices location", source.PricesLocation);
+    takeOut(source.Name, "Names location", source.NamesLocation);
+    takeOut(source.Name, "Hists location", source.HistsLocation);
   }
+  takeOut(ConnectionSection(1), "Proxy address", connection1.ProxyAddress);
+  takeOut(ConnectionSection(2), "Proxy address", connection2.ProxyAddress);
   return mended;
 }
 

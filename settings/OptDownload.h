@@ -68,10 +68,13 @@ void ReadDownloadSources(const TIniFile& ini, TMasterFiles& sources, int scrambl
 void WriteDownloadSources(TIniFile& ini, const TMasterFiles& sources);
 
 // Takes the user name and password out of the sources' addresses (the web
-// site and its locations): an address holding them would keep a password
-// in a file that others can read. Returns a line for each address mended,
-// the source's name and the address's key ("Prices: Web site").
-std::vector<std::string> TakeUserInfoOutOfAddresses(TMasterFiles& sources);
+// site and its locations) and the two connections' proxy addresses: an
+// address holding them would keep a password in a file that others can
+// read. Returns a line for each address mended, its section's name and the
+// address's key ("Prices: Web site", "Internet Connection 2: Proxy address").
+std::vector<std::string> TakeUserInfoOutOfAddresses(TMasterFiles& sources,
+                                                    TOptInternet& connection1,
+                                                    TOptInternet& connection2);
 
 // A stored server that is not among the phonebook entries becomes the first
 // entry, or "-" when there is none.

@@ -79,17 +79,26 @@ void WarnCleanedValues(int category, const fs::path& ini,
 
 void WarnUserInfoTakenOut(const fs::path& ini, const std::vector<std::string>& addresses) {
   std::string names;
-  for (const std::string& address : addresses) names += "\r      " + address;
+  bool sources = false;
+  bool proxies = false;
+  for (const std::string& address : addresses) {
+    names += "\r      " + address;
+    (address.ends_with(": Proxy address") ? proxies : sources) = true;
+  }
   TaskMsgDlg("Password Taken Out of Address",
              "The settings file [" + ShownDiscName(ini.filename().string()) +
                  "] kept a user name or password in front of the server's name in:" + names +
                  "\r\r"
                  "That file can be read by others on this computer, and the download does not "
                  "use such an address: the addresses have been read without them and the file "
-                 "saved so.\r\r"
-                 "Enter the user name and password in Download in Options (Data sources..., "
-                 "Edit, the Website page, under \"Log in\"): the password is kept apart, where "
-                 "only you can read it.",
+                 "saved so." +
+                 (sources ? "\r\rEnter a data source's user name and password in Download in "
+                            "Options (Data sources..., Edit, the Website page, under \"Log in\"): "
+                            "the password is kept apart, where only you can read it."
+                          : "") +
+                 (proxies ? "\r\rThe download does not log in to a proxy server: use one that "
+                            "lets this computer through without a user name and password."
+                          : ""),
              true, MsgKind::Warning, mbOK);
 }
 
@@ -179,10 +188,12 @@ void TSetupFile::LoadCategory(int category) {
   bool mended = false;
   if (category == scDownload) {
     const bool old = passwords_.Fill(*credentials_, MasterFiles, Connection1, Connection2);
-    // The connection in use is a copy, made before the store gave the passwords.
+    const std::vector<std::string> addresses =
+        TakeUserInfoOutOfAddresses(MasterFiles, Connection1, Connection2);
+    // The connection in use is a copy, made before the store gave the
+    // passwords and before its proxy address was mended.
     SelectInternetConnection(MiscDown.UseSecondConnection ? 2 : 1);
     if (old) DownChanged = true;  // passwords from an earlier version's file move to the store
-    const std::vector<std::string> addresses = TakeUserInfoOutOfAddresses(MasterFiles);
     mended = !addresses.empty();
     if (mended) WarnUserInfoTakenOut(ini, addresses);
     oldPasswords_ = old || mended ? TOldPasswords::InFile : TOldPasswords::None;

@@ -70,8 +70,10 @@ TOptionsInternet::TOptionsInternet(TOptDownHost& host)
     Draw();
   });
   connect(address_, &QLineEdit::editingFinished, this, [this] {
-    if (!Filling())
-      address_->setText(Text(model_.LeaveProxyAddress(StdText(address_->text())).Shown));
+    if (Filling()) return;
+    const TOptionsInternetModel::TLeave leave = model_.LeaveProxyAddress(StdText(address_->text()));
+    address_->setText(Text(leave.Shown));
+    if (!leave.Accepted) address_->setFocus();
   });
   connect(port_, &QLineEdit::editingFinished, this, [this] {
     if (!Filling()) port_->setText(Text(model_.LeaveProxyPort(StdText(port_->text())).Shown));

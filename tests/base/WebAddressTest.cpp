@@ -41,5 +41,40 @@ TEST(WebAddress, SchemesFollowTheirOwnSpelling) {
   for (const auto& c : cases) EXPECT_EQ(AddressScheme(c.address), c.scheme) << c.address;
 }
 
+// The HTTP library takes one to three slashes after the scheme, any case
+// of it, and a scheme-less address, as holding a login before the server;
+// an "@" after the server is part of the path, query or fragment. An
+// address it cannot read loses whatever stands before an "@" of its server
+// part all the same.
+TEST(WebAddress, UserInformationIsReadAsTheHttpLibraryReadsIt) {
+  const struct {
+    const char* address;
+    const char* without;  // nullptr: the address holds none
+  } cases[] = {
+      {"http://jo:pw@host", "http://host"},
+      {"http:/jo:pw@host/prices", "http:/host/prices"},
+      {"https:///jo:pw@host", "https:///host"},
+      {"HTTPS://jo:pw@host:8080/x", "HTTPS://host:8080/x"},
+      {"https://jo@host", "https://host"},
+      {"https://:pw@host", "https://host"},
+      {"jo:pw@host/close", "host/close"},
+      {"http://host:80@evil.example/", "http://evil.example/"},
+      {"https://jo:p@ss@host/x", "https://host/x"},
+      {"https://jo:pw@host/day file.csv", "https://host/day file.csv"},
+      {"https:////jo:pw@host", "https:////host"},
+      {"https://host/files/a@b.csv", nullptr},
+      {"https://host/close?who=jo@x", nullptr},
+      {"https://host#jo@x", nullptr},
+      {"host.example:8080/a@b", nullptr},
+      {"[URL]/downdata@close", nullptr},
+      {"../downdata/close", nullptr},
+      {"", nullptr},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HasUserInfo(c.address), c.without != nullptr) << c.address;
+    EXPECT_EQ(AddressWithoutUserInfo(c.address), c.without ? c.without : c.address) << c.address;
+  }
+}
+
 }  // namespace
 }  // namespace tw

@@ -65,8 +65,28 @@ TEST(DownloadUrls, TheProxyComesFromTheSettingsOrTheEnvironment) {
       ChooseProxy(true, "proxy.example", "3128", "https://h.example/", environment);
   EXPECT_EQ(choice.Url, "http://proxy.example:3128");
   EXPECT_EQ(choice.LogLine, "Using proxy: proxy.example:3128");
-  EXPECT_FALSE(
-      ChooseProxy(true, "u:p@proxy.example", "1", "https://h.example/", environment).Error.empty());
+  // The settings' proxy is read whole, as libcurl will read it: a login
+  // in any spelling, the port box's too, is refused and never named.
+  const struct {
+    const char* address;
+    const char* port;
+    const char* url;  // nullptr: refused
+  } settings[] = {
+      {"u:p@proxy.example", "1", nullptr},
+      {"http:/u:S3cret@proxy.example", "3128", nullptr},
+      {"HTTP:///u@proxy.example", "3128", nullptr},
+      {"proxy.example", "S3cret@elsewhere.example", nullptr},
+      {"u:S3cret@proxy example", "3128", nullptr},
+      {"http:/proxy.example", "3128", "http:/proxy.example:3128"},
+      {"https://proxy.example", "", "https://proxy.example"},
+  };
+  for (const auto& c : settings) {
+    SCOPED_TRACE(c.address);
+    choice = ChooseProxy(true, c.address, c.port, "https://h.example/", environment);
+    EXPECT_EQ(choice.Url, c.url ? c.url : "");
+    EXPECT_EQ(choice.Error.empty(), c.url != nullptr) << choice.Error;
+    EXPECT_EQ((choice.Error + choice.LogLine).find("S3cret"), std::string::npos);
+  }
   choice = ChooseProxy(false, "", "", "http://h.example/", environment);
   EXPECT_EQ(choice.Url, "http://u:p@proxy.example:3128");
   EXPECT_EQ(choice.LogLine, "Using proxy from the environment: http://proxy.example:3128");

@@ -333,26 +333,38 @@ TEST(ExternalSourceModel, TheModeNamesTheDialog) {
 }
 
 // The settings file that keeps the addresses can be read by others: an
-// address with a user name or password in front of its server is refused
-// where it is typed, and the user is told where they go instead.
+// address with a user name or password in front of its server, however the
+// HTTP library would read it so, is refused where it is typed, the box
+// keeps it without them, and the user is told where they go instead.
 TEST(ExternalSourceModel, AnAddressWithAUserNameOrPasswordIsRefusedAndTheUserToldWhy) {
   test::SettingsEnv env;
   TMasterFile edited = EditedSource();
   edited.Location = "/login";
   edited.PricesLocation = "../prices";
   edited.NamesLocation = "../names";
+  using TField = std::string TMasterFile::*;
   const struct {
     C control;
+    TField field;
     const char* typed;
     const char* kept;
   } refused[] = {
-      {C::WebSite, " https://jo:S3cret@data.example.net ", "old.example.net"},
-      {C::WebSite, "jo:S3cret@data.example.net/day", "old.example.net"},
-      {C::WebSite, "http://jo@data.example.net", "old.example.net"},
-      {C::WebSite, "https://jo:p@S3cret@data.example.net", "old.example.net"},
-      {C::Location, "https://jo:S3cret@data.example.net/login", "/login"},
-      {C::PricesLocation, "http://jo:S3cret@files.example.net/prices", "../prices"},
-      {C::NamesLocation, "jo:S3cret@files.example.net/names", "../names"},
+      {C::WebSite, &TMasterFile::WebSite, " https://jo:S3cret@data.example.net ",
+       "https://data.example.net"},
+      {C::WebSite, &TMasterFile::WebSite, "jo:S3cret@data.example.net/day", "data.example.net/day"},
+      {C::WebSite, &TMasterFile::WebSite, "http://jo@data.example.net", "http://data.example.net"},
+      {C::WebSite, &TMasterFile::WebSite, "https://jo:p@S3cret@data.example.net",
+       "https://data.example.net"},
+      {C::WebSite, &TMasterFile::WebSite, "http:/jo:S3cret@data.example.net",
+       "http:/data.example.net"},
+      {C::WebSite, &TMasterFile::WebSite, "HTTPS://jo:S3cret@data.example.net",
+       "HTTPS://data.example.net"},
+      {C::Location, &TMasterFile::Location, "https:///jo:S3cret@data.example.net/login",
+       "https:///data.example.net/login"},
+      {C::PricesLocation, &TMasterFile::PricesLocation, "http:/jo:S3cret@files.example.net/prices",
+       "http:/files.example.net/prices"},
+      {C::NamesLocation, &TMasterFile::NamesLocation, "jo:S3cret@files.example.net/names",
+       "files.example.net/names"},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.typed);
@@ -362,10 +374,11 @@ TEST(ExternalSourceModel, AnAddressWithAUserNameOrPasswordIsRefusedAndTheUserTol
     EXPECT_FALSE(leave.Accepted);
     EXPECT_TRUE(leave.Told);
     EXPECT_EQ(leave.Shown, c.kept);
-    EXPECT_EQ(model.Source().WebSite, "old.example.net");
-    EXPECT_EQ(model.Source().Location, "/login");
-    EXPECT_EQ(model.Source().PricesLocation, "../prices");
-    EXPECT_EQ(model.Source().NamesLocation, "../names");
+    TMasterFile expected = edited;
+    expected.*c.field = c.kept;
+    for (const TField field : {&TMasterFile::WebSite, &TMasterFile::Location,
+                               &TMasterFile::PricesLocation, &TMasterFile::NamesLocation})
+      EXPECT_EQ(model.Source().*field, expected.*field);
     EXPECT_EQ(model.Enter(c.control, c.typed), std::nullopt);
     ASSERT_FALSE(env.port.messages.empty());
     const MessageRequest& told = env.port.messages[0];
@@ -374,6 +387,8 @@ TEST(ExternalSourceModel, AnAddressWithAUserNameOrPasswordIsRefusedAndTheUserTol
     EXPECT_NE(told.text.find("\"User name\" and \"Password\" boxes under \"Log in\""),
               std::string::npos)
         << told.text;
+    // Left again as the box now shows it, the address is taken.
+    EXPECT_TRUE(model.Leave(c.control, leave.Shown).Accepted);
   }
 
   // An "@" after the server's name is no user name.

@@ -92,6 +92,50 @@ TEST_F(OptDownHostTest, UpdatingByCodeSortsThePriceIndexAndIsReportedWhileTheNor
   prices.Clear();
 }
 
+// The settings file can be read by others: the proxy box refuses a login
+// however the HTTP library would read one in the address, keeps the
+// address without it, and the saved file never holds it.
+TEST_F(OptDownHostTest, TheProxyBoxRefusesALoginInTheAddressAndKeepsTheRest) {
+  const struct {
+    const char* typed;
+    const char* kept;
+    bool refused;
+  } cases[] = {
+      {"http://px:S3cret@127.0.0.1", "http://127.0.0.1", true},
+      {"http:/px:S3cret@127.0.0.1", "http:/127.0.0.1", true},
+      {"http:///px:S3cret@127.0.0.1", "http:///127.0.0.1", true},
+      {"HTTP://px:S3cret@127.0.0.1", "HTTP://127.0.0.1", true},
+      {"px:S3cret@proxy.example", "proxy.example", true},
+      {" S3cret@proxy.example ", "proxy.example", true},
+      {"http://proxy.example/in@path?and=in@query", "http://proxy.example/in@path?and=in@query",
+       false},
+      {" proxy.example ", "proxy.example", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    down.env.port.messages.clear();
+    TOptionsInternetModel internet(host);
+    internet.SetUseProxy(true);
+    const TOptionsInternetModel::TLeave leave = internet.LeaveProxyAddress(c.typed);
+    EXPECT_EQ(leave.Accepted, !c.refused);
+    EXPECT_EQ(leave.Shown, c.kept);
+    EXPECT_EQ(internet.Connection().ProxyAddress, c.kept);
+    if (c.refused) {
+      ASSERT_EQ(down.Headings(), std::vector<std::string>{"Password in Address"});
+      const std::string& text = down.env.port.messages[0].text;
+      EXPECT_EQ(text.find("S3cret"), std::string::npos) << text;
+      EXPECT_NE(text.find("The proxy address ["), std::string::npos) << text;
+    } else {
+      EXPECT_TRUE(down.Headings().empty());
+    }
+    internet.Store();
+    host.Ok();
+    EXPECT_EQ(TIniFile::Parse(DownloadFile()).Value("Internet Connection", "Proxy address"),
+              c.kept);
+    EXPECT_EQ(DownloadFile().find("S3cret"), std::string::npos);
+  }
+}
+
 TEST_F(OptDownHostTest, CancelPutsBackEveryPagesChangesWithoutReadingTheFile) {
   const TDownSnapshot before = TDownSnapshot::Take();
   MiscOper.UpdateCount = 3;

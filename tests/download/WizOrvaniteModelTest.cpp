@@ -122,6 +122,15 @@ TEST_F(WizOrvaniteModelTest, NextWaitsForEachPagesAnswer) {
   EXPECT_FALSE(wizard.NextEnabled());  // no port
   wizard.SetProxyPort("8080");
   EXPECT_TRUE(wizard.NextEnabled());
+  // A login in the proxy's address keeps the page, told, the address
+  // without it; the settings file that would keep it is readable by others.
+  wizard.SetProxyAddress("http:/px:S3cret@proxy.example.net");
+  EXPECT_FALSE(wizard.Next());
+  EXPECT_EQ(wizard.Page(), wpProxy);
+  EXPECT_EQ(wizard.Controls().ProxyAddress, "http:/proxy.example.net");
+  EXPECT_EQ(down.Headings(), std::vector<std::string>{"Password in Address"});
+  wizard.Next();
+  EXPECT_EQ(wizard.Page(), wpDownload);
   wizard.Cancel();
 }
 

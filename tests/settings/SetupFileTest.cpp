@@ -385,6 +385,59 @@ TEST_F(SetupFileTest, AnAddressHoldingAPasswordIsReadWithoutItAndTheFilesMendedA
   EXPECT_EQ(env.port.messages.size(), 1u);
 }
 
+// However a login is spelt before the server, the load reads it as the
+// download's HTTP library would, in a source's address and in the proxy
+// address of either connection; an "@" past the server is left alone.
+TEST_F(SetupFileTest, EverySpellingOfALoginInAnAddressIsTakenOutAtLoad) {
+  CopyFixtures("full");
+  MarkEarlierRun();
+  const std::string whole = ReadBytes(Config("tw6_down.ini"));
+  const struct {
+    const char* written;
+    const char* read;
+  } cases[] = {
+      {"http:/jo:S3cret@data.example", "http:/data.example"},
+      {"https:///jo:S3cret@data.example", "https:///data.example"},
+      {"HTTPS://jo:S3cret@data.example", "HTTPS://data.example"},
+      {"https://S3cret@data.example", "https://data.example"},
+      {"px:S3cret@127.0.0.1", "127.0.0.1"},
+      {"https://data.example/S3cret@close", nullptr},
+      {"https://data.example/close?S3cret@x", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    const std::string written = std::string("=") + c.written + "\r\n";
+    std::string held = Replaced(whole, "Web site=data.orvanite.example\r\n", "Web site" + written);
+    held = Replaced(held, "Proxy address=proxy.example\r\n", "Proxy address" + written);
+    held = Replaced(held, "Proxy address=\r\n", "Proxy address" + written);
+    WriteBytes(Config("tw6_down.ini"), held);
+    env.port.messages.clear();
+
+    setup.LoadCategory(scDownload);
+    const std::string read = c.read ? c.read : c.written;
+    EXPECT_EQ(MasterFiles.Sources[1].WebSite, read);
+    EXPECT_EQ(Connection1.ProxyAddress, read);
+    EXPECT_EQ(Connection2.ProxyAddress, read);
+    EXPECT_EQ(ActiveConnection.ProxyAddress, read);
+    const std::string bytes = ReadBytes(Config("tw6_down.ini"));
+    if (!c.read) {
+      EXPECT_TRUE(env.port.messages.empty());
+      EXPECT_EQ(bytes, held);
+      continue;
+    }
+    ASSERT_EQ(env.port.messages.size(), 1u);
+    const MessageRequest& told = env.port.messages[0];
+    EXPECT_EQ(told.heading, "Password Taken Out of Address");
+    for (const char* line :
+         {"\r      OrvaniteClose: Web site\r", "\r      Internet Connection: Proxy address\r",
+          "\r      Internet Connection 2: Proxy address\r",
+          "The download does not log in to a proxy server"})
+      EXPECT_NE(told.text.find(line), std::string::npos) << line << " in " << told.text;
+    for (const char* file : {"tw6_down.ini", "tw6_down.inx"})
+      EXPECT_EQ(ReadBytes(Config(file)).find("S3cret"), std::string::npos) << file;
+  }
+}
+
 TEST_F(SetupFileTest, WhileTheStoreRefusesOldPasswordsTheirFileStaysTheBackup) {
   CopyFixtures("full");
   fs::remove(Config("tw6_down.ini"));

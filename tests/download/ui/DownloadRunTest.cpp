@@ -549,6 +549,44 @@ TEST_F(DownloadRunTest, TheSettingsProxyOrTheEnvironmentsIsUsedAndNamed) {
   EXPECT_EQ(log.find("pw@"), std::string::npos);
 }
 
+// With a proxy set, the log-in goes through it as the files do. A proxy
+// that cannot be used sends nothing anywhere, not even directly, and the
+// log never claims a connection to it.
+TEST_F(DownloadRunTest, EveryRequestGoesThroughTheProxySetOrNoneIsSent) {
+  LocalServer proxy;
+  const std::string good = "Basic " + QByteArray("jo:right").toBase64().toStdString();
+  proxy.handler = [good](const TServedRequest& r) {
+    if (r.target.ends_with("/login") && r.Header("authorization") != good)
+      return TReply::Status(401, "Unauthorized");
+    return TReply::Ok("via proxy " + r.target);
+  };
+  source.Location = "[URL]/login";
+  connection.UseProxy = true;
+  connection.ProxyAddress = "127.0.0.1";
+  connection.ProxyPort = std::to_string(proxy.Port());
+  EXPECT_TRUE(Run({"15032013.csv"})->AllArrived()) << test::ReadBytes(dir / "download.log");
+  EXPECT_TRUE(server.requests.empty());
+  ASSERT_EQ(proxy.requests.size(), 2u);
+  EXPECT_EQ(proxy.requests[0].target, server.Url("/login"));
+  EXPECT_EQ(proxy.requests[0].Header("authorization"), good);
+  EXPECT_EQ(proxy.requests[1].target, server.Url("/prices/15032013.csv"));
+
+  for (const char* address : {"px:S3cret@127.0.0.1", "http:/px:S3cret@127.0.0.1", ""}) {
+    SCOPED_TRACE(address);
+    proxy.requests.clear();
+    connection.ProxyAddress = address;
+    const auto run = Run({"15032013.csv"});
+    EXPECT_FALSE(run->AllArrived());
+    EXPECT_TRUE(server.requests.empty());
+    EXPECT_TRUE(proxy.requests.empty());
+    EXPECT_NE(run->FailureReason().find("proxy"), std::string::npos) << run->FailureReason();
+    const std::string log = test::ReadBytes(dir / "download.log");
+    EXPECT_EQ(log.find("Connected to proxy server"), std::string::npos) << log;
+    EXPECT_NE(log.find("Con: Proxy: the proxy address"), std::string::npos) << log;
+    EXPECT_EQ(log.find("S3cret"), std::string::npos) << log;
+  }
+}
+
 TEST_F(DownloadRunTest, ThePasswordIsWrittenNowhereAndTheUserNameOnceInTheLog) {
   const std::string secret = "S3cr3t-Pa55w0rd";
   source.User = "jo-the-user";

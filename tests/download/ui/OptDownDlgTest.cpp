@@ -250,12 +250,36 @@ TEST_F(OptDownDlgTest, AWebSiteWithAPasswordIsRefusedWhereItIsTypedAndNeverSaved
   };
   Sources(dialog)->AddBtnClick();
   EXPECT_EQ(firstOk, mrNone);
-  EXPECT_EQ(shownAfter, "");
+  EXPECT_EQ(shownAfter, "https://data.example.net");
   ASSERT_FALSE(down.Headings().empty());
   EXPECT_EQ(down.Headings().front(), "Password in Address");
   ASSERT_EQ(MasterFiles.Count, 1);
   EXPECT_EQ(MasterFiles.Sources[1].WebSite, "https://data.example.net");
   dialog.findChild<QPushButton*>("OKBtn")->click();
+  for (const char* file : {"tw6_down.ini", "tw6_down.inx"})
+    EXPECT_EQ(test::ReadBytes(down.env.config.path() / file).find("S3cret"), std::string::npos);
+}
+
+// The proxy box refuses an address with a login where it is typed: it
+// keeps the address without it, takes the focus back, and OK saves no
+// password.
+TEST_F(OptDownDlgTest, AProxyAddressWithAPasswordIsRefusedWhereItIsTypedAndNeverSaved) {
+  TOptDownDlg dialog(services, down.setup, control, nullptr);
+  Show(dialog);
+  QApplication::setActiveWindow(&dialog);
+  auto* internet = Go<TOptionsInternet>(dialog, TOptDownDlg::tbInternet);
+  ASSERT_NE(internet, nullptr);
+  internet->ProxyGroup()->setChecked(true);
+  emit internet->ProxyGroup()->clicked(true);
+  internet->AddressBox()->setFocus();
+  internet->AddressBox()->selectAll();
+  QTest::keyClicks(internet->AddressBox(), "http:/px:S3cret@127.0.0.1");
+  internet->PortBox()->setFocus();
+  EXPECT_EQ(down.Headings(), std::vector<std::string>{"Password in Address"});
+  EXPECT_EQ(internet->AddressBox()->text(), "http:/127.0.0.1");
+  EXPECT_TRUE(internet->AddressBox()->hasFocus());
+  dialog.findChild<QPushButton*>("OKBtn")->click();
+  EXPECT_EQ(ActiveConnection.ProxyAddress, "http:/127.0.0.1");
   for (const char* file : {"tw6_down.ini", "tw6_down.inx"})
     EXPECT_EQ(test::ReadBytes(down.env.config.path() / file).find("S3cret"), std::string::npos);
 }
