@@ -2,9 +2,10 @@
 // commands for start-up, the unattended run and handed price files, and
 // the load-days answer of the start-up price question.
 #include "base/WindowTags.h"
-#include "data/DownloadList.h"
 #include "controls/CommandStart.h"
+#include "data/DownloadList.h"
 #include "download/DownSwitch.h"
+#include "download/ListCalls.h"
 #include "download/ListUpdates.h"
 #include "services/GenSwitch.h"
 
@@ -13,6 +14,18 @@ namespace tw {
 namespace {
 
 constexpr int kWeekly = 7;
+
+// A list never built (or emptied) has nothing to update: the user builds
+// it in its window first, with the build the window offers.
+std::string NoEntriesYet(TEnterMasterModel& list) {
+  const TListFacts facts = ListFacts(list, {});
+  const TListCall build =
+      facts.States.CompleteBuildShown ? TListCall::CompleteBuild : TListCall::CreateList;
+  return "its download list has no entries yet; build the list first in its window "
+         "(Entries | Download lists | " +
+         facts.SourceName + ", then " + ListCallMenuPath(build, facts) +
+         ") and run the update again";
+}
 
 }  // namespace
 
@@ -103,7 +116,7 @@ bool TDownSwitch::RunCommand(int source, TListCommand command) {
   TEnterMasterModel* model = OpenList(source);
   if (!model) return false;
   if (!CommandEnabled(source, command)) {
-    if (model->Count() == 0) model->LastFailure = "its download list has no entries";
+    if (model->Count() == 0) model->LastFailure = NoEntriesYet(*model);
     return false;
   }
   TCommandStart start(source);

@@ -240,9 +240,9 @@ TListCallState ListCallState(TListCall call, const TListFacts& facts) {
   return OtherCall(call, facts);
 }
 
-std::string ListCallMenuPath(TListCall call) {
+std::string ListCallMenuPath(TListCall call, const TListFacts& facts) {
   std::string path = "Edit | ";
-  for (char c : ListCallState(call, {}).MenuCaption)
+  for (char c : ListCallState(call, facts).MenuCaption)
     if (c != '&') path += c;
   return path;
 }
