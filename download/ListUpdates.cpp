@@ -271,6 +271,8 @@ bool TListUpdates::UpdateOneDay(const std::string& file, const std::string& fold
   list_.LastRun.DayRead(day.Date);
   list_.PricesChanged = true;
   list_.LoadPriceDataList();
+  // The price title carries the list's date, which changed only now.
+  list_.View().ShowHeader();
   list_.ShowChange();
   return true;
 }

@@ -62,6 +62,26 @@ TEST_F(ListUpdatesTest, EachDayIsReadAndWrittenIntoEveryFileBeforeTheNext) {
   EXPECT_EQ(env.Headings(), (Lines{"Update list and files"})) << "one summary at the end";
 }
 
+// The window's price title carries the list's date: it shows each day as
+// the list takes it, the last one when the run ends.
+TEST_F(ListUpdatesTest, ThePriceTitleShowsEachDayOnceTheListTakesIt) {
+  struct TitleView : test::FakeListView {
+    TEnterMasterModel* model = nullptr;
+    Lines titles;
+    void ShowHeader() override { titles.push_back(model->Columns()[2].Title); }
+  } view;
+  view.model = &env.model;
+  env.model.AttachView(&view);
+  env.PriceFile("15032013.csv", "AAA,1\r\n");
+  env.PriceFile("18032013.csv", "BBB,3\r\n");
+  env.dialogs.files = {"15032013.csv", "18032013.csv"};
+  EXPECT_TRUE(updates.UpdateListAndFilesCommand());
+  env.model.AttachView(&env.view);
+  ASSERT_FALSE(view.titles.empty());
+  EXPECT_EQ(view.titles.back(), "[18Mar13]");
+  EXPECT_NE(std::find(view.titles.begin(), view.titles.end(), "[15Mar13]"), view.titles.end());
+}
+
 TEST_F(ListUpdatesTest, ThePriceFileOfAFixedNameIsTheOneFileReadAndMustGiveItsDate) {
   MasterFiles.Sources[1].PriceFile.FileName = "today";
   env.PriceFile("today.csv", "AAA,4\r\n");
