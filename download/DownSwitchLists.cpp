@@ -7,6 +7,7 @@
 #include "download/DownSwitch.h"
 #include "download/ListCalls.h"
 #include "download/ListUpdates.h"
+#include "download/ReadPricesAdvice.h"
 #include "services/GenSwitch.h"
 
 namespace tw {
@@ -75,7 +76,10 @@ bool TDownSwitch::OpenListFor(int source, bool autoUpdate, TRunContext& run) {
   }
   model->AutoUpdate = autoUpdate;
   model->ShowList();
-  return TListUpdates(*model, run).OfferBuild();
+  TListUpdates updates(*model, run);
+  const bool built = updates.OfferBuild();
+  if (updates.LeftNamesWithoutPrices()) TellHowToReadPrices(*model, run, "Complete Build");
+  return built;
 }
 
 // One command from the wizard's Finish: a build that failed or was
@@ -126,8 +130,12 @@ bool TDownSwitch::RunCommand(int source, TListCommand command) {
       return updates.CompleteUpdate();
     case TListCommand::UpdateListAndFiles:
       return updates.UpdateListAndFilesCommand();
-    case TListCommand::CompleteRebuild:
-      return updates.CompleteBuild();
+    case TListCommand::CompleteRebuild: {
+      const bool built = updates.CompleteBuild();
+      if (updates.LeftNamesWithoutPrices())
+        TellHowToReadPrices(*model, start.Run(), "Complete Build");
+      return built;
+    }
   }
   return false;
 }

@@ -181,6 +181,24 @@ TEST_F(DownSwitchListsTest, AnUpdateOfAListNeverBuiltSaysHowToBuildIt) {
   EXPECT_TRUE(env.ui().messages.empty());
 }
 
+// The build offered when a list never built opens, and the rebuild asked
+// for at start-up, end as the window's own build does: by telling what
+// reads the prices of names that have none yet.
+TEST_F(DownSwitchListsTest, ABuildOutsideTheWindowsCallsEndsByTellingWhatReadsThePrices) {
+  MasterFiles.Sources[1].ListFile = "never";
+  env.downloads.bodies = {{"names.csv", "AAA,Alpha plc\r\n"}};
+  env.ui().QueueAnswer(mrYes);  // "Complete Build": create them automatically
+  env.ui().QueueAnswer(mrOk);   // "Create Download List"
+  control.ShowDownloadList(1);
+  EXPECT_EQ(env.Headings(), (Lines{"Complete Build", "Create Download List", "Complete Build"}));
+  EXPECT_EQ(env.ui().messages.back().kind, MsgKind::Information);
+
+  env.ui().messages.clear();
+  env.ui().QueueAnswer(mrOk);  // "Add New Names"
+  EXPECT_TRUE(control.RunCommand(1, TListCommand::CompleteRebuild));
+  EXPECT_EQ(env.Headings(), (Lines{"Add New Names", "Complete Build"}));
+}
+
 TEST_F(DownSwitchListsTest, OpenAndUpdateCurrentClosesEveryChildWindowWhateverHappens) {
   // The user cancels at the window-limit warning: no list opens.
   for (int tag : {101, 102, 103, 104, 105}) windows.Open(tag);

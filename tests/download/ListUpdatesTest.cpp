@@ -441,46 +441,6 @@ TEST_F(ListBuildTest, CompleteBuildFetchesTheNamesAndNotesTheDay) {
   EXPECT_EQ(MiscDown.NamesDownloadDate, "01Mar13") << "a cancelled build notes nothing";
 }
 
-// A build of names alone leaves the list undated and without a price: its
-// last message names the commands that read the prices, as the menus show
-// them, for a source that downloads and for one whose files another program
-// leaves in its folder.
-TEST_F(ListBuildTest, ABuildOfNamesAloneEndsByTellingHowToReadThePrices) {
-  env.downloads.bodies = {{"names.csv", "AAA,Alpha plc\r\nBBB,Bravo plc\r\n"}};
-  env.ui().QueueAnswer(mrOk);
-  EXPECT_TRUE(updates.CompleteBuild()) << env.model.LastFailure;
-  ASSERT_EQ(env.Headings(), (Lines{"Create Download List", "Complete Build"}));
-  EXPECT_EQ(env.ui().messages[1].kind, MsgKind::Information);
-  EXPECT_EQ(env.ui().messages[1].text,
-            "The download list of Prices holds 2 names, and the Companies files [prc_a01.pr7, "
-            "etc] hold them, with no prices yet.\r\rTo read the prices:\r\r"
-            "  -  Edit | Complete update... downloads the latest price files from Prices and "
-            "reads them into the download list and the Companies and Portfolio files.\r\r"
-            "  -  Or Edit | Load prices... downloads price files, and Edit | Update list and "
-            "files... then reads them.");
-
-  env.ui().messages.clear();
-  MasterFiles.Sources[1].Method = dmZedeRada;
-  env.ui().QueueAnswer(mrOk);
-  updates.CompleteBuild();
-  ASSERT_EQ(env.Headings(), (Lines{"Add New Names", "Complete Build"}));
-  EXPECT_EQ(env.ui().messages[1].text.substr(env.ui().messages[1].text.find("To read")),
-            "To read the prices:\r\r  -  Edit | Update list and files... reads the price files "
-            "in " +
-                env.folder.string() +
-                " into the download list and the Companies and Portfolio files.");
-
-  // Nothing is told with nobody there, nor when an update follows the build.
-  for (bool* flag : {&env.run.Batch, &env.model.AutoUpdate}) {
-    env.ui().messages.clear();
-    *flag = true;
-    env.ui().QueueAnswer(mrOk);
-    updates.CompleteBuild();
-    EXPECT_EQ(env.Headings(), (Lines{"Add New Names"}));
-    *flag = false;
-  }
-}
-
 // Days downloaded before the names: the build's end offers to read them.
 TEST_F(ListBuildTest, ABuildThatLeavesDownloadedDaysUnreadOffersToReadThem) {
   env.PriceFile("14032013.csv", "AAA,1\r\n");
