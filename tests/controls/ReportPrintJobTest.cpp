@@ -12,7 +12,8 @@ using ::testing::HasSubstr;
 using P = TReportPart;
 
 // A report with the date and identifier lines, a title, `upper` heading
-// lines, one column-title line and `body` body lines, 96 characters wide.
+// lines, one column-title line and `body` body lines, 96 characters wide
+// and drawn to its right edge.
 TReportContent MakeReport(int upper, int body) {
   TReportContent r;
   r.Title = "Transactions";
@@ -28,6 +29,7 @@ TReportContent MakeReport(int upper, int body) {
   r.EndBodyLineHidden();
   for (int i = 0; i < body; ++i) {
     r.AddBodyText("name", 0);
+    r.AddBodyRight("end", 0);
     r.EndBodyLine();
   }
   return r;
@@ -239,6 +241,46 @@ TEST_F(ReportPrintingTest, AReportMoreThanTwiceTooWideOnlyAsksWhetherToPrintItsL
   printer_.events.clear();
   EXPECT_EQ(Print(), 0);
   EXPECT_TRUE(printer_.events.empty());
+}
+
+// Only what the lines draw counts against the paper: a column kept empty
+// on every line (references, where no entry has one) takes no room, so the
+// report prints as it is; a text in it makes the report 1% too wide.
+TEST_F(ReportPrintingTest, ColumnsEmptyOnEveryLineTakeNoRoomOnThePaper) {
+  printer_.pageWidth = 600;  // 100 characters; the report is 97 wide
+  const struct {
+    const char* reference;
+    std::vector<std::string> headings;
+  } cases[] = {{"", {}}, {"Standing order 1", {"Report Too Wide"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reference);
+    report_ = TReportContent();
+    report_.Title = "List of Bank Transactions";
+    report_.TitleSize = 14;
+    for (int width : {9, 5, 25, 13, 13, 13, 3, 16}) report_.AddBodyText("", width);
+    report_.EndBodyLineHidden();
+    for (int line = 0; line < 10; ++line) {
+      report_.AddBodyDate("05Mar13", 0);
+      report_.AddBodyText("Food", 0);
+      report_.AddBodyText("Tesco", 0);
+      report_.AddBodyNumber(13, 2, 62.4);
+      report_.AddBodyText("", 0);
+      report_.AddBodyNumberTrailMinus(13, 2, -62.4 * (line + 1));
+      report_.AddBodyText("", 0);
+      report_.AddBodyText(line == 3 ? c.reference : "", 0);
+      report_.EndBodyLine();
+    }
+    ui_.messages.clear();
+    printer_.fontSizes.clear();
+    ui_.QueueAnswer(mrNo);  // print at full size
+    EXPECT_EQ(Print(), 0);
+    std::vector<std::string> headings;
+    for (const MessageRequest& message : ui_.messages) headings.push_back(message.heading);
+    EXPECT_EQ(headings, c.headings);
+    if (!headings.empty())
+      EXPECT_THAT(ui_.messages[0].text, HasSubstr("This report is 1% too wide"));
+    EXPECT_EQ(printer_.fontSizes, std::vector<int>{10});
+  }
 }
 
 TEST_F(ReportPrintingTest, CopiesRepeatEveryPageAndTheBoxCountsThem) {
