@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/ScriptedUiPort.h"
+#include "controls/ReportFixture.h"
 #include "controls/ReportPrintJob.h"
 #include "controls/ReportTestSupport.h"
 
@@ -254,22 +255,8 @@ TEST_F(ReportPrintingTest, ColumnsEmptyOnEveryLineTakeNoRoomOnThePaper) {
   } cases[] = {{"", {}}, {"Standing order 1", {"Report Too Wide"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reference);
-    report_ = TReportContent();
-    report_.Title = "List of Bank Transactions";
+    test::BuildBankCategoryReport(report_, c.reference);
     report_.TitleSize = 14;
-    for (int width : {9, 5, 25, 13, 13, 13, 3, 16}) report_.AddBodyText("", width);
-    report_.EndBodyLineHidden();
-    for (int line = 0; line < 10; ++line) {
-      report_.AddBodyDate("05Mar13", 0);
-      report_.AddBodyText("Food", 0);
-      report_.AddBodyText("Tesco", 0);
-      report_.AddBodyNumber(13, 2, 62.4);
-      report_.AddBodyText("", 0);
-      report_.AddBodyNumberTrailMinus(13, 2, -62.4 * (line + 1));
-      report_.AddBodyText("", 0);
-      report_.AddBodyText(line == 3 ? c.reference : "", 0);
-      report_.EndBodyLine();
-    }
     ui_.messages.clear();
     printer_.fontSizes.clear();
     ui_.QueueAnswer(mrNo);  // print at full size

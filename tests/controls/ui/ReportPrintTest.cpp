@@ -161,22 +161,7 @@ TEST_F(ReportPrintTest, AnEmptyLastColumnTakesNoRoomOnThePaper) {
   for (const std::string& reference : {std::string(), std::string("Standing order 1")}) {
     SCOPED_TRACE(reference);
     ui_.messages.clear();
-    TReportContent& r = report_.Content();
-    r.Clear();
-    r.Title = "List of Bank Transactions";
-    for (int width : {9, 5, 25, 13, 13, 13, 3, 16}) r.AddBodyText("", width);
-    r.EndBodyLineHidden();
-    for (int line = 0; line < 10; ++line) {
-      r.AddBodyDate("05Mar13", 0);
-      r.AddBodyText("Food", 0);
-      r.AddBodyText("Tesco", 0);
-      r.AddBodyNumber(13, 2, 62.4);
-      r.AddBodyText("", 0);
-      r.AddBodyNumberTrailMinus(13, 2, -62.4 * (line + 1));
-      r.AddBodyText("", 0);
-      r.AddBodyText(reference, 0);
-      r.EndBodyLine();
-    }
+    test::BuildBankCategoryReport(report_.Content(), reference);
     ui_.QueueAnswer(mrNo);  // a question, if any: print at full size
     ASSERT_EQ(report_.PrintOrSave(0, {}, 1), 0);
     EXPECT_EQ(ui_.messages.size(), reference.empty() ? 0u : 1u);
