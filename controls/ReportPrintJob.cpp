@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/MessageBox.h"
+#include "controls/ReportPrintedWidth.h"
 
 namespace tw {
 
@@ -78,7 +79,8 @@ int PrintReport(const TReportContent& content, TReportPrinterPort& printer,
                                       printer.PageWidth(), printer.PageHeight());
   TReportFonts fonts = PrinterFonts(content, device, 1.0);
   TReportMeasures measures = MeasureReport(content, device, fonts, false);
-  const double reportWidth = std::max(measures.reportPixelWidth, 1);
+  const double reportWidth =
+      std::max(PrintedPixelWidth(content, device, fonts, measures, request.todayText), 1);
   const int printableWidth = area.right - area.left;
   const int printableHeight = area.bottom - area.top;
   const double ratio = printableWidth / reportWidth;

@@ -95,12 +95,18 @@ std::string SeparatedCellText(std::string text, TTextLayout layout) {
 
 // Separated: each cell in the field of its first slot, so that a cell after
 // a span lies under the same column title as on the screen; the slots a
-// span covers are empty fields.
+// span covers are empty fields. A line of the table (fields > 0) has
+// exactly that many fields, so that a spreadsheet reads every row, a
+// total or a title shorter than the widest row included, as one table; a
+// blank line stays blank.
 void AppendSeparatedLine(std::string& out, std::string_view line, TTextLayout layout,
-                         const TReportWidths& widths) {
+                         const TReportWidths& widths, int fields) {
   const char separator = layout == TTextLayout::TabSeparated ? '\t' : ',';
+  const std::vector<TReportCell> cells = SplitCodedLine(line);
   int field = 1;
-  for (const TReportCell& cell : SplitCodedLine(line)) {
+  for (const TReportCell& cell : cells) {
+    // Beyond the table's columns a cell has no slot and so no text.
+    if (fields > 0 && cell.number > fields) break;
     for (; field < cell.number; ++field) out += separator;
     const int slot = widths.Slot(cell.number);
     if (slot == 0) continue;
@@ -109,6 +115,14 @@ void AppendSeparatedLine(std::string& out, std::string_view line, TTextLayout la
     else
       out += SeparatedCellText(std::string(cell.text), layout);
   }
+  if (cells.empty()) return;
+  for (; field < fields; ++field) out += separator;
+}
+
+// The number of fields of a table line: one per column of the body; 0,
+// each line as long as its cells, while the body has no columns.
+int TableFields(const TReportContent& content, TReportLayout cellLayout) {
+  return cellLayout == TReportLayout::Body ? content.BodyWidths().Count() : 0;
 }
 
 void AppendLines(std::string& out, const std::vector<std::string>& lines, TTextLayout layout,
@@ -118,7 +132,7 @@ void AppendLines(std::string& out, const std::vector<std::string>& lines, TTextL
     if (layout == TTextLayout::FixedWidth) {
       AppendFixedLine(out, line, cellLayout, widths);
     } else {
-      AppendSeparatedLine(out, line, layout, widths);
+      AppendSeparatedLine(out, line, layout, widths, TableFields(content, cellLayout));
     }
     out += kLineEnd;
   }

@@ -2,10 +2,12 @@
 // commands for start-up, the unattended run and handed price files, and
 // the load-days answer of the start-up price question.
 #include "base/WindowTags.h"
-#include "data/DownloadList.h"
 #include "controls/CommandStart.h"
+#include "data/DownloadList.h"
 #include "download/DownSwitch.h"
+#include "download/ListCalls.h"
 #include "download/ListUpdates.h"
+#include "download/ReadPricesAdvice.h"
 #include "services/GenSwitch.h"
 
 namespace tw {
@@ -13,6 +15,18 @@ namespace tw {
 namespace {
 
 constexpr int kWeekly = 7;
+
+// A list never built (or emptied) has nothing to update: the user builds
+// it in its window first, with the build the window offers.
+std::string NoEntriesYet(TEnterMasterModel& list) {
+  const TListFacts facts = ListFacts(list, {});
+  const TListCall build =
+      facts.States.CompleteBuildShown ? TListCall::CompleteBuild : TListCall::CreateList;
+  return "its download list has no entries yet; build the list first in its window "
+         "(Entries | Download lists | " +
+         facts.SourceName + ", then " + ListCallMenuPath(build, facts) +
+         ") and run the update again";
+}
 
 }  // namespace
 
@@ -62,7 +76,10 @@ bool TDownSwitch::OpenListFor(int source, bool autoUpdate, TRunContext& run) {
   }
   model->AutoUpdate = autoUpdate;
   model->ShowList();
-  return TListUpdates(*model, run).OfferBuild();
+  TListUpdates updates(*model, run);
+  const bool built = updates.OfferBuild();
+  if (updates.LeftNamesWithoutPrices()) TellHowToReadPrices(*model, run, "Complete Build");
+  return built;
 }
 
 // One command from the wizard's Finish: a build that failed or was
@@ -103,7 +120,7 @@ bool TDownSwitch::RunCommand(int source, TListCommand command) {
   TEnterMasterModel* model = OpenList(source);
   if (!model) return false;
   if (!CommandEnabled(source, command)) {
-    if (model->Count() == 0) model->LastFailure = "its download list has no entries";
+    if (model->Count() == 0) model->LastFailure = NoEntriesYet(*model);
     return false;
   }
   TCommandStart start(source);
@@ -113,8 +130,12 @@ bool TDownSwitch::RunCommand(int source, TListCommand command) {
       return updates.CompleteUpdate();
     case TListCommand::UpdateListAndFiles:
       return updates.UpdateListAndFilesCommand();
-    case TListCommand::CompleteRebuild:
-      return updates.CompleteBuild();
+    case TListCommand::CompleteRebuild: {
+      const bool built = updates.CompleteBuild();
+      if (updates.LeftNamesWithoutPrices())
+        TellHowToReadPrices(*model, start.Run(), "Complete Build");
+      return built;
+    }
   }
   return false;
 }

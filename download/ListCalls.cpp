@@ -2,6 +2,7 @@
 
 #include "download/ListLoading.h"
 #include "download/ListUpdates.h"
+#include "download/ReadPricesAdvice.h"
 
 namespace tw {
 
@@ -191,6 +192,20 @@ TListCallState OtherCall(LC call, const TListFacts& facts) {
   return state;
 }
 
+// "Create list/files" (or its refresh) and "Complete build" end, when the
+// names have no prices yet, by telling what reads them.
+void Build(TEnterMasterModel& list, TListCall call, TRunContext& run) {
+  const std::string heading = call == LC::CompleteBuild ? "Complete Build"
+                              : list.Count() > 0        ? "Refresh List / Files"
+                                                        : "Create List / Files";
+  TListUpdates updates(list, run);
+  if (call == LC::CompleteBuild)
+    updates.CompleteBuild();
+  else
+    updates.CreateOrRefresh();
+  if (updates.LeftNamesWithoutPrices()) TellHowToReadPrices(list, run, heading);
+}
+
 }  // namespace
 
 const std::vector<TListCall>& ToolBarCalls() {
@@ -240,9 +255,9 @@ TListCallState ListCallState(TListCall call, const TListFacts& facts) {
   return OtherCall(call, facts);
 }
 
-std::string ListCallMenuPath(TListCall call) {
+std::string ListCallMenuPath(TListCall call, const TListFacts& facts) {
   std::string path = "Edit | ";
-  for (char c : ListCallState(call, {}).MenuCaption)
+  for (char c : ListCallState(call, facts).MenuCaption)
     if (c != '&') path += c;
   return path;
 }
@@ -296,10 +311,8 @@ void RunListCall(TEnterMasterModel& list, TListCall call, TRunContext& run) {
       TListUpdates(list, run).BuildFiles();
       return;
     case LC::CreateList:
-      return TListUpdates(list, run).CreateOrRefresh();
     case LC::CompleteBuild:
-      TListUpdates(list, run).CompleteBuild();
-      return;
+      return Build(list, call, run);
     case LC::MergeFiles:
       return TListUpdates(list, run).MergeFiles();
     case LC::AddCodes:

@@ -80,9 +80,9 @@ bool ListCallTickable(TListCall call);
 TListCallState ListCallState(TListCall call, const TListFacts& facts);
 
 // Where a message sends the user for a call: the "&Edit" menu's item as the
-// menu shows it, "Edit | Complete update...". For the calls whose menu
-// caption never changes.
-std::string ListCallMenuPath(TListCall call);
+// menu shows it with the facts, "Edit | Complete update...". Without facts,
+// for the calls whose menu caption never changes.
+std::string ListCallMenuPath(TListCall call, const TListFacts& facts = {});
 
 // Runs a call of the list itself, in the run context of the command; the
 // ones that reach outside it (the chart, the add-codes dialog, the e-mail

@@ -15,7 +15,6 @@
 #include "data/NamedFiles.h"
 #include "data/PriceDataList.h"
 #include "download/DatedFiles.h"
-#include "download/ListCalls.h"
 #include "download/ListProgress.h"
 #include "services/GenSwitch.h"
 #include "settings/OptDownload.h"
@@ -271,6 +270,8 @@ bool TListUpdates::UpdateOneDay(const std::string& file, const std::string& fold
   list_.LastRun.DayRead(day.Date);
   list_.PricesChanged = true;
   list_.LoadPriceDataList();
+  // The price title carries the list's date, which changed only now.
+  list_.View().ShowHeader();
   list_.ShowChange();
   return true;
 }
@@ -363,7 +364,9 @@ bool TListUpdates::DownloadAndUpdate(const std::vector<std::string>& days) {
 // --- Building -------------------------------------------------------------------
 
 void TListUpdates::CreateOrRefresh() {
-  if (ConfirmAndCreate()) OfferUnreadDays();
+  if (!ConfirmAndCreate()) return;
+  OfferUnreadDays();
+  NoteNamesWithoutPrices();
 }
 
 bool TListUpdates::ConfirmAndCreate() {
@@ -481,9 +484,13 @@ bool TListUpdates::CompleteBuild() {
   }
   if (built) {
     OfferUnreadDays();
-    TellHowToReadPrices();
+    NoteNamesWithoutPrices();
   }
   return list_.LastFailure.empty();
+}
+
+void TListUpdates::NoteNamesWithoutPrices() {
+  namesWithoutPrices_ = list_.Count() > 0 && list_.List().GetListDate() == NoListDate;
 }
 
 // Price files downloaded before the list had its names (or its files)
@@ -512,29 +519,6 @@ void TListUpdates::OfferUnreadDays() {
   if (!MayReplaceLoaded({fkPortfolio, fkCompanies})) return;
   UpdateFromFiles(days, source.Path);
   TellRun();
-}
-
-void TListUpdates::TellHowToReadPrices() {
-  if (list_.Unattended || run_.Batch || list_.AutoUpdate || list_.Count() == 0 ||
-      list_.List().GetListDate() != NoListDate)
-    return;
-  const TMasterFile& source = list_.SourceRecord();
-  const std::string update = ListCallMenuPath(TListCall::UpdateListAndFiles);
-  const std::string into = "the download list and the Companies and Portfolio files";
-  std::string how;
-  if (source.Method == dmInternet)
-    how = "  -  " + ListCallMenuPath(TListCall::CompleteUpdate) +
-          " downloads the latest price files from " + source.Name + " and reads them into " + into +
-          ".\r\r  -  Or " + ListCallMenuPath(TListCall::LoadPrices) +
-          " downloads price files, and " + update + " then reads them.";
-  else
-    how = "  -  " + update + " reads the price files in " + source.Path + " into " + into + ".";
-  TaskMsgDlg("Complete Build",
-             "The download list of " + source.Name + " holds " + std::to_string(list_.Count()) +
-                 " names, and the Companies files [" + SeriesPrefix(source) + "a01" +
-                 DottedExtension(fkCompanies) +
-                 ", etc] hold them, with no prices yet.\r\rTo read the prices:\r\r" + how,
-             false, MsgKind::Information, mbOK);
 }
 
 bool TListUpdates::OfferBuild() {

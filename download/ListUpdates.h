@@ -58,6 +58,11 @@ class TListUpdates {
   // build it ran failed or was cancelled.
   bool OfferBuild();
 
+  // The build of one of these commands ended with names in the list and
+  // no day's prices read into it (the list undated): the user has yet to
+  // be told which commands read them.
+  bool LeftNamesWithoutPrices() const { return namesWithoutPrices_; }
+
   // The first four characters of the source's prefix and "_": the start of
   // its Companies files' names.
   static std::string SeriesPrefix(const TMasterFile& source);
@@ -93,13 +98,12 @@ class TListUpdates {
   // CreateOrRefresh without the offer after it; true when it built.
   bool ConfirmAndCreate();
   void OfferUnreadDays();
-  // A build of names alone leaves the list undated and without a price:
-  // the user is told which commands read the prices.
-  void TellHowToReadPrices();
+  void NoteNamesWithoutPrices();
 
   TEnterMasterModel& list_;
   TRunContext& run_;
   TListLoading loading_;
+  bool namesWithoutPrices_ = false;
 };
 
 }  // namespace tw

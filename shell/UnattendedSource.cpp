@@ -25,12 +25,13 @@ int SourceNamed(const std::string& text) {
   return 0;
 }
 
-// The first update command that the window offers now.
+// The complete update where the window offers it, else the update of the
+// list and files, which says why when it cannot run either.
 bool RunFirstUpdate(TDownController& down, int source) {
-  for (const TListCommand command :
-       {TListCommand::CompleteUpdate, TListCommand::UpdateListAndFiles})
-    if (down.CommandEnabled(source, command)) return down.RunCommand(source, command);
-  return false;
+  const TListCommand command = down.CommandEnabled(source, TListCommand::CompleteUpdate)
+                                   ? TListCommand::CompleteUpdate
+                                   : TListCommand::UpdateListAndFiles;
+  return down.RunCommand(source, command);
 }
 
 // The files the run changed and could not save, as "Companies file mine".

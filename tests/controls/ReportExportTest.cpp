@@ -149,6 +149,49 @@ TEST(ReportExport, CellsAfterASpanKeepTheirColumnsInTheSeparatedLayouts) {
             "Total\t\t\t--------\r\n");
 }
 
+// A heading without a title over its last columns, a totals line that
+// stops after its last figure and a cell past the last column: every line
+// of the table has one field per column, a blank line stays blank.
+TEST(ReportExport, EveryLineOfTheSeparatedTableHasTheFieldsOfItsColumns) {
+  TReportContent r = BodyOnly();
+  r.NoHeading = false;
+  r.Title = "Bank";
+  r.AddTitleLeft("Date");
+  r.AddTitleRight("Paid");
+  r.EndTitleLine();
+  for (int width : {7, 8, 3, 9}) r.AddBodyText("", width);
+  r.EndBodyLineHidden();
+  r.AddBodyDate("05Mar13", 0);
+  r.AddBodyNumber(8, 2, 62.4);
+  r.AddBodyText("", 0);
+  r.AddBodyText("chq 102", 0);
+  r.EndBodyLine();
+  r.EndBodyLine();
+  r.AddBodyText("", 0);
+  r.AddBodyRule(1);
+  r.EndBodyLine();
+  r.AddBodyText("", 0);
+  r.AddBodyText("", 0);
+  r.AddBodyText("", 0);
+  r.AddBodyText("", 0);
+  r.AddBodyText("past the end", 0);
+  r.EndLineNoWidths();
+  EXPECT_EQ(WriteReportText(r, TTextLayout::CommaSeparated, ""),
+            "Bank\r\n\r\n"
+            "Date,Paid,,\r\n"
+            "05Mar13,   62.40,,chq 102\r\n"
+            "\r\n"
+            ",--------,,\r\n"
+            ",,,\r\n");
+  EXPECT_EQ(WriteReportText(r, TTextLayout::TabSeparated, ""),
+            "Bank\r\n\r\n"
+            "Date\tPaid\t\t\r\n"
+            "05Mar13\t   62.40\t\tchq 102\r\n"
+            "\r\n"
+            "\t--------\t\t\r\n"
+            "\t\t\t\r\n");
+}
+
 // Fixed-width lines of one body line built by `add`.
 std::string FixedLine(const std::function<void(TReportContent&)>& add) {
   TReportContent r = BodyOnly();

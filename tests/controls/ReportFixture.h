@@ -87,6 +87,27 @@ inline void BuildFixtureReport(TReportContent& r) {
   r.LeadingColumns = 2;
 }
 
+// A Bank report of one category, 97 characters wide: ten entries whose
+// last column, the reference, is empty on every line but the fourth,
+// which holds `reference`.
+inline void BuildBankCategoryReport(TReportContent& r, const std::string& reference) {
+  r.Clear();
+  r.Title = "List of Bank Transactions";
+  for (int width : {9, 5, 25, 13, 13, 13, 3, 16}) r.AddBodyText("", width);
+  r.EndBodyLineHidden();
+  for (int line = 0; line < 10; ++line) {
+    r.AddBodyDate("05Mar13", 0);
+    r.AddBodyText("Food", 0);
+    r.AddBodyText("Tesco", 0);
+    r.AddBodyNumber(13, 2, 62.4);
+    r.AddBodyText("", 0);
+    r.AddBodyNumberTrailMinus(13, 2, -62.4 * (line + 1));
+    r.AddBodyText("", 0);
+    r.AddBodyText(line == 3 ? reference : "", 0);
+    r.EndBodyLine();
+  }
+}
+
 inline TReportExportSettings FixtureExportSettings() {
   TReportExportSettings settings;
   settings.todayText = "05Apr13";

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/ScriptedUiPort.h"
+#include "controls/ReportFixture.h"
 #include "controls/ReportPrintJob.h"
 #include "controls/ReportTestSupport.h"
 
@@ -12,7 +13,8 @@ using ::testing::HasSubstr;
 using P = TReportPart;
 
 // A report with the date and identifier lines, a title, `upper` heading
-// lines, one column-title line and `body` body lines, 96 characters wide.
+// lines, one column-title line and `body` body lines, 96 characters wide
+// and drawn to its right edge.
 TReportContent MakeReport(int upper, int body) {
   TReportContent r;
   r.Title = "Transactions";
@@ -28,6 +30,7 @@ TReportContent MakeReport(int upper, int body) {
   r.EndBodyLineHidden();
   for (int i = 0; i < body; ++i) {
     r.AddBodyText("name", 0);
+    r.AddBodyRight("end", 0);
     r.EndBodyLine();
   }
   return r;
@@ -239,6 +242,32 @@ TEST_F(ReportPrintingTest, AReportMoreThanTwiceTooWideOnlyAsksWhetherToPrintItsL
   printer_.events.clear();
   EXPECT_EQ(Print(), 0);
   EXPECT_TRUE(printer_.events.empty());
+}
+
+// Only what the lines draw counts against the paper: a column kept empty
+// on every line (references, where no entry has one) takes no room, so the
+// report prints as it is; a text in it makes the report 1% too wide.
+TEST_F(ReportPrintingTest, ColumnsEmptyOnEveryLineTakeNoRoomOnThePaper) {
+  printer_.pageWidth = 600;  // 100 characters; the report is 97 wide
+  const struct {
+    const char* reference;
+    std::vector<std::string> headings;
+  } cases[] = {{"", {}}, {"Standing order 1", {"Report Too Wide"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reference);
+    test::BuildBankCategoryReport(report_, c.reference);
+    report_.TitleSize = 14;
+    ui_.messages.clear();
+    printer_.fontSizes.clear();
+    ui_.QueueAnswer(mrNo);  // print at full size
+    EXPECT_EQ(Print(), 0);
+    std::vector<std::string> headings;
+    for (const MessageRequest& message : ui_.messages) headings.push_back(message.heading);
+    EXPECT_EQ(headings, c.headings);
+    if (!headings.empty())
+      EXPECT_THAT(ui_.messages[0].text, HasSubstr("This report is 1% too wide"));
+    EXPECT_EQ(printer_.fontSizes, std::vector<int>{10});
+  }
 }
 
 TEST_F(ReportPrintingTest, CopiesRepeatEveryPageAndTheBoxCountsThem) {

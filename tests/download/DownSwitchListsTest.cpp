@@ -156,6 +156,49 @@ TEST_F(DownSwitchListsTest, WithoutAWindowAListOpensOnlyForARunWithNobodyWatchin
   EXPECT_EQ(control.CommandFailure(1), "");
 }
 
+// A list never built has nothing to update: the failure names the build
+// the window offers, for a source that downloads its names and for one
+// whose names file another program leaves in its folder.
+TEST_F(DownSwitchListsTest, AnUpdateOfAListNeverBuiltSaysHowToBuildIt) {
+  const struct {
+    int method;
+    const char* build;
+  } cases[] = {{dmInternet, "Edit | Complete build"},
+               {dmIndependent, "Edit | Create list and files..."}};
+  BatchMode = true;
+  MasterFiles.Sources[1].ListFile = "never";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.build);
+    MasterFiles.Sources[1].Method = c.method;
+    control.ShowDownloadList(1);
+    EXPECT_FALSE(control.RunCommand(1, TListCommand::UpdateListAndFiles));
+    EXPECT_EQ(control.CommandFailure(1),
+              "its download list has no entries yet; build the list first in its window "
+              "(Entries | Download lists | Prices, then " +
+                  std::string(c.build) + ") and run the update again");
+    control.CloseDownloadList(1);
+  }
+  EXPECT_TRUE(env.ui().messages.empty());
+}
+
+// The build offered when a list never built opens, and the rebuild asked
+// for at start-up, end as the window's own build does: by telling what
+// reads the prices of names that have none yet.
+TEST_F(DownSwitchListsTest, ABuildOutsideTheWindowsCallsEndsByTellingWhatReadsThePrices) {
+  MasterFiles.Sources[1].ListFile = "never";
+  env.downloads.bodies = {{"names.csv", "AAA,Alpha plc\r\n"}};
+  env.ui().QueueAnswer(mrYes);  // "Complete Build": create them automatically
+  env.ui().QueueAnswer(mrOk);   // "Create Download List"
+  control.ShowDownloadList(1);
+  EXPECT_EQ(env.Headings(), (Lines{"Complete Build", "Create Download List", "Complete Build"}));
+  EXPECT_EQ(env.ui().messages.back().kind, MsgKind::Information);
+
+  env.ui().messages.clear();
+  env.ui().QueueAnswer(mrOk);  // "Add New Names"
+  EXPECT_TRUE(control.RunCommand(1, TListCommand::CompleteRebuild));
+  EXPECT_EQ(env.Headings(), (Lines{"Add New Names", "Complete Build"}));
+}
+
 TEST_F(DownSwitchListsTest, OpenAndUpdateCurrentClosesEveryChildWindowWhateverHappens) {
   // The user cancels at the window-limit warning: no list opens.
   for (int tag : {101, 102, 103, 104, 105}) windows.Open(tag);

@@ -209,5 +209,72 @@ TEST(ListCalls, CaptionsAndTicksFollowTheModes) {
   EXPECT_FALSE(ShowsOf(env, LC::HeaderSort).ticked);
 }
 
+// The headings of a build run by the call, which confirms it, and the text
+// of its last message.
+std::pair<std::vector<std::string>, std::string> BuildBy(ListEnv& env, TListCall call) {
+  const char* names = "AAA,Alpha plc\r\nBBB,Bravo plc\r\n";
+  env.downloads.bodies = {{"names.csv", names}};  // fetched where the source downloads
+  env.PriceFile("names.csv", names);              // else read from its folder
+  env.ui().QueueAnswer(mrOk);
+  RunListCall(env.model, call, env.run);
+  return {env.Headings(), env.ui().messages.empty() ? "" : env.ui().messages.back().text};
+}
+
+// A build that leaves the list's names without prices ends by telling the
+// commands that read them, as the menus show them, for a source that
+// downloads and for one whose files another program leaves in its folder.
+TEST(ListCalls, ABuildThatLeavesNamesWithoutPricesEndsByTellingWhatReadsThem) {
+  using Lines = std::vector<std::string>;
+  const std::string names =
+      "The download list of Prices holds 2 names, and the Companies files [prc_a01.pr7, etc] "
+      "hold them, with no prices yet.\r\rTo read the prices:\r\r";
+  const std::string internet =
+      names +
+      "  -  Edit | Complete update... downloads the latest price files from Prices and reads "
+      "them into the download list and the Companies and Portfolio files.\r\r  -  Or Edit | "
+      "Load prices... downloads price files, and Edit | Update list and files... then reads "
+      "them.";
+  const struct {
+    TListCall call;
+    int method;
+    bool filled;  // the list has an undated entry before
+    Lines headings;
+  } cases[] = {
+      {LC::CompleteBuild, dmInternet, false, {"Create Download List", "Complete Build"}},
+      {LC::CreateList, dmInternet, false, {"Create Download List", "Create List / Files"}},
+      {LC::CreateList, dmZedeRada, true, {"Add New Names", "Refresh List / Files"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.headings.back());
+    ListEnv env;
+    MasterFiles.Sources[1].Method = c.method;
+    if (c.filled) env.Entries({{"AAA", 0}});
+    const auto [headings, last] = BuildBy(env, c.call);
+    ASSERT_EQ(headings, c.headings);
+    EXPECT_EQ(env.ui().messages.back().kind, MsgKind::Information);
+    if (c.method == dmInternet)
+      EXPECT_EQ(last, internet);
+    else
+      EXPECT_EQ(last, names + "  -  Edit | Update list and files... reads the price files in " +
+                          env.folder.string() +
+                          " into the download list and the Companies and Portfolio files.");
+  }
+
+  // Nothing is told once a day's prices are in the list, with nobody
+  // there, nor when an update follows the build.
+  for (TListCall call : {LC::CreateList, LC::CompleteBuild}) {
+    ListEnv dated;
+    dated.Entries({{"AAA", 1}});
+    dated.list().SetListDate("14Mar13");
+    EXPECT_EQ(BuildBy(dated, call).first, (Lines{"Add New Names"}));
+    ListEnv batch;
+    batch.run.Batch = true;
+    EXPECT_EQ(BuildBy(batch, call).first, (Lines{"Create Download List"}));
+    ListEnv following;
+    following.model.AutoUpdate = true;
+    EXPECT_EQ(BuildBy(following, call).first, (Lines{"Create Download List"}));
+  }
+}
+
 }  // namespace
 }  // namespace tw

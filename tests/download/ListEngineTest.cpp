@@ -12,6 +12,7 @@
 #include "data/PortfolioFileWriter.h"
 #include "data/PortfolioTestSupport.h"
 #include "data/PriceDataList.h"
+#include "download/ListCalls.h"
 #include "download/ListTestEnv.h"
 #include "download/ListUpdates.h"
 #include "download/LoadedCompanies.h"
@@ -157,9 +158,10 @@ TEST_F(ListEngineTest, ABuiltAndMergedSeriesTakesEachDayOfAFourDayUpdate) {
     WriteBytes(portfolio, PortfolioFileBytes(*p, {}).Bytes);
   }
 
-  // The build.
+  // The build, as the window's command runs it.
   env.ui().QueueAnswer(mrOk);
-  ASSERT_TRUE(updates.CompleteBuild()) << env.model.LastFailure;
+  RunListCall(env.model, TListCall::CompleteBuild, env.run);
+  ASSERT_EQ(env.model.LastFailure, "");
   EXPECT_EQ(env.Headings(), (Lines{"Create Download List", "Complete Build"}));
   EXPECT_EQ(series.built.NamesAdded, kNames);
   EXPECT_EQ(env.list().Count(), kNames);

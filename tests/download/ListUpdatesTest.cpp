@@ -62,6 +62,26 @@ TEST_F(ListUpdatesTest, EachDayIsReadAndWrittenIntoEveryFileBeforeTheNext) {
   EXPECT_EQ(env.Headings(), (Lines{"Update list and files"})) << "one summary at the end";
 }
 
+// The window's price title carries the list's date: it shows each day as
+// the list takes it, the last one when the run ends.
+TEST_F(ListUpdatesTest, ThePriceTitleShowsEachDayOnceTheListTakesIt) {
+  struct TitleView : test::FakeListView {
+    TEnterMasterModel* model = nullptr;
+    Lines titles;
+    void ShowHeader() override { titles.push_back(model->Columns()[2].Title); }
+  } view;
+  view.model = &env.model;
+  env.model.AttachView(&view);
+  env.PriceFile("15032013.csv", "AAA,1\r\n");
+  env.PriceFile("18032013.csv", "BBB,3\r\n");
+  env.dialogs.files = {"15032013.csv", "18032013.csv"};
+  EXPECT_TRUE(updates.UpdateListAndFilesCommand());
+  env.model.AttachView(&env.view);
+  ASSERT_FALSE(view.titles.empty());
+  EXPECT_EQ(view.titles.back(), "[18Mar13]");
+  EXPECT_NE(std::find(view.titles.begin(), view.titles.end(), "[15Mar13]"), view.titles.end());
+}
+
 TEST_F(ListUpdatesTest, ThePriceFileOfAFixedNameIsTheOneFileReadAndMustGiveItsDate) {
   MasterFiles.Sources[1].PriceFile.FileName = "today";
   env.PriceFile("today.csv", "AAA,4\r\n");
@@ -419,46 +439,6 @@ TEST_F(ListBuildTest, CompleteBuildFetchesTheNamesAndNotesTheDay) {
   MiscDown.NamesDownloadDate = "01Mar13";
   updates.CompleteBuild();
   EXPECT_EQ(MiscDown.NamesDownloadDate, "01Mar13") << "a cancelled build notes nothing";
-}
-
-// A build of names alone leaves the list undated and without a price: its
-// last message names the commands that read the prices, as the menus show
-// them, for a source that downloads and for one whose files another program
-// leaves in its folder.
-TEST_F(ListBuildTest, ABuildOfNamesAloneEndsByTellingHowToReadThePrices) {
-  env.downloads.bodies = {{"names.csv", "AAA,Alpha plc\r\nBBB,Bravo plc\r\n"}};
-  env.ui().QueueAnswer(mrOk);
-  EXPECT_TRUE(updates.CompleteBuild()) << env.model.LastFailure;
-  ASSERT_EQ(env.Headings(), (Lines{"Create Download List", "Complete Build"}));
-  EXPECT_EQ(env.ui().messages[1].kind, MsgKind::Information);
-  EXPECT_EQ(env.ui().messages[1].text,
-            "The download list of Prices holds 2 names, and the Companies files [prc_a01.pr7, "
-            "etc] hold them, with no prices yet.\r\rTo read the prices:\r\r"
-            "  -  Edit | Complete update... downloads the latest price files from Prices and "
-            "reads them into the download list and the Companies and Portfolio files.\r\r"
-            "  -  Or Edit | Load prices... downloads price files, and Edit | Update list and "
-            "files... then reads them.");
-
-  env.ui().messages.clear();
-  MasterFiles.Sources[1].Method = dmZedeRada;
-  env.ui().QueueAnswer(mrOk);
-  updates.CompleteBuild();
-  ASSERT_EQ(env.Headings(), (Lines{"Add New Names", "Complete Build"}));
-  EXPECT_EQ(env.ui().messages[1].text.substr(env.ui().messages[1].text.find("To read")),
-            "To read the prices:\r\r  -  Edit | Update list and files... reads the price files "
-            "in " +
-                env.folder.string() +
-                " into the download list and the Companies and Portfolio files.");
-
-  // Nothing is told with nobody there, nor when an update follows the build.
-  for (bool* flag : {&env.run.Batch, &env.model.AutoUpdate}) {
-    env.ui().messages.clear();
-    *flag = true;
-    env.ui().QueueAnswer(mrOk);
-    updates.CompleteBuild();
-    EXPECT_EQ(env.Headings(), (Lines{"Add New Names"}));
-    *flag = false;
-  }
 }
 
 // Days downloaded before the names: the build's end offers to read them.

@@ -1,12 +1,9 @@
 // The bank transactions report as data: each folder under
 // tests/data/bank-reports holds the choices of one case ("key=value"
 // lines; the Bank file is account.ba3 unless Account names another) and
-// the report's expected text and CSV exports. Every folder is a case, so
-// none can silently stop being checked. TW_WRITE_GOLDEN=1 writes the
-// expected files afresh, to be read before they are committed.
+// the report's expected text and CSV exports (support/GoldenCases.h).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -18,6 +15,7 @@
 #include "data/BankFile.h"
 #include "portfolio/BankCategoriesReport.h"
 #include "portfolio/BankTransactionsReport.h"
+#include "support/GoldenCases.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
@@ -55,21 +53,6 @@ TBankTransactionsChoices ChoicesOf(std::map<std::string, std::string> v) {
   return c;
 }
 
-std::vector<std::string> CaseNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(Root()))
-    if (entry.is_directory()) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-void Compare(const fs::path& expectedFile, const std::string& actual) {
-  if (const char* write = std::getenv("TW_WRITE_GOLDEN"); write && std::string(write) == "1")
-    test::WriteBytes(expectedFile, actual);
-  ASSERT_TRUE(fs::exists(expectedFile)) << expectedFile;
-  EXPECT_EQ(test::ReadBytes(expectedFile), actual) << expectedFile;
-}
-
 class BankReportsGolden : public ::testing::TestWithParam<std::string> {
  protected:
   test::ProgramStateGuard state_;
@@ -90,17 +73,13 @@ TEST_P(BankReportsGolden, TextAndCsvExportsMatch) {
   content.ShowDateToday = content.ShowIdentifier = false;
   content.ShowCommas = true;
   BuildBankTransactionsReport(content, account, choices, valueDigits);
-  Compare(folder / "expected.txt", WriteReportText(content, TTextLayout::FixedWidth, ""));
-  Compare(folder / "expected.csv", WriteReportText(content, TTextLayout::CommaSeparated, ""));
+  test::CompareReportExports(folder, content);
   EXPECT_TRUE(ui_.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BankReportsGolden, ::testing::ValuesIn(CaseNames()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, BankReportsGolden,
+                         ::testing::ValuesIn(test::GoldenCaseNames("bank-reports")),
+                         test::GoldenTestName);
 
 TEST(BankCategoriesReport, ListsCodeAndDescriptionInDisplayOrder) {
   test::ProgramStateGuard state;

@@ -132,7 +132,7 @@ TEST_F(AssocFilesReportTest, ANameThatIsNoPlainBaseNameIsNeverLookedFor) {
     EXPECT_TRUE(Inside(path, portfolios) || Inside(path, banks)) << path;
   int notFound = 0;
   for (std::size_t at = 0;
-       (at = csv.find(":,[File not found],,         0.00 \r\n", at)) != std::string::npos; ++at)
+       (at = csv.find(":,[File not found],,         0.00 ,\r\n", at)) != std::string::npos; ++at)
     ++notFound;
   EXPECT_EQ(notFound, 9) << csv;  // "plain" has no file either
   for (const char* figure : {"900", "800", "700", "600"})
@@ -167,11 +167,11 @@ TEST_F(AssocFilesReportTest, RatesAndBalancesNeverGiveAnUnreadableOrWrongTotal) 
         cells.erase(at, std::string(row.file).size() + 2);
     EXPECT_EQ(cells.find(bad), std::string::npos) << csv;
   }
-  EXPECT_NE(csv.find(",zero,:,zero,[$],        50.00 ,         0.00 \r\n"), std::string::npos)
+  EXPECT_NE(csv.find(",zero,:,zero,[$],        50.00 ,         0.00 ,\r\n"), std::string::npos)
       << csv;
-  EXPECT_NE(csv.find(",below,:,below,[$],        40.00 ,         0.00 \r\n"), std::string::npos)
+  EXPECT_NE(csv.find(",below,:,below,[$],        40.00 ,         0.00 ,\r\n"), std::string::npos)
       << csv;
-  EXPECT_NE(csv.find(",overdrawn,:,overdrawn,[$],,       100.00-\r\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",overdrawn,:,overdrawn,[$],,       100.00-,\r\n"), std::string::npos) << csv;
   // The Bank total, then the grand total: 2,500.00 - 100.00.
   EXPECT_NE(csv.find(",,,,,,,       100.00-\r\n,,,,,,,-------------\r\n,,,,,,,\"     2,400.00 \""),
             std::string::npos)

@@ -3,14 +3,15 @@
 // its comma-separated export puts them in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
-#include <sstream>
 
 #include "base/TextHelpers.h"
 #include "controls/ReportTextWriter.h"
 #include "data/PortfolioTestSupport.h"
 #include "reports/CurrentSummaryReport.h"
 #include "reports/ReportFixtures.h"
+#include "support/GoldenCases.h"
 
 namespace tw {
 namespace {
@@ -84,32 +85,11 @@ TEST_F(CurrentSummaryCellsTest, ABankFileNameThatIsNoPlainNameIsNeverLookedFor) 
   EXPECT_EQ(csv.find("inf"), std::string::npos) << csv;
 }
 
-// The fields of each line of a comma-separated file.
-std::vector<std::vector<std::string>> Fields(const std::string& csv) {
-  std::vector<std::vector<std::string>> rows;
-  std::istringstream lines(csv);
-  for (std::string line; std::getline(lines, line, '\n');) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::vector<std::string> row(1);
-    bool quoted = false;
-    for (char c : line) {
-      if (c == '"')
-        quoted = !quoted;
-      else if (c == ',' && !quoted)
-        row.emplace_back();
-      else
-        row.back() += c;
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
-
 std::string Trimmed(const std::string& text) { return std::string(TrimSpaces(text)); }
 
 // A Bank file's balance, the Bank files' total and the holdings' totals sit
-// in the field titled "Value" as they sit under it on the screen, and a
-// total's rules have as many fields as the total between them.
+// in the field titled "Value" as they sit under it on the screen, and
+// every row, a total's rules included, has the fields of the titles.
 TEST_F(CurrentSummaryCellsTest, EveryExportedRowHasTheScreensColumnsInTheirPlaces) {
   std::filesystem::create_directories(folder / "Banks");
   p.Clear();
@@ -136,7 +116,7 @@ TEST_F(CurrentSummaryCellsTest, EveryExportedRowHasTheScreensColumnsInTheirPlace
   for (const auto& c : cases) {
     const std::string csv = Csv(c.style, c.subdivide);
     SCOPED_TRACE(csv);
-    const auto rows = Fields(csv);
+    const auto rows = test::CsvRows(csv);
     const auto titles = std::find_if(rows.begin(), rows.end(), [](const auto& row) {
       return std::find(row.begin(), row.end(), "Number") != row.end();
     });
@@ -149,14 +129,17 @@ TEST_F(CurrentSummaryCellsTest, EveryExportedRowHasTheScreensColumnsInTheirPlace
       const std::vector<std::string>& row = rows[r];
       const std::string first = row.size() > 1 ? Trimmed(row[c.subdivide]) : "";
       if (first == "current" || first == "dollars" || first == "Total") {
-        ASSERT_EQ(row.size(), value + 1) << first;
+        ASSERT_EQ(row.size(), titles->size()) << first;
         valueOf[first] = Trimmed(row[value]);
       }
-      if (row.back().starts_with("--") && r + 2 < rows.size()) {
+      const bool rule = std::any_of(
+          row.begin(), row.end(), [](const std::string& field) { return field.starts_with("--"); });
+      if (rule && r + 2 < rows.size()) {
         const std::vector<std::string>& total = rows[r + 1];
         if (!valueOf.contains("holdings")) valueOf["holdings"] = Trimmed(total.at(value));
-        EXPECT_EQ(total.size(), row.size()) << "row " << r + 1;
-        EXPECT_EQ(rows[r + 2].size(), row.size()) << "row " << r + 2;
+        EXPECT_EQ(row.size(), titles->size()) << "row " << r;
+        EXPECT_EQ(total.size(), titles->size()) << "row " << r + 1;
+        EXPECT_EQ(rows[r + 2].size(), titles->size()) << "row " << r + 2;
       }
     }
     EXPECT_EQ(valueOf["holdings"], c.style == kStyleDetailed ? "2500.00" : "2500");

@@ -60,4 +60,35 @@ void CompareGolden(const fs::path& expectedFile, const std::string& actual) {
   EXPECT_EQ(ReadBytes(expectedFile), actual) << expectedFile;
 }
 
+std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(csv);
+  for (std::string line; std::getline(lines, line, '\n');) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> row(1);
+    bool quoted = false;
+    for (char c : line) {
+      if (c == '"')
+        quoted = !quoted;
+      else if (c == ',' && !quoted)
+        row.emplace_back();
+      else
+        row.back() += c;
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+void ExpectTableRowsAlike(const std::string& csv, std::size_t tableRows) {
+  const std::vector<std::vector<std::string>> rows = CsvRows(csv);
+  ASSERT_LE(tableRows, rows.size());
+  std::size_t heading = 0;
+  for (std::size_t r = rows.size() - tableRows; r < rows.size(); ++r) {
+    if (rows[r] == std::vector<std::string>{""}) continue;  // a blank line
+    if (heading == 0) heading = rows[r].size();
+    EXPECT_EQ(rows[r].size(), heading) << "row " << r + 1 << " of\n" << csv;
+  }
+}
+
 }  // namespace tw::test

@@ -42,13 +42,24 @@ class TGoldenCase {
 
 // Expects the file to hold exactly these bytes.
 void CompareGolden(const std::filesystem::path& expectedFile, const std::string& actual);
+// The fields of each line of a comma-separated text; a quoted field keeps
+// its commas.
+std::vector<std::vector<std::string>> CsvRows(const std::string& csv);
+// Expects the last tableRows lines of a comma-separated text (the column
+// titles and the body) to have one number of fields, the first one's;
+// blank lines are left out.
+void ExpectTableRowsAlike(const std::string& csv, std::size_t tableRows);
+
 // Expects the case folder's expected.txt and expected.csv to be the
-// report's fixed-width and comma-separated exports. Inline, so that only
-// the tests of reports need the report writer.
+// report's fixed-width and comma-separated exports, and every row of the
+// comma-separated table to have the fields of its heading. Inline, so that
+// only the tests of reports need the report writer.
 inline void CompareReportExports(const std::filesystem::path& folder,
                                  const TReportContent& content) {
   CompareGolden(folder / "expected.txt", WriteReportText(content, TTextLayout::FixedWidth, ""));
-  CompareGolden(folder / "expected.csv", WriteReportText(content, TTextLayout::CommaSeparated, ""));
+  const std::string csv = WriteReportText(content, TTextLayout::CommaSeparated, "");
+  CompareGolden(folder / "expected.csv", csv);
+  ExpectTableRowsAlike(csv, content.TitleLines().size() + content.BodyLines().size());
 }
 
 }  // namespace tw::test

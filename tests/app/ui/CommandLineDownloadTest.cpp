@@ -195,6 +195,19 @@ TEST_F(CommandLineDownload, ADayNotSavedIsReadAgainByTheNextRunAndNothingIsAsked
   }
 }
 
+// A source whose list was never built has nothing to update: the run ends
+// with its status, saying what to do first.
+TEST_F(CommandLineDownload, AListNeverBuiltEndsTheRunSayingToBuildItFirst) {
+  fs::remove(folder / "prices.ms3");
+  const Ending run = RunUnattended("prices");
+  EXPECT_EQ(run.exitCode, 5);
+  EXPECT_EQ(run.errors.toStdString(),
+            "tradewarden6: the update from Prices failed: its download list has no entries yet; "
+            "build the list first in its window (Entries | Download lists | Prices, then Edit | "
+            "Complete build) and run the update again\n");
+  EXPECT_TRUE(server->Paths().empty());
+}
+
 // A price file of the normal source handed on the command line.
 TEST_F(CommandLineDownload, AHandedPriceFileUpdatesTheListAndTheFiles) {
   const fs::path handed = env.root.path() / "15032013.csv";

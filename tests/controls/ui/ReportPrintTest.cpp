@@ -154,6 +154,21 @@ TEST_F(ReportPrintTest, TheSmallestReportFitsA4PortraitAtThePresets) {
   }
 }
 
+// A Bank report of one category whose entries have no reference keeps the
+// Reference column, empty: on A4 portrait at the presets it prints as it
+// is, while a reference that reaches the column's end makes it too wide.
+TEST_F(ReportPrintTest, AnEmptyLastColumnTakesNoRoomOnThePaper) {
+  for (const std::string& reference : {std::string(), std::string("Standing order 1")}) {
+    SCOPED_TRACE(reference);
+    ui_.messages.clear();
+    test::BuildBankCategoryReport(report_.Content(), reference);
+    ui_.QueueAnswer(mrNo);  // a question, if any: print at full size
+    ASSERT_EQ(report_.PrintOrSave(0, {}, 1), 0);
+    EXPECT_EQ(ui_.messages.size(), reference.empty() ? 0u : 1u);
+    EXPECT_EQ(PdfPageText(pdf_, 1).count("Tesco"), 10);
+  }
+}
+
 TEST(ReportFontFamily, AFontTheDesktopLacksGivesThePresetNeverASubstitute) {
   const QString preset = QString::fromStdString(PresetReportFont().Name);
   ASSERT_TRUE(QFontDatabase::hasFamily(preset)) << "scripts/install-deps installs it";
