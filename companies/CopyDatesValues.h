@@ -110,9 +110,9 @@ class TCopyDatesValues {
   std::vector<TCopyPricesResult> CopyNamesFromFile(const std::filesystem::path& file,
                                                    const std::vector<std::string>& names);
   TCopyPricesResult CopyNameFromFile(const std::filesystem::path& file, const std::string& name);
-  // The import rows, already filled, into name; a new name gets the
-  // exponents that suit the largest price and volume of the rows.
-  TCopyPricesResult CopyImportedPrices(const std::string& name);
+  // The import rows, already filled, into name; a new name gets the code
+  // and the exponents that suit the largest price and volume of the rows.
+  TCopyPricesResult CopyImportedPrices(const std::string& name, const std::string& code = {});
   // Reads the price history at historyPath (the import layout that reads
   // most rows) into the existing name of the Companies file companiesFile
   // (a file name of the Companies folder, without extension), which is

@@ -349,7 +349,8 @@ TEST_F(CopyDatesValuesTest, EveryNameOfAListIsCopiedWithoutAsking) {
 }
 
 // A downloaded history reads its dates as a handed one does: a four-digit
-// year whole, and a line that gives no date told, never stored elsewhere.
+// year whole, and a line that gives no date told, never stored elsewhere;
+// its heading is no such line.
 TEST_F(CopyDatesValuesTest, ADownloadedHistoryKeepsFourDigitYearsAndTellsOfLinesLeftOut) {
   const std::filesystem::path history = env.root / "AL.csv";
   test::WriteBytes(history, "Date,Close\r\n08/01/2020,80\r\n09/01/2026,90\r\n09/01/2060,1\r\n");
@@ -357,12 +358,13 @@ TEST_F(CopyDatesValuesTest, ADownloadedHistoryKeepsFourDigitYearsAndTellsOfLines
   EXPECT_EQ(result.Outcome, TCopyOutcome::Copied);
   EXPECT_EQ(Dates(), (Texts{"02Jan20", "03Jan20", "06Jan20", "07Jan20", "08Jan20", "09Jan26"}));
   EXPECT_EQ(PricesOf("Alpha"), (Values{5, 0, 7, 0, 80, 90}));
-  EXPECT_EQ(result.LinesLeftOut, 2);
+  EXPECT_EQ(result.LinesLeftOut, 1);
   ShowCopyOutcome(result, "AL.csv", "Alpha");
   ASSERT_EQ(env.port.messages.size(), 1u);
   EXPECT_EQ(env.port.messages[0].heading, "Lines Left Out");
-  EXPECT_NE(env.port.messages[0].text.find("2 lines"), std::string::npos);
-  EXPECT_NE(env.port.messages[0].text.find("Date,Close"), std::string::npos);
+  EXPECT_NE(env.port.messages[0].text.find("1 line of the file"), std::string::npos);
+  EXPECT_NE(env.port.messages[0].text.find("It reads:\r      09/01/2060,1"), std::string::npos)
+      << env.port.messages[0].text;
 }
 
 TEST_F(CopyDatesValuesTest, AHistoryFileReplacesAModifiedFileOnlyAfterTheSaveQuestion) {
