@@ -223,7 +223,6 @@ class TDatePrices {
   int32_t FinestExponentHeld(int n, int32_t wanted, int skipped) const;
   // Rescales record n's prices to the exponent and takes it.
   void TakeExponent(int n, int32_t exponent);
-  void SetPriceExponent(TDatePricesName& record, int32_t exponent);
   bool IsUsedSlot(int s) const { return s >= 1 && s <= DateCount; }
   // The first used slot whose date is not before code; DateCount + 1 when
   // every date is earlier.
