@@ -13,6 +13,7 @@
 #include "base/TextCompare.h"
 #include "base/TextHelpers.h"
 #include "base/UiPort.h"
+#include "companies/HeldRounding.h"
 #include "data/Companies.h"
 #include "data/PriceDataList.h"
 #include "services/GenSwitch.h"
@@ -247,29 +248,46 @@ void TCompPricesModel::EnterPrice(const std::string& text) {
   const int n = RecordAt(row_);
   const int slot = SlotOf(column_);
   if (n == 0 || slot < 1 || slot > DateCount() || IsIndexFile()) return;
-  TDatePrices& table = Table();
   bool valid = false;
   double x = ParseFraction(TrimTrailingSpaces(TrimLeadingSpaces(text)), valid);
-  const int exponentBefore = table.Names[n].PriceExponent;
-  if (valid && !table.CheckRange(kSeriesClose, n, true, true, x)) valid = false;
-  bool changed = table.Names[n].PriceExponent != exponentBefore;
-  if (valid) {
-    const double old = table.ValueAt(kSeriesClose, n, slot);
-    if (x != old) {
-      table.SetValue(kSeriesClose, n, x, slot);
-      changed = changed || x != old;
-    }
-    const double previous = table.ValueAt(kSeriesClose, n, slot - 1);
-    if (Interactive && MiscOper.Bell > 0 && previous > 0 &&
-        std::abs(x - previous) * 100 > MiscOper.Bell * previous)
-      Ui().Beep();
-    if (slot == DateCount()) {
-      TPriceDataList& index = NamesIndex();
-      const int entry = index.IndexOfFileAndName(Current(fkCompanies).Name, table.Names[n].Name);
-      if (entry >= 0) index.SetPriceAt(entry, x);
-    }
+  if (!valid) return;
+  TDatePrices& table = Table();
+  const double old = table.ValueAt(kSeriesClose, n, slot);
+  if (x != old) {
+    if (!StorePrice(n, x, slot)) return;
+    if (x != old) MarkChanged();
   }
-  if (changed) MarkChanged();
+  const double previous = table.ValueAt(kSeriesClose, n, slot - 1);
+  if (Interactive && MiscOper.Bell > 0 && previous > 0 &&
+      std::abs(x - previous) * 100 > MiscOper.Bell * previous)
+    Ui().Beep();
+  if (slot == DateCount()) {
+    TPriceDataList& index = NamesIndex();
+    const int entry = index.IndexOfFileAndName(Current(fkCompanies).Name, table.Names[n].Name);
+    if (entry >= 0) index.SetPriceAt(entry, x);
+  }
+}
+
+bool TCompPricesModel::StorePrice(int n, double& x, int slot) {
+  TDatePrices& table = Table();
+  const TDatePrices::TStorePlan plan = table.PlanStoreKeepingDecimals(n, x, slot);
+  if (plan.Outcome == TDatePrices::TPriceStore::TooLarge) {
+    // Only to tell the user, with the largest price the name takes.
+    table.CheckRange(kSeriesClose, n, false, true, x);
+    return false;
+  }
+  if (plan.Outcome == TDatePrices::TPriceStore::NoPrice) {
+    // 0, or less than any step the name takes: stored as it holds it.
+    table.SetValue(kSeriesClose, n, x, slot);
+  } else {
+    if (plan.HeldRounded > 0 &&
+        !AskStoreRounding(RoundingPricesOf(table, n, {slot, x}, DateOfSlot(slot), 1, plan.Exponent),
+                          "No keeps the price the cell held."))
+      return false;
+    table.StoreKeepingDecimals(n, x, slot);
+  }
+  x = table.ValueAt(kSeriesClose, n, slot);
+  return true;
 }
 
 void TCompPricesModel::Commit(const std::string& text) {

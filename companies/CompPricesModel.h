@@ -110,7 +110,11 @@ class TCompPricesModel {
   // before moved by the date step; an existing date is only selected.
   void EnterDate(const std::string& text);
   // The current price cell's text: an empty or unreadable text keeps the
-  // price, 0 stores 0.
+  // price, 0 stores 0. A price is stored as every price is
+  // (TDatePrices::StoreKeepingDecimals): with its decimals, the one it
+  // replaces aside; one that would round the name's other prices only when
+  // the user says so; one too large for the name is refused with
+  // "Number Too Large".
   void EnterPrice(const std::string& text);
   void Commit(const std::string& text);
   // Set by every key the user types and by Upload; the bell needs it.
@@ -168,6 +172,9 @@ class TCompPricesModel {
   void ShowStatus() const;
 
  private:
+  // Stores price x of record n at the slot, x := as stored; false when it
+  // is not stored.
+  bool StorePrice(int n, double& x, int slot);
   void MarkChanged();
   void ScrollIntoView();
   void ClampOffsets();

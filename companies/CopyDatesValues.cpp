@@ -181,8 +181,40 @@ bool TCopyDatesValues::CreateTarget() {
   return true;
 }
 
-bool TCopyDatesValues::PlanStores(const TCopyChoices& choices, std::vector<TStore>& stores,
-                                  TCopyPricesResult& result) {
+std::vector<double> TCopyDatesValues::AskBeforeRounding(const TCopyChoices& choices,
+                                                        TCopyPricesResult& result) {
+  const TDatePrices& table = Table();
+  const TPriceImport& import = companies_.Import;
+  std::vector<TDatePrices::TSlotPrice> prices;
+  std::vector<double> dates;
+  for (int r = 1; r <= import.RowCount; ++r) {
+    const TCopyDatePrice& row = import.Rows[r];
+    const double price = row.Values[kSeriesClose];
+    if (!(price > 0) || !(price < WidestRangeMaximum())) continue;
+    const int s = SlotOfSerial(table, row.DaySerial);
+    if (s == 0 ? !choices.AddNewDates : !(choices.Overwrite || IsEmptyAt(s))) continue;
+    prices.push_back({s, price});
+    dates.push_back(row.DaySerial);
+  }
+  const std::vector<std::size_t> rounding = table.PricesRoundingHeld(target_, prices);
+  if (rounding.empty()) return {};
+  const std::size_t largest = *std::max_element(
+      rounding.begin(), rounding.end(),
+      [&prices](std::size_t a, std::size_t b) { return prices[a].Price < prices[b].Price; });
+  const int count = static_cast<int>(rounding.size());
+  result.Rounding =
+      RoundingPricesOf(table, target_, prices[largest], SerialToDateText(dates[largest]), count,
+                       FinestExponentFor(prices[largest].Price));
+  result.RoundingStored =
+      AskStoreRounding(result.Rounding, count == 1 ? "No leaves it out." : "No leaves them out.");
+  if (result.RoundingStored) return {};
+  std::vector<double> leftOut;
+  for (const std::size_t i : rounding) leftOut.push_back(dates[i]);
+  return leftOut;
+}
+
+bool TCopyDatesValues::PlanStores(const TCopyChoices& choices, const std::vector<double>& leftOut,
+                                  std::vector<TStore>& stores, TCopyPricesResult& result) {
   TDatePrices& table = Table();
   const TPriceImport& import = companies_.Import;
   // Every other name's prices move once for all the dates added; the
@@ -200,6 +232,8 @@ bool TCopyDatesValues::PlanStores(const TCopyChoices& choices, std::vector<TStor
       ++result.PricesTooLarge;
       continue;
     }
+    // Both run in ascending date order.
+    if (std::binary_search(leftOut.begin(), leftOut.end(), row.DaySerial)) continue;
     int s = SlotOfSerial(table, row.DaySerial);
     if (s == 0) {
       if (!choices.AddNewDates) continue;
@@ -223,28 +257,14 @@ bool TCopyDatesValues::PlanStores(const TCopyChoices& choices, std::vector<TStor
 }
 
 void TCopyDatesValues::StorePrices(const std::vector<TStore>& stores, TCopyPricesResult& result) {
-  if (stores.empty()) return;
   TDatePrices& table = Table();
-  std::vector<double> prices;
-  for (const TStore& store : stores) prices.push_back(store.Price);
-  // Set once before anything is stored, so every price is stored at the
-  // one range it ends with: finer where the prices carry decimals the
-  // name cannot hold, as far as its other prices let it, else wide
-  // enough for the largest.
-  table.RefineExponent(target_, ExponentKeepingAll(prices));
-  table.LowerExponentToFit(target_, *std::max_element(prices.begin(), prices.end()));
+  std::vector<TDatePrices::TSlotPrice> prices;
   for (const TStore& store : stores) {
     // A date added early may have made way for a later one in a full file.
     const int s = SlotOfSerial(table, store.Serial);
-    if (s == 0) continue;
-    if (!table.CheckRange(kSeriesClose, target_, false, false, store.Price)) {
-      ++result.PricesTooLarge;
-      continue;
-    }
-    double price = store.Price;
-    table.SetValue(kSeriesClose, target_, price, s);
-    ++result.PricesStored;
+    if (s > 0) prices.push_back({s, store.Price});
   }
+  result.PricesStored += table.StorePrices(target_, prices);
 }
 
 TCopyPricesResult TCopyDatesValues::CopyPrices(const TCopyChoices& choices) {
@@ -270,11 +290,13 @@ TCopyPricesResult TCopyDatesValues::CopyPrices(const TCopyChoices& choices) {
     result.NameCreated = true;
   }
   if (bufferMode_) {
+    result.FromHistory = true;
     result.LinesLeftOut = companies_.Import.LinesLeftOut;
     result.FirstLineLeftOut = companies_.Import.FirstLineLeftOut;
   }
+  const std::vector<double> leftOut = AskBeforeRounding(choices, result);
   std::vector<TStore> stores;
-  if (!PlanStores(choices, stores, result)) result.Outcome = TCopyOutcome::Cancelled;
+  if (!PlanStores(choices, leftOut, stores, result)) result.Outcome = TCopyOutcome::Cancelled;
   StorePrices(stores, result);
   if (result.Changed()) {
     ReloadAll = true;
@@ -320,11 +342,15 @@ void ShowCopyOutcome(const TCopyPricesResult& result, const std::string& sourceN
                    "].\r\rThe largest price a name can hold is " + maximum + ".",
                true, MsgKind::Warning, mbOK);
   }
-  if (result.LinesLeftOut > 0)
-    TaskMsgDlg("Lines Left Out",
-               LinesLeftOutText(result.LinesLeftOut, result.FirstLineLeftOut) +
-                   "\r\rThe other prices have been copied into [" + targetName + "].",
-               true, MsgKind::Warning, mbOK);
+  if (result.Rounding.Count > 0 && result.RoundingStored)
+    TaskMsgDlg("Prices Rounded", RoundedText(result.Rounding), true, MsgKind::Information, mbOK);
+  const bool roundingLeftOut = result.Rounding.Count > 0 && !result.RoundingStored;
+  if (result.LinesLeftOut == 0 && !roundingLeftOut) return;
+  std::string text = LinesLeftOutText(result.LinesLeftOut, result.FirstLineLeftOut);
+  if (roundingLeftOut) text += (text.empty() ? "" : "\r\r") + RoundingLeftOutText(result.Rounding);
+  TaskMsgDlg(result.FromHistory ? "Lines Left Out" : "Prices Left Out",
+             text + "\r\rThe other prices have been copied into [" + targetName + "].", true,
+             MsgKind::Warning, mbOK);
 }
 
 std::string LinesLeftOutText(int count, const std::string& firstLine) {

@@ -8,18 +8,20 @@
 // or a new name that the copy creates.
 //
 // Nothing is half done: every row is weighed first, the target's range is
-// set once (made finer as far as the decimals of the prices to store need
-// and its other prices allow, widened as far as the largest needs), and
-// only then are the prices stored. A name the source file lacks copies nothing and
-// creates nothing; a new name in a file of 500 names is not created. A
-// copy that changed the file marks it modified (FileModified of kind 2,
-// with ReloadAll set) and calls FileChanged, the Companies controller's
-// CompaniesFileChanged.
+// set once (TDatePrices::StorePrices: made finer as far as the decimals of
+// the prices to store need and its other prices allow, the prices they
+// replace aside, widened as far as the largest needs), and only then are
+// the prices stored. Prices that fit only when the target's stored prices
+// are rounded are asked about first; No leaves them out. A name the source file lacks copies
+// nothing and creates nothing; a new name in a file of 500 names is not created. A copy that
+// changed the file marks it modified (FileModified of kind 2, with ReloadAll set) and calls
+// FileChanged, the Companies controller's CompaniesFileChanged.
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "companies/HeldRounding.h"
 #include "data/DatePricesName.h"
 
 namespace tw {
@@ -61,9 +63,15 @@ struct TCopyPricesResult {
   int DatesAdded = 0;
   // Prices larger than the widest range holds (640,000,000): not stored.
   int PricesTooLarge = 0;
+  // The prices came from a price history, not another Companies file.
+  bool FromHistory = false;
   // Lines of a price history that gave no date and price, and the first.
   int LinesLeftOut = 0;
   std::string FirstLineLeftOut;
+  // Prices that fit only when the target's stored prices are rounded, and
+  // whether they were stored (else they were left out).
+  TRoundingPrices Rounding;
+  bool RoundingStored = false;
   bool NameCreated = false;
   // Something in the file changed (and it was marked modified).
   bool Changed() const { return PricesStored > 0 || DatesAdded > 0 || NameCreated; }
@@ -110,9 +118,9 @@ class TCopyDatesValues {
   std::vector<TCopyPricesResult> CopyNamesFromFile(const std::filesystem::path& file,
                                                    const std::vector<std::string>& names);
   TCopyPricesResult CopyNameFromFile(const std::filesystem::path& file, const std::string& name);
-  // The import rows, already filled, into name; a new name gets the
-  // exponents that suit the largest price and volume of the rows.
-  TCopyPricesResult CopyImportedPrices(const std::string& name);
+  // The import rows, already filled, into name; a new name gets the code
+  // and the exponents that suit the largest price and volume of the rows.
+  TCopyPricesResult CopyImportedPrices(const std::string& name, const std::string& code = {});
   // Reads the price history at historyPath (the import layout that reads
   // most rows) into the existing name of the Companies file companiesFile
   // (a file name of the Companies folder, without extension), which is
@@ -134,9 +142,13 @@ class TCopyDatesValues {
     double Serial;
     double Price;
   };
-  // Walks the rows, adding dates as the choices say; false when cancelled.
-  bool PlanStores(const TCopyChoices& choices, std::vector<TStore>& stores,
-                  TCopyPricesResult& result);
+  // Asks about the rows the choices would store that fit only when the
+  // target's stored prices are rounded; the dates of those left out.
+  std::vector<double> AskBeforeRounding(const TCopyChoices& choices, TCopyPricesResult& result);
+  // Walks the rows but those left out, adding dates as the choices say;
+  // false when cancelled.
+  bool PlanStores(const TCopyChoices& choices, const std::vector<double>& leftOut,
+                  std::vector<TStore>& stores, TCopyPricesResult& result);
   bool CreateTarget();
   void StorePrices(const std::vector<TStore>& stores, TCopyPricesResult& result);
   TCopyPricesResult RunFromFile(const std::filesystem::path& file, const std::string& name);
@@ -161,7 +173,9 @@ class TCopyDatesValues {
 
 // Tells the user what stopped a copy or what it left out: the missing
 // source name, the full file, prices too large to store, lines of a
-// history that did not read; nothing for a copy that went through whole.
+// history that did not read, prices left out at the question or the name
+// whose stored prices were rounded; nothing for a copy that went through
+// whole.
 void ShowCopyOutcome(const TCopyPricesResult& result, const std::string& sourceName,
                      const std::string& targetName);
 // "N lines ... left out" and the first of them, for the messages that

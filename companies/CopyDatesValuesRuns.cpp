@@ -38,10 +38,12 @@ TCopyPricesResult TCopyDatesValues::CopyNameFromFile(const std::filesystem::path
   return RunFromFile(file, name);
 }
 
-TCopyPricesResult TCopyDatesValues::CopyImportedPrices(const std::string& name) {
+TCopyPricesResult TCopyDatesValues::CopyImportedPrices(const std::string& name,
+                                                       const std::string& code) {
   SetBufferSource(name, companies_.ExponentForImport(kSeriesClose),
                   companies_.ExponentForImport(kSeriesVolume));
   LoadSourcePrices();
+  source_.Code = code.substr(0, kNameCodeChars);
   FindTargetName();
   return CopyPrices(RunChoices());
 }

@@ -20,7 +20,8 @@ void TCopyPricesImport::PlotScreenFile(const std::string& path) {
   compSwitch_.PlotScreenFile(path);
 }
 
-bool TCopyPricesImport::CopyPricesFromFile(const std::string& path, const std::string& name) {
+bool TCopyPricesImport::CopyPricesFromFile(const std::string& path, const std::string& name,
+                                           const std::string& code) {
   result_ = {};
   int rows = 0;
   companies_.DetectImportLayout(path, rows);
@@ -36,7 +37,7 @@ bool TCopyPricesImport::CopyPricesFromFile(const std::string& path, const std::s
                true, MsgKind::Warning, mbOK);
     return false;
   }
-  result_ = engine_.CopyImportedPrices(name);
+  result_ = engine_.CopyImportedPrices(name, code);
   ShowCopyOutcome(result_, std::filesystem::path(path).filename().string(), name);
   return result_.PricesStored > 0;
 }

@@ -17,10 +17,12 @@ class TCopyPricesImport : public TCompImport {
   bool OffersCharts() const override;
   void PlotScreenFile(const std::string& path) override;
   // Reads the history with the import layout that reads most rows and
-  // copies it into the name (created when the file lacks it), overwriting
-  // and adding dates without asking. A history without a readable row
-  // copies nothing and says so; a copy the file cannot take is explained.
-  bool CopyPricesFromFile(const std::string& path, const std::string& name) override;
+  // copies it into the name (created with the code when the file lacks
+  // it), overwriting and adding dates without asking. A history without a
+  // readable row copies nothing and says so; a copy the file cannot take
+  // is explained.
+  bool CopyPricesFromFile(const std::string& path, const std::string& name,
+                          const std::string& code) override;
   void PlotPriceChart(const std::string& name) override;
 
   // What the last copy did.

@@ -8,7 +8,6 @@
 #include "base/MessageBox.h"
 #include "base/PackedValue.h"
 #include "data/DateColumnBatch.h"
-#include "data/PriceDecimals.h"
 
 namespace tw {
 
@@ -136,85 +135,6 @@ bool TDatePrices::LowerExponentToFit(int n, double x) {
     record.PriceScale = ScaleOfExponent(exponent);
   }
   return fits(exponent);
-}
-
-void TDatePrices::RefineExponent(int n, int32_t wanted) {
-  if (IsRecord(n)) MakeFiner(n, FinestExponentHeld(n, wanted));
-}
-
-void TDatePrices::MakeFiner(int n, int32_t exponent) {
-  TDatePricesName& record = Names[n];
-  if (exponent > record.PriceExponent && RescalePrices(n, record.PriceExponent, exponent))
-    SetPriceExponent(record, exponent);
-}
-
-TDatePrices::TPriceStore TDatePrices::StoreKeepingDecimals(int n, double x, int s) {
-  if (!IsRecord(n) || !IsUsedSlot(s) || !(x > 0)) return TPriceStore::NoPrice;
-  // The price that x replaces is going, so it must not hold the name to
-  // the few decimals a price ten times larger leaves room for.
-  TDatePricesRows& prices = Names[n].Close;
-  const std::string replaced(prices.CodeAt(s));
-  prices.PutCode(s, kEmptyCode);
-  const TPriceStore outcome = StoreInEmptySlot(n, x, s);
-  // Refused, x changed nothing, the name's range included, so the old
-  // price goes back as it was.
-  if (outcome == TPriceStore::NoPrice || outcome == TPriceStore::TooLarge)
-    prices.PutCode(s, replaced);
-  return outcome;
-}
-
-TDatePrices::TPriceStore TDatePrices::StoreInEmptySlot(int n, double x, int s) {
-  TDatePricesName& record = Names[n];
-  const bool first = !HoldsPriceBesides(n, s);
-  const int32_t exponent =
-      first ? FirstPriceExponent(x) : FinestExponentHeld(n, ExponentKeeping(x));
-  const double scale = ScaleOfExponent(exponent);
-  if (std::trunc(x * scale + 0.5) < 1) return TPriceStore::NoPrice;
-  if (first) {
-    // Nothing stored to rescale.
-    if (!FitsScale(x, scale)) return TPriceStore::TooLarge;
-    SetPriceExponent(record, exponent);
-  } else {
-    MakeFiner(n, exponent);
-  }
-  // A rise past the name's range lowers it a step, rounding what it holds.
-  const bool lowers = !FitsScale(x, record.PriceScale);
-  const bool heldRounded = lowers && HoldsPriceLosingADigit(n, s);
-  if (!CheckRange(kSeriesClose, n, true, false, x)) return TPriceStore::TooLarge;
-  record.Close.PutCode(s, EncodeTwoCharValue(x * record.PriceScale));
-  return heldRounded || !KeepsEveryDecimal(x, record.PriceExponent) ? TPriceStore::Rounded
-                                                                    : TPriceStore::Stored;
-}
-
-bool TDatePrices::HoldsPriceBesides(int n, int s) const {
-  // Newest first: a name with prices mostly has one among the last dates.
-  for (int t = DateCount; t >= 1; --t)
-    if (t != s && Names[n].Close.CodeAt(t) != kEmptyCode) return true;
-  return false;
-}
-
-bool TDatePrices::HoldsPriceLosingADigit(int n, int s) const {
-  for (int t = 1; t <= DateCount; ++t)
-    if (t != s && std::fmod(DecodeTwoCharValue(Names[n].Close.CodeAt(t)), 10) != 0) return true;
-  return false;
-}
-
-int32_t TDatePrices::FinestExponentHeld(int n, int32_t wanted) const {
-  const TDatePricesName& record = Names[n];
-  if (wanted <= record.PriceExponent) return record.PriceExponent;
-  double largest = 0;
-  for (int t = 1; t <= DateCount; ++t)
-    largest = std::max(largest, DecodeTwoCharValue(record.Close.CodeAt(t)));
-  int32_t exponent = wanted;
-  while (exponent > record.PriceExponent &&
-         std::round(largest * std::pow(10.0, exponent - record.PriceExponent)) > kLargestValueCode)
-    --exponent;
-  return exponent;
-}
-
-void TDatePrices::SetPriceExponent(TDatePricesName& record, int32_t exponent) {
-  record.PriceExponent = exponent;
-  record.PriceScale = ScaleOfExponent(exponent);
 }
 
 void TDatePrices::MaximumText(int exponent, std::string& text) {

@@ -20,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/DatePricesName.h"
 #include "data/DatePricesRows.h"
@@ -71,22 +72,57 @@ class TDatePrices {
   // x then fits. For a value the program works out itself, such as a
   // Portfolio's total, which may outgrow its scale many times at once.
   bool LowerExponentToFit(int n, double x);
-  // Rescales record n to a finer exponent, up to wanted, as far as its
-  // stored prices still fit; a coarser wanted changes nothing.
-  void RefineExponent(int n, int32_t wanted);
-  // What storing a price from a data source came to. Rounded: stored, but
-  // the name could not hold every decimal of x, or of its other prices
-  // when x made it coarser.
+  // --- Storing prices, by the one rule of every path that stores them (a
+  // download, an import or copy, a price typed in). A name keeps every
+  // decimal its prices carry, as far as it can hold them at their size
+  // (PriceDecimals.h); a price replaced at its own date is going, so it
+  // never limits the decimals. A price too large for the name's range
+  // makes the name coarser, which rounds the prices it holds: the plans
+  // below tell that beforehand, so that a caller can ask or tell.
+  //
+  // What storing one price comes to. Rounded: stored, but the name could
+  // not hold every decimal of x, or of its other prices when x made it
+  // coarser.
   enum class TPriceStore { Stored, Rounded, NoPrice, TooLarge };
-  // Stores closing price x of record n at slot s keeping every decimal x
-  // carries, as far as a name can hold them at its size (PriceDecimals.h).
-  // A name holding no other price takes the exponent of its first price;
-  // one holding prices is rescaled to the finer exponent x needs, as far
-  // as its other prices still fit (the one at s, which x replaces, does
-  // not count), and to a coarser one as SetValue
-  // lowers it. NoPrice when x is no step at all of the exponent it would
-  // take, TooLarge when SetValue would refuse it; neither changes anything.
+  struct TStorePlan {
+    TPriceStore Outcome = TPriceStore::NoPrice;
+    // The name's exponent once the price is stored.
+    int32_t Exponent = 0;
+    // A price the name holds at another date that the store rounds, as
+    // held; 0 when it rounds none.
+    double HeldRounded = 0;
+  };
+  // What StoreKeepingDecimals(n, x, s) would do, changing nothing. A name
+  // holding no other price takes the exponent of its first price; one
+  // holding prices the finer exponent x needs, as far as its other prices
+  // still fit, and one step coarser when x is above that range by less
+  // than half (as SetValue lowers it). NoPrice when x is no step at all of
+  // the exponent it would take, TooLarge when it fits none it may take.
+  TStorePlan PlanStoreKeepingDecimals(int n, double x, int s) const;
+  // Stores closing price x of record n at slot s as planned; NoPrice and
+  // TooLarge change nothing.
   TPriceStore StoreKeepingDecimals(int n, double x, int s);
+  // A price of a run (a price history or a copy) and the slot it goes to.
+  struct TSlotPrice {
+    int Slot = 0;
+    double Price = 0;
+  };
+  // The positions in prices of those that would make record n round a
+  // price it holds at another date than their own: each fits only a range
+  // coarser than the name's. A slot out of use stands for a date the
+  // table does not hold yet.
+  std::vector<std::size_t> PricesRoundingHeld(int n, std::span<const TSlotPrice> prices) const;
+  // Stores a run of prices into record n, each replacing what its slot
+  // holds. The name is made finer as far as the prices' decimals need and
+  // the prices it keeps allow, then coarser as far as the largest needs; a
+  // name that keeps no price takes the exponent of a first history. Prices
+  // of 0 or less, beyond the widest range or at a slot out of use are
+  // passed over. How many were stored.
+  int StorePrices(int n, std::span<const TSlotPrice> prices);
+  // The first price record n holds, at a slot other than skipped, that
+  // the exponent, coarser than the name's, would round, as held; 0 when
+  // it would round none.
+  double HeldPriceRoundedAt(int n, int32_t exponent, int skipped) const;
   // The largest value of an exponent as shown to the user ("6,400" for 1);
   // other exponents leave text as it is.
   static void MaximumText(int exponent, std::string& text);
@@ -181,17 +217,12 @@ class TDatePrices {
   bool IsRecord(int n) const { return n >= 1 && n <= NameCount; }
   // Whether record n has a price at a used slot other than s.
   bool HoldsPriceBesides(int n, int s) const;
-  // Whether a price of record n at a used slot other than s loses its
-  // last digit when the name's exponent is lowered by one.
-  bool HoldsPriceLosingADigit(int n, int s) const;
-  // The finest exponent up to wanted to which record n's stored prices can
-  // be rescaled; its own when none is finer.
-  int32_t FinestExponentHeld(int n, int32_t wanted) const;
-  // Rescales record n's prices to exponent when it is finer than its own.
-  void MakeFiner(int n, int32_t exponent);
-  // StoreKeepingDecimals once slot s holds no price.
-  TPriceStore StoreInEmptySlot(int n, double x, int s);
-  void SetPriceExponent(TDatePricesName& record, int32_t exponent);
+  // The finest exponent up to wanted to which record n's stored prices,
+  // but the one at slot skipped, can be rescaled; its own when none is
+  // finer.
+  int32_t FinestExponentHeld(int n, int32_t wanted, int skipped) const;
+  // Rescales record n's prices to the exponent and takes it.
+  void TakeExponent(int n, int32_t exponent);
   bool IsUsedSlot(int s) const { return s >= 1 && s <= DateCount; }
   // The first used slot whose date is not before code; DateCount + 1 when
   // every date is earlier.

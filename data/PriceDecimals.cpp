@@ -15,10 +15,6 @@ constexpr int32_t kPence = 2;
 // 5513, far less than this part of it.
 constexpr double kWholeTolerance = 1e-9;
 
-bool FitsAt(double price, int32_t exponent) {
-  return price * ScaleOfExponent(exponent) < kLargestValueCode + 0.0001;
-}
-
 // What a run of prices asks of a name: room for the largest, and the most
 // decimals any of them carries.
 struct TPricesNeed {
@@ -46,9 +42,13 @@ int32_t UsualPriceExponent(double price) {
   return std::clamp(exponent, kLowestExponent, kHighestExponent);
 }
 
+bool FitsExponent(double price, int32_t exponent) {
+  return price * ScaleOfExponent(exponent) < kLargestValueCode + 0.0001;
+}
+
 int32_t FinestExponentFor(double price) {
   int32_t exponent = kHighestExponent;
-  while (exponent > kLowestExponent && !FitsAt(price, exponent)) --exponent;
+  while (exponent > kLowestExponent && !FitsExponent(price, exponent)) --exponent;
   return exponent;
 }
 

@@ -12,6 +12,8 @@ namespace tw {
 // The exponent that leaves a price room to grow: 3 - the integer part of
 // log10(price), within -4..3; 1 for no price.
 int32_t UsualPriceExponent(double price);
+// Whether a name at the exponent has room for the price.
+bool FitsExponent(double price, int32_t exponent);
 // The finest exponent (at most 3) at which the price still fits; -4 when
 // it fits none.
 int32_t FinestExponentFor(double price);

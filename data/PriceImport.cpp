@@ -210,6 +210,12 @@ bool NextImportLine(std::string_view bytes, std::size_t& pos, std::string& line)
   return true;
 }
 
+// A line without a digit names the columns ("Date,Close"); it holds no
+// date or price that the user could mend.
+bool ReadsAsHeading(std::string_view line) {
+  return std::none_of(line.begin(), line.end(), IsDigit);
+}
+
 }  // namespace
 
 bool TPriceImport::ParseLine(std::string_view line, int layout, double& serial,
@@ -275,7 +281,8 @@ void TPriceImport::ParseBytes(std::string_view bytes, int layout) {
     ++LinesRead;
     if (ParseLine(line, layout, serial, values)) {
       AddRow(serial, values);
-    } else if (CountLeadingSpaces(line) < static_cast<int>(line.size())) {
+    } else if (CountLeadingSpaces(line) < static_cast<int>(line.size()) &&
+               !(LinesRead == 1 && ReadsAsHeading(line))) {
       if (LinesLeftOut++ == 0) FirstLineLeftOut = line;
     }
   }

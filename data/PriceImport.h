@@ -10,7 +10,8 @@
 // "2025-04-01" in layout 7, "20250401" in 8), as long as the year lies in
 // the century window that every date the program keeps lies in.
 // A line whose date or values do not read gives no row; the rows count
-// such lines (blank ones aside) for the caller to tell the user.
+// such lines (blank ones and a first line of column headings aside) for
+// the caller to tell the user.
 // Nothing here talks to the user.
 #include <array>
 #include <filesystem>

@@ -17,8 +17,10 @@ class TCompImport {
   // The "Copy company prices to" dialog for the name, with "&Overwrite
   // existing prices" and "Add &new dates" ticked and "&Ask before adding
   // dates" cleared, copying from the price history at path into the current
-  // Companies file; true when it stored prices.
-  virtual bool CopyPricesFromFile(const std::string& path, const std::string& name) = 0;
+  // Companies file; a name it creates takes the code. True when it stored
+  // prices.
+  virtual bool CopyPricesFromFile(const std::string& path, const std::string& name,
+                                  const std::string& code) = 0;
   // The price chart of the name in the current Companies file.
   virtual void PlotPriceChart(const std::string& name) = 0;
 };

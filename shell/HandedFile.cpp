@@ -1,10 +1,10 @@
 #include "shell/HandedFile.h"
 
+#include "base/DiscNames.h"
 #include "base/FileKinds.h"
 #include "base/FileOps.h"
 #include "base/Globals.h"
 #include "base/MessageBox.h"
-#include "base/PathUtils.h"
 #include "base/Status.h"
 #include "base/TextCompare.h"
 #include "data/DownloadList.h"
@@ -111,7 +111,7 @@ void THandedFile::ImportPriceFile(const std::string& path) {
   if (!CompImport) return;
   BusyCursor busy(host_);
   TGenSwitch& gen = GenSwitch();
-  const std::string code = FileNameNoExt(path);
+  const std::string code = ModelNameOfPath(path);
   std::string name;
   const int source = MasterFiles.CurrentSource;
   if (source >= 1 && source <= MasterFiles.Count) {
@@ -131,9 +131,11 @@ void THandedFile::ImportPriceFile(const std::string& path) {
           .string();
   const bool temporary = file.empty() || !gen.Files.LoadFileQuiet(fkCompanies, companies);
   if (temporary) gen.Files.NewFileNamed(fkCompanies, kTempCompanies, "Temporary file");
-  if (name.empty()) name = fs::path(path).filename().string();
+  // A name made for the history is its code, and keeps it, so that a
+  // later history or download of the code finds it.
+  if (name.empty()) name = code;
 
-  const bool stored = CompImport->CopyPricesFromFile(path, name);
+  const bool stored = CompImport->CopyPricesFromFile(path, name, code);
   // A "temp" file left from an earlier import is replaced by the safe
   // save, so it is never deleted before its successor is written.
   gen.Saver.SaveFile(fkCompanies);

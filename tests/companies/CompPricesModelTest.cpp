@@ -198,35 +198,57 @@ TEST_F(CompPricesModelTest, EscInNewDateModeDropsTheOpenedColumn) {
   EXPECT_EQ(Dates(), (Texts{"23Dec12", "30Dec12"}));
 }
 
+// A typed price is stored as every price is: with its decimals, as far as
+// the name's other price lets it, and never rounding that other price
+// without the user's word.
 TEST_F(CompPricesModelTest, APriceTypedIsParsedRangedAndStored) {
   struct Case {
     int exponent;
+    double held;  // the name's price on the first date
+    double old;   // and on the second, where the price is typed
     std::string typed;
+    int answer;  // to the question, when one is expected
     double stored;
     int exponentAfter;
+    double heldAfter;
     std::string message;
   };
   const Case cases[] = {
-      {3, "12.3/8", 12.375, 3, ""},
-      {1, "12.3/8", 12.4, 1, ""},
-      {1, "", 4, 1, ""},  // an emptied cell keeps its price
-      {1, "abc", 4, 1, ""},
-      {1, "0", 0, 1, ""},
-      {1, "9,000", 4, 1, ""},  // not a number
-      {1, "9000", 9000, 0, ""},
-      {1, "9700", 4, 1, "Number Too Large"},
+      {3, 3, 4, "12.3/8", 0, 12.375, 3, 3, ""},
+      {1, 3, 4, "12.3/8", 0, 12.375, 3, 3, ""},
+      {1, 650, 4, "12.3/8", 0, 12.4, 1, 650, ""},  // 650 leaves no room for more
+      {1, 3, 4, "", 0, 4, 1, 3, ""},               // an emptied cell keeps its price
+      {1, 3, 4, "abc", 0, 4, 1, 3, ""},
+      {1, 3, 4, "0", 0, 0, 1, 3, ""},
+      {1, 3, 4, "9,000", 0, 4, 1, 3, ""},  // not a number
+      {1, 3, 4, "9000", 0, 9000, 0, 3, ""},
+      {1, 3, 4, "9700", 0, 4, 1, 3, "Number Too Large"},
+      {1, 3.5, 4, "9000", mrNo, 4, 1, 3.5, "Round Stored Prices"},
+      {1, 3.5, 4, "9000", mrYes, 9000, 0, 4, "Round Stored Prices"},
+      // A correction of a price in the wrong unit: the price it replaces
+      // no longer holds it to whole numbers.
+      {0, 81, 7352, "73.52", 0, 73.52, 2, 81, ""},
   };
+  const std::string question =
+      "The price 9000 on 30Dec12 is too large for the range the prices of [Beta] are kept in. To "
+      "store it, every price stored for [Beta] would be rounded to whole numbers instead of 1 "
+      "decimal: 3.5 would become 4.\r\rStore it all the same? No keeps the price the cell held.";
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed + " at " + std::to_string(c.exponent));
-    test::FillTable(table(), {"23Dec12", "30Dec12"}, {{"Beta", "", {3, 4}}});
+    SCOPED_TRACE(c.typed + " at " + std::to_string(c.exponent) + " beside " +
+                 std::to_string(c.held));
+    test::FillTable(table(), {"23Dec12", "30Dec12"}, {{"Beta", "", {}}});
     SetExponent(1, c.exponent);
-    double four = 4;
-    table().SetValue(kSeriesClose, 1, four, 2);
+    double held = c.held, old = c.old;
+    table().SetValue(kSeriesClose, 1, held, 1);
+    table().SetValue(kSeriesClose, 1, old, 2);
     ui_.messages.clear();
+    if (c.answer != 0) ui_.QueueAnswer(c.answer);
     TypePrice(1, 2, c.typed);
     EXPECT_DOUBLE_EQ(Price(1, 2), c.stored);
     EXPECT_EQ(table().Names[1].PriceExponent, c.exponentAfter);
+    EXPECT_DOUBLE_EQ(Price(1, 1), c.heldAfter);
     EXPECT_EQ(ui_.messages.empty() ? "" : ui_.messages[0].heading, c.message);
+    if (c.answer != 0 && !ui_.messages.empty()) EXPECT_EQ(ui_.messages[0].text, question);
   }
 }
 

@@ -1,8 +1,9 @@
 // Copying dated prices into a name of the loaded Companies file: the
 // counts before and after each choice, new dates in a full file, rows
 // without a price, new names from another file and from an import, the
-// widening of a name's range, a missing source name, a full file, Cancel
-// while adding dates, and a price history copied into a file on disc.
+// question before a price rounds a name's prices, a missing source name, a
+// full file, Cancel while adding dates, and a price history copied into a
+// file on disc.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -218,19 +219,87 @@ TEST_F(CopyDatesValuesTest, AnImportIntoANewNameTakesTheExponentsThatSuitItsPric
   EXPECT_EQ(PricesOf("Gamma plc"), (Values{12346, 0, 9000, 0, 0}));
 }
 
-TEST_F(CopyDatesValuesTest, AnExistingNameIsWidenedOnceAndAPriceBeyondEveryRangeIsCounted) {
-  FillImport({{"03Jan20", 5000, 0}, {"06Jan20", 2e9, 0}, {"07Jan20", 4.26, 0}});
-  ScriptedUiPort& ui = env.port;
+// A price that fits only a coarser range would round every price the name
+// holds, so the user is asked first. Yes widens the range once and the
+// summary names whose prices were rounded; No leaves the price out and
+// names it. A price beyond every range is counted either way.
+TEST_F(CopyDatesValuesTest, APriceThatWouldRoundTheNamesPricesIsAskedAboutFirst) {
+  struct Case {
+    int answer;
+    int32_t exponent;
+    Values prices;
+    const char* heading;
+    const char* told;
+  };
+  const Case cases[] = {
+      {mrYes,
+       1,
+       {5.3, 5000, 7, 4.3},
+       "Prices Rounded",
+       "The prices stored for [Alpha] have been rounded to 1 decimal, from 2 decimals, to hold "
+       "5000 on 03Jan20."},
+      {mrNo,
+       2,
+       {5.25, 0, 7, 4.26},
+       "Lines Left Out",
+       "1 price of [Alpha] has been left out, as you answered, so that its stored prices keep "
+       "their decimals: 5000 on 03Jan20."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heading);
+    Open({"02Jan20", "03Jan20", "06Jan20", "07Jan20"}, {{"Alpha", "AL", {5.25, 0, 7, 0}}});
+    FillImport({{"03Jan20", 5000, 0}, {"06Jan20", 2e9, 0}, {"07Jan20", 4.26, 0}});
+    env.port.messages.clear();
+    env.port.QueueAnswer(c.answer);
+    const TCopyPricesResult result = engine.CopyImportedPrices("Alpha");
+    EXPECT_EQ(result.PricesTooLarge, 1);
+    EXPECT_EQ(Table().Names[1].PriceExponent, c.exponent) << "from 2 to 1, and no further";
+    EXPECT_EQ(PricesOf("Alpha"), c.prices);
+    ASSERT_EQ(env.port.messages.size(), 1u);
+    EXPECT_EQ(env.port.messages[0].heading, "Round Stored Prices");
+    EXPECT_EQ(env.port.messages[0].text,
+              "The price 5000 on 03Jan20 is too large for the range the prices of [Alpha] are "
+              "kept in. To store it, every price stored for [Alpha] would be rounded to 1 decimal "
+              "instead of 2 decimals: 5.25 would become 5.3.\r\rStore it all the same? No leaves "
+              "it out.");
+
+    ShowCopyOutcome(result, "history", "Alpha");
+    ASSERT_EQ(env.port.messages.size(), 3u);
+    EXPECT_EQ(env.port.messages[1].heading, "Prices Not Copied");
+    EXPECT_NE(env.port.messages[1].text.find("1 price is too large"), std::string::npos);
+    EXPECT_NE(env.port.messages[1].text.find("640,000,000"), std::string::npos);
+    EXPECT_EQ(env.port.messages[2].heading, c.heading);
+    EXPECT_NE(env.port.messages[2].text.find(c.told), std::string::npos)
+        << env.port.messages[2].text;
+  }
+}
+
+// Several such prices are asked about once, named by the largest; a
+// price at a date the name holds nothing at, and prices that round only
+// the one they replace, are no cause to ask.
+TEST_F(CopyDatesValuesTest, PricesRoundingTheNameAreAskedAboutOnceAndOnlyThey) {
+  Open({"02Jan20", "03Jan20"}, {{"Alpha", "AL", {80, 600.25}}});
+  FillImport({{"03Jan20", 2000, 0}});
+  engine.CopyImportedPrices("Alpha");
+  EXPECT_TRUE(env.port.messages.empty()) << "600.25 is replaced, 80 loses nothing";
+  EXPECT_EQ(PricesOf("Alpha"), (Values{80, 2000}));
+
+  Open({"02Jan20", "03Jan20"}, {{"Alpha", "AL", {80.58, 90.25}}});
+  FillImport({{"02Jan20", 80.58, 0}, {"03Jan20", 7352, 0}, {"08Jan20", 9000, 0}});
+  env.port.QueueAnswer(mrNo);
   const TCopyPricesResult result = engine.CopyImportedPrices("Alpha");
-  EXPECT_EQ(result.PricesStored, 2);
-  EXPECT_EQ(result.PricesTooLarge, 1);
-  EXPECT_EQ(Table().Names[1].PriceExponent, 1) << "from 2 to 1, and no further";
-  EXPECT_EQ(PricesOf("Alpha"), (Values{5, 5000, 7, 4.3}));
-  ShowCopyOutcome(result, "Alpha", "Alpha");
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].heading, "Prices Not Copied");
-  EXPECT_NE(ui.messages[0].text.find("1 price is too large"), std::string::npos);
-  EXPECT_NE(ui.messages[0].text.find("640,000,000"), std::string::npos);
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_NE(env.port.messages[0].text.find("The price 9000 on 08Jan20 and 1 more price are too "
+                                           "large"),
+            std::string::npos)
+      << env.port.messages[0].text;
+  EXPECT_NE(env.port.messages[0].text.find("whole numbers instead of 2 decimals: 80.58 would "
+                                           "become 81."),
+            std::string::npos)
+      << env.port.messages[0].text;
+  EXPECT_EQ(Dates(), (Texts{"02Jan20", "03Jan20"})) << "no date for a price left out";
+  EXPECT_EQ(PricesOf("Alpha"), (Values{80.58, 90.25}));
+  EXPECT_EQ(result.PricesStored, 1);
 }
 
 TEST_F(CopyDatesValuesTest, AHistoryKeepsEveryDecimalItsNameCanHoldBesideItsOtherPrices) {
@@ -238,6 +307,7 @@ TEST_F(CopyDatesValuesTest, AHistoryKeepsEveryDecimalItsNameCanHoldBesideItsOthe
     const char* what;
     int32_t exponent;  // Alpha's, holding its prices of 02Jan20 and 06Jan20
     double held;       // its price of 02Jan20
+    double other;      // its price of 06Jan20
     const char* history;
     int32_t exponentAfter;
     Values prices;
@@ -246,21 +316,27 @@ TEST_F(CopyDatesValuesTest, AHistoryKeepsEveryDecimalItsNameCanHoldBesideItsOthe
       {"a name made coarse is made finer",
        1,
        5,
+       7,
        "08Jan20,55.13\r\n09Jan20,55.125\r\n",
        3,
        {5, 0, 7, 0, 55.13, 55.125}},
       {"the history's largest price leaves tenths",
        2,
        5,
+       7,
        "08Jan20,650.5\r\n09Jan20,55.13\r\n",
        1,
        {5, 0, 7, 0, 650.5, 55.1}},
       {"a price the name holds leaves tenths",
        1,
        650.5,
+       7,
        "08Jan20,55.13\r\n",
        1,
        {650.5, 0, 7, 0, 55.1}},
+      // A name made whole by a price in the wrong unit: its correction is
+      // no longer held to the range of the price it replaces.
+      {"a correction at its own date", 0, 81, 7352, "06Jan20,73.52\r\n", 2, {81, 0, 73.52, 0}},
   };
   const std::filesystem::path history = env.root / "AL.csv";
   for (const Case& c : cases) {
@@ -269,12 +345,13 @@ TEST_F(CopyDatesValuesTest, AHistoryKeepsEveryDecimalItsNameCanHoldBesideItsOthe
     TDatePricesName& alpha = Table().Names[1];
     alpha.PriceExponent = c.exponent;
     alpha.PriceScale = ScaleOfExponent(c.exponent);
-    for (auto [price, slot] : {std::pair{c.held, 1}, std::pair{7.0, 3}})
+    for (auto [price, slot] : {std::pair{c.held, 1}, std::pair{c.other, 3}})
       Table().SetValue(kSeriesClose, 1, price, slot);
     test::WriteBytes(history, c.history);
     EXPECT_EQ(engine.CopyHistoryFile("mine", history, "Alpha").Outcome, TCopyOutcome::Copied);
     EXPECT_EQ(alpha.PriceExponent, c.exponentAfter);
     EXPECT_EQ(PricesOf("Alpha"), c.prices);
+    EXPECT_TRUE(env.port.messages.empty());
   }
 }
 
@@ -349,7 +426,8 @@ TEST_F(CopyDatesValuesTest, EveryNameOfAListIsCopiedWithoutAsking) {
 }
 
 // A downloaded history reads its dates as a handed one does: a four-digit
-// year whole, and a line that gives no date told, never stored elsewhere.
+// year whole, and a line that gives no date told, never stored elsewhere;
+// its heading is no such line.
 TEST_F(CopyDatesValuesTest, ADownloadedHistoryKeepsFourDigitYearsAndTellsOfLinesLeftOut) {
   const std::filesystem::path history = env.root / "AL.csv";
   test::WriteBytes(history, "Date,Close\r\n08/01/2020,80\r\n09/01/2026,90\r\n09/01/2060,1\r\n");
@@ -357,12 +435,13 @@ TEST_F(CopyDatesValuesTest, ADownloadedHistoryKeepsFourDigitYearsAndTellsOfLines
   EXPECT_EQ(result.Outcome, TCopyOutcome::Copied);
   EXPECT_EQ(Dates(), (Texts{"02Jan20", "03Jan20", "06Jan20", "07Jan20", "08Jan20", "09Jan26"}));
   EXPECT_EQ(PricesOf("Alpha"), (Values{5, 0, 7, 0, 80, 90}));
-  EXPECT_EQ(result.LinesLeftOut, 2);
+  EXPECT_EQ(result.LinesLeftOut, 1);
   ShowCopyOutcome(result, "AL.csv", "Alpha");
   ASSERT_EQ(env.port.messages.size(), 1u);
   EXPECT_EQ(env.port.messages[0].heading, "Lines Left Out");
-  EXPECT_NE(env.port.messages[0].text.find("2 lines"), std::string::npos);
-  EXPECT_NE(env.port.messages[0].text.find("Date,Close"), std::string::npos);
+  EXPECT_NE(env.port.messages[0].text.find("1 line of the file"), std::string::npos);
+  EXPECT_NE(env.port.messages[0].text.find("It reads:\r      09/01/2060,1"), std::string::npos)
+      << env.port.messages[0].text;
 }
 
 TEST_F(CopyDatesValuesTest, AHistoryFileReplacesAModifiedFileOnlyAfterTheSaveQuestion) {

@@ -169,11 +169,18 @@ TEST(PriceImport, HistoriesOfEachDateFormGoToTheirOwnYears) {
        2,
        "01/04/2050,300"},
       {"a three-digit year", "01/04/2025,245.81\n01/04/202,300\n", {"01Apr25"}, 1, "01/04/202,300"},
+      // A first line without a digit names the columns: nothing to mend.
       {"garbage and a heading",
        "Date,Close\n01/04/2025,245.81\n\n  \n#!x,,\n",
        {"01Apr25"},
-       2,
-       "Date,Close"},
+       1,
+       "#!x,,"},
+      {"a heading further down", "01/04/2025,245.81\nDate,Close\n", {"01Apr25"}, 1, "Date,Close"},
+      {"a first line with a date that does not read",
+       "31/13/2025,1\n01/04/2025,245.81\n",
+       {"01Apr25"},
+       1,
+       "31/13/2025,1"},
   };
   TempDir dir;
   auto import = std::make_unique<TPriceImport>();

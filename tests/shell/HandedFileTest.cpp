@@ -156,8 +156,8 @@ TEST(HandedFile, AHistoryOfAnUnknownCodeGoesIntoTempWhichTheSafeSaveReplaces) {
   EXPECT_EQ(Current(fkCompanies).Name, "temp");
   EXPECT_EQ(Current(fkCompanies).Description, "Temporary file");
   const std::vector<std::string>& calls = env.controllers.calls;
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "Import.CopyPrices ABC.csv"), calls.end());
-  EXPECT_EQ(calls.back(), "Import.PlotPriceChart ABC.csv");
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "Import.CopyPrices ABC ABC"), calls.end());
+  EXPECT_EQ(calls.back(), "Import.PlotPriceChart ABC");
   EXPECT_EQ(pages.back(), fkScreen) << "the speed bar turns to the charts";
 
   // Again, with the unsaved "temp" let go: the new one takes its place.
@@ -186,7 +186,7 @@ TEST(HandedFile, AHistoryGoesToTheCompaniesFileThatHoldsItsCode) {
     env.Open("ALD.csv");
     EXPECT_EQ(Current(fkCompanies).Name, "General");
     const std::vector<std::string>& calls = env.controllers.calls;
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "Import.CopyPrices Aldermore"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Import.CopyPrices Aldermore ALD"), calls.end());
     EXPECT_TRUE(env.port.messages.empty());
     NamesIndex().Clear();
   }

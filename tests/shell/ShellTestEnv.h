@@ -55,8 +55,9 @@ class FakeCompImport : public TCompImport {
     log.push_back("Import.PlotScreenFile " + std::filesystem::path(path).filename().string());
   }
   bool stores = true;
-  bool CopyPricesFromFile(const std::string& path, const std::string& name) override {
-    log.push_back("Import.CopyPrices " + name);
+  bool CopyPricesFromFile(const std::string& path, const std::string& name,
+                          const std::string& code) override {
+    log.push_back("Import.CopyPrices " + name + " " + code);
     return stores;
   }
   void PlotPriceChart(const std::string& name) override {

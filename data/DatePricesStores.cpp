@@ -1,0 +1,139 @@
+// Storing prices into a name of the price table by the one rule that every
+// path storing them follows (DatePrices.h).
+#include <algorithm>
+#include <cmath>
+
+#include "base/PackedValue.h"
+#include "data/DatePrices.h"
+#include "data/PriceDecimals.h"
+
+namespace tw {
+
+namespace {
+
+// How far CheckRange lets a price lower its name's range by one step.
+constexpr double kOneStepAbove = 1.5;
+
+bool IsPrice(double x) { return x > 0 && FitsExponent(x, kLowestExponent); }
+
+}  // namespace
+
+TDatePrices::TStorePlan TDatePrices::PlanStoreKeepingDecimals(int n, double x, int s) const {
+  TStorePlan plan;
+  if (!IsRecord(n) || !IsUsedSlot(s) || !(x > 0)) return plan;
+  // The price at s is the one x replaces: it does not count.
+  const bool first = !HoldsPriceBesides(n, s);
+  int32_t exponent = first ? FirstPriceExponent(x) : FinestExponentHeld(n, ExponentKeeping(x), s);
+  if (std::trunc(x * ScaleOfExponent(exponent) + 0.5) < 1) return plan;
+  if (!FitsExponent(x, exponent)) {
+    // A name holding prices grows one step, and only for a price less
+    // than half again above its range: a larger one is most likely a
+    // price in the wrong unit.
+    const double maximum = kLargestValueCode / ScaleOfExponent(exponent);
+    if (!first && x < maximum * kOneStepAbove && exponent > kLowestExponent) --exponent;
+    if (!FitsExponent(x, exponent)) {
+      plan.Outcome = TPriceStore::TooLarge;
+      return plan;
+    }
+  }
+  plan.Exponent = exponent;
+  plan.HeldRounded = first ? 0 : HeldPriceRoundedAt(n, exponent, s);
+  plan.Outcome = plan.HeldRounded > 0 || !KeepsEveryDecimal(x, exponent) ? TPriceStore::Rounded
+                                                                         : TPriceStore::Stored;
+  return plan;
+}
+
+TDatePrices::TPriceStore TDatePrices::StoreKeepingDecimals(int n, double x, int s) {
+  const TStorePlan plan = PlanStoreKeepingDecimals(n, x, s);
+  if (plan.Outcome == TPriceStore::NoPrice || plan.Outcome == TPriceStore::TooLarge)
+    return plan.Outcome;
+  TDatePricesRows& prices = Names[n].Close;
+  prices.PutCode(s, kEmptyCode);
+  TakeExponent(n, plan.Exponent);
+  prices.PutCode(s, EncodeTwoCharValue(x * Names[n].PriceScale));
+  return plan.Outcome;
+}
+
+std::vector<std::size_t> TDatePrices::PricesRoundingHeld(int n,
+                                                         std::span<const TSlotPrice> prices) const {
+  std::vector<std::size_t> rounding;
+  if (!IsRecord(n)) return rounding;
+  const int32_t exponent = Names[n].PriceExponent;
+  for (std::size_t i = 0; i < prices.size(); ++i) {
+    const TSlotPrice& price = prices[i];
+    if (!IsPrice(price.Price)) continue;
+    const int32_t needed = FinestExponentFor(price.Price);
+    if (needed < exponent && HeldPriceRoundedAt(n, needed, price.Slot) > 0) rounding.push_back(i);
+  }
+  return rounding;
+}
+
+int TDatePrices::StorePrices(int n, std::span<const TSlotPrice> prices) {
+  if (!IsRecord(n)) return 0;
+  TDatePricesRows& row = Names[n].Close;
+  std::vector<double> values;
+  double largest = 0;
+  for (const TSlotPrice& price : prices) {
+    if (!IsPrice(price.Price) || !IsUsedSlot(price.Slot)) continue;
+    // Replaced, so it limits neither the decimals nor the range.
+    row.PutCode(price.Slot, kEmptyCode);
+    values.push_back(price.Price);
+    largest = std::max(largest, price.Price);
+  }
+  if (values.empty()) return 0;
+  if (HoldsPriceBesides(n, 0))
+    TakeExponent(n, FinestExponentHeld(n, ExponentKeepingAll(values), 0));
+  else
+    TakeExponent(n, FirstPricesExponent(values));
+  LowerExponentToFit(n, largest);
+  const double scale = Names[n].PriceScale;
+  int stored = 0;
+  for (const TSlotPrice& price : prices) {
+    if (!IsPrice(price.Price) || !IsUsedSlot(price.Slot)) continue;
+    row.PutCode(price.Slot, EncodeTwoCharValue(price.Price * scale));
+    ++stored;
+  }
+  return stored;
+}
+
+double TDatePrices::HeldPriceRoundedAt(int n, int32_t exponent, int skipped) const {
+  if (!IsRecord(n)) return 0;
+  const TDatePricesName& record = Names[n];
+  if (exponent >= record.PriceExponent) return 0;
+  const double step = std::pow(10.0, record.PriceExponent - exponent);
+  for (int t = 1; t <= DateCount; ++t) {
+    if (t == skipped) continue;
+    const double code = DecodeTwoCharValue(record.Close.CodeAt(t));
+    if (std::fmod(code, step) != 0) return code / record.PriceScale;
+  }
+  return 0;
+}
+
+bool TDatePrices::HoldsPriceBesides(int n, int s) const {
+  // Newest first: a name with prices mostly has one among the last dates.
+  for (int t = DateCount; t >= 1; --t)
+    if (t != s && Names[n].Close.CodeAt(t) != kEmptyCode) return true;
+  return false;
+}
+
+int32_t TDatePrices::FinestExponentHeld(int n, int32_t wanted, int skipped) const {
+  const TDatePricesName& record = Names[n];
+  if (wanted <= record.PriceExponent) return record.PriceExponent;
+  double largest = 0;
+  for (int t = 1; t <= DateCount; ++t)
+    if (t != skipped) largest = std::max(largest, DecodeTwoCharValue(record.Close.CodeAt(t)));
+  int32_t exponent = wanted;
+  while (exponent > record.PriceExponent &&
+         std::round(largest * std::pow(10.0, exponent - record.PriceExponent)) > kLargestValueCode)
+    --exponent;
+  return exponent;
+}
+
+void TDatePrices::TakeExponent(int n, int32_t exponent) {
+  TDatePricesName& record = Names[n];
+  if (!RescalePrices(n, record.PriceExponent, exponent)) return;
+  record.PriceExponent = exponent;
+  record.PriceScale = ScaleOfExponent(exponent);
+}
+
+}  // namespace tw
