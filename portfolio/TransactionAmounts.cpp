@@ -40,6 +40,13 @@ void TTransactionAmounts::Prepare(const TTransactionRec& record) {
   Net = std::abs(Net);
   Total = std::abs(Total);
   preparedTotal_ = Total;
+  NumberProposed = Number == 0;
+}
+
+bool TTransactionAmounts::Propose(double number) {
+  if (!NumberProposed || Number == number) return false;
+  Number = number;
+  return true;
 }
 
 void TTransactionAmounts::CalcAmounts() {
@@ -61,6 +68,7 @@ bool TTransactionAmounts::PriceTyped(double amount) {
 bool TTransactionAmounts::NumberTyped(double amount) {
   if (amount == Number) return false;
   Number = amount;
+  NumberProposed = false;
   CalcAmounts();
   return true;
 }
@@ -71,6 +79,7 @@ bool TTransactionAmounts::NetTyped(double amount) {
   if (Number == 0 && Price >= kLowestPrice) {
     Number = std::abs(Net / Price * Unit());
     if (ShowNumber) Number = WholeShares(Number);
+    NumberProposed = false;
   }
   CalcAmounts();
   return true;
@@ -89,9 +98,11 @@ TTransactionAmounts::TTotalResult TTransactionAmounts::TotalTyped(double amount)
   if (TransType == 'Q' || TransType == 'M') return TTotalResult::Taken;
   if (!Fields(true).Price && Price >= kLowestPrice) {
     Number = RoundMoney(Total / Price * Unit());
+    NumberProposed = false;
   } else if (Number != 0) {
     DealingCosts = (Total - Net) * Sign();
   } else if (SolveNumber()) {
+    NumberProposed = false;
     CalcAmounts();
     return TTotalResult::NumberWorkedOut;
   }

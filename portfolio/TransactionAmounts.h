@@ -31,6 +31,10 @@ class TTransactionAmounts {
 
   double Price = 0;
   double Number = 0;
+  // The number is the dialog's own proposal (nothing typed, nothing worked
+  // out from a typed amount), which another proposal may replace. A number
+  // the user gave is kept.
+  bool NumberProposed = true;
   double Net = 0;
   double DealingCosts = 0;
   double Total = 0;
@@ -44,8 +48,11 @@ class TTransactionAmounts {
   // Takes price, number and total from a stored record: the net amount
   // from price and number, the dealing costs as what the total adds to it
   // (a sale's total is net less costs), then number, net and total without
-  // their signs.
+  // their signs. A stored number of 0 is open to proposals.
   void Prepare(const TTransactionRec& record);
+  // The number the dialog proposes, taken only while the number is a
+  // proposal; whether the number changed (the caller recalculates).
+  bool Propose(double number);
 
   // Net amount from price and number, dealing costs from the chosen basis,
   // total from both. A transfer out takes its share of the holding's cost

@@ -242,11 +242,13 @@ void TTransactionForm::LayOutAmounts() {
   Amounts.HoldingCost = Security.BookCost;
 }
 
-void TTransactionForm::DefaultNumber() {
-  if (Amounts.Number != 0) return;
+// A sale or a part payment of a chosen security is proposed its holding;
+// any other choice proposes nothing, so that a holding proposed for one
+// security never stays behind for another.
+bool TTransactionForm::ProposeNumber() {
   const char type = Type();
-  if ((type == 'S' && Rec.Security > 0) || type == 'P')
-    Amounts.Number = std::max(Security.Holding, 0.0);
+  const bool holding = (type == 'S' || type == 'P') && Rec.Security > 0;
+  return Amounts.Propose(holding ? std::max(Security.Holding, 0.0) : 0);
 }
 
 void TTransactionForm::ChooseType(char letter) {
@@ -255,7 +257,7 @@ void TTransactionForm::ChooseType(char letter) {
   Rec.TransType = letter;
   Amounts.TransType = letter;
   LayOutAmounts();
-  DefaultNumber();
+  ProposeNumber();
   Amounts.CalcAmounts();
 }
 
@@ -287,10 +289,14 @@ int TTransactionForm::SecurityPos() const {
 
 void TTransactionForm::TakeSecurity(int record) {
   Rec.Security = record;
-  if (record == 0) return;
+  if (record == 0) {
+    // A name no security has yet changes nothing but a proposed holding.
+    if (ProposeNumber()) Amounts.CalcAmounts();
+    return;
+  }
   Security = portfolio_.Securities.Rec(record);
   LayOutAmounts();
-  DefaultNumber();
+  ProposeNumber();
   Amounts.CalcAmounts();
 }
 

@@ -166,7 +166,8 @@ class TTransactionForm {
 
  private:
   void LayOutAmounts();
-  void DefaultNumber();
+  // Whether the number changed.
+  bool ProposeNumber();
   void TakeSecurity(int record);
   void AddNameToCompanies();
   // Offers to associate the linked file of the shown group.

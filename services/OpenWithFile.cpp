@@ -49,11 +49,13 @@ fs::path Resolved(const fs::path& path, int kind, const fs::path& callerDirector
 
 }  // namespace
 
+int FileKindOfName(std::string_view name) { return KindOfExtension(OwnExtension(fs::path(name))); }
+
 int TOpenWithFile::Classify(std::string& path, const fs::path& callerDirectory) const {
   const std::string extension = OwnExtension(path);
   if (path.empty() || SameText(extension, "ocv")) return kClassRefused;
 
-  const int kind = KindOfExtension(extension);
+  const int kind = FileKindOfName(path);
   const fs::path full = Resolved(path, kind, callerDirectory);
   path = full.string();
   if (kind != kClassUnknown) {

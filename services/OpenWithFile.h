@@ -5,6 +5,7 @@
 // or as a downloaded price file of the current data source.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace tw {
 
@@ -21,6 +22,10 @@ class TFileContentProbe {
   // least one entry.
   virtual bool ReadsAsPriceFile(const std::filesystem::path& path, int source) = 0;
 };
+
+// The data-file kind (1..10) whose current, older or backup extension the
+// file name's own extension is; 0 for none. Only the name decides.
+int FileKindOfName(std::string_view name);
 
 // Results of Classify beside the file kinds 1..10.
 constexpr int kClassRefused = -1;

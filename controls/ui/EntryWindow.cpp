@@ -263,33 +263,49 @@ QSize TEntryWindow::sizeHint() const {
           GridTop() + headers + kRowsShown * step + grid_->GridLineWidth() + 7};
 }
 
-void TEntryWindow::LayOut(bool toBlankRow) {
-  // A window may show a column only while it is wide enough.
-  if (grid_->ColCount() != static_cast<int>(model_.Columns().size())) DefineColumns();
-  UpdateCaption();
+void TEntryWindow::SetGridRows(int height, bool toBlankRow) {
   const int rowHeight = RowHeight();
   const int headerHeight = rowHeight + 2;
   const int headerRows = grid_->HeaderRows();
-  const int gridTop = GridTop();
-  const int rows = TEntryWindowModel::GridRowsFor(
-      height() - gridTop, rowHeight, headerRows * (headerHeight + 1) - 1, grid_->GridLineWidth(),
-      headerRows, model_.Capacity());
+  const int rows =
+      TEntryWindowModel::GridRowsFor(height, rowHeight, headerRows * (headerHeight + 1) - 1,
+                                     grid_->GridLineWidth(), headerRows, model_.Capacity());
   grid_->SetDefaultRowHeight(rowHeight);
   grid_->SetRowCount(rows);
   for (int row = 0; row < headerRows; ++row) grid_->SetRowHeight(row, headerHeight);
   model_.LayOut(toBlankRow);
   model_.FillVisibleRows();
-
-  const QSize gridSize = grid_->sizeHint();
-  grid_->resize(gridSize);
   scrollBar_->SyncToGrid();
-  const int barWidth = scrollBar_->isVisibleTo(this) ? rowHeight : 0;
-  const int left = std::max((width() - gridSize.width() - barWidth) / 2, 0);
+}
+
+void TEntryWindow::LayOut(bool toBlankRow) {
+  // A window may show a column only while it is wide enough.
+  if (grid_->ColCount() != static_cast<int>(model_.Columns().size())) DefineColumns();
+  UpdateCaption();
+  const int barWidth = RowHeight();
+  const int gridTop = GridTop();
+  const int columnsWidth = grid_->sizeHint().width();
+  // Columns that do not fit beside the record scroll bar scroll sideways
+  // under the grid's own bar, which takes its height from the rows: a
+  // narrow window (tiled among others) keeps every column and both bars
+  // within reach.
+  const int sideBar = grid_->HorizontalScrollBar()->sizeHint().height();
+  bool sideways = columnsWidth > width();
+  SetGridRows(height() - gridTop - (sideways ? sideBar : 0), toBlankRow);
+  if (!sideways && scrollBar_->isVisibleTo(this) && columnsWidth + barWidth > width()) {
+    sideways = true;
+    SetGridRows(height() - gridTop - sideBar, toBlankRow);
+  }
+
+  const int shownBar = scrollBar_->isVisibleTo(this) ? barWidth : 0;
+  const int gridWidth = std::max(std::min(columnsWidth, width() - shownBar), 1);
+  const int rowsHeight = grid_->sizeHint().height();
+  grid_->resize(gridWidth, rowsHeight + (sideways ? sideBar : 0));
+  const int left = std::max((width() - gridWidth - shownBar) / 2, 0);
   grid_->move(left, gridTop);
-  scrollBar_->setGeometry(left + gridSize.width(), gridTop, rowHeight, gridSize.height());
-  const int panelLeft = std::max(left + (gridSize.width() - buttonPanel_->width()) / 2, 0);
+  scrollBar_->setGeometry(left + gridWidth, gridTop, barWidth, rowsHeight);
+  const int panelLeft = std::max(left + (gridWidth - buttonPanel_->width()) / 2, 0);
   buttonPanel_->move(panelLeft, label_->y() + label_->height() + 6);
-  setMinimumWidth(gridSize.width() + rowHeight);
   cover_->KeepOnTop();
   laidOut_ = true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The window of every entry window (EntryWindowModel.h holds its rules): a
 // title label, a tool bar centred above the grid, the grid with its own
-// scroll bar shown only when the records do not fit, a cover panel that
+// scroll bar shown only when the records do not fit (and the grid's
+// sideways bar when its columns do not fit the window), a cover panel that
 // hides the contents while the window is being raised, and a popup menu
 // with the window's commands and its kind's Entries and Reports submenus.
 //
@@ -112,6 +113,9 @@ class TEntryWindow : public QWidget, public TOwnPoints {
   // and the tool bar.
   int RowHeight() const;
   int GridTop() const;
+  // Grid rows for the height below the grid's top, filled and with the
+  // record scroll bar following them.
+  void SetGridRows(int height, bool toBlankRow);
   TWindowCommand ButtonRow(TButton button);
   void BuildToolBar(const std::vector<TButton>& buttons);
   QAction* AddPopupRow(TWindowCommand row);

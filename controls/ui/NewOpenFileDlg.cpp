@@ -35,6 +35,7 @@
 #include "base/ui/PathText.h"
 #include "controls/FileDescriptionReader.h"
 #include "controls/FileMask.h"
+#include "controls/TypedFile.h"
 #include "controls/ui/FileChooseList.h"
 
 namespace tw {
@@ -278,26 +279,33 @@ void TNewOpenFileDlg::OkClicked() {
   if (nameEdit_->text().isEmpty()) TakeHighlightedRow();
   // With no name there is nothing to look for: the dialog waits for one.
   if (nameEdit_->text().isEmpty()) return;
-  const std::string typed = WithExtension(TypedName(), KindExtension);
-  nameEdit_->setText(PathText(typed));
-  if (IsMaskText(typed)) {
-    SelectFilterOfMask(typed);
-    SetMask(typed);
-    return;
+  const TTypedFile typed =
+      ResolveTypedFile(TypedName(), ListFolder(), FileKind, Filter, KindExtension);
+  nameEdit_->setText(PathText(typed.Text));
+  switch (typed.Result) {
+    case TTypedFile::Mask:
+      SelectFilterOfMask(typed.Text);
+      SetMask(typed.Text);
+      return;
+    case TTypedFile::Missing:
+      TaskMsgDlg(ShownDiscName(typed.Text),
+                 "This file cannot be found. Make sure that you have specified the correct path "
+                 "and filename.",
+                 true, MsgKind::Warning, mbOK);
+      return;
+    case TTypedFile::OtherKind:
+      TaskMsgDlg(ShownDiscName(typed.Text), typed.Explanation, true, MsgKind::Warning, mbOK);
+      return;
+    case TTypedFile::Found:
+      break;
   }
-  const auto listed = FindFileInFolder(ListFolder(), typed);
-  if (!listed) {
-    TaskMsgDlg(ShownDiscName(typed),
-               "This file cannot be found. Make sure that you have specified the correct path "
-               "and filename.",
-               true, MsgKind::Warning, mbOK);
-    return;
-  }
-  // The file's own row tells its description; the label may still show
-  // the row picked before the name was typed.
-  const auto row = list_.RowOfName(*listed);
-  ChosenDescription = row ? list_.Rows()[*row].Description : ToCp1252(descLabel_->text());
-  FileName = AddBackslash(ListFolder()) + *listed;
+  const std::string path = AddBackslash(typed.Folder) + typed.Name;
+  // A listed file's row tells its description (the label may still show
+  // the row picked before the name was typed); any other file is read now.
+  const auto row =
+      typed.Folder == ListFolder() ? list_.RowOfName(typed.Name) : std::optional<std::size_t>();
+  ChosenDescription = row ? list_.Rows()[*row].Description : ReadFileDescription(path, FileKind);
+  FileName = path;
   done(mrOk);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "data/Companies.h"
 #include "data/PortfolioTestSupport.h"
@@ -364,6 +365,74 @@ TEST_F(TransactionFormTest, EachOfTwoSameNamedSecuritiesTakesItsOwnTransactions)
     EXPECT_EQ(p.Securities.Rec(security).SecurityType, security == shares ? 1 : 2);
   }
   EXPECT_EQ(p.Securities.Count(), 3);
+}
+
+// A sale proposes the holding of each security the user passes in the
+// list, until the user gives a number of their own.
+TEST_F(TransactionFormTest, ASaleProposesTheHoldingOfEachSecurityChosenUntilANumberIsTyped) {
+  p.Securities.Rec(acme).Holding = 1500;
+  const int delmont = test::AddSecurity(p, "Delmont", "DLM", 100);
+  p.Securities.Rec(delmont).Holding = 300;
+  const int gone = test::AddSecurity(p, "Sold Out", "SLD", 100);
+  p.Securities.Rec(gone).Holding = -5;
+  // Listed in record order here.
+  const auto choose = [this](int security) {
+    return [this, security] { form.ChooseSecurity(security); };
+  };
+  const auto typeName = [this](const char* name) {
+    return [this, name] {
+      form.NameTyped();
+      form.SecurityTextChanged(name);
+    };
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    double number;
+  };
+  const Step steps[] = {
+      {"Sell", [this] { form.ChooseType('S'); }, 0},
+      {"Acme", choose(acme), 1500},
+      {"Delmont", choose(delmont), 300},
+      {"a holding below 0", choose(gone), 0},
+      {"Acme again", choose(acme), 1500},
+      {"Delmont typed", typeName("Delmont"), 300},
+      {"a name part typed", typeName("Delm"), 0},
+      {"a new name", [this] { form.SecurityLeft("Delm"); }, 0},
+      {"Sell again", [this] { form.ChooseType('S'); }, 0},
+      {"Acme once more", choose(acme), 1500},
+      {"Buy", [this] { form.ChooseType('B'); }, 0},
+      {"Part payment", [this] { form.ChooseType('P'); }, 1500},
+      {"Sell", [this] { form.ChooseType('S'); }, 1500},
+      {"a number typed", [this] { form.Amounts.NumberTyped(250); }, 250},
+      {"Delmont keeps it", choose(delmont), 250},
+      {"a new name keeps it", [this] { form.SecurityLeft("Newco"); }, 250},
+  };
+  TTransactionRec blank;
+  ClearTransactionRecord(blank);
+  form.Prepare(imAdd, blank);
+  form.Amounts.PriceTyped(200);
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_DOUBLE_EQ(form.Amounts.Number, step.number) << step.what;
+    EXPECT_DOUBLE_EQ(form.Amounts.Net, step.number * 2) << step.what;
+  }
+
+  // A number worked out from a typed total is the user's too, and so is
+  // the number of a stored sale.
+  form.Prepare(imAdd, blank);
+  form.ChooseType('S');
+  form.Amounts.PriceTyped(200);
+  form.Amounts.TotalTyped(1000);
+  form.ChooseSecurity(acme);
+  EXPECT_DOUBLE_EQ(form.Amounts.Number, 500);
+  TTransactionRec sale = blank;
+  sale.TransType = 'S';
+  sale.Security = acme;
+  sale.Number = -200;
+  form.Prepare(imEdit, sale);
+  form.ChooseSecurity(delmont);
+  EXPECT_DOUBLE_EQ(form.Amounts.Number, 200);
 }
 
 TEST_F(TransactionFormTest, TheBankListProposesAndKeepsASixteenCharacterNameWhole) {

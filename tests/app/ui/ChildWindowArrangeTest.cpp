@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <functional>
 
 #include "app/Program.h"
@@ -115,6 +116,42 @@ TEST_F(ChildWindowArrangeTest, CascadedWindowsKeepASizeToWorkIn) {
   auto* entry = dynamic_cast<TEntryWindow*>(window->mdiArea()->subWindowList().first()->widget());
   ASSERT_NE(entry, nullptr);
   EXPECT_GE(entry->Grid().RowCount() - entry->Grid().HeaderRows(), 12);
+}
+
+// Three entry windows side by side, each too narrow for its columns: the
+// last column scrolls into view inside the window, and the record scroll
+// bar stands inside it too.
+TEST_F(ChildWindowArrangeTest, TiledNarrowEntryWindowsScrollToTheirLastColumn) {
+  const std::pair<Id, int> kinds[] = {{Id::EntriesTransactions, wtEnterTransactions},
+                                      {Id::EntriesDividends, wtEnterDividends},
+                                      {Id::EntriesSecurities, wtEnterSecurities}};
+  std::vector<QMdiSubWindow*> subs;
+  for (const auto& [command, tag] : kinds) subs.push_back(Open(command, tag));
+  window->resize(900, 720);
+  Run(Id::WindowTileVert);
+  const int tiles = static_cast<int>(window->mdiArea()->subWindowList().size());
+  for (QMdiSubWindow* sub : subs) {
+    ASSERT_NE(sub, nullptr);
+    auto& entry = dynamic_cast<TEntryWindow&>(*sub->widget());
+    SCOPED_TRACE(sub->windowTitle().toStdString());
+    EXPECT_LE(sub->width(), Area().width() / tiles + 1) << "tiled, not widened";
+    TDataGrid& grid = entry.Grid();
+    ASSERT_LT(grid.width(), grid.sizeHint().width()) << "the columns do not fit";
+    // Where a part of the window lies in its sub-window's frame.
+    const auto shown = [sub](const QWidget& part) {
+      return sub->rect().contains(QRect(part.mapTo(sub, QPoint(0, 0)), part.size()));
+    };
+    EXPECT_TRUE(shown(grid));
+    EXPECT_TRUE(entry.ScrollBar().isVisible()) << "more records than rows";
+    EXPECT_TRUE(shown(entry.ScrollBar()));
+    QScrollBar* side = grid.HorizontalScrollBar();
+    ASSERT_TRUE(side->isVisible());
+    EXPECT_TRUE(shown(*side));
+    side->setValue(side->maximum());
+    const int last = grid.ColCount() - 1;
+    const QRect lastCell = grid.CellRect(last, grid.HeaderRows());
+    EXPECT_TRUE(grid.rect().contains(lastCell)) << "the last column is in view";
+  }
 }
 
 // Each grid window with the record in the last row it shows while

@@ -156,6 +156,40 @@ TEST_F(NewOpenFileDlgTest, EmptyFolderShowsNoFilesAndATypedNameIsNotFound) {
   EXPECT_EQ(dlg.FileName, "");
 }
 
+// A full path typed in "File name" opens a file of another folder with its
+// description; a price history typed into a Companies dialog is named for
+// what it is, and the dialog stays open.
+TEST_F(NewOpenFileDlgTest, ATypedPathOpensAFileElsewhereAndACsvIsNamedAsSuch) {
+  fs::create_directory(dir / "elsewhere");
+  test::WriteBytes(dir / "elsewhere" / "Green.ac7", Header("AC7", "Green shares"));
+  test::WriteBytes(dir / "elsewhere" / "BRKT.csv", "Date,Close\r\n01/02/2013,512\r\n");
+  TNewOpenFileDlg dlg;
+  Open(dlg, data());
+  dlg.NameEdit()->setText(PathText((dir / "elsewhere" / "green").string()));
+  QTest::keyClick(dlg.NameEdit(), Qt::Key_Return);
+  EXPECT_TRUE(port.messages.empty());
+  EXPECT_EQ(dlg.result(), mrOk);
+  EXPECT_EQ(dlg.FileName, (dir / "elsewhere" / "Green.ac7").string());
+  EXPECT_EQ(dlg.ChosenDescription, "Green shares");
+
+  TNewOpenFileDlg companies;
+  companies.KindCaption = "Select Companies File";
+  companies.Filter = "Companies file (*.pr7)|*.pr7|Any file  (*.*)|*.*";
+  companies.FileKind = fkCompanies;
+  companies.Folder = data().string();
+  companies.KindExtension = "pr7";
+  companies.open();
+  companies.NameEdit()->setText(PathText((dir / "elsewhere" / "BRKT.csv").string()));
+  companies.OkButton()->click();
+  EXPECT_TRUE(companies.isVisible());
+  ASSERT_EQ(port.messages.size(), 1u);
+  EXPECT_EQ(port.messages[0].heading, (dir / "elsewhere" / "BRKT.csv").string());
+  const std::string& text = port.messages[0].text;
+  EXPECT_TRUE(text.starts_with("BRKT.csv is a comma-separated file, not a Companies file."))
+      << text;
+  EXPECT_NE(text.find("(tradewarden6 BRKT.csv)"), std::string::npos) << text;
+}
+
 // The first row shows highlighted before anything is picked; with no name
 // typed, OK (the button, Enter in the name or in the grid) opens that file.
 TEST_F(NewOpenFileDlgTest, OkWithNoNameOpensTheHighlightedFile) {

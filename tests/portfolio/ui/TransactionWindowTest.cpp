@@ -380,6 +380,27 @@ TEST_F(TransactionWindowTest, EnterInTheSecurityBoxDescribesANewNameBeforeTheDat
   }
 }
 
+// The arrow keys walk the security list of a sale: the number shown is
+// the holding of the security reached, until the user types one.
+TEST_F(TransactionWindowTest, ASaleShowsTheHoldingOfEachSecurityTheArrowKeysReach) {
+  p.Securities.Rec(acme).Holding = 1500;
+  p.Securities.Rec(test::AddSecurity(p, "Delmont", "DLM", 100)).Holding = 300;
+  auto dialog = Dialog(imAdd, Blank());
+  Choose(dialog->TypeBox(), "Sell");
+  QComboBox* security = dialog->SecurityBox();
+  security->setFocus();
+  const auto arrow = [&](Qt::Key key) {
+    QTest::keyClick(security, key);
+    QApplication::processEvents();
+    return std::pair(security->currentText().toStdString(), dialog->NumberEdit()->Amount());
+  };
+  EXPECT_EQ(arrow(Qt::Key_Down), std::pair(std::string("Acme"), 1500.0));
+  EXPECT_EQ(arrow(Qt::Key_Down), std::pair(std::string("Delmont"), 300.0));
+  EXPECT_EQ(arrow(Qt::Key_Up), std::pair(std::string("Acme"), 1500.0));
+  Type(dialog->NumberEdit(), "40", security);
+  EXPECT_EQ(arrow(Qt::Key_Down), std::pair(std::string("Delmont"), 40.0));
+}
+
 TEST_F(TransactionWindowTest, TheSecurityDialogOpenedFromHereHandsBackTheSourcePickedFrom) {
   test::NextSourcePicker picker("Newco", "NEW");
   SetSharedNamePicker(&picker);
