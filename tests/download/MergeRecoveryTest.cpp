@@ -202,6 +202,44 @@ TEST_F(MergeRecoveryTest, AFailedNoteOfTheMergedFilesThenAStopLeaveEveryNameInOn
   }
 }
 
+// The note that the merged files are in place cannot be written (its new
+// file not made, not written, or not put in place) and the program goes
+// on: the swap stops there and puts the old files back at once, and the
+// user is told; nothing is left for a recovery to set right.
+TEST_F(MergeRecoveryTest, APlacedNoteThatCannotBeWrittenPutsTheOldFilesBackAtOnce) {
+  Fixture(true);
+  const TFiles before = FolderBytes(folder);
+  NoteWrites clean;
+  MergeWith(clean);
+  ASSERT_EQ(clean.writes.size(), 2u);
+  const auto [placedFrom, placedTo] = clean.writes[1];
+
+  for (const std::string step : {"create", "write", "rename"}) {
+    SCOPED_TRACE(step);
+    const auto first = clean.calls.begin() + placedFrom, last = clean.calls.begin() + placedTo + 1;
+    ASSERT_NE(std::find(first, last, step), last);
+    Fixture(true);
+    ui.messages.clear();
+    FaultyFileOps ops;
+    ops.failFrom = static_cast<int>(std::find(first, last, step) - clean.calls.begin());
+    TMergeResult result;
+    {
+      ScopedFileOps scoped(ops);
+      SilentMergeGauge gauge;
+      result = TSeriesMerger(series, gauge).Merge(1);
+    }
+    EXPECT_FALSE(result.Failure.ok());
+    EXPECT_EQ(result.LettersMerged, 0);
+    ASSERT_THAT(Headings(), ElementsAre("Merge Failed"));
+    EXPECT_THAT(ui.messages[0].text, HasSubstr("stopped noting the merged files in place"));
+    EXPECT_THAT(ui.messages[0].text, HasSubstr("The files are as they were."));
+    EXPECT_EQ(FolderBytes(folder), before);
+    ui.messages.clear();
+    EXPECT_THAT(Recover(), IsEmpty());
+    EXPECT_EQ(FolderBytes(folder), before);
+  }
+}
+
 // A merge of one series stopped before its first note went in place
 // leaves merged files and new files of the writer's without a note: only
 // that series' own recovery clears them away.
