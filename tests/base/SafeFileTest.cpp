@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <optional>
 #include <set>
 #include <vector>
@@ -20,15 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::FaultyFileOps;
+using test::MakeOld;
+using test::NamesIn;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
-
-std::set<std::string> NamesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
-  return names;
-}
 
 unsigned ModeOf(const fs::path& path) {
   struct stat info;
@@ -36,11 +31,6 @@ unsigned ModeOf(const fs::path& path) {
 }
 
 void SetMode(const fs::path& path, unsigned mode) { ASSERT_EQ(::chmod(path.c_str(), mode), 0); }
-
-// As if an earlier run had left the file.
-void MakeOld(const fs::path& path) {
-  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(24));
-}
 
 unsigned Umask() {
   const mode_t mask = ::umask(022);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <set>
@@ -15,20 +14,11 @@ namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
+using test::MakeOld;
+using test::NamesIn;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
-
-std::set<std::string> NamesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
-  return names;
-}
-
-// As if an earlier run had left the file.
-void MakeOld(const fs::path& path) {
-  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(24));
-}
 
 // A file of this run. Its time is set, not left to the write: the disc's
 // clock moves in coarse steps, so a file written in a run's first instant

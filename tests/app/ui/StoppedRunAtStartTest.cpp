@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <chrono>
 #include <fstream>
 #include <map>
 #include <set>
@@ -19,20 +18,10 @@ namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
+using test::MakeOld;
+using test::NamesIn;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-std::set<std::string> NamesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.insert(entry.path().filename().string());
-  return names;
-}
-
-// Last changed well before this run began.
-void MakeOld(const fs::path& path) {
-  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
-}
 
 // Whether a window kept above the others (the splash) lies over part of
 // window.
