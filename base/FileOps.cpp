@@ -1,6 +1,7 @@
 #include "base/FileOps.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -119,6 +120,14 @@ int FileOps::Sync(int fd) {
 int FileOps::Close(int fd) {
   // Repeating close after EINTR could close a descriptor reused meanwhile.
   return ::close(fd) == 0 ? 0 : errno;
+}
+
+int FileOps::TryLock(int fd) {
+  return Retrying([&] { return ::flock(fd, LOCK_EX | LOCK_NB); });
+}
+
+int FileOps::Duplicate(int fd, int& copy) {
+  return Retrying([&] { return copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0); });
 }
 
 int FileOps::StatOpen(int fd, FileInfo& info) {

@@ -59,6 +59,13 @@ class FileOps {
   virtual int Sync(int fd);
   // The descriptor is released even when closing reports an error.
   virtual int Close(int fd);
+  // Locks the open file without waiting: 0, or EWOULDBLOCK while another
+  // open of the file, in this process or another, holds its lock. The lock
+  // belongs to this open of the file and goes when its last descriptor is
+  // closed.
+  virtual int TryLock(int fd);
+  // A second descriptor of the same open of a file, sharing its lock.
+  virtual int Duplicate(int fd, int& copy);
   // Of the open file; of the file a path names, through symbolic links.
   virtual int StatOpen(int fd, FileInfo& info);
   virtual int Stat(const std::filesystem::path& path, FileInfo& info);

@@ -24,13 +24,19 @@ constexpr int kMaxLinks = 40;
 // The longest name a folder entry may have on the file systems in use.
 constexpr std::size_t kMaxNameBytes = 255;
 constexpr std::size_t kRandomLetters = 8;
+// Every new name starts with the mark, which no other program's file
+// carries: a sweep takes none of the user's files that merely look alike
+// (notes.20240101.tmp).
+constexpr std::string_view kMark = ".tw6-";
 constexpr std::string_view kTemporaryEnd = ".tmp";
-// "." + random letters + ".tmp", after the stem of every new name.
-constexpr std::size_t kUniqueEndBytes = 1 + kRandomLetters + kTemporaryEnd.size();
-constexpr char kProbeStem[] = ".tw6-write-test";
+// The mark before the stem of every new name, "." + random letters +
+// ".tmp" after it.
+constexpr std::size_t kAddedBytes = kMark.size() + 1 + kRandomLetters + kTemporaryEnd.size();
+constexpr char kProbeStem[] = "write-test";
 
-// When this run began: a temporary of the writer's changed before then was
-// left by a run that stopped, never by a save still going on.
+// When this run began: a temporary of the writer's changed since then is
+// a save going on, never one that a stopped run left. One changed before
+// may still be the save of another run, which then holds it locked.
 const std::int64_t runStartNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                     std::chrono::system_clock::now().time_since_epoch())
                                     .count();
@@ -50,10 +56,10 @@ bool DiscIsFull(const fs::path& folder) {
 bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // The start of every new name made for a file called name: the name, or as
-// much of it as leaves room for the unique end within the longest name a
-// folder holds, never cut inside a UTF-8 character.
+// much of it as leaves room for the mark and the unique end within the
+// longest name a folder holds, never cut inside a UTF-8 character.
 std::string StemFor(std::string name) {
-  constexpr std::size_t kRoom = kMaxNameBytes - kUniqueEndBytes;
+  constexpr std::size_t kRoom = kMaxNameBytes - kAddedBytes;
   if (name.size() <= kRoom) return name;
   std::size_t cut = kRoom;
   for (int back = 0; back < 3 && cut > 0 && IsUtf8Continuation(name[cut]); ++back) --cut;
@@ -65,7 +71,9 @@ bool IsRandomLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <=
 
 // Whether name is one WithUniqueName makes from stem.
 bool IsNewNameOf(std::string_view name, std::string_view stem) {
-  if (name.size() != stem.size() + kUniqueEndBytes || !name.starts_with(stem)) return false;
+  if (name.size() != stem.size() + kAddedBytes || !name.starts_with(kMark)) return false;
+  name.remove_prefix(kMark.size());
+  if (!name.starts_with(stem)) return false;
   name.remove_prefix(stem.size());
   if (name.front() != '.' || !name.ends_with(kTemporaryEnd)) return false;
   const std::string_view letters = name.substr(1, kRandomLetters);
@@ -74,8 +82,8 @@ bool IsNewNameOf(std::string_view name, std::string_view stem) {
 
 // Whether name is one WithUniqueName makes from some stem.
 bool IsNewName(std::string_view name) {
-  return name.size() > kUniqueEndBytes &&
-         IsNewNameOf(name, name.substr(0, name.size() - kUniqueEndBytes));
+  return name.size() > kAddedBytes &&
+         IsNewNameOf(name, name.substr(kMark.size(), name.size() - kAddedBytes));
 }
 
 std::string RandomSuffix() {
@@ -87,8 +95,8 @@ std::string RandomSuffix() {
   return suffix;
 }
 
-// Calls make with new names StemFor(name) + "." + random letters + ".tmp"
-// in the folder until one is not taken; make must refuse a name that
+// Calls make with new names kMark + StemFor(name) + "." + random letters +
+// ".tmp" in the folder until one is not taken; make must refuse a name that
 // exists (EEXIST), so a file of the user's is never opened or replaced.
 template <typename Make>
 int WithUniqueName(const fs::path& folder, const std::string& name, fs::path& made, Make make) {
@@ -96,19 +104,46 @@ int WithUniqueName(const fs::path& folder, const std::string& name, fs::path& ma
   const std::string stem = StemFor(name);
   int error = EEXIST;
   for (int attempt = 0; attempt < kAttempts && error == EEXIST; ++attempt) {
-    const fs::path candidate = folder / (stem + "." + RandomSuffix() + std::string(kTemporaryEnd));
+    const fs::path candidate =
+        folder / (std::string(kMark) + stem + "." + RandomSuffix() + std::string(kTemporaryEnd));
     error = make(candidate);
     if (error == 0) made = candidate;
   }
   return error;
 }
 
+// The new file is locked from the start, and a sweep of another run
+// leaves a locked file alone. A disc that keeps no locks still takes the
+// file: it only loses that guard.
 int CreateUnique(const fs::path& folder, const std::string& stem, unsigned mode, fs::path& created,
                  int& fd) {
-  return WithUniqueName(folder, stem, created, [&](const fs::path& name) {
+  const int error = WithUniqueName(folder, stem, created, [&](const fs::path& name) {
     return Files().CreateExclusive(name, mode, fd);
   });
+  if (error == 0) (void)Files().TryLock(fd);
+  return error;
 }
+
+// Keeps a new file locked past the close that checks its bytes reached the
+// disc, until the file is in place or gone: a second descriptor of the same
+// open holds the lock.
+class TLockKept {
+ public:
+  TLockKept() = default;
+  explicit TLockKept(int fd) { Keep(fd); }
+  ~TLockKept() {
+    if (held_ >= 0) Files().Close(held_);
+  }
+  TLockKept(const TLockKept&) = delete;
+  TLockKept& operator=(const TLockKept&) = delete;
+
+  void Keep(int fd) {
+    if (Files().Duplicate(fd, held_) != 0) held_ = -1;
+  }
+
+ private:
+  int held_ = -1;
+};
 
 // Closes a new file that failed at step and removes it.
 TStatus Abandon(int fd, const fs::path& path, int error, std::string_view step) {
@@ -143,16 +178,17 @@ void KeepAttributes(int fd, const FileInfo& replaced, FileMode mode) {
 }
 
 // Writes the bytes to a new uniquely named file beside real, flushed and
-// closed. replaced describes the file it will replace, nothing for a new
-// one.
+// closed, its lock kept in lock. replaced describes the file it will
+// replace, nothing for a new one.
 TStatus WriteStaging(const fs::path& real, std::string_view bytes, FileMode mode,
-                     const FileInfo* replaced, fs::path& staging) {
+                     const FileInfo* replaced, fs::path& staging, TLockKept& lock) {
   // A replacement starts private and is opened up only to what the file it
   // replaces allowed, so its bytes are never readable by more people.
   const unsigned createMode = replaced ? 0600 : static_cast<unsigned>(mode);
   int fd = -1;
   if (int error = CreateUnique(FolderOf(real), real.filename().string(), createMode, staging, fd))
     return TStatus::FromErrno(error, "creating the new file");
+  lock.Keep(fd);
   if (replaced) KeepAttributes(fd, *replaced, mode);
   return FillNew(fd, staging, bytes);
 }
@@ -281,22 +317,30 @@ struct TNewNameOf {
   std::string stem;
 };
 
-bool IsStale(const fs::path& path) {
+// Removes a file of the writer's when a stopped run left it: a plain file
+// last changed before this run began that no save holds locked (a save of
+// another run still going on). 0, or why it stays.
+int RemoveIfLeft(const fs::path& path) {
+  int fd = -1;
   FileInfo info;
-  return Files().Stat(path, info) == 0 && info.type == FileInfo::Type::File &&
-         info.modifiedNs < runStartNs;
+  if (const int error = Files().OpenForReading(path, fd, &info))
+    return error == ENOENT || error == ENXIO ? 0 : error;
+  int error = 0;
+  if (info.type == FileInfo::Type::File && info.modifiedNs < runStartNs && Files().TryLock(fd) == 0)
+    error = Files().Remove(path);
+  Files().Close(fd);
+  return error == ENOENT ? 0 : error;
 }
 
-// Removes the stale files of the folder whose names are ours; the first
-// that stays goes into kept.
+// Removes the files of the folder whose names are ours that stopped runs
+// left; the first that stays goes into kept.
 template <typename Ours>
 void RemoveStaleIn(const fs::path& folder, Ours ours, std::optional<TKeptTemporary>& kept) {
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (!ours(it->path().filename().string()) || !IsStale(it->path())) continue;
-    const int removeError = Files().Remove(it->path());
-    if (removeError && removeError != ENOENT && !kept)
-      kept = TKeptTemporary{it->path(), TStatus::FromErrno(removeError)};
+    if (!ours(it->path().filename().string())) continue;
+    const int removeError = RemoveIfLeft(it->path());
+    if (removeError && !kept) kept = TKeptTemporary{it->path(), TStatus::FromErrno(removeError)};
   }
 }
 
@@ -400,7 +444,8 @@ TStatus WriteFileSafely(const fs::path& target, std::string_view bytes, const fs
   bool exists = false;
   if (TStatus status = FindTarget(target, real, replaced, exists); !status.ok()) return status;
   fs::path staging;
-  TStatus status = WriteStaging(real, bytes, mode, exists ? &replaced : nullptr, staging);
+  TLockKept lock;
+  TStatus status = WriteStaging(real, bytes, mode, exists ? &replaced : nullptr, staging, lock);
   if (!status.ok()) return status;
   status = PutInPlace(staging, real, backup == target ? fs::path() : backup, exists);
   if (!status.ok()) Files().Remove(staging);
@@ -425,6 +470,15 @@ int FolderWriteError(const fs::path& folder) {
   Files().Close(fd);
   Files().Remove(probe);
   return 0;
+}
+
+std::optional<std::string_view> FileOfTemporary(std::string_view name) {
+  if (!IsNewName(name)) return std::nullopt;
+  return name.substr(kMark.size(), name.size() - kAddedBytes);
+}
+
+int CreateTemporaryFor(const fs::path& target, unsigned mode, int& fd, fs::path& made) {
+  return CreateUnique(FolderOf(target), target.filename().string(), mode, made, fd);
 }
 
 TSafeFileStream::~TSafeFileStream() { Abandon(); }
@@ -458,6 +512,7 @@ TStatus TSafeFileStream::Commit() {
     Files().Chmod(fd_, mode_ == FileMode::OwnerOnly ? 0600 : NewFileBits(mode_));
   const int fd = fd_;
   fd_ = -1;
+  const TLockKept lock(fd);
   TStatus status = FillNew(fd, staging_, {});
   if (status.ok()) status = PutInPlace(staging_, real_, {}, exists_);
   if (!status.ok()) Files().Remove(staging_);

@@ -31,14 +31,16 @@ enum class FileMode : unsigned { Normal = 0666, OwnerOnly = 0600 };
 //
 // A target that is a symbolic link is written through: the file the link
 // names is replaced and the link stays a link. The bytes go to one uniquely
-// named new file in that file's own folder (the file's name, cut where a
-// name the file system can hold needs it, with "." + eight letters or
+// named new file in that file's own folder (".tw6-" + the file's name, cut
+// where a name the file system can hold needs it, + "." + eight letters or
 // digits + ".tmp"; no name of the user's is ever opened), are flushed to
-// the disc, and only then renamed over the file, so
-// a file holding either the old or the new bytes is under the target's
-// name at every instant. A replaced file's permission bits and, where the
-// system allows, its owner are kept (OwnerOnly files are always 0600); a
-// new file gets mode before the umask.
+// the disc, and only then renamed over the file, so a file holding either
+// the old or the new bytes is under the target's name at every instant.
+// The new file is locked (FileOps::TryLock) from its making until it is in
+// place or removed, so that no sweep of another run takes it meanwhile. A
+// replaced file's permission bits and, where the system allows, its owner
+// are kept (OwnerOnly files are always 0600); a new file gets mode before
+// the umask.
 //
 // A file that this user may not write (one made read-only) is refused
 // before anything is written, although its folder would let it be
@@ -108,17 +110,31 @@ struct TKeptTemporary {
 // Removes what runs of the program stopped part-way through writing target
 // left beside it: new files that never went in place, second names of the
 // backup (when given, as WriteFileSafely is given it) and the folder's
-// write probes. Only names this writer makes for them, last changed before
-// this run began, are touched, so no file of the user's and no file of a
-// save still going on is ever removed. The first that stays is returned.
+// write probes. Only files under names this writer makes for them (marked
+// ".tw6-"), last changed before this run began and locked by no save, are
+// touched, so no file of the user's and no new file of a save still going
+// on, in this run or another, is ever removed. The first that stays is
+// returned.
 std::optional<TKeptTemporary> RemoveStaleTemporaries(const std::filesystem::path& target,
                                                      const std::filesystem::path& backup = {});
 
 // The same for every file target the writer may have written in the
 // folder: every name of the writer's new files, second names of backups
-// and write probes there, last changed before this run began, goes; no
-// other name is touched, nor are the folder's subfolders.
+// and write probes there, last changed before this run began and locked
+// by no save, goes; no other name is touched, nor are the folder's
+// subfolders.
 std::optional<TKeptTemporary> RemoveStaleTemporariesIn(const std::filesystem::path& folder);
+
+// The name of the file a new name of the writer's was made for, cut as
+// long names are cut for it; nothing when name is no such new name.
+std::optional<std::string_view> FileOfTemporary(std::string_view name);
+
+// Creates a new file, open for writing, beside target under a new name of
+// the writer's for it, locked as WriteFileSafely's new files are while fd
+// stays open: for a file put in place by other means, whose leftover the
+// sweeps above then know. 0 or the errno value.
+int CreateTemporaryFor(const std::filesystem::path& target, unsigned mode, int& fd,
+                       std::filesystem::path& made);
 
 // Reads the whole file as bytes, without any translation of line ends.
 // On failure bytes are empty and the status tells why.

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <random>
 #include <unordered_set>
 
 #include "base/SafeFile.h"
@@ -28,11 +27,9 @@ void WriteInPlace(const std::filesystem::path& file, std::string_view bytes) {
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
   FileOps& ops = Files();
-  std::random_device random;
-  const std::filesystem::path staging =
-      file.string() + "." + std::to_string(random() % 100000000) + ".tmp";
+  std::filesystem::path staging;
   int fd = -1;
-  if (ops.CreateExclusive(staging, 0600, fd) != 0) return;
+  if (CreateTemporaryFor(file, 0600, fd, staging) != 0) return;
   const bool written = WriteAll(fd, bytes) == 0;
   if (ops.Close(fd) == 0 && written && ops.Rename(staging, file) == 0) return;
   ops.Remove(staging);

@@ -142,11 +142,13 @@ bool TMergeRecovery::ReadRecords(const fs::path& work, const std::vector<std::st
 }
 
 // Without a note the files' names tell whose merge it was: its merged
-// files, and a note that never went in place.
+// files, and a note that never went in place, and the new files of either
+// that a write stopped part-way left.
 bool TMergeRecovery::IsOwn(const std::vector<std::string>& files) const {
   if (!onlyOne_) return true;
   return std::all_of(files.begin(), files.end(), [this](const std::string& name) {
-    return name.starts_with(prefix_ + "_") || name.starts_with(TSwapRecord::kFileStart);
+    const std::string_view file = FileOfTemporary(name).value_or(name);
+    return file.starts_with(prefix_ + "_") || file.starts_with(TSwapRecord::kFileStart);
   });
 }
 

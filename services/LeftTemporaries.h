@@ -5,10 +5,11 @@
 
 namespace tw {
 
-// Removes the safe writer's temporaries left before this run began
-// (RemoveStaleTemporariesIn) from the settings folder, each kind's data
-// folder, each download source's folder, the backup folder and the
-// cache; nothing else.
+// Removes the safe writer's temporaries left before this run began and
+// held by no save of another run still going on (RemoveStaleTemporariesIn)
+// from the settings folder, each kind's data folder, each download
+// source's folder, the backup folder and the cache; nothing else, however
+// much a file of the user's there looks like one.
 void RemoveLeftTemporaries();
 
 }  // namespace tw

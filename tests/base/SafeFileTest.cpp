@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <optional>
 #include <set>
 #include <vector>
@@ -20,15 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::FaultyFileOps;
+using test::MakeOld;
+using test::NamesIn;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
-
-std::set<std::string> NamesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
-  return names;
-}
 
 unsigned ModeOf(const fs::path& path) {
   struct stat info;
@@ -36,11 +31,6 @@ unsigned ModeOf(const fs::path& path) {
 }
 
 void SetMode(const fs::path& path, unsigned mode) { ASSERT_EQ(::chmod(path.c_str(), mode), 0); }
-
-// As if an earlier run had left the file.
-void MakeOld(const fs::path& path) {
-  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(24));
-}
 
 unsigned Umask() {
   const mode_t mask = ::umask(022);
@@ -457,10 +447,15 @@ std::string StepOf(const std::vector<std::string>& calls, int failing) {
 }
 
 // Calls whose failure costs only what the new file or the backup keeps of
-// the old file's attributes, or a leftover that only takes room.
-bool Tolerated(const std::string& call) {
+// the old file's attributes, a leftover that only takes room, or the lock
+// that keeps other runs' sweeps off the new file (taken, kept, and let go
+// by a close once the file is in place).
+bool Tolerated(const std::vector<std::string>& calls, int failing) {
+  const std::string& call = calls[failing];
+  const auto lastRename = calls.rend() - std::find(calls.rbegin(), calls.rend(), "rename") - 1;
   return call == "stat" || call == "stat-open" || call == "chmod" || call == "chown" ||
-         call == "remove";
+         call == "remove" || call == "lock" || call == "dup" ||
+         (call == "close" && failing > lastRename);
 }
 
 // Whatever single call fails, the save either fails, naming its step, with
@@ -484,7 +479,7 @@ TEST(SafeFile, AFailureAtAnyCallLosesNothingAndNamesTheStep) {
       const std::string where =
           std::string(s.name) + ", failing call " + std::to_string(failAt) + " (" + failed + ")";
       if (status.ok()) {
-        EXPECT_TRUE(Tolerated(failed)) << where;
+        EXPECT_TRUE(Tolerated(goodCalls, failAt)) << where;
         EXPECT_EQ(ReadBytes(run.real), "new") << where;
         if (s.withBackup && s.targetExists) {
           EXPECT_EQ(ReadBytes(run.tree.backup), "previous") << where;
@@ -690,14 +685,14 @@ class NewNamesOps : public FileOps {
   std::vector<std::string> names;
 };
 
-// A new name adds 13 bytes to the file's, and a folder holds names of at
-// most 255 bytes.
+// A new name adds the writer's mark and 13 bytes to the file's, 18 in
+// all, and a folder holds names of at most 255 bytes.
 TEST(SafeFile, NamesUpToTheLongestAFolderHoldsSaveInPlaceWithTheirBackups) {
   const std::string cases[] = {
-      std::string(238, 'n'),               // 242 bytes with the extension
-      std::string(239, 'n'),               // 243
+      std::string(233, 'n'),               // 237 bytes with the extension
+      std::string(234, 'n'),               // 238
       std::string(251, 'n'),               // 255, the longest
-      std::string(241, 'n') + "\xc3\xa9",  // an "é" across the cut
+      std::string(236, 'n') + "\xc3\xa9",  // an "é" across the cut
   };
   for (const std::string& stem : cases) {
     TempDir dir;
@@ -720,85 +715,10 @@ TEST(SafeFile, NamesUpToTheLongestAFolderHoldsSaveInPlaceWithTheirBackups) {
     ASSERT_FALSE(ops.names.empty()) << where;
     for (const std::string& name : ops.names) {
       EXPECT_LE(name.size(), 255u) << where;
-      EXPECT_EQ(name.rfind(stem.substr(0, 241), 0), 0u) << where;
+      EXPECT_EQ(name.rfind(".tw6-" + stem.substr(0, 236), 0), 0u) << where;
       EXPECT_EQ(name.find('\xc3'), std::string::npos) << where << ": a letter cut in two";
     }
   }
-}
-
-// What a stopped save leaves has a name the writer made for that file and
-// was last changed before this run; anything else stays.
-TEST(SafeFile, TemporariesThatStoppedRunsLeftAreRemovedAndNothingElse) {
-  TempDir dir;
-  const fs::path target = dir / "Smith.ac7", backup = dir / "Smith.acx";
-  const std::string longStem(251, 'n');
-  const fs::path longTarget = dir / (longStem + ".ac7");
-  for (const fs::path& file : {target, backup, longTarget}) WriteBytes(file, "the user's");
-  const std::vector<std::string> stale = {"Smith.ac7.k3x9q0ab.tmp", "Smith.acx.00000000.tmp",
-                                          ".tw6-write-test.zzzzzzzz.tmp",
-                                          longStem.substr(0, 242) + ".q1w2e3r4.tmp"};
-  const std::set<std::string> others = {
-      "Smith.ac7.tmp",           "Smith.ac7.K3X9Q0AB.tmp",  "Smith.ac7.k3x9q0a.tmp",
-      "Smith.ac7.k3x9q0abc.tmp", "Smith.ac7.k3x9q0ab.tmp~", "Smith.ac7-k3x9q0ab.tmp",
-      "smith.ac7.k3x9q0ab.tmp",  "Jones.ac7.k3x9q0ab.tmp",  "Smith.ac.k3x9q0ab.tmp"};
-  for (const std::string& name : stale) WriteBytes(dir / name, "left");
-  for (const std::string& name : others) WriteBytes(dir / name, "the user's");
-  fs::create_directory(dir / "Smith.ac7.dddddddd.tmp");
-  for (const std::string& name : NamesIn(dir.path())) MakeOld(dir / name);
-  WriteBytes(dir / "Smith.ac7.abcdefgh.tmp", "a save of this run");
-
-  EXPECT_FALSE(RemoveStaleTemporaries(target, backup));
-  EXPECT_FALSE(RemoveStaleTemporaries(longTarget));
-  std::set<std::string> expected = others;
-  for (const fs::path& file : {target, backup, longTarget}) expected.insert(file.filename());
-  expected.insert({"Smith.ac7.dddddddd.tmp", "Smith.ac7.abcdefgh.tmp"});
-  EXPECT_EQ(NamesIn(dir.path()), expected);
-}
-
-// A folder's sweep takes what any stopped save of the writer's left there,
-// whatever file it was for; names near the writer's, a save of this run
-// and what lies in a folder below stay.
-TEST(SafeFile, AFolderLosesEveryTemporaryThatStoppedRunsLeftAndNothingElse) {
-  TempDir dir;
-  const std::vector<std::string> stale = {"Big.ac7.k3x9q0ab.tmp", "download.log.00000000.tmp",
-                                          "15122026.csv.zzzzzzzz.tmp",
-                                          ".tw6-write-test.a1b2c3d4.tmp", "x.q1w2e3r4.tmp"};
-  const std::set<std::string> others = {
-      "Big.ac7",          ".k3x9q0ab.tmp",         "Big.ac7.K3X9Q0AB.tmp",  "Big.ac7.k3x9q0a.tmp",
-      "Big.ac7.tmp",      "Big.ac7.k3x9q0abc.tmp", "Big.ac7.k3x9q0ab.tmp~", "Big.ac7-k3x9q0ab.tmp",
-      "Big.ac7.k3x9q0ab", "Big.ac7.k3x9-0ab.tmp"};
-  for (const std::string& name : stale) WriteBytes(dir / name, "left");
-  for (const std::string& name : others) WriteBytes(dir / name, "the user's");
-  fs::create_directory(dir / "Orva.dddddddd.tmp");
-  fs::create_directory(dir / "sub");
-  WriteBytes(dir / "sub" / "Big.ac7.k3x9q0ab.tmp", "another folder's");
-  for (const std::string& name : NamesIn(dir.path())) MakeOld(dir / name);
-  MakeOld(dir / "sub" / "Big.ac7.k3x9q0ab.tmp");
-  WriteBytes(dir / "Big.ac7.abcdefgh.tmp", "a save of this run");
-
-  EXPECT_FALSE(RemoveStaleTemporariesIn(dir.path()));
-  std::set<std::string> expected = others;
-  expected.insert({"Orva.dddddddd.tmp", "sub", "Big.ac7.abcdefgh.tmp"});
-  EXPECT_EQ(NamesIn(dir.path()), expected);
-  EXPECT_EQ(NamesIn(dir / "sub"), std::set<std::string>{"Big.ac7.k3x9q0ab.tmp"});
-}
-
-class RemoveRefused : public FileOps {
- public:
-  int Remove(const fs::path&) override { return EACCES; }
-};
-
-TEST(SafeFile, ATemporaryThatCannotBeRemovedIsNamedWithItsReason) {
-  TempDir dir;
-  const fs::path left = dir / "Smith.ac7.k3x9q0ab.tmp";
-  WriteBytes(left, "left");
-  MakeOld(left);
-  RemoveRefused ops;
-  ScopedFileOps scope(ops);
-  const std::optional<TKeptTemporary> kept = RemoveStaleTemporaries(dir / "Smith.ac7");
-  ASSERT_TRUE(kept);
-  EXPECT_EQ(kept->path, left);
-  EXPECT_EQ(kept->status.SystemError(), EACCES);
 }
 
 TEST(SafeFile, CanWriteFolderProbesWithoutTouchingTheUsersFiles) {

@@ -564,7 +564,8 @@ TEST_F(DownloadListFaultTest, AReorderingFailedOrStoppedAtAnyCallKeepsEveryEntry
 TEST_F(DownloadListFaultTest, BindingTheListRemovesWhatAStoppedReorderingLeft) {
   WriteList(Code(kEntries));
   const fs::path folder = fs::path(ListPath()).parent_path();
-  for (const char* name : {"prices.ms3.k3x9q0ab.tmp", "prices.ms3.tmp", "other.ms3.k3x9q0ab.tmp"}) {
+  for (const char* name : {".tw6-prices.ms3.k3x9q0ab.tmp", "prices.ms3.k3x9q0ab.tmp",
+                           "prices.ms3.tmp", ".tw6-other.ms3.k3x9q0ab.tmp"}) {
     WriteBytes(folder / name, "left");
     fs::last_write_time(folder / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
   }
@@ -572,8 +573,8 @@ TEST_F(DownloadListFaultTest, BindingTheListRemovesWhatAStoppedReorderingLeft) {
   list.SelectSource(1);
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
-  EXPECT_EQ(names,
-            (std::set<std::string>{"prices.ms3", "prices.ms3.tmp", "other.ms3.k3x9q0ab.tmp"}));
+  EXPECT_EQ(names, (std::set<std::string>{"prices.ms3", "prices.ms3.k3x9q0ab.tmp", "prices.ms3.tmp",
+                                          ".tw6-other.ms3.k3x9q0ab.tmp"}));
   EXPECT_TRUE(ui_.messages.empty());
 }
 

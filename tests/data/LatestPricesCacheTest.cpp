@@ -3,6 +3,7 @@
 // is ignored and replaced.
 #include <gtest/gtest.h>
 
+#include "base/SafeFile.h"
 #include "data/LatestPricesCache.h"
 #include "settings/SettingsTestEnv.h"
 #include "support/TestFiles.h"
@@ -132,6 +133,31 @@ TEST_F(LatestPricesCacheOnDiscTest, AFileCutShortDamagedOrOfAnotherLayoutIsIgnor
   next.Save();
   ASSERT_NE(Run(file_).Find("/d/Smith.pr7", kStamp), nullptr);
   EXPECT_EQ(Run(file_).Find("/d/Smith.pr7", kStamp)->Entries[0].Price, 7);
+}
+
+// A run stopped while it saved the kept prices, before the new file went
+// in place: what it left is the safe writer's kind of leftover, which the
+// sweep at the next start removes.
+TEST_F(LatestPricesCacheOnDiscTest, WhatAStoppedSaveLeftTheNextStartSweepsAway) {
+  class StopsBeforeTheRename : public FileOps {
+   public:
+    int Rename(const std::filesystem::path&, const std::filesystem::path&) override { return EIO; }
+    int Remove(const std::filesystem::path&) override { return EIO; }
+  } stops;
+  TLatestPricesCache first = Run(file_);
+  first.Keep("/d/Smith.pr7", kStamp, kReadStart, Prices(412.5));
+  {
+    ScopedFileOps scoped(stops);
+    first.Save();
+  }
+  const std::filesystem::path folder = file_.parent_path();
+  std::vector<std::filesystem::path> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) left.push_back(entry);
+  ASSERT_EQ(left.size(), 1u);
+  std::filesystem::last_write_time(
+      left[0], std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  EXPECT_FALSE(RemoveStaleTemporariesIn(folder));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 TEST(LatestPricesCacheFile, IsInTheUsersCacheFolder) {

@@ -3,6 +3,7 @@
 
 #include "base/DateSerial.h"
 #include "download/MergeRecovery.h"
+#include "download/SeriesMerger.h"
 #include "download/SeriesTestSupport.h"
 #include "download/SwapRecord.h"
 
@@ -31,7 +32,7 @@ class NoteWrites : public FaultyFileOps {
   std::vector<std::pair<int, int>> writes;
 
   int CreateExclusive(const fs::path& path, unsigned mode, int& fd) override {
-    if (path.filename().string().starts_with(TSwapRecord::FileName(1) + "."))
+    if (path.filename().string().find(TSwapRecord::FileName(1) + ".") != std::string::npos)
       writes.push_back({Next(), -1});
     return FaultyFileOps::CreateExclusive(path, mode, fd);
   }
@@ -199,6 +200,65 @@ TEST_F(MergeRecoveryTest, AFailedNoteOfTheMergedFilesThenAStopLeaveEveryNameInOn
       }
     }
   }
+}
+
+// The note that the merged files are in place cannot be written (its new
+// file not made, not written, or not put in place) and the program goes
+// on: the swap stops there and puts the old files back at once, and the
+// user is told; nothing is left for a recovery to set right.
+TEST_F(MergeRecoveryTest, APlacedNoteThatCannotBeWrittenPutsTheOldFilesBackAtOnce) {
+  Fixture(true);
+  const TFiles before = FolderBytes(folder);
+  NoteWrites clean;
+  MergeWith(clean);
+  ASSERT_EQ(clean.writes.size(), 2u);
+  const auto [placedFrom, placedTo] = clean.writes[1];
+
+  for (const std::string step : {"create", "write", "rename"}) {
+    SCOPED_TRACE(step);
+    const auto first = clean.calls.begin() + placedFrom, last = clean.calls.begin() + placedTo + 1;
+    ASSERT_NE(std::find(first, last, step), last);
+    Fixture(true);
+    ui.messages.clear();
+    FaultyFileOps ops;
+    ops.failFrom = static_cast<int>(std::find(first, last, step) - clean.calls.begin());
+    TMergeResult result;
+    {
+      ScopedFileOps scoped(ops);
+      SilentMergeGauge gauge;
+      result = TSeriesMerger(series, gauge).Merge(1);
+    }
+    EXPECT_FALSE(result.Failure.ok());
+    EXPECT_EQ(result.LettersMerged, 0);
+    ASSERT_THAT(Headings(), ElementsAre("Merge Failed"));
+    EXPECT_THAT(ui.messages[0].text, HasSubstr("stopped noting the merged files in place"));
+    EXPECT_THAT(ui.messages[0].text, HasSubstr("The files are as they were."));
+    EXPECT_EQ(FolderBytes(folder), before);
+    ui.messages.clear();
+    EXPECT_THAT(Recover(), IsEmpty());
+    EXPECT_EQ(FolderBytes(folder), before);
+  }
+}
+
+// A merge of one series stopped before its first note went in place
+// leaves merged files and new files of the writer's without a note: only
+// that series' own recovery clears them away.
+TEST_F(MergeRecoveryTest, AStoppedMergeWithoutANoteIsClearedOnlyByItsOwnSeries) {
+  Fixture(true);
+  const TFiles companies = FolderBytes(folder);
+  const fs::path work = folder / ".merge-k3x9q0";
+  fs::create_directories(work);
+  for (const char* name :
+       {"orva_a01.pr7", ".tw6-orva_a02.pr7.k3x9q0ab.tmp", ".tw6-swap-a.a1b2c3d4.tmp"})
+    WriteBytes(work / name, "half made");
+  const TFiles left = FolderBytes(work);
+
+  EXPECT_THAT(Recover("othr"), IsEmpty());
+  EXPECT_EQ(FolderBytes(work), left);
+  EXPECT_THAT(Recover("orva"), IsEmpty());
+  EXPECT_FALSE(fs::exists(work));
+  EXPECT_EQ(FolderBytes(folder), companies);
+  EXPECT_THAT(Headings(), IsEmpty());
 }
 
 // A note that never came to say the merged files are in place, while old

@@ -41,7 +41,7 @@ class FailingCreate : public FileOps {
  public:
   explicit FailingCreate(std::string target) : target_(std::move(target)) {}
   int CreateExclusive(const fs::path& path, unsigned mode, int& fd) override {
-    if (path.filename().string().rfind(target_, 0) == 0) return ENOSPC;
+    if (path.filename().string().find(target_) != std::string::npos) return ENOSPC;
     return FileOps::CreateExclusive(path, mode, fd);
   }
 

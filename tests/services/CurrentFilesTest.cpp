@@ -204,13 +204,14 @@ TEST(CurrentFiles, AFileContinuedAsCorruptMakesSavesAndOpensNoOtherFile) {
 }
 
 // What a save stopped part-way left beside a file and its backup goes when
-// the file is next opened; a temporary of another file stays.
+// the file is next opened; a temporary of another file, and a file of the
+// user's named alike without the writer's mark, stay.
 TEST(CurrentFiles, OpeningAFileRemovesWhatAStoppedSaveLeftBesideIt) {
   GenSwitchEnv env;
   const fs::path bank = env.Normal(fkBank, "Current.ba3");
   GenSwitchEnv::PutFile(fkBank, bank, "entries");
-  for (const char* name :
-       {"Current.ba3.k3x9q0ab.tmp", "Current.bax.00000000.tmp", "Other.ba3.k3x9q0ab.tmp"}) {
+  for (const char* name : {".tw6-Current.ba3.k3x9q0ab.tmp", ".tw6-Current.bax.00000000.tmp",
+                           ".tw6-Other.ba3.k3x9q0ab.tmp", "Current.ba3.k3x9q0ab.tmp"}) {
     const fs::path left = bank.parent_path() / name;
     test::WriteBytes(left, "left");
     fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::hours(1));
@@ -219,7 +220,8 @@ TEST(CurrentFiles, OpeningAFileRemovesWhatAStoppedSaveLeftBesideIt) {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(bank.parent_path()))
     names.insert(entry.path().filename());
-  EXPECT_EQ(names, (std::set<std::string>{"Current.ba3", "Other.ba3.k3x9q0ab.tmp"}));
+  EXPECT_EQ(names, (std::set<std::string>{"Current.ba3", ".tw6-Other.ba3.k3x9q0ab.tmp",
+                                          "Current.ba3.k3x9q0ab.tmp"}));
   EXPECT_TRUE(env.port.messages.empty());
 }
 

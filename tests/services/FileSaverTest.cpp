@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <set>
 
@@ -17,13 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::FaultyFileOps;
 using test::GenSwitchEnv;
+using test::NamesIn;
 using test::ReadBytes;
-
-std::set<std::string> NamesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
-  return names;
-}
 
 // A Portfolio named Smith, open from the normal folder with "v1" on disc.
 struct SmithEnv : GenSwitchEnv {
@@ -165,17 +159,17 @@ TEST(FileSaver, ASaveRemovesWhatAStoppedSaveLeftAndTellsOnlyOfOneThatStays) {
   const fs::path folder = env.ac7.parent_path();
   auto leave = [&](const std::string& name) {
     test::WriteBytes(folder / name, "left");
-    fs::last_write_time(folder / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    test::MakeOld(folder / name);
   };
-  leave("Smith.ac7.k3x9q0ab.tmp");
-  leave("Smith.acx.00000000.tmp");
+  leave(".tw6-Smith.ac7.k3x9q0ab.tmp");
+  leave(".tw6-Smith.acx.00000000.tmp");
   env.Modify(fkPortfolio, "v2");
   EXPECT_TRUE(env.gen.Saver.SaveCurrentFile(fkPortfolio));
   EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"Smith.ac7", "Smith.acx"}));
   EXPECT_TRUE(env.port.messages.empty());
 
-  leave("Smith.ac7.k3x9q0ab.tmp");
-  OneFileStays ops(folder / "Smith.ac7.k3x9q0ab.tmp");
+  leave(".tw6-Smith.ac7.k3x9q0ab.tmp");
+  OneFileStays ops(folder / ".tw6-Smith.ac7.k3x9q0ab.tmp");
   ScopedFileOps installed(ops);
   env.Modify(fkPortfolio, "v3");
   EXPECT_TRUE(env.gen.Saver.SaveCurrentFile(fkPortfolio));
@@ -183,7 +177,7 @@ TEST(FileSaver, ASaveRemovesWhatAStoppedSaveLeftAndTellsOnlyOfOneThatStays) {
   ASSERT_EQ(env.port.messages.size(), 1u);
   EXPECT_EQ(env.port.messages[0].heading, "Cannot Remove Temporary File");
   EXPECT_THAT(env.port.messages[0].text,
-              ::testing::StartsWith((folder / "Smith.ac7.k3x9q0ab.tmp").string() + "\r\r"));
+              ::testing::StartsWith((folder / ".tw6-Smith.ac7.k3x9q0ab.tmp").string() + "\r\r"));
   EXPECT_THAT(env.port.messages[0].text, ::testing::HasSubstr("permission denied"));
 }
 

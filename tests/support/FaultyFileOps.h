@@ -73,6 +73,10 @@ class FaultyFileOps : public FileOps {
     const int result = FileOps::Close(fd);
     return Fails("close") ? error : result;
   }
+  int TryLock(int fd) override { return Fails("lock") ? error : FileOps::TryLock(fd); }
+  int Duplicate(int fd, int& copy) override {
+    return Fails("dup") ? error : FileOps::Duplicate(fd, copy);
+  }
   int StatOpen(int fd, FileInfo& info) override {
     return Fails("stat-open") ? error : FileOps::StatOpen(fd, info);
   }

@@ -2,6 +2,7 @@
 // Small helpers for tests that touch files: fixtures from tests/data and a
 // private temporary folder removed at the end of the test.
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace tw::test {
@@ -11,6 +12,13 @@ std::filesystem::path FixturePath(const std::string& relative);
 
 std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
+
+// The names of what a folder holds, files and folders alike.
+std::set<std::string> NamesIn(const std::filesystem::path& folder);
+
+// Dates the file's last change a day back, as if an earlier run of the
+// program had left it.
+void MakeOld(const std::filesystem::path& path);
 
 // A fresh folder under the system's temporary folder, removed with its
 // contents when the object goes.

@@ -3,12 +3,12 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <chrono>
 #include <fstream>
 #include <map>
 #include <set>
 
 #include "app/Program.h"
+#include "base/SafeFile.h"
 #include "download/SwapRecord.h"
 #include "shell/ui/ProgramTestEnv.h"
 #include "shell/ui/UserScript.h"
@@ -18,20 +18,10 @@ namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
+using test::MakeOld;
+using test::NamesIn;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-std::set<std::string> NamesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.insert(entry.path().filename().string());
-  return names;
-}
-
-// Last changed well before this run began.
-void MakeOld(const fs::path& path) {
-  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
-}
 
 // Whether a window kept above the others (the splash) lies over part of
 // window.
@@ -53,8 +43,10 @@ class StoppedRunAtStart : public testing::Test {
 };
 
 // A save stopped after its new file was made leaves that file beside the
-// one it was for; the next start takes it away in every folder the
-// program writes, and leaves every other file and a save of this run.
+// one it was for, under the writer's mark; the next start takes it away in
+// every folder the program writes, and leaves every other file (a download
+// source's folder is the user's choice, often a general one), a save of
+// this run and the download another run is still receiving.
 TEST_F(StoppedRunAtStart, TheStartRemovesTheTemporariesStoppedSavesLeftAndNothingElse) {
   const fs::path source = data / "prices";
   fs::create_directories(env.root.path() / "config");
@@ -62,18 +54,24 @@ TEST_F(StoppedRunAtStart, TheStartRemovesTheTemporariesStoppedSavesLeftAndNothin
       << "[Download Source 1]\r\nName=Prices\r\nPath=" << source.string()
       << "\r\nFile=prices\r\nPrefix=prc\r\n[Download lists]\r\nInitial list=1\r\n";
   const std::map<fs::path, std::vector<std::string>> left = {
-      {data / "Portfolios", {"Big.ac7.k3x9q0ab.tmp"}},
-      {data / "Companies", {"orva_a02.pr7.00000000.tmp"}},
-      {source, {"download.log.zzzzzzzz.tmp", "15122026.csv.a1b2c3d4.tmp"}},
-      {env.root.path() / "config", {"tw6_oper.ini.q1w2e3r4.tmp"}}};
-  const std::vector<std::string> users = {"Big.ac7", "Big.ac7.tmp", "notes.K3X9Q0AB.tmp"};
+      {data / "Portfolios", {".tw6-Big.ac7.k3x9q0ab.tmp"}},
+      {data / "Companies", {".tw6-orva_a02.pr7.00000000.tmp"}},
+      {source, {".tw6-download.log.zzzzzzzz.tmp", ".tw6-15122026.csv.a1b2c3d4.tmp"}},
+      {env.root.path() / "config", {".tw6-tw6_oper.ini.q1w2e3r4.tmp"}}};
+  const std::vector<std::string> users = {"Big.ac7", "Big.ac7.tmp", "notes.20240101.tmp",
+                                          "Big.ac7.k3x9q0ab.tmp"};
   for (const auto& [folder, names] : left) {
     fs::create_directories(folder);
     for (const std::string& name : names) test::WriteBytes(folder / name, "left");
     for (const std::string& name : users) test::WriteBytes(folder / name, "the user's");
     for (const std::string& name : NamesIn(folder)) MakeOld(folder / name);
-    test::WriteBytes(folder / "Big.ac7.abcdefgh.tmp", "a save of this run");
+    test::WriteBytes(folder / ".tw6-Big.ac7.abcdefgh.tmp", "a save of this run");
   }
+  // An unattended run, begun before this one, still receiving a price file.
+  TSafeFileStream download;
+  ASSERT_TRUE(download.Open(source / "16122026.csv").ok());
+  ASSERT_TRUE(download.Append("Code,Close\r\n").ok());
+  MakeOld(download.StagingPath());
 
   TProgram program({});
   ASSERT_TRUE(program.Start());
@@ -82,9 +80,12 @@ TEST_F(StoppedRunAtStart, TheStartRemovesTheTemporariesStoppedSavesLeftAndNothin
     SCOPED_TRACE(folder.string());
     for (const std::string& name : names) EXPECT_FALSE(fs::exists(folder / name)) << name;
     for (const std::string& name : users) EXPECT_EQ(test::ReadBytes(folder / name), "the user's");
-    EXPECT_EQ(test::ReadBytes(folder / "Big.ac7.abcdefgh.tmp"), "a save of this run");
+    EXPECT_EQ(test::ReadBytes(folder / ".tw6-Big.ac7.abcdefgh.tmp"), "a save of this run");
   }
+  EXPECT_TRUE(fs::exists(download.StagingPath()));
   program.Stop();
+  ASSERT_TRUE(download.Commit().ok());
+  EXPECT_EQ(test::ReadBytes(source / "16122026.csv"), "Code,Close\r\n");
 }
 
 // A merge stopped after its old file went aside: the start puts the file

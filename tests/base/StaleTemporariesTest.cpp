@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "base/FileOps.h"
+#include "base/SafeFile.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+using test::MakeOld;
+using test::NamesIn;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+// A file of this run. Its time is set, not left to the write: the disc's
+// clock moves in coarse steps, so a file written in a run's first instant
+// may carry a time from before the run began.
+void WriteNew(const fs::path& path, const std::string& bytes) {
+  WriteBytes(path, bytes);
+  fs::last_write_time(path, fs::file_time_type::clock::now());
+}
+
+// What a stopped save leaves carries the writer's mark and a name the
+// writer made for that file, and was last changed before this run;
+// anything else stays, names of the user's that look alike and the
+// unmarked names earlier versions made included.
+TEST(StaleTemporaries, TemporariesThatStoppedRunsLeftAreRemovedAndNothingElse) {
+  TempDir dir;
+  const fs::path target = dir / "Smith.ac7", backup = dir / "Smith.acx";
+  const std::string longStem(251, 'n');
+  const fs::path longTarget = dir / (longStem + ".ac7");
+  for (const fs::path& file : {target, backup, longTarget}) WriteBytes(file, "the user's");
+  const std::vector<std::string> stale = {
+      ".tw6-Smith.ac7.k3x9q0ab.tmp", ".tw6-Smith.acx.00000000.tmp", ".tw6-write-test.zzzzzzzz.tmp",
+      ".tw6-" + longStem.substr(0, 237) + ".q1w2e3r4.tmp"};
+  const std::set<std::string> others = {
+      "Smith.ac7.k3x9q0ab.tmp",       "Smith.acx.00000000.tmp",      "tw6-Smith.ac7.k3x9q0ab.tmp",
+      ".tw6Smith.ac7.k3x9q0ab.tmp",   ".TW6-Smith.ac7.k3x9q0ab.tmp", ".tw6-Smith.ac7.tmp",
+      ".tw6-Smith.ac7.K3X9Q0AB.tmp",  ".tw6-Smith.ac7.k3x9q0a.tmp",  ".tw6-Smith.ac7.k3x9q0abc.tmp",
+      ".tw6-Smith.ac7.k3x9q0ab.tmp~", ".tw6-Smith.ac7-k3x9q0ab.tmp", ".tw6-smith.ac7.k3x9q0ab.tmp",
+      ".tw6-Jones.ac7.k3x9q0ab.tmp",  ".tw6-Smith.ac.k3x9q0ab.tmp"};
+  for (const std::string& name : stale) WriteBytes(dir / name, "left");
+  for (const std::string& name : others) WriteBytes(dir / name, "the user's");
+  fs::create_directory(dir / ".tw6-Smith.ac7.dddddddd.tmp");
+  for (const std::string& name : NamesIn(dir.path())) MakeOld(dir / name);
+  WriteNew(dir / ".tw6-Smith.ac7.abcdefgh.tmp", "a save of this run");
+
+  EXPECT_FALSE(RemoveStaleTemporaries(target, backup));
+  EXPECT_FALSE(RemoveStaleTemporaries(longTarget));
+  std::set<std::string> expected = others;
+  for (const fs::path& file : {target, backup, longTarget}) expected.insert(file.filename());
+  expected.insert({".tw6-Smith.ac7.dddddddd.tmp", ".tw6-Smith.ac7.abcdefgh.tmp"});
+  EXPECT_EQ(NamesIn(dir.path()), expected);
+}
+
+// A folder's sweep takes what any stopped save of the writer's left there,
+// whatever file it was for; the user's files that look like temporaries
+// (a download source's folder is often a general one), a save of this run
+// and what lies in a folder below stay.
+TEST(StaleTemporaries, AFolderLosesEveryTemporaryThatStoppedRunsLeftAndNothingElse) {
+  TempDir dir;
+  const std::vector<std::string> stale = {
+      ".tw6-Big.ac7.k3x9q0ab.tmp", ".tw6-download.log.00000000.tmp",
+      ".tw6-15122026.csv.zzzzzzzz.tmp", ".tw6-write-test.a1b2c3d4.tmp", ".tw6-x.q1w2e3r4.tmp"};
+  const std::set<std::string> others = {"notes.20240101.tmp",         "Big.ac7",
+                                        "Big.ac7.k3x9q0ab.tmp",       ".k3x9q0ab.tmp",
+                                        ".tw6-.k3x9q0ab.tmp",         "tw6-Big.ac7.k3x9q0ab.tmp",
+                                        ".tw6-Big.ac7.K3X9Q0AB.tmp",  ".tw6-Big.ac7.k3x9q0a.tmp",
+                                        ".tw6-Big.ac7.tmp",           ".tw6-Big.ac7.k3x9q0abc.tmp",
+                                        ".tw6-Big.ac7.k3x9q0ab.tmp~", ".tw6-Big.ac7-k3x9q0ab.tmp",
+                                        ".tw6-Big.ac7.k3x9q0ab",      ".tw6-Big.ac7.k3x9-0ab.tmp"};
+  for (const std::string& name : stale) WriteBytes(dir / name, "left");
+  for (const std::string& name : others) WriteBytes(dir / name, "the user's");
+  fs::create_directory(dir / ".tw6-Orva.dddddddd.tmp");
+  fs::create_directory(dir / "sub");
+  WriteBytes(dir / "sub" / ".tw6-Big.ac7.k3x9q0ab.tmp", "another folder's");
+  for (const std::string& name : NamesIn(dir.path())) MakeOld(dir / name);
+  MakeOld(dir / "sub" / ".tw6-Big.ac7.k3x9q0ab.tmp");
+  WriteNew(dir / ".tw6-Big.ac7.abcdefgh.tmp", "a save of this run");
+
+  EXPECT_FALSE(RemoveStaleTemporariesIn(dir.path()));
+  std::set<std::string> expected = others;
+  expected.insert({".tw6-Orva.dddddddd.tmp", "sub", ".tw6-Big.ac7.abcdefgh.tmp"});
+  EXPECT_EQ(NamesIn(dir.path()), expected);
+  EXPECT_EQ(NamesIn(dir / "sub"), std::set<std::string>{".tw6-Big.ac7.k3x9q0ab.tmp"});
+  for (const std::string& name : others) EXPECT_EQ(ReadBytes(dir / name), "the user's") << name;
+}
+
+class RemoveRefused : public FileOps {
+ public:
+  int Remove(const fs::path&) override { return EACCES; }
+};
+
+TEST(StaleTemporaries, ATemporaryThatCannotBeRemovedIsNamedWithItsReason) {
+  TempDir dir;
+  const fs::path left = dir / ".tw6-Smith.ac7.k3x9q0ab.tmp";
+  WriteBytes(left, "left");
+  MakeOld(left);
+  RemoveRefused ops;
+  ScopedFileOps scope(ops);
+  const std::optional<TKeptTemporary> kept = RemoveStaleTemporaries(dir / "Smith.ac7");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->path, left);
+  EXPECT_EQ(kept->status.SystemError(), EACCES);
+}
+
+// Another run's sweep while a download is still coming in: the download
+// began before that run, so its new file is as old as a left one.
+TEST(StaleTemporaries, ADownloadStillComingInKeepsItsNewFile) {
+  TempDir dir;
+  const fs::path target = dir / "prices.csv";
+  WriteBytes(target, "old");
+  TSafeFileStream stream;
+  ASSERT_TRUE(stream.Open(target).ok());
+  ASSERT_TRUE(stream.Append("new ").ok());
+  MakeOld(stream.StagingPath());
+
+  EXPECT_FALSE(RemoveStaleTemporariesIn(dir.path()));
+  EXPECT_FALSE(RemoveStaleTemporaries(target));
+  EXPECT_TRUE(fs::exists(stream.StagingPath()));
+  ASSERT_TRUE(stream.Append("bytes").ok());
+  ASSERT_TRUE(stream.Commit().ok());
+  EXPECT_EQ(ReadBytes(target), "new bytes");
+}
+
+// Sweeps the folder, as another run's start would, just before a new file
+// goes in place: after the close that checked its bytes, the file made as
+// old as one a stopped run left.
+class SweepBeforePutInPlace : public FileOps {
+ public:
+  explicit SweepBeforePutInPlace(fs::path target) : target_(std::move(target)) {}
+  int Rename(const fs::path& from, const fs::path& to) override {
+    if (to == target_) {
+      MakeOld(from);
+      (void)RemoveStaleTemporariesIn(from.parent_path());
+      ++sweeps;
+    }
+    return FileOps::Rename(from, to);
+  }
+  int sweeps = 0;
+
+ private:
+  fs::path target_;
+};
+
+// A save of another run, in each way the writer ends one, is never robbed
+// of its new file.
+TEST(StaleTemporaries, ASaveOfAnotherRunKeepsItsNewFileToTheEnd) {
+  struct Case {
+    const char* name;
+    std::function<TStatus(const fs::path& target, const fs::path& backup)> save;
+  };
+  const Case cases[] = {
+      {"replaced", [](const fs::path& t, const fs::path&) { return WriteFileSafely(t, "new"); }},
+      {"replaced with a backup",
+       [](const fs::path& t, const fs::path& b) { return WriteFileSafely(t, "new", b); }},
+      {"received in pieces",
+       [](const fs::path& t, const fs::path&) {
+         TSafeFileStream stream;
+         TStatus status = stream.Open(t);
+         if (status.ok()) status = stream.Append("new");
+         return status.ok() ? stream.Commit() : status;
+       }},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const fs::path target = dir / "Smith.ac7", backup = dir / "Smith.acx";
+    WriteBytes(target, "previous");
+    WriteBytes(backup, "older");
+    SweepBeforePutInPlace ops(target);
+    TStatus status;
+    {
+      ScopedFileOps scope(ops);
+      status = c.save(target, backup);
+    }
+    EXPECT_EQ(ops.sweeps, 1) << c.name;
+    EXPECT_TRUE(status.ok()) << c.name << ": " << status.Describe();
+    EXPECT_EQ(ReadBytes(target), "new") << c.name;
+    EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"Smith.ac7", "Smith.acx"})) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace tw
