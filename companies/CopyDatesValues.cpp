@@ -348,9 +348,12 @@ void ShowCopyOutcome(const TCopyPricesResult& result, const std::string& sourceN
   if (result.LinesLeftOut == 0 && !roundingLeftOut) return;
   std::string text = LinesLeftOutText(result.LinesLeftOut, result.FirstLineLeftOut);
   if (roundingLeftOut) text += (text.empty() ? "" : "\r\r") + RoundingLeftOutText(result.Rounding);
-  TaskMsgDlg(result.FromHistory ? "Lines Left Out" : "Prices Left Out",
-             text + "\r\rThe other prices have been copied into [" + targetName + "].", true,
-             MsgKind::Warning, mbOK);
+  // Every price may have been left out: the ending never claims a copy.
+  const std::string ending = result.PricesStored > 0
+                                 ? "The other prices have been copied into [" + targetName + "]."
+                                 : "No price has been copied into [" + targetName + "].";
+  TaskMsgDlg(result.FromHistory ? "Lines Left Out" : "Prices Left Out", text + "\r\r" + ending,
+             true, MsgKind::Warning, mbOK);
 }
 
 std::string LinesLeftOutText(int count, const std::string& firstLine) {

@@ -302,6 +302,23 @@ TEST_F(CopyDatesValuesTest, PricesRoundingTheNameAreAskedAboutOnceAndOnlyThey) {
   EXPECT_EQ(result.PricesStored, 1);
 }
 
+// The only price of an import left out at the question: the summary does
+// not say that other prices were copied.
+TEST_F(CopyDatesValuesTest, AnImportWhoseOnlyPriceIsLeftOutSaysNothingWasCopied) {
+  Open({"02Jan20", "03Jan20"}, {{"Alpha", "AL", {80.58, 90.25}}});
+  FillImport({{"06Jan20", 7352, 0}});
+  env.port.QueueAnswer(mrNo);
+  const TCopyPricesResult result = engine.CopyImportedPrices("Alpha");
+  EXPECT_EQ(result.PricesStored, 0);
+  ShowCopyOutcome(result, "history", "Alpha");
+  ASSERT_EQ(env.port.messages.size(), 2u);
+  EXPECT_EQ(env.port.messages[1].heading, "Lines Left Out");
+  EXPECT_NE(env.port.messages[1].text.find("No price has been copied into [Alpha]."),
+            std::string::npos)
+      << env.port.messages[1].text;
+  EXPECT_EQ(env.port.messages[1].text.find("other prices"), std::string::npos);
+}
+
 TEST_F(CopyDatesValuesTest, AHistoryKeepsEveryDecimalItsNameCanHoldBesideItsOtherPrices) {
   struct Case {
     const char* what;
