@@ -6,7 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "base/Globals.h"
+#include "base/DiscNames.h"
+#include "base/MessageBox.h"
 #include "base/SafeFile.h"
 
 namespace tw {
@@ -247,9 +248,17 @@ TStatus PrintOfFile(const std::filesystem::path& path, std::optional<TBytesPrint
   return read;
 }
 
-std::filesystem::path PostingRecordPath(const std::filesystem::path& portfolioPath) {
-  return std::filesystem::path(DataPaths[fkPortfolio]) /
-         (portfolioPath.filename().string() + std::string(kPostingRecordEnding));
+std::filesystem::path PostingRecordPath(const std::filesystem::path& portfoliosFolder,
+                                        const std::filesystem::path& portfolioPath) {
+  return portfoliosFolder / (portfolioPath.filename().string() + std::string(kPostingRecordEnding));
+}
+
+void TellRecordNotRemoved(const std::filesystem::path& recordPath, const TStatus& why) {
+  TaskMsgDlg("Bank Postings Record Not Removed",
+             "The record of Bank entries posted for the Portfolio could not be removed. " +
+                 why.Sentence() + "\r\rPlease delete the file [" +
+                 ShownDiscName(recordPath.string()) + "] yourself.",
+             false, MsgKind::Warning, mbOK);
 }
 
 std::string PostingRecordBytes(const TPostingRecord& record) {

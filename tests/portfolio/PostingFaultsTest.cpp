@@ -76,7 +76,7 @@ TEST_F(PostingFaultsTest, APortfolioFileThatCannotBeReadAtTheFirstPostingStopsTh
 
     EXPECT_EQ(ReadBytes(Bank("A.ba3")), before);
     EXPECT_FALSE(fs::exists(Record()));
-    EXPECT_TRUE(BankPostingJournal().Empty());
+    EXPECT_TRUE(journal_.Empty());
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].heading, "Bank Entry Not Posted");
     EXPECT_TRUE(Contains(
@@ -121,7 +121,7 @@ TEST_F(PostingFaultsTest, SaveAsFailedOrStoppedAtAnyCallLeavesTheBankFileOfThePo
         ui_.messages.clear();
 
         ui_.QueueAnswer(mrYes);
-        TakeUpLeftoverPostings();
+        TakeUpAtStart();
 
         EXPECT_EQ(ReadBytes(Bank("A.ba3")), saved ? posted : before) << at;
         EXPECT_EQ(ui_.messages.size(), saved ? 0u : 1u) << at;
@@ -159,7 +159,7 @@ TEST_F(PostingFaultsTest, ARecordOrPortfolioUnreadableAtStartIsKeptAndOfferedAga
     OneFileUnreadable unreadable(c.unreadable, c.error);
     {
       ScopedFileOps installed(unreadable);
-      TakeUpLeftoverPostings();
+      TakeUpAtStart();
     }
     EXPECT_EQ(ReadBytes(Bank("A.ba3")), posted);
     EXPECT_TRUE(fs::exists(Record()));
@@ -170,7 +170,7 @@ TEST_F(PostingFaultsTest, ARecordOrPortfolioUnreadableAtStartIsKeptAndOfferedAga
 
     ui_.messages.clear();
     ui_.QueueAnswer(mrYes);
-    TakeUpLeftoverPostings();
+    TakeUpAtStart();
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].heading, kStartHeading);
     EXPECT_EQ(ui_.messages[0].kind, MsgKind::Confirmation);
@@ -194,7 +194,7 @@ TEST_F(PostingFaultsTest, EarlierBytesThatAreNoBankFileAreNotWrittenBack) {
   ui_.messages.clear();
 
   ui_.QueueAnswer(mrYes);
-  TakeUpLeftoverPostings();
+  TakeUpAtStart();
 
   EXPECT_EQ(EntriesOfFile(Bank("A.ba3")), entries);
   ASSERT_EQ(ui_.messages.size(), 2u);
