@@ -8,6 +8,7 @@
 
 #include "base/DiscNames.h"
 #include "base/MessageBox.h"
+#include "base/PercentEscape.h"
 #include "base/SafeFile.h"
 
 namespace tw {
@@ -28,20 +29,9 @@ std::uint32_t CrcOf(std::string_view bytes) {
 }
 
 // ":" and the text, every byte that is no printable character other than
-// '%' as "%" and two hex digits: a token with no blank, empty texts too.
+// '%' escaped: a token with no blank, empty texts too.
 std::string Escaped(std::string_view text) {
-  std::string out = ":";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte > ' ' && byte < 0x7F && c != '%') {
-      out += c;
-    } else {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", byte);
-      out += hex;
-    }
-  }
-  return out;
+  return ":" + PercentEscaped(text, IsPrintableWordByte);
 }
 
 std::string Number(double value) {
