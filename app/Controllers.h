@@ -25,6 +25,7 @@
 #include "download/ui/ProgramRunHost.h"
 #include "download/ui/QtCredentialPrompt.h"
 #include "download/ui/QtFetchDriver.h"
+#include "portfolio/BankPostingJournal.h"
 #include "portfolio/BankSwitch.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/ui/BankCurrencyDialog.h"
@@ -50,6 +51,8 @@ class TCurrentPriceCopies : public TPortPriceCopies {
 struct TPortfolioParts {
   explicit TPortfolioParts(MainWindow& window);
 
+  // The Bank entries the open Portfolio's unsaved changes posted.
+  TBankPostingJournal Postings;
   TPortWindowHost Windows;
   TPortSwitch Control;
   TPortCurrencyDialogQt Currency;

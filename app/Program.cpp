@@ -98,7 +98,7 @@ bool TProgram::Start() {
   // left names outside their series.
   TSourceSeries::RecoverStoppedMerges();
   // Before any Portfolio is opened, and only with someone there to answer.
-  if (!unattended_) TakeUpLeftoverPostings();
+  if (!unattended_) TakeUpLeftoverPostings(DataPaths[fkPortfolio], BankAccount());
   GenSwitch().Splash.RepaintSplash();
   window_->StartIdleWork();
   return true;

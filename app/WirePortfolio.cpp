@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "app/Wire.h"
+#include "base/Globals.h"
 #include "base/ui/Cp1252.h"
 #include "companies/CompSwitch.h"
 #include "controls/ui/CheckGauge.h"
 #include "controls/ui/EntryWindow.h"
+#include "data/BankAccount.h"
 #include "data/Portfolio.h"
-#include "portfolio/BankPostingJournal.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "portfolio/ui/EnterPortPrices.h"
 #include "portfolio/ui/PortEntryWindows.h"
@@ -61,7 +62,8 @@ void BindChartButtons(QWidget* made, TCompSwitch& charts) {
 bool TCurrentPriceCopies::PricesNotCopied() const { return Portfolio().PricesNotCopied; }
 
 TPortfolioParts::TPortfolioParts(MainWindow& window)
-    : Windows(*window.mdiArea(), window),
+    : Postings(BankAccount(), DataPaths[fkPortfolio]),
+      Windows(*window.mdiArea(), window),
       Control(GenSwitch(), Portfolio(), Windows),
       Currency(&window),
       CopyFromFile(&window),
@@ -90,19 +92,20 @@ TPortfolioParts& WirePortfolio(TRoot& root) {
   };
   BindUpdaterProgress(root.Wiring, parts, &window);
   GenSwitch().PortSwitch = &control;
-  GenSwitch().PortfolioPostings = &BankPostingJournal();
+  GenSwitch().PortfolioPostings = &parts.Postings;
   window.Commands().Targets.Port = &control;
   return parts;
 }
 
 void WirePortfolioWindows(TRoot& root, TPortfolioParts& portfolio, TCompSwitch& charts) {
   TPortSwitch& control = portfolio.Control;
+  TBankPostingJournal& postings = portfolio.Postings;
   TCommandDispatcher& dispatcher = root.Window.Commands();
   MainWindow* owner = &root.Window;
   TWiring& wiring = root.Wiring;
   for (int tag : kPortEntryWindowTags)
-    portfolio.Windows.Bind(tag, [tag, &control, &dispatcher, owner, &charts, &wiring] {
-      QWidget* made = MakePortEntryWindow(tag, control, dispatcher, owner);
+    portfolio.Windows.Bind(tag, [tag, &control, &dispatcher, &postings, owner, &charts, &wiring] {
+      QWidget* made = MakePortEntryWindow(tag, control, dispatcher, postings, owner);
       BindChartButtons(made, charts);
       return WithOwnPoints(wiring, tag, made);
     });

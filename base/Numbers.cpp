@@ -17,13 +17,6 @@ double ExactPowerOfTen(int n) {
   return p;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-size_t SkipDigits(std::string_view t, size_t i) {
-  while (i < t.size() && IsDigit(t[i])) ++i;
-  return i;
-}
-
 // Sign, digits with an optional point (at least one digit), optional
 // exponent: the literals that the program has always accepted.
 bool IsDecimalLiteral(std::string_view t) {

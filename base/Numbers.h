@@ -3,6 +3,7 @@
 // of the user's locale: the decimal point is always ".", and "," is only
 // ever a thousands separator that the readers drop.
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -91,6 +92,16 @@ std::string TypedNumberProblem(double x);
 // value below that precision: 0 for anything that rounds to zero there
 // (1e-320 shares in a 3-decimal field), x itself otherwise.
 double AsWrittenNearZero(double x, int decimals);
+
+// One of the digits "0" to "9", whatever the locale.
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The position of the first byte of text from `from` on that is no digit;
+// text's size when there is none.
+inline std::size_t SkipDigits(std::string_view text, std::size_t from) {
+  while (from < text.size() && IsDigit(text[from])) ++from;
+  return from;
+}
 
 inline bool IsBetween(double value, double low, double high) {
   return low <= value && value <= high;

@@ -11,6 +11,7 @@
 #include "base/Clock.h"
 #include "base/FileOps.h"
 #include "base/PathUtils.h"
+#include "base/PercentEscape.h"
 #include "base/SafeFile.h"
 
 namespace tw {
@@ -27,25 +28,6 @@ struct TrashPlace {
   // trash, whose paths are absolute; the disc's top folder otherwise.
   fs::path top;
 };
-
-// The information file's Path: every byte outside the unreserved URI
-// characters and '/' as %XX, so any name survives.
-std::string PercentEncoded(const std::string& bytes) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string encoded;
-  for (unsigned char c : bytes) {
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                       c == '-' || c == '_' || c == '.' || c == '~' || c == '/';
-    if (plain) {
-      encoded += char(c);
-    } else {
-      encoded += '%';
-      encoded += kHex[c >> 4];
-      encoded += kHex[c & 15];
-    }
-  }
-  return encoded;
-}
 
 std::string DeletionDate() {
   const LocalTime now = Now();
@@ -131,7 +113,9 @@ fs::path FullPath(const fs::path& file) {
 
 std::string TrashInfo(const fs::path& file, const TrashPlace& place) {
   const fs::path recorded = place.top.empty() ? file : file.lexically_relative(place.top);
-  return "[Trash Info]\nPath=" + PercentEncoded(recorded.string()) +
+  // Every byte outside a path's unreserved characters escaped, so any name
+  // survives.
+  return "[Trash Info]\nPath=" + PercentEscaped(recorded.string(), IsPathByte) +
          "\nDeletionDate=" + DeletionDate() + "\n";
 }
 

@@ -58,7 +58,8 @@ void AddDividend(benchmark::State& state, bool scrip) {
   const TTransactions transactionsBefore = portfolio.Transactions;
   const TSecurities securitiesBefore = portfolio.Securities;
   const TBankTransactions bankBefore = BankAccount().Transactions;
-  TDividendPosting posting(portfolio, BankAccount());
+  TBankPostingJournal journal(BankAccount(), DataPaths[fkPortfolio]);
+  TDividendPosting posting(portfolio, BankAccount(), journal);
   for (auto _ : state) {
     if (posting.Add(dividends.Count() / 2, entry) == 0) state.SkipWithError("not added");
     benchmark::DoNotOptimize(BankAccount().Transactions.Count());

@@ -35,7 +35,8 @@ void FillScreen(benchmark::State& state) {
   TPortfolio portfolio;
   test::GeneratePortfolio(portfolio, {.Transactions = records, .Dividends = records});
   TShareTotals(portfolio).ComputeAll(THoldingDates{});
-  TEnterTransactions window(portfolio, BankAccount());
+  TBankPostingJournal journal(BankAccount(), DataPaths[fkPortfolio]);
+  TEnterTransactions window(portfolio, BankAccount(), journal);
   ShowAsMaximised(window);
   window.Model().SortBy('D');
   window.Grid().GoToRecord(records / 2);

@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include "BenchWidgets.h"
+#include "base/Globals.h"
 #include "controls/ui/DataGrid.h"
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
@@ -31,8 +32,9 @@ TPortfolio& FullPortfolio() {
 
 void OpenWindow(benchmark::State& state) {
   TPortfolio& portfolio = FullPortfolio();
+  TBankPostingJournal journal(BankAccount(), DataPaths[fkPortfolio]);
   for (auto _ : state) {
-    TEnterTransactions window(portfolio, BankAccount());
+    TEnterTransactions window(portfolio, BankAccount(), journal);
     window.resize(1024, 700);
     window.show();
     window.RefreshFromDocument();
@@ -48,7 +50,8 @@ BENCHMARK(OpenWindow)->Unit(benchmark::kMillisecond);
 // Each date sort starts from the security order, as a user's next sort does.
 void DateSortAndRefill(benchmark::State& state) {
   TPortfolio& portfolio = FullPortfolio();
-  TEnterTransactions window(portfolio, BankAccount());
+  TBankPostingJournal journal(BankAccount(), DataPaths[fkPortfolio]);
+  TEnterTransactions window(portfolio, BankAccount(), journal);
   window.resize(1024, 700);
   window.show();
   window.RefreshFromDocument();
@@ -71,7 +74,8 @@ void AddThroughPosting(benchmark::State& state) {
   TPortfolio portfolio;
   test::GeneratePortfolio(portfolio, {.Transactions = 2499, .Dividends = 2500, .Securities = 500});
   TShareTotals(portfolio).ComputeAll(kNoDateLimit, 0);
-  TTransPosting posting(portfolio, BankAccount());
+  TBankPostingJournal journal(BankAccount(), DataPaths[fkPortfolio]);
+  TTransPosting posting(portfolio, BankAccount(), journal);
   TTransactionRec purchase;
   ClearTransactionRecord(purchase);
   purchase.Security = 250;

@@ -10,6 +10,13 @@ cmake_minimum_required(VERSION 3.20)
 # only the test helpers of the folders its own folder may use. A path that
 # climbs with "..", starts at "/" or is a macro could reach any folder
 # unseen, so it is refused wherever it is.
+#
+# CALLS, when given, is the list of program-wide state that model files
+# take handed in and never reach for (cmake/HandedInState.cmake): a model
+# file at the top of FOLDER (not under ui/) that calls an accessor the list
+# names for FOLDER fails too, and so does a file the list excepts that no
+# longer calls it, so that the exceptions only ever shrink. Comments, texts
+# in quotes and longer names that hold the accessor's do not count.
 string(REPLACE "," ";" allowed "${ALLOWED}")
 file(GLOB children LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
 set(treeFolders "")
@@ -53,8 +60,107 @@ function(judge_include line)
   endif()
 endfunction()
 
+# The accessors the list CALLS names for FOLDER, each with the files that
+# still call it: refusedCalls holds the accessors, exceptedN the files of
+# the Nth.
+set(refusedCalls "")
+function(model_never_calls folder accessor)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "EXCEPT")
+  if(NOT folder STREQUAL FOLDER)
+    return()
+  endif()
+  list(LENGTH refusedCalls n)
+  set(excepted${n} "${ARG_EXCEPT}" PARENT_SCOPE)
+  list(APPEND refusedCalls "${accessor}")
+  set(refusedCalls "${refusedCalls}" PARENT_SCOPE)
+endfunction()
+if(CALLS)
+  include(${CALLS})
+endif()
+
+# Sets `pattern` to a regular expression that finds a call of the accessor
+# as written ("GenSwitch().Quiet()"), with any blanks between its names and
+# marks, and not as part of a longer name.
+function(call_pattern accessor)
+  string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*|[^ \t]" tokens "${accessor}")
+  set(word "[A-Za-z0-9_]")
+  set(pattern "")
+  foreach(token IN LISTS tokens)
+    if(NOT token MATCHES "^${word}")
+      set(token "\\${token}")
+    endif()
+    if(NOT pattern STREQUAL "")
+      string(APPEND pattern "[ \t\r\n]*")
+    endif()
+    string(APPEND pattern "${token}")
+  endforeach()
+  if(accessor MATCHES "^${word}")
+    set(pattern "(^|[^A-Za-z0-9_])${pattern}")
+  endif()
+  if(accessor MATCHES "${word}$")
+    set(pattern "${pattern}([^A-Za-z0-9_]|$)")
+  endif()
+  set(pattern "${pattern}" PARENT_SCOPE)
+endfunction()
+
+# Texts in quotes, characters in quotes and comments: what the compiler
+# never reads as code.
+set(notCode "\"([^\"\\\n]|\\\\.)*\"|'([^'\\\n]|\\\\.)*'|${comment}|//[^\n]*")
+
+# Appends to `reached` each listed accessor that the model file calls, and
+# each it is excepted from but no longer calls.
+function(judge_calls file)
+  file(RELATIVE_PATH name ${SOURCE_DIR}/${FOLDER} ${file})
+  file(READ ${file} text)
+  set(stripped FALSE)
+  set(n 0)
+  foreach(accessor IN LISTS refusedCalls)
+    call_pattern("${accessor}")
+    set(calls FALSE)
+    string(REGEX MATCH "[A-Za-z_][A-Za-z0-9_]*" firstName "${accessor}")
+    string(FIND "${text}" "${firstName}" mentioned)
+    if(NOT mentioned EQUAL -1)
+      if(NOT stripped)
+        string(REPLACE "\\\n" "" code "${text}")
+        string(REGEX REPLACE "${notCode}" " " code "${code}")
+        set(stripped TRUE)
+      endif()
+      if(code MATCHES "${pattern}")
+        set(calls TRUE)
+      endif()
+    endif()
+    if(name IN_LIST excepted${n})
+      if(NOT calls)
+        string(APPEND reached
+          "\n  ${FOLDER}/${name}: no longer calls ${accessor}; take it off the exceptions")
+      endif()
+    elseif(calls)
+      string(APPEND reached "\n  ${FOLDER}/${name}: calls ${accessor}; take it handed in")
+    endif()
+    math(EXPR n "${n} + 1")
+  endforeach()
+  set(reached "${reached}" PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE files ${SOURCE_DIR}/${FOLDER}/*.h ${SOURCE_DIR}/${FOLDER}/*.cpp)
 set(faults "")
+set(reached "")
+if(refusedCalls)
+  file(GLOB modelFiles ${SOURCE_DIR}/${FOLDER}/*.h ${SOURCE_DIR}/${FOLDER}/*.cpp)
+  foreach(file IN LISTS modelFiles)
+    judge_calls(${file})
+  endforeach()
+  set(n 0)
+  foreach(accessor IN LISTS refusedCalls)
+    foreach(name IN LISTS excepted${n})
+      if(NOT EXISTS ${SOURCE_DIR}/${FOLDER}/${name})
+        string(APPEND reached
+          "\n  ${FOLDER}/${name}: is no model file of the folder; take it off the exceptions")
+      endif()
+    endforeach()
+    math(EXPR n "${n} + 1")
+  endforeach()
+endif()
 foreach(file IN LISTS files)
   file(READ ${file} text)
   # A backslash at a line's end joins the next line to it, as the compiler
@@ -76,9 +182,18 @@ foreach(file IN LISTS files)
     endif()
   endforeach()
 endforeach()
+set(refusal "")
 if(faults)
   string(REPLACE ";" ", " shownAllowed "${allowed}")
-  message(FATAL_ERROR "${FOLDER}/ may include only ${shownAllowed}:${faults}")
+  string(APPEND refusal "${FOLDER}/ may include only ${shownAllowed}:${faults}\n")
+endif()
+if(reached)
+  get_filename_component(list ${CALLS} NAME)
+  string(APPEND refusal "The model files of ${FOLDER}/ take the state that ${list} lists "
+    "handed in, never reaching for it:${reached}\n")
+endif()
+if(refusal)
+  message(FATAL_ERROR "${refusal}")
 endif()
 if(STAMP)
   file(TOUCH ${STAMP})

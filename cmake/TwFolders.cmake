@@ -51,17 +51,20 @@ endfunction()
 # The layering the folder's DEPENDS list states is checked on every build:
 # a file under <folder> including a header of a folder not among the
 # folders it may use (ARGN) fails the build (cmake/CheckIncludes.cmake),
-# whether or not the linker would notice. The custom target <target> runs
-# the check.
+# whether or not the linker would notice, and so does a model file of the
+# folder that reaches for state it takes handed in
+# (cmake/HandedInState.cmake). The custom target <target> runs the check.
 function(tw_check_includes target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h
     ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   set(stamp ${PROJECT_BINARY_DIR}/includes/${target}.checked)
+  set(calls ${PROJECT_SOURCE_DIR}/cmake/HandedInState.cmake)
   list(JOIN ARGN "," allowed)
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DFOLDER=${folder}
-      -DALLOWED=${allowed} -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
-    DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+      -DALLOWED=${allowed} -DCALLS=${calls} -DSTAMP=${stamp}
+      -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    DEPENDS ${sources} ${calls} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
     COMMENT "Checking what ${folder}/ includes" VERBATIM)
   add_custom_target(${target} DEPENDS ${stamp})
 endfunction()

@@ -61,15 +61,6 @@ std::string_view Part(std::string_view text, int at, int length) {
   return text.substr(at - 1, length);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// How many digits the text starts with.
-std::size_t DigitRun(std::string_view text) {
-  std::size_t run = 0;
-  while (run < text.size() && IsDigit(text[run])) ++run;
-  return run;
-}
-
 // A numeric month as its abbreviation; empty when it is not 1..12.
 std::string MonthName(std::string_view digits) {
   int month = 0;
@@ -82,7 +73,7 @@ std::string MonthName(std::string_view digits) {
 // program keeps does. Empty for anything else.
 std::string TwoDigitYear(std::string_view digits) {
   if (digits.size() != 2 && digits.size() != 4) return {};
-  if (DigitRun(digits) != digits.size()) return {};
+  if (SkipDigits(digits, 0) != digits.size()) return {};
   int year = 0;
   if (!ParseInteger(digits, year)) return {};
   if (digits.size() == 2) return std::string(digits);
@@ -113,11 +104,11 @@ std::string_view YearDigits(std::string_view field, int layout, int& shift) {
   const int yearAt = kLayouts[layout - 1].yearAt;
   if (yearAt != 1) {
     const std::string_view rest = field.substr(std::min<std::size_t>(yearAt - 1, field.size()));
-    return rest.substr(0, DigitRun(rest));
+    return rest.substr(0, SkipDigits(rest, 0));
   }
   // A leading year is as long as its run of digits, or in YYMMDD as long
   // as the run leaves room for the month and day.
-  const std::size_t run = DigitRun(field);
+  const std::size_t run = SkipDigits(field, 0);
   const std::size_t length = layout != kYymmddLayout ? run : run >= 4 ? run - 4 : 0;
   if (length == 4) shift = 2;
   return field.substr(0, length);
@@ -126,7 +117,7 @@ std::string_view YearDigits(std::string_view field, int layout, int& shift) {
 // Whether two digits stand at the 1-based position with no digit after
 // them, so that a part is never read out of a longer number.
 bool TwoDigitsAt(std::string_view field, int at) {
-  return at <= static_cast<int>(field.size()) && DigitRun(field.substr(at - 1)) == 2;
+  return at <= static_cast<int>(field.size()) && SkipDigits(field.substr(at - 1), 0) == 2;
 }
 
 // The date field as a date text of the layout; empty when it does not read.

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "base/PercentEscape.h"
 #include "base/TextCompare.h"
 #include "base/WebAddress.h"
 #include "data/PortfolioFileNames.h"
@@ -41,11 +42,6 @@ std::string Part(CURLU* u, CURLUPart part, unsigned flags = 0) {
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
   return text.size() >= start.size() && SameText(text.substr(0, start.size()), start);
-}
-
-bool IsUnreserved(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-         c == '.' || c == '_' || c == '~';
 }
 
 // Whether a no_proxy list names the host: "*", the host itself, or a
@@ -107,17 +103,7 @@ TUrl LocationUrl(std::string_view webSite, std::string_view location) {
 std::string FileUrl(const std::string& locationUrl, std::string_view fileName) {
   std::string url = locationUrl;
   if (url.size() > 1 && url.back() != '/') url += '/';
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  for (unsigned char c : fileName) {
-    if (IsUnreserved(c)) {
-      url += static_cast<char>(c);
-    } else {
-      url += '%';
-      url += kHex[c >> 4];
-      url += kHex[c & 15];
-    }
-  }
-  return url;
+  return url + PercentEscaped(fileName, IsUnreservedByte);
 }
 
 std::string OriginOf(const std::string& url) {

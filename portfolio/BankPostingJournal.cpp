@@ -7,7 +7,6 @@
 #include "base/DiscNames.h"
 #include "base/FileKinds.h"
 #include "base/FileOps.h"
-#include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "base/SafeFile.h"
 #include "base/TextCompare.h"
@@ -30,10 +29,10 @@ std::string WhyLeft(const TBankPostOutcome& outcome) {
 }
 
 // The open Portfolio's file, or where a new one will be saved.
-std::filesystem::path OpenPortfolioPath() {
+std::filesystem::path OpenPortfolioPath(const std::string& portfoliosFolder) {
   const TCurrentFile& portfolio = Current(fkPortfolio);
   if (!portfolio.Path.empty()) return portfolio.Path;
-  return std::filesystem::path(DataPaths[fkPortfolio]) /
+  return std::filesystem::path(portfoliosFolder) /
          (DiscNameOf(portfolio.Name) + DottedExtension(fkPortfolio));
 }
 
@@ -137,13 +136,13 @@ TStatus TBankPostingJournal::Keep() {
     // Postings come from an open Portfolio's entries; with none there is
     // nothing to name, nor any save or drop to settle them.
     if (!Current(fkPortfolio).Loaded) return TStatus::Ok();
-    const std::filesystem::path portfolio = OpenPortfolioPath();
+    const std::filesystem::path portfolio = OpenPortfolioPath(portfoliosFolder_);
     std::optional<TBytesPrint> print;
     if (TStatus read = PrintOfFile(portfolio, print); !read.ok())
       return std::move(read.AtStep("reading the Portfolio file"));
     record_.Portfolio = portfolio.string();
     record_.PortfolioPrint = print;
-    recordPath_ = PostingRecordPath(portfolio);
+    recordPath_ = PostingRecordPath(portfoliosFolder_, portfolio);
   }
   return WriteFileSafely(recordPath_, PostingRecordBytes(record_));
 }
@@ -220,12 +219,7 @@ void TBankPostingJournal::Forget() {
   record_ = {};
   // A record that stays would offer at the next start to take out entries
   // that stand.
-  if (TStatus removed = Keep(); !removed.ok())
-    TaskMsgDlg("Bank Postings Record Not Removed",
-               "The record of Bank entries posted for the Portfolio could not be removed. " +
-                   removed.Sentence() + "\r\rPlease delete the file [" +
-                   ShownDiscName(recordPath_.string()) + "] yourself.",
-               false, MsgKind::Warning, mbOK);
+  if (TStatus removed = Keep(); !removed.ok()) TellRecordNotRemoved(recordPath_, removed);
   recordPath_.clear();
 }
 
@@ -302,11 +296,6 @@ void TBankPostingJournal::UndoOnDisc(const std::vector<TStep>& steps, std::vecto
     if (undone.Result != TBankPostResult::Posted)
       left.push_back({step->File, step->After.value_or(*step->Before), WhyLeft(undone)});
   }
-}
-
-TBankPostingJournal& BankPostingJournal() {
-  static TBankPostingJournal journal(BankAccount());
-  return journal;
 }
 
 }  // namespace tw

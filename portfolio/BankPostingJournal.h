@@ -41,7 +41,12 @@ namespace tw {
 
 class TBankPostingJournal : public TUnsavedPostings {
  public:
-  explicit TBankPostingJournal(TBankAccount& account) : account_(account) {}
+  // account: the open Bank file's document. portfoliosFolder: where the
+  // records are kept, read at the first posting of each Portfolio (the
+  // options may move the folder in between), so the journal keeps it by
+  // reference.
+  TBankPostingJournal(TBankAccount& account, const std::string& portfoliosFolder)
+      : account_(account), portfoliosFolder_(portfoliosFolder) {}
 
   // A posting into file (its name without extension, as on disc): before
   // (none for an add) became after (none for a removal), in the loaded Bank
@@ -88,11 +93,9 @@ class TBankPostingJournal : public TUnsavedPostings {
   void Forget();
 
   TBankAccount& account_;
+  const std::string& portfoliosFolder_;
   TPostingRecord record_;
   std::filesystem::path recordPath_;
 };
-
-// The program's journal, over the program's Bank account.
-TBankPostingJournal& BankPostingJournal();
 
 }  // namespace tw

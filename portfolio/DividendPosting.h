@@ -38,10 +38,8 @@ class TDividendPosting {
   static constexpr int kDividendCategory = 5;
   static constexpr int kRepaymentCategory = 6;
 
-  TDividendPosting(TPortfolio& portfolio, TBankAccount& account)
-      : Bank(account, BankPostingJournal()),
-        RepaymentBank(account, BankPostingJournal()),
-        portfolio_(portfolio) {}
+  TDividendPosting(TPortfolio& portfolio, TBankAccount& account, TBankPostingJournal& journal)
+      : Bank(account, journal), RepaymentBank(account, journal), portfolio_(portfolio) {}
 
   TTransPostingBank Bank;           // the dividend's own entry
   TTransPostingBank RepaymentBank;  // the entry of its capital repayment

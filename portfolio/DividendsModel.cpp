@@ -19,8 +19,9 @@ std::string KindText(char kind) {
 
 }  // namespace
 
-TDividendsModel::TDividendsModel(TPortfolio& portfolio, TBankAccount& account)
-    : TEntryWindowModel(fkPortfolio), Posting(portfolio, account), portfolio_(portfolio) {}
+TDividendsModel::TDividendsModel(TPortfolio& portfolio, TBankAccount& account,
+                                 TBankPostingJournal& journal)
+    : TEntryWindowModel(fkPortfolio), Posting(portfolio, account, journal), portfolio_(portfolio) {}
 
 bool TDividendsModel::FitWidth(int clientWidth, bool showFid) {
   const bool wide = showFid && clientWidth > kWideWidth;

@@ -31,7 +31,7 @@ class TDividendsModel : public TEntryWindowModel {
   static constexpr int kHoldingWidthFid = 821;
   static constexpr int kHoldingWidth = 701;
 
-  TDividendsModel(TPortfolio& portfolio, TBankAccount& account);
+  TDividendsModel(TPortfolio& portfolio, TBankAccount& account, TBankPostingJournal& journal);
 
   TDividendDialog Dialog;
   TDividendPosting Posting;

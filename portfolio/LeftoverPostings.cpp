@@ -8,7 +8,6 @@
 #include "base/DiscNames.h"
 #include "base/FileKinds.h"
 #include "base/FileOps.h"
-#include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "base/SafeFile.h"
 #include "data/BankAccount.h"
@@ -23,10 +22,10 @@ namespace fs = std::filesystem;
 
 constexpr char kHeading[] = "Bank Entries of Unsaved Portfolio Changes";
 
-std::vector<fs::path> LeftRecords() {
+std::vector<fs::path> LeftRecords(const std::string& portfoliosFolder) {
   std::vector<fs::path> records;
   std::error_code error;
-  for (fs::directory_iterator it(DataPaths[fkPortfolio], error), end; !error && it != end;
+  for (fs::directory_iterator it(portfoliosFolder, error), end; !error && it != end;
        it.increment(error)) {
     const std::string name = it->path().filename().string();
     if (name.size() > kPostingRecordEnding.size() && name.ends_with(kPostingRecordEnding) &&
@@ -93,13 +92,11 @@ void TellKept(const std::string& why) {
 
 void Remove(const fs::path& recordPath) {
   if (const int error = Files().Remove(recordPath))
-    TaskMsgDlg(kHeading,
-               "The record " + ShownDiscName(recordPath.string()) + " could not be removed. " +
-                   TStatus::FromErrno(error).Sentence() + "\r\rPlease delete it yourself.",
-               false, MsgKind::Warning, mbOK);
+    TellRecordNotRemoved(recordPath, TStatus::FromErrno(error, "removing the record"));
 }
 
-void TakeUp(const fs::path& recordPath) {
+void TakeUp(const fs::path& recordPath, const std::string& portfoliosFolder,
+            TBankAccount& account) {
   std::string bytes;
   if (TStatus read = ReadWholeFile(recordPath, bytes); !read.ok())
     return TellKept("The record of Bank entries posted for unsaved changes to the Portfolio file " +
@@ -125,7 +122,7 @@ void TakeUp(const fs::path& recordPath) {
                     judged.Sentence());
 
   const std::string question = Question(recordPath, record);
-  TBankPostingJournal journal(BankAccount());
+  TBankPostingJournal journal(account, portfoliosFolder);
   journal.TakeOver(std::move(record), recordPath);
   if (TaskMsgDlg(kHeading, question, false, MsgKind::Confirmation, mbYesNo) == mrYes)
     journal.Dropped(fkPortfolio);
@@ -135,8 +132,9 @@ void TakeUp(const fs::path& recordPath) {
 
 }  // namespace
 
-void TakeUpLeftoverPostings() {
-  for (const fs::path& record : LeftRecords()) TakeUp(record);
+void TakeUpLeftoverPostings(const std::string& portfoliosFolder, TBankAccount& account) {
+  for (const fs::path& record : LeftRecords(portfoliosFolder))
+    TakeUp(record, portfoliosFolder, account);
 }
 
 }  // namespace tw

@@ -14,8 +14,14 @@
 // then), goes without a word: saving made them stand. One that cannot be
 // read now, or whose Portfolio file cannot, takes nothing out either: the
 // user is told why, and it stays to be offered at the next start.
+#include <string>
+
 namespace tw {
 
-void TakeUpLeftoverPostings();
+class TBankAccount;
+
+// portfoliosFolder: where the records are kept; account: the open Bank
+// file's document, which the undoing changes when it is one of the files.
+void TakeUpLeftoverPostings(const std::string& portfoliosFolder, TBankAccount& account);
 
 }  // namespace tw

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "base/Globals.h"
+#include "base/DiscNames.h"
+#include "base/MessageBox.h"
+#include "base/PercentEscape.h"
 #include "base/SafeFile.h"
 
 namespace tw {
@@ -27,20 +29,9 @@ std::uint32_t CrcOf(std::string_view bytes) {
 }
 
 // ":" and the text, every byte that is no printable character other than
-// '%' as "%" and two hex digits: a token with no blank, empty texts too.
+// '%' escaped: a token with no blank, empty texts too.
 std::string Escaped(std::string_view text) {
-  std::string out = ":";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte > ' ' && byte < 0x7F && c != '%') {
-      out += c;
-    } else {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", byte);
-      out += hex;
-    }
-  }
-  return out;
+  return ":" + PercentEscaped(text, IsPrintableWordByte);
 }
 
 std::string Number(double value) {
@@ -247,9 +238,17 @@ TStatus PrintOfFile(const std::filesystem::path& path, std::optional<TBytesPrint
   return read;
 }
 
-std::filesystem::path PostingRecordPath(const std::filesystem::path& portfolioPath) {
-  return std::filesystem::path(DataPaths[fkPortfolio]) /
-         (portfolioPath.filename().string() + std::string(kPostingRecordEnding));
+std::filesystem::path PostingRecordPath(const std::filesystem::path& portfoliosFolder,
+                                        const std::filesystem::path& portfolioPath) {
+  return portfoliosFolder / (portfolioPath.filename().string() + std::string(kPostingRecordEnding));
+}
+
+void TellRecordNotRemoved(const std::filesystem::path& recordPath, const TStatus& why) {
+  TaskMsgDlg("Bank Postings Record Not Removed",
+             "The record of Bank entries posted for the Portfolio could not be removed. " +
+                 why.Sentence() + "\r\rPlease delete the file [" +
+                 ShownDiscName(recordPath.string()) + "] yourself.",
+             false, MsgKind::Warning, mbOK);
 }
 
 std::string PostingRecordBytes(const TPostingRecord& record) {

@@ -79,7 +79,13 @@ struct TPostingRecord {
 inline constexpr std::string_view kPostingRecordEnding = ".postings";
 // Where the record of the Portfolio file at portfolioPath is kept: in the
 // Portfolios folder, under the Portfolio file's name and the ending.
-std::filesystem::path PostingRecordPath(const std::filesystem::path& portfolioPath);
+std::filesystem::path PostingRecordPath(const std::filesystem::path& portfoliosFolder,
+                                        const std::filesystem::path& portfolioPath);
+
+// Tells the user that the record at recordPath could not be removed, and
+// why, and asks them to delete it: left, it is taken up again at the next
+// start.
+void TellRecordNotRemoved(const std::filesystem::path& recordPath, const TStatus& why);
 
 // What the file at path holds now: a print, or none when there is no such
 // file. One that is there but cannot be read is never taken for a missing

@@ -14,8 +14,8 @@ namespace tw {
 
 class TTransPosting {
  public:
-  TTransPosting(TPortfolio& portfolio, TBankAccount& account)
-      : Bank(account, BankPostingJournal()), portfolio_(portfolio) {}
+  TTransPosting(TPortfolio& portfolio, TBankAccount& account, TBankPostingJournal& journal)
+      : Bank(account, journal), portfolio_(portfolio) {}
 
   TTransPostingBank Bank;
 

@@ -30,8 +30,9 @@ void Tell(const TEntryWarning& warning) {
 
 }  // namespace
 
-TTransactionsModel::TTransactionsModel(TPortfolio& portfolio, TBankAccount& account)
-    : TEntryWindowModel(fkPortfolio), Posting(portfolio, account), portfolio_(portfolio) {}
+TTransactionsModel::TTransactionsModel(TPortfolio& portfolio, TBankAccount& account,
+                                       TBankPostingJournal& journal)
+    : TEntryWindowModel(fkPortfolio), Posting(portfolio, account, journal), portfolio_(portfolio) {}
 
 int TTransactionsModel::Count() const { return portfolio_.Transactions.Count(); }
 int TTransactionsModel::Capacity() const { return TTransactions::kCapacity; }

@@ -28,7 +28,7 @@ class TTransactionsModel : public TEntryWindowModel {
   // Client widths above this show the Reference column.
   static constexpr int kReferenceWidth = 700;
 
-  TTransactionsModel(TPortfolio& portfolio, TBankAccount& account);
+  TTransactionsModel(TPortfolio& portfolio, TBankAccount& account, TBankPostingJournal& journal);
 
   TTransactionDialog Dialog;
   TTransPosting Posting;

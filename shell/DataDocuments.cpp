@@ -27,8 +27,8 @@ namespace {
 
 // Told in a box: a status text would be cleared by the window the load
 // opens before anyone could read it. A run over files tells no one.
-void SayRatesReplaced() {
-  if (GenSwitch().Quiet()) return;
+void SayRatesReplaced(bool quiet) {
+  if (quiet) return;
   TaskMsgDlg("Tax Rates Replaced",
              "The Portfolio's tax rates were replaced by those of the options (\"Tax rates "
              "same\").\r\rSaving the Portfolio keeps them.",
@@ -57,7 +57,7 @@ TLoadedFile TDataDocuments::Load(int kind, const std::string& path, bool quiet) 
     return RefuseOtherKind(kind, std::move(other));
   switch (kind) {
     case fkPortfolio:
-      return LoadPortfolio(path);
+      return LoadPortfolio(path, quiet);
     case fkCompanies:
       return LoadCompanies(path, quiet);
     case fkBank:
@@ -82,7 +82,7 @@ std::unique_ptr<TPortfolio> TDataDocuments::PortfolioWorkCopy() {
   return std::make_unique<TPortfolio>();
 }
 
-TLoadedFile TDataDocuments::LoadPortfolio(const std::string& path) {
+TLoadedFile TDataDocuments::LoadPortfolio(const std::string& path, bool quiet) {
   std::unique_ptr<TPortfolio> read = PortfolioWorkCopy();
   const TPortfolioLoadResult result = LoadPortfolioFile(*read, path);
   if (!result.Status.ok()) {
@@ -93,7 +93,7 @@ TLoadedFile TDataDocuments::LoadPortfolio(const std::string& path) {
   replacedPortfolio_ = std::move(read);
   portfolioVersion_ = result.Header.Version;
   if (result.Rates.OptionsChanged) SetupFile().CostChanged = true;
-  if (result.Rates.FileChanged) SayRatesReplaced();
+  if (result.Rates.FileChanged) SayRatesReplaced(quiet);
   const bool modified = !result.Header.IsCurrentVersion(fkPortfolio) || !result.Dropped.empty() ||
                         result.Rates.FileChanged;
   return Loaded(result.Status, result.Header, modified);

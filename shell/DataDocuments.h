@@ -41,7 +41,7 @@ class TDataDocuments : public TDocuments {
  private:
   // A file whose header shows another kind is not read further.
   TLoadedFile RefuseOtherKind(int kind, TStatus why);
-  TLoadedFile LoadPortfolio(const std::string& path);
+  TLoadedFile LoadPortfolio(const std::string& path, bool quiet);
   std::unique_ptr<TPortfolio> PortfolioWorkCopy();
   TLoadedFile LoadCompanies(const std::string& path, bool quiet);
   TLoadedFile LoadBank(const std::string& path);

@@ -12,9 +12,10 @@
 
 namespace tw {
 
-TEnterDividends::TEnterDividends(TPortfolio& portfolio, TBankAccount& account, QWidget* parent)
-    : TMenuEntryWindow(std::make_unique<TDividendsModel>(portfolio, account), wtEnterDividends,
-                       3130, "Enter Dividends",
+TEnterDividends::TEnterDividends(TPortfolio& portfolio, TBankAccount& account,
+                                 TBankPostingJournal& journal, QWidget* parent)
+    : TMenuEntryWindow(std::make_unique<TDividendsModel>(portfolio, account, journal),
+                       wtEnterDividends, 3130, "Enter Dividends",
                        {btAdd, btEdit, btDelete, btSort, btUp, btDown, btReport, btChart}, parent) {
   SetLabel("Dividends:");
   total_ = AddToolButton("Total", QString(), [this] { EditTotalDividends(); });

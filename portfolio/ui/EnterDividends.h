@@ -14,7 +14,8 @@ class TPortfolio;
 class TEnterDividends : public TMenuEntryWindow, public TPortEntryWindow {
   Q_OBJECT
  public:
-  TEnterDividends(TPortfolio& portfolio, TBankAccount& account, QWidget* parent = nullptr);
+  TEnterDividends(TPortfolio& portfolio, TBankAccount& account, TBankPostingJournal& journal,
+                  QWidget* parent = nullptr);
 
   void HideContents() override { TEntryWindow::HideContents(); }
   void ShowContents() override { TEntryWindow::ShowContents(); }

@@ -11,8 +11,8 @@
 namespace tw {
 
 TEnterTransactions::TEnterTransactions(TPortfolio& portfolio, TBankAccount& account,
-                                       QWidget* parent)
-    : TMenuEntryWindow(std::make_unique<TTransactionsModel>(portfolio, account),
+                                       TBankPostingJournal& journal, QWidget* parent)
+    : TMenuEntryWindow(std::make_unique<TTransactionsModel>(portfolio, account, journal),
                        wtEnterTransactions, 3120, "Enter Transactions",
                        {btAdd, btEdit, btDelete, btSort, btUp, btDown, btReport, btChart}, parent,
                        TEditMenu::Transactions) {

@@ -13,7 +13,8 @@ class TPortfolio;
 class TEnterTransactions : public TMenuEntryWindow, public TPortEntryWindow {
   Q_OBJECT
  public:
-  TEnterTransactions(TPortfolio& portfolio, TBankAccount& account, QWidget* parent = nullptr);
+  TEnterTransactions(TPortfolio& portfolio, TBankAccount& account, TBankPostingJournal& journal,
+                     QWidget* parent = nullptr);
 
   void HideContents() override { TEntryWindow::HideContents(); }
   void ShowContents() override { TEntryWindow::ShowContents(); }

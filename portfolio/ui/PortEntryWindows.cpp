@@ -73,9 +73,10 @@ QWidget* MakeSecurities(TPortSwitch& portSwitch, TCommandDispatcher& dispatcher,
   return window;
 }
 
-QWidget* MakeTransactions(TPortSwitch& portSwitch, TCommandDispatcher& dispatcher, QWidget* owner) {
+QWidget* MakeTransactions(TPortSwitch& portSwitch, TCommandDispatcher& dispatcher,
+                          TBankPostingJournal& postings, QWidget* owner) {
   TPortfolio& portfolio = Portfolio();
-  auto* window = new TEnterTransactions(portfolio, BankAccount());
+  auto* window = new TEnterTransactions(portfolio, BankAccount(), postings);
   window->Transactions().Dialog = [owner, &portfolio](TItemMode mode,
                                                       const TTransactionRec& record) {
     auto edited = RunTransactionDlg(owner, mode, record, MasterFiles.ChosenSource, portfolio);
@@ -96,9 +97,10 @@ QWidget* MakeTransactions(TPortSwitch& portSwitch, TCommandDispatcher& dispatche
   return window;
 }
 
-QWidget* MakeDividends(TPortSwitch& portSwitch, TCommandDispatcher& dispatcher, QWidget* owner) {
+QWidget* MakeDividends(TPortSwitch& portSwitch, TCommandDispatcher& dispatcher,
+                       TBankPostingJournal& postings, QWidget* owner) {
   TPortfolio& portfolio = Portfolio();
-  auto* window = new TEnterDividends(portfolio, BankAccount());
+  auto* window = new TEnterDividends(portfolio, BankAccount(), postings);
   window->Dividends().Dialog = [owner, &portfolio](TItemMode mode, const TDividendEntry& entry) {
     return RunDividendDlg(owner, mode, entry, portfolio);
   };
@@ -148,14 +150,14 @@ QWidget* MakeAssocFiles(TPortSwitch& portSwitch, TCommandDispatcher& dispatcher,
 }  // namespace
 
 QWidget* MakePortEntryWindow(int tag, TPortSwitch& portSwitch, TCommandDispatcher& dispatcher,
-                             QWidget* owner) {
+                             TBankPostingJournal& postings, QWidget* owner) {
   switch (tag) {
     case wtPortfolioUpdate:
       return MakePortfolioUpdate(portSwitch, dispatcher);
     case wtEnterTransactions:
-      return MakeTransactions(portSwitch, dispatcher, owner);
+      return MakeTransactions(portSwitch, dispatcher, postings, owner);
     case wtEnterDividends:
-      return MakeDividends(portSwitch, dispatcher, owner);
+      return MakeDividends(portSwitch, dispatcher, postings, owner);
     case wtEnterSecurities:
       return MakeSecurities(portSwitch, dispatcher, owner);
     case wtEnterSecurityTypes:

@@ -14,6 +14,7 @@ class QWidget;
 
 namespace tw {
 
+class TBankPostingJournal;
 class TCommandDispatcher;
 class TPortSwitch;
 
@@ -21,9 +22,11 @@ inline constexpr std::array<int, 6> kPortEntryWindowTags = {
     wtPortfolioUpdate, wtEnterTransactions,  wtEnterDividends,
     wtEnterSecurities, wtEnterSecurityTypes, wtEnterAssociatedFiles};
 
-// The window of the tag, not yet shown; nullptr for any other tag. owner:
-// the window the item dialogs are shown over (the main window).
+// The window of the tag, not yet shown; nullptr for any other tag.
+// postings: the journal the transactions and dividends windows post
+// through. owner: the window the item dialogs are shown over (the main
+// window).
 QWidget* MakePortEntryWindow(int tag, TPortSwitch& portSwitch, TCommandDispatcher& dispatcher,
-                             QWidget* owner);
+                             TBankPostingJournal& postings, QWidget* owner);
 
 }  // namespace tw

@@ -38,7 +38,7 @@ TEST_F(BankPostingJournalTest, ASaleAddedThenDiscardedLeavesTheBankFileAsItWasBy
 
   EXPECT_EQ(ReadBytes(Bank("A.ba3")), before);
   EXPECT_EQ(ui_.messages.size(), 1u);  // the save question alone
-  EXPECT_TRUE(BankPostingJournal().Empty());
+  EXPECT_TRUE(journal_.Empty());
 }
 
 TEST_F(BankPostingJournalTest, APurchaseDeletedThenDiscardedGetsItsDebitBack) {
@@ -98,7 +98,7 @@ TEST_F(BankPostingJournalTest, ASavedPortfolioKeepsItsPostingsWhenItIsClosed) {
   Add(Deal('S', -90000, "A"));
   ASSERT_TRUE(gen_.Saver.SaveFile(fkPortfolio));
   const std::string posted = ReadBytes(Bank("A.ba3"));
-  EXPECT_TRUE(BankPostingJournal().FilesToChangeBack().empty());
+  EXPECT_TRUE(journal_.FilesToChangeBack().empty());
 
   // Nothing to ask: the Portfolio is saved; a new one replaces it.
   EXPECT_TRUE(gen_.Saver.AskSaveModified(fkPortfolio));
@@ -115,7 +115,7 @@ TEST_F(BankPostingJournalTest, TheSaveQuestionNamesTheBankFilesThatNoChangesBack
   // An entry posted to B and moved on to A leaves nothing to change in B.
   const int purchase = Add(Deal('B', 7499, "B"));
   Edit(purchase, [](TTransactionRec& t) { t.LinkedFile = "A"; });
-  EXPECT_EQ(BankPostingJournal().FilesToChangeBack(), std::vector<std::string>{"A.ba3"});
+  EXPECT_EQ(journal_.FilesToChangeBack(), std::vector<std::string>{"A.ba3"});
   Add(Deal('B', 120, "B"));
   ui_.QueueAnswer(mrCancel);
   EXPECT_FALSE(gen_.Saver.AskSaveModified(fkPortfolio));
@@ -157,7 +157,7 @@ TEST_F(BankPostingJournalTest, EntriesOfABankDocumentDroppedUnsavedAreNotLookedF
   ui_.QueueAnswer(mrNo);
   ASSERT_TRUE(gen_.Saver.AskSaveModified(fkBank));
   ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false));
-  EXPECT_TRUE(BankPostingJournal().FilesToChangeBack().empty());
+  EXPECT_TRUE(journal_.FilesToChangeBack().empty());
 
   DiscardByOpening("Other.ac7");
 
@@ -183,7 +183,7 @@ TEST_F(BankPostingJournalTest, AfterAStopTheNextStartAsksOnceAndTakesTheEntriesO
     ui_.messages.clear();
 
     ui_.QueueAnswer(c.answer);
-    TakeUpLeftoverPostings();
+    TakeUpAtStart();
 
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].heading, "Bank Entries of Unsaved Portfolio Changes");
@@ -199,7 +199,7 @@ TEST_F(BankPostingJournalTest, AfterAStopTheNextStartAsksOnceAndTakesTheEntriesO
     EXPECT_EQ(ReadBytes(Bank(c.bank)), c.answer == mrYes ? before : posted);
     EXPECT_FALSE(fs::exists(Record()));
     // Settled once: the next start asks nothing.
-    TakeUpLeftoverPostings();
+    TakeUpAtStart();
     EXPECT_EQ(ui_.messages.size(), 1u);
   }
 }
@@ -219,7 +219,7 @@ TEST_F(BankPostingJournalTest, TheRecordGoesWhenThePortfolioIsSavedOrItsChangesD
 
   Stop();
   ui_.messages.clear();
-  TakeUpLeftoverPostings();
+  TakeUpAtStart();
   EXPECT_TRUE(ui_.messages.empty());
 }
 
@@ -254,7 +254,7 @@ TEST_F(BankPostingJournalTest, ARecordDamagedOrOfAPortfolioSavedSinceTakesNothin
     ui_.messages.clear();
 
     ui_.QueueAnswer(mrYes);
-    TakeUpLeftoverPostings();
+    TakeUpAtStart();
 
     EXPECT_EQ(ReadBytes(Bank("A.ba3")), posted);
     EXPECT_FALSE(fs::exists(Record()));
@@ -282,7 +282,7 @@ TEST_F(BankPostingJournalTest, EntriesOfTheOpenBankFileAreRecordedOnceThatFileIs
   ui_.messages.clear();
 
   ui_.QueueAnswer(mrYes);
-  TakeUpLeftoverPostings();
+  TakeUpAtStart();
 
   EXPECT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(EntriesOfFile(Bank("A.ba3")), opened);
@@ -319,7 +319,7 @@ TEST_F(BankPostingJournalTest, APostingStoppedBeforeItsBankFileIsTakenOutWithThe
   ui_.messages.clear();
 
   ui_.QueueAnswer(mrYes);
-  TakeUpLeftoverPostings();
+  TakeUpAtStart();
 
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_NE(ui_.messages[0].text.find("-7499.00"), std::string::npos) << ui_.messages[0].text;
@@ -339,7 +339,7 @@ TEST_F(BankPostingJournalTest, AnEntryIsNotPostedWhenItsRecordCannotBeKept) {
                 "The record of the Portfolio's Bank postings could not be written: "),
             std::string::npos)
       << ui_.messages[0].text;
-  EXPECT_TRUE(BankPostingJournal().Empty());
+  EXPECT_TRUE(journal_.Empty());
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ BankState StateOfFile(const fs::path& path) {
 
 class DividendPostingTest : public test::PortfolioTestBase {
  protected:
-  DividendPostingTest() : posting_(p_, BankAccount()) {
+  DividendPostingTest() : posting_(p_, BankAccount(), journal_) {
     DataPaths[fkBank] = banks_.path().string();
     ForgetCurrent(fkBank);
     BankAccount().Reset();
@@ -184,6 +184,7 @@ class DividendPostingTest : public test::PortfolioTestBase {
   }
 
   TPortfolio p_;
+  TBankPostingJournal journal_{BankAccount(), DataPaths[fkPortfolio]};
   TDividendPosting posting_;
   test::TempDir banks_;
   test::RefreshCountingBank bankSwitch_;

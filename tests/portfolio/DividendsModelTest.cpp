@@ -56,7 +56,8 @@ class DividendsModelTest : public test::PortfolioTestBase {
   TPortfolio p;
   int acme = 0, brit = 0;
   test::FakeEntryRows rows{8};
-  TDividendsModel model{p, BankAccount()};
+  TBankPostingJournal journal{BankAccount(), DataPaths[fkPortfolio]};
+  TDividendsModel model{p, BankAccount(), journal};
   std::deque<std::optional<TDividendEntry>> answers;
   std::vector<TItemMode> modes;
   int modified = 0;

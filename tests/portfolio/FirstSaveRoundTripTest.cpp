@@ -107,7 +107,8 @@ class FirstSaveRoundTrip : public test::PortfolioTestBase {
     prices.BuildDisplayList();
     for (int pos = 1; pos <= prices.Count(); ++pos)
       if (r.Below(3) > 0) prices.EditPrice(pos, r.Positive());
-    TTransPosting transactions(p, BankAccount());
+    TBankPostingJournal journal(BankAccount(), DataPaths[fkPortfolio]);
+    TTransPosting transactions(p, BankAccount(), journal);
     static constexpr std::string_view kTypes = "BBBSCRLPDNFATt";
     for (int k = r.Below(12); k > 0; --k) {
       TTransactionRec t;
@@ -123,7 +124,7 @@ class FirstSaveRoundTrip : public test::PortfolioTestBase {
       t.LinkedFile = "-";
       transactions.Add(1 + r.Below(p.Transactions.Count() + 1), t);
     }
-    TDividendPosting dividends(p, BankAccount());
+    TDividendPosting dividends(p, BankAccount(), journal);
     for (int k = r.Below(6); k > 0; --k) {
       TDividendEntry e;
       e.Rec.Security = 1 + r.Below(p.Securities.Count());

@@ -6,9 +6,11 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "base/DiscNames.h"
 #include "base/FileOps.h"
 #include "portfolio/LeftoverPostings.h"
 #include "portfolio/PostingJournalFixture.h"
@@ -37,6 +39,18 @@ class OneFileUnreadable : public FileOps {
  private:
   fs::path path_;
   int error_;
+};
+
+// Real file operations, except that one file cannot be removed.
+class OneFileKept : public FileOps {
+ public:
+  explicit OneFileKept(fs::path path) : path_(std::move(path)) {}
+  int Remove(const fs::path& path) override {
+    return path == path_ ? EACCES : FileOps::Remove(path);
+  }
+
+ private:
+  fs::path path_;
 };
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -76,7 +90,7 @@ TEST_F(PostingFaultsTest, APortfolioFileThatCannotBeReadAtTheFirstPostingStopsTh
 
     EXPECT_EQ(ReadBytes(Bank("A.ba3")), before);
     EXPECT_FALSE(fs::exists(Record()));
-    EXPECT_TRUE(BankPostingJournal().Empty());
+    EXPECT_TRUE(journal_.Empty());
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].heading, "Bank Entry Not Posted");
     EXPECT_TRUE(Contains(
@@ -121,7 +135,7 @@ TEST_F(PostingFaultsTest, SaveAsFailedOrStoppedAtAnyCallLeavesTheBankFileOfThePo
         ui_.messages.clear();
 
         ui_.QueueAnswer(mrYes);
-        TakeUpLeftoverPostings();
+        TakeUpAtStart();
 
         EXPECT_EQ(ReadBytes(Bank("A.ba3")), saved ? posted : before) << at;
         EXPECT_EQ(ui_.messages.size(), saved ? 0u : 1u) << at;
@@ -159,7 +173,7 @@ TEST_F(PostingFaultsTest, ARecordOrPortfolioUnreadableAtStartIsKeptAndOfferedAga
     OneFileUnreadable unreadable(c.unreadable, c.error);
     {
       ScopedFileOps installed(unreadable);
-      TakeUpLeftoverPostings();
+      TakeUpAtStart();
     }
     EXPECT_EQ(ReadBytes(Bank("A.ba3")), posted);
     EXPECT_TRUE(fs::exists(Record()));
@@ -170,12 +184,49 @@ TEST_F(PostingFaultsTest, ARecordOrPortfolioUnreadableAtStartIsKeptAndOfferedAga
 
     ui_.messages.clear();
     ui_.QueueAnswer(mrYes);
-    TakeUpLeftoverPostings();
+    TakeUpAtStart();
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].heading, kStartHeading);
     EXPECT_EQ(ui_.messages[0].kind, MsgKind::Confirmation);
     EXPECT_EQ(ReadBytes(Bank("A.ba3")), before);
     EXPECT_FALSE(fs::exists(Record()));
+  }
+}
+
+// A record that should go but cannot be removed, whether the save of its
+// Portfolio settles it or the next start finds it damaged, is named with
+// why in one message, for the user to delete.
+TEST_F(PostingFaultsTest, ARecordThatCannotBeRemovedIsNamedWithWhy) {
+  const struct {
+    const char* when;
+    std::function<void()> settle;
+  } cases[] = {
+      {"the Portfolio saved", [this] { ASSERT_TRUE(gen_.Saver.SaveFile(fkPortfolio)); }},
+      {"found damaged at the next start",
+       [this] {
+         WriteBytes(Record(), "damaged\n");
+         Stop();
+         TakeUpAtStart();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.when);
+    StartAgain();
+    Add(Deal('S', -90000, "A"));
+    ui_.messages.clear();
+    {
+      OneFileKept kept(Record());
+      ScopedFileOps installed(kept);
+      c.settle();
+    }
+    EXPECT_TRUE(fs::exists(Record()));
+    ASSERT_FALSE(ui_.messages.empty());
+    EXPECT_EQ(ui_.messages.back().heading, "Bank Postings Record Not Removed");
+    EXPECT_EQ(ui_.messages.back().text,
+              "The record of Bank entries posted for the Portfolio could not be removed. "
+              "Removing the record: permission denied.\r\rPlease delete the file [" +
+                  ShownDiscName(Record().string()) + "] yourself.");
+    fs::remove(Record());
   }
 }
 
@@ -194,7 +245,7 @@ TEST_F(PostingFaultsTest, EarlierBytesThatAreNoBankFileAreNotWrittenBack) {
   ui_.messages.clear();
 
   ui_.QueueAnswer(mrYes);
-  TakeUpLeftoverPostings();
+  TakeUpAtStart();
 
   EXPECT_EQ(EntriesOfFile(Bank("A.ba3")), entries);
   ASSERT_EQ(ui_.messages.size(), 2u);

@@ -12,6 +12,7 @@
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/BankEntriesSupport.h"
 #include "portfolio/BankPostingJournal.h"
+#include "portfolio/LeftoverPostings.h"
 #include "portfolio/TransPosting.h"
 #include "services/GenSwitch.h"
 #include "shell/DataDocuments.h"
@@ -35,17 +36,15 @@ class BankPostingJournalTest : public test::PortfolioTestBase {
     FillTree();
     ForgetCurrent(fkBank);
     BankAccount().Reset();
-    // Whatever earlier tests posted is no concern of this Portfolio.
-    BankPostingJournal().Saved(fkPortfolio);
     gen_.Documents = &documents_;
-    gen_.PortfolioPostings = &BankPostingJournal();
+    gen_.PortfolioPostings = &journal_;
     gen_.BankSwitch = &bank_;
     gen_.PortSwitch = nullptr;
     EXPECT_TRUE(gen_.Files.LoadFileOfKind(fkPortfolio, Portfolios("Posting.ac7").string(), false));
     ReloadAll = false;
   }
   ~BankPostingJournalTest() override {
-    BankPostingJournal().Saved(fkPortfolio);
+    journal_.Saved(fkPortfolio);
     gen_.Documents = nullptr;
     gen_.PortfolioPostings = nullptr;
     gen_.BankSwitch = nullptr;
@@ -70,7 +69,9 @@ class BankPostingJournalTest : public test::PortfolioTestBase {
   }
   fs::path Record() const { return Portfolios("Posting.ac7.postings"); }
   // The program stops: what it held in memory goes, what it wrote stays.
-  static void Stop() { BankPostingJournal().TakeOver({}, {}); }
+  void Stop() { journal_.TakeOver({}, {}); }
+  // The next start's offer of what the stopped run left.
+  static void TakeUpAtStart() { TakeUpLeftoverPostings(DataPaths[fkPortfolio], BankAccount()); }
 
   // A deal in 1,000 Acme Industries on 10Jan13: a purchase costs its total,
   // a sale's total is the proceeds, negative.
@@ -117,7 +118,8 @@ class BankPostingJournalTest : public test::PortfolioTestBase {
   TGenSwitch& gen_ = GenSwitch();
   TDataDocuments documents_;
   RefreshCountingBank bank_;
-  TTransPosting posting_{Portfolio(), BankAccount()};
+  TBankPostingJournal journal_{BankAccount(), DataPaths[fkPortfolio]};
+  TTransPosting posting_{Portfolio(), BankAccount(), journal_};
 };
 
 }  // namespace tw::test

@@ -43,7 +43,7 @@ class ReadOnlyFileB : public FileOps {
 
 class TransPostingTest : public test::PortfolioTestBase {
  protected:
-  TransPostingTest() : posting_(p_, BankAccount()) {
+  TransPostingTest() : posting_(p_, BankAccount(), journal_) {
     DataPaths[fkBank] = banks_.path().string();
     DeletionDates.SameBankDate = false;
     ForgetCurrent(fkBank);
@@ -112,6 +112,7 @@ class TransPostingTest : public test::PortfolioTestBase {
   }
 
   TPortfolio p_;
+  TBankPostingJournal journal_{BankAccount(), DataPaths[fkPortfolio]};
   TTransPosting posting_;
   test::TempDir banks_;
   test::RefreshCountingBank bankSwitch_;

@@ -66,7 +66,8 @@ class TransactionsModelTest : public test::PortfolioTestBase {
   TPortfolio p;
   int acme = 0, brit = 0;
   test::FakeEntryRows rows{8};
-  TTransactionsModel model{p, BankAccount()};
+  TBankPostingJournal journal{BankAccount(), DataPaths[fkPortfolio]};
+  TTransactionsModel model{p, BankAccount(), journal};
   std::deque<std::optional<TTransactionRec>> answers;
   std::vector<TItemMode> modes;
   int modified = 0;

@@ -83,11 +83,12 @@ class DividendWindowTest : public test::PortfolioTestBase {
 
   test::TempDir folder;
   TPortfolio p;
+  TBankPostingJournal journal{BankAccount(), DataPaths[fkPortfolio]};
   int acme = 0;
 };
 
 TEST_F(DividendWindowTest, TheColumnsFollowTheWidthWithAndWithoutForeignIncome) {
-  TEnterDividends window(p, BankAccount());
+  TEnterDividends window(p, BankAccount(), journal);
   window.show();
   struct Case {
     bool fid;
@@ -111,7 +112,7 @@ TEST_F(DividendWindowTest, TheRepaymentMarkStandsInItsOwnColumn) {
   p.Dividends.Rec(1).Equalisation = 12.5;
   test::AddDividend(p, acme, "01Mar13", 80);
   MiscPres.ShowFID = false;
-  TEnterDividends window(p, BankAccount());
+  TEnterDividends window(p, BankAccount(), journal);
   window.resize(900, 600);
   window.show();
   window.RefreshFromDocument();
@@ -121,7 +122,7 @@ TEST_F(DividendWindowTest, TheRepaymentMarkStandsInItsOwnColumn) {
 }
 
 TEST_F(DividendWindowTest, TheTotalButtonEditsTheTotalAndMarksTheFileModified) {
-  TEnterDividends window(p, BankAccount());
+  TEnterDividends window(p, BankAccount(), journal);
   int modified = 0;
   window.Model().Hooks.FileModified = [&](int kind) { modified += kind == fkPortfolio; };
   window.resize(900, 600);
@@ -274,7 +275,7 @@ TEST_F(DividendWindowTest, ANewDividendShowsInTheOpenBankWindow) {
   BankWindowRefresher refresher(bankWindow);
   GenSwitch().BankSwitch = &refresher;
 
-  TEnterDividends window(p, BankAccount());
+  TEnterDividends window(p, BankAccount(), journal);
   window.resize(900, 600);
   window.show();
   window.RefreshFromDocument();

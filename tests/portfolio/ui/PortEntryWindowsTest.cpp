@@ -51,7 +51,7 @@ class PortEntryWindowsTest : public testing::Test {
     });
     Portfolio().Clear();
     for (const char* name : {"Alpha", "Beta"}) Portfolio().AddSecurity(name, "");
-    test::BindPortEntryWindows(host, control, dispatcher, &main);
+    test::BindPortEntryWindows(host, control, dispatcher, postings, &main);
     main.resize(1000, 700);
     main.show();
   }
@@ -68,6 +68,7 @@ class PortEntryWindowsTest : public testing::Test {
 
   test::ProgramStateGuard state;
   ScriptedUiPort ui;
+  TBankPostingJournal postings{BankAccount(), DataPaths[fkPortfolio]};
   QWidget main;
   QMdiArea area{&main};
   QtMainFormPort port{area};

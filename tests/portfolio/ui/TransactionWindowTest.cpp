@@ -79,11 +79,12 @@ class TransactionWindowTest : public test::PortfolioTestBase {
 
   test::TempDir folder;
   TPortfolio p;
+  TBankPostingJournal journal{BankAccount(), DataPaths[fkPortfolio]};
   int acme = 0;
 };
 
 TEST_F(TransactionWindowTest, TheReferenceColumnShowsOnlyInAWideWindow) {
-  TEnterTransactions window(p, BankAccount());
+  TEnterTransactions window(p, BankAccount(), journal);
   for (const auto& [width, columns] : {std::pair{1024, 7}, std::pair{700, 6}, std::pair{900, 7}}) {
     window.resize(width, 600);
     window.show();
@@ -93,7 +94,7 @@ TEST_F(TransactionWindowTest, TheReferenceColumnShowsOnlyInAWideWindow) {
 }
 
 TEST_F(TransactionWindowTest, TheCostsButtonEditsTheTotalAndItsHintShowsTheNewOne) {
-  TEnterTransactions window(p, BankAccount());
+  TEnterTransactions window(p, BankAccount(), journal);
   int modified = 0;
   window.Model().Hooks.FileModified = [&](int) { ++modified; };
   window.resize(900, 600);

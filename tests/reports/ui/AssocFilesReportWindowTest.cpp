@@ -65,7 +65,7 @@ class AssocFilesReportWindowTest : public testing::Test {
     });
     test::MakeSharedPortfolio(Portfolio(), folder.path());
     test::AddAssociatedPortfolios(Portfolio(), folder.path());
-    test::BindPortEntryWindows(host, control, dispatcher, &main);
+    test::BindPortEntryWindows(host, control, dispatcher, postings, &main);
     gen.loadedKinds = {fkPortfolio};
     dispatcher.Targets.Gen = &gen;
     dispatcher.Targets.Port = &control;
@@ -93,6 +93,7 @@ class AssocFilesReportWindowTest : public testing::Test {
 
   test::ProgramStateGuard state;
   ScriptedUiPort ui;
+  TBankPostingJournal postings{BankAccount(), DataPaths[fkPortfolio]};
   test::TempDir folder;
   QWidget main;
   QMdiArea area{&main};

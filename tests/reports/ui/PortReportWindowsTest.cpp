@@ -72,7 +72,7 @@ class PortReportWindowsTest : public testing::Test {
       file.Description = "Test holdings";
     });
     test::MakeSharedPortfolio(Portfolio(), banks.path());
-    test::BindPortEntryWindows(host, control, dispatcher, &main);
+    test::BindPortEntryWindows(host, control, dispatcher, postings, &main);
     control.Services.Specify = &specify;
     main.resize(1000, 700);
     main.show();
@@ -98,6 +98,7 @@ class PortReportWindowsTest : public testing::Test {
 
   test::ProgramStateGuard state;
   ScriptedUiPort ui;
+  TBankPostingJournal postings{BankAccount(), DataPaths[fkPortfolio]};
   test::TempDir banks;
   QWidget main;
   QMdiArea area{&main};

@@ -2,6 +2,7 @@
 // Binds the Portfolio entry windows, or its reports, into a controller's
 // window host as the program's composition root does, for tests that work
 // with the real windows without the whole program.
+#include "portfolio/BankPostingJournal.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/ui/PortEntryWindows.h"
 #include "portfolio/ui/PortWindowHost.h"
@@ -11,10 +12,11 @@
 namespace tw::test {
 
 inline void BindPortEntryWindows(TPortWindowHost& host, TPortSwitch& control,
-                                 TCommandDispatcher& dispatcher, QWidget* owner) {
+                                 TCommandDispatcher& dispatcher, TBankPostingJournal& postings,
+                                 QWidget* owner) {
   for (int tag : kPortEntryWindowTags)
-    host.Bind(tag, [tag, &control, &dispatcher, owner] {
-      return MakePortEntryWindow(tag, control, dispatcher, owner);
+    host.Bind(tag, [tag, &control, &dispatcher, &postings, owner] {
+      return MakePortEntryWindow(tag, control, dispatcher, postings, owner);
     });
 }
 

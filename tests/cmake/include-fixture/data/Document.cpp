@@ -12,3 +12,6 @@
 // #include "services/GenSwitch.h" is not wanted here, nor is services/GenSwitch.h.
 int table[2];
 /* #include "services/GenSwitch.h" */
+// Still reaching for the Bank account, as the list of state handed in
+// allows this file alone.
+TBankAccount& Account() { return BankAccount(); }

@@ -1,0 +1,16 @@
+# The program-wide state that the model files of a folder (those at its
+# top, not under ui/) take handed in from the composition root and never
+# reach for. The include check (cmake/CheckIncludes.cmake) refuses a model
+# file of the folder that calls one of these accessors. One line an entry:
+#
+#   model_never_calls(<folder> "<the accessor as it is called>" [EXCEPT <file>...])
+#
+# EXCEPT names the files that still call it until it is handed to them too;
+# the check refuses an excepted file that no longer does.
+model_never_calls(portfolio "DataPaths" EXCEPT AssocFilesModel.cpp BankTransactionForm.cpp
+  CopyNamesModel.cpp RenameInPortfolioFiles.cpp SelectPricesFile.cpp TransactionForm.cpp
+  WizVirtualModel.cpp)
+model_never_calls(portfolio "BankAccount()" EXCEPT CopyNamesModel.cpp WizVirtualModel.cpp)
+model_never_calls(portfolio "BankPostingJournal()")
+model_never_calls(portfolio "GenSwitch().Quiet()")
+model_never_calls(shell "GenSwitch().Quiet()")
