@@ -275,10 +275,10 @@ void BM_ReadCompaniesPage(benchmark::State& state, TFilesState files) {
   auto parts = std::make_unique<TProgramParts>();
   TNoProgress progress;
   TAllData list;
-  ReadCompaniesEntries(parts->companies, progress, list);
+  ReadCompaniesEntries(parts->companies, SelectedList(), progress, list);
   for (auto _ : state) {
     BeforeRun(state, files, &parts);
-    ReadCompaniesEntries(parts->companies, progress, list);
+    ReadCompaniesEntries(parts->companies, SelectedList(), progress, list);
     benchmark::DoNotOptimize(list.Count());
   }
   if (list.Count() != kEntries) state.SkipWithError("names missing");

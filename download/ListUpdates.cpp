@@ -135,8 +135,9 @@ void TListUpdates::UpdateFiles() {
 }
 
 // The loaded file itself is updated without a question. Each update
-// writes the list's own day, which the program's list, selected for it
-// again, holds.
+// writes the list's own date and prices, from the program's list selected
+// for the source again: a Portfolio file the run before loaded may have
+// selected another.
 void TListUpdates::UpdatePortfolioFiles(const TNameDialogAnswer& answer, bool ask) {
   const bool loadedOnly =
       !answer.AllFiles && IsOpenFilePath(fkPortfolio, fs::path(answer.Folder) / answer.FileName);
