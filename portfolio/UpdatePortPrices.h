@@ -97,8 +97,8 @@ class TUpdatePortPrices {
   // file's total into its totals Companies file. A modified loaded
   // Portfolio is offered for saving first, when the options ask (in a
   // batch run the run stops instead). From the day, or (AtDate) from the
-  // context's Companies source at date. A user's run ends with its summary, unless
-  // the options say not. Ends with Hooks.Refresh.
+  // context's Companies source at date. A user's run ends with its
+  // summary, unless the options say not. Ends with Hooks.Refresh.
   TUpdateFilesResult UpdatePortfolioFiles(TRunContext& context, const TListDay& day, bool allFiles,
                                           const std::string& fileName, const std::string& folder,
                                           TFilesRunOptions options = {});
