@@ -13,6 +13,7 @@
 #include "controls/ui/NewOpenFileDlg.h"
 #include "data/Companies.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "portfolio/NamePicker.h"
 #include "services/GenSwitch.h"
 #include "shell/UnattendedSource.h"
@@ -25,7 +26,7 @@ namespace {
 // "Select name..." of the Open File dialog: a picker of its own over the
 // names of all Companies files; the file that holds the picked name.
 std::optional<std::string> PickCompaniesFile(QWidget* owner) {
-  TGetNameDlg picker(owner);
+  TGetNameDlg picker(owner, SelectedList());
   int source = TGetNameModel::kCompaniesSource;
   std::string name, code;
   if (!picker.PickName(source, name, code)) return std::nullopt;
@@ -98,7 +99,7 @@ TCompaniesParts::TCompaniesParts(MainWindow& window, TPortSwitch& portfolio)
       Import(Control, Companies(), GenSwitch()),
       CopyNames(&window, Control),
       PriceUpdates(window, *window.mdiArea(), Control),
-      Picker(new TGetNameDlg(&window)) {}
+      Picker(new TGetNameDlg(&window, SelectedList())) {}
 
 TCompaniesParts::~TCompaniesParts() = default;
 

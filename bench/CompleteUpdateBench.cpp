@@ -406,17 +406,19 @@ void ReadPriceFile(benchmark::State& state) {
   TDayFilesSource days;
   TNoConnectionChecks checks;
   class : public TListDownloads {
-    TDownloadOutcome PriceFile(int, const std::string&) override { return {}; }
-    TDownloadOutcome PriceFiles(int, const std::vector<std::string>&) override { return {}; }
+    TDownloadOutcome PriceFile(int, const std::string&, TMissingDays) override { return {}; }
+    TDownloadOutcome PriceFiles(int, const std::vector<std::string>&, TMissingDays) override {
+      return {};
+    }
     TDownloadOutcome NamesFile(int, const std::string&) override { return {}; }
   } downloads;
   class : public TListFileUpdates {
-    TFilesOutcome UpdateCompanies(TRunContext&, const std::string&, const std::string&,
-                                  bool) override {
+    TFilesOutcome UpdateCompanies(TRunContext&, const TListDay&, const std::string&,
+                                  const std::string&, bool, TFilesRunOptions) override {
       return {};
     }
-    TFilesOutcome UpdatePortfolios(TRunContext&, const std::string&, const std::string&,
-                                   bool) override {
+    TFilesOutcome UpdatePortfolios(TRunContext&, const TListDay&, const std::string&,
+                                   const std::string&, bool, TFilesRunOptions) override {
       return {};
     }
   } files;

@@ -125,8 +125,10 @@ class TDayFileDialog : public TListDialogs {
 
 // Not reached by the commands timed here.
 class TNoDownloads : public TListDownloads {
-  TDownloadOutcome PriceFile(int, const std::string&) override { return {true, false, "none", {}}; }
-  TDownloadOutcome PriceFiles(int, const std::vector<std::string>&) override {
+  TDownloadOutcome PriceFile(int, const std::string&, TMissingDays) override {
+    return {true, false, "none", {}};
+  }
+  TDownloadOutcome PriceFiles(int, const std::vector<std::string>&, TMissingDays) override {
     return {true, false, "none", {}};
   }
   TDownloadOutcome NamesFile(int, const std::string&) override { return {true, false, "none", {}}; }
@@ -137,12 +139,12 @@ class TNoConnectionChecks : public TConnectionChecks {
   void ShowDownloadOptions(int) override {}
 };
 class TNoFileUpdates : public TListFileUpdates {
-  TFilesOutcome UpdateCompanies(TRunContext&, const std::string&, const std::string&,
-                                bool) override {
+  TFilesOutcome UpdateCompanies(TRunContext&, const TListDay&, const std::string&,
+                                const std::string&, bool, TFilesRunOptions) override {
     return {};
   }
-  TFilesOutcome UpdatePortfolios(TRunContext&, const std::string&, const std::string&,
-                                 bool) override {
+  TFilesOutcome UpdatePortfolios(TRunContext&, const TListDay&, const std::string&,
+                                 const std::string&, bool, TFilesRunOptions) override {
     return {};
   }
 };

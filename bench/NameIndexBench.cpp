@@ -37,6 +37,7 @@
 #include "data/Companies.h"
 #include "data/LatestPricesCache.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitch.h"
 #include "support/CompaniesGenerator.h"
 
@@ -235,7 +236,7 @@ void FillSixThousand() {
 // and filled afresh, the dialog shown and painted.
 void BM_PickerFill(benchmark::State& state) {
   FillSixThousand();
-  TGetNameDlg dialog(nullptr);
+  TGetNameDlg dialog(nullptr, SelectedList());
   for (auto _ : state) {
     dialog.Prepare(TGetNameModel::kCompaniesSource, "", "");
     dialog.show();
@@ -249,7 +250,7 @@ BENCHMARK(BM_PickerFill)->Unit(benchmark::kMillisecond);
 
 void BM_PickerLetter(benchmark::State& state) {
   FillSixThousand();
-  TGetNameDlg dialog(nullptr);
+  TGetNameDlg dialog(nullptr, SelectedList());
   dialog.Prepare(TGetNameModel::kCompaniesSource, "", "");
   dialog.show();
   int k = 0;
@@ -274,10 +275,10 @@ void BM_ReadCompaniesPage(benchmark::State& state, TFilesState files) {
   auto parts = std::make_unique<TProgramParts>();
   TNoProgress progress;
   TAllData list;
-  ReadCompaniesEntries(parts->companies, progress, list);
+  ReadCompaniesEntries(parts->companies, SelectedList(), progress, list);
   for (auto _ : state) {
     BeforeRun(state, files, &parts);
-    ReadCompaniesEntries(parts->companies, progress, list);
+    ReadCompaniesEntries(parts->companies, SelectedList(), progress, list);
     benchmark::DoNotOptimize(list.Count());
   }
   if (list.Count() != kEntries) state.SkipWithError("names missing");

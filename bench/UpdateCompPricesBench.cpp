@@ -21,6 +21,7 @@
 #include "controls/RunContext.h"
 #include "data/Companies.h"
 #include "data/CompaniesTextFile.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitch.h"
 #include "services/QuietFileRun.h"
 #include "shell/DataDocuments.h"
@@ -95,7 +96,9 @@ void FolderBesidePlainLoop(benchmark::State& state) {
   std::chrono::duration<double> updating{}, plain{};
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    const TCompFilesResult result = updater.UpdateFiles(context, fixture.folder.string(), true, "");
+    // The command makes the day it hands the run.
+    const TCompFilesResult result =
+        updater.UpdateFiles(context, SelectedList().Day(1), fixture.folder.string(), true, "");
     if (result.Updated != kFiles) state.SkipWithError("not every file was updated");
     const Clock::time_point updated = Clock::now();
     TQuietFileRun quiet(gen);

@@ -23,6 +23,7 @@
 #include "controls/ui/DataGrid.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileWriter.h"
+#include "data/SelectedList.h"
 #include "data/ShareTotals.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "portfolio/ui/EnterPortPrices.h"
@@ -85,8 +86,9 @@ void FolderBesidePlainLoop(benchmark::State& state) {
   std::chrono::duration<double> updating{}, plain{};
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    const TUpdateFilesResult result =
-        updater.UpdatePortfolioFiles(context, "", true, "", fixture.folder.string());
+    // The command makes the day it hands the run.
+    const TUpdateFilesResult result = updater.UpdatePortfolioFiles(
+        context, SelectedList().Day(1), true, "", fixture.folder.string());
     if (result.Updated != kFiles) state.SkipWithError("not every file was updated");
     const Clock::time_point updated = Clock::now();
     TQuietFileRun quiet(gen);

@@ -10,6 +10,7 @@
 #include "data/Companies.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitch.h"
 
 namespace tw {
@@ -30,9 +31,9 @@ void PortfolioChanged() {
 
 }  // namespace
 
-TCompNamesModel::TCompNamesModel(TCompanies& companies)
+TCompNamesModel::TCompNamesModel(TCompanies& companies, TSelectedList& lists)
     : TEntryWindowModel(fkCompanies), companies_(companies) {
-  CodeOfName = [](const std::string& name) { return DownloadPriceList().CodeOfName(name); };
+  CodeOfName = [&lists](const std::string& name) { return lists.Prices().CodeOfName(name); };
 }
 
 TDatePrices& TCompNamesModel::Table() const { return *companies_.Prices; }

@@ -18,6 +18,7 @@ namespace tw {
 
 class TCompanies;
 class TDatePrices;
+class TSelectedList;
 
 // The chart entry dialog as the names window calls it: a copy of the
 // record, the mode and the record's number (0 for a new name); the edited
@@ -29,7 +30,8 @@ class TCompNamesModel : public TEntryWindowModel {
  public:
   static constexpr int kOrder = 2;  // the window's order table
 
-  explicit TCompNamesModel(TCompanies& companies);
+  // lists: the program's download list, whose entries give CodeOfName.
+  TCompNamesModel(TCompanies& companies, TSelectedList& lists);
 
   TChartEntryDialog Dialog;
   // The code of a name in the current data source's download list; empty

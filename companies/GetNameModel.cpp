@@ -4,8 +4,8 @@
 
 #include "base/FileKinds.h"
 #include "base/TextCompare.h"
-#include "data/DownloadList.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "settings/MasterFiles.h"
 #include "settings/OptDownload.h"
 
@@ -34,18 +34,16 @@ std::vector<std::string> TGetNameModel::SourceNames() {
 }
 
 void TGetNameModel::Start(int source, const std::string& name, const std::string& code) {
-  startListSource_ = DownloadList().Source();
+  startListSource_ = lists_.Source();
   name_ = name;
   code_ = code;
   letter_ = std::string(kAllLetters);
-  source_ = source < kNoSource || source > MasterFiles.Count ? kNoSource : source;
-  if (source_ >= 1) DownloadList().SelectSource(source_);
-  Fill();
+  ChooseSource(source);
 }
 
-void TGetNameModel::SelectSource(int source) {
+void TGetNameModel::ChooseSource(int source) {
   source_ = source < kNoSource || source > MasterFiles.Count ? kNoSource : source;
-  if (source_ >= 1) DownloadList().SelectSource(source_);
+  if (source_ >= 1) lists_.Select(source_);
   Fill();
 }
 
@@ -79,7 +77,7 @@ bool TGetNameModel::PassesLetter(const std::string& field) const {
 }
 
 void TGetNameModel::Fill() {
-  TPriceDataList& list = source_ == kCompaniesSource ? NamesIndex() : DownloadPriceList();
+  TPriceDataList& list = source_ == kCompaniesSource ? NamesIndex() : lists_.Prices();
   if (codeFirst_) {
     list.SortByCode();
   } else {
@@ -157,8 +155,7 @@ bool TGetNameModel::TakeSelection() {
 }
 
 void TGetNameModel::Cancel() {
-  if (startListSource_ > 0 && DownloadList().Source() != startListSource_)
-    DownloadList().SelectSource(startListSource_);
+  if (startListSource_ > 0 && lists_.Source() != startListSource_) lists_.Select(startListSource_);
 }
 
 }  // namespace tw

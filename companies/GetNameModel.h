@@ -4,12 +4,15 @@
 // source's download list, in name-first or code-first order, filtered by
 // initial letter, searched by typed code, with the Companies file of the
 // highlighted name. The order is kept from one use to the next; every
-// use starts with all letters and the list filled afresh.
+// use starts with all letters and the list filled afresh. A data source's
+// list is shown through the program's list, which the model is handed.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tw {
+
+class TSelectedList;
 
 struct TPickItem {
   std::string Name;
@@ -25,6 +28,8 @@ class TGetNameModel {
   static constexpr std::string_view kAllLetters = "All";
   static constexpr std::string_view kOtherLetters = "0-9";
 
+  explicit TGetNameModel(TSelectedList& lists) : lists_(lists) {}
+
   // "Companies files", then the names of the defined data sources.
   static std::vector<std::string> SourceNames();
 
@@ -33,7 +38,9 @@ class TGetNameModel {
   // code, all letters, the list filled and the wanted entry selected.
   void Start(int source, const std::string& name, const std::string& code);
   int Source() const { return source_; }
-  void SelectSource(int source);
+  // Another source: its list filled; a data source's list becomes the
+  // current one.
+  void ChooseSource(int source);
 
   bool CodeFirst() const { return codeFirst_; }
   void SwapOrder();
@@ -79,6 +86,7 @@ class TGetNameModel {
   int FindExactName(std::string_view name) const;
   bool PassesLetter(const std::string& field) const;
 
+  TSelectedList& lists_;
   int source_ = kNoSource;
   int startListSource_ = 0;
   bool codeFirst_ = false;

@@ -17,6 +17,7 @@
 #include "data/NamedFiles.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "portfolio/PortSwitch.h"
 #include "settings/MasterFiles.h"
 #include "settings/OptDownload.h"
@@ -40,7 +41,8 @@ void TellUnread(const fs::path& path, const TStatus& why) {
   TellOpenFailure(path.string(), why);
 }
 
-void AddCompaniesFile(const fs::path& path, const TLatestPrices& prices, TAllData& list) {
+void AddCompaniesFile(TSelectedList& lists, const fs::path& path, const TLatestPrices& prices,
+                      TAllData& list) {
   if (!prices.Status.ok()) return TellUnread(path, prices.Status);
   TAllDataRec record;
   record.File = EntryFileName(path);
@@ -51,12 +53,13 @@ void AddCompaniesFile(const fs::path& path, const TLatestPrices& prices, TAllDat
     record.Name = entry.Name;
     record.Codes[0] = entry.Code;
     record.Values[0] = entry.Price;
-    record.Values[2] = OnDownloadList(entry.Name, entry.Code) ? 1 : 0;
+    record.Values[2] = OnDownloadList(lists, entry.Name, entry.Code) ? 1 : 0;
     list.AddRecord(record);
   }
 }
 
-void AddSecurity(const std::string& file, const TSecurityRec& security, TAllData& list) {
+void AddSecurity(TSelectedList& lists, const std::string& file, const TSecurityRec& security,
+                 TAllData& list) {
   TAllDataRec record;
   record.File = file;
   record.Name = security.Name;
@@ -64,21 +67,21 @@ void AddSecurity(const std::string& file, const TSecurityRec& security, TAllData
   record.Codes[1] = NamesIndex().FileOfCodeOrName(security.Name, security.Code);
   record.Values[0] = security.Price;
   record.Values[1] = security.Holding;
-  record.Values[2] = OnDownloadList(security.Name, security.Code) ? 1 : 0;
+  record.Values[2] = OnDownloadList(lists, security.Name, security.Code) ? 1 : 0;
   list.AddRecord(record);
 }
 
-void AddPortfolioFile(const fs::path& path, TAllData& list) {
+void AddPortfolioFile(TSelectedList& lists, const fs::path& path, TAllData& list) {
   const std::string file = EntryFileName(path);
   if (IsOpenFilePath(fkPortfolio, path)) {
     const TSecurities& securities = Portfolio().Securities;
-    for (int n = 1; n <= securities.Count(); ++n) AddSecurity(file, securities.Rec(n), list);
+    for (int n = 1; n <= securities.Count(); ++n) AddSecurity(lists, file, securities.Rec(n), list);
     return;
   }
   TPortfolioSecurities read;
   if (const TStatus status = TPortfolio::ReadSecuritiesOfFile(path, read); !status.ok())
     return TellUnread(path, status);
-  for (const TSecurityRec& security : read.Records) AddSecurity(file, security, list);
+  for (const TSecurityRec& security : read.Records) AddSecurity(lists, file, security, list);
 }
 
 void WarnIncomplete(const char* kindWords) {
@@ -117,29 +120,30 @@ bool ReadFiles(int kind, const char* kindWords, const std::vector<fs::path>& fil
 
 }  // namespace
 
-bool OnDownloadList(const std::string& name, const std::string& code) {
+bool OnDownloadList(TSelectedList& lists, const std::string& name, const std::string& code) {
   if (MasterFiles.CurrentSource < 1 || MasterFiles.CurrentSource > MasterFiles.Count) return false;
-  TPriceDataList& list = DownloadPriceList();
+  TPriceDataList& list = lists.Prices();
   if (MiscDown.UpdateByCode) return !list.NameOfCode(code).empty();
   return !list.CodeOfName(name).empty();
 }
 
-bool ReadCompaniesEntries(TCompanies& companies, TCheckProgress& progress, TAllData& list) {
+bool ReadCompaniesEntries(TCompanies& companies, TSelectedList& lists, TCheckProgress& progress,
+                          TAllData& list) {
   list.Clear();
   const std::vector<fs::path> files = FilesOfKindIn(DataPaths[fkCompanies], fkCompanies);
   TLatestPricesBatch batch(companies, KeptLatestPrices(), files, TLatestPricesBatch::kNoDateLimit);
   const bool whole = ReadFiles(fkCompanies, "Companies", files, progress, [&](std::size_t k) {
-    AddCompaniesFile(files[k], batch.Take(k), list);
+    AddCompaniesFile(lists, files[k], batch.Take(k), list);
   });
   batch.Finish();
   return whole;
 }
 
-bool ReadPortfolioEntries(TCheckProgress& progress, TAllData& list) {
+bool ReadPortfolioEntries(TSelectedList& lists, TCheckProgress& progress, TAllData& list) {
   list.Clear();
   const std::vector<fs::path> files = FilesOfKindIn(DataPaths[fkPortfolio], fkPortfolio);
   return ReadFiles(fkPortfolio, "Portfolio", files, progress,
-                   [&](std::size_t k) { AddPortfolioFile(files[k], list); });
+                   [&](std::size_t k) { AddPortfolioFile(lists, files[k], list); });
 }
 
 }  // namespace tw

@@ -17,17 +17,21 @@
 namespace tw {
 
 class TCompanies;
+class TSelectedList;
 
-// Whether the current price source's download list knows the name (by
-// its code while prices go by code); never with no source current.
-bool OnDownloadList(const std::string& name, const std::string& code);
+// Whether the current price source's download list, as the program's list
+// holds it, knows the name (by its code while prices go by code); never
+// with no source current.
+bool OnDownloadList(TSelectedList& lists, const std::string& name, const std::string& code);
 
 // Both read every file of the kind's folder in name order, showing each
 // file's name and stepping the progress; they stop after the file during
 // which Cancel was pressed, tell the user that the list is incomplete
 // ("Incomplete List") and return false. list holds what was read. A folder
 // without files of the kind is named in a message ("No Data Files").
-bool ReadCompaniesEntries(TCompanies& companies, TCheckProgress& progress, TAllData& list);
-bool ReadPortfolioEntries(TCheckProgress& progress, TAllData& list);
+// Values[2] comes from lists (OnDownloadList).
+bool ReadCompaniesEntries(TCompanies& companies, TSelectedList& lists, TCheckProgress& progress,
+                          TAllData& list);
+bool ReadPortfolioEntries(TSelectedList& lists, TCheckProgress& progress, TAllData& list);
 
 }  // namespace tw

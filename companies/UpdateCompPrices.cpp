@@ -6,23 +6,20 @@
 #include "base/CurrentFile.h"
 #include "base/DateSerial.h"
 #include "base/FileKinds.h"
-#include "base/FlagScope.h"
 #include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "base/TextHelpers.h"
 #include "companies/CompPricesModel.h"
 #include "companies/CompPricesUpdaterPort.h"
 #include "controls/OpenFileList.h"
-#include "controls/RunContext.h"
 #include "data/Companies.h"
-#include "data/DownloadList.h"
+#include "data/ListDay.h"
 #include "data/NamedFiles.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
 #include "portfolio/PortSwitch.h"
 #include "services/GenSwitch.h"
 #include "services/QuietFileRun.h"
-#include "settings/MasterFiles.h"
 
 namespace tw {
 
@@ -30,17 +27,6 @@ namespace {
 
 constexpr int kGridRows = 500;
 const char* const kCaption = "Update Companies files";
-
-bool IsListSource(int source) { return source >= 1 && source <= TMasterFiles::kCapacity; }
-
-std::string SourceName(int source) {
-  return IsListSource(source) ? MasterFiles.Sources[source].Name : std::string();
-}
-
-// The prices of the day the run writes; the list's own when it names none.
-TPriceDataList& ListPrices(const TRunContext& context) {
-  return context.Day ? *context.Day->Prices : DownloadPriceList();
-}
 
 std::string Counter(int i, int n) { return std::to_string(i) + " of " + std::to_string(n); }
 
@@ -69,25 +55,6 @@ bool TUpdateCompPrices::Warns(const TRunContext& context) const {
 void TUpdateCompPrices::Warn(const TRunContext& context, const std::string& heading,
                              const std::string& text) const {
   if (Warns(context)) TaskMsgDlg(heading, text, false, MsgKind::Warning, mbOK);
-}
-
-std::string TUpdateCompPrices::CheckedListDate(const TRunContext& context, std::string& heading,
-                                               std::string& why) const {
-  const int source = context.Source;
-  // The program-wide list holds one source at a time: reading this
-  // source's prices leaves it selected, as the download list shows after.
-  DownloadList().SelectSource(source);
-  const std::string date = context.Day ? context.Day->Date : DownloadList().GetListDate();
-  if (DownloadList().Count() == 0 || ListPrices(context).Count() == 0) {
-    heading = "Download List Empty";
-    why = "No entries in " + SourceName(source) + " download list";
-  } else if (date == NoListDate || DateTextToSerial(date) <= 0) {
-    heading = "No Download List Date";
-    why = "No date in " + SourceName(source) + " download list";
-  } else {
-    return date;
-  }
-  return {};
 }
 
 int TUpdateCompPrices::EnterDate(const std::string& date) {
@@ -137,26 +104,28 @@ TPricesNotKept TUpdateCompPrices::Store(
   return notKept;
 }
 
-TPricesNotKept TUpdateCompPrices::FromDownloadList(TRunContext& context) {
+TPricesNotKept TUpdateCompPrices::FromDownloadList(TRunContext& context, const TListDay& day) {
   if (window_ && Current(fkCompanies).Locked) {
     Warn(context, "Companies File Locked",
          "This Companies file is locked to prevent updating\r\r"
          "Go to Options | Operation | File information... to unlock file");
     return {};
   }
-  std::string heading, why;
-  const std::string date = CheckedListDate(context, heading, why);
-  if (date.empty()) {
+  if (const TListDayCheck check = CheckListDay(day); !check.Ok()) {
     if (context.Batch)
-      std::clog << kCaption << ": " << why << '\n';
+      std::clog << kCaption << ": " << check.Why << '\n';
     else
-      TaskMsgDlg(heading, why, false, MsgKind::Warning, mbOK);
+      TaskMsgDlg(check.Heading, check.Why, false, MsgKind::Warning, mbOK);
     context.Cancel.Request();
     return {};
   }
+  return StoreDay(context, day);
+}
+
+TPricesNotKept TUpdateCompPrices::StoreDay(TRunContext& context, const TListDay& day) {
   if (context.Cancel.Requested()) return {};
-  TPriceDataList& prices = ListPrices(context);
-  return Store(context, date, 40, [&prices](const std::string& name, const std::string& code) {
+  TPriceDataList& prices = *day.Prices;
+  return Store(context, day.Date, 40, [&prices](const std::string& name, const std::string& code) {
     return prices.PriceOfCodeOrName(name, code);
   });
 }
@@ -169,11 +138,11 @@ TPricesNotKept TUpdateCompPrices::FromPortfolio(TRunContext& context) {
   });
 }
 
-bool TUpdateCompPrices::UpdateLoaded(TRunContext& context, TCompFilesResult& result) {
+bool TUpdateCompPrices::UpdateLoaded(TRunContext& context, const TListDay* day,
+                                     TCompFilesResult& result) {
   if (window_) window_->ReloadFromFile();
   noRoom_ = false;
-  result.NotKept.Add(context.Source == kFromPortfolio ? FromPortfolio(context)
-                                                      : FromDownloadList(context));
+  result.NotKept.Add(day ? StoreDay(context, *day) : FromPortfolio(context));
   return !noRoom_;
 }
 
@@ -199,8 +168,8 @@ void TUpdateCompPrices::Save(const std::string& fileName, TCompFilesResult& resu
     result.NotSaved.Add(fileName, gen_.Saver.LastFailure());
 }
 
-void TUpdateCompPrices::UpdateFolder(TRunContext& context, const std::string& folder,
-                                     TCompFilesResult& result) {
+void TUpdateCompPrices::UpdateFolder(TRunContext& context, const TListDay* day,
+                                     const std::string& folder, TCompFilesResult& result) {
   ListFiles(folder, "*" + DottedExtension(fkCompanies));
   const int n = static_cast<int>(files_.size());
   for (int i = 0; i < n; ++i) {
@@ -215,7 +184,7 @@ void TUpdateCompPrices::UpdateFolder(TRunContext& context, const std::string& fo
       result.Locked.push_back(file);
       continue;
     }
-    if (!UpdateLoaded(context, result)) {
+    if (!UpdateLoaded(context, day, result)) {
       result.NoRoom.push_back(file);
       continue;
     }
@@ -225,8 +194,9 @@ void TUpdateCompPrices::UpdateFolder(TRunContext& context, const std::string& fo
   }
 }
 
-void TUpdateCompPrices::UpdateOneFile(TRunContext& context, const std::string& folder,
-                                      const std::string& fileName, TCompFilesResult& result) {
+void TUpdateCompPrices::UpdateOneFile(TRunContext& context, const TListDay* day,
+                                      const std::string& folder, const std::string& fileName,
+                                      TCompFilesResult& result) {
   if (Hooks.Progress) Hooks.Progress("1 of 1", fileName);
   const std::filesystem::path path = std::filesystem::path(folder) / fileName;
   const bool isLoaded = IsOpenFilePath(fkCompanies, path);
@@ -239,7 +209,7 @@ void TUpdateCompPrices::UpdateOneFile(TRunContext& context, const std::string& f
     result.Locked.push_back(fileName);
     return;
   }
-  if (!UpdateLoaded(context, result)) {
+  if (!UpdateLoaded(context, day, result)) {
     result.NoRoom.push_back(fileName);
     return;
   }
@@ -251,9 +221,9 @@ void TUpdateCompPrices::UpdateOneFile(TRunContext& context, const std::string& f
   gen_.UpdateMenus();
 }
 
-bool TUpdateCompPrices::MayReplaceLoaded(const TRunContext& context, bool allFiles,
-                                         const std::string& folder, const std::string& fileName,
-                                         TCompFilesResult& result) {
+bool TUpdateCompPrices::MayReplaceLoaded(const TRunContext& context, TFilesRunOptions options,
+                                         bool allFiles, const std::string& folder,
+                                         const std::string& fileName, TCompFilesResult& result) {
   const TCurrentFile& current = Current(fkCompanies);
   const bool replaces =
       allFiles || !IsOpenFilePath(fkCompanies, std::filesystem::path(folder) / fileName);
@@ -262,34 +232,49 @@ bool TUpdateCompPrices::MayReplaceLoaded(const TRunContext& context, bool allFil
     result.Stopped = "The loaded Companies file " + current.Name + " has changes not saved.";
     return false;
   }
-  if (!AsksSave || gen_.Saver.AskSaveModified(fkCompanies)) return true;
+  if (!options.AsksSave || gen_.Saver.AskSaveModified(fkCompanies)) return true;
   result.Stopped = "The update was cancelled.";
   return false;
 }
 
-TCompFilesResult TUpdateCompPrices::UpdateFiles(TRunContext& context, const std::string& folder,
-                                                bool allFiles, const std::string& fileName) {
+TCompFilesResult TUpdateCompPrices::UpdateFiles(TRunContext& context, const TListDay& day,
+                                                const std::string& folder, bool allFiles,
+                                                const std::string& fileName,
+                                                TFilesRunOptions options) {
+  return RunFiles(context, &day, folder, allFiles, fileName, options);
+}
+
+TCompFilesResult TUpdateCompPrices::UpdateFilesFromPortfolio(TRunContext& context,
+                                                             const std::string& folder,
+                                                             bool allFiles,
+                                                             const std::string& fileName,
+                                                             TFilesRunOptions options) {
+  return RunFiles(context, nullptr, folder, allFiles, fileName, options);
+}
+
+TCompFilesResult TUpdateCompPrices::RunFiles(TRunContext& context, const TListDay* day,
+                                             const std::string& folder, bool allFiles,
+                                             const std::string& fileName,
+                                             TFilesRunOptions options) {
   TCompFilesResult result;
-  const int source = context.Source;
   const bool userRun = !context.Batch;
   bool cancelled = false;
   const auto finish = [&] {
     if (Hooks.FileChanged) Hooks.FileChanged();
-    if (userRun && !cancelled && TellsSummary)
+    if (userRun && !cancelled && options.TellsSummary)
       TaskMsgDlg(kCaption, CompFilesSummary(result), false,
                  result.Stopped.empty() ? MsgKind::Information : MsgKind::Warning, mbOK);
     else if (!userRun && !result.Stopped.empty())
       std::clog << kCaption << ": " << result.Stopped << '\n';
     return result;
   };
-  if (IsListSource(source)) {
-    std::string heading, why;
-    if (CheckedListDate(context, heading, why).empty()) {
-      result.Stopped = why;
+  if (day) {
+    if (const TListDayCheck check = CheckListDay(*day); !check.Ok()) {
+      result.Stopped = check.Why;
       return finish();
     }
   }
-  if (!MayReplaceLoaded(context, allFiles, folder, fileName, result)) {
+  if (!MayReplaceLoaded(context, options, allFiles, folder, fileName, result)) {
     // The user's own Cancel needs no message.
     cancelled = userRun;
     return finish();
@@ -300,21 +285,21 @@ TCompFilesResult TUpdateCompPrices::UpdateFiles(TRunContext& context, const std:
     window_->RenewCommands();
   }
   {
-    // Nobody is asked anything from file to file.
-    TFlagScope batch(context.Batch, true);
+    // Nobody is asked anything from file to file: the day was checked
+    // above, and a locked file is noted, not warned of.
     TQuietFileRun quiet(gen_);
     if (Hooks.EnableWindows) Hooks.EnableWindows(false);
     if (Hooks.ShowProgress) Hooks.ShowProgress(kCaption);
     if (allFiles)
-      UpdateFolder(context, folder, result);
+      UpdateFolder(context, day, folder, result);
     else
-      UpdateOneFile(context, folder, fileName, result);
+      UpdateOneFile(context, day, folder, fileName, result);
     if (Hooks.HideProgress) Hooks.HideProgress();
     if (Hooks.EnableWindows) Hooks.EnableWindows(true);
   }
   result.Cancelled = context.Cancel.Requested();
-  if (IsListSource(source) && gen_.DownSwitch) gen_.DownSwitch->ShowDownloadList(source);
-  if (source == kFromPortfolio && gen_.PortSwitch) gen_.PortSwitch->OpenPortfolioUpdate();
+  if (day && gen_.DownSwitch) gen_.DownSwitch->ShowDownloadList(day->Source);
+  if (!day && gen_.PortSwitch) gen_.PortSwitch->OpenPortfolioUpdate();
   return finish();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // TUpdateCompPrices: writes one date's closing prices into the loaded
 // Companies file, or into one or every Companies file of a folder, from
-//   1..5  the download list of that data source, at the list's date;
-//   -1    the loaded Portfolio's current prices, at its price date.
+//   a download list's day (TListDay), made by the command that starts
+//         the run, at its date;
+//   the loaded Portfolio's current prices, at its price date.
 // The date is found or inserted in each file (with 780 dates held the
 // oldest goes first) and every name the source prices above 0 gets its
 // price there; a date the file holds already is reused, so a second run
@@ -21,6 +22,7 @@
 
 #include "base/Wiring.h"
 #include "companies/PricesNotKept.h"
+#include "controls/RunContext.h"
 #include "services/NotSavedFiles.h"
 
 namespace tw {
@@ -28,7 +30,7 @@ namespace tw {
 class TCompanies;
 class TCompPricesUpdaterPort;
 class TGenSwitch;
-struct TRunContext;
+struct TListDay;
 
 // What a run over Companies files did.
 struct TCompFilesResult {
@@ -48,6 +50,7 @@ std::string CompFilesSummary(const TCompFilesResult& result);
 
 class TUpdateCompPrices {
  public:
+  // The source of a run from the loaded Portfolio, as its command names it.
   static constexpr int kFromPortfolio = -1;
 
   TUpdateCompPrices(TGenSwitch& gen, TCompanies& companies);
@@ -84,29 +87,27 @@ class TUpdateCompPrices {
     }
   } Hooks;
 
-  // Whether a run asks to save a modified loaded Companies file before
-  // replacing it; a caller that asked already clears it for its run.
-  bool AsksSave = true;
-  // Whether a user's run ends with its summary; a caller that gathers the
-  // counts of several runs clears it and tells them once.
-  bool TellsSummary = true;
-
   // One file (allFiles false: fileName with its extension, in folder; the
   // loaded file when it is that file, then marked modified, not saved) or
   // every Companies file of the folder in name order but "rpi" and "cpi",
-  // each saved. Locked files are loaded and left; the last loadable file
-  // stays loaded. A user's run ends with the summary (unless TellsSummary
-  // is cleared); every run ends with Hooks.FileChanged. An empty or undated
-  // list, a Cancel of the save question or (in a batch run) a modified
-  // loaded file stop it first. The source is the context's; its Cancel
-  // stops the run before the next file or name.
-  TCompFilesResult UpdateFiles(TRunContext& context, const std::string& folder, bool allFiles,
-                               const std::string& fileName);
+  // each saved, from the day. Locked files are loaded and left; the last
+  // loadable file stays loaded. A user's run ends with the summary (unless
+  // the options say not); every run ends with Hooks.FileChanged. A day
+  // without entries or date, a Cancel of the save question or (in a batch
+  // run) a modified loaded file stop it first. The context's Cancel stops
+  // the run before the next file or name.
+  TCompFilesResult UpdateFiles(TRunContext& context, const TListDay& day, const std::string& folder,
+                               bool allFiles, const std::string& fileName,
+                               TFilesRunOptions options = {});
+  // The same from the loaded Portfolio's prices at its price date.
+  TCompFilesResult UpdateFilesFromPortfolio(TRunContext& context, const std::string& folder,
+                                            bool allFiles, const std::string& fileName,
+                                            TFilesRunOptions options = {});
 
-  // Into the loaded file from the context's source's list. Nothing when
-  // attached and the file is locked; an empty or undated list requests the
-  // context's Cancel. The prices it could not keep as they came.
-  TPricesNotKept FromDownloadList(TRunContext& context);
+  // Into the loaded file from the day. Nothing when attached and the file
+  // is locked; a day without entries or date requests the context's
+  // Cancel. The prices it could not keep as they came.
+  TPricesNotKept FromDownloadList(TRunContext& context, const TListDay& day);
   // Into the loaded file from the loaded Portfolio at its price date.
   TPricesNotKept FromPortfolio(TRunContext& context);
 
@@ -117,11 +118,11 @@ class TUpdateCompPrices {
  private:
   bool Warns(const TRunContext& context) const;
   void Warn(const TRunContext& context, const std::string& heading, const std::string& text) const;
-  // The date of the context's day, or else of the source's list, when
-  // there are prices and a date; else empty, with the warning's heading
-  // and the reason. Selects the source's list.
-  std::string CheckedListDate(const TRunContext& context, std::string& heading,
-                              std::string& why) const;
+  // The run over files from the day, or without one from the Portfolio.
+  TCompFilesResult RunFiles(TRunContext& context, const TListDay* day, const std::string& folder,
+                            bool allFiles, const std::string& fileName, TFilesRunOptions options);
+  // Into the loaded file from a day already checked.
+  TPricesNotKept StoreDay(TRunContext& context, const TListDay& day);
   // The slot of the date in the loaded file, found or added; 0 when the
   // file has no room for it.
   int EnterDate(const std::string& date);
@@ -130,18 +131,21 @@ class TUpdateCompPrices {
   TPricesNotKept Store(
       TRunContext& context, const std::string& date, int every,
       const std::function<double(const std::string& name, const std::string& code)>& price);
-  // Updates the loaded file from the source; false when there was no
-  // room for the date.
-  bool UpdateLoaded(TRunContext& context, TCompFilesResult& result);
+  // Updates the loaded file from the day, or without one from the
+  // Portfolio; false when there was no room for the date.
+  bool UpdateLoaded(TRunContext& context, const TListDay* day, TCompFilesResult& result);
   bool LoadFile(const std::string& folder, const std::string& fileName, TCompFilesResult& result);
   // Saves the updated loaded file, counting it updated or not saved.
   void Save(const std::string& fileName, TCompFilesResult& result);
-  void UpdateFolder(TRunContext& context, const std::string& folder, TCompFilesResult& result);
-  void UpdateOneFile(TRunContext& context, const std::string& folder, const std::string& fileName,
-                     TCompFilesResult& result);
-  // The save question, unless the run may go ahead; false stops it.
-  bool MayReplaceLoaded(const TRunContext& context, bool allFiles, const std::string& folder,
-                        const std::string& fileName, TCompFilesResult& result);
+  void UpdateFolder(TRunContext& context, const TListDay* day, const std::string& folder,
+                    TCompFilesResult& result);
+  void UpdateOneFile(TRunContext& context, const TListDay* day, const std::string& folder,
+                     const std::string& fileName, TCompFilesResult& result);
+  // The save question (when the options ask it), unless the run may go
+  // ahead; false stops it.
+  bool MayReplaceLoaded(const TRunContext& context, TFilesRunOptions options, bool allFiles,
+                        const std::string& folder, const std::string& fileName,
+                        TCompFilesResult& result);
 
   TGenSwitch& gen_;
   TCompanies& companies_;

@@ -24,9 +24,8 @@ void CopyPortfolioPricesToCompanies(const TPortfolioToCompanies& run, const TDow
   TCompPricesUpdaterPort* window = run.OpenPricesWindow ? run.OpenPricesWindow() : nullptr;
   if (!window) return;
   run.Updater.Attach(window);
-  run.Updater.AsksSave = false;
-  run.Updater.UpdateFiles(context, choice.Folder, choice.AllFiles, choice.FileName);
-  run.Updater.AsksSave = true;
+  run.Updater.UpdateFilesFromPortfolio(context, choice.Folder, choice.AllFiles, choice.FileName,
+                                       {.AsksSave = false});
   run.Updater.Attach(nullptr);
   if (run.Gen.CompSwitch) run.Gen.CompSwitch->BuildNameIndex();
 }

@@ -5,20 +5,10 @@
 // whether anyone watches, where progress goes and the stop request shared
 // by the command's steps. Only the command's edge reads or sets the
 // program-wide ChosenSource, CancelRequest and BatchMode.
-#include <string>
 
 namespace tw {
 
 class TCheckProgress;
-class TPriceDataList;
-
-// A download list's day that the list takes only once every data file
-// holds it: a run from the list writes this date and these prices, not
-// the list's own.
-struct TListDay {
-  std::string Date;
-  TPriceDataList* Prices = nullptr;
-};
 
 // A stop request shared by the steps of one command: the user's Cancel, or
 // a step that failed and so stops the steps after it.
@@ -48,9 +38,16 @@ struct TRunContext {
   // Where the run counts its steps; none when nothing shows it.
   TCheckProgress* Progress = nullptr;
   TCancelToken Cancel;
-  // For a run from a download list: the day it writes; none: the list's
-  // own date and prices.
-  const TListDay* Day = nullptr;
+};
+
+// How one run over data files deals with its user, as its caller says.
+struct TFilesRunOptions {
+  // The save question for a modified loaded file the run replaces; a
+  // caller that asked it already says no.
+  bool AsksSave = true;
+  // The summary at the end of a user's run; a caller that gathers the
+  // counts of several runs says no and tells them once.
+  bool TellsSummary = true;
 };
 
 // Between two steps: lets the waiting events run, a press of progress's

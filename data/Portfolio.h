@@ -19,6 +19,8 @@
 
 namespace tw {
 
+struct TListDay;
+
 // Kinds of the lists that FillList makes for the windows' combo boxes.
 enum PortfolioListKind : int {
   plSecurityNames = 5,
@@ -183,13 +185,14 @@ class TPortfolio {
   static TStatus ReadSecuritiesOfFile(const std::filesystem::path& path,
                                       TPortfolioSecurities& read);
 
-  // Prices of the normal data source's download list, when a source is
-  // chosen and its list holds entries and a date not before the price date:
-  // the price date becomes the list's date, each security listed by code or
-  // name takes the list's price (a stop kept below the maximum price raises
-  // that maximum) and the totals are worked out again. The previous prices
-  // stay. Returns whether the document changed.
-  bool UpdatePricesFromDownloadList();
+  // Prices of a download list's day (the normal data source's, handed in
+  // by the caller), when its source is one of the data sources and the
+  // list holds entries and a date not before the price date: the price
+  // date becomes the list's date, each security listed by code or name
+  // takes the list's price (a stop kept below the maximum price raises that
+  // maximum) and the totals are worked out again. The previous prices stay.
+  // Returns whether the document changed.
+  bool UpdatePricesFromDownloadList(const TListDay& day);
   // Stores the total value at the price date under the total name in the
   // totals Companies file, loading that file and saving it; asks before
   // adding the entry when showMessages is set (else adds it silently).

@@ -11,6 +11,7 @@
 #include "data/DownloadList.h"
 #include "data/NamedFiles.h"
 #include "data/Portfolio.h"
+#include "data/SelectedList.h"
 #include "settings/MasterFiles.h"
 #include "settings/OptOperation.h"
 
@@ -21,13 +22,10 @@ namespace {
 constexpr const char* kTotalsDescription = "Portfolio Totals";
 constexpr int32_t kCoarsestTotalExponent = -1;
 
-// The download list of the chosen data source; nullptr when none is
-// chosen.
-TDownloadList* ChosenList() {
+// The chosen data source; 0 when none is.
+int ChosenSource() {
   const int source = MasterFiles.CurrentSource;
-  if (source < 1 || source > MasterFiles.Count) return nullptr;
-  DownloadList().SelectSource(source);
-  return &DownloadList();
+  return source >= 1 && source <= MasterFiles.Count ? source : 0;
 }
 
 bool FillCodesFromList(TSecurities& securities, TDownloadList& list) {
@@ -65,21 +63,23 @@ bool UpdateNamesFromList(TSecurities& securities, TDownloadList& list) {
   return changed;
 }
 
-bool RunListPasses(TPortfolio& p, int version) {
+bool RunListPasses(TPortfolio& p, int version, TSelectedList& lists) {
   const bool codes = version == 5 || AddCodesAfterLoad;
   const bool names = version >= 5 && UpdateNamesAfterLoad;
   AddCodesAfterLoad = UpdateNamesAfterLoad = false;
   if (!codes && !names) return false;
-  TDownloadList* list = ChosenList();
-  if (!list) return false;
-  bool changed = codes && FillCodesFromList(p.Securities, *list);
-  if (names) changed = UpdateNamesFromList(p.Securities, *list) || changed;
+  const int source = ChosenSource();
+  if (source == 0) return false;
+  TDownloadList& list = lists.Select(source);
+  bool changed = codes && FillCodesFromList(p.Securities, list);
+  if (names) changed = UpdateNamesFromList(p.Securities, list) || changed;
   return changed;
 }
 
-bool RunAutoUpdate(TPortfolio& p) {
+bool RunAutoUpdate(TPortfolio& p, TSelectedList& lists) {
   if (!MiscOper.AutoUpdate) return false;
-  const bool changed = p.UpdatePricesFromDownloadList();
+  const int source = ChosenSource();
+  const bool changed = source > 0 && p.UpdatePricesFromDownloadList(lists.Day(source));
   p.UpdateTotalEntry(false);
   return changed;
 }
@@ -114,10 +114,10 @@ int32_t TotalEntryExponent(double totalValue) {
   return std::min(TCompanies::PriceExponentFor(totalValue), kCoarsestTotalExponent);
 }
 
-bool RunPortfolioLoadPasses(TPortfolio& p, int version, TLoadPassHost& host) {
+bool RunPortfolioLoadPasses(TPortfolio& p, int version, TLoadPassHost& host, TSelectedList& lists) {
   const bool totals = version == 4 && p.HasTotalsFile() && MakeTotalsFileCurrent(p, host);
-  bool changed = RunListPasses(p, version);
-  changed = RunAutoUpdate(p) || changed;
+  bool changed = RunListPasses(p, version, lists);
+  changed = RunAutoUpdate(p, lists) || changed;
   if (totals && IsOpenFile(fkCompanies, p.TotalsFile)) AddTotalEntry(p);
   return changed;
 }

@@ -13,6 +13,8 @@
 //    happens.
 //  - The AutoUpdate option: the list's prices, then the total value stored
 //    in the totals Companies file.
+//  The list is the program's, selected for the chosen source only when a
+//  pass reads it.
 //  - A version 4 file (which kept no totals file) makes its totals
 //    Companies file current, asking host, and gives it the total entry
 //    when missing: unless the user cancelled the save question, the file
@@ -24,10 +26,11 @@
 namespace tw {
 
 class TPortfolio;
+class TSelectedList;
 
 // Runs the passes over p, the current Portfolio, read from a file of that
 // version. True when they changed p; the caller marks the file modified.
-bool RunPortfolioLoadPasses(TPortfolio& p, int version, TLoadPassHost& host);
+bool RunPortfolioLoadPasses(TPortfolio& p, int version, TLoadPassHost& host, TSelectedList& lists);
 
 // The price exponent of the total entry that a version 4 file's totals
 // file gains: the one a price of that size would get, but never a scale

@@ -1,7 +1,7 @@
 // Prices from the download list into the open Portfolio.
 #include "base/DateSerial.h"
 #include "base/Numbers.h"
-#include "data/DownloadList.h"
+#include "data/ListDay.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
 #include "settings/MasterFiles.h"
@@ -14,19 +14,15 @@ constexpr int kStopBelowMaximum = 2;
 
 // Whether the list's date is a date and not before the portfolio's prices.
 bool ListIsCurrent(const std::string& listDate, const std::string& priceDate) {
-  if (listDate == NoListDate) return false;
-  const double listSerial = DateTextToSerial(listDate);
-  return listSerial > 0 && listSerial >= DateTextToSerial(priceDate);
+  return IsListDate(listDate) && DateTextToSerial(listDate) >= DateTextToSerial(priceDate);
 }
 
 }  // namespace
 
-bool TPortfolio::UpdatePricesFromDownloadList() {
-  const int source = MasterFiles.CurrentSource;
-  if (source < 1 || source > MasterFiles.Count) return false;
-  DownloadList().SelectSource(source);
-  TPriceDataList& prices = DownloadPriceList();
-  const std::string listDate = DownloadList().GetListDate();
+bool TPortfolio::UpdatePricesFromDownloadList(const TListDay& day) {
+  if (day.Source < 1 || day.Source > MasterFiles.Count) return false;
+  TPriceDataList& prices = *day.Prices;
+  const std::string& listDate = day.Date;
   if (prices.Count() == 0 || !ListIsCurrent(listDate, PriceDate)) return false;
   bool changed = PriceDate != listDate;
   PriceDate = listDate;

@@ -39,32 +39,32 @@ void TDialupDlg::Connect(const std::filesystem::path& logFolder) {
   if (Failed) FailureReason = "no connection was made";
 }
 
-void TDialupDlg::Download(int kind, const std::string& fileName,
-                          const std::vector<std::string>& files) {
+void TDialupDlg::Download(int source, int kind, const std::string& fileName,
+                          const std::vector<std::string>& files, TMissingDays missing) {
   Failed = false;
   CredentialsChanged = false;
   FailureReason.clear();
   NotFound.clear();
   if (fileName.empty() && files.empty()) return;
-  if (Source < 1 || Source > TMasterFiles::kCapacity) {
+  if (source < 1 || source > TMasterFiles::kCapacity) {
     Failed = true;
     FailureReason = "no data source is chosen";
     return;
   }
-  TMasterFile& source = sources_.Sources[Source];
-  TDownloadRun run(line_, fetch_, prompt_, connection_, source, kind,
+  TMasterFile& record = sources_.Sources[source];
+  TDownloadRun run(line_, fetch_, prompt_, connection_, record, kind,
                    fileName.empty() ? files : std::vector<std::string>{fileName});
-  run.SkipsMissingFiles = SkipsMissingFiles && kind == dkPrices;
+  run.SkipsMissingFiles = missing == TMissingDays::Skip && kind == dkPrices;
   host_.Show(run);
   KeepDialLogin(run.Procedure());
   if (run.AllArrived()) {
     const TDialCredentials& web = run.WebLogin();
-    if (web.User != source.User) {
-      source.User = web.User;
+    if (web.User != record.User) {
+      record.User = web.User;
       CredentialsChanged = true;
     }
-    if (run.SaveWebPassword() && web.Password != source.Password) {
-      source.Password = web.Password;
+    if (run.SaveWebPassword() && web.Password != record.Password) {
+      record.Password = web.Password;
       CredentialsChanged = true;
     }
   }
@@ -73,24 +73,21 @@ void TDialupDlg::Download(int kind, const std::string& fileName,
   if (run.OnlyNotFoundMissing()) NotFound = run.NotFound();
 }
 
-void TDialupDlg::DownloadPriceFile(int source, const std::string& fileName) {
-  Source = source;
-  Download(dkPrices, fileName, {});
+void TDialupDlg::DownloadPriceFile(int source, const std::string& fileName, TMissingDays missing) {
+  Download(source, dkPrices, fileName, {}, missing);
 }
 
-void TDialupDlg::DownloadPriceFiles(int source, const std::vector<std::string>& files) {
-  Source = source;
-  Download(dkPrices, {}, files);
+void TDialupDlg::DownloadPriceFiles(int source, const std::vector<std::string>& files,
+                                    TMissingDays missing) {
+  Download(source, dkPrices, {}, files, missing);
 }
 
 void TDialupDlg::DownloadNamesFile(int source, const std::string& fileName) {
-  Source = source;
-  Download(dkNames, fileName, {});
+  Download(source, dkNames, fileName, {});
 }
 
 void TDialupDlg::DownloadHistoryFile(int source, const std::string& fileName) {
-  Source = source;
-  Download(dkHistory, fileName, {});
+  Download(source, dkHistory, fileName, {});
 }
 
 }  // namespace tw

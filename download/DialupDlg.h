@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "download/DownloadRun.h"
+#include "download/MissingDays.h"
 #include "download/RunHost.h"
 
 namespace tw {
@@ -23,17 +24,19 @@ class TDialupDlg {
   // when a phonebook entry is connected already.
   void Connect(const std::filesystem::path& logFolder);
 
-  // Downloads fileName, or the files when it is empty, of source Source.
-  void Download(int kind, const std::string& fileName, const std::vector<std::string>& files);
-  void DownloadPriceFile(int source, const std::string& fileName);
-  void DownloadPriceFiles(int source, const std::vector<std::string>& files);
+  // Downloads fileName, or the files when it is empty, of the source.
+  // Price files the server does not have stop the run unless missing says
+  // to pass them over (TDownloadRun::SkipsMissingFiles); the caller then
+  // tells them.
+  void Download(int source, int kind, const std::string& fileName,
+                const std::vector<std::string>& files, TMissingDays missing = TMissingDays::Fail);
+  void DownloadPriceFile(int source, const std::string& fileName,
+                         TMissingDays missing = TMissingDays::Fail);
+  void DownloadPriceFiles(int source, const std::vector<std::string>& files,
+                          TMissingDays missing = TMissingDays::Fail);
   void DownloadNamesFile(int source, const std::string& fileName);
   void DownloadHistoryFile(int source, const std::string& fileName);
 
-  int Source = 0;
-  // Price files the server does not have are passed over without a stop
-  // (TDownloadRun::SkipsMissingFiles); the caller tells them.
-  bool SkipsMissingFiles = false;
   bool Failed = false;
   // A stored login changed: the Download settings must be saved.
   bool CredentialsChanged = false;

@@ -10,8 +10,10 @@ class TDialupDownloads : public TListDownloads {
  public:
   explicit TDialupDownloads(TDialupDlg& dialup) : dialup_(dialup) {}
 
-  TDownloadOutcome PriceFile(int source, const std::string& fileName) override;
-  TDownloadOutcome PriceFiles(int source, const std::vector<std::string>& files) override;
+  TDownloadOutcome PriceFile(int source, const std::string& fileName,
+                             TMissingDays missing) override;
+  TDownloadOutcome PriceFiles(int source, const std::vector<std::string>& files,
+                              TMissingDays missing) override;
   TDownloadOutcome NamesFile(int source, const std::string& fileName) override;
 
  private:

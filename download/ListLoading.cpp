@@ -335,11 +335,11 @@ TDownloadOutcome TListLoading::LoadPrices() {
     const std::string name = source.PriceFile.FileName.empty()
                                  ? services.Days.LatestDayFileName(source)
                                  : WithExtension(source.PriceFile);
-    return Downloaded(services.Downloads.PriceFile(list_.Source(), name));
+    return Downloaded(services.Downloads.PriceFile(list_.Source(), name, TMissingDays::Fail));
   }
   std::vector<std::string> days;
   if (!services.Dialogs || !services.Dialogs->ChooseDaysToLoad(list_.Source(), days)) return {};
-  return Downloaded(services.Downloads.PriceFiles(list_.Source(), days));
+  return Downloaded(services.Downloads.PriceFiles(list_.Source(), days, TMissingDays::Fail));
 }
 
 TDownloadOutcome TListLoading::LoadNames() {

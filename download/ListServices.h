@@ -10,8 +10,10 @@
 #include "base/Wiring.h"
 #include "companies/PricesNotKept.h"
 #include "controls/RunContext.h"
+#include "data/ListDay.h"
 #include "download/DaysSource.h"
 #include "download/ListDialogs.h"
+#include "download/MissingDays.h"
 #include "download/SeriesWork.h"
 
 namespace tw {
@@ -31,12 +33,11 @@ struct TDownloadOutcome {
 class TListDownloads {
  public:
   virtual ~TListDownloads() = default;
-  // Set by a run that reads the days that arrived and tells the days the
-  // server does not have: a download whose only failures were such days
-  // then ends as if it succeeded, with no message or wait of its own.
-  bool SkipsMissingDays = false;
-  virtual TDownloadOutcome PriceFile(int source, const std::string& fileName) = 0;
-  virtual TDownloadOutcome PriceFiles(int source, const std::vector<std::string>& files) = 0;
+  // missing: what the download does with days the server does not have.
+  virtual TDownloadOutcome PriceFile(int source, const std::string& fileName,
+                                     TMissingDays missing) = 0;
+  virtual TDownloadOutcome PriceFiles(int source, const std::vector<std::string>& files,
+                                      TMissingDays missing) = 0;
   virtual TDownloadOutcome NamesFile(int source, const std::string& fileName) = 0;
 };
 
@@ -64,22 +65,21 @@ struct TFilesOutcome {
   std::vector<std::string> Skipped;  // "name (why)": files left as they were
 };
 
-// Writing the list's prices, at its date, into the data files.
+// Writing a day of the list, its prices at its date, into the data files.
 class TListFileUpdates {
  public:
   virtual ~TListFileUpdates() = default;
-  // Whether each run ends with the updater's own summary to the user; a
-  // run over several days clears it and tells the summary of all of them
-  // once.
-  bool TellsSummary = true;
   // One file (fileName with its extension, in folder) or every file of
-  // the folder, from the prices of the list's run. The caller has asked
-  // the save question; a modified loaded file left so is replaced without
-  // asking again.
-  virtual TFilesOutcome UpdateCompanies(TRunContext& run, const std::string& folder,
-                                        const std::string& fileName, bool allFiles) = 0;
-  virtual TFilesOutcome UpdatePortfolios(TRunContext& run, const std::string& folder,
-                                         const std::string& fileName, bool allFiles) = 0;
+  // the folder, from the day. The options say whether the updater asks
+  // the save question (a caller that asked it already says no) and ends
+  // with its own summary to the user (a run over several days says no and
+  // tells the summary of all of them once).
+  virtual TFilesOutcome UpdateCompanies(TRunContext& run, const TListDay& day,
+                                        const std::string& folder, const std::string& fileName,
+                                        bool allFiles, TFilesRunOptions options) = 0;
+  virtual TFilesOutcome UpdatePortfolios(TRunContext& run, const TListDay& day,
+                                         const std::string& folder, const std::string& fileName,
+                                         bool allFiles, TFilesRunOptions options) = 0;
 };
 
 struct TListServices {

@@ -8,12 +8,12 @@
 #include "base/DateParse.h"
 #include "base/DateSerial.h"
 #include "base/FileKinds.h"
-#include "base/FlagScope.h"
 #include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "base/TextHelpers.h"
 #include "data/NamedFiles.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "download/DatedFiles.h"
 #include "download/ListProgress.h"
 #include "services/GenSwitch.h"
@@ -39,17 +39,8 @@ std::string FileOf(const TMasterDetails& layout) {
 
 std::string KindName(int kind) { return kind == fkPortfolio ? "Portfolio" : "Companies"; }
 
-// The updaters of the data files write the day for the life of a scope.
-class TRunDay {
- public:
-  TRunDay(TRunContext& run, const TListDay& day) : run_(run) { run_.Day = &day; }
-  ~TRunDay() { run_.Day = nullptr; }
-  TRunDay(const TRunDay&) = delete;
-  TRunDay& operator=(const TRunDay&) = delete;
-
- private:
-  TRunContext& run_;
-};
+// The command asked the save question already.
+constexpr TFilesRunOptions kAsked{.AsksSave = false};
 
 // The application title counts the files of a run.
 struct TTitleProgress {
@@ -143,7 +134,10 @@ void TListUpdates::UpdateFiles() {
   list_.RebuildNameIndex();
 }
 
-// The loaded file itself is updated without a question.
+// The loaded file itself is updated without a question. Each update
+// writes the list's own date and prices, from the program's list selected
+// for the source again: a Portfolio file the run before loaded may have
+// selected another.
 void TListUpdates::UpdatePortfolioFiles(const TNameDialogAnswer& answer, bool ask) {
   const bool loadedOnly =
       !answer.AllFiles && IsOpenFilePath(fkPortfolio, fs::path(answer.Folder) / answer.FileName);
@@ -151,8 +145,9 @@ void TListUpdates::UpdatePortfolioFiles(const TNameDialogAnswer& answer, bool as
     run_.Cancel.Request();
     return;
   }
-  const TFilesOutcome outcome = list_.Services().Files.UpdatePortfolios(
-      run_, answer.Folder, answer.FileName, answer.AllFiles);
+  const TListDay day = SelectedList().Day(list_.Source());
+  list_.Services().Files.UpdatePortfolios(run_, day, answer.Folder, answer.FileName,
+                                          answer.AllFiles, kAsked);
 }
 
 void TListUpdates::UpdateCompaniesFiles(const TNameDialogAnswer& answer, bool ask) {
@@ -162,8 +157,9 @@ void TListUpdates::UpdateCompaniesFiles(const TNameDialogAnswer& answer, bool as
     run_.Cancel.Request();
     return;
   }
-  const TFilesOutcome outcome =
-      list_.Services().Files.UpdateCompanies(run_, answer.Folder, answer.FileName, answer.AllFiles);
+  const TListDay day = SelectedList().Day(list_.Source());
+  list_.Services().Files.UpdateCompanies(run_, day, answer.Folder, answer.FileName, answer.AllFiles,
+                                         kAsked);
 }
 
 // --- "&Update list and files..." -----------------------------------------------
@@ -213,14 +209,15 @@ bool TListUpdates::UpdateListAndFiles() {
 // --- Reading and writing day by day ---------------------------------------------
 
 // The updaters' own summaries wait for the end of the run. They write the
-// day's date and prices, which the list has not taken yet.
+// day's date and prices, which the list has not taken yet. The program's
+// list is left selected for the source, as the download list shows it.
 bool TListUpdates::UpdateDataFiles(const std::string& file, const TPriceDay& day) {
   TListFileUpdates& files = list_.Services().Files;
-  TFlagScope quiet(files.TellsSummary, false);
+  constexpr TFilesRunOptions kQuiet{.AsksSave = false, .TellsSummary = false};
   TPriceDataList prices;
   TDownloadList::FillPriceDataList(day.Entries, prices);
-  const TListDay written{day.Date, &prices};
-  const TRunDay dayOfRun(run_, written);
+  SelectedList().Select(list_.Source());
+  const TListDay written{list_.Source(), day.Date, &prices, static_cast<int>(day.Entries.size())};
   const auto failed = [this, &file](const std::string& kind, const TFilesOutcome& outcome) {
     const std::string why = !outcome.Stopped.empty() ? outcome.Stopped
                             : !outcome.FailedWhy.empty()
@@ -228,11 +225,13 @@ bool TListUpdates::UpdateDataFiles(const std::string& file, const TPriceDay& day
                                 : std::to_string(outcome.Failed) + " not saved";
     return StopRun("the " + kind + " files were not all updated from " + file + ": " + why, false);
   };
-  const TFilesOutcome companies = files.UpdateCompanies(run_, DataPaths[fkCompanies], {}, true);
+  const TFilesOutcome companies =
+      files.UpdateCompanies(run_, written, DataPaths[fkCompanies], {}, true, kQuiet);
   list_.LastRun.Companies(companies);
   if (!companies.Ran || companies.Failed > 0) return failed("Companies", companies);
   if (run_.Cancel.Requested()) return true;
-  const TFilesOutcome portfolios = files.UpdatePortfolios(run_, DataPaths[fkPortfolio], {}, true);
+  const TFilesOutcome portfolios =
+      files.UpdatePortfolios(run_, written, DataPaths[fkPortfolio], {}, true, kQuiet);
   list_.LastRun.Portfolios(portfolios);
   if (!portfolios.Ran || portfolios.Failed > 0) return failed("Portfolio", portfolios);
   return true;
@@ -333,7 +332,6 @@ bool TListUpdates::CompleteUpdate() {
 bool TListUpdates::DownloadAndUpdate(const std::vector<std::string>& days) {
   const TMasterFile& source = list_.SourceRecord();
   TListDownloads& downloads = list_.Services().Downloads;
-  TFlagScope skipping(downloads.SkipsMissingDays, true);
   const auto downloaded = [this, &source](const TDownloadOutcome& outcome) {
     if (outcome.CredentialsChanged) SetupFile().DownChanged = true;
     for (const std::string& day : outcome.NotFound) list_.LastRun.DaySkipped(day);
@@ -342,7 +340,7 @@ bool TListUpdates::DownloadAndUpdate(const std::vector<std::string>& days) {
     return StopRun("the download from " + source.Name + " failed: " + outcome.Reason, true);
   };
   if (source.PriceFile.FileName.empty()) {
-    const TDownloadOutcome outcome = downloads.PriceFiles(list_.Source(), days);
+    const TDownloadOutcome outcome = downloads.PriceFiles(list_.Source(), days, TMissingDays::Skip);
     if (!downloaded(outcome)) return false;
     std::vector<std::string> arrived = days;
     std::erase_if(arrived, [&outcome](const std::string& day) {
@@ -354,7 +352,7 @@ bool TListUpdates::DownloadAndUpdate(const std::vector<std::string>& days) {
   const std::string fixed = FileOf(source.PriceFile);
   for (const std::string& day : days) {
     if (run_.Cancel.Requested()) break;
-    const TDownloadOutcome outcome = downloads.PriceFile(list_.Source(), day);
+    const TDownloadOutcome outcome = downloads.PriceFile(list_.Source(), day, TMissingDays::Skip);
     if (!downloaded(outcome)) return false;
     if (outcome.NotFound.empty() && !UpdateFromFiles({fixed}, source.Path)) return false;
   }

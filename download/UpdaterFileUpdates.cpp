@@ -2,7 +2,6 @@
 
 #include "base/CurrentFile.h"
 #include "base/FileKinds.h"
-#include "base/FlagScope.h"
 #include "base/TextHelpers.h"
 
 namespace tw {
@@ -18,18 +17,10 @@ std::string Parted(const std::string& a, const std::string& b) {
   return a.empty() || b.empty() ? a + b : a + "; " + b;
 }
 
-}  // namespace
-
-TFilesOutcome TUpdaterFileUpdates::UpdateCompanies(TRunContext& run, const std::string& folder,
-                                                   const std::string& fileName, bool allFiles) {
-  TCompFilesResult result;
-  {
-    // The caller asked the save question already.
-    TFlagScope once(companies_.AsksSave, false);
-    TFlagScope tells(companies_.TellsSummary, TellsSummary);
-    result = companies_.UpdateFiles(run, folder, allFiles, fileName);
-  }
-  if (!Current(fkCompanies).Loaded) gen_.Windows.ReleaseWindowsOfKind(fkCompanies);
+// What either updater's run over files did, as the list's run reads it;
+// the locked files are skipped.
+template <typename Result>
+TFilesOutcome OutcomeOf(const Result& result) {
   TFilesOutcome outcome;
   outcome.Ran = result.Stopped.empty();
   outcome.Stopped = result.Stopped;
@@ -39,31 +30,33 @@ TFilesOutcome TUpdaterFileUpdates::UpdateCompanies(TRunContext& run, const std::
              result.NotLoaded.empty() ? "" : "Not loaded: " + JoinNames(result.NotLoaded));
   outcome.Cancelled = result.Cancelled;
   outcome.Updated = result.Updated;
-  outcome.NotKept = result.NotKept;
   AddSkipped(outcome, result.Locked, "locked");
+  return outcome;
+}
+
+}  // namespace
+
+TFilesOutcome TUpdaterFileUpdates::UpdateCompanies(TRunContext& run, const TListDay& day,
+                                                   const std::string& folder,
+                                                   const std::string& fileName, bool allFiles,
+                                                   TFilesRunOptions options) {
+  const TCompFilesResult result =
+      companies_.UpdateFiles(run, day, folder, allFiles, fileName, options);
+  if (!Current(fkCompanies).Loaded) gen_.Windows.ReleaseWindowsOfKind(fkCompanies);
+  TFilesOutcome outcome = OutcomeOf(result);
+  outcome.NotKept = result.NotKept;
   AddSkipped(outcome, result.NoRoom, "the date is older than every date held");
   return outcome;
 }
 
-TFilesOutcome TUpdaterFileUpdates::UpdatePortfolios(TRunContext& run, const std::string& folder,
-                                                    const std::string& fileName, bool allFiles) {
-  TUpdateFilesResult result;
-  {
-    TFlagScope once(portfolios_.AsksSave, false);
-    TFlagScope tells(portfolios_.TellsSummary, TellsSummary);
-    result = portfolios_.UpdatePortfolioFiles(run, {}, allFiles, fileName, folder);
-  }
+TFilesOutcome TUpdaterFileUpdates::UpdatePortfolios(TRunContext& run, const TListDay& day,
+                                                    const std::string& folder,
+                                                    const std::string& fileName, bool allFiles,
+                                                    TFilesRunOptions options) {
+  const TUpdateFilesResult result =
+      portfolios_.UpdatePortfolioFiles(run, day, allFiles, fileName, folder, options);
   if (!Current(fkPortfolio).Loaded) gen_.Windows.ReleaseWindowsOfKind(fkPortfolio);
-  TFilesOutcome outcome;
-  outcome.Ran = result.Stopped.empty();
-  outcome.Stopped = result.Stopped;
-  outcome.Failed = result.NotSaved.Count() + static_cast<int>(result.NotLoaded.size());
-  outcome.FailedWhy =
-      Parted(result.NotSaved.Line(),
-             result.NotLoaded.empty() ? "" : "Not loaded: " + JoinNames(result.NotLoaded));
-  outcome.Cancelled = result.Cancelled;
-  outcome.Updated = result.Updated;
-  AddSkipped(outcome, result.Locked, "locked");
+  TFilesOutcome outcome = OutcomeOf(result);
   AddSkipped(outcome, result.Skipped, "older than version 5");
   return outcome;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The download list's updates of the data files, run by the Companies and
 // Portfolio price updaters. The updaters show their own summaries to a
-// user while TellsSummary is set; what they did, and what failed, comes
+// user when the options say so; what they did, and what failed, comes
 // back for the list's run to gather and to stop on.
 #include "companies/UpdateCompPrices.h"
 #include "download/ListServices.h"
@@ -15,10 +15,12 @@ class TUpdaterFileUpdates : public TListFileUpdates {
   TUpdaterFileUpdates(TGenSwitch& gen, TUpdateCompPrices& companies, TUpdatePortPrices& portfolios)
       : gen_(gen), companies_(companies), portfolios_(portfolios) {}
 
-  TFilesOutcome UpdateCompanies(TRunContext& run, const std::string& folder,
-                                const std::string& fileName, bool allFiles) override;
-  TFilesOutcome UpdatePortfolios(TRunContext& run, const std::string& folder,
-                                 const std::string& fileName, bool allFiles) override;
+  TFilesOutcome UpdateCompanies(TRunContext& run, const TListDay& day, const std::string& folder,
+                                const std::string& fileName, bool allFiles,
+                                TFilesRunOptions options) override;
+  TFilesOutcome UpdatePortfolios(TRunContext& run, const TListDay& day, const std::string& folder,
+                                 const std::string& fileName, bool allFiles,
+                                 TFilesRunOptions options) override;
 
  private:
   TGenSwitch& gen_;

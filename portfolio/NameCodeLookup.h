@@ -7,6 +7,9 @@
 
 namespace tw {
 
+class TDownloadList;
+class TSelectedList;
+
 class TNameCodeLookup {
  public:
   virtual ~TNameCodeLookup() = default;
@@ -15,8 +18,18 @@ class TNameCodeLookup {
   virtual std::string NameOfCode(std::string_view code) = 0;
 };
 
-// The download list of MasterFiles' current data source; it finds
-// nothing while no source is current.
-TNameCodeLookup& CurrentDownloadLookup();
+// The download list of MasterFiles' current data source, which it selects
+// in the program's list; it finds nothing while no source is current.
+class TCurrentDownloadLookup : public TNameCodeLookup {
+ public:
+  explicit TCurrentDownloadLookup(TSelectedList& lists) : lists_(lists) {}
+  std::string CodeOfName(std::string_view name) override;
+  std::string NameOfCode(std::string_view code) override;
+
+ private:
+  TDownloadList* CurrentList();
+
+  TSelectedList& lists_;
+};
 
 }  // namespace tw

@@ -7,8 +7,8 @@
 #include "base/TextCompare.h"
 #include "data/Companies.h"
 #include "data/DatePrices.h"
-#include "data/DownloadList.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "settings/MasterFiles.h"
 
 namespace tw {
@@ -20,12 +20,12 @@ TNamePicker* sharedPicker = nullptr;
 TNamePicker* SharedNamePicker() { return sharedPicker; }
 void SetSharedNamePicker(TNamePicker* picker) { sharedPicker = picker; }
 
-std::vector<TPickerEntry> PickerEntries() {
+std::vector<TPickerEntry> PickerEntries(TSelectedList& lists) {
   std::vector<TPickerEntry> entries;
   std::set<std::string, TextLess> listed;
   if (MasterFiles.CurrentSource > 0) {
-    DownloadList().SelectSource(MasterFiles.CurrentSource);
-    TPriceDataList& list = DownloadPriceList();
+    lists.Select(MasterFiles.CurrentSource);
+    TPriceDataList& list = lists.Prices();
     for (int i = 0; i < list.Count(); ++i) {
       std::string name = list.NameAt(i);
       if (name.empty() || !listed.insert(name).second) continue;

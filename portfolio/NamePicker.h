@@ -7,6 +7,8 @@
 
 namespace tw {
 
+class TSelectedList;
+
 class TNamePicker {
  public:
   virtual ~TNamePicker() = default;
@@ -30,9 +32,9 @@ struct TPickerEntry {
 };
 
 // The names a picker offers until the index of every Companies file's
-// names serves it: the download list of the current data source, then
-// the loaded Companies file's names that the list does not hold, sorted
-// by name; entries without a name are left out.
-std::vector<TPickerEntry> PickerEntries();
+// names serves it: the download list of the current data source (which it
+// selects in lists), then the loaded Companies file's names that the list
+// does not hold, sorted by name; entries without a name are left out.
+std::vector<TPickerEntry> PickerEntries(TSelectedList& lists);
 
 }  // namespace tw

@@ -4,14 +4,15 @@
 
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "portfolio/MatchingNames.h"
 #include "services/GenSwitch.h"
 
 namespace tw {
 
-TSecuritiesModel::TSecuritiesModel(TPortfolio& portfolio)
+TSecuritiesModel::TSecuritiesModel(TPortfolio& portfolio, TSelectedList& lists)
     : TEntryWindowModel(1), portfolio_(portfolio) {
-  CodeOfName = [](const std::string& name) { return DownloadPriceList().CodeOfName(name); };
+  CodeOfName = [&lists](const std::string& name) { return lists.Prices().CodeOfName(name); };
 }
 
 int TSecuritiesModel::Count() const { return portfolio_.Securities.Count(); }

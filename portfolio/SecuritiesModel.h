@@ -12,12 +12,14 @@
 namespace tw {
 
 class TPortfolio;
+class TSelectedList;
 
 class TSecuritiesModel : public TEntryWindowModel {
  public:
   static constexpr int kOrder = 3;  // the window's order table
 
-  explicit TSecuritiesModel(TPortfolio& portfolio);
+  // lists: the program's download list, whose entries give CodeOfName.
+  TSecuritiesModel(TPortfolio& portfolio, TSelectedList& lists);
 
   TSecurityDialog Dialog;
   // The code of a name in the current data source's download list; empty

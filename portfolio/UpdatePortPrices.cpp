@@ -11,14 +11,12 @@
 #include "base/TextCompare.h"
 #include "base/TextHelpers.h"
 #include "controls/OpenFileList.h"
-#include "controls/RunContext.h"
-#include "data/DownloadList.h"
+#include "data/ListDay.h"
 #include "data/NamedFiles.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
 #include "services/GenSwitch.h"
 #include "services/QuietFileRun.h"
-#include "settings/MasterFiles.h"
 #include "settings/OptPresentation.h"
 
 namespace tw {
@@ -27,17 +25,6 @@ namespace {
 
 constexpr int kCompaniesIndex = 0;
 constexpr int kLoadedCompanies = -1;
-
-bool IsListSource(int source) { return source >= 1 && source <= TMasterFiles::kCapacity; }
-
-// The prices of the day the run writes; the list's own when it names none.
-TPriceDataList& ListPrices(const TRunContext& context) {
-  return context.Day ? *context.Day->Prices : DownloadPriceList();
-}
-
-std::string SourceName(int source) {
-  return IsListSource(source) ? MasterFiles.Sources[source].Name : std::string();
-}
 
 // A is a later date than b (both date texts; a text that is no date is
 // never later).
@@ -85,9 +72,9 @@ bool TUpdatePortPrices::EarlierDateDeclined(const std::string& sourceDate,
                     false, MsgKind::Confirmation, mbYesNo) != mrYes;
 }
 
-bool TUpdatePortPrices::ListDateDeclined(const std::string& listDate, int source) const {
-  return EarlierDateDeclined(listDate,
-                             " whereas date in " + SourceName(source) + " download list is ",
+bool TUpdatePortPrices::ListDateDeclined(const TListDay& day) const {
+  return EarlierDateDeclined(day.Date,
+                             " whereas date in " + day.SourceName() + " download list is ",
                              " Thus the download list predates the portfolio.");
 }
 
@@ -96,19 +83,10 @@ bool TUpdatePortPrices::CompaniesDateDeclined(const std::string& date) const {
                              "Thus the Companies files predate the portfolio.");
 }
 
-std::string TUpdatePortPrices::CheckedListDate(TRunContext& context) {
-  const int source = context.Source;
-  // The program-wide list holds one source at a time: reading this
-  // source's prices leaves it selected, as the download list shows after.
-  DownloadList().SelectSource(source);
-  const std::string date = context.Day ? context.Day->Date : DownloadList().GetListDate();
-  if (DownloadList().Count() == 0 || ListPrices(context).Count() == 0) {
-    Warn("Download List Empty", "No entries in " + SourceName(source) + " download list");
-  } else if (date == NoListDate || DateTextToSerial(date) <= 0) {
-    Warn("No Download List Date", "No date in " + SourceName(source) + " download list");
-  } else {
-    return date;
-  }
+std::string TUpdatePortPrices::CheckedListDate(TRunContext& context, const TListDay& day) {
+  const TListDayCheck check = CheckListDay(day);
+  if (check.Ok()) return day.Date;
+  Warn(check.Heading, check.Why);
   context.Cancel.Request();
   return {};
 }
@@ -119,15 +97,16 @@ std::string TUpdatePortPrices::CompaniesDate(const std::string& date, int source
   return gen_.CompSwitch ? gen_.CompSwitch->LatestIndexDate() : std::string();
 }
 
-std::vector<double> TUpdatePortPrices::LookUp(const TRunContext& context, const std::string& date) {
+std::vector<double> TUpdatePortPrices::LookUp(const TRunContext& context, const TListDay* day,
+                                              const std::string& date) {
   const int source = context.Source;
   TPortPrices& list = List();
   std::vector<double> prices(list.Count(), -1);
   for (int pos = 1; pos <= list.Count(); ++pos) {
     const TSecurityRec& s = list.SecurityAt(pos);
     double price = -1;
-    if (IsListSource(source)) {
-      price = ListPrices(context).PriceOfCodeOrName(s.Name, s.Code);
+    if (day) {
+      price = day->Prices->PriceOfCodeOrName(s.Name, s.Code);
       if (price <= -0.5) price = -1;
     } else {
       if (source == kCompaniesIndex)
@@ -159,22 +138,22 @@ void TUpdatePortPrices::Apply(TRunContext& context, const std::vector<double>& p
   if (window_ && window_->Hooks.TotalsChanged) window_->Hooks.TotalsChanged();
 }
 
-std::string TUpdatePortPrices::AcceptedListDate(TRunContext& context) {
-  const std::string date = CheckedListDate(context);
+std::string TUpdatePortPrices::AcceptedListDate(TRunContext& context, const TListDay& day) {
+  const std::string date = CheckedListDate(context, day);
   if (date.empty()) return {};
-  if (ListDateDeclined(date, context.Source)) {
+  if (ListDateDeclined(day)) {
     context.Cancel.Request();
     return {};
   }
   return date;
 }
 
-void TUpdatePortPrices::UpdateFromDownloadList(TRunContext& context) {
+void TUpdatePortPrices::UpdateFromDownloadList(TRunContext& context, const TListDay& day) {
   if (LockedStops()) return;
-  const std::string date = AcceptedListDate(context);
+  const std::string date = AcceptedListDate(context, day);
   if (date.empty()) return;
   portfolio_.PriceDate = date;
-  Apply(context, LookUp(context, date));
+  Apply(context, LookUp(context, &day, date));
 }
 
 void TUpdatePortPrices::UpdateFromCompanies(TRunContext& context, const std::string& date) {
@@ -182,26 +161,35 @@ void TUpdatePortPrices::UpdateFromCompanies(TRunContext& context, const std::str
   const std::string d = CompaniesDate(date, context.Source);
   if (CompaniesDateDeclined(d)) return;
   portfolio_.PriceDate = d;
-  Apply(context, LookUp(context, d));
+  Apply(context, LookUp(context, nullptr, d));
 }
 
 void TUpdatePortPrices::UpdateFromWindow(TPortPrices& window, TRunContext& context,
-                                         const std::string& date) {
+                                         const TListDay& day) {
+  UpdateWindow(window, context, &day, {});
+}
+
+void TUpdatePortPrices::UpdateFromWindowAtDate(TPortPrices& window, TRunContext& context,
+                                               const std::string& date) {
+  UpdateWindow(window, context, nullptr, date);
+}
+
+void TUpdatePortPrices::UpdateWindow(TPortPrices& window, TRunContext& context, const TListDay* day,
+                                     const std::string& date) {
   Attach(&window);
   window.Interactive = true;
   if (LockedStops()) return;
-  const int source = context.Source;
   std::string d;
-  if (IsListSource(source)) {
-    d = AcceptedListDate(context);
+  if (day) {
+    d = AcceptedListDate(context, *day);
     if (d.empty()) return;
   } else {
-    d = CompaniesDate(date, source);
+    d = CompaniesDate(date, context.Source);
     if (CompaniesDateDeclined(d)) return;
   }
   // Without a date the prices could not be dated, so none are taken.
   const std::vector<double> prices =
-      DateTextToSerial(d) > 0 ? LookUp(context, d) : std::vector<double>();
+      DateTextToSerial(d) > 0 ? LookUp(context, day, d) : std::vector<double>();
   if (std::all_of(prices.begin(), prices.end(), [](double p) { return p < 0; })) {
     Warn("No Prices Found", "No prices for the securities of this Portfolio were found for " +
                                 (d.empty() ? std::string("the chosen date") : d) + ".");
@@ -235,8 +223,8 @@ bool TUpdatePortPrices::LoadFile(const std::string& folder, const std::string& f
   return false;
 }
 
-bool TUpdatePortPrices::UpdateLoaded(TRunContext& context, const std::string& date,
-                                     TCheckProgress* progress) {
+bool TUpdatePortPrices::UpdateLoaded(TRunContext& context, const TListDay* day,
+                                     const std::string& date, TCheckProgress* progress) {
   if (Current(fkPortfolio).Locked) return false;
   TPortPrices& list = List();
   list.ShowAll = MiscPres.AllSecurities;
@@ -245,7 +233,7 @@ bool TUpdatePortPrices::UpdateLoaded(TRunContext& context, const std::string& da
   // keeps its previous prices: rolled again they would be its own.
   if (date != portfolio_.PriceDate) list.StartNewPriceDate();
   portfolio_.PriceDate = date;
-  Apply(context, LookUp(context, date), progress);
+  Apply(context, LookUp(context, day, date), progress);
   return true;
 }
 
@@ -262,8 +250,9 @@ bool TUpdatePortPrices::Save(const std::string& fileName, TUpdateFilesResult& re
   return true;
 }
 
-void TUpdatePortPrices::UpdateFolder(TRunContext& context, const std::string& date,
-                                     const std::string& folder, TUpdateFilesResult& result) {
+void TUpdatePortPrices::UpdateFolder(TRunContext& context, const TListDay* day,
+                                     const std::string& date, const std::string& folder,
+                                     TUpdateFilesResult& result) {
   ListFiles(folder, "*" + DottedExtension(fkPortfolio));
   const int n = static_cast<int>(files_.size());
   std::unique_ptr<TCheckProgress> progress = Progress("Update Portfolio files");
@@ -285,7 +274,7 @@ void TUpdatePortPrices::UpdateFolder(TRunContext& context, const std::string& da
     if (!load(i)) continue;
     ReloadAll = true;
     last = i;
-    if (!UpdateLoaded(context, date, progress.get())) {
+    if (!UpdateLoaded(context, day, date, progress.get())) {
       result.Locked.push_back(files_[i]);
       continue;
     }
@@ -326,9 +315,9 @@ void TUpdatePortPrices::UpdateFolder(TRunContext& context, const std::string& da
     LoadFile(folder, files_[last]);
 }
 
-void TUpdatePortPrices::UpdateOneFile(TRunContext& context, const std::string& date,
-                                      const std::string& fileName, const std::string& folder,
-                                      TUpdateFilesResult& result) {
+void TUpdatePortPrices::UpdateOneFile(TRunContext& context, const TListDay* day,
+                                      const std::string& date, const std::string& fileName,
+                                      const std::string& folder, TUpdateFilesResult& result) {
   std::unique_ptr<TCheckProgress> progress = Progress("Update Portfolio files");
   if (progress) {
     progress->SetMaximum(1);
@@ -342,7 +331,7 @@ void TUpdatePortPrices::UpdateOneFile(TRunContext& context, const std::string& d
     gen_.ShowCurrentFile(fkPortfolio);
   }
   ReloadAll = true;
-  if (!UpdateLoaded(context, date, progress.get())) {
+  if (!UpdateLoaded(context, day, date, progress.get())) {
     result.Locked.push_back(fileName);
     return;
   }
@@ -356,26 +345,42 @@ void TUpdatePortPrices::UpdateOneFile(TRunContext& context, const std::string& d
   portfolio_.UpdateTotalEntry(false);
 }
 
-TUpdateFilesResult TUpdatePortPrices::UpdatePortfolioFiles(TRunContext& context, std::string date,
-                                                           bool allFiles,
+TUpdateFilesResult TUpdatePortPrices::UpdatePortfolioFiles(TRunContext& context,
+                                                           const TListDay& day, bool allFiles,
                                                            const std::string& fileName,
-                                                           const std::string& folder) {
+                                                           const std::string& folder,
+                                                           TFilesRunOptions options) {
+  return RunFiles(context, &day, {}, allFiles, fileName, folder, options);
+}
+
+TUpdateFilesResult TUpdatePortPrices::UpdatePortfolioFilesAtDate(
+    TRunContext& context, const std::string& date, bool allFiles, const std::string& fileName,
+    const std::string& folder, TFilesRunOptions options) {
+  return RunFiles(context, nullptr, date, allFiles, fileName, folder, options);
+}
+
+TUpdateFilesResult TUpdatePortPrices::RunFiles(TRunContext& context, const TListDay* day,
+                                               std::string date, bool allFiles,
+                                               const std::string& fileName,
+                                               const std::string& folder,
+                                               TFilesRunOptions options) {
   TUpdateFilesResult result;
+  // A run from the Companies files: the index (0) or the loaded file (-1).
   const int source = context.Source;
   const bool userRun = !context.Batch;
   const auto finish = [&] {
     if (Hooks.Refresh) Hooks.Refresh();
-    if (userRun && TellsSummary)
+    if (userRun && options.TellsSummary)
       TaskMsgDlg("Update Portfolio files", UpdateFilesSummary(result), false,
                  result.Stopped.empty() ? MsgKind::Information : MsgKind::Warning, mbOK);
     return result;
   };
   if (window_) window_->Interactive = false;
-  if (IsListSource(source)) {
-    date = CheckedListDate(context);
+  if (day) {
+    date = CheckedListDate(context, *day);
     if (date.empty()) {
-      result.Stopped = "No prices to copy: the " + SourceName(source) +
-                       " download list is empty or has no date.";
+      result.Stopped =
+          "No prices to copy: the " + day->SourceName() + " download list is empty or has no date.";
       return finish();
     }
   }
@@ -388,19 +393,19 @@ TUpdateFilesResult TUpdatePortPrices::UpdatePortfolioFiles(TRunContext& context,
       result.Stopped = "The loaded Portfolio file " + current.Name + " has changes not saved.";
       return finish();
     }
-    if (AsksSave && !gen_.Saver.AskSaveModified(fkPortfolio)) {
+    if (options.AsksSave && !gen_.Saver.AskSaveModified(fkPortfolio)) {
       result.Stopped = "The update was cancelled.";
       if (Hooks.Refresh) Hooks.Refresh();
       return result;
     }
   }
   bool rebuilt = false;
-  if (source == kCompaniesIndex && gen_.CompSwitch && !date.empty() &&
+  if (!day && source == kCompaniesIndex && gen_.CompSwitch && !date.empty() &&
       date != gen_.CompSwitch->LatestIndexDate()) {
     gen_.CompSwitch->BuildNameIndexAt(date);
     rebuilt = true;
   }
-  if (source <= 0) date = CompaniesDate(date, source);
+  if (!day) date = CompaniesDate(date, source);
   if (DateTextToSerial(date) <= 0) {
     result.Stopped = "No prices to copy: no date was given for the Companies prices.";
     return finish();
@@ -409,13 +414,13 @@ TUpdateFilesResult TUpdatePortPrices::UpdatePortfolioFiles(TRunContext& context,
     TQuietFileRun quiet(gen_);
     if (Hooks.EnableWindows) Hooks.EnableWindows(false);
     if (allFiles)
-      UpdateFolder(context, date, folder, result);
+      UpdateFolder(context, day, date, folder, result);
     else
-      UpdateOneFile(context, date, fileName, folder, result);
+      UpdateOneFile(context, day, date, fileName, folder, result);
     if (Hooks.EnableWindows) Hooks.EnableWindows(true);
   }
-  if (source <= 0 && gen_.CompSwitch) gen_.CompSwitch->OpenCompPricesWindow();
-  if (IsListSource(source) && gen_.DownSwitch) gen_.DownSwitch->ShowDownloadList(source);
+  if (!day && gen_.CompSwitch) gen_.CompSwitch->OpenCompPricesWindow();
+  if (day && gen_.DownSwitch) gen_.DownSwitch->ShowDownloadList(day->Source);
   if (rebuilt) gen_.CompSwitch->BuildNameIndex();
   result.Cancelled = result.Cancelled || context.Cancel.Requested();
   return finish();

@@ -1,9 +1,12 @@
 #pragma once
 // TUpdatePortPrices: copies prices into the loaded Portfolio or into the
 // Portfolio files of a folder, from one of three sources:
-//   1..5  the download list of that data source, at the list's date;
+//   a download list's day (TListDay), made by the command that starts
+//         the run, at its date;
 //   0     the index of all names of the Companies files, at a date;
 //   -1    the loaded Companies file, at a date.
+// A run from the Companies files takes their source (0 or -1) from its
+// context.
 // Securities are matched by code first when prices go by code, else by
 // name; a download list's price is taken above -0.5 (a listed 0 counts),
 // a Companies price only above 0. Each taken price goes through the
@@ -19,6 +22,7 @@
 
 #include "base/Wiring.h"
 #include "controls/CheckProgress.h"
+#include "controls/RunContext.h"
 #include "portfolio/PortPrices.h"
 #include "services/NotSavedFiles.h"
 
@@ -26,7 +30,7 @@ namespace tw {
 
 class TGenSwitch;
 class TPortfolio;
-struct TRunContext;
+struct TListDay;
 
 // What a run over files did.
 struct TUpdateFilesResult {
@@ -72,35 +76,36 @@ class TUpdatePortPrices {
 
   // "Update these prices" of the window: the source is checked first, and
   // only when prices will be copied are the prices rolled to the new date
-  // and copied. Nothing changes when the Portfolio is locked, the list is
-  // empty or undated, the user declines an earlier date or the source has
-  // no price for the Portfolio. The source is the context's; date: for
-  // sources 0 and -1 (empty: the index's latest date, the Portfolio's date).
-  void UpdateFromWindow(TPortPrices& window, TRunContext& context, const std::string& date);
+  // and copied. Nothing changes when the Portfolio is locked, the day has
+  // no entries or date, the user declines an earlier date or the source
+  // has no price for the Portfolio. From the day, or (AtDate) from the
+  // context's Companies source at date (empty: the index's latest date,
+  // the Portfolio's date).
+  void UpdateFromWindow(TPortPrices& window, TRunContext& context, const TListDay& day);
+  void UpdateFromWindowAtDate(TPortPrices& window, TRunContext& context, const std::string& date);
 
-  // Copy into the loaded Portfolio from the context's source's download
-  // list; an empty or undated list or a declined earlier date requests the
-  // context's Cancel.
-  void UpdateFromDownloadList(TRunContext& context);
+  // Copy into the loaded Portfolio from the day; a day without entries or
+  // date or a declined earlier date requests the context's Cancel.
+  void UpdateFromDownloadList(TRunContext& context, const TListDay& day);
   // Copy from the context's Companies source (0 or -1) at date.
   void UpdateFromCompanies(TRunContext& context, const std::string& date);
-
-  // Whether a run asks to save a modified loaded Portfolio before
-  // replacing it; a caller that asked already clears it for its run.
-  bool AsksSave = true;
-  // Whether a user's run over files ends with its summary; a caller that
-  // gathers the counts of several runs clears it and tells them once.
-  bool TellsSummary = true;
 
   // One file (allFiles false: fileName with its extension, in folder; the
   // loaded Portfolio when it is that file) or every Portfolio file of the
   // folder in name order: each is rolled, dated and updated, then saved
   // (the loaded one only marked modified); a second pass writes each
   // file's total into its totals Companies file. A modified loaded
-  // Portfolio is offered for saving first (in a batch run the run stops
-  // instead). The source is the context's. Ends with Hooks.Refresh.
-  TUpdateFilesResult UpdatePortfolioFiles(TRunContext& context, std::string date, bool allFiles,
-                                          const std::string& fileName, const std::string& folder);
+  // Portfolio is offered for saving first, when the options ask (in a
+  // batch run the run stops instead). From the day, or (AtDate) from the
+  // context's Companies source at date. A user's run ends with its
+  // summary, unless the options say not. Ends with Hooks.Refresh.
+  TUpdateFilesResult UpdatePortfolioFiles(TRunContext& context, const TListDay& day, bool allFiles,
+                                          const std::string& fileName, const std::string& folder,
+                                          TFilesRunOptions options = {});
+  TUpdateFilesResult UpdatePortfolioFilesAtDate(TRunContext& context, const std::string& date,
+                                                bool allFiles, const std::string& fileName,
+                                                const std::string& folder,
+                                                TFilesRunOptions options = {});
 
   // The folder's files that match mask, in name order.
   void ListFiles(const std::string& folder, const std::string& mask);
@@ -112,16 +117,23 @@ class TUpdatePortPrices {
   bool Asks() const { return window_ && window_->Interactive; }
   void Warn(const std::string& heading, const std::string& text) const;
   bool LockedStops() const;
-  // The date of the context's day, or else of the source's list, when
-  // there are prices and a date; else empty, after the warning and with
-  // the context's Cancel requested. Selects the source's list.
-  std::string CheckedListDate(TRunContext& context);
+  // The day's date when it has entries and a date; else empty, after the
+  // warning and with the context's Cancel requested.
+  std::string CheckedListDate(TRunContext& context, const TListDay& day);
   // CheckedListDate, unless the "Earlier Date" question declines it (then
   // empty, with the context's Cancel requested).
-  std::string AcceptedListDate(TRunContext& context);
-  // The price taken for each display entry from the context's source;
-  // -1 where none is.
-  std::vector<double> LookUp(const TRunContext& context, const std::string& date);
+  std::string AcceptedListDate(TRunContext& context, const TListDay& day);
+  // The price taken for each display entry from the day, or without one
+  // from the context's Companies source at date; -1 where none is.
+  std::vector<double> LookUp(const TRunContext& context, const TListDay* day,
+                             const std::string& date);
+  // The window's update from the day, or without one from the Companies.
+  void UpdateWindow(TPortPrices& window, TRunContext& context, const TListDay* day,
+                    const std::string& date);
+  // The run over files from the day, or without one from the Companies.
+  TUpdateFilesResult RunFiles(TRunContext& context, const TListDay* day, std::string date,
+                              bool allFiles, const std::string& fileName, const std::string& folder,
+                              TFilesRunOptions options);
   // The progress box counts the securities "n of count"; Cancel (the
   // context's, or the progress box's) is seen before each.
   void Apply(TRunContext& context, const std::vector<double>& prices,
@@ -130,7 +142,7 @@ class TUpdatePortPrices {
   // the source's; true when the update must not go ahead.
   bool EarlierDateDeclined(const std::string& sourceDate, const std::string& whereas,
                            const std::string& thus) const;
-  bool ListDateDeclined(const std::string& listDate, int source) const;
+  bool ListDateDeclined(const TListDay& day) const;
   bool CompaniesDateDeclined(const std::string& date) const;
   std::string CompaniesDate(const std::string& date, int source) const;
   // Loads a Portfolio file of the folder; false when it is older than
@@ -139,15 +151,17 @@ class TUpdatePortPrices {
                 TUpdateFilesResult* result = nullptr);
   // Rolls (to a date new to it), dates and updates the loaded Portfolio;
   // false when locked.
-  bool UpdateLoaded(TRunContext& context, const std::string& date, TCheckProgress* progress);
+  bool UpdateLoaded(TRunContext& context, const TListDay* day, const std::string& date,
+                    TCheckProgress* progress);
   // Saves the updated file, counting it updated or not saved.
   bool Save(const std::string& fileName, TUpdateFilesResult& result);
-  void UpdateFolder(TRunContext& context, const std::string& date, const std::string& folder,
-                    TUpdateFilesResult& result);
+  void UpdateFolder(TRunContext& context, const TListDay* day, const std::string& date,
+                    const std::string& folder, TUpdateFilesResult& result);
   // A progress box for a pass (none when unbound).
   std::unique_ptr<TCheckProgress> Progress(const std::string& caption) const;
-  void UpdateOneFile(TRunContext& context, const std::string& date, const std::string& fileName,
-                     const std::string& folder, TUpdateFilesResult& result);
+  void UpdateOneFile(TRunContext& context, const TListDay* day, const std::string& date,
+                     const std::string& fileName, const std::string& folder,
+                     TUpdateFilesResult& result);
 
   TGenSwitch& gen_;
   TPortfolio& portfolio_;

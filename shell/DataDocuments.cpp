@@ -17,6 +17,7 @@
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
 #include "data/PortfolioLoadPasses.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitch.h"
 #include "settings/OptTaxCosts.h"
 #include "settings/SetupFile.h"
@@ -170,7 +171,8 @@ TFileBytes TDataDocuments::Bytes(int kind) {
 }
 
 bool TDataDocuments::RunLoadPasses(int kind, TLoadPassHost& host) {
-  return kind == fkPortfolio && RunPortfolioLoadPasses(Portfolio(), portfolioVersion_, host);
+  return kind == fkPortfolio &&
+         RunPortfolioLoadPasses(Portfolio(), portfolioVersion_, host, SelectedList());
 }
 
 void TDataDocuments::Clear(int kind) {

@@ -15,6 +15,7 @@
 #include "companies/ui/NameCheckGrid.h"
 #include "controls/ui/CheckGauge.h"
 #include "data/Companies.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitch.h"
 
 namespace tw {
@@ -161,8 +162,9 @@ void TCheckNamesPage::LoadEntries() {
   std::unique_ptr<TCheckProgress> progress =
       MakeProgress ? MakeProgress(window()) : std::make_unique<TCheckGauge>(window());
   TAllData list;
-  const bool complete = model_.IsCompanies() ? ReadCompaniesEntries(Companies(), *progress, list)
-                                             : ReadPortfolioEntries(*progress, list);
+  const bool complete = model_.IsCompanies()
+                            ? ReadCompaniesEntries(Companies(), SelectedList(), *progress, list)
+                            : ReadPortfolioEntries(SelectedList(), *progress, list);
   progress.reset();
   model_.SetFullList(list);
   if (complete && KeepList) {

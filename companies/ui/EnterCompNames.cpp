@@ -2,12 +2,13 @@
 
 #include "base/WindowTags.h"
 #include "controls/ui/DataGrid.h"
+#include "data/SelectedList.h"
 
 namespace tw {
 
 TEnterCompNames::TEnterCompNames(TCompanies& companies, QWidget* parent)
-    : TMenuEntryWindow(std::make_unique<TCompNamesModel>(companies), wtEnterCompanyNames, 0,
-                       "Enter Company Names",
+    : TMenuEntryWindow(std::make_unique<TCompNamesModel>(companies, SelectedList()),
+                       wtEnterCompanyNames, 0, "Enter Company Names",
                        {btAdd, btEdit, btDelete, btCopy, btSort, btUp, btDown, btReport, btChart},
                        parent, TEditMenu::CompNames) {
   SetLabel("Company Names:");

@@ -93,7 +93,8 @@ class TPickListModel : public QAbstractListModel {
   const TGetNameModel& model_;
 };
 
-TGetNameDlg::TGetNameDlg(QWidget* owner) : TOkCancelDialog(owner) {
+TGetNameDlg::TGetNameDlg(QWidget* owner, TSelectedList& lists)
+    : TOkCancelDialog(owner), model_(lists) {
   setWindowTitle(QStringLiteral("Select Name"));
   HelpContext = 2400;
   Body()->addWidget(BuildSourceGroup());
@@ -113,7 +114,7 @@ QWidget* TGetNameDlg::BuildSourceGroup() {
   layout->addWidget(sourceBox_, 1);
   connect(sourceBox_, &QComboBox::activated, this, [this](int index) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    model_.SelectSource(index);
+    model_.ChooseSource(index);
     QApplication::restoreOverrideCursor();
     SetHeadings();
     Refill();

@@ -25,7 +25,8 @@ class TPickListModel;
 class TGetNameDlg : public TOkCancelDialog, public TNamePicker {
   Q_OBJECT
  public:
-  explicit TGetNameDlg(QWidget* owner);
+  // A data source's names are shown through lists, the program's list.
+  TGetNameDlg(QWidget* owner, TSelectedList& lists);
   ~TGetNameDlg() override;
 
   // Sets the source, name and code, shows the dialog modally and on OK

@@ -18,6 +18,7 @@
 #include "companies/ui/UpdateDialog.h"
 #include "controls/CommandStart.h"
 #include "data/Companies.h"
+#include "data/SelectedList.h"
 #include "portfolio/PortSwitch.h"
 #include "services/GenSwitch.h"
 #include "settings/MasterFiles.h"
@@ -26,7 +27,8 @@ namespace tw {
 
 namespace {
 
-// "&Update these prices...": the chosen source's list into this file.
+// "&Update these prices...": the chosen source's list into this file. The
+// list stays selected, as the download list shows it after.
 void UpdateThesePrices(TEnterCompPrices& window, QWidget* owner) {
   const std::optional<int> source =
       RunUpdateDialog(owner, "Update prices", 2115, MasterFiles.ChosenSource);
@@ -35,7 +37,8 @@ void UpdateThesePrices(TEnterCompPrices& window, QWidget* owner) {
   TUpdateCompPrices& updater = CompPriceUpdater();
   updater.Attach(&window);
   TCommandStart start(*source);
-  const TPricesNotKept notKept = updater.FromDownloadList(start.Run());
+  const TListDay day = SelectedList().Day(*source);
+  const TPricesNotKept notKept = updater.FromDownloadList(start.Run(), day);
   updater.Attach(nullptr);
   // A locked file or a list without prices or date changed nothing.
   const bool changed = !start.Run().Cancel.Requested() && !Current(fkCompanies).Locked;

@@ -28,6 +28,7 @@
 #include "controls/ui/TitleLabel.h"
 #include "controls/ui/WindowCommands.h"
 #include "data/Portfolio.h"
+#include "data/SelectedList.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "services/GenSwitch.h"
 #include "settings/MasterFiles.h"
@@ -564,7 +565,12 @@ void TEnterPortPrices::UpdatePrices() {
   const bool rebuild = choice->Source == 0 && !choice->Latest && comp;
   if (rebuild) comp->BuildNameIndexAt(date);
   TCommandStart start(choice->Source);
-  updater_.UpdateFromWindow(model_, start.Run(), date);
+  // A data source's list stays selected, as the download list shows it
+  // after.
+  if (IsListSource(choice->Source))
+    updater_.UpdateFromWindow(model_, start.Run(), SelectedList().Day(choice->Source));
+  else
+    updater_.UpdateFromWindowAtDate(model_, start.Run(), date);
   updater_.Attach(nullptr);
   if (rebuild) comp->BuildNameIndex();
   ShowDate();

@@ -4,12 +4,13 @@
 
 #include "base/WindowTags.h"
 #include "controls/ui/DataGrid.h"
+#include "data/SelectedList.h"
 
 namespace tw {
 
 TEnterSecurities::TEnterSecurities(TPortfolio& portfolio, QWidget* parent)
-    : TMenuEntryWindow(std::make_unique<TSecuritiesModel>(portfolio), wtEnterSecurities, 3140,
-                       "Enter Securities",
+    : TMenuEntryWindow(std::make_unique<TSecuritiesModel>(portfolio, SelectedList()),
+                       wtEnterSecurities, 3140, "Enter Securities",
                        {btAdd, btEdit, btDelete, btCopy, btSort, btUp, btDown, btReport, btChart},
                        parent) {
   SetLabel("Portfolio Securities:");

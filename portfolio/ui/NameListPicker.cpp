@@ -45,7 +45,7 @@ class TNameListDlg : public TOkCancelDialog {
 }  // namespace
 
 bool TNameListPicker::PickName(int& source, std::string& name, std::string& code) {
-  const std::vector<TPickerEntry> entries = PickerEntries();
+  const std::vector<TPickerEntry> entries = PickerEntries(lists_);
   TNameListDlg dialog(owner_, entries);
   for (std::size_t i = 0; i < entries.size(); ++i)
     if (entries[i].Name == name) dialog.Select(static_cast<int>(i));

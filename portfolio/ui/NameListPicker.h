@@ -10,11 +10,12 @@ namespace tw {
 
 class TNameListPicker : public TNamePicker {
  public:
-  explicit TNameListPicker(QWidget* owner) : owner_(owner) {}
+  TNameListPicker(QWidget* owner, TSelectedList& lists) : owner_(owner), lists_(lists) {}
   bool PickName(int& source, std::string& name, std::string& code) override;
 
  private:
   QWidget* owner_;
+  TSelectedList& lists_;
 };
 
 }  // namespace tw

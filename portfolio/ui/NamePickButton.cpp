@@ -1,5 +1,6 @@
 #include "portfolio/ui/NamePickButton.h"
 
+#include "data/SelectedList.h"
 #include "portfolio/NamePicker.h"
 #include "portfolio/ui/NameListPicker.h"
 
@@ -17,7 +18,7 @@ void TNamePickButton::Pick() {
   std::string name;
   std::string code;
   if (Wanted) Wanted(name, code);
-  TNameListPicker knownNames(window());
+  TNameListPicker knownNames(window(), SelectedList());
   TNamePicker& picker = picker_ != nullptr ? *picker_ : knownNames;
   int source = source_;
   if (!picker.PickName(source, name, code)) return;

@@ -12,6 +12,7 @@
 #include "base/ui/BuddyLabel.h"
 #include "base/ui/Cp1252.h"
 #include "data/Portfolio.h"
+#include "data/SelectedList.h"
 #include "portfolio/ui/NameCodeGroup.h"
 
 namespace tw {
@@ -155,8 +156,9 @@ void TSecurityDlg::TypeChanged() {
 
 TPickedRecord<TSecurityRec> RunSecurityDlg(QWidget* owner, int mode, const TSecurityRec& record,
                                            int source, const TPortfolio& portfolio) {
+  TCurrentDownloadLookup lookup(SelectedList());
   TSecurityDlg dialog(portfolio.Securities, portfolio.Instruments, portfolio.Currencies.Base(),
-                      CurrentDownloadLookup(), nullptr, owner);
+                      lookup, nullptr, owner);
   dialog.LoadRecord(record, mode, source);
   return RunPicked(dialog);
 }

@@ -6,6 +6,7 @@
 
 #include "companies/CompNamesModel.h"
 #include "data/CompaniesTestTable.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitch.h"
 #include "support/FakeEntryRows.h"
 
@@ -91,7 +92,7 @@ class CompNamesModelTest : public test::CompaniesTestBase {
 
   IndexLog index;
   test::FakeEntryRows rows{8};
-  TCompNamesModel model{*companies};
+  TCompNamesModel model{*companies, SelectedList()};
   std::deque<std::optional<TDatePricesName>> answers;
   std::vector<TItemMode> modes;
   int modified = 0;

@@ -7,6 +7,7 @@
 #include "companies/CompPricesModel.h"
 #include "data/Companies.h"
 #include "data/CompaniesTestTable.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitchTestSupport.h"
 #include "shell/DataDocuments.h"
 #include "support/FakeEntryRows.h"
@@ -112,7 +113,7 @@ TEST_F(CompPricesChainTest, AFailedSaveOrACancelledChooserStopsTheChain) {
 TEST_F(CompPricesChainTest, EditsThroughBothWindowsSurviveASaveAndALoad) {
   Open("first");
   test::FakeEntryRows rows{8};
-  TCompNamesModel names{Companies()};
+  TCompNamesModel names{Companies(), SelectedList()};
   names.SetRows(&rows);
   names.RefreshFromDocument(true);
   names.Dialog = [](TItemMode mode, const TDatePricesName& record, int) {

@@ -7,6 +7,7 @@
 #include "companies/GetNameModel.h"
 #include "data/DownloadList.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "settings/MasterFiles.h"
 #include "settings/OptDownload.h"
 #include "support/ProgramState.h"
@@ -58,7 +59,7 @@ class GetNameModelTest : public ::testing::Test {
 
   ProgramStateGuard state;
   ScriptedUiPort ui;
-  TGetNameModel model;
+  TGetNameModel model{SelectedList()};
 };
 
 TEST_F(GetNameModelTest, ListsNamedEntriesInEitherOrderWithTheLetterFilterOnTheFirstField) {
@@ -145,7 +146,7 @@ TEST_F(GetNameModelTest, PanelsShowThePositionAndTheCompaniesFileOfTheSelection)
   EXPECT_EQ(model.CompFileText(), "aim.pr7");
 
   NamesIndex().Clear();
-  model.SelectSource(0);
+  model.ChooseSource(0);
   EXPECT_EQ(model.PositionText(), "0:0");
   EXPECT_FALSE(model.TakeSelection());
 }
@@ -174,7 +175,7 @@ TEST_F(GetNameModelTest, CancelSelectsAgainTheDownloadListCurrentAtTheStart) {
   EXPECT_THAT(TGetNameModel::SourceNames(), ElementsAre("Companies files", "Source 1", "Source 2"));
   DownloadList().SelectSource(1);
   model.Start(0, "", "");
-  model.SelectSource(2);
+  model.ChooseSource(2);
   EXPECT_THAT(Firsts(), ElementsAre("Only in 2"));
   model.Cancel();
   EXPECT_EQ(DownloadList().Source(), 1);

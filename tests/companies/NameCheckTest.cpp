@@ -18,6 +18,7 @@
 #include "data/PortfolioFileWriter.h"
 #include "data/PortfolioTestSupport.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "settings/MasterFiles.h"
 #include "settings/OptDownload.h"
 #include "support/GoldenCases.h"
@@ -126,8 +127,8 @@ class NameCheckTest : public ::testing::Test {
     TAllData list;
     FakeProgress progress;
     const bool complete = kind == TNameCheckKind::Companies
-                              ? ReadCompaniesEntries(*companies_, progress, list)
-                              : ReadPortfolioEntries(progress, list);
+                              ? ReadCompaniesEntries(*companies_, SelectedList(), progress, list)
+                              : ReadPortfolioEntries(SelectedList(), progress, list);
     EXPECT_TRUE(complete);
     EXPECT_EQ(before_.DifferencesFrom(ProgramState::Take()), std::vector<std::string>{});
     page.SetFullList(list);
@@ -303,7 +304,7 @@ TEST_F(NameCheckTest, ARemovedEntryStaysGoneUnderEveryFilter) {
 TEST_F(NameCheckTest, CancelStopsAfterTheFileAndSaysTheListIsIncomplete) {
   TAllData list;
   FakeProgress progress(1);
-  EXPECT_FALSE(ReadCompaniesEntries(*companies_, progress, list));
+  EXPECT_FALSE(ReadCompaniesEntries(*companies_, SelectedList(), progress, list));
   EXPECT_EQ(progress.maximum, 4);
   EXPECT_THAT(progress.files, ElementsAre("alpha.pr7"));
   EXPECT_EQ(list.Count(), 3);

@@ -20,6 +20,7 @@
 #include "data/CompaniesTextFile.h"
 #include "data/LatestPricesCache.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitch.h"
 #include "settings/OptDownload.h"
 #include "support/ProgramState.h"
@@ -132,7 +133,7 @@ TEST_F(NameIndexCacheTest, AnUnchangedFileIsNotReadAgainAndOneChangedInAnyWayIs)
   EXPECT_EQ(PriceOf("Beta"), 30);
   NoProgress progress;
   TAllData page;
-  ReadCompaniesEntries(run.companies, progress, page);
+  ReadCompaniesEntries(run.companies, SelectedList(), progress, page);
   EXPECT_THAT(opened.Take(), IsEmpty());
   EXPECT_EQ(page.Count(), 3);
 
@@ -172,7 +173,7 @@ TEST_F(NameIndexCacheTest, AnUnchangedFileIsNotReadAgainAndOneChangedInAnyWayIs)
     run.comp.BuildNameIndex();
     EXPECT_THAT(opened.Take(), UnorderedElementsAre("Beta.pr7")) << change.what;
     EXPECT_EQ(PriceOf("Beta"), last) << change.what;
-    ReadCompaniesEntries(run.companies, progress, page);
+    ReadCompaniesEntries(run.companies, SelectedList(), progress, page);
     EXPECT_THAT(opened.Take(), IsEmpty()) << change.what;
   }
 }

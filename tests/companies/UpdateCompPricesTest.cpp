@@ -17,6 +17,7 @@
 #include "data/DownloadList.h"
 #include "data/PortfolioTestSupport.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/PortSwitchFakes.h"
 #include "services/GenSwitch.h"
@@ -92,7 +93,10 @@ class UpdateCompPricesTest : public PortfolioTestBase {
     TRunContext context;
     context.Source = source;
     context.Batch = batch;
-    return updater.UpdateFiles(context, Folder().string(), allFiles, fileName);
+    if (source == TUpdateCompPrices::kFromPortfolio)
+      return updater.UpdateFilesFromPortfolio(context, Folder().string(), allFiles, fileName);
+    return updater.UpdateFiles(context, SelectedList().Day(source), Folder().string(), allFiles,
+                               fileName);
   }
 
   static fs::path Folder() { return DataPaths[fkCompanies]; }
@@ -371,7 +375,8 @@ TEST_F(UpdateCompPricesTest, ACancelStopsLaterFilesAndKeepsTheLastLoadedFile) {
   TRunContext context;
   context.Source = 1;
   CancellingUi ui(context.Cancel);
-  const TCompFilesResult result = updater.UpdateFiles(context, Folder().string(), true, "");
+  const TCompFilesResult result =
+      updater.UpdateFiles(context, SelectedList().Day(1), Folder().string(), true, "");
   EXPECT_TRUE(result.Cancelled);
   EXPECT_THAT(Read("a-one").dates, ElementsAre("02Jan07", "05Jan07", "12Jan07"));
   const std::map<std::string, std::string> after = Snapshot();
@@ -434,7 +439,7 @@ TEST_F(UpdateCompPricesTest, AttachedTheDateGoesThroughTheWindowsDateColumn) {
   updater.Attach(&window);
   TRunContext context;
   context.Source = 1;
-  EXPECT_EQ(updater.FromDownloadList(context).TooLarge, 0);
+  EXPECT_EQ(updater.FromDownloadList(context, SelectedList().Day(1)).TooLarge, 0);
   EXPECT_THAT(window.log, ElementsAre("Row 3"));
   EXPECT_EQ(window.model.CurrentDate(), "12Jan07");
   const TDatePrices& t = *Companies().Prices;
@@ -442,13 +447,13 @@ TEST_F(UpdateCompPricesTest, AttachedTheDateGoesThroughTheWindowsDateColumn) {
 
   SetCurrentLocked(fkCompanies, true);
   MakeList(true, "19Jan07");
-  updater.FromDownloadList(context);
+  updater.FromDownloadList(context, SelectedList().Day(1));
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "Companies File Locked");
   EXPECT_EQ(t.SlotOfDate("19Jan07"), 0);
 
   window.model.Interactive = false;
-  updater.FromDownloadList(context);
+  updater.FromDownloadList(context, SelectedList().Day(1));
   EXPECT_EQ(ui_.messages.size(), 1u) << "only an interactive window warns";
   updater.Attach(nullptr);
 }
@@ -492,7 +497,6 @@ TEST_F(UpdateCompPricesTest, ThePortfolioWindowsRunAsksOnceAndCopiesThroughThePr
   EXPECT_THAT(ui_.messages[2].text, HasSubstr("Companies files updated: 3"));
   EXPECT_THAT(Read("b-two").prices["Acme"], ElementsAre(100, 105, 120));
   EXPECT_FALSE(updater.Attached());
-  EXPECT_TRUE(updater.AsksSave);
 }
 
 }  // namespace

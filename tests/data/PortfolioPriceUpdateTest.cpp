@@ -6,6 +6,7 @@
 #include "PortfolioTestSupport.h"
 #include "data/DownloadList.h"
 #include "data/Portfolio.h"
+#include "data/SelectedList.h"
 #include "settings/OptDownload.h"
 
 namespace tw {
@@ -53,6 +54,11 @@ class PortfolioPriceUpdate : public test::DownloadListTestBase {
     list.LoadPriceDataList();
   }
 
+  // The current source's day, as the passes after a load hand it in.
+  bool Update() {
+    return p_.UpdatePricesFromDownloadList(SelectedList().Day(MasterFiles.CurrentSource));
+  }
+
   const TSecurityRec& Rec(int n) const { return p_.Securities.Rec(n); }
 
   TPortfolio p_;
@@ -64,7 +70,7 @@ class PortfolioPriceUpdate : public test::DownloadListTestBase {
 
 TEST_F(PortfolioPriceUpdate, TakesTheListsPricesAndKeepsThePreviousOnes) {
   MakeList("10Apr13");
-  EXPECT_TRUE(p_.UpdatePricesFromDownloadList());
+  EXPECT_TRUE(Update());
   EXPECT_EQ(p_.PriceDate, "10Apr13");
   EXPECT_EQ(p_.PreviousPriceDate, "04Apr13");
   EXPECT_DOUBLE_EQ(Rec(shell_).Price, 2100);
@@ -76,12 +82,12 @@ TEST_F(PortfolioPriceUpdate, TakesTheListsPricesAndKeepsThePreviousOnes) {
   EXPECT_TRUE(Current(fkPortfolio).Saved) << "marking the file modified is the caller's";
 
   // The same list again changes nothing more.
-  EXPECT_FALSE(p_.UpdatePricesFromDownloadList());
+  EXPECT_FALSE(Update());
 }
 
 TEST_F(PortfolioPriceUpdate, AListOfTheSameDayIsTaken) {
   MakeList("05Apr13");
-  EXPECT_TRUE(p_.UpdatePricesFromDownloadList());
+  EXPECT_TRUE(Update());
   EXPECT_DOUBLE_EQ(Rec(shell_).Price, 2100);
 }
 
@@ -99,7 +105,7 @@ TEST_F(PortfolioPriceUpdate, NewPricesRaiseTheMaximumOfAStopBelowIt) {
     p_.Securities.Rec(shell_).StopKind = stop.kind;
     p_.Securities.Rec(shell_).MaximumPrice = stop.maximum;
     MakeList("10Apr13");
-    p_.UpdatePricesFromDownloadList();
+    Update();
     EXPECT_DOUBLE_EQ(Rec(shell_).MaximumPrice, stop.after);
   }
 }
@@ -107,7 +113,7 @@ TEST_F(PortfolioPriceUpdate, NewPricesRaiseTheMaximumOfAStopBelowIt) {
 TEST_F(PortfolioPriceUpdate, ByNameWhenCodesAreNotMatched) {
   MiscDown.UpdateByCode = false;
   MakeList("10Apr13");
-  EXPECT_TRUE(p_.UpdatePricesFromDownloadList());
+  EXPECT_TRUE(Update());
   EXPECT_DOUBLE_EQ(Rec(shell_).Price, 2000) << "the list calls it Shell Transport";
   EXPECT_DOUBLE_EQ(Rec(bp_).Price, 455.5);
 }
@@ -126,7 +132,7 @@ TEST_P(PortfolioPriceNoUpdate, ChangesNothing) {
   const NoUpdate& c = GetParam();
   MakeList(c.listDate, c.entries);
   MasterFiles.CurrentSource = c.source;
-  EXPECT_FALSE(p_.UpdatePricesFromDownloadList());
+  EXPECT_FALSE(Update());
   EXPECT_EQ(p_.PriceDate, "05Apr13");
   EXPECT_DOUBLE_EQ(Rec(shell_).Price, 2000);
   EXPECT_DOUBLE_EQ(Rec(bp_).Price, 450);

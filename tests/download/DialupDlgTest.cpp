@@ -110,9 +110,10 @@ TEST_F(DialupDlgTest, DaysTheServerDoesNotHaveCloseTheRunAsOnSuccessOnlyWhenPass
     SCOPED_TRACE(c.files.front() + " and " + std::to_string(c.files.size() - 1) + " more" +
                  (c.skipsMissingDays ? ", passed over" : ""));
     ui.messages.clear();
-    downloads.SkipsMissingDays = c.skipsMissingDays;
-    const TDownloadOutcome outcome =
-        c.files.size() == 1 ? downloads.PriceFile(1, c.files[0]) : downloads.PriceFiles(1, c.files);
+    const TMissingDays missing = c.skipsMissingDays ? TMissingDays::Skip : TMissingDays::Fail;
+    const TDownloadOutcome outcome = c.files.size() == 1
+                                         ? downloads.PriceFile(1, c.files[0], missing)
+                                         : downloads.PriceFiles(1, c.files, missing);
     EXPECT_TRUE(outcome.Failed);
     EXPECT_EQ(outcome.NotFound, c.notFound);
     const std::string log = test::ReadBytes(dir / "download.log");
@@ -128,11 +129,10 @@ TEST_F(DialupDlgTest, DaysTheServerDoesNotHaveCloseTheRunAsOnSuccessOnlyWhenPass
       EXPECT_NE(outcome.Reason.find("gone.csv"), std::string::npos) << outcome.Reason;
     }
   }
-  EXPECT_FALSE(dialup.SkipsMissingFiles) << "set for the list's downloads only";
 }
 
 TEST_F(DialupDlgTest, NothingIsFetchedWithoutAFileAndConnectingHereDialsNothing) {
-  dialup.Download(dkPrices, "", {});
+  dialup.Download(0, dkPrices, "", {});
   EXPECT_FALSE(dialup.Failed);
   EXPECT_TRUE(server.Paths().empty());
   connection.NeverDial = false;

@@ -84,19 +84,20 @@ class FakeDownloads : public TListDownloads {
   // that failed.
   bool tellsFailure = false;
 
-  TDownloadOutcome PriceFile(int, const std::string& name) override {
+  TDownloadOutcome PriceFile(int, const std::string& name, TMissingDays missing) override {
     Note("PriceFile " + name);
-    return Fetch({name});
+    return Fetch({name}, missing);
   }
-  TDownloadOutcome PriceFiles(int, const std::vector<std::string>& files) override {
+  TDownloadOutcome PriceFiles(int, const std::vector<std::string>& files,
+                              TMissingDays missing) override {
     std::string line = "PriceFiles";
     for (const std::string& file : files) line += " " + file;
     Note(line);
-    return Fetch(files);
+    return Fetch(files, missing);
   }
   TDownloadOutcome NamesFile(int, const std::string& name) override {
     Note("NamesFile " + name);
-    return Fetch({name});
+    return Fetch({name}, TMissingDays::Fail);
   }
 
  private:
@@ -104,7 +105,7 @@ class FakeDownloads : public TListDownloads {
     log.push_back(line);
     if (journal) journal->push_back(line);
   }
-  TDownloadOutcome Fetch(const std::vector<std::string>& files) {
+  TDownloadOutcome Fetch(const std::vector<std::string>& files, TMissingDays missing) {
     TDownloadOutcome outcome;
     bool otherFailure = false;
     for (const std::string& file : files) {
@@ -121,7 +122,7 @@ class FakeDownloads : public TListDownloads {
       WriteBytes(folder / (fixedName.empty() ? file : fixedName), body->second);
     }
     if (otherFailure) outcome.NotFound.clear();
-    const bool passedOver = SkipsMissingDays && !outcome.NotFound.empty();
+    const bool passedOver = missing == TMissingDays::Skip && !outcome.NotFound.empty();
     if (outcome.Failed && tellsFailure && !passedOver)
       TaskMsgDlg("Download Failed", outcome.Reason, false, MsgKind::Warning, mbOK);
     return outcome;
@@ -145,24 +146,25 @@ class FakeConnection : public TConnectionChecks {
 };
 
 // Each update notes the kind, and the date and the price of every entry
-// that the updaters write: the run's day, or else the list's own.
+// that the updaters write: the day they are handed.
 class FakeFileUpdates : public TListFileUpdates {
  public:
   std::vector<std::string> log;
   TFilesOutcome companies;  // what the next Companies run answers
   TFilesOutcome portfolios;
-  std::vector<int> sources;  // the source each run was given
+  std::vector<int> sources;  // the source of the day each run was given
 
-  TFilesOutcome UpdateCompanies(TRunContext& run, const std::string& folder,
-                                const std::string& file, bool allFiles) override {
-    sources.push_back(run.Source);
-    Note("Companies " + Seen(run, folder, file, allFiles));
+  TFilesOutcome UpdateCompanies(TRunContext& run, const TListDay& day, const std::string& folder,
+                                const std::string& file, bool allFiles, TFilesRunOptions) override {
+    sources.push_back(day.Source);
+    Note("Companies " + Seen(day, folder, file, allFiles));
     return Answer(run, companies);
   }
-  TFilesOutcome UpdatePortfolios(TRunContext& run, const std::string& folder,
-                                 const std::string& file, bool allFiles) override {
-    sources.push_back(run.Source);
-    Note("Portfolio " + Seen(run, folder, file, allFiles));
+  TFilesOutcome UpdatePortfolios(TRunContext& run, const TListDay& day, const std::string& folder,
+                                 const std::string& file, bool allFiles,
+                                 TFilesRunOptions) override {
+    sources.push_back(day.Source);
+    Note("Portfolio " + Seen(day, folder, file, allFiles));
     return Answer(run, portfolios);
   }
 
@@ -180,20 +182,19 @@ class FakeFileUpdates : public TListFileUpdates {
     log.push_back(line);
     if (journal) journal->push_back(line);
   }
-  std::string Seen(const TRunContext& run, const std::string& folder, const std::string& file,
+  std::string Seen(const TListDay& day, const std::string& folder, const std::string& file,
                    bool allFiles) const {
     std::string text =
         (allFiles ? "all" : file) + " " + std::filesystem::path(folder).filename().string();
     if (!list) return text;
-    return text + " " + (run.Day ? run.Day->Date : list->GetListDate()) + PricesOf(run, *list);
+    return text + " " + day.Date + PricesOf(day, *list);
   }
-  static std::string PricesOf(const TRunContext& run, TDownloadList& list) {
+  static std::string PricesOf(const TListDay& day, TDownloadList& list) {
     std::string text;
     for (int n = 1; n <= list.Count(); ++n) {
       TDownloadRec entry;
       list.GetRecord(n, entry);
-      const double price =
-          run.Day ? run.Day->Prices->PriceOfCodeOrName(entry.Name, entry.Code) : entry.Price;
+      const double price = day.Prices->PriceOfCodeOrName(entry.Name, entry.Code);
       text += " " + entry.Code + "=" + ShortestTextOf(price);
     }
     return text;

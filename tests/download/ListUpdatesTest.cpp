@@ -237,7 +237,6 @@ TEST_F(ListUpdatesTest, ADayTheServerDoesNotHaveIsNamedAndSkippedAndTheDaysAfter
   EXPECT_EQ(journal, (Lines{"PriceFiles 14032013.csv 15032013.csv 18032013.csv"}));
   EXPECT_EQ(env.list().GetListDate(), "13Mar13");
   EXPECT_EQ(env.Headings().front(), "Download Failed");
-  EXPECT_FALSE(env.downloads.SkipsMissingDays) << "only while the update downloads";
 }
 
 TEST_F(ListUpdatesTest, WhatTheUpdatersDidOnEveryDayIsToldOnceAtTheEnd) {

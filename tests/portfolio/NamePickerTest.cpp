@@ -6,6 +6,7 @@
 #include "data/Companies.h"
 #include "data/DatePrices.h"
 #include "data/DownloadListTestSupport.h"
+#include "data/SelectedList.h"
 #include "portfolio/NamePicker.h"
 
 namespace tw {
@@ -31,7 +32,8 @@ class NamePickerTest : public test::DownloadListTestBase {
 
 TEST_F(NamePickerTest, OffersTheDownloadListThenTheLoadedCompaniesFile) {
   LoadCompanies({{"Zeta Mining", "ZET"}, {"acme", "ACM"}, {"", "NON"}});
-  EXPECT_EQ(PickerEntries().size(), 2u) << "without a current data source, the Companies file only";
+  EXPECT_EQ(PickerEntries(SelectedList()).size(), 2u)
+      << "without a current data source, the Companies file only";
 
   TDownloadList list;
   list.SelectSource(1);
@@ -40,7 +42,7 @@ TEST_F(NamePickerTest, OffersTheDownloadListThenTheLoadedCompaniesFile) {
   list.Close();
   MasterFiles.CurrentSource = 1;
 
-  const std::vector<TPickerEntry> entries = PickerEntries();
+  const std::vector<TPickerEntry> entries = PickerEntries(SelectedList());
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[0].Name, "Acme") << "the download list's spelling wins";
   EXPECT_EQ(entries[0].Source, 1);

@@ -6,6 +6,7 @@
 
 #include "data/Companies.h"
 #include "data/PortfolioTestSupport.h"
+#include "data/SelectedList.h"
 #include "portfolio/SecuritiesModel.h"
 #include "settings/MasterFiles.h"
 #include "support/FakeEntryRows.h"
@@ -41,7 +42,7 @@ class SecuritiesModelTest : public test::PortfolioTestBase {
 
   TPortfolio p;
   test::FakeEntryRows rows{8};
-  TSecuritiesModel model{p};
+  TSecuritiesModel model{p, SelectedList()};
   std::deque<std::optional<std::string>> answers;
   std::vector<TItemMode> modes;
   int modified = 0;

@@ -15,6 +15,7 @@
 #include "data/PortfolioFileWriter.h"
 #include "data/PortfolioTestSupport.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "portfolio/PortSwitchFakes.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "services/GenSwitch.h"
@@ -191,13 +192,17 @@ class UpdatePortPricesTest : public PortfolioTestBase {
     TRunContext context;
     context.Source = 1;
     context.Batch = batch;
-    return updater.UpdatePortfolioFiles(context, "", allFiles, fileName, DataPaths[fkPortfolio]);
+    return updater.UpdatePortfolioFiles(context, SelectedList().Day(1), allFiles, fileName,
+                                        DataPaths[fkPortfolio]);
   }
   // The window's "Update these prices" from source.
   void UpdateWindow(TPortPrices& window, int source, const std::string& date) {
     TRunContext context;
     context.Source = source;
-    updater.UpdateFromWindow(window, context, date);
+    if (IsListSource(source))
+      updater.UpdateFromWindow(window, context, SelectedList().Day(source));
+    else
+      updater.UpdateFromWindowAtDate(window, context, date);
   }
 
   TUpdatePortPrices updater{GenSwitch(), Portfolio()};
@@ -348,7 +353,7 @@ TEST_F(UpdatePortPricesTest, ACancelInTheFirstPassSkipsTheSecondAndStillRefreshe
   TRunContext context;
   context.Source = 1;
   CancellingUi ui(context.Cancel);
-  updater.UpdatePortfolioFiles(context, "", true, "", DataPaths[fkPortfolio]);
+  updater.UpdatePortfolioFiles(context, SelectedList().Day(1), true, "", DataPaths[fkPortfolio]);
 
   EXPECT_EQ(PricesIn("a-growth", nullptr), kUpdated);
   EXPECT_TRUE(ReadBytes(PathOf("b-income")) == before.at("b-income.ac7"));
@@ -547,7 +552,7 @@ TEST_F(UpdateFromWindowTest, AnUnattendedRunDeclinesPricesOlderThanThePortfolios
   MakeList(true, "01Jan07");
   TRunContext fromList;
   fromList.Source = 1;
-  updater.UpdateFromDownloadList(fromList);
+  updater.UpdateFromDownloadList(fromList, SelectedList().Day(1));
   EXPECT_EQ(Loaded(), start);
   EXPECT_EQ(Portfolio().PriceDate, "05Jan07");
   EXPECT_TRUE(ui_.messages.empty());

@@ -18,6 +18,7 @@
 #include "companies/ui/UpdateDialog.h"
 #include "data/Companies.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "portfolio/NameCodeLookup.h"
 #include "services/GenSwitchTestSupport.h"
 #include "support/ui/Mnemonics.h"
@@ -30,7 +31,8 @@ TEST(CompaniesDialogMnemonics, EachLetterLeadsToOneControl) {
   TCompanies companies;
   TDatePrices& table = *companies.Prices;
 
-  TChartEntryDlg entry(table, CurrentDownloadLookup());
+  TCurrentDownloadLookup lookup(SelectedList());
+  TChartEntryDlg entry(table, lookup);
   TDatePricesName blank;
   TDatePrices::ClearName(blank);
   entry.LoadRecord(blank, imAdd, 0, 0);
@@ -60,7 +62,8 @@ TEST(CompaniesDialogMnemonics, EachLetterLeadsToOneControl) {
 
   TListCompaniesDlg list(TPriceDataList{}, "", nullptr);
   test::ExpectEachMnemonicOnce(list, "List of companies");
-  test::ExpectEachMnemonicOnceIn<TGetNameDlg>("Select name");
+  TGetNameDlg picker(nullptr, SelectedList());
+  test::ExpectEachMnemonicOnce(picker, "Select name");
   test::ExpectEachMnemonicOnceIn<TCheckNamesDlg>("Check names");
   test::ExpectEachMnemonicOnceIn<TCompNameCheckDlg>("Companies name check");
   test::ExpectEachMnemonicOnceIn<TPortNameCheckDlg>("Portfolio name check");

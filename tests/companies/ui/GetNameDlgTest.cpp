@@ -20,6 +20,7 @@
 #include "data/DownloadList.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "portfolio/NameCodeLookup.h"
 #include "portfolio/ui/SecurityDlg.h"
 #include "settings/MasterFiles.h"
@@ -67,7 +68,7 @@ class GetNameDlgTest : public ::testing::Test {
 
   ProgramStateGuard state;
   ScriptedUiPort ui;
-  TGetNameDlg dialog{nullptr};
+  TGetNameDlg dialog{nullptr, SelectedList()};
 };
 
 TEST_F(GetNameDlgTest, LetterQKeepsTheNamesBeginningWithQInEitherCase) {
@@ -163,8 +164,9 @@ TEST_F(GetNameDlgTest, TheSecurityDialogsSelectShowsTheSharedPicker) {
   SetSharedNamePicker(&dialog);
   TPortfolio portfolio;
   portfolio.Clear();
+  TCurrentDownloadLookup lookup(SelectedList());
   TSecurityDlg security(portfolio.Securities, portfolio.Instruments, portfolio.Currencies.Base(),
-                        CurrentDownloadLookup());
+                        lookup);
   security.LoadRecord({}, 0, 0);
   bool shown = false;
   QTimer::singleShot(0, &dialog, [&] {

@@ -17,6 +17,7 @@
 #include "controls/RunContext.h"
 #include "data/CompaniesTestTable.h"
 #include "data/DownloadList.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitch.h"
 #include "settings/MasterFiles.h"
 #include "settings/OptOperation.h"
@@ -79,7 +80,7 @@ TEST_F(UpdateCompPricesWindowTest, TheListsDateGoesInThroughTheWindowsDateColumn
   window.SetInteractive(true);
   TRunContext context;
   context.Source = 1;
-  updater.FromDownloadList(context);
+  updater.FromDownloadList(context, SelectedList().Day(1));
   updater.Attach(nullptr);
 
   const TDatePrices& table = *Companies().Prices;

@@ -7,6 +7,7 @@
 
 #include "data/BankCategories.h"
 #include "data/PortfolioTestSupport.h"
+#include "data/SelectedList.h"
 #include "portfolio/BankReportChoices.h"
 #include "portfolio/CopyNamesModel.h"
 #include "portfolio/NameCodeLookup.h"
@@ -86,6 +87,7 @@ TEST_F(PortfolioDialogMnemonicsTest, EachLetterLeadsToOneControl) {
                          [kind] { return std::make_unique<TCopyNamesDlg>(kind); });
   }
 
+  TCurrentDownloadLookup lookup(SelectedList());
   const std::pair<const char*, TMake> dialogs[] = {
       {"Dividend",
        [&] {
@@ -108,8 +110,7 @@ TEST_F(PortfolioDialogMnemonicsTest, EachLetterLeadsToOneControl) {
       {"Security",
        [&] {
          auto dialog = std::make_unique<TSecurityDlg>(portfolio.Securities, portfolio.Instruments,
-                                                      portfolio.Currencies.Base(),
-                                                      CurrentDownloadLookup(), &picker);
+                                                      portfolio.Currencies.Base(), lookup, &picker);
          TSecurityRec record;
          ClearSecurityRecord(record);
          dialog->LoadRecord(record, imAdd, 0);
