@@ -131,7 +131,8 @@ TEST_F(CopyPricesImportTest, AHistoryOfACodeNoFileHoldsIsKeptUnderItsCodeAndFoun
   test::WriteBytes(brkt, "06Jan20,9.25\r\n");
   handed.ImportPriceFile(brkt.string());
   EXPECT_EQ(Current(fkCompanies).Name, "temp");
-  EXPECT_EQ(table.NameCount, 1);
+  // The file was read again: its table is a new one.
+  EXPECT_EQ(Companies().Prices->NameCount, 1);
   EXPECT_EQ(PricesOf("BRKT"), (std::vector<double>{8.5, 9.25}));
   EXPECT_TRUE(Current(fkCompanies).Saved);
 }
