@@ -14,3 +14,11 @@ model_never_calls(portfolio "BankAccount()" EXCEPT CopyNamesModel.cpp WizVirtual
 model_never_calls(portfolio "BankPostingJournal()")
 model_never_calls(portfolio "GenSwitch().Quiet()")
 model_never_calls(shell "GenSwitch().Quiet()")
+# A price update is handed its day; the list a window shows is selected by
+# the command that opens it.
+foreach(folder companies portfolio)
+  model_never_calls(${folder} "SelectSource")
+  model_never_calls(${folder} "DownloadList()")
+  model_never_calls(${folder} "DownloadPriceList()")
+  model_never_calls(${folder} "SelectedList()")
+endforeach()
