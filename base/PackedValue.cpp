@@ -1,7 +1,5 @@
 #include "base/PackedValue.h"
 
-#include <cmath>
-
 namespace tw {
 namespace {
 
@@ -23,11 +21,10 @@ int UnpackByte(char c) {
 
 std::string EncodeTwoCharValue(double x) {
   if (!(x >= 0 && x <= MaxTwoCharValue)) x = 0;
-  // The 0.1 keeps the truncations below clear of representation error.
-  const double v = std::trunc(x + 0.5) + 0.1;
-  const int b1 = static_cast<int>(std::trunc(v / 253)) + 1;
-  const int b2 = static_cast<int>(std::trunc(v - 253.0 * b1 + 254));
-  return {PackByte(b1), PackByte(b2)};
+  // Rounded half up; whole numbers divide exactly, in a fraction of the
+  // time of floating-point steps (a price history's stores pack many).
+  const int v = static_cast<int>(x + 0.5);
+  return {PackByte(v / 253 + 1), PackByte(v % 253 + 1)};
 }
 
 double DecodeTwoCharValue(std::string_view packed) {
