@@ -102,7 +102,8 @@ TFifteenDigits PrintedDigits(double value) {
 
 double ReadPriceValue(std::string_view text) {
   double value = 0;
-  if (text.empty() || ReadWholeNumber(text, value)) return value;
+  // A plain literal, most fields, reads to the same value the short way.
+  if (text.empty() || ParseReal(text, value) || ReadWholeNumber(text, value)) return value;
   std::size_t mark = text.find('/');
   if (mark == std::string_view::npos) mark = text.find('-');
   if (mark != std::string_view::npos)

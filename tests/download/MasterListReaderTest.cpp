@@ -152,6 +152,19 @@ TEST(MasterListReader, FileNamesGiveTheirDateInEachStyle) {
     EXPECT_EQ(DateOfFileName(c.name, c.style), c.date) << c.name << " style " << c.style;
 }
 
+TEST(PriceValue, FieldsReadAsRealsThirtySecondsOrTheirReadableStart) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"123.5", 123.5}, {"+7", 7},       {"-.5", -0.5}, {"5.", 5},       {"1E+0002", 100},
+      {" 12", 12},      {"12abc", 12},   {"3-16", 3.5}, {"3/16", 3.5},   {"x/16", 0.5},
+      {"", 0},          {"abc", 0},      {"1e999", 0},  {"nan", 0},      {"-inf", 0},
+      {"1,5", 1},       {"12.5 ", 12.5}, {"0.1", 0.1},  {"-0.30", -0.3},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadPriceValue(c.text), c.value) << '"' << c.text << '"';
+}
+
 TEST(PriceValue, ValuesAreWrittenTwentyThreeCharactersWide) {
   const struct {
     double value;
