@@ -1,5 +1,7 @@
 #include "base/PackedValue.h"
 
+#include <array>
+
 namespace tw {
 namespace {
 
@@ -10,12 +12,21 @@ char PackByte(int b) {
   return static_cast<char>(static_cast<unsigned char>(b));
 }
 
-int UnpackByte(char c) {
-  int b = static_cast<unsigned char>(c);
+constexpr int UnpackByte(int b) {
   if (b > 26) --b;
   if (b > 13) --b;
   return b;
 }
+
+// Every byte unpacked once: a stored history unpacks its prices by the
+// thousand.
+constexpr std::array<double, 256> kUnpacked = [] {
+  std::array<double, 256> unpacked{};
+  for (int b = 0; b < 256; ++b) unpacked[b] = UnpackByte(b);
+  return unpacked;
+}();
+
+double Unpacked(char c) { return kUnpacked[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
@@ -29,7 +40,7 @@ std::string EncodeTwoCharValue(double x) {
 
 double DecodeTwoCharValue(std::string_view packed) {
   if (packed.size() < 2) return 0;
-  return UnpackByte(packed[0]) * 253.0 + UnpackByte(packed[1]) - 254;
+  return Unpacked(packed[0]) * 253.0 + Unpacked(packed[1]) - 254;
 }
 
 }  // namespace tw
