@@ -31,11 +31,18 @@ double Unpacked(char c) { return kUnpacked[static_cast<unsigned char>(c)]; }
 }  // namespace
 
 std::string EncodeTwoCharValue(double x) {
+  std::string packed(2, '\0');
+  PackTwoCharValue(x, packed.data());
+  return packed;
+}
+
+void PackTwoCharValue(double x, char* packed) {
   if (!(x >= 0 && x <= MaxTwoCharValue)) x = 0;
   // Rounded half up; whole numbers divide exactly, in a fraction of the
   // time of floating-point steps (a price history's stores pack many).
   const int v = static_cast<int>(x + 0.5);
-  return {PackByte(v / 253 + 1), PackByte(v % 253 + 1)};
+  packed[0] = PackByte(v / 253 + 1);
+  packed[1] = PackByte(v % 253 + 1);
 }
 
 double DecodeTwoCharValue(std::string_view packed) {
