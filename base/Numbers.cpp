@@ -46,11 +46,30 @@ void AddDigits(std::string_view t, size_t& i, std::uint64_t& whole) {
   for (; i < t.size() && IsDigit(t[i]); ++i) whole = whole * 10 + static_cast<unsigned>(t[i] - '0');
 }
 
+// An exponent's optional sign and digits from t[i] on, added to scale; i
+// ends past them. False when there is no digit, or the exponent is beyond
+// the reach of any double's (left to the full way).
+bool AddExponent(std::string_view t, size_t& i, int& scale) {
+  const bool negative = i < t.size() && t[i] == '-';
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  const size_t first = i;
+  int exponent = 0;
+  for (; i < t.size() && IsDigit(t[i]); ++i) {
+    if (exponent > 1000) return false;
+    exponent = exponent * 10 + (t[i] - '0');
+  }
+  scale += negative ? -exponent : exponent;
+  return i > first;
+}
+
 // Sign, digits and at most one point, of at most 19 digits that make a
-// whole number up to 2^53 with at most 22 of them after the point: that
-// number and the power of ten are then exact doubles, and one division
-// gives the correctly rounded value, the very value from_chars gives, in a
-// fraction of its time. False for anything else, which takes the full way.
+// whole number up to 2^53, and an optional exponent, that leave a power of
+// ten from 10^-22 to 10^22 to scale that number by: the number and the
+// power are then exact doubles, and one division or multiplication gives
+// the correctly rounded value, the very value from_chars gives, in a
+// fraction of its time. The download list writes every price so
+// ("1.23450000000000E+0002"). False for anything else, which takes the
+// full way.
 bool ParseShortDecimal(std::string_view t, double& value) {
   constexpr std::uint64_t kLargestExact = std::uint64_t{1} << 53;
   const bool negative = !t.empty() && t[0] == '-';
@@ -66,9 +85,14 @@ bool ParseShortDecimal(std::string_view t, double& value) {
     places = i - fraction;
   }
   const size_t digits = i - first - (point ? 1 : 0);
-  if (i != t.size() || digits == 0 || digits > 19 || whole > kLargestExact || places > 22)
+  int scale = -static_cast<int>(places);
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E') && !AddExponent(t, ++i, scale)) return false;
+  if (i != t.size() || digits == 0 || digits > 19 || whole > kLargestExact || scale < -22 ||
+      scale > 22)
     return false;
-  const double magnitude = static_cast<double>(whole) / kExactPowersOfTen[places];
+  const double number = static_cast<double>(whole);
+  const double magnitude =
+      scale < 0 ? number / kExactPowersOfTen[-scale] : number * kExactPowersOfTen[scale];
   value = negative ? -magnitude : magnitude;
   return true;
 }
@@ -120,8 +144,16 @@ bool ParseReal(std::string_view text, double& value) {
 }
 
 double ParseNumber(std::string_view text, bool& valid) {
-  std::string t = RemoveCommas(TrimSpaces(text));
+  const std::string_view trimmed = TrimSpaces(text);
   valid = true;
+  if (trimmed.empty()) return 0;
+  // Most numbers have neither commas nor a trailing sign: read in place.
+  if (trimmed.find(',') == std::string_view::npos && trimmed.back() != '-') {
+    double value = 0;
+    valid = ParseReal(trimmed, value);
+    return value;
+  }
+  std::string t = RemoveCommas(trimmed);
   if (t.empty()) return 0;
   if (t.back() == '-') {
     t.pop_back();

@@ -1,6 +1,6 @@
 #include "base/PackedValue.h"
 
-#include <cmath>
+#include <array>
 
 namespace tw {
 namespace {
@@ -12,27 +12,42 @@ char PackByte(int b) {
   return static_cast<char>(static_cast<unsigned char>(b));
 }
 
-int UnpackByte(char c) {
-  int b = static_cast<unsigned char>(c);
+constexpr int UnpackByte(int b) {
   if (b > 26) --b;
   if (b > 13) --b;
   return b;
 }
 
+// Every byte unpacked once: a stored history unpacks its prices by the
+// thousand.
+constexpr std::array<double, 256> kUnpacked = [] {
+  std::array<double, 256> unpacked{};
+  for (int b = 0; b < 256; ++b) unpacked[b] = UnpackByte(b);
+  return unpacked;
+}();
+
+double Unpacked(char c) { return kUnpacked[static_cast<unsigned char>(c)]; }
+
 }  // namespace
 
 std::string EncodeTwoCharValue(double x) {
+  std::string packed(2, '\0');
+  PackTwoCharValue(x, packed.data());
+  return packed;
+}
+
+void PackTwoCharValue(double x, char* packed) {
   if (!(x >= 0 && x <= MaxTwoCharValue)) x = 0;
-  // The 0.1 keeps the truncations below clear of representation error.
-  const double v = std::trunc(x + 0.5) + 0.1;
-  const int b1 = static_cast<int>(std::trunc(v / 253)) + 1;
-  const int b2 = static_cast<int>(std::trunc(v - 253.0 * b1 + 254));
-  return {PackByte(b1), PackByte(b2)};
+  // Rounded half up; whole numbers divide exactly, in a fraction of the
+  // time of floating-point steps (a price history's stores pack many).
+  const int v = static_cast<int>(x + 0.5);
+  packed[0] = PackByte(v / 253 + 1);
+  packed[1] = PackByte(v % 253 + 1);
 }
 
 double DecodeTwoCharValue(std::string_view packed) {
   if (packed.size() < 2) return 0;
-  return UnpackByte(packed[0]) * 253.0 + UnpackByte(packed[1]) - 254;
+  return Unpacked(packed[0]) * 253.0 + Unpacked(packed[1]) - 254;
 }
 
 }  // namespace tw

@@ -12,6 +12,9 @@ inline constexpr double MaxTwoCharValue = 64008;
 // Two bytes for x rounded to a whole number; anything outside 0..64,008
 // (and NaN) packs as 0, the bytes (1, 1).
 std::string EncodeTwoCharValue(double x);
+// The same two bytes into packed[0] and packed[1], for a caller that packs
+// a whole history.
+void PackTwoCharValue(double x, char* packed);
 
 // The value of the first two bytes, 0..64,008 for any pair the encoder
 // writes. A text shorter than two bytes gives 0.

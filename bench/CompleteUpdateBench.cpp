@@ -6,10 +6,11 @@
 // downloads the file (libcurl on the poll driver), reads it into the list,
 // writes the day into every Companies and Portfolio file (and each
 // Portfolio's total into the totals file) and builds the names index
-// again, and ends with its summary, which the user closes. Timed in turn
-// with the physical work on the same bytes: a bare libcurl fetch of the
-// file into a file, and a plain loop that loads and saves the same data
-// files once each through the safe writer.
+// again, takes the day into the list file, and ends with its summary,
+// which the user closes. Timed in turn with the physical work on the same
+// bytes: a bare libcurl fetch of the file into a file, a plain loop that
+// loads and saves the same data files once each through the safe writer,
+// and the list file read and written whole through it.
 //
 // Also the read of that price file into the list alone (ReadPriceFile),
 // for lists of 3,000 and 6,000 entries in code order with files of as many
@@ -300,6 +301,15 @@ bool LoadAndSave(const std::map<fs::path, std::string>& files) {
   return true;
 }
 
+// The list file read whole and written through the safe writer, as the
+// update takes the day into it; written beside it, so that the list the
+// update holds open stays the file it opened.
+bool ReadAndWriteList(const fs::path& list) {
+  std::string bytes;
+  return ReadWholeFile(list, bytes).ok() && !bytes.empty() &&
+         WriteFileSafely(fs::path(list) += ".plain", bytes).ok();
+}
+
 // The Companies file holds a price of the day for its first name.
 bool HoldsTheDay(const fs::path& path) {
   auto table = std::make_unique<TDatePrices>();
@@ -346,12 +356,13 @@ void CompleteUpdateBesidePlainWork(benchmark::State& state) {
   TListUpdates updates(model, start.Run());
 
   const fs::path bare = Folder() / "bare.csv";
+  const fs::path list = model.List().ListFileName();
   const std::string url = Server().Origin() + "/prices/" + kDayFile;
   double updating = 0, plain = 0;
   bool updated = false, plainDone = false;
   const auto update = [&] { updated = updates.CompleteUpdate(); };
   const auto plainWork = [&] {
-    plainDone = BareFetch(url, bare) && LoadAndSave(fixture.dataFiles);
+    plainDone = BareFetch(url, bare) && LoadAndSave(fixture.dataFiles) && ReadAndWriteList(list);
   };
   // Each goes first in every other iteration, so that neither always
   // meets the disc just after the other's writes.
@@ -371,7 +382,7 @@ void CompleteUpdateBesidePlainWork(benchmark::State& state) {
     }
     updateFirst = !updateFirst;
     if (!updated) state.SkipWithError(("the update failed: " + model.LastFailure).c_str());
-    if (!plainDone) state.SkipWithError("the plain fetch, load or save failed");
+    if (!plainDone) state.SkipWithError("the plain fetch, load, save or list write failed");
     if (model.List().GetListDate() != "15Mar13") state.SkipWithError("the day was not read");
     for (const char* file : {"prc_a01.pr7", "totals.pr7"})
       if (!HoldsTheDay(fs::path(DataPaths[fkCompanies]) / file))

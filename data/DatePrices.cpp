@@ -157,7 +157,11 @@ bool TDatePrices::RescalePrices(int n, int oldExponent, int newExponent) {
     if (scaled[s] > MaxTwoCharValue) return false;
     if (code > 0 && scaled[s] < 1) scaled[s] = 1;
   }
-  for (int s = 1; s <= DateCount; ++s) prices.PutCode(s, EncodeTwoCharValue(scaled[s]));
+  char packed[2];
+  for (int s = 1; s <= DateCount; ++s) {
+    PackTwoCharValue(scaled[s], packed);
+    prices.PutCode(s, {packed, 2});
+  }
   return true;
 }
 

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "base/Numbers.h"
 
 namespace tw {
 
@@ -41,11 +45,65 @@ double WholeOrZero(std::string_view text) {
   return ReadWholeNumber(text, value) ? value : 0;
 }
 
+// A positive value to 15 significant digits: the digits as one whole
+// number from 10^14 to below 10^15, and the power of ten of the first.
+struct TFifteenDigits {
+  std::uint64_t digits = 0;
+  int exponent = 0;
+};
+
+// The value scaled to 15 digits before the point by a power of ten that a
+// double holds exactly (up to 10^22: any price), in one rounded step at
+// most 1/16 off the exact product. Unless that leaves the product near a
+// half, it rounds to the very digits the long way gives, in a fraction of
+// its time. False when the long way has to decide.
+bool ScaledDigits(double value, TFifteenDigits& out) {
+  if (!(value > 0)) return false;
+  // The binary exponent's times log10(2), one below the first digit's at
+  // worst: the loop takes it one up.
+  int exponent = static_cast<int>(std::floor(std::ilogb(value) * 0.3010299956639812));
+  for (int tries = 0; tries < 3; ++tries) {
+    const int shift = 14 - exponent;
+    if (shift < -22 || shift > 22) return false;
+    const double scaled =
+        shift >= 0 ? value * kExactPowersOfTen[shift] : value / kExactPowersOfTen[-shift];
+    if (scaled >= 1e15 || scaled < 1e14) {
+      exponent += scaled >= 1e15 ? 1 : -1;
+      continue;
+    }
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) < 0.1) return false;
+    out.digits = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    out.exponent = exponent;
+    if (out.digits == 1'000'000'000'000'000) {  // rounded up to the next power of ten
+      out.digits = 100'000'000'000'000;
+      ++out.exponent;
+    }
+    return true;
+  }
+  return false;
+}
+
+// The long way: the standard library's exact rounding.
+TFifteenDigits PrintedDigits(double value) {
+  char text[32];
+  const auto end =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14).ptr;
+  // "d.dddddddddddddde+XX"
+  TFifteenDigits out;
+  out.digits = static_cast<std::uint64_t>(text[0] - '0');
+  for (const char* c = text + 2; c < text + 16; ++c) out.digits = out.digits * 10 + (*c - '0');
+  std::from_chars(text + 17 + (text[17] == '+'), end, out.exponent);
+  return out;
+}
+
 }  // namespace
 
 double ReadPriceValue(std::string_view text) {
   double value = 0;
-  if (text.empty() || ReadWholeNumber(text, value)) return value;
+  // A plain literal, most fields, reads to the same value the short way.
+  if (text.empty() || ParseReal(text, value) || ReadWholeNumber(text, value)) return value;
   std::size_t mark = text.find('/');
   if (mark == std::string_view::npos) mark = text.find('-');
   if (mark != std::string_view::npos)
@@ -55,19 +113,20 @@ double ReadPriceValue(std::string_view text) {
 
 void AppendListValue(std::string& out, double value) {
   if (value == 0 || !std::isfinite(value)) value = 0;  // no "-0"
-  char digits[32];
-  // "1.23450000000000e+02": mantissa, then the exponent widened to four.
-  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, std::fabs(value),
-                                          std::chars_format::scientific, 14);
-  const std::string_view text(digits, static_cast<std::size_t>(end - digits));
-  const std::size_t e = text.find('e');
-  const std::string_view exponent = text.substr(e + 2);
-  out += value < 0 ? '-' : ' ';
-  out.append(text.substr(0, e));
-  out += 'E';
-  out += text[e + 1];
-  out.append(4 - std::min<std::size_t>(exponent.size(), 4), '0');
-  out.append(exponent);
+  TFifteenDigits number;
+  if (!ScaledDigits(std::fabs(value), number)) number = PrintedDigits(std::fabs(value));
+  // " 1.23450000000000E+0002"
+  char text[23];
+  text[0] = value < 0 ? '-' : ' ';
+  std::uint64_t digits = number.digits;
+  for (int at = 16; at >= 3; --at, digits /= 10) text[at] = static_cast<char>('0' + digits % 10);
+  text[1] = static_cast<char>('0' + digits);
+  text[2] = '.';
+  text[17] = 'E';
+  text[18] = number.exponent < 0 ? '-' : '+';
+  int power = std::abs(number.exponent);
+  for (int at = 22; at >= 19; --at, power /= 10) text[at] = static_cast<char>('0' + power % 10);
+  out.append(text, sizeof text);
 }
 
 }  // namespace tw

@@ -85,6 +85,7 @@ TEST(Numbers, ParseNumber) {
       {".5", 0.5, true},
       {"1e3", 1000, true},
       {"1.5E-2", 0.015, true},
+      {" 1.23450000000000E+0002", 123.45, true},
       {"1.2.3", 0, false},
       {"12--", 0, false},
       {"-12-", 0, false},
@@ -219,6 +220,18 @@ TEST(Numbers, ParseRealGivesTheStandardLibrarysValueToTheLastBit) {
       "1e308",
       "4.9406564584124654e-324",
       "1000000000000000.5",
+      // A download list's prices, and the exponents around the short way's
+      // reach: 10^22 and 10^23 with 2^53, exponents written with many digits.
+      "1.23450000000000E+0002",
+      "-9.87654321098765E-0003",
+      "9007199254740993E-5",
+      "9007199254740992e22",
+      "1e22",
+      "1e23",
+      "1.5e-22",
+      "15e-23",
+      "0.5e+0000000000000000000000001",
+      "123e-0000000000000000000000025",
   };
   // Amounts as files hold them, and literals of every length from 1 to 26
   // digits (leading zeros, a point anywhere, a sign, now and then an

@@ -1,6 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "base/Clock.h"
+#include "base/Numbers.h"
 #include "download/MasterListReader.h"
 #include "download/PriceValue.h"
 #include "support/GoldenCases.h"
@@ -142,6 +152,19 @@ TEST(MasterListReader, FileNamesGiveTheirDateInEachStyle) {
     EXPECT_EQ(DateOfFileName(c.name, c.style), c.date) << c.name << " style " << c.style;
 }
 
+TEST(PriceValue, FieldsReadAsRealsThirtySecondsOrTheirReadableStart) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"123.5", 123.5}, {"+7", 7},       {"-.5", -0.5}, {"5.", 5},       {"1E+0002", 100},
+      {" 12", 12},      {"12abc", 12},   {"3-16", 3.5}, {"3/16", 3.5},   {"x/16", 0.5},
+      {"", 0},          {"abc", 0},      {"1e999", 0},  {"nan", 0},      {"-inf", 0},
+      {"1,5", 1},       {"12.5 ", 12.5}, {"0.1", 0.1},  {"-0.30", -0.3},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadPriceValue(c.text), c.value) << '"' << c.text << '"';
+}
+
 TEST(PriceValue, ValuesAreWrittenTwentyThreeCharactersWide) {
   const struct {
     double value;
@@ -156,6 +179,55 @@ TEST(PriceValue, ValuesAreWrittenTwentyThreeCharactersWide) {
     std::string text;
     AppendListValue(text, c.value);
     EXPECT_EQ(text, c.text);
+  }
+}
+
+// The C library's own rounding to 15 significant digits, in the list's
+// 23 characters.
+std::string PrintedFifteenDigits(double value) {
+  char printed[40];
+  std::snprintf(printed, sizeof printed, "%+.14E", value);
+  std::string text(printed);
+  text[0] = text[0] == '+' ? ' ' : '-';
+  const std::size_t digits = text.size() - (text.find('E') + 2);
+  text.insert(text.find('E') + 2, 4 - digits, '0');
+  return text;
+}
+
+TEST(PriceValue, EveryValueIsRoundedToFifteenDigitsAsTheCLibraryRoundsIt) {
+  // Prices of up to six decimals; values of 16 digits ending in 5, a hair
+  // off the half that decides the 15th; any magnitude; the doubles either
+  // side of every power of ten, where a rounding carries into the next
+  // exponent; any normal or subnormal bit pattern.
+  std::vector<double> values;
+  std::mt19937_64 random(23);
+  for (int i = 0; i < 20000; ++i) {
+    const double places = kExactPowersOfTen[random() % 7];
+    values.push_back(static_cast<double>(random() % 100000000000ULL) / places);
+  }
+  for (int i = 0; i < 20000; ++i) {
+    const std::string halfway = std::to_string(100000000000000ULL + random() % 900000000000000ULL) +
+                                "5e" + std::to_string(static_cast<int>(random() % 40) - 27);
+    values.push_back(std::strtod(halfway.c_str(), nullptr));
+    values.push_back(std::pow(10.0, std::uniform_real_distribution<double>(-10, 24)(random)));
+  }
+  for (int k = -307; k <= 307; ++k) {
+    const double power = std::pow(10.0, k);
+    double below = power;
+    for (int ulps = 1; ulps <= 8; ++ulps) values.push_back(below = std::nextafter(below, 0.0));
+    values.push_back(power);
+    values.push_back(std::nextafter(power, 1e308));
+  }
+  for (std::uint64_t units = 1; units <= 100; ++units)
+    values.push_back(std::bit_cast<double>(units));  // the smallest subnormals
+  for (int i = 0; i < 20000; ++i) {
+    const double value = std::bit_cast<double>(random() & ~(std::uint64_t{1} << 63));
+    if (std::isfinite(value)) values.push_back(i % 2 ? value : -value);
+  }
+  for (const double value : values) {
+    std::string text;
+    AppendListValue(text, value);
+    ASSERT_EQ(text, PrintedFifteenDigits(value)) << std::bit_cast<std::uint64_t>(value);
   }
 }
 
