@@ -4,6 +4,7 @@
 // update makes it, from the list the program holds (TSelectedList) or from
 // a day read but not yet taken by the list, and hands it to the updaters,
 // which read no list of their own.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,10 @@ struct TListDay {
   int Source = 0;
   // A date text; "???????" when the list was never dated.
   std::string Date;
-  // The entries' prices, looked up by code or name; never null.
-  TPriceDataList* Prices = nullptr;
+  // The entries' prices, looked up by code or name; the day's own, so that
+  // a file loaded during the run, which may select another source's list,
+  // leaves them as they were.
+  std::shared_ptr<TPriceDataList> Prices;
   // How many entries the list holds.
   int Entries = 0;
 

@@ -16,7 +16,7 @@ TPriceDataList& TSelectedList::Prices() { return DownloadPriceList(); }
 
 TListDay TSelectedList::Day(int source) {
   TDownloadList& list = Select(source);
-  return {source, list.GetListDate(), &Prices(), list.Count()};
+  return {source, list.GetListDate(), std::make_shared<TPriceDataList>(Prices()), list.Count()};
 }
 
 TSelectedList& SelectedList() {

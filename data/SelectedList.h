@@ -24,7 +24,7 @@ class TSelectedList {
   // The entries of the selected list, to look up by code or name.
   TPriceDataList& Prices();
   // The day a price update writes from source's list: selects it, and
-  // gives its date and its entries' prices.
+  // gives its date and a copy of its entries' prices.
   TListDay Day(int source);
 };
 

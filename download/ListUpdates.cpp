@@ -214,10 +214,10 @@ bool TListUpdates::UpdateListAndFiles() {
 bool TListUpdates::UpdateDataFiles(const std::string& file, const TPriceDay& day) {
   TListFileUpdates& files = list_.Services().Files;
   constexpr TFilesRunOptions kQuiet{.AsksSave = false, .TellsSummary = false};
-  TPriceDataList prices;
-  TDownloadList::FillPriceDataList(day.Entries, prices);
+  auto prices = std::make_shared<TPriceDataList>();
+  TDownloadList::FillPriceDataList(day.Entries, *prices);
   SelectedList().Select(list_.Source());
-  const TListDay written{list_.Source(), day.Date, &prices, static_cast<int>(day.Entries.size())};
+  const TListDay written{list_.Source(), day.Date, prices, static_cast<int>(day.Entries.size())};
   const auto failed = [this, &file](const std::string& kind, const TFilesOutcome& outcome) {
     const std::string why = !outcome.Stopped.empty() ? outcome.Stopped
                             : !outcome.FailedWhy.empty()

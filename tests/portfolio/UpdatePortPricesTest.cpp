@@ -140,11 +140,16 @@ class UpdatePortPricesTest : public PortfolioTestBase {
       files[entry.path().filename().string()] = ReadBytes(entry.path());
     return files;
   }
-  // The download list of source 1, with entries unless empty.
+  // The download list of source 1 (Acme at 110), with entries unless
+  // empty.
   void MakeList(bool withEntries = true, const std::string& date = "12Jan07") {
+    MakeListOf(1, 110, withEntries, date);
+  }
+  void MakeListOf(int source, double acme, bool withEntries = true,
+                  const std::string& date = "12Jan07") {
     TDownloadList& list = DownloadList();
-    list.SelectSource(1);
-    list.SetFileName(1);
+    list.SelectSource(source);
+    list.SetFileName(source);
     auto append = [&list](const std::string& name, double price) {
       TDownloadRec record;
       record.Name = name;
@@ -153,7 +158,7 @@ class UpdatePortPricesTest : public PortfolioTestBase {
       list.PutRecord(list.LastRecord(), record);
     };
     if (withEntries) {
-      append("Acme", 110);
+      append("Acme", acme);
       append("Bolt", 0);
       append("Cray", 330);
     }
@@ -333,6 +338,27 @@ TEST_F(UpdatePortPricesTest, TheRunTakesItsSourceFromItsContextAndLeavesTheChose
   EXPECT_EQ(PricesIn("b-income", nullptr), kUpdated);
   EXPECT_EQ(MasterFiles.ChosenSource, 2);
   EXPECT_EQ(DownloadList().Source(), 1);
+}
+
+// Each file of the run is loaded as the user opens it, which with
+// "update prices on opening" selects the chosen source's list: the run
+// still writes the prices of the list it was started from into every file.
+TEST_F(UpdatePortPricesTest, AFileLoadedOnTheWayDoesNotChangeThePricesTheRunWrites) {
+  MasterFiles.Count = 2;
+  MasterFiles.Sources[2] = MasterFiles.Sources[1];
+  MasterFiles.Sources[2].Name = "Other";
+  MasterFiles.Sources[2].ListFile = "other";
+  MasterFiles.CurrentSource = 1;
+  MiscOper.AutoUpdate = true;
+  MakeList();
+  MakeListOf(2, 150);
+  TRunContext context;
+  context.Source = 2;
+  updater.UpdatePortfolioFiles(context, SelectedList().Day(2), true, "", DataPaths[fkPortfolio]);
+  for (const char* name : {"a-growth", "b-income"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(PricesIn(name, nullptr).front().first, 150) << "Acme's price in the list of source 2";
+  }
 }
 
 // A Cancel in the progress box, seen while the second file is due.
