@@ -9,6 +9,10 @@ void TGridSideScroll::Layout(const std::vector<int>& columnWidths, int fixedCols
   for (int width : columnWidths) lefts_.push_back(lefts_.back() + std::max(width, 0));
   fixedCols_ = std::clamp(fixedCols, 0, Count());
   viewWidth_ = std::max(viewWidth, 0);
+  int widest = 0;
+  for (int col = fixedCols_; col < Count(); ++col)
+    widest = std::max(widest, Left(col + 1) - Left(col));
+  if (ScrollingWidth() < widest) fixedCols_ = 0;
   offset_ = std::clamp(offset_, 0, MaxOffset());
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Sideways scrolling of a data grid whose columns are wider than the grid.
 // The columns left of the fixed columns stay in place; the others move
-// together under them, titles and body alike, by a pixel offset. Columns
-// that fit the grid exactly need no scrolling.
+// together under them, titles and body alike, by a pixel offset. Fixed
+// columns stay only while the room right of them shows the widest of the
+// others whole; in a narrower grid every column scrolls. Columns that fit
+// the grid exactly need no scrolling.
 //
 // Plain arithmetic without widgets so that every rule can be checked
 // headless; the grid widget owns one and follows it when it paints, hit-
@@ -21,6 +23,8 @@ class TGridSideScroll {
   // Pixels of the scrolling columns hidden at the left.
   int Offset() const { return offset_; }
   int MaxOffset() const;
+  // The columns that stay in place: the fixed ones, or none.
+  int FixedCount() const { return fixedCols_; }
   // True when the columns are wider than the grid.
   bool Needed() const { return MaxOffset() > 0; }
   // The left edge of the scrolling area (the right edge of the fixed

@@ -44,6 +44,9 @@ class TEnterCompPrices : public QWidget,
 
   TCompPricesModel& Prices() const { return *model_; }
   TCompPricesGrid& Grid() const { return *grid_; }
+  // The bars that scroll the names and the dates.
+  QScrollBar& NameScrollBar() const { return *vertical_; }
+  QScrollBar& DateScrollBar() const { return *horizontal_; }
   QToolButton* Button(const QString& text) const;
   QMenu* Popup() const { return popup_; }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "base/KeyFilters.h"
@@ -23,7 +24,7 @@ const QColor kFixedColor(240, 240, 240);
 }  // namespace
 
 TCompPricesGrid::TCompPricesGrid(TCompPricesModel& model, QWidget* parent)
-    : QWidget(parent), model_(model), editor_(new QLineEdit(this)) {
+    : QWidget(parent), model_(model), editor_(new QLineEdit(this)), nameWidth_(NameWidth()) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   editor_->hide();
@@ -77,7 +78,11 @@ int TCompPricesGrid::DateWidth() const {
 
 QSize TCompPricesGrid::FitInto(QSize space) {
   model_.ScreenDpi = logicalDpiX();
-  const int fixed = NameWidth() + CodeWidth() + 2 * kLine;
+  // A space too narrow for whole names cuts them (down to a code's width)
+  // and keeps a date column beside them: the others scroll into it.
+  const int nameRoom = space.width() - CodeWidth() - DateWidth() - 4 * kLine;
+  nameWidth_ = std::clamp(nameRoom, CodeWidth(), NameWidth());
+  const int fixed = nameWidth_ + CodeWidth() + 2 * kLine;
   const int columns = std::max((space.width() - fixed) / (DateWidth() + kLine), 1);
   const int shownColumns = std::min(columns, model_.ColumnCount());
   const int header = RowHeight() + 2;
@@ -91,9 +96,9 @@ QSize TCompPricesGrid::FitInto(QSize space) {
 
 QRect TCompPricesGrid::CellRect(int gridCol, int gridRow) const {
   int x = kLine;
-  if (gridCol >= 1) x += NameWidth() + kLine;
+  if (gridCol >= 1) x += nameWidth_ + kLine;
   if (gridCol >= 2) x += CodeWidth() + kLine + (gridCol - 2) * (DateWidth() + kLine);
-  const int width = gridCol == 0 ? NameWidth() : gridCol == 1 ? CodeWidth() : DateWidth();
+  const int width = gridCol == 0 ? nameWidth_ : gridCol == 1 ? CodeWidth() : DateWidth();
   const int header = RowHeight() + 2;
   const int y =
       gridRow == 0 ? kLine : kLine + header + kLine + (gridRow - 1) * (RowHeight() + kLine);

@@ -22,7 +22,8 @@ class TCompPricesGrid : public QWidget {
   TCompPricesGrid(TCompPricesModel& model, QWidget* parent = nullptr);
 
   // Fits the visible rows and date columns into the space and gives the
-  // size the grid then takes.
+  // size the grid then takes; the names are cut where the space is too
+  // narrow for them and one date column.
   QSize FitInto(QSize space);
   int RowHeight() const;
   // Redraws every cell from the model.
@@ -52,6 +53,7 @@ class TCompPricesGrid : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The width whole names take.
   int NameWidth() const;
   int CodeWidth() const;
   int DateWidth() const;
@@ -68,6 +70,7 @@ class TCompPricesGrid : public QWidget {
   QLineEdit* editor_;
   QString enteredText_;
   TSortButton* sortButtons_[2];
+  int nameWidth_;  // the name column's as the space last fitted
   bool sortMode_ = false;
   TWheelInput wheel_;
 };

@@ -107,6 +107,13 @@ int TDataGrid::ColWidth(int col) const {
   return (col >= 0 && col < colCount_) ? colWidths_[col] : defaultColWidth_;
 }
 
+void TDataGrid::SetFixedCols(int count) {
+  fixedCols_ = std::max(count, 0);
+  LayOutColumns();
+  if (sortMode_ && !themed_) LayOutSortButtons();
+  update();
+}
+
 void TDataGrid::SetColWidth(int col, int width) {
   if (col < 0 || col >= colCount_) return;
   colWidths_[col] = std::max(width, 0);

@@ -11,9 +11,12 @@
 // the column titles.
 //
 // Columns wider than the grid scroll sideways by the grid's own horizontal
-// bar along its bottom edge; the fixed columns stay in place. Owners that
-// fit their rows to the grid's height use RowsHeight.
+// bar along its bottom edge; the fixed columns stay in place while they
+// leave room for the others (DataGridSideScroll.h). Owners that fit their
+// rows to the grid's height use RowsHeight; GridFit.h sizes a grid and its
+// record scroll bar into a window.
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -55,8 +58,10 @@ class TDataGrid : public QWidget {
   int GridLineWidth() const { return 1; }
   int Row() const { return window_.Row; }
   int Col() const { return col_; }
-  // Columns left of FixedCols keep the fixed colour.
-  int FixedCols = 0;
+  // Columns left of FixedCols keep the fixed colour and stay in place
+  // while the others scroll sideways.
+  int FixedCols() const { return fixedCols_; }
+  void SetFixedCols(int count);
   // The user may drag header cells to move columns, and their edges to
   // size them.
   bool ColumnMoving = false;
@@ -163,6 +168,12 @@ class TDataGrid : public QWidget {
   QScrollBar* HorizontalScrollBar() const { return hBar_; }
   // The height left for rows above the horizontal bar.
   int RowsHeight() const;
+  // Lines the follower up under this grid (a total line under the
+  // records): its columns from firstScrolling on scroll sideways with this
+  // grid's (all of them while all of this grid's do), and it shows no bar
+  // of its own. Its columns left of firstScrolling end where this grid's
+  // fixed columns do.
+  void LeadSideways(TDataGrid& follower, int firstScrolling);
 
   QSize sizeHint() const override;
 
@@ -225,6 +236,7 @@ class TDataGrid : public QWidget {
   void LayOutColumns();
   void SyncHorizontalBar();
   void SideScrolled();
+  bool SideBarShown() const;
   void ShowCurrentColumn();
   void WheelRows(int notches);
 
@@ -236,6 +248,7 @@ class TDataGrid : public QWidget {
   TGridWindow window_;
   TGridColumns columns_;
   int colCount_ = 5;
+  int fixedCols_ = 0;
   int col_ = 0;
   std::vector<std::string> cells_;  // column-major: cells_[col * RowCount + row]
   std::vector<int> colWidths_;
@@ -271,6 +284,11 @@ class TDataGrid : public QWidget {
 
   TGridSideScroll sideScroll_;
   QScrollBar* hBar_ = nullptr;
+  // The grid lined up under this one, or the one this grid follows with
+  // its columns from followerFixedCols_ on.
+  QPointer<TDataGrid> follower_;
+  QPointer<TDataGrid> leader_;
+  int followerFixedCols_ = 0;
   TWheelInput wheel_;
 };
 

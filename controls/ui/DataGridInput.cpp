@@ -67,7 +67,7 @@ bool TDataGrid::TrySelectCell(int col, int row) {
 void TDataGrid::SetCellEditing(bool value) {
   EndCellEdit();
   cellEditing_ = value;
-  if (value) col_ = std::min(FixedCols, colCount_ - 1);
+  if (value) col_ = std::min(fixedCols_, colCount_ - 1);
   savedText_ = Cell(col_, Row());
   ShowCurrentColumn();
   update();
@@ -75,7 +75,7 @@ void TDataGrid::SetCellEditing(bool value) {
 
 void TDataGrid::MoveColumnBy(int step) {
   const int col = col_ + step;
-  if (col >= FixedCols && col < colCount_) TrySelectCell(col, Row());
+  if (col >= fixedCols_ && col < colCount_) TrySelectCell(col, Row());
 }
 
 // --- Keys -----------------------------------------------------------------------
@@ -230,7 +230,7 @@ QPoint TDataGrid::CellAt(QPoint pos) const {
   for (int c = 0; c < colCount_; ++c) {
     const int x = ColumnX(c);
     // A scrolling column is hidden where it passes under the fixed ones.
-    if (c >= FixedCols && pos.x() < fixedRight) continue;
+    if (c >= sideScroll_.FixedCount() && pos.x() < fixedRight) continue;
     if (pos.x() >= x && pos.x() < x + colWidths_[c]) col = c;
   }
   for (int r = 0, y = 0; r < RowCount() && pos.y() < RowsHeight(); ++r) {
@@ -245,7 +245,7 @@ int TDataGrid::SizingColumnAt(QPoint pos) const {
   if (!ColumnSizing || pos.y() < 0 || pos.y() >= RowTop(HeaderRows())) return -1;
   for (int c = 0; c < colCount_; ++c) {
     const int edge = ColumnX(c) + colWidths_[c];
-    if (c >= FixedCols && edge < sideScroll_.FixedRight()) continue;
+    if (c >= sideScroll_.FixedCount() && edge < sideScroll_.FixedRight()) continue;
     if (std::abs(pos.x() - edge) <= kSizingMargin) return c;
   }
   return -1;

@@ -62,7 +62,7 @@ QRect TDataGrid::CellRect(int col, int row) const {
 }
 
 bool TDataGrid::IsCellSelected(int col, int row) const {
-  if (row != Row() || col < FixedCols) return false;
+  if (row != Row() || col < fixedCols_) return false;
   return cellEditing_ ? col == col_ : true;
 }
 
@@ -75,10 +75,10 @@ void TDataGrid::paintEvent(QPaintEvent* event) {
   const QRect scrollingArea(fixedRight, 0, std::max(width() - fixedRight, 0), height());
   painter.save();
   painter.setClipRect(scrollingArea);
-  PaintColumns(painter, std::min(FixedCols, colCount_), colCount_,
+  PaintColumns(painter, sideScroll_.FixedCount(), colCount_,
                event->rect().intersected(scrollingArea));
   painter.restore();
-  PaintColumns(painter, 0, std::min(FixedCols, colCount_), event->rect());
+  PaintColumns(painter, 0, sideScroll_.FixedCount(), event->rect());
   PaintSurroundings(painter, QRect(0, 0, right, bottom));
 }
 
@@ -141,7 +141,7 @@ void TDataGrid::DrawBodyCell(QPainter& painter, int col, int row, const QRect& r
                              bool selected) {
   const std::string& cell = Cell(col, row);
   const std::string text = VisibleCellText(cell);
-  const bool fixed = col < FixedCols;
+  const bool fixed = col < fixedCols_;
   const bool highlight = selected && HighlightSelection;
   const QColor body = ListGridBackground(palette());
   QColor background = fixed ? FixedColor : body;

@@ -14,9 +14,25 @@ void TDataGrid::LayOutColumns() {
   std::vector<int> widths;
   widths.reserve(colWidths_.size());
   for (int width : colWidths_) widths.push_back(width + GridLineWidth());
-  sideScroll_.Layout(widths, FixedCols, width());
+  int fixed = fixedCols_;
+  if (leader_) fixed = leader_->sideScroll_.FixedCount() > 0 ? followerFixedCols_ : 0;
+  sideScroll_.Layout(widths, fixed, width());
+  if (leader_) sideScroll_.ScrollTo(leader_->HorizontalOffset());
   SyncHorizontalBar();
+  if (follower_) {
+    follower_->LayOutColumns();
+    follower_->update();
+  }
 }
+
+void TDataGrid::LeadSideways(TDataGrid& follower, int firstScrolling) {
+  follower_ = &follower;
+  follower.leader_ = this;
+  follower.followerFixedCols_ = firstScrolling;
+  follower.LayOutColumns();
+}
+
+bool TDataGrid::SideBarShown() const { return sideScroll_.Needed() && !leader_; }
 
 void TDataGrid::SyncHorizontalBar() {
   const QSignalBlocker quiet(hBar_);
@@ -26,11 +42,11 @@ void TDataGrid::SyncHorizontalBar() {
   hBar_->setValue(sideScroll_.Offset());
   const int barHeight = hBar_->sizeHint().height();
   hBar_->setGeometry(0, height() - barHeight, width(), barHeight);
-  hBar_->setVisible(sideScroll_.Needed());
+  hBar_->setVisible(SideBarShown());
 }
 
 int TDataGrid::RowsHeight() const {
-  return height() - (sideScroll_.Needed() ? hBar_->sizeHint().height() : 0);
+  return height() - (SideBarShown() ? hBar_->sizeHint().height() : 0);
 }
 
 void TDataGrid::SetHorizontalOffset(int offset) {
@@ -42,6 +58,7 @@ void TDataGrid::SideScrolled() {
   if (sortMode_ && !themed_) LayOutSortButtons();
   if (IsEditorOpen()) editor_->setGeometry(CellRect(col_, Row()));
   update();
+  if (follower_) follower_->SetHorizontalOffset(HorizontalOffset());
 }
 
 void TDataGrid::ShowCurrentColumn() {
@@ -64,7 +81,10 @@ void TDataGrid::wheelEvent(QWheelEvent* event) {
   const int notchSideways = std::abs(lines) * hBar_->singleStep();
   const TWheelMove move = wheel_.Take(*event, QPoint(notchSideways, notchDown));
   if (move.down != 0) WheelRows(move.down);
-  if (move.right != 0) SetHorizontalOffset(HorizontalOffset() + move.right * notchSideways);
+  // A follower moves its leader, which moves it.
+  TDataGrid& sideways = leader_ ? *leader_ : *this;
+  if (move.right != 0)
+    sideways.SetHorizontalOffset(sideways.HorizontalOffset() + move.right * notchSideways);
   event->accept();
 }
 

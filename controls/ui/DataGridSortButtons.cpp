@@ -69,7 +69,7 @@ void TDataGrid::LayOutSortButtons() {
   const QFontMetrics metrics(sortPanel_->font());
   for (TSortButton* button : sortButtons_) {
     const int col = button->Column();
-    const bool fixed = col < FixedCols;
+    const bool fixed = col < sideScroll_.FixedCount();
     QWidget* holder = fixed ? sortPanel_ : sortScroller_;
     if (button->parentWidget() != holder) button->setParent(holder);
     const int left = fixed ? ColumnX(col) : ColumnX(col) - fixedRight;

@@ -15,6 +15,7 @@
 #include "controls/ui/CoverPanel.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DataGridRows.h"
+#include "controls/ui/GridFit.h"
 #include "controls/ui/GridScrollBar.h"
 #include "controls/ui/MdiChildFrame.h"
 #include "controls/ui/TitleLabel.h"
@@ -284,27 +285,12 @@ void TEntryWindow::LayOut(bool toBlankRow) {
   UpdateCaption();
   const int barWidth = RowHeight();
   const int gridTop = GridTop();
-  const int columnsWidth = grid_->sizeHint().width();
-  // Columns that do not fit beside the record scroll bar scroll sideways
-  // under the grid's own bar, which takes its height from the rows: a
-  // narrow window (tiled among others) keeps every column and both bars
-  // within reach.
-  const int sideBar = grid_->HorizontalScrollBar()->sizeHint().height();
-  bool sideways = columnsWidth > width();
-  SetGridRows(height() - gridTop - (sideways ? sideBar : 0), toBlankRow);
-  if (!sideways && scrollBar_->isVisibleTo(this) && columnsWidth + barWidth > width()) {
-    sideways = true;
-    SetGridRows(height() - gridTop - sideBar, toBlankRow);
-  }
-
-  const int shownBar = scrollBar_->isVisibleTo(this) ? barWidth : 0;
-  const int gridWidth = std::max(std::min(columnsWidth, width() - shownBar), 1);
-  const int rowsHeight = grid_->sizeHint().height();
-  grid_->resize(gridWidth, rowsHeight + (sideways ? sideBar : 0));
-  const int left = std::max((width() - gridWidth - shownBar) / 2, 0);
+  const TGridFit fit = FitGrid(*grid_, *scrollBar_, barWidth, {width(), height() - gridTop},
+                               [&](int rowsHeight) { SetGridRows(rowsHeight, toBlankRow); });
+  const int left = std::max((width() - fit.Width - fit.BarWidth) / 2, 0);
   grid_->move(left, gridTop);
-  scrollBar_->setGeometry(left + gridWidth, gridTop, barWidth, rowsHeight);
-  const int panelLeft = std::max(left + (gridWidth - buttonPanel_->width()) / 2, 0);
+  scrollBar_->setGeometry(left + fit.Width, gridTop, barWidth, fit.RowsHeight);
+  const int panelLeft = std::max(left + (fit.Width - buttonPanel_->width()) / 2, 0);
   buttonPanel_->move(panelLeft, label_->y() + label_->height() + 6);
   cover_->KeepOnTop();
   laidOut_ = true;

@@ -20,6 +20,7 @@
 #include "controls/ui/CoverPanel.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DataGridRows.h"
+#include "controls/ui/GridFit.h"
 #include "controls/ui/GridScrollBar.h"
 #include "controls/ui/MdiChildFrame.h"
 #include "controls/ui/TitleLabel.h"
@@ -159,25 +160,24 @@ void TEnterMaster::LayOut() {
   findBox_->move(functionPanel_->x(), panel->y() + panel->height() + 8);
 
   const int gridTop = top + buttonPanel_->height() + 6;
-  const int rows =
-      TEntryWindowModel::GridRowsFor(height() - gridTop, rowHeight, headerHeight,
-                                     grid_->GridLineWidth(), 1, TEnterMasterModel::kWindowLimit);
-  grid_->SetDefaultRowHeight(rowHeight);
-  grid_->SetRowCount(rows);
-  grid_->SetRowHeight(0, headerHeight);
-  model_->LayOut();
-  model_->ReloadRows();
-  const QSize gridSize = grid_->sizeHint();
-  grid_->resize(gridSize);
-  scrollBar_->SyncToGrid();
-  const int barWidth = scrollBar_->isVisibleTo(this) ? rowHeight : 0;
-  const int room = std::max(right - kMargin, gridSize.width() + barWidth);
-  const int left = std::max((room - gridSize.width() - barWidth) / 2, 0);
+  const auto setRows = [&](int rowsHeight) {
+    const int rows =
+        TEntryWindowModel::GridRowsFor(rowsHeight, rowHeight, headerHeight, grid_->GridLineWidth(),
+                                       1, TEnterMasterModel::kWindowLimit);
+    grid_->SetDefaultRowHeight(rowHeight);
+    grid_->SetRowCount(rows);
+    grid_->SetRowHeight(0, headerHeight);
+    model_->LayOut();
+    model_->ReloadRows();
+    scrollBar_->SyncToGrid();
+  };
+  const TGridFit fit = FitGrid(*grid_, *scrollBar_, rowHeight,
+                               {std::max(right - kMargin, 1), height() - gridTop}, setRows);
+  const int left = std::max((right - kMargin - fit.Width - fit.BarWidth) / 2, 0);
   grid_->move(left, gridTop);
-  scrollBar_->setGeometry(left + gridSize.width(), gridTop, rowHeight, gridSize.height());
-  buttonPanel_->move(std::max(left + (gridSize.width() - buttonPanel_->width()) / 2, 0), top);
-  const int wide = gridSize.width() + barWidth + functionPanel_->width() + 3 * kMargin;
-  setMinimumSize(wide, std::min(gridTop + gridSize.height(), findBox_->y() + findBox_->height()));
+  scrollBar_->setGeometry(left + fit.Width, gridTop, rowHeight, fit.RowsHeight);
+  buttonPanel_->move(std::max(left + (fit.Width - buttonPanel_->width()) / 2, 0), top);
+  setMinimumSize(0, std::min(gridTop + fit.Height, findBox_->y() + findBox_->height()));
   cover_->KeepOnTop();
 }
 
@@ -209,7 +209,7 @@ void TEnterMaster::ShowContents() {
 }
 
 void TEnterMaster::SetCellEditing(bool on) {
-  grid_->FixedCols = on ? 2 : 0;
+  grid_->SetFixedCols(on ? 2 : 0);
   grid_->SetCellEditing(on);
 }
 

@@ -23,6 +23,7 @@
 #include "controls/ui/CoverPanel.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DataGridRows.h"
+#include "controls/ui/GridFit.h"
 #include "controls/ui/GridScrollBar.h"
 #include "controls/ui/MdiChildFrame.h"
 #include "controls/ui/TitleLabel.h"
@@ -126,7 +127,7 @@ TEnterPortPrices::TEnterPortPrices(TPortfolio& portfolio, TUpdatePortPrices& upd
   model_.Hooks.TotalsChanged = [this] { ShowTotals(); };
   model_.Hooks.CommandsChanged = [this] { UpdateCommands(); };
 
-  grid_->FixedCols = 2;
+  grid_->SetFixedCols(2);
   grid_->installEventFilter(this);
   // Enter reaches the cell editor while a price is typed.
   for (QWidget* child : grid_->findChildren<QWidget*>()) child->installEventFilter(this);
@@ -145,8 +146,11 @@ TEnterPortPrices::TEnterPortPrices(TPortfolio& portfolio, TUpdatePortPrices& upd
     UpdateCommands();
   };
   totals_->SetHeaderRows(0);
-  totals_->FixedCols = 5;
+  totals_->SetFixedCols(5);
   totals_->setFocusPolicy(Qt::NoFocus);
+  // The totals stand under the prices they add up, however far those
+  // have scrolled.
+  grid_->LeadSideways(*totals_, 1);
 
   BuildToolBars();
   BuildPopup();
@@ -406,44 +410,53 @@ void TEnterPortPrices::LayOut() {
   const bool total = model_.View == 0 && MiscPres.Total;
   const int panelTop = label_->y() + label_->height() + 6;
   const int gridTop = panelTop + panel_->height() + 8;
-  // The total line's room; without it the grid takes one more row there.
-  const int room = height() - gridTop - (rowHeight + 8) - headerHeight;
-  const int bodyRows = std::clamp(room / (rowHeight + 1), 2, TPortPrices::kMaxRows);
-  grid_->SetDefaultRowHeight(rowHeight);
-  grid_->SetRowCount(bodyRows + 2 + (total ? 0 : 1));
-  for (int row = 0; row < 2; ++row) grid_->SetRowHeight(row, rowHeight);
-  grid_->SetRecordCount(model_.Count());
-  FillRows();
-  const QSize gridSize = grid_->sizeHint();
-  grid_->resize(gridSize);
-  totals_->SetDefaultRowHeight(rowHeight);
-  totals_->resize(totals_->sizeHint());
-  scrollBar_->SyncToGrid();
-
   const int markWidth = rowHeight;
   const int barWidth = rowHeight;
   const int viewWidth = viewBar_->sizeHint().width() + 10;
-  const int blockWidth = markWidth + gridSize.width() + barWidth;
-  // The tool bar is centred over the grid block and may be the wider.
+  // The total line's room below the grid; without it the grid takes one
+  // more row there.
+  const int totalRoom = rowHeight + 8;
+  const auto setRows = [&](int rowsHeight) {
+    const int room = rowsHeight - headerHeight;
+    const int bodyRows = std::clamp(room / (rowHeight + 1), 2, TPortPrices::kMaxRows);
+    grid_->SetDefaultRowHeight(rowHeight);
+    grid_->SetRowCount(bodyRows + 2 + (total ? 0 : 1));
+    for (int row = 0; row < 2; ++row) grid_->SetRowHeight(row, rowHeight);
+    grid_->SetRecordCount(model_.Count());
+    FillRows();
+    scrollBar_->SyncToGrid();
+  };
+  // The marks stand left of the grid and the view bar right of the block.
+  const QSize room(width() - markWidth - viewWidth, height() - gridTop - totalRoom);
+  const TGridFit fit = FitGrid(*grid_, *scrollBar_, barWidth, room, setRows);
+  totals_->SetDefaultRowHeight(rowHeight);
+  totals_->resize(fit.Width, totals_->sizeHint().height());
+
+  const int blockWidth = markWidth + fit.Width + fit.BarWidth;
+  // The tool bar is centred over the grid block and may be the wider, as
+  // far as the window leaves room.
   const int overhang = std::max((panel_->width() - blockWidth + 1) / 2, 0);
-  const int left = std::max((width() - viewWidth - blockWidth) / 2, overhang);
-  const int totalTop = gridTop + gridSize.height() + 4;
-  const int blockBottom = total ? totalTop + totals_->height() : gridTop + gridSize.height();
+  const int free = std::max(width() - viewWidth - blockWidth, 0);
+  const int left = std::min(std::max(free / 2, overhang), free);
+  const int totalTop = gridTop + fit.Height + 4;
+  const int blockBottom = total ? totalTop + totals_->height() : gridTop + fit.Height;
   marks_->setGeometry(left, gridTop, markWidth, blockBottom - gridTop);
   grid_->move(left + markWidth, gridTop);
-  scrollBar_->setGeometry(left + markWidth + gridSize.width(), gridTop, barWidth,
-                          gridSize.height());
+  scrollBar_->setGeometry(left + markWidth + fit.Width, gridTop, barWidth, fit.RowsHeight);
   totals_->move(left + markWidth, totalTop);
-  panel_->move(left + (blockWidth - panel_->width()) / 2, panelTop);
+  panel_->move(std::max(left + (blockWidth - panel_->width()) / 2, 0), panelTop);
   viewBar_->move(left + blockWidth + 10, gridTop);
   viewBar_->resize(viewBar_->sizeHint());
   // The client area grows until the grids with their fewest rows and the
-  // tool bars fit; more rows only fill what the window has.
+  // view bar fit; more rows only fill what the window has. In width it
+  // grows only until the marks, the record bar and the view bar fit beside
+  // a sliver of grid: the grid scrolls sideways in what the tiling or the
+  // user leaves it, and a wider tool bar is cut at the right.
   const int fewestBody = total ? 2 : 3;
   const int extraRows = std::max(grid_->RowCount() - grid_->HeaderRows() - fewestBody, 0);
   const int fewestBottom = blockBottom - extraRows * (rowHeight + grid_->GridLineWidth());
   const int bottom = std::max(fewestBottom, gridTop + viewBar_->height());
-  setMinimumSize(std::max(overhang + blockWidth + viewWidth, panel_->width()), bottom + 8);
+  setMinimumSize(markWidth + 1 + barWidth + viewWidth, bottom + 8);
   cover_->KeepOnTop();
   grid_->SetSortColumn(model_.SortColumn());
   ShowTotals();

@@ -96,6 +96,9 @@ class TEnterPortPrices : public QWidget,
   // The tool-bar button showing that caption.
   QToolButton* Button(const QString& caption) const;
   QWidget* MarkStrip() const { return marks_; }
+  // The record scroll bar beside the grid, and the Prices / PE/Yields bar.
+  TGridScrollBar& ScrollBar() const { return *scrollBar_; }
+  QToolBar* ViewBar() const { return viewBar_; }
   QMenu* Popup() const { return popup_; }
   // The title above the tool bar.
   QString Title() const;

@@ -53,6 +53,30 @@ TEST(DataGridSideScroll, FixedColumnsStayWhileTheOthersMoveUnderThem) {
   EXPECT_FALSE(TenColumns(10).Needed());
 }
 
+// Fixed columns that leave too little room for the widest of the others
+// scroll with them: in a narrow grid every column can be shown whole.
+TEST(DataGridSideScroll, FixedColumnsScrollTooWhereTheyLeaveNoRoomForAnother) {
+  const std::vector<int> oneWide = {100, 100, 100, 300, 100};
+  const struct {
+    std::vector<int> widths;
+    int viewWidth;
+    int fixedCount;
+  } cases[] = {{std::vector<int>(10, 100), 300, 2},
+               {std::vector<int>(10, 100), 299, 0},
+               {oneWide, 500, 2},
+               {oneWide, 499, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.widths.size() << " columns in " << c.viewWidth);
+    TGridSideScroll scroll;
+    scroll.Layout(c.widths, 2, c.viewWidth);
+    EXPECT_EQ(scroll.FixedCount(), c.fixedCount);
+    scroll.ScrollTo(150);
+    EXPECT_EQ(scroll.ColumnX(0), c.fixedCount > 0 ? 0 : -150);
+    scroll.ShowColumn(int(c.widths.size()) - 1);
+    EXPECT_EQ(scroll.ColumnX(int(c.widths.size())), c.viewWidth) << "the last column whole";
+  }
+}
+
 TEST(DataGridSideScroll, ShowingAColumnScrollsAsLittleAsNeeded) {
   const struct {
     int fixedCols;

@@ -9,14 +9,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QToolBar>
 #include <functional>
 
 #include "app/Program.h"
 #include "base/FileKinds.h"
 #include "base/Globals.h"
 #include "base/WindowTags.h"
+#include "companies/ui/EnterCompPrices.h"
+#include "companies/ui/EnterCompPricesGrid.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/EntryWindow.h"
+#include "controls/ui/GridScrollBar.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileWriter.h"
 #include "portfolio/ui/EnterPortPrices.h"
@@ -70,6 +74,10 @@ class ChildWindowArrangeTest : public testing::Test {
     QApplication::processEvents();
   }
   QRect Area() const { return window->mdiArea()->viewport()->rect(); }
+  // Whether a part of a window lies within its sub-window's frame.
+  static bool Shown(QMdiSubWindow* sub, const QWidget& part) {
+    return sub->rect().contains(QRect(part.mapTo(sub, QPoint(0, 0)), part.size()));
+  }
 
   test::ProgramEnv env;
   TProgram program{{}};
@@ -137,20 +145,86 @@ TEST_F(ChildWindowArrangeTest, TiledNarrowEntryWindowsScrollToTheirLastColumn) {
     EXPECT_LE(sub->width(), Area().width() / tiles + 1) << "tiled, not widened";
     TDataGrid& grid = entry.Grid();
     ASSERT_LT(grid.width(), grid.sizeHint().width()) << "the columns do not fit";
-    // Where a part of the window lies in its sub-window's frame.
-    const auto shown = [sub](const QWidget& part) {
-      return sub->rect().contains(QRect(part.mapTo(sub, QPoint(0, 0)), part.size()));
-    };
-    EXPECT_TRUE(shown(grid));
+    EXPECT_TRUE(Shown(sub, grid));
     EXPECT_TRUE(entry.ScrollBar().isVisible()) << "more records than rows";
-    EXPECT_TRUE(shown(entry.ScrollBar()));
+    EXPECT_TRUE(Shown(sub, entry.ScrollBar()));
     QScrollBar* side = grid.HorizontalScrollBar();
     ASSERT_TRUE(side->isVisible());
-    EXPECT_TRUE(shown(*side));
+    EXPECT_TRUE(Shown(sub, *side));
     side->setValue(side->maximum());
     const int last = grid.ColCount() - 1;
     const QRect lastCell = grid.CellRect(last, grid.HeaderRows());
     EXPECT_TRUE(grid.rect().contains(lastCell)) << "the last column is in view";
+  }
+}
+
+// The price grids tiled beside an entry window, too narrow for their
+// columns: the grid, its bars and the parts beside it stand inside the
+// window, and the last column scrolls into view. Under the Portfolio
+// Update grid the total line scrolls with it, each total under its column;
+// the names stay in place while they leave room for a price, and scroll
+// with the prices in a narrower window.
+TEST_F(ChildWindowArrangeTest, TiledNarrowPriceGridsScrollToTheirLastColumn) {
+  Open(Id::EntriesTransactions, wtEnterTransactions);
+  QMdiSubWindow* update = Open(Id::EntriesPortPrices, wtPortfolioUpdate);
+  QMdiSubWindow* prices = Open(Id::EntriesCompPrices, wtEnterCompanyPrices);
+  ASSERT_NE(update, nullptr);
+  ASSERT_NE(prices, nullptr);
+  const struct {
+    int width;
+    bool namesStay;
+  } cases[] = {{1600, true}, {960, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    window->resize(c.width, 720);
+    Run(Id::WindowTileVert);
+    const int tiles = static_cast<int>(window->mdiArea()->subWindowList().size());
+    for (QMdiSubWindow* sub : {update, prices}) {
+      EXPECT_LE(sub->width(), Area().width() / tiles + 1) << "tiled, not widened";
+      EXPECT_TRUE(Area().contains(sub->geometry()));
+    }
+
+    auto& form = dynamic_cast<TEnterPortPrices&>(*update->widget());
+    TDataGrid& grid = form.Grid();
+    TDataGrid& totals = form.TotalGrid();
+    ASSERT_LT(grid.width(), grid.sizeHint().width()) << "the columns do not fit";
+    EXPECT_TRUE(form.ScrollBar().isVisible()) << "more securities than rows";
+    QScrollBar* side = grid.HorizontalScrollBar();
+    ASSERT_TRUE(side->isVisible());
+    ASSERT_TRUE(totals.isVisible());
+    const QWidget* parts[] = {&grid,         side, &form.ScrollBar(), &totals, form.MarkStrip(),
+                              form.ViewBar()};
+    for (const QWidget* part : parts)
+      EXPECT_TRUE(Shown(update, *part)) << part->metaObject()->className();
+    side->setValue(0);
+    const QImage label = totals.grab(totals.CellRect(0, 0)).toImage();
+    side->setValue(side->maximum());
+    const int row = grid.HeaderRows();
+    EXPECT_TRUE(grid.rect().contains(grid.CellRect(grid.ColCount() - 1, row)))
+        << "the last column is in view";
+    EXPECT_EQ(grid.CellRect(0, row).left() == 0, c.namesStay);
+    // The label stands under the names and each total under its price.
+    for (int col = 0; col < totals.ColCount(); ++col) {
+      const QRect total = totals.CellRect(col, 0);
+      const QRect above = grid.CellRect(col == 0 ? 0 : col + 1, row);
+      EXPECT_EQ(totals.mapTo(&form, total.topLeft()).x(), grid.mapTo(&form, above.topLeft()).x())
+          << "total " << col;
+    }
+    if (c.namesStay)
+      EXPECT_TRUE(totals.grab(totals.CellRect(0, 0)).toImage() == label) << "the label stays whole";
+
+    auto& pricesForm = dynamic_cast<TEnterCompPrices&>(*prices->widget());
+    EXPECT_TRUE(Shown(prices, pricesForm.Grid()));
+    EXPECT_TRUE(pricesForm.NameScrollBar().isVisible()) << "more names than rows";
+    EXPECT_TRUE(Shown(prices, pricesForm.NameScrollBar()));
+    QScrollBar& dates = pricesForm.DateScrollBar();
+    ASSERT_TRUE(dates.isVisible());
+    EXPECT_TRUE(Shown(prices, dates));
+    dates.setValue(0);
+    dates.setValue(dates.maximum());
+    const TCompPricesModel& model = pricesForm.Prices();
+    EXPECT_GE(model.ColumnOffset() + model.VisibleColumns(), model.ColumnCount())
+        << "the last date is in view";
   }
 }
 

@@ -11,7 +11,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 #include <fstream>
 
 #include "app/Controllers.h"
@@ -19,10 +21,10 @@
 #include "base/WindowTags.h"
 #include "chartwin/ui/ChartWindowFactory.h"
 #include "companies/ui/EnterCompPrices.h"
+#include "controls/CommandStart.h"
 #include "controls/DataGridCell.h"
 #include "controls/ui/DataGrid.h"
 #include "data/DownloadList.h"
-#include "controls/CommandStart.h"
 #include "download/ui/AddCodesDlg.h"
 #include "download/ui/EnterMaster.h"
 #include "download/ui/EnterNamesDlg.h"
@@ -171,6 +173,29 @@ TEST_F(DownloadWindows, ASourcesListOpensMaximisedOnceWithItsEditMenuOnTheMenuBa
   EXPECT_FALSE(program.Controllers()->Downloads.Control.ListWindowOpen(1));
   Window().Action(Id::PageDownList1)->trigger();
   EXPECT_EQ(ListWindows().size(), 1u) << "a closed list opens again";
+}
+
+// A list window too narrow for its columns keeps its grid left of the
+// panels, and the last column scrolls into view there.
+TEST_F(DownloadWindows, ANarrowListWindowScrollsItsColumnsBesideItsPanels) {
+  Window().Action(Id::EntriesDownloadList1)->trigger();
+  ASSERT_EQ(ListWindows().size(), 1u);
+  TEnterMaster& list = *ListWindows()[0];
+  QMdiSubWindow* sub = Area().activeSubWindow();
+  sub->showNormal();
+  sub->setGeometry(0, 0, 300, 500);
+  QApplication::processEvents();
+  EXPECT_EQ(sub->width(), 300) << "not widened";
+  TDataGrid& grid = list.Grid();
+  ASSERT_LT(grid.width(), grid.sizeHint().width()) << "the columns do not fit";
+  const int panelsLeft = list.PanelSwitch(true)->mapTo(&list, QPoint(0, 0)).x();
+  EXPECT_GE(grid.geometry().left(), 0);
+  EXPECT_LE(grid.geometry().right(), panelsLeft) << "the grid stays left of the panels";
+  QScrollBar* side = grid.HorizontalScrollBar();
+  ASSERT_TRUE(side->isVisible());
+  side->setValue(side->maximum());
+  EXPECT_TRUE(grid.rect().contains(grid.CellRect(grid.ColCount() - 1, grid.HeaderRows())))
+      << "the last column is in view";
 }
 
 TEST_F(DownloadWindows, TheFloatingProgressDialogTakesInputWhileALongRunKeepsTheRestFromIt) {

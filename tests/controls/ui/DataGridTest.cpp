@@ -351,8 +351,7 @@ TEST_F(WideGridTest, MovingRightReachesTheLastColumnWithItsTitleOverIt) {
 }
 
 TEST_F(WideGridTest, FixedColumnsStayAndClicksFindTheScrolledCells) {
-  grid.FixedCols = 1;
-  grid.resize(grid.width() + 1, 200);  // lays the columns out again
+  grid.SetFixedCols(1);
   grid.SetHorizontalOffset(3 * (grid.ColWidth(1) + 1));
   EXPECT_EQ(grid.CellRect(0, 1).left(), 0);
   EXPECT_EQ(grid.CellRect(4, 1).left(), grid.CellRect(0, 1).right() + 2);

@@ -13,6 +13,7 @@
 
 #include "base/CurrentFile.h"
 #include "controls/ui/DataGrid.h"
+#include "controls/ui/TitleLabel.h"
 #include "data/DownloadList.h"
 #include "data/PortfolioTestSupport.h"
 #include "portfolio/UpdatePortPrices.h"
@@ -136,7 +137,10 @@ TEST_F(EnterPortPricesTest, EmptyHoldingsShowNoRowsAndDisableTheUpdates) {
   EXPECT_EQ(w.Button("Current"), nullptr);
 }
 
-TEST_F(EnterPortPricesTest, TheWindowGrowsUntilEveryGridAndToolBarFits) {
+// A roomy window shows every part; a narrow one keeps its grids, marks,
+// bars and date box inside (the grid scrolls sideways) and grows only in
+// height, while the title and the rest of the tool bar may be cut.
+TEST_F(EnterPortPricesTest, TheWindowGrowsUntilItsGridsFitAndKeepsThemInsideAnyWidth) {
   for (const char* name : {"Acme", "Bolt", "Cray", "Dull", "Echo"}) Held(name, 100);
   struct Case {
     int view;
@@ -152,8 +156,12 @@ TEST_F(EnterPortPricesTest, TheWindowGrowsUntilEveryGridAndToolBarFits) {
       w.resize(size);
       QApplication::processEvents();
       const QRect client = w.rect();
+      const bool narrow = size.width() < 300;
+      const QRect dateBox(w.DateBox()->mapTo(&w, QPoint(0, 0)), w.DateBox()->size());
+      EXPECT_TRUE(client.contains(dateBox));
       for (QWidget* part : w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!part->isVisible()) continue;
+        const bool mayBeCut = qobject_cast<TTitleLabel*>(part) || part->isAncestorOf(w.DateBox());
+        if (!part->isVisible() || (narrow && mayBeCut)) continue;
         SCOPED_TRACE(part->metaObject()->className());
         EXPECT_TRUE(client.contains(part->geometry()))
             << part->geometry().right() << "," << part->geometry().bottom() << " in "
