@@ -131,7 +131,7 @@ void THttpFetch::Start(const TFetchRequest& request) {
   stop_.reset();
   cancelRequested_ = false;
   chunked_ = false;
-  lastByte_ = 0;
+  firstByte_ = lastByte_ = 0;
   bytesSeen_ = windowBytes_ = 0;
   windowStart_.reset();
   proxy_ = request.Proxy;
@@ -202,6 +202,7 @@ std::size_t THttpFetch::WriteCallback(char* data, std::size_t size, std::size_t 
   curl_easy_getinfo(Easy(fetch->easy_), CURLINFO_RESPONSE_CODE, &status);
   // Only a 200 answer's body can become the file.
   if (fetch->keepBody_ && status == 200) {
+    fetch->NoteFirstByte({data, bytes});
     if (TStatus written = fetch->staging_.Append({data, bytes}); !written.ok()) {
       fetch->stop_ = {TFetchFailure::Saving, written.Describe()};
       return 0;
@@ -218,6 +219,12 @@ std::size_t THttpFetch::WriteCallback(char* data, std::size_t size, std::size_t 
     fetch->inCallback_ = false;
   }
   return fetch->cancelRequested_ ? 0 : bytes;
+}
+
+void THttpFetch::NoteFirstByte(std::string_view data) {
+  if (firstByte_ != 0) return;
+  const std::size_t first = data.find_first_not_of(" \t\r\n");
+  if (first != std::string_view::npos) firstByte_ = data[first];
 }
 
 std::size_t THttpFetch::HeaderCallback(char* data, std::size_t size, std::size_t n, void* self) {
@@ -357,6 +364,8 @@ TFailureText THttpFetch::TransportFailure(const TTransferFacts& facts) const {
 TFailureText THttpFetch::BodyCheck() const {
   const TFetchResult& r = result_;
   if (r.Received == 0) return {TFetchFailure::Transfer, "the server sent an empty file"};
+  if (firstByte_ == '<')
+    return {TFetchFailure::Transfer, "the server sent a web page in place of the file"};
   const bool cut = r.Length >= 0 ? r.Received != static_cast<std::uint64_t>(r.Length)
                                  : !chunked_ && lastByte_ != '\n';
   if (cut) return {TFetchFailure::Transfer, EndsEarlyText(r.Received, r.Length, chunked_)};

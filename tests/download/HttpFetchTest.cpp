@@ -127,6 +127,10 @@ TEST_F(HttpFetchTest, EachFailureIsToldAsWhatHappened) {
       {"a reason with control characters",
        "HTTP/1.1 500 " + noise + "\r\nContent-Length: 0\r\n\r\n", TFetchFailure::Answered,
        "the server answered 500 Bad\\x1B[31m\\x07 Day"},
+      {"a web page in place of the file",
+       "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 61\r\n\r\n"
+       "\r\n  <!DOCTYPE html>\n<html><body>Try later, 503</body></html>\n",
+       TFetchFailure::Transfer, "the server sent a web page in place of the file"},
       {"a redirection to a file",
        "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n",
        TFetchFailure::Transfer, "the server redirected to an address that is not allowed"},
