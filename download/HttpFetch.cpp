@@ -130,7 +130,7 @@ void THttpFetch::Start(const TFetchRequest& request) {
   result_ = {};
   stop_.reset();
   cancelRequested_ = false;
-  chunked_ = false;
+  chunked_ = headersEnded_ = false;
   firstByte_ = lastByte_ = 0;
   bytesSeen_ = windowBytes_ = 0;
   windowStart_.reset();
@@ -238,12 +238,14 @@ void THttpFetch::ReadHeader(std::string_view line) {
   if (line.starts_with("HTTP/")) {
     // A new answer (after a redirection or a proxy's tunnel): "HTTP/1.1 404
     // Not Found", the reason following the code.
-    chunked_ = false;
+    chunked_ = headersEnded_ = false;
     const std::size_t code = line.find(' ');
     const std::size_t reason = code == std::string_view::npos ? code : line.find(' ', code + 1);
     std::string_view text = reason == std::string_view::npos ? "" : line.substr(reason + 1);
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
     result_.Reason = ShownText(text);
+  } else if (line == "\r\n" || line == "\n") {
+    headersEnded_ = true;
   } else if (const auto value = HeaderValue(line, "transfer-encoding")) {
     chunked_ = SaysChunked(*value);
   }
@@ -389,7 +391,10 @@ void THttpFetch::Finish(int code) {
     const TTransferFacts facts = Facts(code);
     failure = TransportFailure(facts);
     r.Advice = TransferFailureAdvice(facts);
-  } else if (keepBody_ ? r.Status != 200 : r.Status <= 0 || r.Status >= 400)
+  } else if (!headersEnded_)
+    failure = {TFetchFailure::Transfer,
+               "the server closed the connection before the end of its answer's headers"};
+  else if (keepBody_ ? r.Status != 200 : r.Status <= 0 || r.Status >= 400)
     failure = {TFetchFailure::Answered, "the server answered " + std::to_string(r.Status) +
                                             (r.Reason.empty() ? "" : " " + r.Reason)};
   else if (keepBody_)

@@ -16,6 +16,9 @@
 // removes the staging file, leaves an older file under that name
 // untouched, and says why in words.
 //
+// An answer whose connection closed before the blank line that ends its
+// headers is no answer, whatever its status line said.
+//
 // A transfer ends as failed when no data comes for a while, when it runs
 // slower than a lowest speed over a whole window, or when it takes longer
 // than a limit for the whole file; each says which limit it passed.
@@ -142,6 +145,7 @@ class THttpFetch : public TFetchSink {
 
   // Of the answer being read (a redirection starts another).
   bool chunked_ = false;
+  bool headersEnded_ = false;  // its blank line came
   char firstByte_ = 0;  // of the 200 body, after blanks
   char lastByte_ = 0;
 
