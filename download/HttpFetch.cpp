@@ -130,8 +130,8 @@ void THttpFetch::Start(const TFetchRequest& request) {
   result_ = {};
   stop_.reset();
   cancelRequested_ = false;
-  chunked_ = false;
-  lastByte_ = 0;
+  chunked_ = headersEnded_ = false;
+  firstByte_ = lastByte_ = 0;
   bytesSeen_ = windowBytes_ = 0;
   windowStart_.reset();
   proxy_ = request.Proxy;
@@ -202,6 +202,7 @@ std::size_t THttpFetch::WriteCallback(char* data, std::size_t size, std::size_t 
   curl_easy_getinfo(Easy(fetch->easy_), CURLINFO_RESPONSE_CODE, &status);
   // Only a 200 answer's body can become the file.
   if (fetch->keepBody_ && status == 200) {
+    fetch->NoteFirstByte({data, bytes});
     if (TStatus written = fetch->staging_.Append({data, bytes}); !written.ok()) {
       fetch->stop_ = {TFetchFailure::Saving, written.Describe()};
       return 0;
@@ -220,6 +221,12 @@ std::size_t THttpFetch::WriteCallback(char* data, std::size_t size, std::size_t 
   return fetch->cancelRequested_ ? 0 : bytes;
 }
 
+void THttpFetch::NoteFirstByte(std::string_view data) {
+  if (firstByte_ != 0) return;
+  const std::size_t first = data.find_first_not_of(" \t\r\n");
+  if (first != std::string_view::npos) firstByte_ = data[first];
+}
+
 std::size_t THttpFetch::HeaderCallback(char* data, std::size_t size, std::size_t n, void* self) {
   auto* fetch = static_cast<THttpFetch*>(self);
   fetch->ReadHeader({data, size * n});
@@ -231,12 +238,14 @@ void THttpFetch::ReadHeader(std::string_view line) {
   if (line.starts_with("HTTP/")) {
     // A new answer (after a redirection or a proxy's tunnel): "HTTP/1.1 404
     // Not Found", the reason following the code.
-    chunked_ = false;
+    chunked_ = headersEnded_ = false;
     const std::size_t code = line.find(' ');
     const std::size_t reason = code == std::string_view::npos ? code : line.find(' ', code + 1);
     std::string_view text = reason == std::string_view::npos ? "" : line.substr(reason + 1);
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
     result_.Reason = ShownText(text);
+  } else if (line == "\r\n" || line == "\n") {
+    headersEnded_ = true;
   } else if (const auto value = HeaderValue(line, "transfer-encoding")) {
     chunked_ = SaysChunked(*value);
   }
@@ -357,6 +366,8 @@ TFailureText THttpFetch::TransportFailure(const TTransferFacts& facts) const {
 TFailureText THttpFetch::BodyCheck() const {
   const TFetchResult& r = result_;
   if (r.Received == 0) return {TFetchFailure::Transfer, "the server sent an empty file"};
+  if (firstByte_ == '<')
+    return {TFetchFailure::Transfer, "the server sent a web page in place of the file"};
   const bool cut = r.Length >= 0 ? r.Received != static_cast<std::uint64_t>(r.Length)
                                  : !chunked_ && lastByte_ != '\n';
   if (cut) return {TFetchFailure::Transfer, EndsEarlyText(r.Received, r.Length, chunked_)};
@@ -380,7 +391,10 @@ void THttpFetch::Finish(int code) {
     const TTransferFacts facts = Facts(code);
     failure = TransportFailure(facts);
     r.Advice = TransferFailureAdvice(facts);
-  } else if (keepBody_ ? r.Status != 200 : r.Status <= 0 || r.Status >= 400)
+  } else if (!headersEnded_)
+    failure = {TFetchFailure::Transfer,
+               "the server closed the connection before the end of its answer's headers"};
+  else if (keepBody_ ? r.Status != 200 : r.Status <= 0 || r.Status >= 400)
     failure = {TFetchFailure::Answered, "the server answered " + std::to_string(r.Status) +
                                             (r.Reason.empty() ? "" : " " + r.Reason)};
   else if (keepBody_)

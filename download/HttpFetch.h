@@ -10,9 +10,14 @@
 // server announced, or ends with the end mark of its last chunk; a server
 // that gives neither (an HTTP/1.0 answer ending as the connection closes)
 // is believed only for a body that ends with a line end, since price files
-// are lines and a cut one most often stops inside a line. Anything else
+// are lines and a cut one most often stops inside a line. A body that
+// begins, after blanks, with "<" is a web page (a server's error or log-in
+// page sent as 200), never a price, names or history file. Anything else
 // removes the staging file, leaves an older file under that name
 // untouched, and says why in words.
+//
+// An answer whose connection closed before the blank line that ends its
+// headers is no answer, whatever its status line said.
 //
 // A transfer ends as failed when no data comes for a while, when it runs
 // slower than a lowest speed over a whole window, or when it takes longer
@@ -113,6 +118,7 @@ class THttpFetch : public TFetchSink {
 
   void Configure(const TFetchRequest& request);
   void Arrived(std::size_t bytes);
+  void NoteFirstByte(std::string_view data);
   void ReadHeader(std::string_view line);
   std::optional<std::string> LimitPassed(Clock::time_point now);
   void Reschedule();
@@ -139,6 +145,8 @@ class THttpFetch : public TFetchSink {
 
   // Of the answer being read (a redirection starts another).
   bool chunked_ = false;
+  bool headersEnded_ = false;  // its blank line came
+  char firstByte_ = 0;  // of the 200 body, after blanks
   char lastByte_ = 0;
 
   Clock::time_point started_;

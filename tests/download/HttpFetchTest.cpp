@@ -32,12 +32,13 @@ class HttpFetchTest : public testing::Test {
   }
 
   // Fetches path from the server into day.csv, which holds kOld before.
-  TFetchResult Fetch(const std::string& url, const std::string& proxy = {}) {
+  // keep false: the body is not kept, as for a log-in check.
+  TFetchResult Fetch(const std::string& url, const std::string& proxy = {}, bool keep = true) {
     test::WriteBytes(file, kOld);
     THttpFetch fetch(driver, limits);
     std::optional<TFetchResult> done;
     fetch.OnDone = [&](const TFetchResult& result) { done = result; };
-    fetch.Start({url, std::nullopt, file, proxy});
+    fetch.Start({url, std::nullopt, keep ? file : std::filesystem::path(), proxy});
     for (int turn = 0; !done && turn < 600 && driver.RunOnce(100ms); ++turn) {
     }
     EXPECT_TRUE(done) << "the fetch did not end: " << url;
@@ -47,9 +48,9 @@ class HttpFetchTest : public testing::Test {
     return done.value_or(TFetchResult{});
   }
 
-  TFetchResult Served(TRawAnswer answer) {
+  TFetchResult Served(TRawAnswer answer, bool keep = true) {
     test::ThreadServer server([&](const std::string&) { return answer; });
-    TFetchResult result = Fetch(server.Origin() + "/day.csv");
+    TFetchResult result = Fetch(server.Origin() + "/day.csv", {}, keep);
     requestLines = server.RequestLines();
     return result;
   }
@@ -127,6 +128,10 @@ TEST_F(HttpFetchTest, EachFailureIsToldAsWhatHappened) {
       {"a reason with control characters",
        "HTTP/1.1 500 " + noise + "\r\nContent-Length: 0\r\n\r\n", TFetchFailure::Answered,
        "the server answered 500 Bad\\x1B[31m\\x07 Day"},
+      {"a web page in place of the file",
+       "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 61\r\n\r\n"
+       "\r\n  <!DOCTYPE html>\n<html><body>Try later, 503</body></html>\n",
+       TFetchFailure::Transfer, "the server sent a web page in place of the file"},
       {"a redirection to a file",
        "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n",
        TFetchFailure::Transfer, "the server redirected to an address that is not allowed"},
@@ -138,6 +143,19 @@ TEST_F(HttpFetchTest, EachFailureIsToldAsWhatHappened) {
     EXPECT_EQ(result.Error, c.error) << c.what;
     EXPECT_EQ(result.NotFound(), result.Status == 404) << c.what;
     EXPECT_EQ(test::ReadBytes(file), kOld) << c.what;
+  }
+}
+
+// A log-in check keeps no body, so its answer's status alone would pass it.
+TEST_F(HttpFetchTest, AnAnswerCutInsideItsHeadersIsNoAnswer) {
+  for (const char* answer : {"HTTP/1.1 200 OK\r\nContent-Le", "HTTP/1.1 200 OK\r\n"}) {
+    for (const bool keep : {true, false}) {
+      const TFetchResult result = Served({answer}, keep);
+      EXPECT_FALSE(result.Ok) << answer << (keep ? "" : ", a log-in check");
+      EXPECT_EQ(result.Error, "the server closed the connection before the end of its answer's headers")
+          << answer;
+      EXPECT_EQ(test::ReadBytes(file), kOld);
+    }
   }
 }
 
