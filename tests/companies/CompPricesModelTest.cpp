@@ -224,8 +224,12 @@ TEST_F(CompPricesModelTest, APriceTypedIsParsedRangedAndStored) {
       {1, 3, 4, "9,000", 0, 4, 1, 3, ""},  // not a number
       {1, 3, 4, "9000", 0, 9000, 0, 3, ""},
       {1, 3, 4, "9700", 0, 4, 1, 3, "Number Too Large"},
-      {1, 3.5, 4, "9000", mrNo, 4, 1, 3.5, "Round Stored Prices"},
+      {1, 3.1, 4, "9000", mrNo, 4, 1, 3.1, "Round Stored Prices"},
       {1, 3.5, 4, "9000", mrYes, 9000, 0, 4, "Round Stored Prices"},
+      // The widest range grows no further.
+      {-4, 30000, 40000, "700000000", 0, 40000, -4, 30000, "Number Too Large"},
+      // The name's only price, replaced: the new one chooses the range.
+      {0, 0, 7352, "5", 0, 5, 3, 0, ""},
       // A correction of a price in the wrong unit: the price it replaces
       // no longer holds it to whole numbers.
       {0, 81, 7352, "73.52", 0, 73.52, 2, 81, ""},
@@ -251,7 +255,7 @@ TEST_F(CompPricesModelTest, APriceTypedIsParsedRangedAndStored) {
     EXPECT_EQ(table().Names[1].PriceExponent, c.exponentAfter);
     EXPECT_DOUBLE_EQ(Price(1, 1), c.heldAfter);
     EXPECT_EQ(ui_.messages.empty() ? "" : ui_.messages[0].heading, c.message);
-    if (c.answer != 0 && !ui_.messages.empty()) EXPECT_EQ(ui_.messages[0].text, question);
+    if (c.answer == mrYes) EXPECT_EQ(ui_.messages[0].text, question);
   }
 }
 
