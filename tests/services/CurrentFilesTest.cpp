@@ -518,7 +518,8 @@ TEST(CurrentFiles, TheDocumentsAreToldWhenOneIsReplacedOrEmptiedAndWhenOneIsSave
 }
 
 // The postings are told before the file is written, and where; when they
-// cannot note it the save stops with the file on disc as it was.
+// cannot note it the save stops with the file on disc as it was. A
+// document that cannot be written tells them nothing.
 TEST(CurrentFiles, ASaveThePostingsRefuseLeavesTheFileAsItWas) {
   GenSwitchEnv env;
   DocumentLog log;
@@ -533,6 +534,17 @@ TEST(CurrentFiles, ASaveThePostingsRefuseLeavesTheFileAsItWas) {
 
   EXPECT_FALSE(env.gen.Saver.SaveFile(fkBank));
   EXPECT_EQ(log.calls, std::vector<std::string>{"saving 3 Savings.ba3"});
+  EXPECT_EQ(test::ReadBytes(bank), before);
+  EXPECT_FALSE(Current(fkBank).Saved);
+
+  // A document that cannot be made into bytes is not written, whatever
+  // the postings say.
+  log.calls.clear();
+  log.refusal = TStatus::Ok();
+  env.docs.contents[fkBank] = "v2";
+  env.docs.refuse[fkBank] = TStatus::Of(StatusCode::IoError, "too many entries");
+  EXPECT_FALSE(env.gen.Saver.SaveFile(fkBank));
+  EXPECT_TRUE(log.calls.empty()) << "no note of a save that never comes";
   EXPECT_EQ(test::ReadBytes(bank), before);
   EXPECT_FALSE(Current(fkBank).Saved);
 }
