@@ -122,7 +122,12 @@ TEST(ReportPrintedWidth, EachLineReachesAsFarAsItDrawsAndNoFurther) {
                      r.AddBodyDate("05Apr13", 0);
                      r.EndBodyLine();
                    }).pixels;
-  EXPECT_GT(date, plain.pixels + 10 * cw);
+  const int asText = PrintedWidth([](TReportContent& r) {
+                       r.AddBodyText("", 0);
+                       r.AddBodyText("05Apr13", 0);
+                       r.EndBodyLine();
+                     }).pixels;
+  EXPECT_EQ(date - asText, 3 * cw) << "ten characters for the seven of its text";
   EXPECT_LT(date, columnsEnd);
 }
 
