@@ -81,6 +81,14 @@ TEST(ReportPrintedWidth, EachLineReachesAsFarAsItDrawsAndNoFurther) {
          r.EndTitleLine();
        },
        ColumnsEnd},
+      {"a centred column title",
+       [](TReportContent& r) {
+         r.NoHeading = false;
+         r.AddTitleLeft("");
+         r.AddTitleCellM("Value");
+         r.EndTitleLine();
+       },
+       ColumnsEnd},
       {"a heading left out",
        [&](TReportContent& r) {
          r.AddUpperText(longText, 50);
@@ -131,7 +139,8 @@ TEST(ReportPrintedWidth, EachLineReachesAsFarAsItDrawsAndNoFurther) {
   EXPECT_LT(date, columnsEnd);
 }
 
-// A title wider than the columns takes the room it is drawn in.
+// A title takes the room it is drawn in: centred over the columns, and
+// wider as it grows.
 TEST(ReportPrintedWidth, ATitleReachesAsFarAsItIsDrawn) {
   const auto titled = [](const std::string& title) {
     return PrintedWidth([&title](TReportContent& r) {
@@ -143,6 +152,7 @@ TEST(ReportPrintedWidth, ATitleReachesAsFarAsItIsDrawn) {
   const TWidthOf shortTitle = titled("T");
   const TWidthOf longTitle = titled(std::string(60, 'T'));
   EXPECT_GT(longTitle.pixels, shortTitle.pixels);
+  EXPECT_GT(shortTitle.pixels, 20 * shortTitle.charWidth) << "centred over the columns kept";
 }
 
 }  // namespace
