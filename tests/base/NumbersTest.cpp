@@ -278,17 +278,25 @@ TEST(Numbers, ParseRealTakesExactlyTheDecimalLiterals) {
   // standard library's value, what does not gives 0.
   const std::regex literal(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)");
   const char alphabet[] = "0123456789012345678901234567890123456789..+-eE x,";
-  std::mt19937_64 random(16);
-  for (int i = 0; i < 20000; ++i) {
-    std::string text(random() % 12, ' ');
-    for (char& c : text) c = alphabet[random() % (sizeof alphabet - 1)];
+  const auto check = [&literal](const std::string& text) {
     const bool isLiteral = std::regex_match(text, literal) && InStandardRange(text);
     double value = -1;
     ASSERT_EQ(ParseReal(text, value), isLiteral) << '"' << text << '"';
     const double expected = isLiteral ? StandardValue(text) : 0;
     ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected))
         << '"' << text << '"';
+  };
+  std::mt19937_64 random(16);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text(random() % 12, ' ');
+    for (char& c : text) c = alphabet[random() % (sizeof alphabet - 1)];
+    check(text);
   }
+  // Exponents past what a machine word holds, which must not wrap round
+  // to a small one.
+  for (const char* text : {"1e4294967297", "1e-4294967295", "2E+18446744073709551617",
+                           "0e99999999999", "5E+000000000000000000002", "1e-00000000000000000022"})
+    check(text);
 }
 
 TEST(Numbers, SmallTests) {

@@ -38,6 +38,7 @@ TEST(PackedValue, KnownPairsAndOutOfRange) {
       {0, 1, 1},     {12, 1, 14},       {23, 1, 25},    {24, 1, 27},         {252, 1, 255},
       {253, 2, 1},   {64008, 255, 255}, {64009, 1, 1},  {-1, 1, 1},          {std::nan(""), 1, 1},
       {1e300, 1, 1}, {11.5, 1, 14},     {12.49, 1, 14}, {64007.6, 255, 255}, {64008.4, 1, 1},
+      {-5, 1, 1},    {-300, 1, 1},
   };
   for (const Case& c : cases) {
     const std::string packed = EncodeTwoCharValue(c.value);

@@ -94,22 +94,46 @@ TEST(StaleTemporaries, AFolderLosesEveryTemporaryThatStoppedRunsLeftAndNothingEl
   for (const std::string& name : others) EXPECT_EQ(ReadBytes(dir / name), "the user's") << name;
 }
 
-class RemoveRefused : public FileOps {
+// A sweep meets a left file it cannot open or remove. One that went
+// meanwhile (another run's sweep took it) or is no file to open is no
+// failure; any other reason names the file.
+class SweepRefused : public FileOps {
  public:
-  int Remove(const fs::path&) override { return EACCES; }
+  SweepRefused(int openError, int removeError) : openError_(openError), removeError_(removeError) {}
+  int OpenForReading(const fs::path& path, int& fd, FileInfo* info) override {
+    return openError_ ? openError_ : FileOps::OpenForReading(path, fd, info);
+  }
+  int Remove(const fs::path& path) override {
+    return removeError_ ? removeError_ : FileOps::Remove(path);
+  }
+
+ private:
+  int openError_, removeError_;
 };
 
 TEST(StaleTemporaries, ATemporaryThatCannotBeRemovedIsNamedWithItsReason) {
-  TempDir dir;
-  const fs::path left = dir / ".tw6-Smith.ac7.k3x9q0ab.tmp";
-  WriteBytes(left, "left");
-  MakeOld(left);
-  RemoveRefused ops;
-  ScopedFileOps scope(ops);
-  const std::optional<TKeptTemporary> kept = RemoveStaleTemporaries(dir / "Smith.ac7");
-  ASSERT_TRUE(kept);
-  EXPECT_EQ(kept->path, left);
-  EXPECT_EQ(kept->status.SystemError(), EACCES);
+  const struct {
+    int openError, removeError;
+    std::optional<int> kept;
+  } cases[] = {
+      {0, EACCES, EACCES}, {EACCES, 0, EACCES}, {0, ENOENT, std::nullopt},
+      {ENOENT, 0, std::nullopt}, {ENXIO, 0, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const fs::path left = dir / ".tw6-Smith.ac7.k3x9q0ab.tmp";
+    WriteBytes(left, "left");
+    MakeOld(left);
+    SweepRefused ops(c.openError, c.removeError);
+    ScopedFileOps scope(ops);
+    for (const std::optional<TKeptTemporary>& kept :
+         {RemoveStaleTemporaries(dir / "Smith.ac7"), RemoveStaleTemporariesIn(dir.path())}) {
+      ASSERT_EQ(kept.has_value(), c.kept.has_value()) << c.openError << " " << c.removeError;
+      if (!kept) continue;
+      EXPECT_EQ(kept->path, left);
+      EXPECT_EQ(kept->status.SystemError(), *c.kept);
+    }
+  }
 }
 
 // Another run's sweep while a download is still coming in: the download

@@ -24,6 +24,7 @@ TEST(WebAddress, OnlyHttpAndHttpsOpenAndABareAddressGetsHttp) {
       {"file:///etc/passwd", std::nullopt},
       {"mailto:a@x.org", std::nullopt},
       {"data:text/html,x", std::nullopt},
+      {"my.app:open", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(WebAddressToOpen(c.given), c.opened) << c.given;
 }
@@ -37,6 +38,7 @@ TEST(WebAddress, SchemesFollowTheirOwnSpelling) {
       {"1http://x", ""},    {":x", ""},
       {"a b:x", ""},        {"host:80", ""},
       {"host:80x", "host"}, {"www.x.org", ""},
+      {"a.b-c:x", "a.b-c"},
   };
   for (const auto& c : cases) EXPECT_EQ(AddressScheme(c.address), c.scheme) << c.address;
 }
@@ -62,9 +64,12 @@ TEST(WebAddress, UserInformationIsReadAsTheHttpLibraryReadsIt) {
       {"https://jo:p@ss@host/x", "https://host/x"},
       {"https://jo:pw@host/day file.csv", "https://host/day file.csv"},
       {"https:////jo:pw@host", "https:////host"},
+      {"http://jo:pw@host:99999/x", "http://host:99999/x"},
+      {"jo:pw@ho st/close", "ho st/close"},
       {"https://host/files/a@b.csv", nullptr},
       {"https://host/close?who=jo@x", nullptr},
       {"https://host#jo@x", nullptr},
+      {"http://ho st#jo@x", nullptr},
       {"host.example:8080/a@b", nullptr},
       {"[URL]/downdata@close", nullptr},
       {"../downdata/close", nullptr},

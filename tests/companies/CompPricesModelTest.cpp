@@ -217,14 +217,19 @@ TEST_F(CompPricesModelTest, APriceTypedIsParsedRangedAndStored) {
       {3, 3, 4, "12.3/8", 0, 12.375, 3, 3, ""},
       {1, 3, 4, "12.3/8", 0, 12.375, 3, 3, ""},
       {1, 650, 4, "12.3/8", 0, 12.4, 1, 650, ""},  // 650 leaves no room for more
+      {1, 650, 4, "4.01", 0, 4, 1, 650, ""},       // and what it holds is no change
       {1, 3, 4, "", 0, 4, 1, 3, ""},               // an emptied cell keeps its price
       {1, 3, 4, "abc", 0, 4, 1, 3, ""},
       {1, 3, 4, "0", 0, 0, 1, 3, ""},
       {1, 3, 4, "9,000", 0, 4, 1, 3, ""},  // not a number
       {1, 3, 4, "9000", 0, 9000, 0, 3, ""},
       {1, 3, 4, "9700", 0, 4, 1, 3, "Number Too Large"},
-      {1, 3.5, 4, "9000", mrNo, 4, 1, 3.5, "Round Stored Prices"},
+      {1, 3.1, 4, "9000", mrNo, 4, 1, 3.1, "Round Stored Prices"},
       {1, 3.5, 4, "9000", mrYes, 9000, 0, 4, "Round Stored Prices"},
+      // The widest range grows no further.
+      {-4, 30000, 40000, "700000000", 0, 40000, -4, 30000, "Number Too Large"},
+      // The name's only price, replaced: the new one chooses the range.
+      {0, 0, 7352, "5", 0, 5, 3, 0, ""},
       // A correction of a price in the wrong unit: the price it replaces
       // no longer holds it to whole numbers.
       {0, 81, 7352, "73.52", 0, 73.52, 2, 81, ""},
@@ -243,33 +248,34 @@ TEST_F(CompPricesModelTest, APriceTypedIsParsedRangedAndStored) {
     table().SetValue(kSeriesClose, 1, old, 2);
     ui_.messages.clear();
     if (c.answer != 0) ui_.QueueAnswer(c.answer);
+    const int modifiedBefore = modified;
     TypePrice(1, 2, c.typed);
     EXPECT_DOUBLE_EQ(Price(1, 2), c.stored);
+    EXPECT_EQ(modified > modifiedBefore, c.stored != c.old) << "marked modified";
     EXPECT_EQ(table().Names[1].PriceExponent, c.exponentAfter);
     EXPECT_DOUBLE_EQ(Price(1, 1), c.heldAfter);
     EXPECT_EQ(ui_.messages.empty() ? "" : ui_.messages[0].heading, c.message);
-    if (c.answer != 0 && !ui_.messages.empty()) EXPECT_EQ(ui_.messages[0].text, question);
+    if (c.answer == mrYes) EXPECT_EQ(ui_.messages[0].text, question);
   }
 }
 
+// The first date has no price before it to compare with.
 TEST_F(CompPricesModelTest, TheBellSoundsForAChangeAboveTheOptionWhileInteractive) {
   struct Case {
     bool interactive;
     int bell;
+    int column;
     std::string typed;
     int beeps;
   };
-  const Case cases[] = {{true, 10, "111", 1},
-                        {true, 10, "109", 0},
-                        {true, 10, "89", 1},
-                        {false, 10, "111", 0},
-                        {true, 0, "200", 0}};
+  const Case cases[] = {{true, 10, 2, "111", 1}, {true, 10, 2, "109", 0}, {true, 10, 2, "89", 1},
+                        {false, 10, 2, "111", 0}, {true, 0, 2, "200", 0}, {true, 10, 1, "500", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     model.Interactive = c.interactive;
     MiscOper.Bell = c.bell;
     const int before = ui_.beeps;
-    TypePrice(1, 2, c.typed);
+    TypePrice(1, c.column, c.typed);
     EXPECT_EQ(ui_.beeps - before, c.beeps);
   }
 }
@@ -285,6 +291,12 @@ TEST_F(CompPricesModelTest, APriceAtTheLatestDateUpdatesTheNamesIndex) {
   EXPECT_DOUBLE_EQ(NamesIndex().PriceAt(0), 100) << "an older date leaves the index";
   TypePrice(1, 2, "101.5");
   EXPECT_DOUBLE_EQ(NamesIndex().PriceAt(0), 101.5);
+  // The index holds the price as stored, and nothing the cell refused.
+  for (const char* typed : {"99999999999", "0.0001", "12.3/8", "101.123456"}) {
+    TypePrice(1, 2, typed);
+    EXPECT_DOUBLE_EQ(NamesIndex().PriceAt(0), Price(1, 2)) << typed;
+  }
+  EXPECT_DOUBLE_EQ(Price(1, 2), 101.12) << "stored rounded: the index takes what was stored";
 }
 
 TEST_F(CompPricesModelTest, DeleteOnAPriceCellGoesToTheHeaderFirst) {

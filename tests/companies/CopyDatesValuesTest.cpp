@@ -269,8 +269,8 @@ TEST_F(CopyDatesValuesTest, APriceThatWouldRoundTheNamesPricesIsAskedAboutFirst)
     EXPECT_NE(env.port.messages[1].text.find("1 price is too large"), std::string::npos);
     EXPECT_NE(env.port.messages[1].text.find("640,000,000"), std::string::npos);
     EXPECT_EQ(env.port.messages[2].heading, c.heading);
-    EXPECT_NE(env.port.messages[2].text.find(c.told), std::string::npos)
-        << env.port.messages[2].text;
+    EXPECT_EQ(env.port.messages[2].text.rfind(c.told, 0), 0u)
+        << "told first, with no lines left out before it: " << env.port.messages[2].text;
   }
 }
 
@@ -300,6 +300,41 @@ TEST_F(CopyDatesValuesTest, PricesRoundingTheNameAreAskedAboutOnceAndOnlyThey) {
   EXPECT_EQ(Dates(), (Texts{"02Jan20", "03Jan20"})) << "no date for a price left out";
   EXPECT_EQ(PricesOf("Alpha"), (Values{80.58, 90.25}));
   EXPECT_EQ(result.PricesStored, 1);
+}
+
+// Only prices the choices would store are asked about: a price over one
+// the name holds without Overwrite, or at a date the file lacks without
+// Add new dates, goes nowhere and rounds nothing.
+TEST_F(CopyDatesValuesTest, OnlyPricesTheChoicesStoreAreAskedAboutRounding) {
+  struct Case {
+    TCopyChoices choices;
+    const char* asked;  // nullptr: no question
+  } const cases[] = {
+      {{false, false, false}, nullptr},
+      {{true, false, false}, "The price 9000 on 03Jan20 is too large"},
+      {{false, true, false}, "The price 8000 on 08Jan20 is too large"},
+      {{true, true, false}, "The price 9000 on 03Jan20 and 1 more price are too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked ? c.asked : "no question");
+    Open({"02Jan20", "03Jan20"}, {{"Alpha", "AL", {80.58, 90.25}}});
+    FillImport({{"03Jan20", 9000, 0}, {"08Jan20", 8000, 0}});
+    engine.SetBufferSource("Alpha", Companies().ExponentForImport(kSeriesClose),
+                           Companies().ExponentForImport(kSeriesVolume));
+    ASSERT_TRUE(engine.LoadSourcePrices());
+    engine.FindTargetName();
+    env.port.messages.clear();
+    env.port.QueueAnswer(mrNo);
+    engine.CopyPrices(c.choices);
+    EXPECT_EQ(Dates(), (Texts{"02Jan20", "03Jan20"}));
+    EXPECT_EQ(PricesOf("Alpha"), (Values{80.58, 90.25}));
+    if (!c.asked) {
+      EXPECT_TRUE(env.port.messages.empty());
+      continue;
+    }
+    ASSERT_EQ(env.port.messages.size(), 1u);
+    EXPECT_EQ(env.port.messages[0].text.rfind(c.asked, 0), 0u) << env.port.messages[0].text;
+  }
 }
 
 // The only price of an import left out at the question: the summary does
@@ -459,6 +494,29 @@ TEST_F(CopyDatesValuesTest, ADownloadedHistoryKeepsFourDigitYearsAndTellsOfLines
   EXPECT_NE(env.port.messages[0].text.find("1 line of the file"), std::string::npos);
   EXPECT_NE(env.port.messages[0].text.find("It reads:\r      09/01/2060,1"), std::string::npos)
       << env.port.messages[0].text;
+}
+
+// The line left out is shown as read, but never long enough or with
+// control bytes enough to break the message it stands in.
+TEST(LinesLeftOut, TheFirstLineIsShownShortAndWithoutControlBytes) {
+  const std::string sixty(60, 'x');
+  const struct {
+    int count;
+    std::string line;
+    std::string text;
+  } cases[] = {
+      {0, "x", ""},
+      {1, "09/01/2060,1", "1 line of the file could not be read as a date and prices and has "
+                          "been left out. It reads:\r      09/01/2060,1"},
+      {3, "a\tb\rc\x7f\x1b\x1f" "d\xC3\xA9", "3 lines of the file could not be read as a date and "
+                                     "prices and have been left out. The first reads:\r      "
+                                     "a?b?c???d\xC3\xA9"},
+      {2, sixty, "2 lines of the file could not be read as a date and prices and have been left "
+                 "out. The first reads:\r      " + sixty},
+      {2, sixty + "y", "2 lines of the file could not be read as a date and prices and have been "
+                       "left out. The first reads:\r      " + sixty + "..."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LinesLeftOutText(c.count, c.line), c.text) << c.line;
 }
 
 TEST_F(CopyDatesValuesTest, AHistoryFileReplacesAModifiedFileOnlyAfterTheSaveQuestion) {

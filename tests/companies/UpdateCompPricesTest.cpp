@@ -340,7 +340,8 @@ TEST_F(UpdateCompPricesTest, AListWithoutPricesOrDateStopsWithOneMessage) {
     const char* date;
     const char* text;
   } cases[] = {{false, "12Jan07", "No entries in Prices download list"},
-               {true, "???????", "No date in Prices download list"}};
+               {true, "???????", "No date in Prices download list"},
+               {true, "12Abc07", "No date in Prices download list"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     DownloadList().Close();
@@ -353,7 +354,7 @@ TEST_F(UpdateCompPricesTest, AListWithoutPricesOrDateStopsWithOneMessage) {
     EXPECT_TRUE(Snapshot() == before);
     EXPECT_FALSE(Current(fkCompanies).Loaded);
   }
-  EXPECT_EQ(changes, 2) << "a stopped run ends through the controller too";
+  EXPECT_EQ(changes, 3) << "a stopped run ends through the controller too";
 }
 
 // A Cancel in the progress box, seen as the second file is due (each

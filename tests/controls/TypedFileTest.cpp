@@ -21,7 +21,8 @@ TEST(TypedFile, NamesAndPathsAreFoundInTheirOwnFolderAndOtherKindsAreNamed) {
   fs::create_directories(listed);
   fs::create_directories(other);
   test::WriteBytes(listed / "Smith.ac7", "AC7\r\n");
-  for (const char* name : {"Brown.AC7", "current.ba3", "BRKT.csv", "old.pr6", "notes.txt"})
+  for (const char* name : {"Brown.AC7", "current.ba3", "BRKT.csv", "old.pr6", "notes.txt",
+                           "shares.sc1"})
     test::WriteBytes(other / name, "x");
   const std::string portfolios = OpenFileFilter(fkPortfolio);
   const std::string companyPrices = FileKindFilter(fkCompanies) + "|" + AnyFileFilter();
@@ -51,6 +52,13 @@ TEST(TypedFile, NamesAndPathsAreFoundInTheirOwnFolderAndOtherKindsAreNamed) {
       {elsewhere + "notes.txt", fkPortfolio, portfolios, TTypedFile::Found, other, "notes.txt"},
       // A price file is what a download's own dialog asks for.
       {elsewhere + "BRKT.csv", 0, "Price file [*.CSV]|*.csv", TTypedFile::Found, other, "BRKT.csv"},
+      // A dialog for any file refuses none, and one whose filter lists a
+      // kind takes it.
+      {elsewhere + "current.ba3", 0, AnyFileFilter(), TTypedFile::Found, other, "current.ba3"},
+      {elsewhere + "BRKT.csv", fkCompanies, FileKindFilter(fkCompanies) + "|History [*.csv]|*.csv",
+       TTypedFile::Found, other, "BRKT.csv"},
+      // A file of a kind the program keeps but opens no document of.
+      {elsewhere + "shares.sc1", fkPortfolio, portfolios, TTypedFile::Found, other, "shares.sc1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed + " for kind " + std::to_string(c.kind));

@@ -483,8 +483,12 @@ TEST(CurrentFiles, ANewFileReplacesTheCurrentOneAsAModifiedFile) {
 class DocumentLog : public TUnsavedPostings {
  public:
   std::vector<std::string> calls;
+  TStatus refusal;  // what Saving answers
   std::vector<std::string> FilesToChangeBack() const override { return {}; }
-  TStatus Saving(int, const std::string&) override { return {}; }
+  TStatus Saving(int kind, const std::string& path) override {
+    calls.push_back("saving " + std::to_string(kind) + " " + fs::path(path).filename().string());
+    return refusal;
+  }
   void Saved(int kind) override { calls.push_back("saved " + std::to_string(kind)); }
   void Dropped(int kind) override { calls.push_back("dropped " + std::to_string(kind)); }
 };
@@ -509,8 +513,40 @@ TEST(CurrentFiles, TheDocumentsAreToldWhenOneIsReplacedOrEmptiedAndWhenOneIsSave
   env.gen.Files.SetCurrentFile(fkBank, "Savings", "");
   EXPECT_TRUE(env.gen.Saver.SaveFile(fkBank));
 
-  EXPECT_EQ(log.calls,
-            (std::vector<std::string>{"dropped 1", "dropped 1", "dropped 3", "saved 3"}));
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"dropped 1", "dropped 1", "dropped 3",
+                                                  "saving 3 Savings.ba3", "saved 3"}));
+}
+
+// The postings are told before the file is written, and where; when they
+// cannot note it the save stops with the file on disc as it was. A
+// document that cannot be written tells them nothing.
+TEST(CurrentFiles, ASaveThePostingsRefuseLeavesTheFileAsItWas) {
+  GenSwitchEnv env;
+  DocumentLog log;
+  env.gen.PortfolioPostings = &log;
+  const fs::path bank = env.Normal(fkBank, "Savings.ba3");
+  GenSwitchEnv::PutFile(fkBank, bank, "v1");
+  ASSERT_TRUE(env.gen.Files.LoadFileOfKind(fkBank, bank.string(), false));
+  const std::string before = test::ReadBytes(bank);
+  env.gen.FileModified(fkBank);
+  log.calls.clear();
+  log.refusal = TStatus::Of(StatusCode::IoError, "the note could not be written");
+
+  EXPECT_FALSE(env.gen.Saver.SaveFile(fkBank));
+  EXPECT_EQ(log.calls, std::vector<std::string>{"saving 3 Savings.ba3"});
+  EXPECT_EQ(test::ReadBytes(bank), before);
+  EXPECT_FALSE(Current(fkBank).Saved);
+
+  // A document that cannot be made into bytes is not written, whatever
+  // the postings say.
+  log.calls.clear();
+  log.refusal = TStatus::Ok();
+  env.docs.contents[fkBank] = "v2";
+  env.docs.refuse[fkBank] = TStatus::Of(StatusCode::IoError, "too many entries");
+  EXPECT_FALSE(env.gen.Saver.SaveFile(fkBank));
+  EXPECT_TRUE(log.calls.empty()) << "no note of a save that never comes";
+  EXPECT_EQ(test::ReadBytes(bank), before);
+  EXPECT_FALSE(Current(fkBank).Saved);
 }
 
 TEST(CurrentFiles, TheOpenQuestionStartsInTheKindsFolderWithItsFilters) {
