@@ -25,7 +25,7 @@ bool ReadRowsOneByOne(TTextReader& f, int rows, int wanted, TDatePricesRows& row
   bool present = true;
   for (int r = 1; r <= rows; ++r) {
     present = present && !f.Eof();
-    const std::string_view text = f.ReadLineView();
+    const std::string_view text = f.ReadRowLineView();
     if (r == wanted) row.SetRow(r, text);
   }
   return present;

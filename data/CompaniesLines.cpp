@@ -39,7 +39,7 @@ bool ReadRows(TTextReader& f, int rows, TDatePricesRows& series) {
     for (int row = 1; row <= rows; ++row) {
       present = present && !f.Eof();
       if (!f.CopyLineOfLength(kRowChars, series.RowBytes(row)))
-        series.SetRow(row, f.ReadLineView());
+        series.SetRow(row, f.ReadRowLineView());
     }
   }
   for (int row = rows + 1; row <= kTableRows; ++row) series.SetRow(row, {});

@@ -74,8 +74,8 @@ TStatus ValueDoesNotRead(const TTextReader& f) {
 }
 
 // Takes the two closing lines and tells whether what follows them holds
-// as many lines as a name's rows. A row broken in two by a stray CR leaves
-// a line or so over and is read as far as it goes, like any damaged row;
+// as many lines as a name's rows. A row broken in two by a CR LF inside it
+// leaves a line or so over and is read as far as it goes, like any damaged row;
 // a surplus that long means a count below the records, or a header line
 // broken in two, put every later line in the wrong field.
 bool SurplusOfAName(TTextReader& f) {
