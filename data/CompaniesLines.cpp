@@ -138,6 +138,13 @@ bool ReadSeriesRows(TTextReader& f, int rows, TDatePricesName& record) {
   return ReadRows(f, rows, record.Close);
 }
 
+bool LinesAfterTheEnd(TTextReader& f) {
+  SkipLines(2, f);
+  while (!f.Eof())
+    if (!f.ReadLineView().empty()) return true;
+  return false;
+}
+
 void WriteNameHeader(TTextWriter& f, const TDatePricesName& record) {
   f.WriteLine(record.Code);
   f.WriteLine(record.Name);

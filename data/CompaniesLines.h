@@ -51,6 +51,11 @@ bool ReadDateRow(TTextReader& f, int rows, TDatePricesRows& dateRow);
 // rows closing-price rows of a name, the others emptied; false when the
 // file ended before the last row.
 bool ReadSeriesRows(TTextReader& f, int rows, TDatePricesName& record);
+// Takes the two closing lines after the last name's rows (versions 5 on)
+// and tells whether anything but empty lines follows them: a row typed
+// twice or broken in two by a CR LF, a count below the records, or a
+// header line broken in two put every later line in the wrong field.
+bool LinesAfterTheEnd(TTextReader& f);
 
 // The matching writers, always in the current version: code, name, both
 // exponents and two empty lines; 15 date rows and two empty lines; 15

@@ -296,6 +296,16 @@ TEST_F(CompaniesTextFile, LinesOutOfStepWithTheCountsFailTheLoad) {
     EXPECT_EQ(last.Status.code(), StatusCode::Damaged) << c.line << " " << c.text;
     EXPECT_EQ(Table().NameCount, 0) << c.line << " " << c.text;
   }
+  // A price row typed twice, or broken in two by a CR LF (as an editor
+  // that mends bare LFs makes), puts every later row one line out.
+  for (const bool doubled : {true, false}) {
+    std::vector<std::string> lines = Lines(CompaniesFixture("prices-v7.pr7"));
+    ASSERT_EQ(lines[60].size(), kRowChars);
+    const std::string row = lines[60];
+    lines[60] = doubled ? row + "\r\n" + row : row.substr(0, 50) + "\r\n" + row.substr(50);
+    EXPECT_FALSE(LoadBytes(Joined(lines))) << doubled;
+    EXPECT_EQ(last.Status.code(), StatusCode::Damaged) << doubled;
+  }
   // Empty lines after the two closing ones change nothing.
   EXPECT_TRUE(LoadBytes(CompaniesFixture("prices-v7.pr7") + "\r\n\r\n"));
   EXPECT_EQ(Table().NameCount, 3);
