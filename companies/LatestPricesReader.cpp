@@ -95,8 +95,9 @@ std::optional<TLatestPrices> ReadLatestPricesQuickly(const std::filesystem::path
     if (!ReadPriceAtSlot(f, rows, slot, entry.PriceScale, row, entry.Price) || f.Eof())
       return std::nullopt;
   // The file's last two lines follow the rows: a file that ends with them
-  // was cut short, and one with more lines after them is out of step.
-  if (f.Eof() || LinesAfterTheEnd(f)) return std::nullopt;
+  // was cut short, and one whose lines are out of step is left to the full
+  // reader.
+  if (f.Eof() || EndOutOfStep(f)) return std::nullopt;
   return result;
 }
 

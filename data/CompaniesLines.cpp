@@ -138,8 +138,9 @@ bool ReadSeriesRows(TTextReader& f, int rows, TDatePricesName& record) {
   return ReadRows(f, rows, record.Close);
 }
 
-bool LinesAfterTheEnd(TTextReader& f) {
-  SkipLines(2, f);
+bool EndOutOfStep(TTextReader& f) {
+  if (f.ReadLineView() != "0") return true;
+  SkipLines(1, f);
   while (!f.Eof())
     if (!f.ReadLineView().empty()) return true;
   return false;

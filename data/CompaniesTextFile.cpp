@@ -74,7 +74,7 @@ TStatus ValueDoesNotRead(const TTextReader& f) {
 }
 
 TStatus OutOfStep() {
-  return TStatus::Of(StatusCode::Damaged, "the file holds more lines than its counts account for");
+  return TStatus::Of(StatusCode::Damaged, "the file's lines are out of step with its counts");
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ TCompaniesTextRead ReadCompaniesText(TTextReader& f, TDatePrices& image) {
   // overfull file went through it since.
   if (names > image.NameCount) TDatePrices::ClearName(image.Names[0]);
   if (trailer && f.Eof()) return Damaged(result, image, wholeNames, EndsEarly());
-  if (trailer && LinesAfterTheEnd(f)) return Damaged(result, image, 0, OutOfStep());
+  if (trailer && EndOutOfStep(f)) return Damaged(result, image, 0, OutOfStep());
   result.status = TStatus::Ok();
   return result;
 }

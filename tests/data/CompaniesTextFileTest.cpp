@@ -296,15 +296,27 @@ TEST_F(CompaniesTextFile, LinesOutOfStepWithTheCountsFailTheLoad) {
     EXPECT_EQ(last.Status.code(), StatusCode::Damaged) << c.line << " " << c.text;
     EXPECT_EQ(Table().NameCount, 0) << c.line << " " << c.text;
   }
-  // A price row typed twice, or broken in two by a CR LF (as an editor
-  // that mends bare LFs makes), puts every later row one line out.
-  for (const bool doubled : {true, false}) {
+  // A price row typed twice or deleted, or a row end made or lost (a CR LF
+  // made inside a row, as an editor mending the rows' bare LFs makes; a
+  // row's CR turned into another byte), puts every later row one line out.
+  // Each damages line 60 (a price row) and the lines after it.
+  using RowDamage = void (*)(std::vector<std::string> & lines);
+  const std::pair<const char*, RowDamage> rowDamages[] = {
+      {"doubled", [](std::vector<std::string>& l) { l.insert(l.begin() + 60, l[60]); }},
+      {"broken", [](std::vector<std::string>& l) { l[60].insert(50, "\r\n"); }},
+      {"deleted", [](std::vector<std::string>& l) { l.erase(l.begin() + 60); }},
+      {"joined",
+       [](std::vector<std::string>& l) {
+         l[60] += "Y\n" + l[61];
+         l.erase(l.begin() + 61);
+       }},
+  };
+  for (const auto& [what, damage] : rowDamages) {
     std::vector<std::string> lines = Lines(CompaniesFixture("prices-v7.pr7"));
     ASSERT_EQ(lines[60].size(), kRowChars);
-    const std::string row = lines[60];
-    lines[60] = doubled ? row + "\r\n" + row : row.substr(0, 50) + "\r\n" + row.substr(50);
-    EXPECT_FALSE(LoadBytes(Joined(lines))) << doubled;
-    EXPECT_EQ(last.Status.code(), StatusCode::Damaged) << doubled;
+    damage(lines);
+    EXPECT_FALSE(LoadBytes(Joined(lines))) << what;
+    EXPECT_EQ(last.Status.code(), StatusCode::Damaged) << what;
   }
   // Empty lines after the two closing ones change nothing.
   EXPECT_TRUE(LoadBytes(CompaniesFixture("prices-v7.pr7") + "\r\n\r\n"));
