@@ -40,6 +40,19 @@ class TTextReader {
     if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
     return line;
   }
+  // The next line ending only at CR LF, a lone CR being a byte of it, as a
+  // view as ReadLineView gives: for the packed price rows, which never hold
+  // CR, so that one found in a row damages that row alone instead of ending
+  // it and putting every later row one line out.
+  std::string_view ReadRowLineView() {
+    if (Eof()) return {};
+    const std::size_t crLf = std::string_view(bytes_).find("\r\n", pos_);
+    const std::size_t end = crLf == std::string_view::npos ? bytes_.size() : crLf;
+    const std::string_view line(bytes_.data() + pos_, end - pos_);
+    pos_ = std::min(end + 2, bytes_.size());
+    ends_.SkipTo(pos_);
+    return line;
+  }
   // The bytes after the lines read so far.
   std::string_view Rest() const {
     return std::string_view(bytes_).substr(std::min(pos_, bytes_.size()));

@@ -25,7 +25,7 @@ bool ReadRowsOneByOne(TTextReader& f, int rows, int wanted, TDatePricesRows& row
   bool present = true;
   for (int r = 1; r <= rows; ++r) {
     present = present && !f.Eof();
-    const std::string_view text = f.ReadLineView();
+    const std::string_view text = f.ReadRowLineView();
     if (r == wanted) row.SetRow(r, text);
   }
   return present;
@@ -95,8 +95,9 @@ std::optional<TLatestPrices> ReadLatestPricesQuickly(const std::filesystem::path
     if (!ReadPriceAtSlot(f, rows, slot, entry.PriceScale, row, entry.Price) || f.Eof())
       return std::nullopt;
   // The file's last two lines follow the rows: a file that ends with them
-  // was cut short.
-  if (f.Eof()) return std::nullopt;
+  // was cut short, and one whose lines are out of step is left to the full
+  // reader.
+  if (f.Eof() || EndOutOfStep(f)) return std::nullopt;
   return result;
 }
 

@@ -44,6 +44,7 @@ class BankFileParser {
     if (image.Version == 0) return TStatus::Of(StatusCode::WrongKind, "this is not a Bank file");
     ReadHeader(image);
     if (summaryOnly || f_.Failed()) return Status();
+    if (TStatus missing = CountLineMissing(); !missing.ok()) return missing;
     const long long count = f_.ReadInteger();
     if (f_.Failed()) return Status();
     if (count < 0 || count > kBankTransactionCountLimit) return ImpossibleCount();
@@ -70,6 +71,15 @@ class BankFileParser {
     if (!f_.Failed()) return TStatus::Ok();
     if (f_.Eof()) return EndsEarly();
     return TStatus::Of(StatusCode::Damaged, "the file holds a value that does not read");
+  }
+  // The program writes every count, 0 too. A count line found empty means
+  // a line was added or lost above it: read as 0, the file would load
+  // whole without the entries or categories that follow.
+  TStatus CountLineMissing() const {
+    if (f_.Eof()) return EndsEarly();
+    const std::string_view rest = f_.Rest();
+    if (!NumberText(rest.substr(0, rest.find('\r'))).empty()) return TStatus::Ok();
+    return TStatus::Of(StatusCode::Damaged, "the file holds an empty line where a count belongs");
   }
   static TStatus EndsEarly() { return TStatus::Of(StatusCode::EndsEarly, "the file ends early"); }
   static TStatus ImpossibleCount() {
@@ -105,6 +115,7 @@ class BankFileParser {
   }
 
   TStatus ReadCategories(TBankFileImage& image) {
+    if (TStatus missing = CountLineMissing(); !missing.ok()) return missing;
     const long long stored = f_.ReadInteger();
     if (f_.Failed()) return Status();
     if (stored < 0 || stored > kBankCategoryCountLimit) return ImpossibleCount();

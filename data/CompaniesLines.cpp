@@ -39,7 +39,7 @@ bool ReadRows(TTextReader& f, int rows, TDatePricesRows& series) {
     for (int row = 1; row <= rows; ++row) {
       present = present && !f.Eof();
       if (!f.CopyLineOfLength(kRowChars, series.RowBytes(row)))
-        series.SetRow(row, f.ReadLineView());
+        series.SetRow(row, f.ReadRowLineView());
     }
   }
   for (int row = rows + 1; row <= kTableRows; ++row) series.SetRow(row, {});
@@ -136,6 +136,14 @@ bool ReadDateRow(TTextReader& f, int rows, TDatePricesRows& dateRow) {
 
 bool ReadSeriesRows(TTextReader& f, int rows, TDatePricesName& record) {
   return ReadRows(f, rows, record.Close);
+}
+
+bool EndOutOfStep(TTextReader& f) {
+  if (f.ReadLineView() != "0") return true;
+  SkipLines(1, f);
+  while (!f.Eof())
+    if (!f.ReadLineView().empty()) return true;
+  return false;
 }
 
 void WriteNameHeader(TTextWriter& f, const TDatePricesName& record) {

@@ -51,6 +51,12 @@ bool ReadDateRow(TTextReader& f, int rows, TDatePricesRows& dateRow);
 // rows closing-price rows of a name, the others emptied; false when the
 // file ended before the last row.
 bool ReadSeriesRows(TTextReader& f, int rows, TDatePricesName& record);
+// Takes the two closing lines after the last name's rows (versions 5 on)
+// and tells whether the lines are out of step with the counts: the first
+// closing line is not the "0" the program writes there (a row line lost),
+// or anything but empty lines follows them (a row typed twice or broken in
+// two by a CR LF, a count below the records, a header line broken in two).
+bool EndOutOfStep(TTextReader& f);
 
 // The matching writers, always in the current version: code, name, both
 // exponents and two empty lines; 15 date rows and two empty lines; 15

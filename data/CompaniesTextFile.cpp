@@ -73,21 +73,8 @@ TStatus ValueDoesNotRead(const TTextReader& f) {
   return TStatus::Of(StatusCode::Damaged, "the file holds a value that does not read");
 }
 
-// Takes the two closing lines and tells whether what follows them holds
-// as many lines as a name's rows. A row broken in two by a stray CR leaves
-// a line or so over and is read as far as it goes, like any damaged row;
-// a surplus that long means a count below the records, or a header line
-// broken in two, put every later line in the wrong field.
-bool SurplusOfAName(TTextReader& f) {
-  SkipLines(2, f);
-  int lines = 0;
-  while (!f.Eof() && lines < kTableRows)
-    if (!f.ReadLineView().empty()) ++lines;
-  return lines >= kTableRows;
-}
-
 TStatus OutOfStep() {
-  return TStatus::Of(StatusCode::Damaged, "the file holds more lines than its counts account for");
+  return TStatus::Of(StatusCode::Damaged, "the file's lines are out of step with its counts");
 }
 
 }  // namespace
@@ -140,7 +127,7 @@ TCompaniesTextRead ReadCompaniesText(TTextReader& f, TDatePrices& image) {
   // overfull file went through it since.
   if (names > image.NameCount) TDatePrices::ClearName(image.Names[0]);
   if (trailer && f.Eof()) return Damaged(result, image, wholeNames, EndsEarly());
-  if (trailer && SurplusOfAName(f)) return Damaged(result, image, 0, OutOfStep());
+  if (trailer && EndOutOfStep(f)) return Damaged(result, image, 0, OutOfStep());
   result.status = TStatus::Ok();
   return result;
 }

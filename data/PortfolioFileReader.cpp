@@ -368,6 +368,10 @@ class PortfolioParser {
   void ReadBankFiles() { ReadAssocFiles(p_.BankFiles, sorts_.bankFiles); }
 
   void ReadAssocFiles(TAssocFiles& files, bool& sortRequest) {
+    // The program writes these counts, 0 too: an empty line here means a
+    // line added or lost above it, which would read as a list of no files.
+    if (f_.NextLineBlank())
+      return Fail(StatusCode::Damaged, "the file holds an empty line where a count belongs");
     const int stored = StoredCount(TAssocFiles::kCapacity);
     files.SetCount(stored);
     const int whole = ReadRecords<TAssocFile>(

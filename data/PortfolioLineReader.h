@@ -125,6 +125,12 @@ class TPortfolioLineReader {
   TStatus FailureStatus() const;
   // The file has no more lines.
   bool Eof() const { return Pos_ >= End_; }
+  // The next line is there and holds nothing but spaces.
+  bool NextLineBlank() const {
+    const char* p = Pos_;
+    while (p < End_ && (*p == ' ' || *p == '\n')) ++p;
+    return !Eof() && (p == End_ || *p == '\r');
+  }
 
  private:
   // Moves past the line at Pos_ and its CR LF, giving where the line ends;

@@ -217,7 +217,12 @@ TEST_F(BankFileTest, EveryTruncationAndDamagedCountFailsWithItsReasonKeepingWhol
         {"\r\n12\r\nCar\r\n", "\r\n251\r\nCar\r\n", count},
         {"\r\n12\r\nCar\r\n", "\r\n-1\r\nCar\r\n", count},
         {"-80.25", "-80,25", value},
-        {"-75.25", "lots", value}}},
+        {"-75.25", "lots", value},
+        // Lines added by hand or a stray CR put an empty line where a count
+        // belongs; read as 0, the file loaded whole without its entries.
+        {"\r\n-75.25\r\n", "\r\n-75.25\r\n-75.25\r\n", value},
+        {"-75.25\r\n", "-75.2\r5\r\n", value},
+        {"DAANN\r\n", "DAA\rNN\r\n", value}}},
       {"version1.ba1",
        "\r\nM\r\n\r\n\r\n",
        {{"\r\n3\r\n1\r\n", "\r\n-3\r\n1\r\n", count},
@@ -226,7 +231,8 @@ TEST_F(BankFileTest, EveryTruncationAndDamagedCountFailsWithItsReasonKeepingWhol
         {"\r\n10\r\nGift\r\n25Dec92", "\r\nten\r\nGift\r\n25Dec92", value},
         {"\r\n10\r\nGift\r\nFamily", "\r\nten\r\nGift\r\nFamily", value},
         {"\r\n10\r\nGift\r\nFamily", "\r\n12\r\nGift\r\nFamily", StatusCode::EndsEarly},
-        {"-2012.50", "-2012,50", value}}},
+        {"-2012.50", "-2012,50", value},
+        {"\r\nD\r\n\r\n\r\n10\r\n", "\r\nD\r\n\r\n\r\n\r\n10\r\n", value}}},
   };
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.fixture);

@@ -296,9 +296,74 @@ TEST_F(CompaniesTextFile, LinesOutOfStepWithTheCountsFailTheLoad) {
     EXPECT_EQ(last.Status.code(), StatusCode::Damaged) << c.line << " " << c.text;
     EXPECT_EQ(Table().NameCount, 0) << c.line << " " << c.text;
   }
+  // A price row typed twice or deleted, or a row end made or lost (a CR LF
+  // made inside a row, as an editor mending the rows' bare LFs makes; a
+  // row's CR turned into another byte), puts every later row one line out.
+  // Each damages line 60 (a price row) and the lines after it.
+  using RowDamage = void (*)(std::vector<std::string> & lines);
+  const std::pair<const char*, RowDamage> rowDamages[] = {
+      {"doubled", [](std::vector<std::string>& l) { l.insert(l.begin() + 60, l[60]); }},
+      {"broken", [](std::vector<std::string>& l) { l[60].insert(50, "\r\n"); }},
+      {"deleted", [](std::vector<std::string>& l) { l.erase(l.begin() + 60); }},
+      {"joined",
+       [](std::vector<std::string>& l) {
+         l[60] += "Y\n" + l[61];
+         l.erase(l.begin() + 61);
+       }},
+  };
+  for (const auto& [what, damage] : rowDamages) {
+    std::vector<std::string> lines = Lines(CompaniesFixture("prices-v7.pr7"));
+    ASSERT_EQ(lines[60].size(), kRowChars);
+    damage(lines);
+    EXPECT_FALSE(LoadBytes(Joined(lines))) << what;
+    EXPECT_EQ(last.Status.code(), StatusCode::Damaged) << what;
+  }
   // Empty lines after the two closing ones change nothing.
   EXPECT_TRUE(LoadBytes(CompaniesFixture("prices-v7.pr7") + "\r\n\r\n"));
   EXPECT_EQ(Table().NameCount, 3);
+}
+
+// Packed codes never hold CR, so a CR found in a row is damage to that
+// row's codes alone: the row still ends at its CR LF, and every other row,
+// date and price reads as in the whole file. Ending the row at the stray CR
+// put every later row one line out, and the file loaded as prices moved by
+// a year, or dates cut short, which the next save wrote.
+TEST_F(CompaniesTextFile, AStrayCrInARowDamagesThatRowOnly) {
+  const std::string whole = CompaniesFixture("prices-v7.pr7");
+  ASSERT_TRUE(LoadBytes(whole));
+  std::vector<std::vector<double>> prices(4, std::vector<double>(6));
+  for (int n = 1; n <= 3; ++n)
+    for (int s = 1; s <= 5; ++s) prices[n][s] = Price(n, s);
+  std::vector<int> rows;  // the lines of 104 bytes: the date row, then each name's
+  const std::vector<std::string> lines = Lines(whole);
+  for (int k = 0; k < static_cast<int>(lines.size()); ++k)
+    if (lines[k].size() == kRowChars) rows.push_back(k);
+  ASSERT_EQ(rows.size(), 4u * kTableRows);
+  struct Case {
+    const char* what;
+    int row;  // from 0 among the rows
+    bool inserted;
+  };
+  const Case cases[] = {
+      {"a date code's byte became CR", 1, false},
+      {"a CR was put into the date row", 1, true},
+      {"a price code's byte became CR", kTableRows, false},
+      {"a CR was put into a name's row", kTableRows + 3, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> damaged = lines;
+    std::string& row = damaged[rows[c.row]];
+    if (c.inserted)
+      row.insert(60, 1, '\r');
+    else
+      row[60] = '\r';
+    ASSERT_TRUE(LoadBytes(Joined(damaged))) << c.what << ": " << last.Status.Describe();
+    ASSERT_EQ(Table().DateCount, 5) << c.what;
+    EXPECT_EQ(Date(1), "07Dec12") << c.what;
+    EXPECT_EQ(Date(5), "10Apr13") << c.what;
+    for (int n = 1; n <= 3; ++n)
+      for (int s = 1; s <= 5; ++s) EXPECT_EQ(Price(n, s), prices[n][s]) << c.what;
+  }
 }
 
 // Reads bytes as a Companies file; true when they load.
@@ -442,7 +507,7 @@ TEST(CompaniesSeriesRows, ReadAsTheirLinesWhateverBreaksThem) {
   // A series of fifteen rows, mostly as written (104 bytes, CR LF), now and
   // then with a CR inside a row, a row a byte short or long, a bare CR at
   // its end, or cut off: the rows, the answer and the next line are those
-  // of reading the lines one by one.
+  // of reading the row lines (ended by CR LF only) one by one.
   std::mt19937_64 random(38);
   for (int file = 0; file < 3000; ++file) {
     std::string bytes;
@@ -475,7 +540,7 @@ TEST(CompaniesSeriesRows, ReadAsTheirLinesWhateverBreaksThem) {
     bool expectedPresent = true;
     for (int row = 1; row <= kTableRows; ++row) {
       expectedPresent = expectedPresent && !lines.Eof();
-      expected.SetRow(row, lines.ReadLineView());
+      expected.SetRow(row, lines.ReadRowLineView());
     }
     ASSERT_TRUE(record.Close == expected) << "file " << file;
     ASSERT_EQ(present, expectedPresent) << "file " << file;

@@ -324,6 +324,12 @@ INSTANTIATE_TEST_SUITE_P(
         Corruption{"UnknownTypeCode", "\r\nk\r\n20Nov12", "\r\nZ\r\n20Nov12", StatusCode::Ok},
         Corruption{"OrderTableOutsideTheSecurities", "\r\n2\r\n3\r\n1\r\n1\r\n",
                    "\r\n2\r\n9\r\n1\r\n1\r\n", StatusCode::Ok},
+        // An empty line put where the Bank files' count belongs (one added
+        // above it, or a flag line broken by a stray CR) read as none.
+        Corruption{"EmptyLineOverTheBankFilesCount", "\r\n\r\n1\r\nmybank\r\n",
+                   "\r\n\r\n\r\n1\r\nmybank\r\n", StatusCode::Damaged},
+        Corruption{"StrayCrOverTheBankFilesCount", "NN\r\n\r\n\r\n1\r\nmybank\r\n",
+                   "N\rN\r\n\r\n\r\n1\r\nmybank\r\n", StatusCode::Damaged},
         // The first version, whose counts stand among fewer lines.
         Corruption{"V1NegativeSecuritiesCount", "\r\n2\r\nShell\r\n", "\r\n-2\r\nShell\r\n",
                    StatusCode::BadCount, "convert-v1"},
