@@ -241,8 +241,10 @@ std::string& GuardClassNameText() {
 
 void RestoreMainWindow(QWidget* mainWindow) {
   if (!mainWindow) return;
+  // Leaving the other state flags alone brings a window that was maximised
+  // before it was minimised back maximised.
   if (mainWindow->isMinimized())
-    mainWindow->showNormal();
+    mainWindow->setWindowState(mainWindow->windowState() & ~Qt::WindowMinimized);
   else if (mainWindow->isHidden())
     mainWindow->show();
   mainWindow->raise();

@@ -106,10 +106,10 @@ class TRunThisOnlyOnce : public TRunOnlyOnce {
 // "Cannot run " + the program name + " twice", stored by the entry.
 std::string& GuardClassNameText();
 
-// What the restore request does to the main window: restored when
-// minimised, shown when hidden, raised and made the active window; a modal
-// window that shows is then raised above it and made active, so that a
-// question is never hidden behind the window it blocks.
+// What the restore request does to the main window: back from minimised
+// to the state it had before (maximised when it was), shown when hidden, raised and made the active
+// window; a modal window that shows is then raised above it and made active, so that a question is
+// never hidden behind the window it blocks.
 void RestoreMainWindow(QWidget* mainWindow);
 
 }  // namespace tw

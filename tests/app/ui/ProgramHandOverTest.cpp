@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMessageBox>
+#include <QProcess>
 
 #include "app/Program.h"
 #include "base/CurrentFile.h"
@@ -129,6 +130,41 @@ TEST(ProgramHandOver, ASecondStartDuringAQuestionKeepsTheQuestionInFront) {
   UserScript closing({Press(Button::No)});
   running.window->Action(TCommandId::FileExit)->trigger();
   EXPECT_FALSE(running.window->isVisible());
+}
+
+// A file handed over brings a minimised program back as it was before,
+// maximised when it was, and leaves a shown one as it is.
+TEST(ProgramHandOver, AHandedFileBringsTheMainWindowBackMaximisedWhenItWas) {
+  const struct {
+    const char* what;
+    bool maximised;
+    bool minimised;
+  } cases[] = {{"maximised", true, false},
+               {"maximised, then minimised", true, true},
+               {"normal, then minimised", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunningProgram running;
+    MainWindow* window = running.window;
+    if (c.maximised)
+      window->showMaximized();
+    else
+      window->showNormal();
+    if (c.minimised) window->showMinimized();
+    UserScript user({Press(Button::No)});  // Smith's save question
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    second.setProcessEnvironment(environment);
+    second.start(kProgram, running.Args({"Jones"}));
+    ASSERT_TRUE(test::RunUntil([&] {
+      return second.state() == QProcess::NotRunning && user.Done(1) && !window->isMinimized() &&
+             Current(fkPortfolio).Path == running.File("Jones");
+    }));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(window->isMaximized(), c.maximised);
+    EXPECT_TRUE(window->isVisible());
+  }
 }
 
 }  // namespace
