@@ -19,6 +19,7 @@
 #include "base/TextCompare.h"
 #include "base/UiPort.h"
 #include "base/ui/DialogHelp.h"
+#include "base/ui/FocusReturn.h"
 #include "base/ui/KeysAfterPopup.h"
 #include "base/ui/PathText.h"
 #include "data/BankAccount.h"
@@ -89,6 +90,10 @@ bool TProgram::Start() {
   if (!unattended_ && !TRunOnlyOnce::Instance().IsFirstInstance(HandedOverParams())) return false;
   SetBuildInfo(kBuildYear, kBuildCode);
   QApplication::setApplicationName(QString::fromStdString(Edition().FullName));
+  if (!unattended_) {
+    focusReturn_ = std::make_unique<TFocusReturn>();
+    QApplication::instance()->installEventFilter(focusReturn_.get());
+  }
   StartForms();
   window_->FormShow();
   if (!unattended_) window_->show();
@@ -110,6 +115,8 @@ int TProgram::Exec() {
 }
 
 void TProgram::Stop() {
+  // The windows that close from here on hand the keyboard to nobody.
+  focusReturn_.reset();
   // What the program started goes while the desktop that started it is
   // still bound.
   TLaunchers& launchers = GenSwitch().Launchers;

@@ -15,7 +15,8 @@
 // its reason.
 //
 // An unattended run ("/a") shows no splash and no window, and its
-// messages go to standard error.
+// messages go to standard error. While the program runs with windows, a
+// dialog that closes gives the keyboard back to the window that had it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 namespace tw {
 
 class MainWindow;
+class TFocusReturn;
 struct TControllers;
 
 class TProgram {
@@ -68,6 +70,7 @@ class TProgram {
   MainWindow* window_ = nullptr;
   TControllers* controllers_ = nullptr;
   int exitCode_ = 0;
+  std::unique_ptr<TFocusReturn> focusReturn_;
 };
 
 // main(): the display check, the application, and the program's life.
