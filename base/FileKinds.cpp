@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/SafeSave.h"
 #include "base/TextCompare.h"
 
 namespace tw {
@@ -49,9 +50,7 @@ std::string DottedExtension(int kind) { return "." + std::string(FileExtension(k
 std::string_view RevisionLetter(int kind) { return Row(kind).revision; }
 
 std::string BackupExtension(int kind) {
-  std::string extension(FileExtension(kind));
-  if (extension.size() >= 3) extension[2] = 'x';
-  return extension;
+  return BackupExtensionOf(std::string(FileExtension(kind)));
 }
 
 const std::vector<std::string_view>& OlderExtensions(int kind) { return Row(kind).older; }

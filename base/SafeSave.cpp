@@ -9,6 +9,11 @@ namespace tw {
 
 namespace fs = std::filesystem;
 
+std::string BackupExtensionOf(std::string extension) {
+  if (extension.size() >= 3) extension[2] = 'x';
+  return extension;
+}
+
 fs::path BackupPathFor(int kind, const fs::path& target) {
   const std::string extension = target.extension().string();
   if (extension.size() < 2 || !SameText(extension.substr(1), FileExtension(kind))) return {};

@@ -4,11 +4,17 @@
 // backup rule the caller gives (the program's option Backup). On any failure the target
 // and its backup are exactly as they were and nothing is left behind.
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "base/Status.h"
 
 namespace tw {
+
+// The extension of a backup copy: the file's extension with its third
+// character replaced by "x" ("acx" for "ac7", "msx" for "ms3"); a shorter
+// one is returned as it is.
+std::string BackupExtensionOf(std::string extension);
 
 // The backup of a save target of the kind: the same folder and name with
 // the kind's backup extension ("Smith.acx" for "Smith.ac7"). A target that

@@ -356,7 +356,8 @@ void ShowCopyOutcome(const TCopyPricesResult& result, const std::string& sourceN
              true, MsgKind::Warning, mbOK);
 }
 
-std::string LinesLeftOutText(int count, const std::string& firstLine) {
+std::string LinesLeftOutText(int count, const std::string& firstLine, std::string_view file,
+                             std::string_view readAs) {
   if (count <= 0) return {};
   // The line is shown as read, but short and with no control characters
   // that would break the message.
@@ -365,10 +366,9 @@ std::string LinesLeftOutText(int count, const std::string& firstLine) {
   for (char& c : shown)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
   if (firstLine.size() > kShownChars) shown += "...";
-  return std::to_string(count) + (count == 1 ? " line" : " lines") +
-         " of the file could not be read as a date and prices and " +
-         (count == 1 ? "has" : "have") + " been left out. " +
-         (count == 1 ? "It reads:" : "The first reads:") + "\r      " + shown;
+  return std::to_string(count) + (count == 1 ? " line" : " lines") + " of " + std::string(file) +
+         " could not be read as " + std::string(readAs) + " and " + (count == 1 ? "has" : "have") +
+         " been left out. " + (count == 1 ? "It reads:" : "The first reads:") + "\r      " + shown;
 }
 
 }  // namespace tw

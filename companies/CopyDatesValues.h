@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "companies/HeldRounding.h"
@@ -179,7 +180,10 @@ class TCopyDatesValues {
 void ShowCopyOutcome(const TCopyPricesResult& result, const std::string& sourceName,
                      const std::string& targetName);
 // "N lines ... left out" and the first of them, for the messages that
-// report a price history; empty when none was.
-std::string LinesLeftOutText(int count, const std::string& firstLine);
+// report a price history (or, named by file and what its lines should
+// read as, another file of prices); empty when none was.
+std::string LinesLeftOutText(int count, const std::string& firstLine,
+                             std::string_view file = "the file",
+                             std::string_view readAs = "a date and prices");
 
 }  // namespace tw

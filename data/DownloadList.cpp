@@ -11,6 +11,7 @@
 #include "base/MessageBox.h"
 #include "base/PathUtils.h"
 #include "base/SafeFile.h"
+#include "base/SafeSave.h"
 #include "base/TemporaryKept.h"
 #include "data/DocumentHost.h"
 #include "data/PriceDataList.h"
@@ -73,7 +74,8 @@ void TDownloadList::SetFileName(int n) {
     ForceFolders(fs::path(listFileName_).parent_path().string());
     CopyInstalledList(listFileName_);
     // What a reordering stopped part-way left beside the list goes now.
-    if (auto kept = RemoveStaleTemporaries(listFileName_); kept && !DocumentHost().InIdle())
+    if (auto kept = RemoveStaleTemporaries(listFileName_, BackupFileName());
+        kept && !DocumentHost().InIdle())
       TellTemporaryKept(*kept);
   }
   Open();
@@ -313,16 +315,32 @@ TStatus TDownloadList::DeleteRecord(int n) {
 }
 
 TStatus TDownloadList::DeleteRecordsIf(const std::function<bool(const TDownloadRec&)>& doomed) {
+  return DeleteIf(doomed, {});
+}
+
+TStatus TDownloadList::PurgeRecordsIf(const std::function<bool(const TDownloadRec&)>& doomed) {
+  return DeleteIf(doomed, BackupFileName());
+}
+
+TStatus TDownloadList::DeleteIf(const std::function<bool(const TDownloadRec&)>& doomed,
+                                const std::string& backup) {
   if (TStatus status = OpenList(); !status.ok()) return status;
-  return Rewrite([&doomed](TRecords& records) {
-    const auto gone = std::remove_if(records.begin() + 1, records.end(),
-                                     [&doomed](const TDownloadRecordBytes& bytes) {
-                                       return doomed(DecodeDownloadRecord(bytes));
-                                     });
-    if (gone == records.end()) return false;
-    records.erase(gone, records.end());
-    return true;
-  });
+  return Rewrite(
+      [&doomed](TRecords& records) {
+        const auto gone = std::remove_if(records.begin() + 1, records.end(),
+                                         [&doomed](const TDownloadRecordBytes& bytes) {
+                                           return doomed(DecodeDownloadRecord(bytes));
+                                         });
+        if (gone == records.end()) return false;
+        records.erase(gone, records.end());
+        return true;
+      },
+      backup);
+}
+
+std::string TDownloadList::BackupFileName() const {
+  if (listFileName_.empty()) return {};
+  return fs::path(listFileName_).replace_extension(BackupExtensionOf(ListExtension + 1)).string();
 }
 
 TStatus TDownloadList::ExchangeRecords(int& n, int m) {
@@ -336,12 +354,13 @@ TStatus TDownloadList::ExchangeRecords(int& n, int m) {
   return status;
 }
 
-TStatus TDownloadList::Rewrite(const std::function<bool(TRecords&)>& change) {
+TStatus TDownloadList::Rewrite(const std::function<bool(TRecords&)>& change,
+                               const std::string& backup) {
   currentRecord_ = -1;
   TRecords records;
   if (TStatus status = file_.ReadRecords(lastRecord_ + 1, records); !status.ok()) return status;
   if (!change(records)) return TStatus::Ok();
-  if (TStatus status = file_.Replace(records); !status.ok()) return status;
+  if (TStatus status = file_.Replace(records, backup); !status.ok()) return status;
   lastRecord_ = static_cast<int>(records.size()) - 1;
   return TStatus::Ok();
 }

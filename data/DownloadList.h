@@ -131,6 +131,12 @@ class TDownloadList {
   // Every entry doomed says so goes, the others keeping their order, in
   // one write of the whole list. CurrentRecord := -1.
   TStatus DeleteRecordsIf(const std::function<bool(const TDownloadRec&)>& doomed);
+  // The same, the list as it was becoming its backup (BackupFileName) when
+  // any entry goes, so that a purge can be put back.
+  TStatus PurgeRecordsIf(const std::function<bool(const TDownloadRec&)>& doomed);
+  // The list file's backup: its name with the backup extension data files'
+  // backups have ("prices.msx"); empty while no list file is named.
+  std::string BackupFileName() const;
   // Swaps entries n and m (both in 1..LastRecord); n := m once swapped.
   TStatus ExchangeRecords(int& n, int m);
 
@@ -196,8 +202,11 @@ class TDownloadList {
   // Entry n of a list already open, for loops that opened it once.
   TDownloadRec Peek(int n) const;
   // Reads every record of the open list and lets change reorder them; when
-  // it says they changed, writes the whole list back. CurrentRecord := -1.
-  TStatus Rewrite(const std::function<bool(TRecords&)>& change);
+  // it says they changed, writes the whole list back, the old list
+  // becoming the backup when one is named. CurrentRecord := -1.
+  TStatus Rewrite(const std::function<bool(TRecords&)>& change, const std::string& backup = {});
+  TStatus DeleteIf(const std::function<bool(const TDownloadRec&)>& doomed,
+                   const std::string& backup);
   void Store(int n, const TDownloadRec& record);
   bool InList(int n) const { return n >= 1 && n <= lastRecord_; }
   bool IsSortedBy(char mode);

@@ -3,6 +3,7 @@
 // number (record 0 the header). Bytes past the last whole record are
 // ignored. Each call tells whether it read or wrote everything it was
 // asked to, and why not; nothing here talks to the user.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,9 +46,11 @@ class TDownloadListFile {
   TStatus ReadRecords(int count, std::vector<TDownloadRecordBytes>& records) const;
   // Replaces the whole file by records through the safe writer, so the
   // path names the old file or the new one at every instant; then opens
-  // the new one (should it not open, CountRecords tries again). On failure
-  // the file is exactly as it was and stays open.
-  TStatus Replace(const std::vector<TDownloadRecordBytes>& records);
+  // the new one (should it not open, CountRecords tries again). With a
+  // backup, the old file becomes it. On failure the file and the backup
+  // are exactly as they were and the file stays open.
+  TStatus Replace(const std::vector<TDownloadRecordBytes>& records,
+                  const std::filesystem::path& backup = {});
 
  private:
   TStatus OpenAs(const std::string& path, bool forUpdate);

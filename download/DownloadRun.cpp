@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "base/MessageBox.h"
+#include "base/SafeFile.h"
 #include "base/UiPort.h"
+#include "download/MasterListReader.h"
 #include "download/ShownText.h"
 
 namespace tw {
@@ -48,6 +50,18 @@ std::string FixedNameOf(const TMasterFile& source, int kind) {
   return details->FileName + "." + details->Extension;
 }
 
+// A names file that gives no code and name would empty the download list
+// that is purged against it: it never replaces the one there.
+std::function<std::string(const std::filesystem::path&)> FileCheckOf(const TMasterFile& source,
+                                                                     int kind) {
+  if (kind != dkNames) return {};
+  return [layout = source.NameFile, name = source.Name](const std::filesystem::path& staged) {
+    std::string bytes;
+    if (const TStatus read = ReadWholeFile(staged, bytes); !read.ok()) return read.Describe();
+    return NoNamesFileReason(bytes, layout, name);
+  };
+}
+
 TOptInternet RunConnection(TOptInternet connection) {
   if (!connection.UseProxy) {
     connection.ProxyAddress.clear();
@@ -70,6 +84,7 @@ TDownloadRun::TDownloadRun(TDialLine& line, THttpFetch& fetch, TCredentialPrompt
       downloadLocation_(LocationOf(source, kind)),
       folder_(source.Path),
       fixedName_(FixedNameOf(source, kind)),
+      checkFile_(FileCheckOf(source, kind)),
       files_(std::move(files)),
       environment_(std::move(environment)),
       procedure_(line, prompt, TConnectTexts::ForDownload(), connection_,
@@ -187,7 +202,7 @@ TProxyChoice TDownloadRun::ProxyFor(const std::string& url) const {
 }
 
 TFetchRequest TDownloadRun::Request(const std::string& url, std::filesystem::path destination) {
-  return {url, LoginFor(url), std::move(destination), ProxyFor(url).Url};
+  return {url, LoginFor(url), std::move(destination), ProxyFor(url).Url, {}};
 }
 
 void TDownloadRun::CheckLogin() {
@@ -329,7 +344,9 @@ void TDownloadRun::NextFile() {
   if (View.Progress) View.Progress(0, 100, "");
   if (cancelled_) return;  // Cancel pressed while the labels changed
   waiting_ = Waiting::File;
-  fetch_.Start(Request(url, folder_ / destination));
+  TFetchRequest request = Request(url, folder_ / destination);
+  request.CheckBody = checkFile_;
+  fetch_.Start(request);
 }
 
 void TDownloadRun::FileFailed(const std::string& name, const std::string& error,

@@ -122,6 +122,8 @@ class TDownloadRun : public TRun {
   std::string downloadLocation_;
   std::filesystem::path folder_;
   std::string fixedName_;
+  // What a file must hold to be taken (a names file's codes and names).
+  std::function<std::string(const std::filesystem::path&)> checkFile_;
   std::vector<std::string> files_;
   std::vector<std::string> pending_;
   TEnvironment environment_;

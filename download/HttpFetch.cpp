@@ -16,6 +16,8 @@ CURLM* Multi(void* p) { return static_cast<CURLM*>(p); }
 CURL* Easy(void* p) { return static_cast<CURL*>(p); }
 
 constexpr const char* kCancelled = "the download was cancelled";
+// UTF-8's byte-order mark, which some servers put before a page.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 void InitialiseCurlOnce() {
   static std::once_flag once;
@@ -132,10 +134,12 @@ void THttpFetch::Start(const TFetchRequest& request) {
   cancelRequested_ = false;
   chunked_ = headersEnded_ = false;
   firstByte_ = lastByte_ = 0;
+  bodyNoted_ = markNoted_ = 0;
   bytesSeen_ = windowBytes_ = 0;
   windowStart_.reset();
   proxy_ = request.Proxy;
   keepBody_ = !request.Destination.empty();
+  checkBody_ = request.CheckBody;
   if (keepBody_) {
     if (TStatus status = staging_.Open(request.Destination); !status.ok()) {
       TFetchResult failed;
@@ -221,10 +225,18 @@ std::size_t THttpFetch::WriteCallback(char* data, std::size_t size, std::size_t 
   return fetch->cancelRequested_ ? 0 : bytes;
 }
 
+// The mark may come in pieces, as any bytes may.
 void THttpFetch::NoteFirstByte(std::string_view data) {
-  if (firstByte_ != 0) return;
-  const std::size_t first = data.find_first_not_of(" \t\r\n");
-  if (first != std::string_view::npos) firstByte_ = data[first];
+  for (const char c : data) {
+    if (firstByte_ != 0) return;
+    const bool inMark = markNoted_ == bodyNoted_ && markNoted_ < kByteOrderMark.size() &&
+                        c == kByteOrderMark[markNoted_];
+    ++bodyNoted_;
+    if (inMark)
+      ++markNoted_;
+    else if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+      firstByte_ = c;
+  }
 }
 
 std::size_t THttpFetch::HeaderCallback(char* data, std::size_t size, std::size_t n, void* self) {
@@ -399,6 +411,10 @@ void THttpFetch::Finish(int code) {
                                             (r.Reason.empty() ? "" : " " + r.Reason)};
   else if (keepBody_)
     failure = BodyCheck();
+  if (failure.Kind == TFetchFailure::None && keepBody_ && checkBody_) {
+    if (std::string why = checkBody_(staging_.StagingPath()); !why.empty())
+      failure = {TFetchFailure::Transfer, std::move(why)};
+  }
   if (failure.Kind == TFetchFailure::None && keepBody_) {
     if (TStatus committed = staging_.Commit(); !committed.ok())
       failure = {TFetchFailure::Saving, committed.Describe()};

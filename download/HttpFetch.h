@@ -11,9 +11,10 @@
 // that gives neither (an HTTP/1.0 answer ending as the connection closes)
 // is believed only for a body that ends with a line end, since price files
 // are lines and a cut one most often stops inside a line. A body that
-// begins, after blanks, with "<" is a web page (a server's error or log-in
-// page sent as 200), never a price, names or history file. Anything else
-// removes the staging file, leaves an older file under that name
+// begins, after a UTF-8 byte-order mark and blanks, with "<" is a web page
+// (a server's error or log-in page sent as 200), never a price, names or
+// history file; nor is one that the request's own check refuses. Anything
+// else removes the staging file, leaves an older file under that name
 // untouched, and says why in words.
 //
 // An answer whose connection closed before the blank line that ends its
@@ -62,6 +63,10 @@ struct TFetchRequest {
   std::optional<TDialCredentials> Login;
   std::filesystem::path Destination;  // empty: the body is not kept
   std::string Proxy;                  // "scheme://host:port"; empty: none
+  // Of a body that arrived whole, before it takes the destination's name
+  // (the staging file it is in): why it is not the file asked for, in
+  // words; empty when it is. None: any body is.
+  std::function<std::string(const std::filesystem::path& staged)> CheckBody;
 };
 
 struct TFetchResult {
@@ -137,6 +142,7 @@ class THttpFetch : public TFetchSink {
   void* headers_ = nullptr;
   TSafeFileStream staging_;
   bool keepBody_ = false;
+  std::function<std::string(const std::filesystem::path&)> checkBody_;
   std::string proxy_;
   TFetchResult result_;
   std::optional<TFailureText> stop_;  // why the transfer was ended here
@@ -146,7 +152,9 @@ class THttpFetch : public TFetchSink {
   // Of the answer being read (a redirection starts another).
   bool chunked_ = false;
   bool headersEnded_ = false;  // its blank line came
-  char firstByte_ = 0;  // of the 200 body, after blanks
+  char firstByte_ = 0;         // of the 200 body, after a byte-order mark and blanks
+  std::size_t bodyNoted_ = 0;  // bytes of the 200 body looked at for it
+  std::size_t markNoted_ = 0;  // of them, the byte-order mark's
   char lastByte_ = 0;
 
   Clock::time_point started_;

@@ -10,6 +10,7 @@
 #include "base/MessageBox.h"
 #include "base/Numbers.h"
 #include "base/TextCompare.h"
+#include "companies/CopyDatesValues.h"
 #include "download/DatedFiles.h"
 #include "download/DayFiles.h"
 #include "download/ListProgress.h"
@@ -130,15 +131,6 @@ double FieldOf(std::string_view line, int k) {
   return valid ? value : 0;
 }
 
-// An empty file, an error page or a file of another layout reads as lines
-// whose values are all 0: such a file brings no prices.
-bool HoldsPrices(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines)
-    for (int k = 2; k <= 6; ++k)
-      if (FieldOf(line, k) != 0) return true;
-  return false;
-}
-
 const TMasterDetails& LayoutOf(const TMasterFile& source, bool nameFile) {
   return nameFile ? source.NameFile : source.PriceFile;
 }
@@ -183,10 +175,15 @@ TPriceRead TListLoading::Read(const std::string& path, const std::string& listDa
   if (const TStatus status = reader.ReadMasterListOf(path, kind, list_.Source(), fileDate);
       !status.ok())
     return {Result::Unreadable, "Cannot read " + path + ": " + status.Text() + "."};
-  if (!HoldsPrices(reader.List))
+  // An empty file, an error page or a file of another layout reads as lines
+  // whose values are all 0: such a file brings no prices.
+  if (!HoldsEntries(reader.List, kind))
     return {Result::Empty, "No prices were read from " + path +
                                ": it holds no line of codes and prices in the layout of " +
                                list_.SourceRecord().Name + " (it may be empty or an error page)."};
+  const std::string leftOut =
+      LinesLeftOutText(reader.LeftOut.Count, reader.LeftOut.First,
+                       fs::path(path).filename().string(), "a code and prices");
 
   const double fileSerial = DateTextToSerial(fileDate);
   const double listSerial = DateTextToSerial(listDate);
@@ -244,7 +241,9 @@ TPriceRead TListLoading::Read(const std::string& path, const std::string& listDa
   }
   edits.Flush();
   if (held) *held = {dateChanged ? fileDate : listDate, edits.TakeEntries()};
-  return {};
+  TPriceRead read;
+  read.LeftOut = leftOut;
+  return read;
 }
 
 void TListLoading::StoreLine(TDownloadRec& entry, const std::string& line) {
@@ -266,39 +265,76 @@ void TListLoading::StoreLine(TDownloadRec& entry, const std::string& line) {
   }
 }
 
+std::string TListLoading::ReadEntries(const TNameDialogAnswer& file, TMasterListReader& reader) {
+  const std::string path = (fs::path(file.Folder) / file.FileName).string();
+  const int kind = file.NameFileMode ? mkNames : mkClose;
+  std::string date;
+  if (const TStatus status = reader.ReadMasterListOf(path, kind, list_.Source(), date);
+      !status.ok())
+    return "Cannot read " + path + ": " + status.Text() + ".";
+  if (HoldsEntries(reader.List, kind)) return {};
+  return "The file " + path + " holds no line of " +
+         (file.NameFileMode ? "a code and a name" : "a code and a price") + " in the layout of " +
+         list_.SourceRecord().Name + " (it may be empty or an error page).";
+}
+
+std::string TListLoading::NamesMissing(const TNameDialogAnswer& file) {
+  TMasterListReader reader(MasterFiles);
+  return ReadEntries(file, reader);
+}
+
+bool TListLoading::MayPurge(const std::string& path, int doomed, int held) {
+  if (2 * doomed <= held) return true;
+  const std::string text = "The purge would delete " + std::string(doomed == held ? "all " : "") +
+                           std::to_string(doomed) + " of the " + std::to_string(held) +
+                           " names in the download list, with their prices: the file " + path +
+                           " does not hold them.";
+  if (list_.Unattended || run_.Batch) {
+    list_.Warn("Cannot Purge List",
+               text + "\r\rWith nobody there to confirm it, no entry was deleted.");
+    return false;
+  }
+  return TaskMsgDlg("Purge Download List",
+                    text + "\r\rA copy of the list as it is now will be kept as " +
+                        list_.List().BackupFileName() + ".\r\rDo you want to delete them?",
+                    false, MsgKind::Confirmation, mbYesNo) == mrYes;
+}
+
 int TListLoading::PurgeAgainstFile(const TNameDialogAnswer& file) {
   const std::string path = (fs::path(file.Folder) / file.FileName).string();
   TMasterListReader reader(MasterFiles);
-  std::string date;
-  const TStatus status =
-      reader.ReadMasterListOf(path, file.NameFileMode ? mkNames : mkClose, list_.Source(), date);
-  if (!status.ok()) {
+  if (const std::string why = ReadEntries(file, reader); !why.empty()) {
     list_.Warn("Cannot Purge List",
-               "Cannot read " + path + ": " + status.Text() + ".\r\rNo entry was deleted.");
+               why + "\r\rSo it cannot show which entries are old: no entry was deleted.");
+    return 0;
+  }
+  // A line left out might hold the code of an entry that is not old.
+  if (reader.LeftOut.Count > 0) {
+    list_.Warn(
+        "Cannot Purge List",
+        LinesLeftOutText(reader.LeftOut.Count, reader.LeftOut.First, path, "a code and prices") +
+            "\r\rSo the file cannot show which entries are old: no entry was deleted.");
     return 0;
   }
   std::vector<std::string> codes;
-  for (const std::string& line : reader.List)
-    if (const std::string_view code = CodeOfLine(line); !code.empty()) codes.emplace_back(code);
-  if (codes.empty()) {
-    list_.Warn("Cannot Purge List", "The file " + path +
-                                        " holds no codes, so it cannot show which entries are "
-                                        "old.\r\rNo entry was deleted.");
-    return 0;
-  }
+  for (const std::string& line : reader.List) codes.emplace_back(CodeOfLine(line));
   const auto less = [](std::string_view a, std::string_view b) { return CompareText(a, b) < 0; };
   std::sort(codes.begin(), codes.end(), less);
+  const auto old = [&](const TDownloadRec& entry) {
+    return !std::binary_search(codes.begin(), codes.end(), std::string_view(entry.Code), less);
+  };
+  const std::vector<TDownloadRec> entries = list_.List().GetRecords(1, list_.Count());
+  const int doomed = static_cast<int>(std::count_if(entries.begin(), entries.end(), old));
+  if (doomed == 0 || !MayPurge(path, doomed, static_cast<int>(entries.size()))) return 0;
   list_.ReadLines = std::move(reader.List);
 
   int seen = 0;
   int deleted = 0;
-  const TStatus purged = list_.List().DeleteRecordsIf([&](const TDownloadRec& entry) {
+  const TStatus purged = list_.List().PurgeRecordsIf([&](const TDownloadRec& entry) {
     if (++seen % kPurgeStepsShown == 0) RunGoesOn(run_, run_.Progress);
-    const bool old =
-        !run_.Cancel.Requested() &&
-        !std::binary_search(codes.begin(), codes.end(), std::string_view(entry.Code), less);
-    deleted += old ? 1 : 0;
-    return old;
+    const bool gone = !run_.Cancel.Requested() && old(entry);
+    deleted += gone ? 1 : 0;
+    return gone;
   });
   if (!purged.ok()) {
     list_.Warn("Cannot Purge List", "The download list " + list_.List().ListFileName() +
@@ -378,6 +414,7 @@ void TListLoading::UpdateList() {
       const TPriceRead read = ReadPriceFile((fs::path(answer.Folder) / answer.FileName).string(),
                                             TEarlierFile::Ask, &progress);
       if (!read.Why.empty()) list_.Warn("No Prices Read", read.Why);
+      if (!read.LeftOut.empty()) list_.Warn("Update Download List", read.LeftOut);
     }
   }
   list_.PricesChanged = true;
@@ -401,6 +438,7 @@ void TListLoading::UpdateFromAllFiles(const TNameDialogAnswer& answer, TListProg
         ReadPriceFile((fs::path(answer.Folder) / files[i]).string(), TEarlierFile::Skip, &progress);
     if (read.Outcome == TPriceRead::Result::Skipped) ++skipped;
     if (!read.Why.empty()) problems += "\r\r" + read.Why;
+    if (!read.LeftOut.empty()) problems += "\r\r" + read.LeftOut;
   }
   if (skipped > 0)
     problems += "\r\r" + std::to_string(skipped) + (skipped == 1 ? " file was" : " files were") +

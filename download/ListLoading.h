@@ -6,9 +6,11 @@
 // download's log. ReadPriceFile and PurgeAgainstFile are shared with the
 // updates of the data files (ListUpdates.h).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "download/EnterMasterModel.h"
+#include "download/MasterListReader.h"
 
 namespace tw {
 
@@ -21,9 +23,13 @@ enum class TEarlierFile {
 // How the reading of one price file ended.
 struct TPriceRead {
   enum class Result { Read, Empty, Unreadable, Undated, Cancelled, Skipped };
-  Result Outcome = Result::Read;
+  TPriceRead(Result outcome = Result::Read, std::string why = {})
+      : Outcome(outcome), Why(std::move(why)) {}
+  Result Outcome;
   // For Empty, Unreadable and Undated: the file and the reason, in words.
   std::string Why;
+  // The lines of a file read that gave no price, in words; empty when none.
+  std::string LeftOut;
   bool Ok() const { return Outcome == Result::Read; }
 };
 
@@ -49,7 +55,8 @@ class TListLoading {
   std::string ExpectedFileName();
   // Reads one price file into the list. A later date becomes the list's
   // date (clearing every price first when ClearOnNewDate); codes the list
-  // lacks are ignored and an unreadable value is stored as 0. A file that
+  // lacks are ignored, an unreadable value is stored as 0, and a line whose
+  // price runs on into other characters is left out and told. A file that
   // yields no price (every value 0: empty, an error page, another layout),
   // or cannot be read, changes nothing; so does one without a date read
   // into a list that has none.
@@ -61,10 +68,16 @@ class TListLoading {
   // list's.
   TPriceRead ReadPriceDay(const std::string& path, const std::string& since, TEarlierFile earlier,
                           TPriceDay& day, TListProgress* progress = nullptr);
-  // Drops every entry whose code the file does not hold; a file without
-  // codes, or one that cannot be read, drops nothing and is reported.
+  // Drops every entry whose code the file does not hold. A file that
+  // cannot be read, holds no entry (NamesMissing) or has lines that could
+  // not be read drops nothing and is reported. A purge that would drop
+  // every entry or most of them asks first, saying how many, and is not
+  // done with nobody there to ask. The list as it was becomes its backup.
   // Returns how many went.
   int PurgeAgainstFile(const TNameDialogAnswer& file);
+  // Why the file of names (or of codes and prices) gives no entry of the
+  // list, in words; empty when it gives one at least.
+  std::string NamesMissing(const TNameDialogAnswer& file);
 
   // The commands. Load prices and Load names act for internet sources
   // only; each returns how its download ended.
@@ -85,6 +98,12 @@ class TListLoading {
   void UpdateFromAllFiles(const TNameDialogAnswer& answer, TListProgress& progress);
   // Stores the values of one line in the entry, by the source's data feed.
   void StoreLine(TDownloadRec& entry, const std::string& line);
+  // Reads the file into reader; why not, in words, when it cannot be read
+  // or holds no entry.
+  std::string ReadEntries(const TNameDialogAnswer& file, TMasterListReader& reader);
+  // The purge's question when it would drop doomed of the list's held
+  // entries: every one or most of them.
+  bool MayPurge(const std::string& path, int doomed, int held);
 
   TEnterMasterModel& list_;
   TRunContext& run_;

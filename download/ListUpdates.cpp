@@ -16,6 +16,7 @@
 #include "data/SelectedList.h"
 #include "download/DatedFiles.h"
 #include "download/ListProgress.h"
+#include "download/ReadPricesAdvice.h"
 #include "services/GenSwitch.h"
 #include "settings/OptDownload.h"
 #include "settings/SetupFile.h"
@@ -259,6 +260,7 @@ bool TListUpdates::UpdateOneDay(const std::string& file, const std::string& fold
     if (read.Why.empty()) return true;  // the user's own Cancel
     return StopRun(read.Why, false);
   }
+  if (!read.LeftOut.empty()) list_.LastRun.LinesLeftOut(read.LeftOut);
   if (run_.Cancel.Requested()) return true;
   if (!UpdateDataFiles(file, day)) return false;
   if (run_.Cancel.Requested()) return true;
@@ -428,6 +430,11 @@ bool TListUpdates::CreateListAndFiles() {
     run_.Cancel.Request();
     return Fail("cannot find " + path.string());
   }
+  if (const std::string why = loading_.NamesMissing(file); !why.empty()) {
+    list_.Warn("Cannot Read File", why + "\r\rThe download list was not changed.");
+    run_.Cancel.Request();
+    return Fail(why);
+  }
   {
     TListProgress progress(list_.View(), "Enter names", !list_.Unattended);
     progress.File(1, 1, file.FileName);
@@ -487,9 +494,7 @@ bool TListUpdates::CompleteBuild() {
   return list_.LastFailure.empty();
 }
 
-void TListUpdates::NoteNamesWithoutPrices() {
-  namesWithoutPrices_ = list_.Count() > 0 && list_.List().GetListDate() == NoListDate;
-}
+void TListUpdates::NoteNamesWithoutPrices() { namesWithoutPrices_ = NamesWithoutPrices(list_) > 0; }
 
 // Price files downloaded before the list had its names (or its files)
 // are not read by a build: offered now, as "Update list and files" reads

@@ -58,9 +58,9 @@ class TListUpdates {
   // build it ran failed or was cancelled.
   bool OfferBuild();
 
-  // The build of one of these commands ended with names in the list and
-  // no day's prices read into it (the list undated): the user has yet to
-  // be told which commands read them.
+  // The build of one of these commands ended with names in the list that
+  // have no prices (none of a list never dated, or names added since its
+  // day): the user has yet to be told which commands read them.
   bool LeftNamesWithoutPrices() const { return namesWithoutPrices_; }
 
   // The first four characters of the source's prefix and "_": the start of

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "base/Clock.h"
 #include "base/DateParse.h"
 #include "base/DateSerial.h"
 #include "base/Numbers.h"
 #include "base/SafeFile.h"
+#include "base/TextHelpers.h"
 #include "download/LongNameCase.h"
 #include "download/PriceValue.h"
+#include "download/ShownText.h"
 
 namespace tw {
 
@@ -125,41 +128,47 @@ class TLineReader {
 
   bool Delimited() const { return layout_.Layout == 1 || layout_.Layout == 2; }
 
-  // False when the line has no code.
-  bool Read(std::string_view line, std::string& out) {
+  enum class TLine { NoCode, Read, ValueUnread };
+
+  TLine Read(std::string_view line, std::string& out) {
     out.clear();
+    bool valuesRead = true;
     if (Delimited()) {
       SplitFields(line, layout_.Layout == 1 ? ',' : '\t', lastField_, fields_);
       AppendField(out, FieldOf(fields_, layout_.CodeFrom));
-      if (out.empty()) return false;
-      for (const TColumn& column : columns_) AppendValue(FieldOf(fields_, column.from), out, true);
+      if (out.empty()) return TLine::NoCode;
+      for (const TColumn& column : columns_)
+        valuesRead = AppendValue(FieldOf(fields_, column.from), out, true) && valuesRead;
     } else if (layout_.Layout == 3) {
       AppendField(out, FixedField(line, layout_.CodeFrom, layout_.CodeTo));
-      if (out.empty()) return false;
+      if (out.empty()) return TLine::NoCode;
       for (const TColumn& column : columns_)
-        AppendValue(FixedField(line, column.from, column.to), out, false);
+        valuesRead =
+            AppendValue(FixedField(line, column.from, column.to), out, false) && valuesRead;
     } else {
-      return false;
+      return TLine::NoCode;
     }
-    return true;
+    return valuesRead ? TLine::Read : TLine::ValueUnread;
   }
 
  private:
-  void AppendValue(std::string_view text, std::string& out, bool delimited) {
+  // False when the text is no value.
+  bool AppendValue(std::string_view text, std::string& out, bool delimited) {
     out += '\t';
     if (kind_ == mkNames) {
       AppendField(out, delimited ? CapitaliseLongName(text) : std::string(text));
-      return;
+      return true;
     }
     // Some suppliers write the decimal point as a colon.
     const std::size_t colon = delimited ? text.find(':') : std::string_view::npos;
-    if (colon == std::string_view::npos) {
-      AppendListValue(out, ReadPriceValue(text));
-      return;
+    if (colon != std::string_view::npos) {
+      scratch_.assign(text);
+      scratch_[colon] = '.';
+      text = scratch_;
     }
-    scratch_.assign(text);
-    scratch_[colon] = '.';
-    AppendListValue(out, ReadPriceValue(scratch_));
+    const std::optional<double> value = ReadPriceValue(text);
+    AppendListValue(out, value.value_or(0));
+    return value.has_value();
   }
 
   const TMasterDetails& layout_;
@@ -170,13 +179,34 @@ class TLineReader {
   std::string scratch_;
 };
 
-// The line without its carriage returns, in place when it has none.
-std::string_view WithoutCarriageReturns(std::string_view line, std::string& buffer) {
-  if (line.find('\r') == std::string_view::npos) return line;
-  buffer.clear();
-  for (char c : line)
-    if (c != '\r') buffer += c;
-  return buffer;
+// The next line of bytes, without its end (LF, CR LF or a CR alone).
+std::string_view NextLine(std::string_view& bytes) {
+  const std::size_t end = bytes.find_first_of("\r\n");
+  const std::string_view line = bytes.substr(0, end);
+  std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+  if (end != std::string_view::npos && bytes[end] == '\r' && next < bytes.size() &&
+      bytes[next] == '\n')
+    ++next;
+  bytes.remove_prefix(next);
+  return line;
+}
+
+// Whether a list line's values hold a number other than 0.
+bool HoldsValue(std::string_view line) {
+  for (std::size_t tab = line.find('\t'); tab != std::string_view::npos;) {
+    line.remove_prefix(tab + 1);
+    tab = line.find('\t');
+    double value = 0;
+    if (ParseReal(TrimSpaces(line.substr(0, tab)), value) && value != 0) return true;
+  }
+  return false;
+}
+
+// Whether a code/name list line has a name after its code.
+bool HoldsName(std::string_view line) {
+  const std::size_t tab = line.find('\t');
+  return tab != std::string_view::npos && tab > 0 &&
+         line.find_first_not_of(' ', tab + 1) != std::string_view::npos;
 }
 
 }  // namespace
@@ -195,12 +225,16 @@ std::string DateOfFileName(const std::filesystem::path& file, int dateStyle) {
   return ParseDateText(SerialToDateText(DMYToSerial(day, month, year)));
 }
 
-void ReadMasterBytes(std::string_view bytes, const TMasterDetails& layout, int kind,
-                     std::string& dateText, std::vector<std::string>& list) {
+TLinesLeftOut ReadMasterBytes(std::string_view bytes, const TMasterDetails& layout, int kind,
+                              std::string& dateText, std::vector<std::string>& list) {
+  TLinesLeftOut leftOut;
   std::size_t used = 0;
   // The list's strings are written over, so that a reader kept for many
   // files allocates its room once.
-  const auto finish = [&] { list.resize(used); };
+  const auto finish = [&] {
+    list.resize(used);
+    return leftOut;
+  };
   if (kind < mkNames || kind > mkOchlv) return finish();
   if (const std::size_t end = bytes.find(kCtrlZ); end != std::string_view::npos)
     bytes = bytes.substr(0, end);
@@ -208,16 +242,12 @@ void ReadMasterBytes(std::string_view bytes, const TMasterDetails& layout, int k
   list.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   const std::size_t valuesRoom = kind == mkNames ? 0 : 24 * static_cast<std::size_t>(kind + 1);
   bool headerTaken = kind == mkNames;
-  std::string buffer;
   while (!bytes.empty()) {
-    const std::size_t feed = bytes.find('\n');
-    std::string_view line = bytes.substr(0, feed);
-    bytes = feed == std::string_view::npos ? std::string_view() : bytes.substr(feed + 1);
-    line = WithoutCarriageReturns(line, buffer);
+    std::string_view line = NextLine(bytes);
     if (line.empty()) continue;
     if (reader.Delimited()) line = WithoutLeadingSpaces(line);
     if (used == list.size()) list.emplace_back().reserve(line.size() + valuesRoom);
-    const bool hasCode = reader.Read(line, list[used]);
+    const TLineReader::TLine read = reader.Read(line, list[used]);
     if (!headerTaken && used == 0) {
       // A price file may start with its date on a line of its own.
       const std::string date = ParseDateText(line);
@@ -227,14 +257,42 @@ void ReadMasterBytes(std::string_view bytes, const TMasterDetails& layout, int k
         continue;
       }
     }
-    if (hasCode) ++used;
+    if (read == TLineReader::TLine::Read) {
+      ++used;
+    } else if (read == TLineReader::TLine::ValueUnread && leftOut.Count++ == 0) {
+      leftOut.First = line;
+    }
   }
-  finish();
+  return finish();
+}
+
+bool HoldsEntries(const std::vector<std::string>& list, int kind) {
+  const auto holds = [kind](const std::string& line) {
+    return kind == mkNames ? HoldsName(line) : HoldsValue(line);
+  };
+  return std::any_of(list.begin(), list.end(), holds);
+}
+
+std::string NoNamesFileReason(std::string_view bytes, const TMasterDetails& layout,
+                              std::string_view sourceName) {
+  std::string date;
+  std::vector<std::string> list;
+  ReadMasterBytes(bytes, layout, mkNames, date, list);
+  if (HoldsEntries(list, mkNames)) return {};
+  std::string_view first;
+  while (first.empty() && !bytes.empty()) first = NextLine(bytes);
+  constexpr std::size_t kShownChars = 80;
+  return "the server sent no names file: not one line of it gives a code and a name in the "
+         "layout of " +
+         std::string(sourceName) +
+         (first.empty() ? " (it is blank)"
+                        : " (it begins \"" + ShownText(first, kShownChars) + "\")");
 }
 
 TStatus TMasterListReader::ReadMasterList(const std::filesystem::path& fileName, int kind,
                                           int source, std::string& dateText) {
   dateText.clear();
+  LeftOut = {};
   if (fileName.empty()) {
     List.clear();
     return TStatus::Of(StatusCode::NotFound, "no file was named");
@@ -252,7 +310,7 @@ TStatus TMasterListReader::ReadMasterList(const std::filesystem::path& fileName,
   if (kind == mkClose) master.Updated = FileDateText(fileName);
   dateText = DateOfFileName(fileName, master.DateStyle);
   const TMasterDetails& layout = kind == mkNames ? master.NameFile : master.PriceFile;
-  ReadMasterBytes(bytes, layout, kind, dateText, List);
+  LeftOut = ReadMasterBytes(bytes, layout, kind, dateText, List);
   return TStatus::Ok();
 }
 

@@ -29,11 +29,31 @@ enum TMasterListKind : int { mkNames = 0, mkClose = 1, mkCloseVolume = 2, mkOchl
 // that is not a number, or a day or month that no calendar has.
 std::string DateOfFileName(const std::filesystem::path& file, int dateStyle);
 
+// The lines of a file with a code whose values do not read (a price that
+// runs on into other characters, "658GRST"): they are left out of the
+// list lines, which would otherwise carry a price the file never gave.
+struct TLinesLeftOut {
+  int Count = 0;
+  std::string First;  // as read
+};
+
 // The list lines of bytes read with the layout, in place of list's lines;
 // dateText comes in as the file name's date and leaves as the file's (a
-// close file's first line may replace it).
-void ReadMasterBytes(std::string_view bytes, const TMasterDetails& layout, int kind,
-                     std::string& dateText, std::vector<std::string>& list);
+// close file's first line may replace it). A line ends at LF, at CR LF, or
+// at a CR alone, as files written on old Macintoshes end their lines.
+TLinesLeftOut ReadMasterBytes(std::string_view bytes, const TMasterDetails& layout, int kind,
+                              std::string& dateText, std::vector<std::string>& list);
+
+// Whether list lines of the kind hold one entry at least: a code with a
+// name in a code/name file, a code with a value other than 0 in a price
+// file. A server's error page read as either holds none.
+bool HoldsEntries(const std::vector<std::string>& list, int kind);
+
+// Why a file of the bytes is no code/name file in the layout of the source
+// named, in words: not one line of it gives a code and a name (a server's
+// page of text sent in its place, say); empty when it is one.
+std::string NoNamesFileReason(std::string_view bytes, const TMasterDetails& layout,
+                              std::string_view sourceName);
 
 class TMasterListReader {
  public:
@@ -54,6 +74,8 @@ class TMasterListReader {
   }
 
   std::vector<std::string> List;
+  // Of the last file read.
+  TLinesLeftOut LeftOut;
 
  private:
   TMasterFiles& sources_;

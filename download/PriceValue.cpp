@@ -100,7 +100,7 @@ TFifteenDigits PrintedDigits(double value) {
 
 }  // namespace
 
-double ReadPriceValue(std::string_view text) {
+std::optional<double> ReadPriceValue(std::string_view text) {
   double value = 0;
   // A plain literal, most fields, reads to the same value the short way.
   if (text.empty() || ParseReal(text, value) || ReadWholeNumber(text, value)) return value;
@@ -108,7 +108,11 @@ double ReadPriceValue(std::string_view text) {
   if (mark == std::string_view::npos) mark = text.find('-');
   if (mark != std::string_view::npos)
     return WholeOrZero(text.substr(0, mark)) + WholeOrZero(text.substr(mark + 1)) / 32;
-  return ReadNumberStart(text).value;
+  const TNumberRead start = ReadNumberStart(text);
+  if (start.used == 0) return 0.0;
+  // Blanks may fill a fixed column after the number; anything else may not.
+  if (text.find_first_not_of(' ', start.used) != std::string_view::npos) return std::nullopt;
+  return start.value;
 }
 
 void AppendListValue(std::string& out, double value) {

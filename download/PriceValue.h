@@ -1,16 +1,18 @@
 #pragma once
 // The numbers of downloaded price files: how a price or volume field reads
 // and how the reader writes it into its list lines.
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace tw {
 
-// The number a price field holds: a real ("123.5"); else "a-b" or "a/b" as
-// a + b/32 (a part that does not read counts as 0); else the readable start
-// of the text ("12abc" is 12). Empty, unreadable and non-finite values
-// ("nan", "1e999") read 0.
-double ReadPriceValue(std::string_view text);
+// The number a price field holds: a real ("123.5", blanks around it
+// allowed); else "a-b" or "a/b" as a + b/32 (a part that does not read
+// counts as 0). Empty, unreadable and non-finite values ("abc", "nan",
+// "1e999") read 0. A number that runs on into other characters ("658GRST",
+// most often two lines run together) is no price at all: none.
+std::optional<double> ReadPriceValue(std::string_view text);
 
 // Appends the value as a real 23 characters wide in scientific notation: a
 // blank or minus, one digit, a point, 14 digits, "E", the exponent's sign

@@ -1,5 +1,8 @@
 #include "download/ReadPricesAdvice.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/FileKinds.h"
 #include "base/MessageBox.h"
 #include "download/ListCalls.h"
@@ -21,12 +24,24 @@ void TellHowToReadPrices(TEnterMasterModel& list, const TRunContext& run,
           " downloads price files, and " + update + " then reads them.";
   else
     how = "  -  " + update + " reads the price files in " + source.Path + " into " + into + ".";
-  TaskMsgDlg(heading,
-             "The download list of " + source.Name + " holds " + std::to_string(list.Count()) +
-                 " names, and the Companies files [" + TListUpdates::SeriesPrefix(source) + "a01" +
-                 DottedExtension(fkCompanies) +
-                 ", etc] hold them, with no prices yet.\r\rTo read the prices:\r\r" + how,
-             false, MsgKind::Information, mbOK);
+  const int names = list.Count();
+  const int without = NamesWithoutPrices(list);
+  const std::string held = "The download list of " + source.Name + " holds " +
+                           std::to_string(names) + " names, and the Companies files [" +
+                           TListUpdates::SeriesPrefix(source) + "a01" +
+                           DottedExtension(fkCompanies) + ", etc] hold them";
+  const std::string which = without == names ? ", with no prices yet."
+                            : without == 1
+                                ? "; 1 of them has no price yet."
+                                : "; " + std::to_string(without) + " of them have no prices yet.";
+  TaskMsgDlg(heading, held + which + "\r\rTo read the prices:\r\r" + how, false,
+             MsgKind::Information, mbOK);
+}
+
+int NamesWithoutPrices(TEnterMasterModel& list) {
+  const std::vector<TDownloadRec> entries = list.List().GetRecords(1, list.Count());
+  return static_cast<int>(std::count_if(
+      entries.begin(), entries.end(), [](const TDownloadRec& entry) { return entry.Price == 0; }));
 }
 
 }  // namespace tw

@@ -1,7 +1,8 @@
 #pragma once
-// After a build that leaves the download list's names without prices (no
-// day read into the list yet), the user is told which commands of the
-// list's window read them, as its "&Edit" menu shows them. The commands
+// After a build that leaves names of the download list without prices (a
+// list no day was read into yet, or names added after its last day), the
+// user is told how many and which commands of the list's window read them,
+// as its "&Edit" menu shows them. The commands
 // that build tell it, where they end: the window's calls, the build offered
 // when the window opens, and the names update asked for at start-up.
 #include <string>
@@ -16,5 +17,8 @@ namespace tw {
 // source's first update).
 void TellHowToReadPrices(TEnterMasterModel& list, const TRunContext& run,
                          const std::string& heading);
+
+// The list's entries that have no price.
+int NamesWithoutPrices(TEnterMasterModel& list);
 
 }  // namespace tw

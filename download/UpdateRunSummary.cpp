@@ -44,8 +44,9 @@ bool TUpdateRunSummary::HasNews() const {
 }
 
 bool TUpdateRunSummary::LeftSomethingOut() const {
-  return !daysSkipped_.empty() || !filesSkipped_.empty() || pricesNotKept_.TooLarge > 0 ||
-         pricesNotKept_.Rounded > 0 || !stopped_.empty() || cancelled_;
+  return !daysSkipped_.empty() || !filesSkipped_.empty() || !linesLeftOut_.empty() ||
+         pricesNotKept_.TooLarge > 0 || pricesNotKept_.Rounded > 0 || !stopped_.empty() ||
+         cancelled_;
 }
 
 std::vector<std::string> TUpdateRunSummary::Lines() const {
@@ -56,6 +57,7 @@ std::vector<std::string> TUpdateRunSummary::Lines() const {
   lines.push_back(days);
   if (!daysSkipped_.empty())
     lines.push_back("Days the server does not have, skipped: " + JoinNames(daysSkipped_));
+  lines.insert(lines.end(), linesLeftOut_.begin(), linesLeftOut_.end());
   if (companies_.Days > 0) lines.push_back(companies_.Line());
   if (portfolios_.Days > 0) lines.push_back(portfolios_.Line());
   for (const std::string& line : PricesNotKeptLines(pricesNotKept_)) lines.push_back(line);

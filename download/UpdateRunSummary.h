@@ -21,6 +21,8 @@ class TUpdateRunSummary {
   void DayRead(const std::string& date);
   // A day's price file the server does not have.
   void DaySkipped(const std::string& file);
+  // Lines of a day's price file that gave no price, in words.
+  void LinesLeftOut(const std::string& text) { linesLeftOut_.push_back(text); }
   void Companies(const TFilesOutcome& outcome) { Add(companies_, outcome); }
   void Portfolios(const TFilesOutcome& outcome) { Add(portfolios_, outcome); }
   // The run stopped for this reason; told: the user has been told already.
@@ -32,8 +34,8 @@ class TUpdateRunSummary {
   // A day was read or skipped, or the run stopped with a reason not told.
   bool HasNews() const;
   bool StoppedUntold() const { return !stopped_.empty() && !stoppedTold_; }
-  // Something was left out: a day, a file, a price or some of its
-  // decimals, or the rest of the run.
+  // Something was left out: a day, a file, a line or a price of a file,
+  // some decimals of a price, or the rest of the run.
   bool LeftSomethingOut() const;
 
   // One line each for a message.
@@ -61,6 +63,7 @@ class TUpdateRunSummary {
   TKindCounts portfolios_{"Portfolio"};
   TPricesNotKept pricesNotKept_;
   std::vector<std::string> filesSkipped_;  // "name (why)", each once
+  std::vector<std::string> linesLeftOut_;
   std::string stopped_;
   bool stoppedTold_ = false;
   bool cancelled_ = false;

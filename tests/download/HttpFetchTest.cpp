@@ -24,6 +24,10 @@ std::string Chunked(std::initializer_list<std::string> chunks, bool ended = true
   return ended ? body + "0\r\n\r\n" : body;
 }
 
+std::string WithLength(const std::string& body) {
+  return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
 class HttpFetchTest : public testing::Test {
  protected:
   HttpFetchTest() {
@@ -38,7 +42,7 @@ class HttpFetchTest : public testing::Test {
     THttpFetch fetch(driver, limits);
     std::optional<TFetchResult> done;
     fetch.OnDone = [&](const TFetchResult& result) { done = result; };
-    fetch.Start({url, std::nullopt, keep ? file : std::filesystem::path(), proxy});
+    fetch.Start({url, std::nullopt, keep ? file : std::filesystem::path(), proxy, {}});
     for (int turn = 0; !done && turn < 600 && driver.RunOnce(100ms); ++turn) {
     }
     EXPECT_TRUE(done) << "the fetch did not end: " << url;
@@ -132,6 +136,9 @@ TEST_F(HttpFetchTest, EachFailureIsToldAsWhatHappened) {
        "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 61\r\n\r\n"
        "\r\n  <!DOCTYPE html>\n<html><body>Try later, 503</body></html>\n",
        TFetchFailure::Transfer, "the server sent a web page in place of the file"},
+      {"a web page after a byte-order mark",
+       WithLength("\xEF\xBB\xBF\r\n<html><body>Service temporarily unavailable</body></html>\n"),
+       TFetchFailure::Transfer, "the server sent a web page in place of the file"},
       {"a redirection to a file",
        "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n",
        TFetchFailure::Transfer, "the server redirected to an address that is not allowed"},
@@ -152,7 +159,8 @@ TEST_F(HttpFetchTest, AnAnswerCutInsideItsHeadersIsNoAnswer) {
     for (const bool keep : {true, false}) {
       const TFetchResult result = Served({answer}, keep);
       EXPECT_FALSE(result.Ok) << answer << (keep ? "" : ", a log-in check");
-      EXPECT_EQ(result.Error, "the server closed the connection before the end of its answer's headers")
+      EXPECT_EQ(result.Error,
+                "the server closed the connection before the end of its answer's headers")
           << answer;
       EXPECT_EQ(test::ReadBytes(file), kOld);
     }

@@ -264,7 +264,7 @@ TEST(ListCalls, ABuildThatLeavesNamesWithoutPricesEndsByTellingWhatReadsThem) {
   // there, nor when an update follows the build.
   for (TListCall call : {LC::CreateList, LC::CompleteBuild}) {
     ListEnv dated;
-    dated.Entries({{"AAA", 1}});
+    dated.Entries({{"AAA", 1}, {"BBB", 2}});
     dated.list().SetListDate("14Mar13");
     EXPECT_EQ(BuildBy(dated, call).first, (Lines{"Add New Names"}));
     ListEnv batch;
@@ -274,6 +274,21 @@ TEST(ListCalls, ABuildThatLeavesNamesWithoutPricesEndsByTellingWhatReadsThem) {
     following.model.AutoUpdate = true;
     EXPECT_EQ(BuildBy(following, call).first, (Lines{"Create Download List"}));
   }
+}
+
+// Names a build adds to a list already dated have no prices yet: it ends
+// by telling how many, and what reads them.
+TEST(ListCalls, ABuildThatAddsNamesToADatedListTellsHowManyHaveNoPrices) {
+  ListEnv env;
+  env.Entries({{"AAA", 1}});
+  env.list().SetListDate("14Mar13");
+  const auto [headings, last] = BuildBy(env, LC::CreateList);
+  EXPECT_EQ(headings, (std::vector<std::string>{"Add New Names", "Refresh List / Files"}));
+  EXPECT_NE(last.find("The download list of Prices holds 2 names, and the Companies files "
+                      "[prc_a01.pr7, etc] hold them; 1 of them has no price yet.\r\rTo read the "
+                      "prices:\r\r  -  "),
+            std::string::npos)
+      << last;
 }
 
 }  // namespace

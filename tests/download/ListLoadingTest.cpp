@@ -163,6 +163,72 @@ TEST(ListLoading, APurgeDropsWhatTheFileLacksButNothingForAFileWithoutCodes) {
   EXPECT_EQ(env.Codes(), (std::vector<std::string>{"AAA", "CCC"}));
 }
 
+// A file that gives no entry, or has a line that could not be read, purges
+// nothing; a purge of every entry or most of them asks first, saying how
+// many, and keeps the list as it was as its backup; with nobody to ask it
+// is not done.
+TEST(ListLoading, APurgeOfMostEntriesAsksWithTheirCountAndKeepsTheOldListAsItsBackup) {
+  using Lines = std::vector<std::string>;
+  const Lines all = {"AAA", "BBB", "CCC"};
+  const struct {
+    const char* what;
+    const char* bytes;
+    bool names;
+    int answer;  // 0: nothing asked
+    bool unattended;
+    Lines left;
+    std::string told;  // the message, or the failure noted without one
+  } cases[] = {
+      {"a page of text", "Service temporarily unavailable. Please try again later.\r\n", true, 0,
+       false, all, "holds no line of a code and a name in the layout of Prices"},
+      {"a price line that could not be read", "CCC,3\r\nAAA,658GRST\r\n", false, 0, false, all,
+       "1 line of "},
+      {"every entry, declined", "ZZZ,Zed\r\n", true, mrNo, false, all,
+       "The purge would delete all 3 of the 3 names in the download list, with their prices: "
+       "the file "},
+      {"most, confirmed",
+       "CCC,Charlie\r\n",
+       true,
+       mrYes,
+       false,
+       {"CCC"},
+       "The purge would delete 2 of the 3 names in the download list"},
+      {"most, with nobody there", "CCC,Charlie\r\n", true, 0, true, all,
+       "With nobody there to confirm it, no entry was deleted."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ListEnv env;
+    env.Entries({{"AAA", 1}, {"BBB", 2}, {"CCC", 3}});
+    env.list().Close();
+    const std::filesystem::path listFile = env.folder / "prices.ms3";
+    const std::filesystem::path backup = env.folder / "prices.msx";
+    const std::string before = test::ReadBytes(listFile);
+    env.PriceFile("file.csv", c.bytes);
+    env.model.Unattended = c.unattended;
+    if (c.answer != 0) env.ui().QueueAnswer(c.answer);
+    TNameDialogAnswer file;
+    file.Folder = env.folder.string();
+    file.FileName = "file.csv";
+    file.NameFileMode = c.names;
+    const int purged = TListLoading(env.model, env.run).PurgeAgainstFile(file);
+    env.model.Unattended = false;
+    EXPECT_EQ(env.Codes(), c.left);
+    EXPECT_EQ(purged, static_cast<int>(all.size() - c.left.size()));
+    const std::string told =
+        env.ui().messages.empty() ? env.model.LastFailure : env.ui().messages.back().text;
+    EXPECT_NE(told.find(c.told), std::string::npos) << told;
+    if (c.answer != 0) {
+      ASSERT_EQ(env.Headings(), (Lines{"Purge Download List"}));
+      EXPECT_NE(told.find("A copy of the list as it is now will be kept as " + backup.string()),
+                std::string::npos)
+          << told;
+    }
+    EXPECT_EQ(std::filesystem::exists(backup), purged > 0);
+    if (purged > 0) EXPECT_EQ(test::ReadBytes(backup), before);
+  }
+}
+
 TEST(ListLoading, LoadPricesFetchesOneFileTheChosenDaysOrAsksForTheConnection) {
   {
     ListEnv env;

@@ -112,6 +112,35 @@ TEST_F(ListUpdatesTest, AFileWithoutPricesStopsTheRunBeforeAnyDataFileAndTheList
   EXPECT_NE(env.model.LastFailure.find("15032013.csv"), std::string::npos);
 }
 
+// Lines that end with a CR alone are lines; a line whose price runs on
+// into other characters is left out, and the summary says so.
+TEST_F(ListUpdatesTest, CrLineEndsGiveEveryPriceAndALineWithoutAPriceIsToldLeftOut) {
+  const struct {
+    const char* file;
+    const char* bytes;
+    const char* written;
+    std::string leftOut;
+  } cases[] = {
+      {"15032013.csv", "AAA,1.5\rBBB,2.5\r", "15Mar13 AAA=1.5 BBB=2.5", ""},
+      {"18032013.csv", "AAA,1.5\r\nBBB,658GRST\r\n", "18Mar13 AAA=1.5 BBB=0",
+       "1 line of 18032013.csv could not be read as a code and prices and has been left out. It "
+       "reads:\r      BBB,658GRST"},
+  };
+  for (const auto& c : cases) {
+    journal.clear();
+    env.ui().messages.clear();
+    env.PriceFile(c.file, c.bytes);
+    env.dialogs.files = {c.file};
+    EXPECT_TRUE(updates.UpdateListAndFilesCommand()) << c.file;
+    EXPECT_EQ(journal, (Lines{std::string("Companies all companies ") + c.written,
+                              std::string("Portfolio all portfolio ") + c.written}));
+    ASSERT_EQ(env.Headings(), (Lines{"Update list and files"})) << c.file;
+    const MessageRequest& summary = env.ui().messages[0];
+    EXPECT_NE(summary.text.find(c.leftOut), std::string::npos) << summary.text;
+    EXPECT_EQ(summary.kind, c.leftOut.empty() ? MsgKind::Information : MsgKind::Warning);
+  }
+}
+
 TEST_F(ListUpdatesTest, TheSaveQuestionIsAskedOnceAndCancelStartsNothing) {
   env.PriceFile("15032013.csv", "AAA,1\r\n");
   env.dialogs.files = {"15032013.csv"};
@@ -414,6 +443,39 @@ TEST_F(ListBuildTest, ARefreshAddsNewNamesAndPurgesOldOnes) {
   EXPECT_EQ(env.Headings(), (Lines{"Add New Names"}));
   EXPECT_EQ(env.Codes(), (Lines{"AAA", "NEW"}));
   EXPECT_EQ(env.list().GetPrice(1), 2);
+}
+
+// A names file that gives no code and name (a page of text a server sent
+// in its place) adds no name and purges none.
+TEST_F(ListBuildTest, ARefreshFromANamesFileWithoutNamesChangesNothing) {
+  env.Entries({{"AAA", 1}, {"BBB", 2}});
+  env.PriceFile("names.csv", "Service temporarily unavailable. Please try again later.\r\n");
+  env.ui().QueueAnswer(mrOk);
+  updates.CreateOrRefresh();
+  ASSERT_EQ(env.Headings(), (Lines{"Add New Names", "Cannot Read File"}));
+  EXPECT_NE(env.ui().messages[1].text.find(
+                "names.csv holds no line of a code and a name in the layout of Prices"),
+            std::string::npos)
+      << env.ui().messages[1].text;
+  EXPECT_EQ(env.Codes(), (Lines{"AAA", "BBB"}));
+  EXPECT_EQ(env.Prices(), (std::vector<double>{1, 2}));
+  EXPECT_TRUE(env.series.log.empty());
+}
+
+// A refresh whose names file lacks most of the list's names asks before
+// its purge, with how many would go.
+TEST_F(ListBuildTest, ARefreshThatWouldPurgeMostNamesAsksWithTheirCount) {
+  env.Entries({{"AAA", 1}, {"BBB", 2}, {"CCC", 3}});
+  env.PriceFile("names.csv", "NEW,New plc\r\n");
+  env.ui().QueueAnswer(mrOk);
+  env.ui().QueueAnswer(mrNo);
+  updates.CreateOrRefresh();
+  ASSERT_EQ(env.Headings(), (Lines{"Add New Names", "Purge Download List"}));
+  EXPECT_NE(env.ui().messages[1].text.find("The purge would delete 3 of the 4 names in the "
+                                           "download list, with their prices"),
+            std::string::npos)
+      << env.ui().messages[1].text;
+  EXPECT_EQ(env.Codes(), (Lines{"AAA", "BBB", "CCC", "NEW"}));
 }
 
 TEST_F(ListBuildTest, AMissingNamesFileIsFetchedFirstAndNamedWhenItStillIsNot) {

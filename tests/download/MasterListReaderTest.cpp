@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,8 +21,9 @@ namespace tw {
 namespace {
 
 // A case folder: the downloaded file, case.txt (its name, the kind, the
-// layout's columns, the source's date style and the date expected) and
-// expected.txt (the list lines).
+// layout's columns, the source's date style, the date expected and, where
+// lines are left out, how many and the first) and expected.txt (the list
+// lines).
 std::filesystem::path CaseFolder(const std::string& name) {
   return test::FixturePath("pricefiles") / name;
 }
@@ -62,6 +64,8 @@ TEST_P(PriceFileCase, ReadsTheExpectedLinesAndDate) {
   ASSERT_TRUE(reader.ReadMasterListOf(folder / c.Text("file"), c.Number("kind", 1), 1, date).ok());
   test::CompareGolden(folder / "expected.txt", Joined(reader.List));
   EXPECT_EQ(date, c.Text("date"));
+  EXPECT_EQ(reader.LeftOut.Count, c.Number("leftOut", 0));
+  EXPECT_EQ(reader.LeftOut.First, c.Text("firstLeftOut"));
 }
 
 // However a download breaks off, what arrived reads into whole lines: a
@@ -152,15 +156,18 @@ TEST(MasterListReader, FileNamesGiveTheirDateInEachStyle) {
     EXPECT_EQ(DateOfFileName(c.name, c.style), c.date) << c.name << " style " << c.style;
 }
 
-TEST(PriceValue, FieldsReadAsRealsThirtySecondsOrTheirReadableStart) {
+TEST(PriceValue, FieldsReadAsRealsOrThirtySecondsAndANumberRunningOnIsNone) {
+  const std::optional<double> none;
   const struct {
     const char* text;
-    double value;
+    std::optional<double> value;
   } cases[] = {
-      {"123.5", 123.5}, {"+7", 7},       {"-.5", -0.5}, {"5.", 5},       {"1E+0002", 100},
-      {" 12", 12},      {"12abc", 12},   {"3-16", 3.5}, {"3/16", 3.5},   {"x/16", 0.5},
-      {"", 0},          {"abc", 0},      {"1e999", 0},  {"nan", 0},      {"-inf", 0},
-      {"1,5", 1},       {"12.5 ", 12.5}, {"0.1", 0.1},  {"-0.30", -0.3},
+      {"123.5", 123.5},   {"+7", 7},       {"-.5", -0.5},   {"5.", 5},
+      {"1E+0002", 100},   {" 12", 12},     {"12abc", none}, {"3-16", 3.5},
+      {"3/16", 3.5},      {"x/16", 0.5},   {"", 0},         {"abc", 0},
+      {"1e999", 0},       {"nan", 0},      {"-inf", 0},     {"1,5", none},
+      {"12.5 ", 12.5},    {"0.1", 0.1},    {"-0.30", -0.3}, {"658GRST", none},
+      {"  7.25  ", 7.25}, {"12.5p", none}, {"1.5E", none},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadPriceValue(c.text), c.value) << '"' << c.text << '"';
 }

@@ -112,6 +112,16 @@ class CommandLineDownload : public testing::Test {
     return prices;
   }
 
+  // The server of the source from now on answers every day with body,
+  // except the missing days.
+  void Serve(std::string body, std::set<std::string> missing = {}) {
+    server = std::make_unique<test::ThreadServer>(std::move(body), std::move(missing));
+    std::string ini = test::ReadBytes(env.root.path() / "config" / "tw6_down.ini");
+    const std::size_t at = ini.find("Web site=") + 9;
+    ini.replace(at, ini.find("\r\n", at) - at, server->Origin());
+    test::WriteBytes(env.root.path() / "config" / "tw6_down.ini", ini);
+  }
+
   test::ProgramEnv env;
   fs::path data = env.root.path() / "data";
   fs::path folder = data / "prices";
@@ -144,14 +154,7 @@ TEST_F(CommandLineDownload, EveryMissingDayIsFetchedAndWrittenIntoTheFiles) {
 // The server has no file for the middle day (a holiday, say): the days
 // before and after it are read, and the run ends with status 6.
 TEST_F(CommandLineDownload, ADayTheServerDoesNotHaveIsSkippedAndTheRunEndsWithItsOwnStatus) {
-  server = std::make_unique<test::ThreadServer>("BARC,123.5\r\n",
-                                                std::set<std::string>{"/prices/" + days[1]});
-  // The source's server moved with the new one.
-  std::string ini = test::ReadBytes(env.root.path() / "config" / "tw6_down.ini");
-  const std::size_t at = ini.find("Web site=") + 9;
-  ini.replace(at, ini.find("\r\n", at) - at, server->Origin());
-  test::WriteBytes(env.root.path() / "config" / "tw6_down.ini", ini);
-
+  Serve("BARC,123.5\r\n", {"/prices/" + days[1]});
   const Ending run = RunUnattended("prices");
   EXPECT_EQ(run.exitCode, 6);
   EXPECT_EQ(run.errors,
@@ -169,6 +172,20 @@ TEST_F(CommandLineDownload, ADayTheServerDoesNotHaveIsSkippedAndTheRunEndsWithIt
     EXPECT_DOUBLE_EQ(prices.at(date), 123.5) << date;
   }
   EXPECT_FALSE(prices.contains(DateOfFileName(days[1], 3)));
+}
+
+// Day files whose lines end with a CR alone give every line's price.
+TEST_F(CommandLineDownload, DayFilesWithCrLineEndsGiveEveryPrice) {
+  Serve("VOD,658\rBARC,123.5\r");
+  const Ending run = RunUnattended("prices");
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_EQ(ListDate(), DateOfFileName(days.back(), 3));
+  const std::map<std::string, double> prices = CompaniesPrices();
+  for (const std::string& day : days) {
+    const std::string date = DateOfFileName(day, 3);
+    ASSERT_TRUE(prices.contains(date)) << date;
+    EXPECT_DOUBLE_EQ(prices.at(date), 123.5) << date;
+  }
 }
 
 // The Companies file is read only on the first run: the run fails saying

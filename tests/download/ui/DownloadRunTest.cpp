@@ -645,6 +645,49 @@ TEST_F(DownloadRunTest, UnattendedTheProgramsHostRunsTheDownloadToItsEnd) {
       << log;
 }
 
+// A names file that gives no code and name (a server's page of text sent
+// with 200), or a web page behind a byte-order mark, never replaces the
+// file there: the download list would be purged against it.
+TEST_F(DownloadRunTest, AFileThatIsNoNamesOrPriceFileKeepsTheOlderOne) {
+  source.Name = "Prices";
+  source.NameFile.FileName = "names";
+  source.NameFile.Extension = "csv";
+  source.NameFile.Layout = 1;
+  source.NameFile.CodeFrom = 1;
+  source.NameFile.PriceFrom = 2;
+  const std::string old = "AAA,Alpha plc\r\nBBB,Bravo plc\r\n";
+  const std::string marked = "\xEF\xBB\xBF<html><body>Try later</body></html>\r\n";
+  const struct {
+    const char* what;
+    int kind;
+    const char* file;
+    std::string body;
+    const char* reason;  // empty: the file is taken
+  } cases[] = {
+      {"a page of text as names", dkNames, "names.csv",
+       "Service temporarily unavailable. Please try again later.\r\n",
+       "names.csv: the server sent no names file: not one line of it gives a code and a name in "
+       "the layout of Prices (it begins \"Service temporarily unavailable. Please try again "
+       "later.\")"},
+      {"a marked web page as names", dkNames, "names.csv", marked,
+       "names.csv: the server sent a web page in place of the file"},
+      {"a marked web page as prices", dkPrices, "15032013.csv", marked,
+       "15032013.csv: the server sent a web page in place of the file"},
+      {"names", dkNames, "names.csv", "CCC,Charlie plc\r\n", ""},
+  };
+  for (const auto& c : cases) {
+    test::WriteBytes(dir / c.file, old);
+    server.handler = [&c](const TServedRequest&) { return TReply::Ok(c.body); };
+    const auto run = Run({c.file}, false, c.kind);
+    const bool taken = std::string(c.reason).empty();
+    EXPECT_EQ(run->AllArrived(), taken) << c.what;
+    EXPECT_NE(run->FailureReason().find(c.reason), std::string::npos)
+        << c.what << ": " << run->FailureReason();
+    EXPECT_EQ(test::ReadBytes(dir / c.file), taken ? c.body : old) << c.what;
+    ExpectNoStagingFile();
+  }
+}
+
 TEST_F(DownloadRunTest, AFixedNameTakesEveryFile) {
   source.PriceFile.FileName = "latest";
   const auto run = Run({"15032013.csv", "18032013.csv"});
