@@ -16,7 +16,6 @@
 #include "data/CompaniesFileReading.h"
 #include "data/DateColumnBatch.h"
 #include "data/NamesIndexLink.h"
-#include "data/PriceDecimals.h"
 #include "services/GenSwitch.h"
 
 namespace tw {
@@ -196,20 +195,19 @@ std::vector<double> TCopyDatesValues::AskBeforeRounding(const TCopyChoices& choi
     prices.push_back({s, price});
     dates.push_back(row.DaySerial);
   }
-  const std::vector<std::size_t> rounding = table.PricesRoundingHeld(target_, prices);
-  if (rounding.empty()) return {};
-  const std::size_t largest = *std::max_element(
-      rounding.begin(), rounding.end(),
-      [&prices](std::size_t a, std::size_t b) { return prices[a].Price < prices[b].Price; });
-  const int count = static_cast<int>(rounding.size());
+  const TDatePrices::TRunRounding plan = table.PlanRunRounding(target_, prices);
+  if (plan.Coarsening.empty()) return {};
   result.Rounding =
-      RoundingPricesOf(table, target_, prices[largest], SerialToDateText(dates[largest]), count,
-                       FinestExponentFor(prices[largest].Price));
+      RoundingPricesOf(table, target_, prices, plan, SerialToDateText(dates[plan.Largest]));
+  // With nobody to ask, the prices the name would otherwise keep are kept:
+  // nothing is agreed to on the user's behalf.
   result.RoundingStored =
-      AskStoreRounding(result.Rounding, count == 1 ? "No leaves it out." : "No leaves them out.");
+      !gen_.Quiet() &&
+      AskStoreRounding(result.Rounding,
+                       result.Rounding.Count == 1 ? "No leaves it out." : "No leaves them out.");
   if (result.RoundingStored) return {};
   std::vector<double> leftOut;
-  for (const std::size_t i : rounding) leftOut.push_back(dates[i]);
+  for (const std::size_t i : plan.Coarsening) leftOut.push_back(dates[i]);
   return leftOut;
 }
 

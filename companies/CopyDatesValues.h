@@ -12,9 +12,12 @@
 // the prices to store need and its other prices allow, the prices they
 // replace aside, widened as far as the largest needs), and only then are
 // the prices stored. Prices that fit only when the target's stored prices
-// are rounded are asked about first; No leaves them out. A name the source file lacks copies
-// nothing and creates nothing; a new name in a file of 500 names is not created. A copy that
-// changed the file marks it modified (FileModified of kind 2, with ReloadAll set) and calls
+// are rounded, or for a target taking its first prices the other prices
+// of the copy (TDatePrices::PlanRunRounding), are asked about first; No
+// leaves them out, and so does a copy with nobody to ask. A name the
+// source file lacks copies nothing and creates nothing; a new name in a
+// file of 500 names is not created. A copy that changed the file marks it
+// modified (FileModified of kind 2, with ReloadAll set) and calls
 // FileChanged, the Companies controller's CompaniesFileChanged.
 #include <filesystem>
 #include <functional>

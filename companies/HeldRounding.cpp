@@ -59,6 +59,20 @@ TRoundingPrices RoundingPricesOf(const TDatePrices& table, int n,
   return prices;
 }
 
+TRoundingPrices RoundingPricesOf(const TDatePrices& table, int n,
+                                 std::span<const TDatePrices::TSlotPrice> prices,
+                                 const TDatePrices::TRunRounding& plan, const std::string& date) {
+  TRoundingPrices rounding;
+  rounding.Name = table.Names[n].Name;
+  rounding.Price = prices[plan.Largest].Price;
+  rounding.Date = date;
+  rounding.Count = static_cast<int>(plan.Coarsening.size());
+  rounding.From = plan.From;
+  rounding.To = plan.To;
+  rounding.Held = plan.Rounded;
+  return rounding;
+}
+
 bool AskStoreRounding(const TRoundingPrices& prices, const std::string& onNo) {
   const bool one = prices.Count == 1;
   const std::string them = Plural(prices.Count, "it", "them");

@@ -1,10 +1,12 @@
 #pragma once
 // Prices too large for the range a name keeps its prices in, which fit only
 // when every price the name holds is rounded (TDatePrices'
-// PricesRoundingHeld): the question asked before they are stored, and what
-// a summary says afterwards, that the name's prices were rounded or that
-// those prices were left out.
+// PlanRunRounding), or, among a name's first prices, every other one: the
+// question asked before they are stored, and what a summary says
+// afterwards, that the name's prices were rounded or that those prices
+// were left out.
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "data/DatePrices.h"
@@ -30,6 +32,12 @@ struct TRoundingPrices {
 TRoundingPrices RoundingPricesOf(const TDatePrices& table, int n,
                                  const TDatePrices::TSlotPrice& largest, const std::string& date,
                                  int count, int32_t to);
+
+// The rounding prices of a run that record n is about to take, as
+// planned; date is that of the largest.
+TRoundingPrices RoundingPricesOf(const TDatePrices& table, int n,
+                                 std::span<const TDatePrices::TSlotPrice> prices,
+                                 const TDatePrices::TRunRounding& plan, const std::string& date);
 
 // Asks whether to store them all the same (Yes) or not; onNo says what No
 // does.

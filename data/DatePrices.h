@@ -107,11 +107,26 @@ class TDatePrices {
     int Slot = 0;
     double Price = 0;
   };
-  // The positions in prices of those that would make record n round a
-  // price it holds at another date than their own: each fits only a range
-  // coarser than the name's. A slot out of use stands for a date the
-  // table does not hold yet.
-  std::vector<std::size_t> PricesRoundingHeld(int n, std::span<const TSlotPrice> prices) const;
+  // What storing a run into record n would round besides the run's own
+  // prices, so that a caller can ask first. A name holding prices keeps
+  // its range for them; a name taking its first prices has no range yet,
+  // so the one most of the run needs stands for it: a few far larger
+  // prices (a price typed in the wrong unit) would otherwise round every
+  // other price of the run without a word. A slot out of use stands for a
+  // date the table does not hold yet.
+  struct TRunRounding {
+    // The positions in the run of the prices that fit only a coarser
+    // range; none when storing them rounds no other price.
+    std::vector<std::size_t> Coarsening;
+    // The position of the largest of them.
+    std::size_t Largest = 0;
+    // The range without them, and the one that holds them.
+    int32_t From = 0;
+    int32_t To = 0;
+    // A price kept at From that To rounds, as kept at From.
+    double Rounded = 0;
+  };
+  TRunRounding PlanRunRounding(int n, std::span<const TSlotPrice> prices) const;
   // Stores a run of prices into record n, each replacing what its slot
   // holds. The name is made finer as far as the prices' decimals need and
   // the prices it keeps allow, then coarser as far as the largest needs; a
@@ -217,6 +232,8 @@ class TDatePrices {
   bool IsRecord(int n) const { return n >= 1 && n <= NameCount; }
   // Whether record n has a price at a used slot other than s.
   bool HoldsPriceBesides(int n, int s) const;
+  // PlanRunRounding for a name holding prices.
+  TRunRounding RoundingHeld(int n, std::span<const TSlotPrice> prices) const;
   // The finest exponent up to wanted to which record n's stored prices,
   // but the one at slot skipped, can be rescaled; its own when none is
   // finer.

@@ -16,6 +16,46 @@ constexpr double kOneStepAbove = 1.5;
 
 bool IsPrice(double x) { return x > 0 && FitsExponent(x, kLowestExponent); }
 
+// Whether a name coarser by from - to steps rounds the code it holds.
+bool CoarserRounds(double code, int32_t from, int32_t to) {
+  return to < from && std::fmod(code, std::pow(10.0, from - to)) != 0;
+}
+
+std::size_t LargestOf(std::span<const TDatePrices::TSlotPrice> prices,
+                      const std::vector<std::size_t>& positions) {
+  return *std::max_element(positions.begin(), positions.end(),
+                           [&prices](auto a, auto b) { return prices[a].Price < prices[b].Price; });
+}
+
+// A name's first prices: those above the range most of them need are the
+// ones asked about, when they would round one of the others.
+TDatePrices::TRunRounding FirstRunRounding(std::span<const TDatePrices::TSlotPrice> prices) {
+  std::vector<double> all;
+  for (const TDatePrices::TSlotPrice& price : prices)
+    if (IsPrice(price.Price)) all.push_back(price.Price);
+  const int32_t most = ExponentOfMost(all);
+  std::vector<double> rest;
+  for (const double price : all)
+    if (FitsExponent(price, most)) rest.push_back(price);
+  TDatePrices::TRunRounding plan;
+  plan.From = FirstPricesExponent(rest);
+  plan.To = FirstPricesExponent(all);
+  for (std::size_t i = 0; i < prices.size(); ++i) {
+    const double price = prices[i].Price;
+    if (!IsPrice(price)) continue;
+    if (!FitsExponent(price, plan.From)) {
+      plan.Coarsening.push_back(i);
+      continue;
+    }
+    const double code = std::trunc(price * ScaleOfExponent(plan.From) + 0.5);
+    if (plan.Rounded == 0 && CoarserRounds(code, plan.From, plan.To))
+      plan.Rounded = code / ScaleOfExponent(plan.From);
+  }
+  if (plan.Coarsening.empty() || plan.Rounded == 0) return {};
+  plan.Largest = LargestOf(prices, plan.Coarsening);
+  return plan;
+}
+
 }  // namespace
 
 TDatePrices::TStorePlan TDatePrices::PlanStoreKeepingDecimals(int n, double x, int s) const {
@@ -54,18 +94,29 @@ TDatePrices::TPriceStore TDatePrices::StoreKeepingDecimals(int n, double x, int 
   return plan.Outcome;
 }
 
-std::vector<std::size_t> TDatePrices::PricesRoundingHeld(int n,
-                                                         std::span<const TSlotPrice> prices) const {
-  std::vector<std::size_t> rounding;
-  if (!IsRecord(n)) return rounding;
-  const int32_t exponent = Names[n].PriceExponent;
+TDatePrices::TRunRounding TDatePrices::PlanRunRounding(int n,
+                                                       std::span<const TSlotPrice> prices) const {
+  if (!IsRecord(n)) return {};
+  return HoldsPriceBesides(n, 0) ? RoundingHeld(n, prices) : FirstRunRounding(prices);
+}
+
+TDatePrices::TRunRounding TDatePrices::RoundingHeld(int n,
+                                                    std::span<const TSlotPrice> prices) const {
+  TRunRounding plan;
+  plan.From = Names[n].PriceExponent;
   for (std::size_t i = 0; i < prices.size(); ++i) {
     const TSlotPrice& price = prices[i];
     if (!IsPrice(price.Price)) continue;
     const int32_t needed = FinestExponentFor(price.Price);
-    if (needed < exponent && HeldPriceRoundedAt(n, needed, price.Slot) > 0) rounding.push_back(i);
+    if (needed < plan.From && HeldPriceRoundedAt(n, needed, price.Slot) > 0)
+      plan.Coarsening.push_back(i);
   }
-  return rounding;
+  if (plan.Coarsening.empty()) return plan;
+  plan.Largest = LargestOf(prices, plan.Coarsening);
+  const TSlotPrice& largest = prices[plan.Largest];
+  plan.To = FinestExponentFor(largest.Price);
+  plan.Rounded = HeldPriceRoundedAt(n, plan.To, largest.Slot);
+  return plan;
 }
 
 int TDatePrices::StorePrices(int n, std::span<const TSlotPrice> prices) {
@@ -100,11 +151,10 @@ double TDatePrices::HeldPriceRoundedAt(int n, int32_t exponent, int skipped) con
   if (!IsRecord(n)) return 0;
   const TDatePricesName& record = Names[n];
   if (exponent >= record.PriceExponent) return 0;
-  const double step = std::pow(10.0, record.PriceExponent - exponent);
   for (int t = 1; t <= DateCount; ++t) {
     if (t == skipped) continue;
     const double code = DecodeTwoCharValue(record.Close.CodeAt(t));
-    if (std::fmod(code, step) != 0) return code / record.PriceScale;
+    if (CoarserRounds(code, record.PriceExponent, exponent)) return code / record.PriceScale;
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "data/DatePrices.h"
 
@@ -68,6 +69,17 @@ int32_t ExponentKeeping(double price) { return ExponentKeepingAll(std::span(&pri
 int32_t ExponentKeepingAll(std::span<const double> prices) {
   const TPricesNeed need = NeedOf(prices);
   return std::min(need.Decimals, FinestExponentFor(need.Largest));
+}
+
+int32_t ExponentOfMost(std::span<const double> prices) {
+  std::vector<double> sorted;
+  for (const double price : prices)
+    if (price > 0) sorted.push_back(price);
+  if (sorted.empty()) return kHighestExponent;
+  // The lower middle one: it and every smaller price, half at least.
+  const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>((sorted.size() - 1) / 2);
+  std::nth_element(sorted.begin(), middle, sorted.end());
+  return FinestExponentFor(*middle);
 }
 
 int32_t FirstPriceExponent(double price) { return FirstPricesExponent(std::span(&price, 1)); }

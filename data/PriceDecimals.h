@@ -27,6 +27,10 @@ int32_t ExponentKeeping(double price);
 // The same for a run of prices: every decimal any of them carries, as far
 // as the largest of them lets a name hold them.
 int32_t ExponentKeepingAll(std::span<const double> prices);
+// The finest exponent that holds at least half of the prices (those of 0
+// or less aside): the range most of a run of prices needs, whatever a few
+// far larger ones need.
+int32_t ExponentOfMost(std::span<const double> prices);
 // The exponent of a name whose first price this is: the usual one, finer
 // where the price's decimals, and pence at least, need it and the price
 // still fits.

@@ -77,8 +77,9 @@ QWidget* MakePricesWindow(TCompSwitch& compSwitch, TPortSwitch& portSwitch,
   if (TCopyPricesDialog* copy = compSwitch.Services.CopyPrices)
     window->OnCopy = [window, copy] {
       if (!copy->CopyCompanyPrices()) return;
+      // The copy marks the file modified itself when it changed it; an OK
+      // that copied nothing leaves the file as saved.
       window->ReloadFromFile();
-      GenSwitch().FileModified(fkCompanies);
       window->UpdateCaption();
     };
   if (GenSwitch().DownSwitch)

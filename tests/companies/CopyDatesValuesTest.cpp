@@ -1,14 +1,21 @@
 // Copying dated prices into a name of the loaded Companies file: the
 // counts before and after each choice, new dates in a full file, rows
 // without a price, new names from another file and from an import, the
-// question before a price rounds a name's prices, a missing source name, a
-// full file, Cancel while adding dates, and a price history copied into a
-// file on disc.
+// question before a price rounds a name's prices or the other first prices
+// of a name, and what stands for it with nobody to ask, a missing source
+// name, a full file, Cancel while adding dates, and a price history copied
+// into a file on disc.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <tuple>
 
 #include "base/DateSerial.h"
+#include "base/FlagScope.h"
+#include "base/Globals.h"
+#include "base/NumberFormat.h"
 #include "companies/CopyDatesValues.h"
 #include "data/Companies.h"
 #include "data/CompaniesTestTable.h"
@@ -82,6 +89,36 @@ class CopyDatesValuesTest : public ::testing::Test {
       row.Values[kSeriesClose] = close;
       row.Values[kSeriesVolume] = volume;
     }
+  }
+  // A year of daily closing prices from 01Mar21, each with its pence,
+  // rising evenly from low to high but for the first line's, first; the
+  // line at kSlipLine holds slip, a price typed ten times too large.
+  static constexpr int kYear = 260;
+  static constexpr int kSlipLine = 130;
+  static std::vector<std::tuple<std::string, double, double>> YearOfPrices(double first, double low,
+                                                                           double high,
+                                                                           double slip) {
+    std::vector<std::tuple<std::string, double, double>> rows;
+    for (int i = 0; i < kYear; ++i) {
+      const double rising = std::round((low + (high - low) * i / (kYear - 1)) * 100) / 100;
+      const double price = i == 0 ? first : i == kSlipLine ? slip : rising;
+      rows.emplace_back(SerialToDateText(DateTextToSerial("01Mar21") + i), price, 0);
+    }
+    return rows;
+  }
+  static void WriteHistory(const std::filesystem::path& path,
+                           const std::vector<std::tuple<std::string, double, double>>& rows) {
+    std::string text;
+    for (const auto& [date, close, volume] : rows) {
+      char price[32];
+      std::snprintf(price, sizeof price, "%.2f", close);
+      text += date + "," + price + "\r\n";
+    }
+    test::WriteBytes(path, text);
+  }
+  static double PriceOn(const std::string& name, const std::string& date) {
+    const int s = Table().SlotOfDate(date);
+    return s > 0 ? Table().ValueAt(kSeriesClose, Companies().IndexOfName(name), s) : 0;
   }
   void FromOther(const std::string& name) {
     engine.SetSourceFile(Other(), name);
@@ -300,6 +337,124 @@ TEST_F(CopyDatesValuesTest, PricesRoundingTheNameAreAskedAboutOnceAndOnlyThey) {
   EXPECT_EQ(Dates(), (Texts{"02Jan20", "03Jan20"})) << "no date for a price left out";
   EXPECT_EQ(PricesOf("Alpha"), (Values{80.58, 90.25}));
   EXPECT_EQ(result.PricesStored, 1);
+}
+
+// A name's first prices have no range of their own yet: one line of a
+// history typed ten times too large would round every other price to fit
+// it, for good, so the user is asked first, whether the history is handed
+// in for a new name or downloaded into a name without prices. No leaves
+// the line out and tells so; Yes stores it and rounds the others as the
+// question said.
+TEST_F(CopyDatesValuesTest, AFarPriceAmongANamesFirstPricesIsAskedAboutFirst) {
+  struct Case {
+    const char* what;
+    bool download;  // a history file into a name without prices, else an import
+    double first, low, high, slip;
+    int answer;
+    int32_t exponent;
+    double firstStored;
+    double slipStored;  // 0: left out, and its date with it
+    const char* asked;
+    const char* told;
+  };
+  const char* const aboveAThousand =
+      "every price stored for [%s] would be rounded to whole numbers instead of 1 decimal: "
+      "1372.9 would become 1373.";
+  const char* const pence =
+      "every price stored for [%s] would be rounded to 1 decimal instead of 2 decimals: 142.28 "
+      "would become 142.3.";
+  const Case cases[] = {
+      {"above a thousand, No", false, 1372.93, 1070.37, 1379.81, 12886.9, mrNo, 1, 1372.9, 0,
+       aboveAThousand, "1 price of [%s] has been left out, as you answered"},
+      {"above a thousand, Yes", true, 1372.93, 1070.37, 1379.81, 12886.9, mrYes, 0, 1373, 12887,
+       aboveAThousand,
+       "The prices stored for [%s] have been rounded to whole numbers, from 1 "
+       "decimal, to hold 12886.9 on 09Jul21."},
+      {"pence, No", true, 142.28, 120.13, 159.87, 1334.6, mrNo, 2, 142.28, 0, pence,
+       "1 price of [%s] has been left out, as you answered"},
+      {"pence, Yes", false, 142.28, 120.13, 159.87, 1334.6, mrYes, 1, 142.3, 1334.6, pence,
+       "The prices stored for [%s] have been rounded to 1 decimal, from 2 decimals, to hold "
+       "1334.6 on 09Jul21."},
+  };
+  const auto named = [](const char* text, const std::string& name) {
+    std::string out = text;
+    for (std::size_t at; (at = out.find("%s")) != std::string::npos;) out.replace(at, 2, name);
+    return out;
+  };
+  const std::filesystem::path history = env.root / "GA.csv";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto rows = YearOfPrices(c.first, c.low, c.high, c.slip);
+    const std::string slipDate = std::get<0>(rows[kSlipLine]);
+    Open({"02Jan20", "03Jan20"}, {{"Alpha", "AL", {80.58, 90.25}}, {"Gamma", "GA", {}}});
+    env.port.messages.clear();
+    env.port.QueueAnswer(c.answer);
+    TCopyPricesResult result;
+    const std::string name = c.download ? "Gamma" : "Gamma plc";
+    if (c.download) {
+      WriteHistory(history, rows);
+      result = engine.CopyHistoryFile("mine", history, name);
+    } else {
+      FillImport(rows);
+      result = engine.CopyImportedPrices(name);
+    }
+    ASSERT_EQ(env.port.messages.size(), 1u);
+    EXPECT_EQ(env.port.messages[0].heading, "Round Stored Prices");
+    const std::string& asked = env.port.messages[0].text;
+    EXPECT_EQ(asked.rfind("The price " + ShortestText(c.slip) + " on " + slipDate +
+                              " is too large for the range the prices of [" + name +
+                              "] are kept in. To store it, " + named(c.asked, name),
+                          0),
+              0u)
+        << asked;
+    EXPECT_EQ(Table().Names[Companies().IndexOfName(name)].PriceExponent, c.exponent);
+    EXPECT_EQ(PriceOn(name, "01Mar21"), c.firstStored);
+    EXPECT_EQ(PriceOn(name, slipDate), c.slipStored);
+    EXPECT_EQ(Table().SlotOfDate(slipDate) > 0, c.slipStored > 0);
+    EXPECT_EQ(result.PricesStored, c.slipStored > 0 ? kYear : kYear - 1);
+    // The other prices as the name keeps them: every one at the range the
+    // answer chose, none lost.
+    const double scale = ScaleOfExponent(c.exponent);
+    for (int i = 1; i < kYear; ++i)
+      if (i != kSlipLine) {
+        const auto& [date, price, volume] = rows[i];
+        ASSERT_EQ(PriceOn(name, date), std::round(price * scale) / scale) << date;
+      }
+
+    ShowCopyOutcome(result, "GA.csv", name);
+    ASSERT_EQ(env.port.messages.size(), 2u);
+    EXPECT_EQ(env.port.messages[1].heading, c.slipStored > 0 ? "Prices Rounded" : "Lines Left Out");
+    EXPECT_EQ(env.port.messages[1].text.rfind(named(c.told, name), 0), 0u)
+        << env.port.messages[1].text;
+  }
+}
+
+// With nobody to ask, nothing is agreed to on the user's behalf: the far
+// price is left out and counted as No leaves it, whether the name takes its
+// first prices or holds prices already, and the other prices keep their
+// decimals.
+TEST_F(CopyDatesValuesTest, WithNobodyToAskAFarPriceIsLeftOutAndCounted) {
+  const TFlagScope unattended(BatchMode, true);
+  struct Case {
+    const char* name;
+    const char* date;  // of a price the name keeps
+    double kept;
+  } const cases[] = {{"Gamma plc", "01Mar21", 142.28}, {"Alpha", "02Jan20", 80.58}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open({"02Jan20", "03Jan20"}, {{"Alpha", "AL", {80.58, 90.25}}});
+    env.port.messages.clear();
+    FillImport(YearOfPrices(142.28, 120.13, 159.87, 1334.6));
+    const TCopyPricesResult result = engine.CopyImportedPrices(c.name);
+    EXPECT_TRUE(env.port.messages.empty());
+    EXPECT_EQ(result.Rounding.Count, 1);
+    EXPECT_EQ(result.Rounding.Price, 1334.6);
+    EXPECT_FALSE(result.RoundingStored);
+    EXPECT_EQ(Table().SlotOfDate("09Jul21"), 0) << "no date for the price left out";
+    EXPECT_EQ(result.PricesStored, kYear - 1);
+    EXPECT_EQ(PriceOn(c.name, c.date), c.kept);
+    EXPECT_EQ(PriceOn(c.name, "01Mar21"), 142.28);
+  }
 }
 
 // Only prices the choices would store are asked about: a price over one

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "data/DatePrices.h"
 
@@ -140,6 +141,43 @@ TEST(PriceDecimals, APriceCorrectedAtItsDateIsNotLimitedByThePriceItReplaces) {
     EXPECT_EQ(table->Names[1].PriceExponent, c.exponentAfter);
     EXPECT_DOUBLE_EQ(table->ValueAt(kSeriesClose, 1, 1), c.otherAfter);
     EXPECT_DOUBLE_EQ(table->ValueAt(kSeriesClose, 1, 2), c.stored);
+  }
+}
+
+// A name taking its first prices has no range of its own yet: the range
+// most of them need stands for it, and the few far larger prices that
+// would round the others are the ones to ask about.
+TEST(PriceDecimals, TheFewFarPricesAmongANamesFirstPricesAreThoseThatWouldRoundTheRest) {
+  struct Case {
+    const char* what;
+    std::vector<double> prices;
+    std::vector<std::size_t> coarsening;  // none: nothing to ask
+    std::size_t largest;
+    int32_t from;
+    int32_t to;
+    double rounded;
+  };
+  const Case cases[] = {
+      {"a slip above a thousand", {1372.93, 1075.2, 1201.55, 12886.9}, {3}, 3, 1, 0, 1372.9},
+      {"a slip among pence", {142.28, 120.5, 159.99, 1334.6}, {3}, 3, 2, 1, 142.28},
+      {"two slips, one question", {150, 1334.6, 120.5, 1599.9, 142.28}, {1, 3}, 3, 2, 1, 142.28},
+      {"a rise the pence still hold", {10.25, 12.5, 60.75, 300.5}, {}, 0, 0, 0, 0},
+      {"whole prices lose nothing", {142, 120, 159, 1334}, {}, 0, 0, 0, 0},
+      {"most of them above the rest", {142.28, 1334.6, 1400.25}, {}, 0, 0, 0, 0},
+      {"one price", {12886.9}, {}, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto table = OneName(1, 0);
+    std::vector<TDatePrices::TSlotPrice> run;
+    for (const double price : c.prices) run.push_back({0, price});
+    const TDatePrices::TRunRounding plan = table->PlanRunRounding(1, run);
+    EXPECT_EQ(plan.Coarsening, c.coarsening);
+    if (c.coarsening.empty()) continue;
+    EXPECT_EQ(plan.Largest, c.largest);
+    EXPECT_EQ(plan.From, c.from);
+    EXPECT_EQ(plan.To, c.to);
+    EXPECT_DOUBLE_EQ(plan.Rounded, c.rounded);
   }
 }
 

@@ -24,6 +24,8 @@
 #include "companies/CompSwitchFakes.h"
 #include "companies/ui/AdjustmentsDlg.h"
 #include "companies/ui/ChartEntryDlg.h"
+#include "companies/ui/CopyDatesValuesDlg.h"
+#include "companies/ui/CopyNamesDialogQt.h"
 #include "companies/ui/DeletePricesDlg.h"
 #include "companies/ui/EnterCompNames.h"
 #include "companies/ui/EnterCompPrices.h"
@@ -33,9 +35,11 @@
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/SortButton.h"
 #include "data/CompaniesTestTable.h"
+#include "data/CompaniesTextFile.h"
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/PortSwitchFakes.h"
+#include "portfolio/ui/CopyNamesDlg.h"
 #include "portfolio/ui/NamePickButton.h"
 #include "services/GenSwitch.h"
 #include "settings/MasterFiles.h"
@@ -358,6 +362,61 @@ TEST_F(EnterCompWindowsTest, DeletedDailyPricesAreCountedAndTheFileMarkedModifie
   EXPECT_EQ(ui.messages[1].text.substr(0, 25), "You have deleted 1 dates.");
   EXPECT_FALSE(Current(fkCompanies).Saved);
   EXPECT_EQ(window.Prices().Column(), 2) << "at the new-date column";
+}
+
+// The prices window's Copy as the program binds it, through "Copy company
+// prices from" and "Copy company prices to": a copy that copied nothing
+// leaves the file as saved, so the next command asks to save nothing; one
+// that copied a price leaves it modified.
+TEST_F(EnterCompWindowsTest, ACopyMarksTheFileModifiedOnlyWhenItCopiedSomething) {
+  DataPaths[fkCompanies] = temp.path().string();
+  auto other = std::make_unique<TDatePrices>();
+  test::FillTable(*other, {"02Jan20", "03Jan20"}, {{"Alpha", "A", {7, 8}}});
+  test::WriteBytes(temp.path() / "other.pr7", CompaniesTextBytes({}, false, *other).Bytes);
+  TGenSwitch gen;
+  test::FakeCompWindows compWindows;
+  test::FakePortWindows portWindows;
+  TCompSwitch comp(gen, Companies(), compWindows);
+  TPortSwitch port(gen, Portfolio(), portWindows);
+  TCopyNamesDialogQt copy(nullptr, comp);
+  comp.Services.CopyPrices = &copy;
+  TCommandDispatcher dispatcher;
+  std::unique_ptr<QWidget> made(
+      MakeCompEntryWindow(wtEnterCompanyPrices, comp, port, dispatcher, nullptr));
+  auto* window = dynamic_cast<TEnterCompPrices*>(made.get());
+  ASSERT_NE(window, nullptr);
+  ShowWithContents(*window);
+
+  for (const bool overwrite : {false, true}) {
+    SCOPED_TRACE(overwrite ? "a price replaced" : "nothing copied");
+    test::EditCurrent(fkCompanies, [](TCurrentFile& file) {
+      file.Loaded = true;
+      file.Saved = true;
+    });
+    // Both dialogs are modal: each is worked from the event loop it runs.
+    bool copied = false;
+    QTimer::singleShot(0, [overwrite, &copied] {
+      auto* names = qobject_cast<TCopyNamesDlg*>(QApplication::activeModalWidget());
+      ASSERT_NE(names, nullptr);
+      names->FileBox()->setCurrentIndex(names->FileBox()->findText("other.pr7"));
+      names->NameBox()->setCurrentIndex(names->NameBox()->findText("Alpha"));
+      QTimer::singleShot(0, [overwrite, &copied] {
+        auto* prices = qobject_cast<TCopyDatesValuesDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(prices, nullptr);
+        prices->Overwrite()->setChecked(overwrite);
+        prices->OkButton()->click();
+        copied = true;
+      });
+      names->OkButton()->click();
+    });
+    window->Button("Copy")->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(Current(fkCompanies).Saved, !overwrite);
+    EXPECT_EQ(window->windowTitle().contains("(+)"), overwrite)
+        << window->windowTitle().toStdString();
+  }
+  EXPECT_EQ(Companies().Prices->ValueAt(kSeriesClose, Companies().IndexOfName("Alpha"), 1), 7);
 }
 
 TEST_F(EnterCompWindowsTest, SortButtonsStandOverNameAndCodeWhileSortModeIsOn) {
