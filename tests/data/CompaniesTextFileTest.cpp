@@ -323,6 +323,32 @@ TEST_F(CompaniesTextFile, LinesOutOfStepWithTheCountsFailTheLoad) {
   EXPECT_EQ(Table().NameCount, 3);
 }
 
+// Some copy tools end a file with one Ctrl-Z (byte 26), the old end-of-file
+// mark, after its last line; Portfolio and Bank files with it load, and so
+// does a Companies file. A byte after the mark, or a second mark, is still
+// a line over the end.
+TEST_F(CompaniesTextFile, AnEndOfFileMarkAfterTheLastLineIsNoPartOfTheFile) {
+  const std::string whole = CompaniesFixture("prices-v7.pr7");
+  ASSERT_TRUE(LoadBytes(whole));
+  const double lastPrice = Price(3, 5);
+  const std::string mark = "\x1A";
+  const struct {
+    const char* what;
+    std::string ending;
+    bool loads;
+  } cases[] = {
+      {"the mark", mark, true},
+      {"an empty line and the mark", "\r\n" + mark, true},
+      {"a byte after the mark", mark + "x", false},
+      {"two marks", mark + mark, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LoadBytes(whole + c.ending), c.loads) << c.what << ": " << last.Status.Describe();
+    EXPECT_EQ(Table().NameCount, c.loads ? 3 : 0) << c.what;
+    if (c.loads) EXPECT_EQ(Price(3, 5), lastPrice) << c.what;
+  }
+}
+
 // Packed codes never hold CR, so a CR found in a row is damage to that
 // row's codes alone: the row still ends at its CR LF, and every other row,
 // date and price reads as in the whole file. Ending the row at the stray CR
