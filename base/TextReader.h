@@ -4,6 +4,9 @@
 // because packed price rows may hold byte 10. Past the end every read gives
 // an empty line, 0 or false, as a missing line always has. A number that
 // does not read marks the reader failed (the file is damaged) and gives 0.
+// One Ctrl-Z (byte 26) that ends the bytes is the old end-of-file mark some
+// copy tools add after the last line, and no part of the file: the program
+// ends every file it writes with a line end.
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -18,7 +21,9 @@ namespace tw {
 
 class TTextReader {
  public:
-  explicit TTextReader(std::string bytes) : bytes_(std::move(bytes)) {}
+  explicit TTextReader(std::string bytes) : bytes_(std::move(bytes)) {
+    if (!bytes_.empty() && bytes_.back() == kEndOfFileMark) bytes_.pop_back();
+  }
 
   // The whole file, or nothing when it cannot be read; then why (when
   // given) tells the reason.
@@ -119,6 +124,8 @@ class TTextReader {
  private:
   template <typename Number, typename Parse>
   Number ReadNumber(std::string_view line, Parse parse);
+
+  static constexpr char kEndOfFileMark = '\x1A';
 
   std::string bytes_;
   size_t pos_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/DateSerial.h"
 #include "base/TextWriter.h"
 #include "data/CompaniesLines.h"
 
@@ -77,6 +78,76 @@ TStatus OutOfStep() {
   return TStatus::Of(StatusCode::Damaged, "the file's lines are out of step with its counts");
 }
 
+// Packed codes never hold CR, so one found in a row is damage the row was
+// read with (a row ends only at CR LF); written, it would end the row's
+// line and the file could not be read.
+bool HoldsCr(const TDatePricesRows& rows) {
+  for (int row = 1; row <= kTableRows; ++row)
+    if (rows.Row(row).find('\r') != std::string_view::npos) return true;
+  return false;
+}
+
+// A slot past the last date holds no value: one whose code holds a CR is
+// given the empty code it stands for. Gives the first dated slot whose
+// code holds a CR, or 0.
+int EmptyUndatedCrs(TDatePricesRows& rows, int dateCount) {
+  int dated = 0;
+  for (int s = 1; s <= kMaxDates; ++s) {
+    if (rows.CodeAt(s).find('\r') == std::string_view::npos) continue;
+    if (s > dateCount)
+      rows.PutCode(s, kEmptyCode);
+    else if (dated == 0)
+      dated = s;
+  }
+  return dated;
+}
+
+std::string DateOfSlot(const TDatePrices& image, int s) {
+  return SerialToDateText(TDatePrices::DateOfSlotInRow(image.DateRow, s));
+}
+
+// A dated value that would end its line, named so that the user can type
+// it again.
+TStatus DamagedValue(const TDatePrices& image, const TDatePricesName* record, int s) {
+  const std::string what = record ? "The price of " + record->Name +
+                                        (record->Code.empty() ? "" : " (" + record->Code + ")") +
+                                        " on " + DateOfSlot(image, s)
+                                  : "The date in column " + std::to_string(s) + ", shown as " +
+                                        DateOfSlot(image, s) + ",";
+  const std::string remedy = record ? "Type that price again, or delete it, and save again."
+                                    : "Delete that date and save again.";
+  return TStatus::Of(StatusCode::Refused,
+                     what +
+                         " is stored damaged: its code holds a byte that would end its line, so "
+                         "the file could not be read. " +
+                         remedy);
+}
+
+// The date row and each name's rows, as stored but for the undated CRs
+// emptied; a dated CR refuses the file.
+TStatus WritePriceRows(TTextWriter& f, const TDatePrices& image) {
+  if (!HoldsCr(image.DateRow)) {
+    WriteDateRow(f, image.DateRow);
+  } else {
+    TDatePricesRows dateRow = image.DateRow;
+    if (const int s = EmptyUndatedCrs(dateRow, image.DateCount))
+      return DamagedValue(image, nullptr, s);
+    WriteDateRow(f, dateRow);
+  }
+  for (int n = 1; n <= image.NameCount; ++n) {
+    const TDatePricesName& record = image.Names[n];
+    if (!HoldsCr(record.Close)) {
+      WriteSeriesRows(f, record);
+      continue;
+    }
+    TDatePricesName mended = record;
+    if (const int s = EmptyUndatedCrs(mended.Close, image.DateCount))
+      return DamagedValue(image, &record, s);
+    WriteSeriesRows(f, mended);
+  }
+  return TStatus::Ok();
+}
+
 }  // namespace
 
 TCompaniesTextRead ReadCompaniesText(TTextReader& f, TDatePrices& image) {
@@ -147,8 +218,7 @@ TFileBytes CompaniesTextBytes(const TDataFileHeader& header, bool resortOnLoad,
   for (int t = 1; t <= 2; ++t)
     for (int i = 1; i <= image.NameCount; ++i) f.WriteInteger(image.Order[t][i]);
   f.WriteLine(FlagLine(image));
-  WriteDateRow(f, image.DateRow);
-  for (int n = 1; n <= image.NameCount; ++n) WriteSeriesRows(f, image.Names[n]);
+  if (TStatus rows = WritePriceRows(f, image); !rows.ok()) return {std::move(rows), {}};
   f.WriteLine("0");
   f.WriteLine("M");
   return f.Finish();

@@ -95,7 +95,12 @@ bool TConnectProcedure::FindConnection() {
     view_.Entry(*active);
     Show("Already connected to " + *active);
   } else if (useProxy_) {
-    Show("Connected to proxy server " + ShownAddress(proxyAddress_) + ":" + proxyPort_);
+    const std::string line =
+        "Connected to proxy server " + ShownAddress(proxyAddress_) + ":" + proxyPort_;
+    if (view_.HoldProxyLine)
+      view_.HoldProxyLine(line);
+    else
+      Show(line);
   } else if (neverDial_) {
     Show("Never dial. Assume already connected.");
   } else if (line_.AlwaysOn()) {

@@ -40,6 +40,10 @@ class TConnectProcedure {
     std::function<void(const std::string&)> Entry;
     std::function<void()> Connected;
     std::function<void()> GaveUp;
+    // Set by an owner that sends requests: takes the line that tells the
+    // proxy is connected, in place of its being shown at once, so that the
+    // owner shows it once a request went through the proxy.
+    std::function<void(const std::string&)> HoldProxyLine;
   };
 
   // prompt null: unattended, nothing is asked and no message is shown.

@@ -95,9 +95,11 @@ TDownloadRun::TDownloadRun(TDialLine& line, THttpFetch& fetch, TCredentialPrompt
                   [this] {
                     if (!webStarted_) WebPart();
                   },
-                  [this] { GiveUp("no connection was made"); }}),
+                  [this] { GiveUp("no connection was made"); },
+                  [this](const std::string& line) { proxyLine_ = line; }}),
       webLogin_{source.User, source.Password} {
   fetch_.OnDone = [this](const TFetchResult& result) {
+    if (waiting_ != Waiting::Nothing && !cancelled_) TellProxyReached(result);
     if (waiting_ == Waiting::Login)
       OnLoginDone(result);
     else if (waiting_ == Waiting::File)
@@ -199,6 +201,14 @@ std::optional<TDialCredentials> TDownloadRun::LoginFor(const std::string& url) {
 TProxyChoice TDownloadRun::ProxyFor(const std::string& url) const {
   if (procedure_.ProxyInUse()) return settingsProxy_;
   return ChooseProxy(false, {}, {}, url, environment_);
+}
+
+// A proxy is said to be connected only once it carried a request and an
+// answer came back through it: one that cannot be reached never is.
+void TDownloadRun::TellProxyReached(const TFetchResult& result) {
+  if (proxyLine_.empty() || result.Status <= 0) return;
+  ConnectionStatus(proxyLine_);
+  proxyLine_.clear();
 }
 
 TFetchRequest TDownloadRun::Request(const std::string& url, std::filesystem::path destination) {

@@ -9,7 +9,8 @@
 // question whether to try another user name and password; a site that
 // cannot be reached or a log-in page that cannot be read is told once.
 // With a proxy set, every request, the log-in's too, goes through it; one
-// that cannot be used stops the run before anything is sent.
+// that cannot be used stops the run before anything is sent, and the log
+// says the proxy is connected only once a request went through it.
 //
 // Unattended (no prompt given) nothing is asked: the questions and the
 // summary become log lines and the run ends by itself, its failure and
@@ -110,6 +111,7 @@ class TDownloadRun : public TRun {
   void GiveUp(const std::string& reason);
   std::optional<TDialCredentials> LoginFor(const std::string& url);
   TProxyChoice ProxyFor(const std::string& url) const;
+  void TellProxyReached(const TFetchResult& result);
   TFetchRequest Request(const std::string& url, std::filesystem::path destination);
   void Say(const std::string& heading, const std::string& text);
 
@@ -129,6 +131,7 @@ class TDownloadRun : public TRun {
   TEnvironment environment_;
   TConnectProcedure procedure_;
   TProxyChoice settingsProxy_;  // checked as the run begins
+  std::string proxyLine_;       // told once a request went through the proxy
 
   TDialCredentials webLogin_;
   bool saveWebPassword_ = false;

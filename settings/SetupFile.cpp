@@ -77,7 +77,9 @@ void WarnCleanedValues(int category, const fs::path& ini,
              true, MsgKind::Warning, mbOK);
 }
 
-void WarnUserInfoTakenOut(const fs::path& ini, const std::vector<std::string>& addresses) {
+// Told once the file was written without them, or with why it could not be.
+void WarnUserInfoTakenOut(const fs::path& ini, const std::vector<std::string>& addresses,
+                          const TStatus& saved) {
   std::string names;
   bool sources = false;
   bool proxies = false;
@@ -90,8 +92,11 @@ void WarnUserInfoTakenOut(const fs::path& ini, const std::vector<std::string>& a
                  "] kept a user name or password in front of the server's name in:" + names +
                  "\r\r"
                  "That file can be read by others on this computer, and the download does not "
-                 "use such an address: the addresses have been read without them and the file "
-                 "saved so." +
+                 "use such an address: the addresses have been read without them" +
+                 (saved.ok() ? std::string(" and the file saved so.")
+                             : ", but the file could not be saved so: " + saved.Describe() +
+                                   ". It keeps them until it is saved; the program tries again "
+                                   "when it closes.") +
                  (sources ? "\r\rEnter a data source's user name and password in Download in "
                             "Options (Data sources..., Edit, the Website page, under \"Log in\"): "
                             "the password is kept apart, where only you can read it."
@@ -185,22 +190,26 @@ void TSetupFile::LoadCategory(int category) {
   // being dropped from the file and read as its preset at the next start.
   Changed(category) = !parsed.CleanedValues().empty();
   if (Changed(category)) WarnCleanedValues(category, ini, parsed.CleanedValues());
-  bool mended = false;
+  std::vector<std::string> addresses;  // that a login was taken out of
   if (category == scDownload) {
     const bool old = passwords_.Fill(*credentials_, MasterFiles, Connection1, Connection2);
-    const std::vector<std::string> addresses =
-        TakeUserInfoOutOfAddresses(MasterFiles, Connection1, Connection2);
+    addresses = TakeUserInfoOutOfAddresses(MasterFiles, Connection1, Connection2);
     // The connection in use is a copy, made before the store gave the
     // passwords and before its proxy address was mended.
     SelectInternetConnection(MiscDown.UseSecondConnection ? 2 : 1);
     if (old) DownChanged = true;  // passwords from an earlier version's file move to the store
-    mended = !addresses.empty();
-    if (mended) WarnUserInfoTakenOut(ini, addresses);
-    oldPasswords_ = old || mended ? TOldPasswords::InFile : TOldPasswords::None;
+    oldPasswords_ = old || !addresses.empty() ? TOldPasswords::InFile : TOldPasswords::None;
   }
 
-  // A password in an address is no longer left in the file, or in its backup.
-  if (lost || FirstRun || mended) SaveCategory(category);
+  // A password in an address is no longer left in the file, or in its
+  // backup; the user is told so only once the file is written.
+  if (!addresses.empty()) {
+    const TStatus saved = WriteCategory(category);
+    if (!saved.ok()) Changed(category) = true;
+    WarnUserInfoTakenOut(ini, addresses, saved);
+  } else if (lost || FirstRun) {
+    SaveCategory(category);
+  }
   if (OnCategoryLoaded) OnCategoryLoaded(category);
 }
 

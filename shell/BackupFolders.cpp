@@ -6,7 +6,9 @@
 #include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "base/PathUtils.h"
+#include "settings/MasterFiles.h"
 #include "settings/SetupFile.h"
+#include "shell/BackupTypes.h"
 
 namespace tw {
 
@@ -36,7 +38,32 @@ std::string OfferToCreate(const std::string& folder) {
   return {};
 }
 
+// Where the type's files belong, and why they cannot go there.
+std::string NoFolderReason(int type) {
+  const std::string folder = BackupTypeFolder(type);
+  if (type == btDownload && folder.empty()) {
+    const int source = MasterFiles.CurrentSource;
+    if (MasterFiles.Count == 0) return "no data source has been set up yet";
+    if (source < 1 || source > MasterFiles.Count) return "no data source is the current one";
+    return "the data source " + MasterFiles.Sources[source].Name + " has no folder set";
+  }
+  if (folder.empty()) return "no folder is set for them in Options";
+  return "that folder does not exist:\r      " + folder;
+}
+
 }  // namespace
+
+void TellNoFolderToRestoreTo(int type) {
+  const std::string name = BackupTypeName(type);
+  const std::string home = type == btDownload  ? "the folder of the current data source"
+                           : type == btOptions ? "the settings folder"
+                                               : "the " + name + " data folder";
+  TaskMsgDlg("No Folder to Restore To",
+             name + " files are restored to " + home + ", and " + NoFolderReason(type) +
+                 ".\r\rNothing has been restored. Choose the folder to restore them to in "
+                 "'Restore files to' and press OK again.",
+             true, MsgKind::Warning, mbOK);
+}
 
 std::string AcceptFromFolder(const std::string& text) {
   if (text.empty() || FolderExists(text)) return text;

@@ -14,6 +14,11 @@ std::string AcceptFromFolder(const std::string& text);
 // creation (one level); one without: "No Such Folder". Empty when refused.
 std::string AcceptToFolder(const std::string& text);
 
+// A restore of the type found no folder for its files ("Restore files to"
+// is empty): "No Folder to Restore To", saying where they belong and why
+// that will not do, so that the user chooses a folder there.
+void TellNoFolderToRestoreTo(int type);
+
 // A folder other than the stored backup folder becomes the stored one and
 // marks the Operation settings changed.
 void RememberBackupFolder(const std::string& folder);

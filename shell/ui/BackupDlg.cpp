@@ -385,6 +385,7 @@ void TBackupDlg::OkClicked() {
     return;
   }
   if (to_.empty()) {
+    if (mode_ == TMode::Restore) TellNoFolderToRestoreTo(ChosenType());
     toEdit_->setFocus();
     return;
   }

@@ -323,6 +323,32 @@ TEST_F(CompaniesTextFile, LinesOutOfStepWithTheCountsFailTheLoad) {
   EXPECT_EQ(Table().NameCount, 3);
 }
 
+// Some copy tools end a file with one Ctrl-Z (byte 26), the old end-of-file
+// mark, after its last line; Portfolio and Bank files with it load, and so
+// does a Companies file. A byte after the mark, or a second mark, is still
+// a line over the end.
+TEST_F(CompaniesTextFile, AnEndOfFileMarkAfterTheLastLineIsNoPartOfTheFile) {
+  const std::string whole = CompaniesFixture("prices-v7.pr7");
+  ASSERT_TRUE(LoadBytes(whole));
+  const double lastPrice = Price(3, 5);
+  const std::string mark = "\x1A";
+  const struct {
+    const char* what;
+    std::string ending;
+    bool loads;
+  } cases[] = {
+      {"the mark", mark, true},
+      {"an empty line and the mark", "\r\n" + mark, true},
+      {"a byte after the mark", mark + "x", false},
+      {"two marks", mark + mark, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LoadBytes(whole + c.ending), c.loads) << c.what << ": " << last.Status.Describe();
+    EXPECT_EQ(Table().NameCount, c.loads ? 3 : 0) << c.what;
+    if (c.loads) EXPECT_EQ(Price(3, 5), lastPrice) << c.what;
+  }
+}
+
 // Packed codes never hold CR, so a CR found in a row is damage to that
 // row's codes alone: the row still ends at its CR LF, and every other row,
 // date and price reads as in the whole file. Ending the row at the stray CR
@@ -363,6 +389,48 @@ TEST_F(CompaniesTextFile, AStrayCrInARowDamagesThatRowOnly) {
     EXPECT_EQ(Date(5), "10Apr13") << c.what;
     for (int n = 1; n <= 3; ++n)
       for (int s = 1; s <= 5; ++s) EXPECT_EQ(Price(n, s), prices[n][s]) << c.what;
+  }
+}
+
+// A row with a stray CR loads, but the CR would end the row's line if
+// written. Past the last date the slot holds no value and is saved as the
+// empty code; a dated value refuses the save, naming what to type again.
+TEST_F(CompaniesTextFile, AStrayCrIsNamedWhenSavedOrDroppedPastTheLastDate) {
+  const std::vector<std::string> lines = Lines(CompaniesFixture("prices-v7.pr7"));
+  std::vector<int> rows;  // the lines of 104 bytes: the date row, then each name's
+  for (int k = 0; k < static_cast<int>(lines.size()); ++k)
+    if (lines[k].size() == kRowChars) rows.push_back(k);
+  ASSERT_EQ(rows.size(), 4u * kTableRows);
+  ASSERT_TRUE(LoadBytes(Joined(lines)));
+  const std::string clean = Saved();
+  const std::string second = Date(2);
+  const struct {
+    int row;              // from 0 among the rows
+    int byte;             // 2: slot 2's first byte; 60: slot 31's, past the five dates
+    const char* refusal;  // empty: the save goes through
+  } cases[] = {
+      {kTableRows, 2, "The price of Barclays (BARC) on "},
+      {2 * kTableRows, 2, "The price of Aviva on "},
+      {0, 2, "The date in column 2, shown as "},
+      {kTableRows, 60, ""},
+      {0, 60, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + " " + std::to_string(c.byte));
+    std::vector<std::string> damaged = lines;
+    damaged[rows[c.row]][c.byte] = '\r';
+    ASSERT_TRUE(LoadBytes(Joined(damaged))) << last.Status.Describe();
+    const TFileBytes saved = companies->FileBytes(last.Header);
+    if (*c.refusal) {
+      EXPECT_EQ(saved.Status.code(), StatusCode::Refused);
+      const std::string& text = saved.Status.Text();
+      EXPECT_EQ(text.find(c.refusal), 0u) << text;
+      if (c.row > 0)
+        EXPECT_NE(text.find(c.refusal + second + " is stored damaged"), std::string::npos) << text;
+      continue;
+    }
+    ASSERT_TRUE(saved.Status.ok()) << saved.Status.Describe();
+    EXPECT_EQ(saved.Bytes, clean);
   }
 }
 

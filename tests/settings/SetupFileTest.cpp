@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "base/Clock.h"
 #include "base/FileOps.h"
@@ -383,6 +384,51 @@ TEST_F(SetupFileTest, AnAddressHoldingAPasswordIsReadWithoutItAndTheFilesMendedA
   setup.LoadCategory(scDownload);
   EXPECT_EQ(MasterFiles.Sources[1].WebSite, "https://data.orvanite.example");
   EXPECT_EQ(env.port.messages.size(), 1u);
+}
+
+// Notes what a file held as each message was shown.
+class FileAtMessagePort : public ScriptedUiPort {
+ public:
+  explicit FileAtMessagePort(fs::path file) : file_(std::move(file)) {}
+  int ShowMessage(const MessageRequest& request) override {
+    held.push_back(ReadBytes(file_));
+    return ScriptedUiPort::ShowMessage(request);
+  }
+  std::vector<std::string> held;
+
+ private:
+  fs::path file_;
+};
+
+// The box says the file was saved without the password only once it was;
+// a file that cannot be written is told with why, and saved at the close.
+TEST_F(SetupFileTest, AMendedFileIsWrittenBeforeTheUserIsToldAndAFailedWriteSaysWhy) {
+  CopyFixtures("full");
+  MarkEarlierRun();
+  const std::string held =
+      Replaced(ReadBytes(Config("tw6_down.ini")), "Web site=data.orvanite.example",
+               "Web site=https://jo:S3cret@data.orvanite.example");
+  for (const bool failing : {false, true}) {
+    SCOPED_TRACE(failing ? "the write fails" : "the write succeeds");
+    WriteBytes(Config("tw6_down.ini"), held);
+    FileAtMessagePort port(Config("tw6_down.ini"));
+    {
+      FailingRenames renames;
+      std::optional<ScopedFileOps> scoped;
+      if (failing) scoped.emplace(renames);
+      setup.LoadCategory(scDownload);
+    }
+    ASSERT_EQ(port.messages.size(), 1u);
+    const std::string& text = port.messages[0].text;
+    EXPECT_EQ(port.messages[0].heading, "Password Taken Out of Address");
+    EXPECT_EQ(port.held[0].find("S3cret") == std::string::npos, !failing) << port.held[0];
+    EXPECT_EQ(text.find("the file saved so") != std::string::npos, !failing) << text;
+    EXPECT_EQ(text.find("could not be saved so: ") != std::string::npos, failing) << text;
+    EXPECT_EQ(text.find("input/output error") != std::string::npos, failing) << text;
+    EXPECT_EQ(setup.DownChanged, failing);
+  }
+  EXPECT_EQ(setup.SaveForClose(), std::nullopt);
+  EXPECT_EQ(ReadBytes(Config("tw6_down.ini")).find("S3cret"), std::string::npos);
 }
 
 // However a login is spelt before the server, the load reads it as the

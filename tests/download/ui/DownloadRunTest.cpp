@@ -587,6 +587,32 @@ TEST_F(DownloadRunTest, EveryRequestGoesThroughTheProxySetOrNoneIsSent) {
   }
 }
 
+// A proxy that is down is told as one that cannot be reached, never as
+// connected; one that carried a request is told connected once, after it.
+TEST_F(DownloadRunTest, TheProxyIsSaidToBeConnectedOnlyOnceARequestWentThroughIt) {
+  LocalServer proxy;
+  proxy.handler = [](const TServedRequest& r) { return TReply::Ok("via proxy " + r.target); };
+  source.Location = "[URL]/login";
+  connection.UseProxy = true;
+  connection.ProxyAddress = "127.0.0.1";
+  connection.ProxyPort = "1";  // nothing listens there
+  EXPECT_FALSE(Run({"15032013.csv"})->AllArrived());
+  std::string log = test::ReadBytes(dir / "download.log");
+  EXPECT_EQ(log.find("Connected to proxy server"), std::string::npos) << log;
+  EXPECT_NE(log.find("cannot reach the proxy server 127.0.0.1:1"), std::string::npos) << log;
+
+  connection.ProxyPort = std::to_string(proxy.Port());
+  EXPECT_TRUE(Run({"15032013.csv"})->AllArrived());
+  log = test::ReadBytes(dir / "download.log");
+  const std::string connected =
+      "\r\nCon: Connected to proxy server 127.0.0.1:" + connection.ProxyPort + "\r\n";
+  const std::size_t at = log.find(connected);
+  ASSERT_NE(at, std::string::npos) << log;
+  EXPECT_EQ(at, log.rfind(connected)) << log;
+  EXPECT_LT(log.find("Web: Checking name/password..."), at) << log;
+  EXPECT_LT(at, log.find("Web: Name/password OK")) << log;
+}
+
 TEST_F(DownloadRunTest, ThePasswordIsWrittenNowhereAndTheUserNameOnceInTheLog) {
   const std::string secret = "S3cr3t-Pa55w0rd";
   source.User = "jo-the-user";

@@ -15,6 +15,7 @@
 
 #include "base/Globals.h"
 #include "services/GenSwitchTestSupport.h"
+#include "settings/MasterFiles.h"
 #include "settings/SetupFile.h"
 #include "shell/ui/AboutComDlg.h"
 #include "shell/ui/AboutDlg.h"
@@ -148,6 +149,54 @@ TEST(BackupDlgTest, OkPressedOnLeavingANewToFolderMakesItAndGoesOn) {
   EXPECT_EQ(ReadBytes(made / "mine.ac7"), "portfolio");
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_FALSE(dlg.OkButton()->isDown());
+}
+
+// A kind whose folder is missing leaves "Restore files to" empty: OK says
+// where its files belong and why they cannot go there, and a folder the
+// user then chooses takes them.
+TEST(BackupDlgTest, ARestoreWithNoFolderToGoToSaysWhyAndWhereAndTakesOneChosen) {
+  BackupEnv env;
+  WriteBytes(env.backup / "list.ms3", "list");
+  const std::string bank = ReadBytes(test::FixturePath("bank/version3.ba3"));
+  WriteBytes(env.backup / "cash.ba3", bank);
+  fs::remove_all(DataPaths[fkBank]);
+  const struct {
+    int type;
+    std::string why;
+  } cases[] = {
+      {btDownload,
+       "Download files are restored to the folder of the current data source, and "
+       "no data source has been set up yet."},
+      {btBank,
+       "Bank files are restored to the Bank data folder, and that folder does not "
+       "exist:\r      " +
+           DataPaths[fkBank] + "."},
+  };
+  ASSERT_EQ(MasterFiles.Count, 0);
+  const fs::path chosen = env.root.path() / "chosen";
+  fs::create_directories(chosen);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(BackupTypeName(c.type));
+    env.port.messages.clear();
+    TBackupDlg dlg(TBackupDlg::TMode::Restore, env.gen, nullptr);
+    dlg.TypeBox(c.type)->click();
+    EXPECT_TRUE(dlg.ToEdit()->text().isEmpty());
+    dlg.FileBox()->selectAll();
+    dlg.OkButton()->click();
+    ASSERT_EQ(env.port.messages.size(), 1u);
+    EXPECT_EQ(env.port.messages[0].heading, "No Folder to Restore To");
+    EXPECT_NE(env.port.messages[0].text.find(c.why), std::string::npos)
+        << env.port.messages[0].text;
+    EXPECT_EQ(dlg.result(), 0);
+
+    dlg.ToEdit()->setText(QString::fromStdString(chosen.string()));
+    emit dlg.ToEdit()->editingFinished();
+    dlg.OkButton()->click();
+    EXPECT_EQ(env.port.messages.back().heading, "Restore Successful");
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  }
+  EXPECT_EQ(ReadBytes(chosen / "list.ms3"), "list");
+  EXPECT_EQ(ReadBytes(chosen / "cash.ba3"), bank);
 }
 
 TEST(BackupDlgTest, ARestoreThatLeftAFileOutSaysWhichAndWhy) {
