@@ -36,9 +36,10 @@ enum class FileMode : unsigned { Normal = 0666, OwnerOnly = 0600 };
 // digits + ".tmp"; no name of the user's is ever opened), are flushed to
 // the disc, and only then renamed over the file, so a file holding either
 // the old or the new bytes is under the target's name at every instant.
-// The new file is locked (FileOps::TryLock) from its making until it is in
-// place or removed, so that no sweep of another run takes it meanwhile. A
-// replaced file's permission bits and, where the system allows, its owner
+// Every file the write gives a new name of its own (the new file, and
+// the backup's links or copies below) is locked (FileOps::TryLock) from
+// its making until it is in place or removed, so that no sweep of another
+// run takes it meanwhile. A replaced file's permission bits and, where the system allows, its owner
 // are kept (OwnerOnly files are always 0600); a new file gets mode before
 // the umask.
 //
