@@ -9,7 +9,6 @@
 #include <random>
 #include <vector>
 
-#include "base/FileLocks.h"
 #include "base/FileOps.h"
 
 namespace tw {
@@ -464,8 +463,11 @@ std::optional<std::string_view> FileOfTemporary(std::string_view name) {
   return name.substr(kMark.size(), name.size() - kAddedBytes);
 }
 
-int CreateTemporaryFor(const fs::path& target, unsigned mode, int& fd, fs::path& made) {
-  return CreateUnique(FolderOf(target), target.filename().string(), mode, made, fd);
+int CreateTemporaryFor(const fs::path& target, unsigned mode, int& fd, fs::path& made,
+                       TFileLocks& locks) {
+  const int error = CreateUnique(FolderOf(target), target.filename().string(), mode, made, fd);
+  if (error == 0) locks.Keep(fd);
+  return error;
 }
 
 TSafeFileStream::~TSafeFileStream() { Abandon(); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/FileLocks.h"
 #include "base/FileOps.h"
 #include "base/Status.h"
 
@@ -131,11 +132,12 @@ std::optional<TKeptTemporary> RemoveStaleTemporariesIn(const std::filesystem::pa
 std::optional<std::string_view> FileOfTemporary(std::string_view name);
 
 // Creates a new file, open for writing, beside target under a new name of
-// the writer's for it, locked as WriteFileSafely's new files are while fd
-// stays open: for a file put in place by other means, whose leftover the
-// sweeps above then know. 0 or the errno value.
+// the writer's for it, locked as WriteFileSafely's new files are and held
+// in locks past the close of fd until locks goes: for a file put in place
+// by other means, whose leftover the sweeps above then know. 0 or the
+// errno value.
 int CreateTemporaryFor(const std::filesystem::path& target, unsigned mode, int& fd,
-                       std::filesystem::path& made);
+                       std::filesystem::path& made, TFileLocks& locks);
 
 // Reads the whole file as bytes, without any translation of line ends.
 // On failure bytes are empty and the status tells why.
