@@ -13,13 +13,14 @@ void TFileLocks::Keep(int fd) {
   if (Files().Duplicate(fd, copy) == 0) held_.push_back(copy);
 }
 
-void TFileLocks::Take(const std::filesystem::path& file) {
+int TFileLocks::Take(const std::filesystem::path& file) {
   int fd = -1;
-  if (Files().OpenForReading(file, fd) != 0) return;
+  if (const int error = Files().OpenForReading(file, fd)) return error;
   if (Files().TryLock(fd) == 0)
     held_.push_back(fd);
   else
     Files().Close(fd);
+  return 0;
 }
 
 }  // namespace tw

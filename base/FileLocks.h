@@ -8,7 +8,7 @@
 namespace tw {
 
 // Holds file locks (FileOps::TryLock) until it goes. A file that cannot be
-// opened or locked (a disc that keeps no locks) only loses that guard.
+// locked (a disc that keeps no locks) only loses that guard.
 class TFileLocks {
  public:
   TFileLocks() = default;
@@ -21,8 +21,9 @@ class TFileLocks {
   void Keep(int fd);
   // Locks the file that path names, through symbolic links, and holds it:
   // a name given to that file afterwards (a hard link) is held from its
-  // first instant.
-  void Take(const std::filesystem::path& file);
+  // first instant. 0, or the errno value of a file that cannot be opened;
+  // a lock that the disc does not give is no failure.
+  int Take(const std::filesystem::path& file);
 
  private:
   std::vector<int> held_;

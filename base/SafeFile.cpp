@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "base/FileLocks.h"
 #include "base/FileOps.h"
 
 namespace tw {
@@ -195,10 +196,11 @@ bool CannotLink(int error) {
 // Gives file a second, unique name in folder, held in locks: a hard link,
 // or a copy where the disc cannot link there. A link is as old as the
 // file, so only the lock taken before it is made keeps another run's
-// sweep off it.
+// sweep off it: a file that cannot be opened to take it gets no second
+// name.
 int SecondName(const fs::path& file, const fs::path& folder, const std::string& stem,
                fs::path& made, TFileLocks& locks) {
-  locks.Take(file);
+  if (const int error = locks.Take(file)) return error;
   const int error = WithUniqueName(folder, stem, made,
                                    [&](const fs::path& name) { return Files().Link(file, name); });
   return CannotLink(error) ? CopyToUnique(file, folder, stem, made, locks) : error;

@@ -8,11 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "base/FileLocks.h"
 #include "base/FileOps.h"
 #include "base/Status.h"
 
 namespace tw {
+
+class TFileLocks;
 
 // Results of every file writer of the program.
 enum WriteResult : int {
@@ -40,9 +41,9 @@ enum class FileMode : unsigned { Normal = 0666, OwnerOnly = 0600 };
 // Every file the write gives a new name of its own (the new file, and
 // the backup's links or copies below) is locked (FileOps::TryLock) from
 // its making until it is in place or removed, so that no sweep of another
-// run takes it meanwhile. A replaced file's permission bits and, where the system allows, its owner
-// are kept (OwnerOnly files are always 0600); a new file gets mode before
-// the umask.
+// run takes it meanwhile. A replaced file's permission bits and, where
+// the system allows, its owner are kept (OwnerOnly files are always
+// 0600); a new file gets mode before the umask.
 //
 // A file that this user may not write (one made read-only) is refused
 // before anything is written, although its folder would let it be

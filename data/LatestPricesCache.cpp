@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "base/FileLocks.h"
 #include "base/SafeFile.h"
 
 namespace tw {

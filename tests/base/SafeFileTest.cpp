@@ -447,17 +447,14 @@ std::string StepOf(const std::vector<std::string>& calls, int failing) {
 }
 
 // Calls whose failure costs only what the new file or the backup keeps of
-// the old file's attributes, a leftover that only takes room, or the locks
-// that keep other runs' sweeps off the new file and the backup's new names
-// (taken, with an open of its own for a file about to be linked, kept,
-// and let go by a close once the file is in place).
+// the old file's attributes, a leftover that only takes room, or the lock
+// that keeps other runs' sweeps off the new file (taken, kept, and let go
+// by a close once the file is in place).
 bool Tolerated(const std::vector<std::string>& calls, int failing) {
   const std::string& call = calls[failing];
   const auto lastRename = calls.rend() - std::find(calls.rbegin(), calls.rend(), "rename") - 1;
-  const bool opensToLock = call == "open" && failing + 1 < static_cast<int>(calls.size()) &&
-                           calls[failing + 1] == "lock";
   return call == "stat" || call == "stat-open" || call == "chmod" || call == "chown" ||
-         call == "remove" || call == "lock" || call == "dup" || opensToLock ||
+         call == "remove" || call == "lock" || call == "dup" ||
          (call == "close" && failing > lastRename);
 }
 
