@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "base/FileLocks.h"
 #include "base/FileOps.h"
 
 namespace tw {
@@ -124,27 +125,6 @@ int CreateUnique(const fs::path& folder, const std::string& stem, unsigned mode,
   return error;
 }
 
-// Keeps a new file locked past the close that checks its bytes reached the
-// disc, until the file is in place or gone: a second descriptor of the same
-// open holds the lock.
-class TLockKept {
- public:
-  TLockKept() = default;
-  explicit TLockKept(int fd) { Keep(fd); }
-  ~TLockKept() {
-    if (held_ >= 0) Files().Close(held_);
-  }
-  TLockKept(const TLockKept&) = delete;
-  TLockKept& operator=(const TLockKept&) = delete;
-
-  void Keep(int fd) {
-    if (Files().Duplicate(fd, held_) != 0) held_ = -1;
-  }
-
- private:
-  int held_ = -1;
-};
-
 // Closes a new file that failed at step and removes it.
 TStatus Abandon(int fd, const fs::path& path, int error, std::string_view step) {
   Files().Close(fd);
@@ -178,31 +158,32 @@ void KeepAttributes(int fd, const FileInfo& replaced, FileMode mode) {
 }
 
 // Writes the bytes to a new uniquely named file beside real, flushed and
-// closed, its lock kept in lock. replaced describes the file it will
+// closed, its lock held in locks. replaced describes the file it will
 // replace, nothing for a new one.
 TStatus WriteStaging(const fs::path& real, std::string_view bytes, FileMode mode,
-                     const FileInfo* replaced, fs::path& staging, TLockKept& lock) {
+                     const FileInfo* replaced, fs::path& staging, TFileLocks& locks) {
   // A replacement starts private and is opened up only to what the file it
   // replaces allowed, so its bytes are never readable by more people.
   const unsigned createMode = replaced ? 0600 : static_cast<unsigned>(mode);
   int fd = -1;
   if (int error = CreateUnique(FolderOf(real), real.filename().string(), createMode, staging, fd))
     return TStatus::FromErrno(error, "creating the new file");
-  lock.Keep(fd);
+  locks.Keep(fd);
   if (replaced) KeepAttributes(fd, *replaced, mode);
   return FillNew(fd, staging, bytes);
 }
 
 // Copies source to a new uniquely named file in folder, with the source's
-// permission bits.
+// permission bits, held in locks.
 int CopyToUnique(const fs::path& source, const fs::path& folder, const std::string& stem,
-                 fs::path& copy) {
+                 fs::path& copy, TFileLocks& locks) {
   std::string bytes;
   if (TStatus status = ReadWholeFile(source, bytes); !status.ok()) return status.SystemError();
   FileInfo info;
   const bool known = Files().Stat(source, info) == 0;
   int fd = -1;
   if (int error = CreateUnique(folder, stem, 0600, copy, fd)) return error;
+  locks.Keep(fd);
   if (known) Files().Chmod(fd, info.permissions);
   return FillNew(fd, copy, bytes).SystemError();
 }
@@ -212,24 +193,30 @@ bool CannotLink(int error) {
   return error == EXDEV || error == EPERM || error == EMLINK || error == ENOTSUP || error == ENOSYS;
 }
 
-// Gives file a second, unique name in folder: a hard link, or a copy where
-// the disc cannot link there.
+// Gives file a second, unique name in folder, held in locks: a hard link,
+// or a copy where the disc cannot link there. A link is as old as the
+// file, so only the lock taken before it is made keeps another run's
+// sweep off it: a file that cannot be opened to take it gets no second
+// name.
 int SecondName(const fs::path& file, const fs::path& folder, const std::string& stem,
-               fs::path& made) {
+               fs::path& made, TFileLocks& locks) {
+  if (const int error = locks.Take(file)) return error;
   const int error = WithUniqueName(folder, stem, made,
                                    [&](const fs::path& name) { return Files().Link(file, name); });
-  return CannotLink(error) ? CopyToUnique(file, folder, stem, made) : error;
+  return CannotLink(error) ? CopyToUnique(file, folder, stem, made, locks) : error;
 }
 
 // Makes the current target the backup. The older backup keeps a second
-// name (parked) until the caller has put the new file in place.
-int RotateBackup(const fs::path& target, const fs::path& backup, fs::path& parked) {
+// name (parked) until the caller has put the new file in place; the new
+// names are held in locks.
+int RotateBackup(const fs::path& target, const fs::path& backup, fs::path& parked,
+                 TFileLocks& locks) {
   const fs::path folder = FolderOf(backup);
   const std::string stem = backup.filename().string();
   if (Files().Exists(backup))
-    if (int error = SecondName(backup, folder, stem, parked)) return error;
+    if (int error = SecondName(backup, folder, stem, parked, locks)) return error;
   fs::path stage;
-  int error = SecondName(target, folder, stem, stage);
+  int error = SecondName(target, folder, stem, stage, locks);
   if (!error) {
     error = Files().Rename(stage, backup);
     if (error) Files().Remove(stage);
@@ -243,12 +230,13 @@ int RotateBackup(const fs::path& target, const fs::path& backup, fs::path& parke
 // renamed away, so a file is under its name at every instant, and the
 // previous version is under the target's or the backup's name at every
 // instant. On failure the target and the older backup are as they were.
+// The backup's new names are held in locks, which the caller lets go.
 TStatus PutInPlace(const fs::path& finished, const fs::path& target, const fs::path& backup,
-                   bool targetExists) {
+                   bool targetExists, TFileLocks& locks) {
   fs::path parked;
   const bool rotating = targetExists && !backup.empty() && backup != target;
   if (rotating)
-    if (int error = RotateBackup(target, backup, parked))
+    if (int error = RotateBackup(target, backup, parked, locks))
       return TStatus::FromErrno(error, "making the backup");
   if (int error = Files().Rename(finished, target)) {
     if (rotating && parked.empty()) Files().Remove(backup);
@@ -444,10 +432,10 @@ TStatus WriteFileSafely(const fs::path& target, std::string_view bytes, const fs
   bool exists = false;
   if (TStatus status = FindTarget(target, real, replaced, exists); !status.ok()) return status;
   fs::path staging;
-  TLockKept lock;
-  TStatus status = WriteStaging(real, bytes, mode, exists ? &replaced : nullptr, staging, lock);
+  TFileLocks locks;
+  TStatus status = WriteStaging(real, bytes, mode, exists ? &replaced : nullptr, staging, locks);
   if (!status.ok()) return status;
-  status = PutInPlace(staging, real, backup == target ? fs::path() : backup, exists);
+  status = PutInPlace(staging, real, backup == target ? fs::path() : backup, exists, locks);
   if (!status.ok()) Files().Remove(staging);
   return status;
 }
@@ -477,8 +465,11 @@ std::optional<std::string_view> FileOfTemporary(std::string_view name) {
   return name.substr(kMark.size(), name.size() - kAddedBytes);
 }
 
-int CreateTemporaryFor(const fs::path& target, unsigned mode, int& fd, fs::path& made) {
-  return CreateUnique(FolderOf(target), target.filename().string(), mode, made, fd);
+int CreateTemporaryFor(const fs::path& target, unsigned mode, int& fd, fs::path& made,
+                       TFileLocks& locks) {
+  const int error = CreateUnique(FolderOf(target), target.filename().string(), mode, made, fd);
+  if (error == 0) locks.Keep(fd);
+  return error;
 }
 
 TSafeFileStream::~TSafeFileStream() { Abandon(); }
@@ -512,9 +503,10 @@ TStatus TSafeFileStream::Commit() {
     Files().Chmod(fd_, mode_ == FileMode::OwnerOnly ? 0600 : NewFileBits(mode_));
   const int fd = fd_;
   fd_ = -1;
-  const TLockKept lock(fd);
+  TFileLocks locks;
+  locks.Keep(fd);
   TStatus status = FillNew(fd, staging_, {});
-  if (status.ok()) status = PutInPlace(staging_, real_, {}, exists_);
+  if (status.ok()) status = PutInPlace(staging_, real_, {}, exists_, locks);
   if (!status.ok()) Files().Remove(staging_);
   staging_.clear();
   return status;

@@ -13,6 +13,8 @@
 
 namespace tw {
 
+class TFileLocks;
+
 // Results of every file writer of the program.
 enum WriteResult : int {
   wrDone = 0,
@@ -36,11 +38,12 @@ enum class FileMode : unsigned { Normal = 0666, OwnerOnly = 0600 };
 // digits + ".tmp"; no name of the user's is ever opened), are flushed to
 // the disc, and only then renamed over the file, so a file holding either
 // the old or the new bytes is under the target's name at every instant.
-// The new file is locked (FileOps::TryLock) from its making until it is in
-// place or removed, so that no sweep of another run takes it meanwhile. A
-// replaced file's permission bits and, where the system allows, its owner
-// are kept (OwnerOnly files are always 0600); a new file gets mode before
-// the umask.
+// Every file the write gives a new name of its own (the new file, and
+// the backup's links or copies below) is locked (FileOps::TryLock) from
+// its making until it is in place or removed, so that no sweep of another
+// run takes it meanwhile. A replaced file's permission bits and, where
+// the system allows, its owner are kept (OwnerOnly files are always
+// 0600); a new file gets mode before the umask.
 //
 // A file that this user may not write (one made read-only) is refused
 // before anything is written, although its folder would let it be
@@ -130,11 +133,12 @@ std::optional<TKeptTemporary> RemoveStaleTemporariesIn(const std::filesystem::pa
 std::optional<std::string_view> FileOfTemporary(std::string_view name);
 
 // Creates a new file, open for writing, beside target under a new name of
-// the writer's for it, locked as WriteFileSafely's new files are while fd
-// stays open: for a file put in place by other means, whose leftover the
-// sweeps above then know. 0 or the errno value.
+// the writer's for it, locked as WriteFileSafely's new files are and held
+// in locks past the close of fd until locks goes: for a file put in place
+// by other means, whose leftover the sweeps above then know. 0 or the
+// errno value.
 int CreateTemporaryFor(const std::filesystem::path& target, unsigned mode, int& fd,
-                       std::filesystem::path& made);
+                       std::filesystem::path& made, TFileLocks& locks);
 
 // Reads the whole file as bytes, without any translation of line ends.
 // On failure bytes are empty and the status tells why.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "base/FileLocks.h"
 #include "base/SafeFile.h"
 
 namespace tw {
@@ -29,7 +30,8 @@ void WriteInPlace(const std::filesystem::path& file, std::string_view bytes) {
   FileOps& ops = Files();
   std::filesystem::path staging;
   int fd = -1;
-  if (CreateTemporaryFor(file, 0600, fd, staging) != 0) return;
+  TFileLocks locks;
+  if (CreateTemporaryFor(file, 0600, fd, staging, locks) != 0) return;
   const bool written = WriteAll(fd, bytes) == 0;
   if (ops.Close(fd) == 0 && written && ops.Rename(staging, file) == 0) return;
   ops.Remove(staging);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <optional>
@@ -8,12 +9,14 @@
 
 #include "base/FileOps.h"
 #include "base/SafeFile.h"
+#include "support/FaultyFileOps.h"
 #include "support/TestFiles.h"
 
 namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FaultyFileOps;
 using test::MakeOld;
 using test::NamesIn;
 using test::ReadBytes;
@@ -116,7 +119,7 @@ TEST(StaleTemporaries, ATemporaryThatCannotBeRemovedIsNamedWithItsReason) {
     int openError, removeError;
     std::optional<int> kept;
   } cases[] = {
-      {0, EACCES, EACCES}, {EACCES, 0, EACCES}, {0, ENOENT, std::nullopt},
+      {0, EACCES, EACCES},       {EACCES, 0, EACCES},      {0, ENOENT, std::nullopt},
       {ENOENT, 0, std::nullopt}, {ENXIO, 0, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -209,6 +212,105 @@ TEST(StaleTemporaries, ASaveOfAnotherRunKeepsItsNewFileToTheEnd) {
     EXPECT_TRUE(status.ok()) << c.name << ": " << status.Describe();
     EXPECT_EQ(ReadBytes(target), "new") << c.name;
     EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"Smith.ac7", "Smith.acx"})) << c.name;
+  }
+}
+
+// The start of another run, begun after every temporary now in the
+// folders was made, so that its sweep takes each one no save holds.
+void SweepOfARunBegunNow(const std::vector<fs::path>& folders) {
+  FileOps real;
+  ScopedFileOps scope(real);
+  for (const fs::path& folder : folders) {
+    for (const std::string& name : NamesIn(folder))
+      if (FileOfTemporary(name)) MakeOld(folder / name);
+    (void)RemoveStaleTemporariesIn(folder);
+  }
+}
+
+// The files of a save with a backup: the target (a link into real/ when
+// linked) with "previous" in it and its backup with "older", both as old
+// as the files of an earlier run.
+struct BackupSave {
+  TempDir dir;
+  fs::path docs = dir / "docs", realFolder = dir / "real";
+  fs::path target = docs / "Smith.ac7", backup = docs / "Smith.acx";
+  fs::path real;
+  std::set<std::string> docsBefore, realBefore;
+
+  explicit BackupSave(bool linked) : real(linked ? realFolder / "Smith.ac7" : target) {
+    fs::create_directories(docs);
+    fs::create_directories(realFolder);
+    WriteBytes(real, "previous");
+    if (linked) fs::create_symlink(real, target);
+    WriteBytes(backup, "older");
+    MakeOld(real);
+    MakeOld(backup);
+    docsBefore = NamesIn(docs);
+    realBefore = NamesIn(realFolder);
+  }
+
+  TStatus Save(FaultyFileOps& ops) {
+    ScopedFileOps scope(ops);
+    return WriteFileSafely(target, "new", backup);
+  }
+};
+
+// Another run may start between any two calls of a save with a backup:
+// the save completes with the new file and the backup right, or, when its
+// last step fails, gives the older backup back; nothing is left either
+// way. The previous version is linked (or copied where the disc cannot
+// link) under new names, and a link is as old as the file it names; the
+// other run began after every temporary there was made.
+TEST(StaleTemporaries, ASaveWithABackupOutlivesAnotherRunsStartBetweenAnyTwoCalls) {
+  const struct {
+    const char* name;
+    bool linked;
+    bool linksImpossible;
+    bool lastStepFails;
+  } cases[] = {
+      {"linked backup", false, false, false}, {"linked backup, failing last", false, false, true},
+      {"copied backup", false, true, false},  {"copied backup, failing last", false, true, true},
+      {"through a link", true, false, false}, {"through a link, failing last", true, false, true},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> goodCalls;
+    {
+      BackupSave save(c.linked);
+      FaultyFileOps ops;
+      ops.linksImpossible = c.linksImpossible;
+      ASSERT_TRUE(save.Save(ops).ok()) << c.name;
+      goodCalls = ops.calls;
+    }
+    const int lastRename =
+        static_cast<int>(goodCalls.rend() -
+                         std::find(goodCalls.rbegin(), goodCalls.rend(), "rename")) -
+        1;
+    for (int sweepAt = 0; sweepAt < static_cast<int>(goodCalls.size()); ++sweepAt) {
+      // A new file is locked the instant after it is made, before a run
+      // begun later can reach its sweep.
+      if (goodCalls[sweepAt] == "lock" && goodCalls[sweepAt - 1] == "create") continue;
+      BackupSave save(c.linked);
+      FaultyFileOps ops;
+      ops.linksImpossible = c.linksImpossible;
+      if (c.lastStepFails) ops.failFrom = lastRename;
+      ops.beforeCall = [&](int call) {
+        if (call == sweepAt) SweepOfARunBegunNow({save.docs, save.realFolder});
+      };
+      const TStatus status = save.Save(ops);
+      const std::string where = std::string(c.name) + ", another run's start before call " +
+                                std::to_string(sweepAt) + " (" + goodCalls[sweepAt] + ")";
+      if (c.lastStepFails) {
+        EXPECT_EQ(status.Step(), "putting the new file in place") << where;
+        EXPECT_EQ(ReadBytes(save.real), "previous") << where;
+        EXPECT_EQ(ReadBytes(save.backup), "older") << where;
+      } else {
+        EXPECT_TRUE(status.ok()) << where << ": " << status.Describe();
+        EXPECT_EQ(ReadBytes(save.real), "new") << where;
+        EXPECT_EQ(ReadBytes(save.backup), "previous") << where;
+      }
+      EXPECT_EQ(NamesIn(save.docs), save.docsBefore) << where;
+      EXPECT_EQ(NamesIn(save.realFolder), save.realBefore) << where;
+    }
   }
 }
 

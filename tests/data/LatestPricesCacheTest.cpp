@@ -3,6 +3,9 @@
 // is ignored and replaced.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "base/SafeFile.h"
 #include "data/LatestPricesCache.h"
 #include "settings/SettingsTestEnv.h"
@@ -158,6 +161,28 @@ TEST_F(LatestPricesCacheOnDiscTest, WhatAStoppedSaveLeftTheNextStartSweepsAway) 
       left[0], std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   EXPECT_FALSE(RemoveStaleTemporariesIn(folder));
   EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+// Another run starts just before the new file of the kept prices goes in
+// place, begun after that file was made: its sweep leaves the file to the
+// save.
+TEST_F(LatestPricesCacheOnDiscTest, AnotherRunsStartLeavesASaveGoingOnItsNewFile) {
+  class SweepBeforeTheRename : public FileOps {
+   public:
+    int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+      MakeOld(from);
+      (void)RemoveStaleTemporariesIn(from.parent_path());
+      return FileOps::Rename(from, to);
+    }
+  } sweeps;
+  TLatestPricesCache first = Run(file_);
+  first.Keep("/d/Smith.pr7", kStamp, kReadStart, Prices(412.5));
+  {
+    ScopedFileOps scoped(sweeps);
+    first.Save();
+  }
+  ASSERT_NE(Run(file_).Find("/d/Smith.pr7", kStamp), nullptr);
+  EXPECT_EQ(NamesIn(file_.parent_path()), std::set<std::string>{"latest-prices"});
 }
 
 TEST(LatestPricesCacheFile, IsInTheUsersCacheFolder) {

@@ -5,10 +5,12 @@
 // calls, or for good with failCount < 0: the process "dies" there and
 // nothing it does afterwards reaches the disc). A second fault may follow
 // the first: from call dieFrom on, the process is gone. Reads and writes
-// may also be cut short, hard links refused and the free space made up.
+// may also be cut short, hard links refused and the free space made up,
+// and a test may act just before any call, as another run could.
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +33,9 @@ class FaultyFileOps : public FileOps {
   bool linksImpossible = false;
   // The name of every fallible call made, in order.
   std::vector<std::string> calls;
+  // Runs just before each fallible call, given its number; what it does on
+  // the disc itself goes through the operations it installs.
+  std::function<void(int call)> beforeCall;
 
   int CreateExclusive(const std::filesystem::path& path, unsigned mode, int& fd) override {
     return Fails("create") ? error : FileOps::CreateExclusive(path, mode, fd);
@@ -124,6 +129,7 @@ class FaultyFileOps : public FileOps {
   }
   bool Fails(const char* name) {
     calls.push_back(name);
+    if (beforeCall) beforeCall(static_cast<int>(calls.size()) - 1);
     return IsFailing(static_cast<int>(calls.size()) - 1);
   }
 };

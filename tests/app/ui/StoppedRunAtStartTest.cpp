@@ -3,12 +3,17 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <fstream>
 #include <map>
 #include <set>
 
 #include "app/Program.h"
+#include "base/FileKinds.h"
+#include "base/FileOps.h"
 #include "base/SafeFile.h"
+#include "base/SafeSave.h"
 #include "download/SwapRecord.h"
 #include "shell/ui/ProgramTestEnv.h"
 #include "shell/ui/UserScript.h"
@@ -86,6 +91,57 @@ TEST_F(StoppedRunAtStart, TheStartRemovesTheTemporariesStoppedSavesLeftAndNothin
   program.Stop();
   ASSERT_TRUE(download.Commit().ok());
   EXPECT_EQ(test::ReadBytes(source / "16122026.csv"), "Code,Close\r\n");
+}
+
+// Starts the built program as a second run, unattended (as cron starts
+// it) with a source it does not have, just before the previous version of
+// a save goes under the backup's name, and waits for that run to end: its
+// start sweeps the data folders meanwhile.
+class SecondRunBeforeTheBackup : public FileOps {
+ public:
+  explicit SecondRunBeforeTheBackup(fs::path backup) : backup_(std::move(backup)) {}
+  int Rename(const fs::path& from, const fs::path& to) override {
+    if (to == backup_) RunSecond();
+    return FileOps::Rename(from, to);
+  }
+  int exitCode = -1;
+
+ private:
+  void RunSecond() {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TW_PROGRAM), {"/a", "nosuchsource"});
+    if (!process.waitForFinished(60000)) process.kill();
+    exitCode = process.exitCode();
+  }
+  fs::path backup_;
+};
+
+// A save with a backup, begun before another run starts: that run's sweep
+// takes what a killed run left, and leaves the save to complete with the
+// new file in place and the previous version as the backup.
+TEST_F(StoppedRunAtStart, AnotherRunsStartLeavesASaveGoingOnWhole) {
+  const fs::path folder = data / "Portfolios";
+  fs::create_directories(folder);
+  const fs::path target = folder / "Smith.ac7", backup = folder / "Smith.acx";
+  test::WriteBytes(target, "previous");
+  test::WriteBytes(backup, "older");
+  test::WriteBytes(folder / ".tw6-Big.ac7.k3x9q0ab.tmp", "a killed run's");
+  for (const std::string& name : NamesIn(folder)) MakeOld(folder / name);
+
+  SecondRunBeforeTheBackup ops(backup);
+  TStatus status;
+  {
+    ScopedFileOps scope(ops);
+    status = WriteDocumentFile(fkPortfolio, target, "new", true);
+  }
+  EXPECT_EQ(ops.exitCode, 3);
+  EXPECT_TRUE(status.ok()) << status.Describe();
+  EXPECT_EQ(test::ReadBytes(target), "new");
+  EXPECT_EQ(test::ReadBytes(backup), "previous");
+  EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"Smith.ac7", "Smith.acx"}));
 }
 
 // A merge stopped after its old file went aside: the start puts the file
