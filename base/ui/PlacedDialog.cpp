@@ -15,7 +15,12 @@ bool TPlacedDialog::event(QEvent* event) {
   if (event->type() == QEvent::Show && !event->spontaneous()) {
     if (layout()) layout()->activate();
     Place();
+    KeepOnScreen(this);
   }
+  // A dialog that grows as the user fills it in (the fields of the kind
+  // picked) keeps its buttons on the screen; a size the user drags stays
+  // where the user takes it.
+  if (event->type() == QEvent::Resize && !event->spontaneous() && isVisible()) KeepOnScreen(this);
   return handled;
 }
 

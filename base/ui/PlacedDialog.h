@@ -1,6 +1,8 @@
 #pragma once
 // A dialog that places itself each time it is shown: by default centred
 // over its owner's window and kept on that screen (DialogPlacement.h).
+// Wherever it places itself, and however it grows while shown, it stays
+// inside the available area of its screen.
 //
 // The placing waits until the dialog's own showEvent has run and its
 // layout has taken the size that showEvent left it, so a dialog that shows

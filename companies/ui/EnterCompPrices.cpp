@@ -326,6 +326,9 @@ void TEnterCompPrices::LayOut() {
   horizontal_->setGeometry(left, gridTop + size.height(), size.width(), rowHeight);
   panel_->move(std::max(left + (size.width() - panel_->width()) / 2, 0),
                label_->y() + label_->height() + 6);
+  // The window grows until the grid at its fewest and both bars fit.
+  const QSize fewest = grid_->Fewest();
+  setMinimumSize(fewest.width() + rowHeight, gridTop + fewest.height() + rowHeight);
   cover_->KeepOnTop();
   SyncScrollBars();
   grid_->update();

@@ -90,8 +90,15 @@ QSize TCompPricesGrid::FitInto(QSize space) {
   const int shownRows = std::min(rows, std::max(model_.NameCount(), 2));
   model_.SetVisible(shownRows, shownColumns);
   if (sortMode_) LayOutSortButtons();
-  return {fixed + shownColumns * (DateWidth() + kLine) + kLine,
-          header + kLine + shownRows * (RowHeight() + kLine) + kLine};
+  return SizeFor(nameWidth_, shownColumns, shownRows);
+}
+
+QSize TCompPricesGrid::Fewest() const { return SizeFor(CodeWidth(), 1, 2); }
+
+QSize TCompPricesGrid::SizeFor(int nameWidth, int columns, int rows) const {
+  const int header = RowHeight() + 2;
+  return {nameWidth + CodeWidth() + 2 * kLine + columns * (DateWidth() + kLine) + kLine,
+          header + kLine + rows * (RowHeight() + kLine) + kLine};
 }
 
 QRect TCompPricesGrid::CellRect(int gridCol, int gridRow) const {

@@ -25,6 +25,9 @@ class TCompPricesGrid : public QWidget {
   // size the grid then takes; the names are cut where the space is too
   // narrow for them and one date column.
   QSize FitInto(QSize space);
+  // The least size it takes: the names cut to a code's width beside one
+  // date column, and two name rows.
+  QSize Fewest() const;
   int RowHeight() const;
   // Redraws every cell from the model.
   void Refill();
@@ -57,6 +60,9 @@ class TCompPricesGrid : public QWidget {
   int NameWidth() const;
   int CodeWidth() const;
   int DateWidth() const;
+  // The grid's size with the name column's width and the date columns and
+  // name rows shown.
+  QSize SizeFor(int nameWidth, int columns, int rows) const;
   QRect CellRect(int gridCol, int gridRow) const;
   int GridColAt(int x) const;
   void OpenEditor(const QString& start);

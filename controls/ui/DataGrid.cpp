@@ -47,7 +47,7 @@ TDataGrid::TDataGrid(QWidget* parent) : QWidget(parent) {
 
 TDataGrid::~TDataGrid() = default;
 
-QSize TDataGrid::sizeHint() const { return {ColumnLeft(colCount_) + 1, RowTop(RowCount()) + 1}; }
+QSize TDataGrid::sizeHint() const { return {ColumnLeft(colCount_) + 1, HeightOfRows(RowCount())}; }
 
 // --- The string grid underneath ------------------------------------------
 

@@ -168,6 +168,8 @@ class TDataGrid : public QWidget {
   QScrollBar* HorizontalScrollBar() const { return hBar_; }
   // The height left for rows above the horizontal bar.
   int RowsHeight() const;
+  // The height the first rows take with their grid lines.
+  int HeightOfRows(int rows) const { return RowTop(rows) + GridLineWidth(); }
   // Lines the follower up under this grid (a total line under the
   // records): its columns from firstScrolling on scroll sideways with this
   // grid's (all of them while all of this grid's do), and it shows no bar

@@ -292,6 +292,7 @@ void TEntryWindow::LayOut(bool toBlankRow) {
   scrollBar_->setGeometry(left + fit.Width, gridTop, barWidth, fit.RowsHeight);
   const int panelLeft = std::max(left + (fit.Width - buttonPanel_->width()) / 2, 0);
   buttonPanel_->move(panelLeft, label_->y() + label_->height() + 6);
+  setMinimumSize(fit.Fewest.width(), gridTop + fit.Fewest.height());
   cover_->KeepOnTop();
   laidOut_ = true;
 }

@@ -25,6 +25,9 @@ TGridFit FitGrid(TDataGrid& grid, const TGridScrollBar& bar, int barWidth, QSize
   fit.Width = std::max(std::min(columnsWidth, room.width() - fit.BarWidth), 1);
   fit.RowsHeight = grid.sizeHint().height();
   fit.Height = fit.RowsHeight + (sideways ? sideBar : 0);
+  // Both bars count whether they show or not, so that the fewest room does
+  // not change as the window is narrowed or the records grow.
+  fit.Fewest = {barWidth + 1, grid.HeightOfRows(grid.HeaderRows() + 2) + sideBar};
   grid.resize(fit.Width, fit.Height);
   return fit;
 }

@@ -447,16 +447,13 @@ void TEnterPortPrices::LayOut() {
   panel_->move(std::max(left + (blockWidth - panel_->width()) / 2, 0), panelTop);
   viewBar_->move(left + blockWidth + 10, gridTop);
   viewBar_->resize(viewBar_->sizeHint());
-  // The client area grows until the grids with their fewest rows and the
-  // view bar fit; more rows only fill what the window has. In width it
-  // grows only until the marks, the record bar and the view bar fit beside
-  // a sliver of grid: the grid scrolls sideways in what the tiling or the
-  // user leaves it, and a wider tool bar is cut at the right.
-  const int fewestBody = total ? 2 : 3;
-  const int extraRows = std::max(grid_->RowCount() - grid_->HeaderRows() - fewestBody, 0);
-  const int fewestBottom = blockBottom - extraRows * (rowHeight + grid_->GridLineWidth());
-  const int bottom = std::max(fewestBottom, gridTop + viewBar_->height());
-  setMinimumSize(markWidth + 1 + barWidth + viewWidth, bottom + 8);
+  // The client area keeps the grid's fewest room with the total line and
+  // the view bar; more rows only fill what the window has. In width the
+  // marks, the record bar and the view bar stand beside a sliver of grid:
+  // the grid scrolls sideways in what the tiling or the user leaves it, and
+  // a wider tool bar is cut at the right.
+  const int bottom = gridTop + std::max(fit.Fewest.height() + totalRoom, viewBar_->height());
+  setMinimumSize(markWidth + fit.Fewest.width() + viewWidth, bottom + 8);
   cover_->KeepOnTop();
   grid_->SetSortColumn(model_.SortColumn());
   ShowTotals();

@@ -358,15 +358,21 @@ QList<QMdiSubWindow*> MainWindow::ShownChildren(int order) const {
   return shown;
 }
 
+// A window's fewest size is its frame's (title bar included, so it is
+// taken once the window is no longer maximised) around what its contents
+// need at the least.
 void MainWindow::Tile(TTiling tiling) {
   const QList<QMdiSubWindow*> windows = ShownChildren(QMdiArea::CreationOrder);
+  std::vector<TRect> fewest;
+  for (QMdiSubWindow* window : windows) {
+    window->showNormal();
+    const QSize least = window->minimumSizeHint();
+    fewest.push_back({0, 0, least.width(), least.height()});
+  }
   const QRect area = mdiArea_->viewport()->rect();
   const std::vector<TRect> places =
-      TileWindows(static_cast<int>(windows.size()), {0, 0, area.width(), area.height()}, tiling);
-  for (int n = 0; n < windows.size(); ++n) {
-    windows[n]->showNormal();
-    windows[n]->setGeometry(RectOf(places[n]));
-  }
+      TileWindows(fewest, {0, 0, area.width(), area.height()}, tiling);
+  for (int n = 0; n < windows.size(); ++n) windows[n]->setGeometry(RectOf(places[n]));
 }
 
 TRect MainWindow::AvailableArea() const {

@@ -57,11 +57,61 @@ TEST(MainFormGeometry, FirstSavedScreenShowsItsEntryOrEmpty) {
 
 TEST(MainFormGeometry, TiledWindowsFillTheAreaInRowsOrColumns) {
   const TRect area{0, 0, 1000, 601};
-  EXPECT_EQ(TileWindows(3, area, TTiling::Horizontal),
+  const std::vector<TRect> anySize(3);
+  EXPECT_EQ(TileWindows(anySize, area, TTiling::Horizontal),
             (std::vector<TRect>{{0, 0, 1000, 200}, {0, 200, 1000, 200}, {0, 400, 1000, 201}}));
-  EXPECT_EQ(TileWindows(2, {10, 20, 1001, 500}, TTiling::Vertical),
+  EXPECT_EQ(TileWindows({{}, {}}, {10, 20, 1001, 500}, TTiling::Vertical),
             (std::vector<TRect>{{10, 20, 500, 500}, {510, 20, 501, 500}}));
-  EXPECT_TRUE(TileWindows(0, area, TTiling::Vertical).empty());
+  EXPECT_TRUE(TileWindows({}, area, TTiling::Vertical).empty());
+}
+
+// Each tiled window keeps its fewest size: in one band while they all fit
+// there, else in as few bands as let them.
+TEST(MainFormGeometry, TiledWindowsKeepTheirFewestSize) {
+  // A grid window's fewest: its title bar, tool bar, headings, two body
+  // rows and the bar under them; Portfolio Update's its total line too.
+  const TRect entry{0, 0, 30, 181};
+  const TRect update{0, 0, 60, 245};
+  const TRect prices{0, 0, 234, 175};
+  const TRect screen{0, 0, 1024, 694};  // a 1024x768 main window's
+  const struct {
+    const char* what;
+    std::vector<TRect> fewest;
+    TRect area;
+    TTiling tiling;
+    std::vector<TRect> places;
+  } cases[] = {
+      {"a row taller than an equal share takes what it needs",
+       {{}, {0, 0, 0, 250}, {}},
+       {0, 0, 1000, 600},
+       TTiling::Horizontal,
+       {{0, 0, 1000, 175}, {0, 175, 1000, 250}, {0, 425, 1000, 175}}},
+      {"five grid windows too tall for one column stand in two, the second taking three",
+       {entry, entry, prices, entry, update},
+       screen,
+       TTiling::Horizontal,
+       {{0, 0, 512, 347},
+        {0, 347, 512, 347},
+        {512, 0, 512, 224},
+        {512, 224, 512, 225},
+        {512, 449, 512, 245}}},
+      {"a column wider than an equal share takes what it needs",
+       {entry, entry, prices, entry, update},
+       screen,
+       TTiling::Vertical,
+       {{0, 0, 197, 694},
+        {197, 0, 198, 694},
+        {395, 0, 234, 694},
+        {629, 0, 197, 694},
+        {826, 0, 198, 694}}},
+      {"windows that no banding can hold share the area equally",
+       std::vector<TRect>(3, {0, 0, 300, 400}),
+       {0, 0, 500, 600},
+       TTiling::Horizontal,
+       {{0, 0, 500, 200}, {0, 200, 500, 200}, {0, 400, 500, 200}}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TileWindows(c.fewest, c.area, c.tiling), c.places) << c.what;
 }
 
 // Cascaded windows step down by a title bar at two thirds of the area or

@@ -24,7 +24,9 @@
 #include "data/Portfolio.h"
 #include "data/PortfolioFileWriter.h"
 #include "portfolio/ui/EnterPortPrices.h"
+#include "services/GenSwitch.h"
 #include "services/ui/QtMainFormPort.h"
+#include "settings/OptOperation.h"
 #include "shell/CommandId.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ProgramTestEnv.h"
@@ -225,6 +227,69 @@ TEST_F(ChildWindowArrangeTest, TiledNarrowPriceGridsScrollToTheirLastColumn) {
     const TCompPricesModel& model = pricesForm.Prices();
     EXPECT_GE(model.ColumnOffset() + model.VisibleColumns(), model.ColumnCount())
         << "the last date is in view";
+  }
+}
+
+// Five windows tiled either way in a 1024x768 main window: in rows they
+// are too many for one column, side by side Company prices is narrower
+// than its names and a date column. Each stands whole inside the area,
+// over no other, and shows its headings, two body rows and its scroll bars
+// whole; Company prices scrolls to its last date with the date whole.
+TEST_F(ChildWindowArrangeTest, FiveTiledWindowsEachKeepTwoBodyRowsAndWholeScrollBars) {
+  // Five windows and more: no limit, and the user was told once already.
+  MiscOper.MaxWindows = 0;
+  GenSwitch().Windows.WindowLimitWarned = true;
+  const fs::path bank = env.root.path() / "data" / "Household.ba3";
+  fs::copy_file(test::FixturePath("bank/version3.ba3"), bank);
+  ASSERT_TRUE(window->Commands().Targets.Gen->OpenFile(fkBank, bank.string()));
+  window->resize(1024, 768);
+  const std::pair<Id, int> kinds[] = {{Id::EntriesTransactions, wtEnterTransactions},
+                                      {Id::EntriesDividends, wtEnterDividends},
+                                      {Id::EntriesPortPrices, wtPortfolioUpdate},
+                                      {Id::EntriesBankTransactions, wtEnterBankTransactions},
+                                      {Id::EntriesCompPrices, wtEnterCompanyPrices}};
+  std::vector<QMdiSubWindow*> subs;
+  for (const auto& [command, tag] : kinds) {
+    subs.push_back(Open(command, tag));
+    ASSERT_NE(subs.back(), nullptr) << "window " << tag;
+  }
+  for (const Id tiling : {Id::WindowTileHorz, Id::WindowTileVert}) {
+    Run(tiling);
+    for (QMdiSubWindow* sub : subs) {
+      SCOPED_TRACE(sub->windowTitle().toStdString() +
+                   (tiling == Id::WindowTileHorz ? ", horizontally" : ", vertically"));
+      EXPECT_TRUE(Area().contains(sub->geometry()));
+      for (QMdiSubWindow* other : subs)
+        if (other != sub) EXPECT_FALSE(sub->geometry().intersects(other->geometry()));
+      QWidget* form = sub->widget();
+      if (auto* prices = dynamic_cast<TEnterCompPrices*>(form)) {
+        const TCompPricesModel& model = prices->Prices();
+        EXPECT_GE(model.VisibleRows(), 2);
+        EXPECT_TRUE(prices->NameScrollBar().isVisible());
+        EXPECT_TRUE(Shown(sub, prices->NameScrollBar()));
+        QScrollBar& dates = prices->DateScrollBar();
+        EXPECT_TRUE(Shown(sub, dates));
+        dates.setValue(dates.maximum());
+        EXPECT_GE(model.ColumnOffset() + model.VisibleColumns(), model.ColumnCount())
+            << "the last date is in view";
+        EXPECT_TRUE(Shown(sub, prices->Grid())) << "every column shown is whole";
+        continue;
+      }
+      auto* entry = dynamic_cast<TEntryWindow*>(form);
+      auto* update = dynamic_cast<TEnterPortPrices*>(form);
+      ASSERT_TRUE(entry || update);
+      TDataGrid& grid = entry ? entry->Grid() : update->Grid();
+      QWidget& bar = entry ? static_cast<QWidget&>(entry->ScrollBar()) : update->ScrollBar();
+      EXPECT_TRUE(Shown(sub, grid));
+      const QRect secondRow = grid.CellRect(0, grid.HeaderRows() + 1);
+      ASSERT_FALSE(secondRow.isEmpty()) << "two body rows";
+      EXPECT_LT(secondRow.bottom(), grid.RowsHeight()) << "the second body row shows";
+      // Rows are few in a row of the tiling, and the records more.
+      if (tiling == Id::WindowTileHorz) EXPECT_TRUE(bar.isVisible());
+      if (bar.isVisible()) EXPECT_TRUE(Shown(sub, bar));
+      if (grid.HorizontalScrollBar()->isVisible())
+        EXPECT_TRUE(Shown(sub, *grid.HorizontalScrollBar()));
+    }
   }
 }
 
