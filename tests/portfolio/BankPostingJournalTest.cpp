@@ -149,21 +149,60 @@ TEST_F(BankPostingJournalTest, WithTheBankFileOpenItsDocumentIsChangedBackAndMar
   EXPECT_EQ(ui_.messages.size(), 1u);
 }
 
-TEST_F(BankPostingJournalTest, EntriesOfABankDocumentDroppedUnsavedAreNotLookedFor) {
-  ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false));
-  const std::string onDisc = ReadBytes(Bank("A.ba3"));
-  Add(Deal('S', -90000, "A"));
-  // A opened again: the entry went with the document it was posted into.
-  ui_.QueueAnswer(mrNo);
-  ASSERT_TRUE(gen_.Saver.AskSaveModified(fkBank));
-  ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false));
-  EXPECT_TRUE(journal_.FilesToChangeBack().empty());
+// However the open Bank document is dropped unsaved, the sale posted into
+// it is carried into its file: on disc, or into its document when the same
+// file is loaded again. A Portfolio saved with the sale keeps it there; one
+// whose changes are then dropped takes it out again.
+TEST_F(BankPostingJournalTest, ABankDocumentDroppedUnsavedLeavesItsPortfolioEntriesInItsFile) {
+  const std::string sale = "10Jan13 2 Acme Industries 90000.00";
+  const struct {
+    const char* how;
+    std::function<bool()> drop;
+    bool loadedAgain;
+  } drops[] = {
+      {"another file opened",
+       [this] { return gen_.Files.LoadFileOfKind(fkBank, Bank("B.ba3").string(), false); }, false},
+      {"the same file opened again",
+       [this] { return gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false); }, true},
+      {"a new file made", [this] { return gen_.Files.SetCurrentFile(fkBank, "C", "New"); }, false},
+      {"the file closed",
+       [this] {
+         gen_.Files.CloseFileOfKind(fkBank);
+         return true;
+       },
+       false},
+  };
+  for (const auto& d : drops) {
+    for (const bool saved : {true, false}) {
+      SCOPED_TRACE(std::string(d.how) + (saved ? ", Portfolio saved" : ", Portfolio not saved"));
+      journal_.TakeOver({}, {});
+      FillTree();
+      ASSERT_TRUE(
+          gen_.Files.LoadFileOfKind(fkPortfolio, Portfolios("Posting.ac7").string(), false));
+      ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false));
+      ReloadAll = false;
+      const std::string onDisc = ReadBytes(Bank("A.ba3"));
+      Add(Deal('S', -90000, "A"));
+      if (saved) ASSERT_TRUE(gen_.Saver.SaveFile(fkPortfolio));
+      ui_.messages.clear();
 
-  DiscardByOpening("Other.ac7");
+      ASSERT_TRUE(d.drop());
 
-  EXPECT_EQ(ReadBytes(Bank("A.ba3")), onDisc);
-  EXPECT_TRUE(Current(fkBank).Saved);
-  EXPECT_EQ(ui_.messages.size(), 2u);  // the two save questions
+      EXPECT_TRUE(ui_.messages.empty());
+      EXPECT_EQ(Holds(EntriesOf(BankAccount().Transactions), sale), d.loadedAgain);
+      EXPECT_EQ(Holds(EntriesOfFile(Bank("A.ba3")), sale), !d.loadedAgain);
+      EXPECT_EQ(journal_.FilesToChangeBack(),
+                saved ? std::vector<std::string>() : std::vector<std::string>{"A.ba3"});
+      EXPECT_EQ(fs::exists(Record()), !saved && !d.loadedAgain);
+      if (!saved) {
+        DiscardByOpening("Other.ac7");
+        EXPECT_EQ(ReadBytes(Bank("A.ba3")), onDisc);
+        EXPECT_FALSE(Holds(EntriesOf(BankAccount().Transactions), sale));
+        EXPECT_FALSE(fs::exists(Record()));
+      }
+      if (Current(fkBank).Loaded) ASSERT_TRUE(gen_.Saver.SaveFile(fkBank));
+    }
+  }
 }
 
 TEST_F(BankPostingJournalTest, AfterAStopTheNextStartAsksOnceAndTakesTheEntriesOutOnYes) {
