@@ -120,6 +120,7 @@ class TBankPostingJournal : public TUnsavedPostings {
   // In portfolio/BankPostingJournalCarry.cpp:
   // The saved Portfolio's entries in the loaded Bank document stand.
   void KeepStanding();
+  // The step joined to the entries of that Portfolio that stand.
   void StandIn(const std::string& portfolio, const TStep& step);
   void CarryOutOfDocument();
   // An entry not carried is named in left, with why.

@@ -205,6 +205,38 @@ TEST_F(BankPostingJournalTest, ABankDocumentDroppedUnsavedLeavesItsPortfolioEntr
   }
 }
 
+// A Bank file gone from disc when its document is dropped cannot take the
+// sale: the user is told which entry and why, and nothing is recorded as
+// posted there.
+TEST_F(BankPostingJournalTest, AnEntryThatCannotBeCarriedIsNamedWithWhy) {
+  for (const bool saved : {true, false}) {
+    SCOPED_TRACE(saved ? "Portfolio saved" : "Portfolio not saved");
+    journal_.TakeOver({}, {});
+    FillTree();
+    ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkPortfolio, Portfolios("Posting.ac7").string(), false));
+    ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false));
+    ReloadAll = false;
+    Add(Deal('S', -90000, "A"));
+    if (saved) ASSERT_TRUE(gen_.Saver.SaveFile(fkPortfolio));
+    fs::remove(Bank("A.ba3"));
+    ui_.messages.clear();
+
+    ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("B.ba3").string(), false));
+
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].heading, "Bank Entries Not Kept");
+    EXPECT_EQ(ui_.messages[0].text,
+              "These Bank entries of Portfolio files have not been kept in the Bank file whose "
+              "changes were not saved:\r\r[A.ba3]   10Jan13   Acme Industries   90000.00\rIt "
+              "could not be written. " +
+                  TStatus::FromErrno(ENOENT, "reading the Bank file").Sentence() +
+                  "\r\rPlease check those Bank files against the Portfolio files.");
+    EXPECT_FALSE(fs::exists(Bank("A.ba3")));
+    EXPECT_FALSE(fs::exists(Record()));
+    EXPECT_TRUE(journal_.FilesToChangeBack().empty());
+  }
+}
+
 TEST_F(BankPostingJournalTest, AfterAStopTheNextStartAsksOnceAndTakesTheEntriesOutOnYes) {
   const struct {
     int answer;
