@@ -287,9 +287,15 @@ void TBankPostingJournal::UndoInDocument(const std::vector<TStep>& steps,
   bool changed = false;
   for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
     const TBankPostResult undone = ApplyInDocument(Reversed(*step));
-    if (undone != TBankPostResult::Posted)
+    if (undone != TBankPostResult::Posted) {
       left.push_back({step->File, EntryOf(*step), WhyLeft({undone, {}})});
-    changed = changed || undone == TBankPostResult::Posted;
+      continue;
+    }
+    changed = true;
+    // Its file on disc still holds the posting: the document's undoing of
+    // it stands, for a drop of the document to carry there.
+    if (!step->InDocument)
+      StandIn(ModelNameOfPath(record_.Portfolio) + DottedExtension(fkPortfolio), Reversed(*step));
   }
   if (changed) MarkBankPosted(account_);
 }

@@ -22,7 +22,9 @@
 // replaced it, when that is the same file). Those of the Portfolio as
 // saved are kept there for good; those of its unsaved changes become
 // postings on disc like any other, undone when the changes are dropped.
-// An entry that cannot be carried is named, with why, in one message.
+// Undoing a posting on disc in the loaded document counts as one of the
+// Portfolio as saved. An entry that cannot be carried is named, with why,
+// in one message.
 //
 // Whatever reaches a Bank file on disc is first kept in the Portfolio's
 // record of postings (portfolio/PostingRecord.h), in the Portfolios folder:
@@ -83,8 +85,8 @@ class TBankPostingJournal : public TUnsavedPostings {
     TBankTransactionRec Entry;
     std::string Why;
   };
-  // Entries of a saved Portfolio ("Smith.ac7") that only the loaded Bank
-  // document holds.
+  // Changes that only the loaded Bank document holds of the entries of a
+  // Portfolio ("Smith.ac7") as it was last saved.
   struct TStanding {
     std::string Portfolio;
     std::vector<TStep> Steps;

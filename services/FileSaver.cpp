@@ -108,7 +108,7 @@ std::string KeptText(const std::vector<TPostingsInBank>& kept) {
     const std::string portfolio = "the Portfolio file [" + postings.Portfolio + "]";
     text += "\r\rAnswering No still keeps in that file the postings of " +
             EntriesText(postings.Entries) + " of " +
-            (postings.Saved ? portfolio + ", which has been saved with them."
+            (postings.Saved ? portfolio + " as it was last saved."
                             : "the unsaved changes to " + portfolio +
                                   ", which are undone if those changes are not saved.");
   }

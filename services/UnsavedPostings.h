@@ -14,9 +14,9 @@
 
 namespace tw {
 
-// Entries of one Portfolio that the open Bank document holds and its file
-// on disc does not: Saved when the Portfolio was saved with them, else
-// they are of its unsaved changes.
+// Postings of one Portfolio's entries that the open Bank document holds
+// and its file on disc does not: Saved when they are of the Portfolio as it
+// was last saved, else of its unsaved changes.
 struct TPostingsInBank {
   std::string Portfolio;  // "Smith.ac7"
   int Entries = 0;

@@ -205,6 +205,26 @@ TEST_F(BankPostingJournalTest, ABankDocumentDroppedUnsavedLeavesItsPortfolioEntr
   }
 }
 
+// A sale posted into A on disc, A then opened, and the Portfolio's changes
+// dropped: the sale is taken out of A's document, and so out of A's file
+// on disc when that document is dropped unsaved in turn.
+TEST_F(BankPostingJournalTest,
+       AnEntryUndoneInTheOpenDocumentLeavesItsFileWhenTheDocumentIsDropped) {
+  const std::vector<std::string> before = EntriesOfFile(Bank("A.ba3"));
+  Add(Deal('S', -90000, "A"));
+  ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false));
+  ReloadAll = false;
+  DiscardByOpening("Other.ac7");
+  ASSERT_NE(EntriesOfFile(Bank("A.ba3")), before);
+  EXPECT_EQ(journal_.CarriedOnDrop(), (std::vector<TPostingsInBank>{{"Posting.ac7", 1, true}}));
+
+  ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("B.ba3").string(), false));
+
+  EXPECT_EQ(EntriesOfFile(Bank("A.ba3")), before);
+  EXPECT_TRUE(journal_.CarriedOnDrop().empty());
+  EXPECT_EQ(ui_.messages.size(), 1u);  // the Portfolio's save question
+}
+
 // A Bank file gone from disc when its document is dropped cannot take the
 // sale: the user is told which entry and why, and nothing is recorded as
 // posted there.

@@ -143,7 +143,7 @@ const std::string kBankB = Asking("Bank", "B.ba3", "");
 const std::string kBankAKeepsSaved =
     Asking("Bank", "A.ba3",
            "\n\nAnswering No still keeps in that file the postings of 1 entry of the Portfolio "
-           "file [Posting.ac7], which has been saved with them.");
+           "file [Posting.ac7] as it was last saved.");
 const std::string kBankAKeepsUnsaved =
     Asking("Bank", "A.ba3",
            "\n\nAnswering No still keeps in that file the postings of 1 entry of the unsaved "
