@@ -68,22 +68,42 @@ bool TBankPostingJournal::ComesToNothing(const TStep& step) {
   return !step.Before || RecordsEqual(*step.Before, *step.After);
 }
 
-void TBankPostingJournal::Note(const std::string& file,
-                               const std::optional<TBankTransactionRec>& before,
-                               const std::optional<TBankTransactionRec>& after, bool inDocument) {
-  std::vector<TStep>& steps = record_.Steps;
-  if (before) {
+const TBankTransactionRec& TBankPostingJournal::EntryOf(const TStep& step) {
+  return step.After ? *step.After : *step.Before;
+}
+
+TBankPostingJournal::TStep TBankPostingJournal::Reversed(const TStep& step) {
+  return {step.File, step.After, step.Before, step.InDocument};
+}
+
+int TBankPostingJournal::PostKindOf(const TStep& step) {
+  return !step.Before ? bpAdd : step.After ? bpReplace : bpDelete;
+}
+
+TBankPostOutcome TBankPostingJournal::PostStepToFile(const TStep& step) {
+  const TBankTransactionRec none;
+  return PostToBankFile(PostKindOf(step), step.File, step.After.value_or(none),
+                        step.Before.value_or(none));
+}
+
+void TBankPostingJournal::Join(std::vector<TStep>& steps, TStep step) {
+  if (step.Before) {
     for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
-      if (it->InDocument != inDocument || !SameText(it->File, file) || !it->After ||
-          !RecordsEqual(*it->After, *before))
+      if (it->InDocument != step.InDocument || !SameText(it->File, step.File) || !it->After ||
+          !RecordsEqual(*it->After, *step.Before))
         continue;
-      it->After = after;
+      it->After = std::move(step.After);
       if (ComesToNothing(*it)) steps.erase(std::next(it).base());
       return;
     }
   }
-  TStep step{file, before, after, inDocument};
   if (!ComesToNothing(step)) steps.push_back(std::move(step));
+}
+
+void TBankPostingJournal::Note(const std::string& file,
+                               const std::optional<TBankTransactionRec>& before,
+                               const std::optional<TBankTransactionRec>& after, bool inDocument) {
+  Join(record_.Steps, {file, before, after, inDocument});
 }
 
 TBankPostOutcome TBankPostingJournal::PostToFile(int kind, const std::string& file,
@@ -188,7 +208,11 @@ TStatus TBankPostingJournal::Saving(int kind, const std::string& path) {
 }
 
 void TBankPostingJournal::Saved(int kind) {
-  if (kind == fkPortfolio) Forget();
+  if (kind == fkPortfolio) {
+    KeepStanding();
+    Forget();
+  }
+  if (kind == fkBank) standing_.clear();
   const bool inDocument = std::any_of(record_.Steps.begin(), record_.Steps.end(),
                                       [](const TStep& step) { return step.InDocument; });
   if (kind != fkBank || !inDocument) return;
@@ -211,8 +235,7 @@ void TBankPostingJournal::Dropped(int kind) {
     Undo();
     Forget();
   }
-  if (kind == fkBank)
-    std::erase_if(record_.Steps, [](const TStep& step) { return step.InDocument; });
+  if (kind == fkBank) CarryOutOfDocument();
 }
 
 void TBankPostingJournal::Forget() {
@@ -244,6 +267,9 @@ void TBankPostingJournal::UndoFile(const std::string& file, std::vector<TLeft>& 
   std::copy_if(record_.Steps.begin(), record_.Steps.end(), std::back_inserter(steps),
                [&](const TStep& step) { return SameText(step.File, file); });
   if (InOpenBankFile(file)) return UndoInDocument(steps, left);
+  // Entries in a Bank document no longer loaded go with it.
+  std::erase_if(steps, [](const TStep& step) { return step.InDocument; });
+  if (steps.empty()) return;
   const TTrail* trail = TrailOf(file);
   // The last post may have been stopped before it reached the file.
   const auto leftByPosts = [trail](std::string_view bytes) {
@@ -258,43 +284,45 @@ void TBankPostingJournal::UndoFile(const std::string& file, std::vector<TLeft>& 
 
 void TBankPostingJournal::UndoInDocument(const std::vector<TStep>& steps,
                                          std::vector<TLeft>& left) {
-  TBankTransactions& transactions = account_.Transactions;
   bool changed = false;
   for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-    if (step->After) {
-      const int n = transactions.IndexOfEqual(step->File, *step->After);
-      if (n < 1) {
-        left.push_back({step->File, *step->After, WhyLeft({TBankPostResult::NotFound, {}})});
-        continue;
-      }
-      const std::optional<TBankTransactionRec>& before = step->Before;
-      if (before)
-        transactions.SetTransaction(n, before->Category, before->Amount, before->Date,
-                                    before->Description);
-      else
-        transactions.DeleteTransaction(n);
-    } else {
-      if (transactions.IsFull()) {
-        left.push_back({step->File, *step->Before, WhyLeft({TBankPostResult::FileFull, {}})});
-        continue;
-      }
-      transactions.AddTransaction(step->Before->Category, step->Before->Description,
-                                  step->Before->Amount, step->Before->Date);
+    const TBankPostResult undone = ApplyInDocument(Reversed(*step));
+    if (undone != TBankPostResult::Posted) {
+      left.push_back({step->File, EntryOf(*step), WhyLeft({undone, {}})});
+      continue;
     }
     changed = true;
+    // Its file on disc still holds the posting: the document's undoing of
+    // it stands, for a drop of the document to carry there.
+    if (!step->InDocument)
+      StandIn(ModelNameOfPath(record_.Portfolio) + DottedExtension(fkPortfolio), Reversed(*step));
   }
   if (changed) MarkBankPosted(account_);
 }
 
+TBankPostResult TBankPostingJournal::ApplyInDocument(const TStep& step) {
+  TBankTransactions& transactions = account_.Transactions;
+  if (!step.Before) {
+    if (transactions.IsFull()) return TBankPostResult::FileFull;
+    transactions.AddTransaction(step.After->Category, step.After->Description, step.After->Amount,
+                                step.After->Date);
+    return TBankPostResult::Posted;
+  }
+  const int n = transactions.IndexOfEqual(step.File, *step.Before);
+  if (n < 1) return TBankPostResult::NotFound;
+  if (step.After)
+    transactions.SetTransaction(n, step.After->Category, step.After->Amount, step.After->Date,
+                                step.After->Description);
+  else
+    transactions.DeleteTransaction(n);
+  return TBankPostResult::Posted;
+}
+
 void TBankPostingJournal::UndoOnDisc(const std::vector<TStep>& steps, std::vector<TLeft>& left) {
   for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-    const TBankTransactionRec none;
-    const TBankPostOutcome undone =
-        step->After ? PostToBankFile(step->Before ? bpReplace : bpDelete, step->File,
-                                     step->Before.value_or(none), *step->After)
-                    : PostToBankFile(bpAdd, step->File, *step->Before, none);
+    const TBankPostOutcome undone = PostStepToFile(Reversed(*step));
     if (undone.Result != TBankPostResult::Posted)
-      left.push_back({step->File, step->After.value_or(*step->Before), WhyLeft(undone)});
+      left.push_back({step->File, EntryOf(*step), WhyLeft(undone)});
   }
 }
 

@@ -17,8 +17,14 @@
 // one message.
 //
 // Entries posted into the loaded Bank document live only there until that
-// document is saved: dropped unsaved, they went with it, and nothing is
-// left of them to undo.
+// document is saved. Dropped unsaved, the document does not take them with
+// it: they are carried into its file on disc (or into the document that
+// replaced it, when that is the same file). Those of the Portfolio as
+// saved are kept there for good; those of its unsaved changes become
+// postings on disc like any other, undone when the changes are dropped.
+// Undoing a posting on disc in the loaded document counts as one of the
+// Portfolio as saved. An entry that cannot be carried is named, with why,
+// in one message.
 //
 // Whatever reaches a Bank file on disc is first kept in the Portfolio's
 // record of postings (portfolio/PostingRecord.h), in the Portfolios folder:
@@ -64,6 +70,7 @@ class TBankPostingJournal : public TUnsavedPostings {
   bool Empty() const { return record_.Steps.empty(); }
 
   std::vector<std::string> FilesToChangeBack() const override;
+  std::vector<TPostingsInBank> CarriedOnDrop() const override;
   // A save of the Portfolio to a file other than its own is noted in the
   // record, with what that file holds, before it is made.
   TStatus Saving(int kind, const std::string& path) override;
@@ -78,6 +85,23 @@ class TBankPostingJournal : public TUnsavedPostings {
     TBankTransactionRec Entry;
     std::string Why;
   };
+  // Changes that only the loaded Bank document holds of the entries of a
+  // Portfolio ("Smith.ac7") as it was last saved.
+  struct TStanding {
+    std::string Portfolio;
+    std::vector<TStep> Steps;
+  };
+
+  // Adds the step to steps, joined to the one it takes further.
+  static void Join(std::vector<TStep>& steps, TStep step);
+  // The entry the step makes, or the one it takes out.
+  static const TBankTransactionRec& EntryOf(const TStep& step);
+  // The step that undoes this one.
+  static TStep Reversed(const TStep& step);
+  // bpAdd, bpReplace or bpDelete.
+  static int PostKindOf(const TStep& step);
+  // PostToBankFile of the step into its file on disc.
+  static TBankPostOutcome PostStepToFile(const TStep& step);
 
   // Both sides empty, or the entry is as it was.
   static bool ComesToNothing(const TStep& step);
@@ -91,11 +115,25 @@ class TBankPostingJournal : public TUnsavedPostings {
   void UndoInDocument(const std::vector<TStep>& steps, std::vector<TLeft>& left);
   void UndoOnDisc(const std::vector<TStep>& steps, std::vector<TLeft>& left);
   void Forget();
+  // The step made in the loaded Bank document: its entry before becomes
+  // its entry after. The document is not marked.
+  TBankPostResult ApplyInDocument(const TStep& step);
+
+  // In portfolio/BankPostingJournalCarry.cpp:
+  // The saved Portfolio's entries in the loaded Bank document stand.
+  void KeepStanding();
+  // The step joined to the entries of that Portfolio that stand.
+  void StandIn(const std::string& portfolio, const TStep& step);
+  void CarryOutOfDocument();
+  // An entry not carried is named in left, with why.
+  void CarryStanding(const std::string& portfolio, const TStep& step, std::vector<TLeft>& left);
+  void CarryUnsaved(const TStep& step, std::vector<TLeft>& left);
 
   TBankAccount& account_;
   const std::string& portfoliosFolder_;
   TPostingRecord record_;
   std::filesystem::path recordPath_;
+  std::vector<TStanding> standing_;
 };
 
 }  // namespace tw

@@ -143,12 +143,13 @@ bool TCurrentFiles::StartNewFileNamed(int kind, const std::string& name,
 
 bool TCurrentFiles::SetCurrentFile(int kind, const std::string& name,
                                    const std::string& description) {
-  ClearFileData(kind);
+  const bool cleared = ClearDocument(kind);
   TCurrentFile file;
   file.Path = NewFilePath(kind, name);
   file.Name = name;
   file.Description = description;
   MakeCurrent(kind, file);
+  if (cleared) DocumentDropped(kind);
   gen_.FileModified(kind);
   gen_.ShowCurrentFile(kind);
   ReloadAll = true;
@@ -244,12 +245,12 @@ bool TCurrentFiles::ReadIntoDocument(int kind, const std::string& path) {
   lastLoadStatus_ = read.Status;
   lastLoadHeader_ = read.File;
   if (!read.Status.ok()) return false;
-  DocumentDropped(kind);
   TCurrentFile file = read.File;
   file.Path = path;
   file.Name = ModelNameOfPath(path);
   file.Saved = !read.Modified;
   MakeCurrent(kind, file);
+  DocumentDropped(kind);
   RunLoadPasses(kind);
   return true;
 }
@@ -282,16 +283,15 @@ bool TCurrentFiles::OfferCorruptFile(int kind, const std::string& path) {
   if (TaskMsgDlg(heading, CorruptFileText(kind, path, lastLoadStatus_), false, MsgKind::Warning,
                  mbYesNo) != mrYes)
     return false;
-  if (IsDocumentKind(kind) && gen_.Documents) {
-    gen_.Documents->KeepWhatWasRead(kind);
-    DocumentDropped(kind);
-  }
+  const bool kept = IsDocumentKind(kind) && gen_.Documents;
+  if (kept) gen_.Documents->KeepWhatWasRead(kind);
   // Under its own name in the normal folder, so that saving it never
   // overwrites what it came from.
   TCurrentFile file = lastLoadHeader_;
   file.Path = NewFilePath(kind, kCorruptName);
   file.Name = kCorruptName;
   MakeCurrent(kind, file);
+  if (kept) DocumentDropped(kind);
   return true;
 }
 
@@ -415,8 +415,8 @@ bool TCurrentFiles::DeleteFileOfKind(int kind) {
 }
 
 void TCurrentFiles::CloseFileOfKind(int kind) {
-  ClearFileData(kind);
   ForgetCurrent(kind);
+  ClearFileData(kind);
   gen_.ShowCurrentFile(kind);
   gen_.UpdateMenus();
 }
@@ -428,9 +428,13 @@ TStatus TCurrentFiles::TrashFile(const std::string& path) {
 }
 
 void TCurrentFiles::ClearFileData(int kind) {
-  if (!IsDocumentKind(kind) || !gen_.Documents) return;
+  if (ClearDocument(kind)) DocumentDropped(kind);
+}
+
+bool TCurrentFiles::ClearDocument(int kind) {
+  if (!IsDocumentKind(kind) || !gen_.Documents) return false;
   gen_.Documents->Clear(kind);
-  DocumentDropped(kind);
+  return true;
 }
 
 void TCurrentFiles::DocumentDropped(int kind) {

@@ -116,8 +116,12 @@ class TCurrentFiles : public TLoadPassHost {
   void RunLoadPasses(int kind);
   // Moves the file, when it exists, to the trash through the main window.
   TStatus TrashFile(const std::string& path);
-  // The kind's document was replaced or emptied: what a Portfolio's
-  // unsaved changes posted into Bank files is undone (services/UnsavedPostings.h).
+  // Empties the kind's document; false for a kind without one.
+  bool ClearDocument(int kind);
+  // The kind's document was replaced or emptied, and its current file is
+  // now the one that replaced it: what a Portfolio's unsaved changes posted
+  // into Bank files is undone, and the entries posted into a Bank document
+  // are carried into its file (services/UnsavedPostings.h).
   void DocumentDropped(int kind);
   void TellController(int kind);
   void OpenEntryWindow(int kind);

@@ -97,6 +97,24 @@ std::string ChangedBackText(const std::vector<std::string>& files) {
          (one ? "it" : "them") + " are undone.";
 }
 
+std::string EntriesText(int entries) {
+  return std::to_string(entries) + (entries == 1 ? " entry" : " entries");
+}
+
+// The paragraphs of the save question that tell what No keeps in the file.
+std::string KeptText(const std::vector<TPostingsInBank>& kept) {
+  std::string text;
+  for (const TPostingsInBank& postings : kept) {
+    const std::string portfolio = "the Portfolio file [" + postings.Portfolio + "]";
+    text += "\r\rAnswering No still keeps in that file the postings of " +
+            EntriesText(postings.Entries) + " of " +
+            (postings.Saved ? portfolio + " as it was last saved."
+                            : "the unsaved changes to " + portfolio +
+                                  ", which are undone if those changes are not saved.");
+  }
+  return text;
+}
+
 std::string SaveAsFolder(int kind) {
   const std::string& current = Current(kind).Path;
   if (current.empty() || IsOldFormat(kind, current)) return DataPaths[kind];
@@ -118,11 +136,14 @@ bool TFileSaver::AskSaveModified(int kind) {
   if (!IsFileKind(kind) || Current(kind).Saved) return true;
   const std::vector<std::string> changedBack =
       links_.bankFilesChangedBack ? links_.bankFilesChangedBack(kind) : std::vector<std::string>();
-  const int answer = TaskMsgDlg("Save Current " + KindName(kind) + " File",
-                                "Current " + KindName(kind) + " file [" + Current(kind).Name +
-                                    DottedExtension(kind) + "] has been modified." + "\r\r" +
-                                    "Save that file first?" + ChangedBackText(changedBack),
-                                false, MsgKind::Confirmation, mbYesNoCancel);
+  const std::vector<TPostingsInBank> kept =
+      links_.postingsKept ? links_.postingsKept(kind) : std::vector<TPostingsInBank>();
+  const int answer =
+      TaskMsgDlg("Save Current " + KindName(kind) + " File",
+                 "Current " + KindName(kind) + " file [" + Current(kind).Name +
+                     DottedExtension(kind) + "] has been modified." + "\r\r" +
+                     "Save that file first?" + ChangedBackText(changedBack) + KeptText(kept),
+                 false, MsgKind::Confirmation, mbYesNoCancel);
   DeclinedLastSave = answer == mrNo;
   if (answer == mrYes) return SaveCurrentFile(kind);
   return answer == mrNo;

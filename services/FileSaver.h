@@ -12,6 +12,7 @@
 
 #include "base/Documents.h"
 #include "base/Status.h"
+#include "services/UnsavedPostings.h"
 
 namespace tw {
 
@@ -39,6 +40,9 @@ class TFileSaver {
     // Just before the kind's file is written to path; a failure stops the
     // save with that reason. None when unbound.
     std::function<TStatus(int kind, const std::string& path)> beforeWrite;
+    // The Portfolio entries that answering No to the kind's save question
+    // still keeps in its file on disc; none when unbound.
+    std::function<std::vector<TPostingsInBank>(int kind)> postingsKept;
   };
 
   explicit TFileSaver(TLinks links) : links_(std::move(links)) {}
@@ -53,7 +57,8 @@ class TFileSaver {
   // fails: the caller then abandons what it was doing. Nothing is asked
   // when the kind counts as saved (also when no file was ever loaded). The
   // question names the other files that No changes back (the Bank files a
-  // Portfolio's unsaved changes posted into).
+  // Portfolio's unsaved changes posted into), and the Portfolio entries
+  // whose postings No keeps in the file all the same.
   bool AskSaveModified(int kind);
   // Saves the current file where it is, converting an older format into
   // the kind's own extension beside it; a file of that name already there

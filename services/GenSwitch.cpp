@@ -30,6 +30,10 @@ TGenSwitch::TGenSwitch()
              [this] { return Quiet(); },
              [this](int kind, const std::string& path) {
                return PortfolioPostings ? PortfolioPostings->Saving(kind, path) : TStatus::Ok();
+             },
+             [this](int kind) {
+               return kind == fkBank && PortfolioPostings ? PortfolioPostings->CarriedOnDrop()
+                                                          : std::vector<TPostingsInBank>();
              }}) {}
 
 void TGenSwitch::RegisterPoints(TWiring& wiring) {

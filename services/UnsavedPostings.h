@@ -2,9 +2,11 @@
 // The entries that the open Portfolio's unsaved changes posted into its
 // Bank files. They stand once the Portfolio is saved; when its changes are
 // dropped instead, they are undone, so that no Bank file keeps an entry of
-// a deal that exists nowhere. The current-file services and the saver tell
-// it what becomes of each document; the Portfolio side binds it
-// (TGenSwitch::PortfolioPostings).
+// a deal that exists nowhere. Entries posted into the open Bank document
+// outlive a drop of that document: they are carried into its file on disc,
+// so that a Bank file never lacks an entry of a Portfolio saved with it.
+// The current-file services and the saver tell it what becomes of each
+// document; the Portfolio side binds it (TGenSwitch::PortfolioPostings).
 #include <string>
 #include <vector>
 
@@ -12,12 +14,25 @@
 
 namespace tw {
 
+// Postings of one Portfolio's entries that the open Bank document holds
+// and its file on disc does not: Saved when they are of the Portfolio as it
+// was last saved, else of its unsaved changes.
+struct TPostingsInBank {
+  std::string Portfolio;  // "Smith.ac7"
+  int Entries = 0;
+  bool Saved = false;
+  bool operator==(const TPostingsInBank&) const = default;
+};
+
 class TUnsavedPostings {
  public:
   virtual ~TUnsavedPostings() = default;
   // The files ("current.ba3") that dropping the Portfolio's changes would
   // change back, in the order they were first posted into.
   virtual std::vector<std::string> FilesToChangeBack() const = 0;
+  // What dropping the open Bank document carries into its file on disc,
+  // by Portfolio, for the Bank file's save question to name.
+  virtual std::vector<TPostingsInBank> CarriedOnDrop() const = 0;
   // The kind's document is about to be written to path: a Portfolio's
   // postings note where, so that a run stopped after the file is in place
   // still finds them saved, whatever the Portfolio's file is now called. A
@@ -27,8 +42,10 @@ class TUnsavedPostings {
   // stand; entries posted into the Bank document are in its file now.
   virtual void Saved(int kind) = 0;
   // The kind's document was replaced or emptied with whatever it held
-  // unsaved: a Portfolio's postings are undone, and entries posted into a
-  // Bank document went with it.
+  // unsaved, and the kind's current file is now the one that replaced it
+  // (none when emptied): a Portfolio's postings are undone; those in a
+  // Bank document are carried into the Bank file, on disc or, when it is
+  // the current one again, into its document.
   virtual void Dropped(int kind) = 0;
 };
 

@@ -61,21 +61,25 @@ bool SettingsSavedOrDeclined() {
   return true;
 }
 
+bool Unsaved(int kind) { return Current(kind).Loaded && !Current(kind).Saved; }
+
 // What the user chose not to save goes. The Portfolio's unsaved Bank
-// postings are undone last, in the files on disc: a Bank document dropped
-// unsaved took its share of them with it, and one saved or unchanged holds
-// what its file holds and closes with the program.
+// postings are undone in the files on disc, so the Bank file counts as
+// closed first; a Bank document dropped unsaved has its share of them
+// go with it. Then the Bank document's drop carries the entries of a
+// saved Portfolio it held into its file.
 void ForgetUnsavedFiles() {
   TUnsavedPostings* postings = GenSwitch().PortfolioPostings;
-  const bool portfolioDropped = Current(fkPortfolio).Loaded && !Current(fkPortfolio).Saved;
-  for (int kind = fkPortfolio; kind <= kLastAskedKind; ++kind) {
-    if (!Current(kind).Loaded || Current(kind).Saved) continue;
-    ForgetCurrent(kind);
-    if (kind == fkBank && postings) postings->Dropped(fkBank);
+  const bool portfolioDropped = Unsaved(fkPortfolio);
+  const bool bankDropped = Unsaved(fkBank);
+  for (int kind = fkPortfolio; kind <= kLastAskedKind; ++kind)
+    if (Unsaved(kind)) ForgetCurrent(kind);
+  if (!postings) return;
+  if (portfolioDropped && !postings->FilesToChangeBack().empty()) {
+    ForgetCurrent(fkBank);
+    postings->Dropped(fkPortfolio);
   }
-  if (!portfolioDropped || !postings || postings->FilesToChangeBack().empty()) return;
-  ForgetCurrent(fkBank);
-  postings->Dropped(fkPortfolio);
+  if (bankDropped) postings->Dropped(fkBank);
 }
 
 }  // namespace

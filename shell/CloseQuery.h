@@ -13,8 +13,9 @@ namespace tw {
 
 // FormCloseQuery: true when the program may close. It then forgets the
 // files the user chose not to save, undoes in the Bank files on disc what
-// an unsaved Portfolio posted into them, and sets TGenSwitch::Closing,
-// after which no notification reaches the main window.
+// an unsaved Portfolio posted into them, keeps in a Bank file not saved
+// the entries a saved Portfolio posted into its document, and sets
+// TGenSwitch::Closing, after which no notification reaches the main window.
 bool FormCloseQuery();
 
 // FormClose: the child windows are closed, unless the run is unattended

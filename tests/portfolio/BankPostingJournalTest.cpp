@@ -149,21 +149,112 @@ TEST_F(BankPostingJournalTest, WithTheBankFileOpenItsDocumentIsChangedBackAndMar
   EXPECT_EQ(ui_.messages.size(), 1u);
 }
 
-TEST_F(BankPostingJournalTest, EntriesOfABankDocumentDroppedUnsavedAreNotLookedFor) {
-  ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false));
-  const std::string onDisc = ReadBytes(Bank("A.ba3"));
+// However the open Bank document is dropped unsaved, the sale posted into
+// it is carried into its file: on disc, or into its document when the same
+// file is loaded again. A Portfolio saved with the sale keeps it there; one
+// whose changes are then dropped takes it out again.
+TEST_F(BankPostingJournalTest, ABankDocumentDroppedUnsavedLeavesItsPortfolioEntriesInItsFile) {
+  const std::string sale = "10Jan13 2 Acme Industries 90000.00";
+  const struct {
+    const char* how;
+    std::function<bool()> drop;
+    bool loadedAgain;
+  } drops[] = {
+      {"another file opened",
+       [this] { return gen_.Files.LoadFileOfKind(fkBank, Bank("B.ba3").string(), false); }, false},
+      {"the same file opened again",
+       [this] { return gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false); }, true},
+      {"a new file made", [this] { return gen_.Files.SetCurrentFile(fkBank, "C", "New"); }, false},
+      {"the file closed",
+       [this] {
+         gen_.Files.CloseFileOfKind(fkBank);
+         return true;
+       },
+       false},
+  };
+  for (const auto& d : drops) {
+    for (const bool saved : {true, false}) {
+      SCOPED_TRACE(std::string(d.how) + (saved ? ", Portfolio saved" : ", Portfolio not saved"));
+      journal_.TakeOver({}, {});
+      FillTree();
+      ASSERT_TRUE(
+          gen_.Files.LoadFileOfKind(fkPortfolio, Portfolios("Posting.ac7").string(), false));
+      ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false));
+      ReloadAll = false;
+      const std::string onDisc = ReadBytes(Bank("A.ba3"));
+      Add(Deal('S', -90000, "A"));
+      if (saved) ASSERT_TRUE(gen_.Saver.SaveFile(fkPortfolio));
+      ui_.messages.clear();
+
+      ASSERT_TRUE(d.drop());
+
+      EXPECT_TRUE(ui_.messages.empty());
+      EXPECT_EQ(Holds(EntriesOf(BankAccount().Transactions), sale), d.loadedAgain);
+      EXPECT_EQ(Holds(EntriesOfFile(Bank("A.ba3")), sale), !d.loadedAgain);
+      EXPECT_EQ(journal_.FilesToChangeBack(),
+                saved ? std::vector<std::string>() : std::vector<std::string>{"A.ba3"});
+      EXPECT_EQ(fs::exists(Record()), !saved && !d.loadedAgain);
+      if (!saved) {
+        DiscardByOpening("Other.ac7");
+        EXPECT_EQ(ReadBytes(Bank("A.ba3")), onDisc);
+        EXPECT_FALSE(Holds(EntriesOf(BankAccount().Transactions), sale));
+        EXPECT_FALSE(fs::exists(Record()));
+      }
+      if (Current(fkBank).Loaded) ASSERT_TRUE(gen_.Saver.SaveFile(fkBank));
+    }
+  }
+}
+
+// A sale posted into A on disc, A then opened, and the Portfolio's changes
+// dropped: the sale is taken out of A's document, and so out of A's file
+// on disc when that document is dropped unsaved in turn.
+TEST_F(BankPostingJournalTest,
+       AnEntryUndoneInTheOpenDocumentLeavesItsFileWhenTheDocumentIsDropped) {
+  const std::vector<std::string> before = EntriesOfFile(Bank("A.ba3"));
   Add(Deal('S', -90000, "A"));
-  // A opened again: the entry went with the document it was posted into.
-  ui_.QueueAnswer(mrNo);
-  ASSERT_TRUE(gen_.Saver.AskSaveModified(fkBank));
   ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false));
-  EXPECT_TRUE(journal_.FilesToChangeBack().empty());
-
+  ReloadAll = false;
   DiscardByOpening("Other.ac7");
+  ASSERT_NE(EntriesOfFile(Bank("A.ba3")), before);
+  EXPECT_EQ(journal_.CarriedOnDrop(), (std::vector<TPostingsInBank>{{"Posting.ac7", 1, true}}));
 
-  EXPECT_EQ(ReadBytes(Bank("A.ba3")), onDisc);
-  EXPECT_TRUE(Current(fkBank).Saved);
-  EXPECT_EQ(ui_.messages.size(), 2u);  // the two save questions
+  ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("B.ba3").string(), false));
+
+  EXPECT_EQ(EntriesOfFile(Bank("A.ba3")), before);
+  EXPECT_TRUE(journal_.CarriedOnDrop().empty());
+  EXPECT_EQ(ui_.messages.size(), 1u);  // the Portfolio's save question
+}
+
+// A Bank file gone from disc when its document is dropped cannot take the
+// sale: the user is told which entry and why, and nothing is recorded as
+// posted there.
+TEST_F(BankPostingJournalTest, AnEntryThatCannotBeCarriedIsNamedWithWhy) {
+  for (const bool saved : {true, false}) {
+    SCOPED_TRACE(saved ? "Portfolio saved" : "Portfolio not saved");
+    journal_.TakeOver({}, {});
+    FillTree();
+    ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkPortfolio, Portfolios("Posting.ac7").string(), false));
+    ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false));
+    ReloadAll = false;
+    Add(Deal('S', -90000, "A"));
+    if (saved) ASSERT_TRUE(gen_.Saver.SaveFile(fkPortfolio));
+    fs::remove(Bank("A.ba3"));
+    ui_.messages.clear();
+
+    ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("B.ba3").string(), false));
+
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].heading, "Bank Entries Not Kept");
+    EXPECT_EQ(ui_.messages[0].text,
+              "These Bank entries of Portfolio files have not been kept in the Bank file whose "
+              "changes were not saved:\r\r[A.ba3]   10Jan13   Acme Industries   90000.00\rIt "
+              "could not be written. " +
+                  TStatus::FromErrno(ENOENT, "reading the Bank file").Sentence() +
+                  "\r\rPlease check those Bank files against the Portfolio files.");
+    EXPECT_FALSE(fs::exists(Bank("A.ba3")));
+    EXPECT_FALSE(fs::exists(Record()));
+    EXPECT_TRUE(journal_.FilesToChangeBack().empty());
+  }
 }
 
 TEST_F(BankPostingJournalTest, AfterAStopTheNextStartAsksOnceAndTakesTheEntriesOutOnYes) {

@@ -485,17 +485,24 @@ class DocumentLog : public TUnsavedPostings {
   std::vector<std::string> calls;
   TStatus refusal;  // what Saving answers
   std::vector<std::string> FilesToChangeBack() const override { return {}; }
+  std::vector<TPostingsInBank> CarriedOnDrop() const override { return {}; }
   TStatus Saving(int kind, const std::string& path) override {
     calls.push_back("saving " + std::to_string(kind) + " " + fs::path(path).filename().string());
     return refusal;
   }
   void Saved(int kind) override { calls.push_back("saved " + std::to_string(kind)); }
-  void Dropped(int kind) override { calls.push_back("dropped " + std::to_string(kind)); }
+  // With the kind's current file then, where the postings are carried.
+  void Dropped(int kind) override {
+    calls.push_back("dropped " + std::to_string(kind) + " " + Current(kind).Name);
+  }
 };
 
 // A Portfolio's unsaved Bank postings are undone exactly when its document
 // goes: replaced by a file that loaded, by what was read of a damaged one,
-// or emptied for a new file; a file that does not load leaves it.
+// emptied for a new file or closed; a file that does not load leaves it.
+// They are told once the file that replaced it is current (none after a
+// close), so that what they carry into a Bank file of the same name goes
+// into its document.
 TEST(CurrentFiles, TheDocumentsAreToldWhenOneIsReplacedOrEmptiedAndWhenOneIsSaved) {
   GenSwitchEnv env;
   DocumentLog log;
@@ -512,9 +519,11 @@ TEST(CurrentFiles, TheDocumentsAreToldWhenOneIsReplacedOrEmptiedAndWhenOneIsSave
   EXPECT_TRUE(env.gen.Files.LoadFileOfKind(fkPortfolio, bad.string(), true));
   env.gen.Files.SetCurrentFile(fkBank, "Savings", "");
   EXPECT_TRUE(env.gen.Saver.SaveFile(fkBank));
+  env.gen.Files.CloseFileOfKind(fkBank);
 
-  EXPECT_EQ(log.calls, (std::vector<std::string>{"dropped 1", "dropped 1", "dropped 3",
-                                                  "saving 3 Savings.ba3", "saved 3"}));
+  EXPECT_EQ(log.calls,
+            (std::vector<std::string>{"dropped 1 Smith", "dropped 1 corrupt", "dropped 3 Savings",
+                                      "saving 3 Savings.ba3", "saved 3", "dropped 3 -"}));
 }
 
 // The postings are told before the file is written, and where; when they

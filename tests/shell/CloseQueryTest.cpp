@@ -171,6 +171,7 @@ class ClosePostings : public TUnsavedPostings {
  public:
   std::vector<std::string> calls;
   std::vector<std::string> FilesToChangeBack() const override { return {"Current.ba3"}; }
+  std::vector<TPostingsInBank> CarriedOnDrop() const override { return {}; }
   TStatus Saving(int, const std::string&) override { return {}; }
   void Saved(int kind) override { calls.push_back("Saved " + std::to_string(kind)); }
   void Dropped(int kind) override {
@@ -179,7 +180,7 @@ class ClosePostings : public TUnsavedPostings {
   }
 };
 
-TEST(CloseQuery, AnUnsavedPortfoliosPostingsAreUndoneLastInTheBankFilesOnDisc) {
+TEST(CloseQuery, AnUnsavedPortfoliosPostingsAreUndoneInTheBankFilesOnDisc) {
   struct Row {
     const char* name;
     bool bankModified;
@@ -187,7 +188,9 @@ TEST(CloseQuery, AnUnsavedPortfoliosPostingsAreUndoneLastInTheBankFilesOnDisc) {
     std::vector<std::string> calls;
   };
   const Row rows[] = {
-      {"Bank not saved", true, {mrNo, mrNo}, {"Dropped 3", "Dropped 1"}},
+      // The Portfolio's share in the Bank document goes with it, before
+      // the document's drop carries what is left of it.
+      {"Bank not saved", true, {mrNo, mrNo}, {"Dropped 1", "Dropped 3"}},
       {"Bank saved", true, {mrNo, mrYes}, {"Saved 3", "Dropped 1"}},
       {"Bank unchanged", false, {mrNo}, {"Dropped 1"}},
       {"Portfolio saved", true, {mrYes, mrNo}, {"Saved 1", "Dropped 3"}},

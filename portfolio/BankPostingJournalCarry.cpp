@@ -1,0 +1,118 @@
+// What becomes of the Portfolio entries in the loaded Bank document when
+// that document is dropped unsaved: they are carried into its file.
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/MessageBox.h"
+#include "base/TextCompare.h"
+#include "portfolio/BankPostingHelpers.h"
+#include "portfolio/BankPostingJournal.h"
+
+namespace tw {
+namespace {
+
+std::string WhyNotCarried(const TBankPostOutcome& outcome) {
+  switch (outcome.Result) {
+    case TBankPostResult::NotFound:
+      return "The entry it replaces is no longer in that file, so it has been left out.";
+    case TBankPostResult::FileFull:
+      return "There is no room for it: the Bank file is full.";
+    default:
+      return "It could not be written. " + outcome.Status.Sentence();
+  }
+}
+
+// A removal whose entry is gone already leaves the file as it should be.
+bool Carried(const TPostingStep& step, TBankPostResult result) {
+  return result == TBankPostResult::Posted || (!step.After && result == TBankPostResult::NotFound);
+}
+
+std::string OpenPortfolioName() { return Current(fkPortfolio).Name + DottedExtension(fkPortfolio); }
+
+}  // namespace
+
+std::vector<TPostingsInBank> TBankPostingJournal::CarriedOnDrop() const {
+  std::vector<TPostingsInBank> carried;
+  for (const TStanding& standing : standing_)
+    carried.push_back({standing.Portfolio, static_cast<int>(standing.Steps.size()), true});
+  const auto unsaved = std::count_if(record_.Steps.begin(), record_.Steps.end(),
+                                     [](const TStep& step) { return step.InDocument; });
+  if (unsaved > 0) carried.push_back({OpenPortfolioName(), static_cast<int>(unsaved), false});
+  return carried;
+}
+
+void TBankPostingJournal::KeepStanding() {
+  for (const TStep& step : record_.Steps)
+    if (step.InDocument) StandIn(OpenPortfolioName(), step);
+}
+
+void TBankPostingJournal::StandIn(const std::string& portfolio, const TStep& step) {
+  auto standing = std::find_if(standing_.begin(), standing_.end(), [&](const TStanding& s) {
+    return SameText(s.Portfolio, portfolio);
+  });
+  if (standing == standing_.end())
+    standing = standing_.insert(standing_.end(), TStanding{portfolio, {}});
+  Join(standing->Steps, step);
+  if (standing->Steps.empty()) standing_.erase(standing);
+}
+
+void TBankPostingJournal::CarryOutOfDocument() {
+  const std::vector<TStanding> standing = std::exchange(standing_, {});
+  std::vector<TStep> unsaved;
+  std::copy_if(record_.Steps.begin(), record_.Steps.end(), std::back_inserter(unsaved),
+               [](const TStep& step) { return step.InDocument; });
+  std::erase_if(record_.Steps, [](const TStep& step) { return step.InDocument; });
+
+  std::vector<TLeft> left;
+  // The saved Portfolio's entries came first: its unsaved changes build on them.
+  for (const TStanding& saved : standing)
+    for (const TStep& step : saved.Steps) CarryStanding(saved.Portfolio, step, left);
+  for (const TStep& step : unsaved) CarryUnsaved(step, left);
+  if (left.empty()) return;
+  std::string text =
+      "These Bank entries of Portfolio files have not been kept in the Bank file whose changes "
+      "were not saved:";
+  for (const TLeft& entry : left)
+    text += "\r\r[" + entry.File + DottedExtension(fkBank) + "]   " + BankEntryText(entry.Entry) +
+            "\r" + entry.Why;
+  text += "\r\rPlease check those Bank files against the Portfolio files.";
+  TaskMsgDlg("Bank Entries Not Kept", text, false, MsgKind::Warning, mbOK);
+}
+
+void TBankPostingJournal::CarryStanding(const std::string& portfolio, const TStep& step,
+                                        std::vector<TLeft>& left) {
+  TStep carried = step;
+  carried.InDocument = InOpenBankFile(step.File);
+  const TBankPostOutcome outcome =
+      carried.InDocument ? TBankPostOutcome(ApplyInDocument(carried)) : PostStepToFile(carried);
+  if (!Carried(carried, outcome.Result)) {
+    left.push_back({step.File, EntryOf(step), WhyNotCarried(outcome)});
+    return;
+  }
+  if (!carried.InDocument || outcome.Result != TBankPostResult::Posted) return;
+  // The same file loaded again holds them unsaved, as the one dropped did.
+  MarkBankPosted(account_);
+  StandIn(portfolio, carried);
+}
+
+void TBankPostingJournal::CarryUnsaved(const TStep& step, std::vector<TLeft>& left) {
+  const TBankTransactionRec none;
+  TBankPostOutcome outcome;
+  if (InOpenBankFile(step.File)) {
+    outcome = ApplyInDocument(step);
+    if (outcome.Result == TBankPostResult::Posted) {
+      MarkBankPosted(account_);
+      Note(step.File, step.Before, step.After, true);
+    }
+  } else {
+    outcome = PostToFile(PostKindOf(step), step.File, step.After.value_or(none),
+                         step.Before.value_or(none));
+  }
+  if (!Carried(step, outcome.Result))
+    left.push_back({step.File, EntryOf(step), WhyNotCarried(outcome)});
+}
+
+}  // namespace tw
