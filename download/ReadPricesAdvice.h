@@ -1,7 +1,7 @@
 #pragma once
 // After a build that leaves the download list's names without prices (no
 // day read into the list yet), the user is told which commands of the
-// list's window read them, as its "&Edit" menu shows them. The commands
+// list's window read them, as its buttons show them. The commands
 // that build tell it, where they end: the window's calls, the build offered
 // when the window opens, and the names update asked for at start-up.
 #include <string>
