@@ -17,6 +17,7 @@
 #include "base/HeapSetup.h"
 #include "base/PathUtils.h"
 #include "base/TextCompare.h"
+#include "base/TextHelpers.h"
 #include "base/UiPort.h"
 #include "base/ui/DialogHelp.h"
 #include "base/ui/FocusReturn.h"
@@ -57,7 +58,7 @@ namespace {
 
 constexpr char kKeyringService[] = "Tradewarden 6";
 
-void ReportUnattended(const std::string& problem) {
+void ReportProblem(const std::string& problem) {
   if (!problem.empty()) std::fprintf(stderr, "tradewarden6: %s\n", problem.c_str());
 }
 
@@ -95,6 +96,16 @@ bool TProgram::Start() {
     QApplication::instance()->installEventFilter(focusReturn_.get());
   }
   StartForms();
+  // A point left bound to nothing drops what it is asked without a word,
+  // or leaves a question shown with nothing to answer it behind: the
+  // program does not start half put together. An unattended run, which
+  // shows nothing, leaves the splash and the UI port unbound on purpose.
+  if (!unattended_) missing_ = wiring_->Missing();
+  if (!missing_.empty()) {
+    ReportProblem("the program is not put together: nothing is bound to " +
+                  JoinWith(missing_, ", "));
+    return false;
+  }
   window_->FormShow();
   if (!unattended_) window_->show();
   // What saves of runs that stopped half way left in the program's folders.
@@ -241,10 +252,10 @@ void TProgram::StartForms() {
   window->IdleWork().OnUnattendedDone = [window, this](const TUnattendedResult& result) {
     exitCode_ = result.exitCode;
     if (!result.summary.empty()) std::printf("tradewarden6: %s\n", result.summary.c_str());
-    ReportUnattended(result.problem);
+    ReportProblem(result.problem);
     if (!window->close() && (exitCode_ == kExitDone || exitCode_ == kExitDaysSkipped)) {
       exitCode_ = kExitUpdateFailed;
-      ReportUnattended("a changed file could not be saved");
+      ReportProblem("a changed file could not be saved");
     }
     QCoreApplication::exit(exitCode_);
   };
@@ -269,7 +280,7 @@ int RunProgram(int argc, char** argv) {
   TKeysAfterPopup keysAfterPopup;
   app->installEventFilter(&keysAfterPopup);
   TProgram program(std::vector<std::string>(argv + 1, argv + argc));
-  if (!program.Start()) return kExitDone;
+  if (!program.Start()) return program.Missing().empty() ? kExitDone : kExitNotPutTogether;
   const int status = program.Exec();
   program.Stop();
   return status;

@@ -40,7 +40,9 @@ class TProgram {
 
   // False when a running program took the command line over; nothing of
   // the settings was read or written then, and only the program-wide
-  // objects were bound.
+  // objects were bound. False too, for a run that is not unattended, when
+  // the root left a hook or port bound to nothing (Missing() names them,
+  // and so does standard error): no window shows then and no work starts.
   bool Start();
   // The message loop; the program's exit status.
   int Exec();
@@ -56,6 +58,9 @@ class TProgram {
   // The registry of every hook and port, between Start and Stop; nullptr
   // otherwise.
   const TWiring* Wiring() const { return wiring_.get(); }
+  // What the last Start found bound to nothing, neither bound by the root
+  // nor declared later.
+  const std::vector<std::string>& Missing() const { return missing_; }
 
  private:
   void StartObjects();
@@ -65,6 +70,7 @@ class TProgram {
   std::vector<std::string> params_;
   bool unattended_ = false;
   std::unique_ptr<TWiring> wiring_;
+  std::vector<std::string> missing_;
   TStartupList objects_;
   TStartupList forms_;
   MainWindow* window_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "base/CurrentFile.h"
 #include "base/FileKinds.h"
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "companies/CompSwitch.h"
 #include "controls/ui/ListGridColors.h"
@@ -54,7 +55,8 @@ void TProgramOptionsTargets::AddTotalNameToCompaniesFile(const std::string& comp
   if (IsOpenFile(fkCompanies, companiesFile) && Current(fkCompanies).Locked)
     TaskMsgDlg("Companies File Locked",
                "The Companies file " + companiesFile + " is locked, so the Portfolio total [" +
-                   name + "] cannot be added to it.\r\rUnlock it in Options | File Information.",
+                   name + "] cannot be added to it.\r\rUnlock it in " +
+                   MenuPath(TMenuPlace::FileInformation) + ".",
                false, MsgKind::Warning, mbOK);
 }
 

@@ -93,6 +93,14 @@ std::vector<std::string> TWiring::Unbound() const {
   return names;
 }
 
+std::vector<std::string> TWiring::Missing() const {
+  std::vector<std::string> names;
+  for (const TEntry& entry : entries_)
+    if (!entry.point->Bound() && !entry.point->later_) names.push_back(entry.name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 std::vector<std::string> TWiring::LaterNames() const {
   std::vector<std::string> names;
   for (const TLaterPoint& each : later_) names.push_back(each.Name);

@@ -145,6 +145,9 @@ class TWiring {
   // sorted.
   std::vector<std::string> Names() const;
   std::vector<std::string> Unbound() const;
+  // The names of the registered points neither bound now nor declared
+  // later, sorted: what the root forgot to bind.
+  std::vector<std::string> Missing() const;
   // The names declared later, sorted.
   std::vector<std::string> LaterNames() const;
   // The reason a name was declared later; empty when it was not.

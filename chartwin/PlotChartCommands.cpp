@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "base/DateArithmetic.h"
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "charting/ItemDescriptions.h"
 #include "chartwin/ChartDialogs.h"
@@ -184,8 +185,8 @@ void TPlotChartModel::ToggleComparison() {
     const std::string file =
         NamesIndex().FileOfCodeOrName(ChartDesign.CompareName, ChartDesign.CompareCode);
     if (!file.empty() && TaskMsgDlg("Compare With",
-                                    "Compare with " + ChartDesign.CompareName +
-                                        "\r\r[Set in Options | Presentation | Chart: Design...]",
+                                    "Compare with " + ChartDesign.CompareName + "\r\r[Set in " +
+                                        MenuPath(TMenuPlace::ChartDesign) + "]",
                                     true, MsgKind::Confirmation, mbYesNo) == mrYes) {
       NameDialog->UseCompaniesSource(file);
       NameDialog->SelectCompaniesName(file, ChartDesign.CompareName, ChartDesign.CompareCode);

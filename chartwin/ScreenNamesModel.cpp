@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "companies/ChartPorts.h"
 #include "data/PriceDataList.h"
@@ -54,7 +55,7 @@ bool TScreenNamesModel::TakeDesignComparator() {
   const std::string file = NamesIndex().FileOfCodeOrName(name, ChartDesign.CompareCode);
   if (name.empty() || file.empty()) return false;
   if (TaskMsgDlg("Compare With",
-                 "Compare with " + name + "\r\r[Set in Options | Presentation | Chart: Design...]",
+                 "Compare with " + name + "\r\r[Set in " + MenuPath(TMenuPlace::ChartDesign) + "]",
                  true, MsgKind::Confirmation, mbYesNo) != mrYes)
     return false;
   names_.UseCompaniesSource(file);

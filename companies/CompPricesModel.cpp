@@ -7,6 +7,7 @@
 #include "base/DateParse.h"
 #include "base/FileKinds.h"
 #include "base/Globals.h"
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "base/NumberFormat.h"
 #include "base/Numbers.h"
@@ -213,7 +214,8 @@ void TCompPricesModel::EnterDate(const std::string& typed) {
     if (MiscOper.DateStep <= 0)
       TaskMsgDlg("Date Step",
                  "Automatic date step is set to zero.\r\r"
-                 "Go to Options | Operation | Miscellaneous... to set the step size.",
+                 "Go to " +
+                     MenuPath(TMenuPlace::OperationMiscellaneous) + " to set the step size.",
                  false, MsgKind::Warning, mbOK);
     else
       date = Table().ShiftedDateOfSlot(PreviousSlot(column_), MiscOper.DateStep);

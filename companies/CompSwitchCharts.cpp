@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "base/WindowTags.h"
 #include "companies/CompSwitch.h"
@@ -112,8 +113,8 @@ bool TCompSwitch::ChooseComparator(TNameRecord& comparator) {
   const bool known =
       !NamesIndex().FileOfCodeOrName(ChartDesign.CompareName, ChartDesign.CompareCode).empty();
   if (known && TaskMsgDlg("Compare With",
-                          "Compare with " + ChartDesign.CompareName +
-                              "\r\r[Set in Options | Presentation | Chart: Design...]",
+                          "Compare with " + ChartDesign.CompareName + "\r\r[Set in " +
+                              MenuPath(TMenuPlace::ChartDesign) + "]",
                           true, MsgKind::Confirmation, mbYesNo) == mrYes) {
     TCurrentSecurityID security;
     security.Name = ChartDesign.CompareName.substr(0, 24);

@@ -7,6 +7,7 @@
 #include "base/DateSerial.h"
 #include "base/FileKinds.h"
 #include "base/Globals.h"
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "base/TextHelpers.h"
 #include "companies/CompPricesModel.h"
@@ -107,8 +108,8 @@ TPricesNotKept TUpdateCompPrices::Store(
 TPricesNotKept TUpdateCompPrices::FromDownloadList(TRunContext& context, const TListDay& day) {
   if (window_ && Current(fkCompanies).Locked) {
     Warn(context, "Companies File Locked",
-         "This Companies file is locked to prevent updating\r\r"
-         "Go to Options | Operation | File information... to unlock file");
+         "This Companies file is locked to prevent updating\r\rGo to " +
+             MenuPath(TMenuPlace::FileInformation) + " to unlock file");
     return {};
   }
   if (const TListDayCheck check = CheckListDay(day); !check.Ok()) {

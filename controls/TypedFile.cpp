@@ -2,6 +2,7 @@
 
 #include "base/DiscNames.h"
 #include "base/FileKinds.h"
+#include "base/MenuPaths.h"
 #include "base/PathUtils.h"
 #include "base/TextCompare.h"
 #include "controls/FileMask.h"
@@ -34,8 +35,8 @@ std::string NotOpenedBecause(int kind, std::string_view filter, const std::strin
   const int fileKind = FileKindOfName(name);
   if (IsDocumentKind(fileKind) && fileKind != kind && !KindOfFilter(filter, fileKind)) {
     const std::string other(FolderKindName(fileKind));
-    return shown + " is a " + other + wanted + other + " files are opened with File > Open > " +
-           other + "...";
+    return shown + " is a " + other + wanted + other + " files are opened with " +
+           OpenFilePath(fileKind);
   }
   if (SameText(MaskExtension(name), ".csv"))
     return shown + " is a comma-separated" + wanted +

@@ -9,6 +9,7 @@
 #include "base/DiscNames.h"
 #include "base/FileKinds.h"
 #include "base/Globals.h"
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "base/SafeFile.h"
 #include "base/SafeSave.h"
@@ -29,7 +30,8 @@ void WarnFileFull(const fs::path& path) {
                  ShownDiscName(path.string()) +
                  "] .\r\r"
                  "Open that Bank file and then either delete a transaction"
-                 " or go to Options | File Information"
+                 " or go to " +
+                 MenuPath(TMenuPlace::DeletionDates) +
                  " and set \"OK to delete transactions entered before\" to"
                  " a later date.",
              false, MsgKind::Warning, mbOK);

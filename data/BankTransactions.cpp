@@ -4,6 +4,7 @@
 
 #include "base/DateSerial.h"
 #include "base/Globals.h"
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "base/Numbers.h"
 #include "base/TextCompare.h"
@@ -75,7 +76,8 @@ bool TBankTransactions::IsFull() const {
                  ".\r\r"
                  "You can either delete some old transactions manually"
                  " or do it automatically.\r\r"
-                 "To do it automatically, go to Options | Operation | Deletion dates"
+                 "To do it automatically, go to " +
+                 MenuPath(TMenuPlace::DeletionDates) +
                  " and set 'OK to delete transactions entered before' to"
                  " a date later than your earliest transactions.\r\r"
                  "That date is currently set to " +

@@ -5,6 +5,7 @@
 
 #include "base/Clock.h"
 #include "base/DateSerial.h"
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "base/PackedValue.h"
 #include "data/DateColumnBatch.h"
@@ -117,7 +118,7 @@ bool TDatePrices::CheckRange(int k, int n, bool allowLower, bool showMessage, do
                "The number is too large. \rThe maximum value is set to " + maximumText + "." +
                    "\r\r" + "If you have mistyped the number, type it in again." + "\r\r" +
                    "If you need to increase the maximum allowed, go to " +
-                   "Entries | Names | Company names and edit the range.",
+                   MenuPath(TMenuPlace::CompanyNames) + " and edit the range.",
                true, MsgKind::Warning, mbOK);
   }
   return inRange;

@@ -5,6 +5,7 @@
 #include "base/DiscNames.h"
 #include "base/FileKinds.h"
 #include "base/Globals.h"
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "base/TextCompare.h"
 #include "data/Companies.h"
@@ -52,7 +53,8 @@ int TotalEntryRecord(const std::string& path, bool show) {
                  NotFoundText(totalName, path) +
                      "That Companies file is full so the entry cannot be added to it."
                      " Select another Companies file for the Portfolio Total entry"
-                     " in Options | File Information.",
+                     " in " +
+                     MenuPath(TMenuPlace::FileInformation) + ".",
                  false, MsgKind::Warning, mbOK);
     return 0;
   }

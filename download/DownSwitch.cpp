@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "data/DownloadList.h"
 #include "services/ControllerNotices.h"
@@ -62,9 +63,9 @@ bool TDownSwitch::CanAddSource(const std::string& name, bool exists) {
   TaskMsgDlg("Maximum Entries Reached",
              "There are already the maximum of " + std::to_string(TMasterFiles::kCapacity) +
                  " data sources entered.\r\r" +
-                 "At least one of these is probably not being used.\r\r" +
-                 "Click on   Options | Download | Data sources... and delete at least one entry "
-                 "to make room for this one.",
+                 "At least one of these is probably not being used.\r\r" + "Click on   " +
+                 MenuPath(TMenuPlace::DataSources) +
+                 " and delete at least one entry to make room for this one.",
              true, MsgKind::Warning, mbOK);
   return false;
 }

@@ -1,6 +1,7 @@
 // The download controller's lists: opening and raising them, their
 // commands for start-up, the unattended run and handed price files, and
 // the load-days answer of the start-up price question.
+#include "base/MenuPaths.h"
 #include "base/WindowTags.h"
 #include "controls/CommandStart.h"
 #include "data/DownloadList.h"
@@ -22,10 +23,9 @@ std::string NoEntriesYet(TEnterMasterModel& list) {
   const TListFacts facts = ListFacts(list, {});
   const TListCall build =
       facts.States.CompleteBuildShown ? TListCall::CompleteBuild : TListCall::CreateList;
-  return "its download list has no entries yet; build the list first in its window "
-         "(Entries | Download lists | " +
-         facts.SourceName + ", then " + ListCallMenuPath(build, facts) +
-         ") and run the update again";
+  return "its download list has no entries yet; build the list first with the " +
+         ListCallButtonPath(build, facts) + " of its window (" +
+         DownloadListPath(facts.SourceName) + ") and run the update again";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "download/ListCalls.h"
 
+#include <algorithm>
+
 #include "download/ListLoading.h"
 #include "download/ListUpdates.h"
 #include "download/ReadPricesAdvice.h"
@@ -255,11 +257,14 @@ TListCallState ListCallState(TListCall call, const TListFacts& facts) {
   return OtherCall(call, facts);
 }
 
-std::string ListCallMenuPath(TListCall call, const TListFacts& facts) {
-  std::string path = "Edit | ";
-  for (char c : ListCallState(call, facts).MenuCaption)
-    if (c != '&') path += c;
-  return path;
+std::string ListCallButtonPath(TListCall call, const TListFacts& facts) {
+  const auto in = [call](const std::vector<TListCall>& calls) {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+  };
+  const std::string button = "\"" + ListCallState(call, facts).ButtonCaption + "\" button";
+  if (in(UpdatePanelCalls())) return button + " (" + kUpdatePanel + " panel)";
+  if (in(MaintenancePanelCalls())) return button + " (" + kMaintenancePanel + " panel)";
+  return button;
 }
 
 void RunListCall(TEnterMasterModel& list, TListCall call, TRunContext& run) {

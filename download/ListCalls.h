@@ -71,7 +71,11 @@ struct TListCallState {
   int HelpContext = 0;
 };
 
-// The calls the window has a button for, per panel, in their order.
+// The calls the window has a button for, per panel, in their order. The
+// function panel's switch buttons, captioned with the panels' names, show
+// one panel or the other.
+inline constexpr char kUpdatePanel[] = "Update";
+inline constexpr char kMaintenancePanel[] = "Maintenance";
 const std::vector<TListCall>& ToolBarCalls();
 const std::vector<TListCall>& UpdatePanelCalls();
 const std::vector<TListCall>& MaintenancePanelCalls();
@@ -79,10 +83,11 @@ const std::vector<TListCall>& MaintenancePanelCalls();
 bool ListCallTickable(TListCall call);
 TListCallState ListCallState(TListCall call, const TListFacts& facts);
 
-// Where a message sends the user for a call: the "&Edit" menu's item as the
-// menu shows it with the facts, "Edit | Complete update...". Without facts,
-// for the calls whose menu caption never changes.
-std::string ListCallMenuPath(TListCall call, const TListFacts& facts = {});
+// Where a message sends the user for a call: its button in the list's
+// window as it shows with the facts, with the panel that holds it,
+// "\"Complete update\" button (Update panel)". Without facts, for the calls
+// whose button caption never changes.
+std::string ListCallButtonPath(TListCall call, const TListFacts& facts = {});
 
 // Runs a call of the list itself, in the run context of the command; the
 // ones that reach outside it (the chart, the add-codes dialog, the e-mail

@@ -9,6 +9,7 @@
 #include "base/DateSerial.h"
 #include "base/FileKinds.h"
 #include "base/Globals.h"
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "base/TextHelpers.h"
 #include "data/NamedFiles.h"
@@ -381,7 +382,8 @@ bool TListUpdates::ConfirmAndCreate() {
   if (what.empty()) {
     const std::string ending =
         "\rNames are added from source file for data source.\rThis source file name/extension "
-        "is blank.\r\rGo to Options | External data sources to enter source file details.";
+        "is blank.\r\rGo to " +
+        MenuPath(TMenuPlace::DataSources) + " to enter source file details.";
     if (hasEntries)
       list_.Warn("Cannot Add New Names", "Cannot add new names to download list." + ending);
     else

@@ -5,6 +5,7 @@
 
 #include "base/DiscNames.h"
 #include "base/FileOps.h"
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "base/PathUtils.h"
 #include "base/Status.h"
@@ -48,9 +49,9 @@ bool AskEnterPreset() {
                     "You will then need to edit the entry to add your user name and password.\r\r"
                     "You will also need to enter details of your internet connection "
                     "separately.\r\r"
-                    "NB: It is easier to enter all this through Tools | Wizards | Set up data "
-                    "source.\r\r"
-                    "Do you still want to continue?",
+                    "NB: It is easier to enter all this through " +
+                        MenuPath(TMenuPlace::SetUpDataSource) +
+                        ".\r\rDo you still want to continue?",
                     true, MsgKind::Confirmation, mbYesNo) == mrYes;
 }
 

@@ -14,16 +14,17 @@ void TellHowToReadPrices(TEnterMasterModel& list, const TRunContext& run,
                          const std::string& heading) {
   if (list.Unattended || run.Batch || list.AutoUpdate) return;
   const TMasterFile& source = list.SourceRecord();
-  const std::string update = ListCallMenuPath(TListCall::UpdateListAndFiles);
+  const TListFacts facts = ListFacts(list, {});
+  const std::string update = ListCallButtonPath(TListCall::UpdateListAndFiles, facts);
   const std::string into = "the download list and the Companies and Portfolio files";
   std::string how;
   if (source.Method == dmInternet)
-    how = "  -  " + ListCallMenuPath(TListCall::CompleteUpdate) +
+    how = "  -  The " + ListCallButtonPath(TListCall::CompleteUpdate, facts) +
           " downloads the latest price files from " + source.Name + " and reads them into " + into +
-          ".\r\r  -  Or " + ListCallMenuPath(TListCall::LoadPrices) +
-          " downloads price files, and " + update + " then reads them.";
+          ".\r\r  -  Or the " + ListCallButtonPath(TListCall::LoadPrices, facts) +
+          " downloads price files, and the " + update + " then reads them.";
   else
-    how = "  -  " + update + " reads the price files in " + source.Path + " into " + into + ".";
+    how = "  -  The " + update + " reads the price files in " + source.Path + " into " + into + ".";
   const int names = list.Count();
   const int without = NamesWithoutPrices(list);
   const std::string held = "The download list of " + source.Name + " holds " +
@@ -34,8 +35,8 @@ void TellHowToReadPrices(TEnterMasterModel& list, const TRunContext& run,
                             : without == 1
                                 ? "; 1 of them has no price yet."
                                 : "; " + std::to_string(without) + " of them have no prices yet.";
-  TaskMsgDlg(heading, held + which + "\r\rTo read the prices:\r\r" + how, false,
-             MsgKind::Information, mbOK);
+  TaskMsgDlg(heading, held + which + "\r\rTo read the prices, in the list's window:\r\r" + how,
+             false, MsgKind::Information, mbOK);
 }
 
 int NamesWithoutPrices(TEnterMasterModel& list) {

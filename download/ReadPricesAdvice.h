@@ -2,7 +2,7 @@
 // After a build that leaves names of the download list without prices (a
 // list no day was read into yet, or names added after its last day), the
 // user is told how many and which commands of the list's window read them,
-// as its "&Edit" menu shows them. The commands
+// as its buttons show them. The commands
 // that build tell it, where they end: the window's calls, the build offered
 // when the window opens, and the names update asked for at start-up.
 #include <string>

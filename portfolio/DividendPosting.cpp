@@ -1,5 +1,6 @@
 #include "portfolio/DividendPosting.h"
 
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "data/ShareTotals.h"
 
@@ -162,9 +163,10 @@ bool TDividendPosting::FullForAdd() const {
   Warn("Portfolio File Full",
        "There is no room to enter more dividends in this file.\r\rThe maximum number is 2500."
        "\r\rYou can either delete some old dividends manually or do it automatically.\r\r"
-       "To do it automatically, go to Options | Operation | Deletion dates and set 'OK to "
-       "delete dividends entered before' to a date later than your earliest dividends.\r\r"
-       "That date is currently set to " +
+       "To do it automatically, go to " +
+           MenuPath(TMenuPlace::DeletionDates) +
+           " and set 'OK to delete dividends entered before' to a date later than your earliest "
+           "dividends.\r\rThat date is currently set to " +
            dividends.DeleteBeforeDate + ".");
   return true;
 }

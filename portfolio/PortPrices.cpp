@@ -7,6 +7,7 @@
 #include "base/DateParse.h"
 #include "base/FileKinds.h"
 #include "base/Globals.h"
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "base/NumberFormat.h"
 #include "base/TextHelpers.h"
@@ -232,7 +233,8 @@ void TPortPrices::NextDate() {
   if (MiscOper.DateStep == 0) {
     TaskMsgDlg("Date Step",
                "Automatic date step is set to zero.\r\r"
-               "Go to Options | Operation | Miscellaneous... to set the step size.",
+               "Go to " +
+                   MenuPath(TMenuPlace::OperationMiscellaneous) + " to set the step size.",
                false, MsgKind::Warning, mbOK);
     return;
   }
@@ -328,7 +330,8 @@ bool TPortPrices::WarnLocked() const {
   if (!Current(fkPortfolio).Locked) return false;
   TaskMsgDlg("Portfolio File Locked",
              "This Portfolio file is locked to prevent automatic updating\r\r"
-             "Go to Options | Operation | File information... to unlock file",
+             "Go to " +
+                 MenuPath(TMenuPlace::FileInformation) + " to unlock file",
              false, MsgKind::Warning, mbOK);
   return true;
 }

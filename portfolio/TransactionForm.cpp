@@ -8,6 +8,7 @@
 #include "base/DiscNames.h"
 #include "base/FileKinds.h"
 #include "base/Globals.h"
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "base/TextCompare.h"
 #include "base/TextHelpers.h"
@@ -401,8 +402,9 @@ void ToggleBankList(const TAssocFiles& associated, bool& associatedOnly) {
   if (associated.Count() == 0)
     TaskMsgDlg("Show only Associated Bank Files",
                "No Bank files are currently associated with this Portfolio.\r\r"
-               "Go to   Entries | Names | Associated files | Bank files\r"
-               "to associate a Bank file with this Portfolio.",
+               "Go to   " +
+                   MenuPath(TMenuPlace::AssociatedBankFiles) +
+                   "\rto associate a Bank file with this Portfolio.",
                false, MsgKind::Warning, mbOK);
   associatedOnly = !associatedOnly;
 }

@@ -167,7 +167,7 @@ class TBuilder {
       case kStyleDetailed:
         r_.AddBodyNumber(11, 3, s.SoldNumber);
         r_.AddBodyText("", 3);
-        r_.AddBodyDateE(s.HoldingFirstBought, 0);
+        r_.AddBodyDateE(s.SoldFirstBought, 0);
         r_.AddBodyNumber(11, 3, s.SoldBuyPrice);
         r_.AddBodyNumber(w_ + 3, 2, s.SoldCost);
         r_.AddBodyDateE(s.LastSold, 0);

@@ -1,5 +1,6 @@
 #include "services/DialogOpeners.h"
 
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "services/GenSwitch.h"
 #include "settings/MasterFiles.h"
@@ -26,11 +27,11 @@ void ShowDownloadOptions(TGenSwitch& gen, int page) {
                  "You have changed to 'Update files by Code name'.\r\r"
                  "You can only update by code names if there are code names for each company "
                  "in the Portfolio and Companies files.\r\r"
-                 "To add codes, first open your download list by clicking:\r"
-                 "      Entries | Download lists\r\r"
-                 "Then open the add codes dialog by clicking:\r"
-                 "      Edit | List / File maintenance | Add code names to files\r\r"
-                 "Do you want to go straight there now?",
+                 "To add codes, first open your download list by clicking:\r      " +
+                     MenuPath(TMenuPlace::DownloadLists) +
+                     "\r\rThen open the add codes dialog by clicking:\r      " +
+                     MenuPath(TMenuPlace::AddCodeNamesToFiles) +
+                     "\r\rDo you want to go straight there now?",
                  false, MsgKind::Confirmation, mbYesNo) == mrYes)
     ShowAddCodes(gen);
 }

@@ -9,6 +9,7 @@
 #include "base/FileFilters.h"
 #include "base/FlagScope.h"
 #include "base/Globals.h"
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "base/NewFileRules.h"
 #include "base/PathUtils.h"
@@ -253,8 +254,8 @@ bool TFileSaver::ReportMissingFolder(int kind, const std::string& folder) {
   if (inRun_) return false;
   TaskMsgDlg("Save " + KindName(kind) + " File",
              "There is no such folder as \r      " + ShownDiscName(folder) + "\r\r" + "The " +
-                 KindName(kind) + " file has not been saved." + "\r\r" + "Check folder set in:" +
-                 "\r" + "      Options | Operation | Normal data folders...",
+                 KindName(kind) + " file has not been saved." + "\r\r" +
+                 "Check folder set in:" + "\r" + "      " + MenuPath(TMenuPlace::DataFolders),
              false, MsgKind::Warning, mbOK);
   return false;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "base/WindowTags.h"
 #include "settings/MasterFiles.h"
@@ -23,9 +24,9 @@ bool Contains(const std::vector<TWindowRef>& windows, TWindowRef window) {
 std::string WindowLimitText(int count) {
   return "There are " + std::to_string(count) + " open windows open in the program. " +
          "A lot of open windows uses resources and slows the program. " + "\r" +
-         "A limit can be set in Options | Operation | Miscellaneous." + "\r\r" + "Normally " +
-         std::to_string(kSuggestedLimit) + " open windows is quite adequate." + "\r\r" +
-         "Do you want to set the limit to that now?";
+         "A limit can be set in " + MenuPath(TMenuPlace::OperationMiscellaneous) + "\r\r" +
+         "Normally " + std::to_string(kSuggestedLimit) + " open windows is quite adequate." +
+         "\r\r" + "Do you want to set the limit to that now?";
 }
 
 }  // namespace

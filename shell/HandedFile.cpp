@@ -4,6 +4,7 @@
 #include "base/FileKinds.h"
 #include "base/FileOps.h"
 #include "base/Globals.h"
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "base/Status.h"
 #include "base/TextCompare.h"
@@ -74,8 +75,8 @@ void ReportTemporaryFile(const std::string& code) {
              "No Companies file holds the code [" + code + "], so its prices have gone into the " +
                  "temporary Companies file \"" + kTempCompanies + "\".\r\r" +
                  "The next price history of a code that no Companies file holds replaces that " +
-                 "file. To keep these prices, save it under another name (File > Save as > " +
-                 "Companies...).",
+                 "file. To keep these prices, save it under another name (" +
+                 MenuPath(TMenuPlace::SaveCompaniesAs) + ").",
              true, MsgKind::Information, mbOK);
 }
 

@@ -11,11 +11,12 @@ class TDownController;
 // Exit statuses of the program.
 enum TExitCode : int {
   kExitDone = 0,
-  kExitNoDisplay = 2,     // no graphical display answered
-  kExitNoSuchSource = 3,  // "/a": no data source has that name
-  kExitNoDownloads = 4,   // "/a": no download controller is bound (a run without one)
-  kExitUpdateFailed = 5,  // "/a": the update did not complete
-  kExitDaysSkipped = 6,   // "/a": done, but days the server does not have were skipped
+  kExitNotPutTogether = 1,  // a hook or port the program needs is bound to nothing
+  kExitNoDisplay = 2,       // no graphical display answered
+  kExitNoSuchSource = 3,    // "/a": no data source has that name
+  kExitNoDownloads = 4,     // "/a": no download controller is bound (a run without one)
+  kExitUpdateFailed = 5,    // "/a": the update did not complete
+  kExitDaysSkipped = 6,     // "/a": done, but days the server does not have were skipped
 };
 
 struct TUnattendedResult {

@@ -7,6 +7,7 @@
 #include "base/CurrentFile.h"
 #include "base/FileKinds.h"
 #include "base/Globals.h"
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "base/TextHelpers.h"
 #include "base/ui/Cp1252.h"
@@ -44,7 +45,8 @@ void UpdateThesePrices(TEnterCompPrices& window, QWidget* owner) {
   const bool changed = !start.Run().Cancel.Requested() && !Current(fkCompanies).Locked;
   if (changed) GenSwitch().FileModified(fkCompanies);
   std::string text = JoinWith(PricesNotKeptLines(notKept), "\r");
-  if (notKept.TooLarge > 0) text += "\r\rGo to Entries | Names | Company names and edit the range.";
+  if (notKept.TooLarge > 0)
+    text += "\r\rGo to " + MenuPath(TMenuPlace::CompanyNames) + " and edit the range.";
   if (!text.empty()) TaskMsgDlg("Update prices", text, false, MsgKind::Warning, mbOK);
   if (updater.Hooks.FileChanged)
     updater.Hooks.FileChanged();

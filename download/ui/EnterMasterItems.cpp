@@ -97,8 +97,8 @@ void TEnterMaster::BuildFunctionPanel() {
     layout->addWidget(button);
     return button;
   };
-  updateSwitch_ = makeSwitch("Update", true);
-  maintainSwitch_ = makeSwitch("Maintenance", false);
+  updateSwitch_ = makeSwitch(kUpdatePanel, true);
+  maintainSwitch_ = makeSwitch(kMaintenancePanel, false);
   functionPanel_->adjustSize();
   functionPanel_->resize(kPanelWidth * logicalDpiX() / 96 + 8, functionPanel_->sizeHint().height());
   updatePanel_ = BuildPanel(UpdatePanelCalls());

@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 
 #include "base/CurrentFile.h"
+#include "base/MenuPaths.h"
+#include "base/ui/Cp1252.h"
 
 namespace tw {
 
@@ -22,9 +24,8 @@ TOptionsTax::TOptionsTax(TCostOptionsHost& host)
   for (int i = 0; i < 5; ++i)
     Rate(divs, TTaxField(tfRateA + i), QString("Tax rate  &") + letters[i], "[%]",
          "Tax rates applicable to different Types of Security", 3);
-  note_ = new QLabel(
-      "See  Entries | Names | Types of Security  for which tax rate applies to which security "
-      "type.");
+  note_ = new QLabel(FromCp1252("See  " + MenuPath(TMenuPlace::TypesOfSecurity) +
+                                "  for which tax rate applies to which security type."));
   note_->setWordWrap(true);
   note_->setFrameStyle(QFrame::Box);
   note_->setStyleSheet("QLabel { border: 1px solid teal; padding: 4px; }");

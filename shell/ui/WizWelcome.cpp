@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "base/Edition.h"
+#include "base/MenuPaths.h"
+#include "base/ui/Cp1252.h"
 #include "base/ui/DialogFonts.h"
 #include "base/ui/DialogHelp.h"
 #include "base/ui/DialogPlacement.h"
@@ -53,7 +55,8 @@ TWizWelcome::TWizWelcome(const std::function<bool(int)>& available, QWidget* par
   doNotShow_ = new QCheckBox("Do not show again");
   doNotShow_->setToolTip("Do not display these Welcome pages when program starts");
   auto* close = new QPushButton("Close");
-  close->setToolTip("On the main menu click Tools : Wizards : Welcome... to show this again");
+  close->setToolTip(FromCp1252("On the main menu click " + MenuPath(TMenuPlace::WelcomeWizard) +
+                               " to show this again"));
   auto* help = new QPushButton("&Help");
   bottom->addWidget(welcomeBtn_);
   bottom->addSpacing(12);

@@ -31,6 +31,7 @@ TEST(Wiring, TellsUnboundFromBoundAndLaterPoints) {
   wiring.DeclareLater({{"waiting", "chart window"}, {"never registered", "downloads"}});
 
   EXPECT_EQ(wiring.Unbound(), (Names{"empty port", "installed", "unbound", "waiting"}));
+  EXPECT_EQ(wiring.Missing(), (Names{"empty port", "installed", "unbound"}));
   EXPECT_EQ(wiring.LaterNames(), (Names{"never registered", "waiting"}));
   EXPECT_EQ(wiring.LaterReason("waiting"), "chart window");
   EXPECT_EQ(wiring.LaterReason("bound"), "");
@@ -40,6 +41,7 @@ TEST(Wiring, TellsUnboundFromBoundAndLaterPoints) {
   emptyPort = &service;
   waiting = [] {};
   EXPECT_EQ(wiring.Unbound(), Names{});
+  EXPECT_EQ(wiring.Missing(), Names{});
   EXPECT_EQ(unbound(41), 42);
   EXPECT_EQ(emptyPort->calls, 0);
 }

@@ -21,8 +21,8 @@ TEST(TypedFile, NamesAndPathsAreFoundInTheirOwnFolderAndOtherKindsAreNamed) {
   fs::create_directories(listed);
   fs::create_directories(other);
   test::WriteBytes(listed / "Smith.ac7", "AC7\r\n");
-  for (const char* name : {"Brown.AC7", "current.ba3", "BRKT.csv", "old.pr6", "notes.txt",
-                           "shares.sc1"})
+  for (const char* name :
+       {"Brown.AC7", "current.ba3", "BRKT.csv", "old.pr6", "notes.txt", "shares.sc1"})
     test::WriteBytes(other / name, "x");
   const std::string portfolios = OpenFileFilter(fkPortfolio);
   const std::string companyPrices = FileKindFilter(fkCompanies) + "|" + AnyFileFilter();
@@ -75,7 +75,7 @@ TEST(TypedFile, NamesAndPathsAreFoundInTheirOwnFolderAndOtherKindsAreNamed) {
   EXPECT_EQ(ResolveTypedFile(elsewhere + "current.ba3", listed, fkPortfolio, portfolios, "ac7")
                 .Explanation,
             "current.ba3 is a Bank file, not a Portfolio file.\r\r"
-            "Bank files are opened with File > Open > Bank...");
+            "Bank files are opened with File | Open | Bank...");
   EXPECT_EQ(ResolveTypedFile(elsewhere + "BRKT.csv", listed, fkCompanies, companyPrices, "pr7")
                 .Explanation,
             "BRKT.csv is a comma-separated file, not a Companies file.\r\r"

@@ -182,12 +182,13 @@ TEST_F(BankPostingTest, AFullFileTakesAnEntryOnlyWhenAnOldOneMayGo) {
   EXPECT_EQ(Folder(), before);
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "Bank File Full");
-  EXPECT_EQ(ui_.messages[0].text,
-            "There is no room to enter more transactions in the Bank file [" +
-                (temp_ / "Full.ba3").string() +
-                "] .\r\rOpen that Bank file and then either delete a transaction or go to "
-                "Options | File Information and set \"OK to delete transactions entered "
-                "before\" to a later date.");
+  EXPECT_EQ(
+      ui_.messages[0].text,
+      "There is no room to enter more transactions in the Bank file [" +
+          (temp_ / "Full.ba3").string() +
+          "] .\r\rOpen that Bank file and then either delete a transaction or go to "
+          "Options | Operation | Deletion dates... and set \"OK to delete transactions entered "
+          "before\" to a later date.");
 }
 
 TEST_F(BankPostingTest, WithoutBackupsNoBackupRemains) {

@@ -99,7 +99,7 @@ TEST(BankTransactionsTest, AFullAccountWithNothingToDeleteRefusesWithTheMessage)
             "There is no room to enter more transactions in this file.\r\r"
             "The maximum number is 2500.\r\r"
             "You can either delete some old transactions manually or do it automatically.\r\r"
-            "To do it automatically, go to Options | Operation | Deletion dates and set "
+            "To do it automatically, go to Options | Operation | Deletion dates... and set "
             "'OK to delete transactions entered before' to a date later than your earliest "
             "transactions.\r\rThat date is currently set to 01Jan11.");
 }

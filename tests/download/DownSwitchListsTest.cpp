@@ -163,8 +163,8 @@ TEST_F(DownSwitchListsTest, AnUpdateOfAListNeverBuiltSaysHowToBuildIt) {
   const struct {
     int method;
     const char* build;
-  } cases[] = {{dmInternet, "Edit | Complete build"},
-               {dmIndependent, "Edit | Create list and files..."}};
+  } cases[] = {{dmInternet, "\"Complete build\" button (Maintenance panel)"},
+               {dmIndependent, "\"Create list/files\" button (Maintenance panel)"}};
   BatchMode = true;
   MasterFiles.Sources[1].ListFile = "never";
   for (const auto& c : cases) {
@@ -173,9 +173,9 @@ TEST_F(DownSwitchListsTest, AnUpdateOfAListNeverBuiltSaysHowToBuildIt) {
     control.ShowDownloadList(1);
     EXPECT_FALSE(control.RunCommand(1, TListCommand::UpdateListAndFiles));
     EXPECT_EQ(control.CommandFailure(1),
-              "its download list has no entries yet; build the list first in its window "
-              "(Entries | Download lists | Prices, then " +
-                  std::string(c.build) + ") and run the update again");
+              "its download list has no entries yet; build the list first with the " +
+                  std::string(c.build) +
+                  " of its window (Entries | Download lists | Prices) and run the update again");
     control.CloseDownloadList(1);
   }
   EXPECT_TRUE(env.ui().messages.empty());

@@ -221,19 +221,20 @@ std::pair<std::vector<std::string>, std::string> BuildBy(ListEnv& env, TListCall
 }
 
 // A build that leaves the list's names without prices ends by telling the
-// commands that read them, as the menus show them, for a source that
-// downloads and for one whose files another program leaves in its folder.
+// commands that read them, as the window's buttons show them, for a source
+// that downloads and for one whose files another program leaves in its
+// folder.
 TEST(ListCalls, ABuildThatLeavesNamesWithoutPricesEndsByTellingWhatReadsThem) {
   using Lines = std::vector<std::string>;
   const std::string names =
       "The download list of Prices holds 2 names, and the Companies files [prc_a01.pr7, etc] "
-      "hold them, with no prices yet.\r\rTo read the prices:\r\r";
+      "hold them, with no prices yet.\r\rTo read the prices, in the list's window:\r\r";
   const std::string internet =
       names +
-      "  -  Edit | Complete update... downloads the latest price files from Prices and reads "
-      "them into the download list and the Companies and Portfolio files.\r\r  -  Or Edit | "
-      "Load prices... downloads price files, and Edit | Update list and files... then reads "
-      "them.";
+      "  -  The \"Complete update\" button (Update panel) downloads the latest price files from "
+      "Prices and reads them into the download list and the Companies and Portfolio "
+      "files.\r\r  -  Or the \"Load prices\" button (Update panel) downloads price files, and "
+      "the \"Update list/files\" button (Update panel) then reads them.";
   const struct {
     TListCall call;
     int method;
@@ -255,7 +256,9 @@ TEST(ListCalls, ABuildThatLeavesNamesWithoutPricesEndsByTellingWhatReadsThem) {
     if (c.method == dmInternet)
       EXPECT_EQ(last, internet);
     else
-      EXPECT_EQ(last, names + "  -  Edit | Update list and files... reads the price files in " +
+      EXPECT_EQ(last, names +
+                          "  -  The \"Update list/files\" button (Update panel) reads the price "
+                          "files in " +
                           env.folder.string() +
                           " into the download list and the Companies and Portfolio files.");
   }

@@ -1,8 +1,8 @@
 // The Portfolio reports as data: each folder under tests/data/reports is
 // one case, its choices.txt ("key=value" lines) naming the report, the
-// Portfolio it is built from ("shared", "kinds" or "consolidation",
-// tests/reports/ReportFixtures.h, or "empty") and the choices and options
-// that differ from the presets; expected.txt and expected.csv are the
+// Portfolio it is built from ("shared", "kinds", "consolidation" or
+// "rebought", tests/reports/ReportFixtures.h, or "empty") and the choices
+// and options that differ from the presets; expected.txt and expected.csv are the
 // report's fixed-width and comma-separated exports (support/GoldenCases.h
 // runs every folder).
 #include <gtest/gtest.h>
@@ -150,6 +150,8 @@ TEST_P(PortReportsGolden, TextAndCsvExportsMatch) {
     test::MakeSharedPortfolio(p, banks_.path());
   else if (portfolio == "consolidation")
     test::MakeConsolidationPortfolio(p);
+  else if (portfolio == "rebought")
+    test::MakeReboughtPortfolio(p);
   const TPortReportOptions options{c.Number("ValueDigits", 6), c.Number("NameChars", 16),
                                    "20Oct14"};
   TReportContent content;

@@ -2,8 +2,9 @@
 // The Portfolios that the report tests share, made in memory: "shared",
 // four securities whose figures were worked by hand (see the golden
 // cases), "kinds", one record of every other transaction kind for the
-// cell rules, and "consolidation", a holding consolidated between sales. Their Bank files are
-// written into the Banks folder given.
+// cell rules, "consolidation", a holding consolidated between sales, and
+// "rebought", a holding sold whole and bought again and one sold whole.
+// Their Bank files are written into the Banks folder given.
 #include <filesystem>
 #include <string>
 
@@ -184,6 +185,22 @@ inline void MakeConsolidationPortfolio(TPortfolio& p) {
   AddTransaction(p, {mine, 'N', "09May16", 5000, 0, 0});
   AddTransaction(p, {mine, 'B', "12Sep17", 1500, 182.50, 2749.45});
   AddTransaction(p, {mine, 'S', "03Mar21", -2000, 194.25, -3873.05});
+  Finish(p);
+}
+
+// Cressley Mining, in pence: 2,000 shares bought in February 2024, all
+// sold in March 2025 and 1,000 bought again a fortnight later; Dunmore
+// Oil: 500 bought in 2023 and all sold in 2024/25, so none are held.
+inline void MakeReboughtPortfolio(TPortfolio& p) {
+  p.Clear();
+  p.PriceDate = "31Mar25";
+  const int cressley = AddPricedSecurity(p, "Cressley Mining", kShareType, 100, 150);
+  const int dunmore = AddPricedSecurity(p, "Dunmore Oil", kShareType, 100, 80);
+  AddTransaction(p, {cressley, 'B', "05Feb24", 2000, 100, 2010.00});
+  AddTransaction(p, {cressley, 'S', "10Mar25", -2000, 140, -2790.00});
+  AddTransaction(p, {cressley, 'B', "25Mar25", 1000, 145, 1460.00});
+  AddTransaction(p, {dunmore, 'B', "01May23", 500, 60, 310.00});
+  AddTransaction(p, {dunmore, 'S', "01Jul24", -500, 90, -440.00});
   Finish(p);
 }
 

@@ -220,8 +220,8 @@ TEST_F(CommandLineDownload, AListNeverBuiltEndsTheRunSayingToBuildItFirst) {
   EXPECT_EQ(run.exitCode, 5);
   EXPECT_EQ(run.errors.toStdString(),
             "tradewarden6: the update from Prices failed: its download list has no entries yet; "
-            "build the list first in its window (Entries | Download lists | Prices, then Edit | "
-            "Complete build) and run the update again\n");
+            "build the list first with the \"Complete build\" button (Maintenance panel) of its "
+            "window (Entries | Download lists | Prices) and run the update again\n");
   EXPECT_TRUE(server->Paths().empty());
 }
 

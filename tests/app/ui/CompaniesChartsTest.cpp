@@ -37,7 +37,7 @@ using Id = TCommandId;
 
 class CompaniesChartsTest : public testing::Test {
  protected:
-  CompaniesChartsTest() {
+  void SetUp() override {
     env.WriteOperationSettings("Show Welcome=0\r\nMatching Files=0");
     const fs::path data = env.root.path() / "data";
     fs::create_directories(data / "Companies");
@@ -45,7 +45,7 @@ class CompaniesChartsTest : public testing::Test {
     opened = env.root.path() / "elsewhere" / "smith.pr7";
     test::WriteBytes(opened, test::CompaniesBytes({"Apple", "Bread", "Cheese"}));
     program = std::make_unique<TProgram>(std::vector<std::string>{opened.string()});
-    EXPECT_TRUE(program->Start());
+    ASSERT_TRUE(program->Start());
     EXPECT_TRUE(test::RunUntil(test::StartUpDone));
     EXPECT_TRUE(Current(fkCompanies).Loaded);
     ui = std::make_unique<ScriptedUiPort>();

@@ -66,7 +66,7 @@ class ModalWatch {
 // start-up) whose list holds two entries.
 class DownloadWindows : public testing::Test {
  protected:
-  DownloadWindows() {
+  void SetUp() override {
     env.WriteOperationSettings("Show Welcome=0\r\nMatching Files=0");
     fs::create_directories(folder);
     std::ofstream(env.root.path() / "config" / "tw6_down.ini", std::ios::binary)
@@ -92,10 +92,10 @@ class DownloadWindows : public testing::Test {
     list.SetSortMode('F');
     list.SetSorted(false);
     list.Close();
-    EXPECT_TRUE(program.Start());
+    ASSERT_TRUE(program.Start());
     EXPECT_TRUE(test::RunUntil(test::StartUpDone));
   }
-  ~DownloadWindows() override { program.Stop(); }
+  void TearDown() override { program.Stop(); }
 
   MainWindow& Window() { return *program.Window(); }
   QMdiArea& Area() { return *Window().mdiArea(); }

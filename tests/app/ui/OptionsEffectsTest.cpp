@@ -51,13 +51,13 @@ using test::StartUpDone;
 // it no longer holds, and a Companies file beside it in its folder.
 class OptionsEffectsTest : public testing::Test {
  protected:
-  OptionsEffectsTest() {
+  void SetUp() override {
     env.WriteOperationSettings("Show Welcome=0\r\nMatching Files=0");
     const fs::path data = env.root.path() / "data";
     fs::create_directories(data);
     fs::copy_file(test::FixturePath("portfolio/roundtrip-v7/input.ac7"), data / "Smith.ac7");
     program = std::make_unique<TProgram>(std::vector<std::string>{(data / "Smith.ac7").string()});
-    EXPECT_TRUE(program->Start());
+    ASSERT_TRUE(program->Start());
     EXPECT_TRUE(test::RunUntil(StartUpDone));
     EXPECT_TRUE(Current(fkPortfolio).Loaded);
     totals = fs::path(DataPaths[fkCompanies]) / "worth.pr7";

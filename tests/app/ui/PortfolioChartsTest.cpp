@@ -41,7 +41,7 @@ using Id = TCommandId;
 // hold its securities and its total.
 class PortfolioChartsTest : public testing::Test {
  protected:
-  PortfolioChartsTest() {
+  void SetUp() override {
     env.WriteOperationSettings("Show Welcome=0\r\nMatching Files=0");
     const fs::path data = env.root.path() / "data";
     fs::create_directories(data / "Companies");
@@ -50,7 +50,7 @@ class PortfolioChartsTest : public testing::Test {
                      test::CompaniesBytes({"Shell", "BP", "Newco"}));
     test::WriteBytes(data / "Companies" / "totals.pr7", test::CompaniesBytes({"Total:  Smith"}));
     program = std::make_unique<TProgram>(std::vector<std::string>{(data / "Smith.ac7").string()});
-    EXPECT_TRUE(program->Start());
+    ASSERT_TRUE(program->Start());
     EXPECT_TRUE(test::RunUntil(test::StartUpDone));
     EXPECT_TRUE(Current(fkPortfolio).Loaded);
   }

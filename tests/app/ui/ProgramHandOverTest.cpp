@@ -27,12 +27,14 @@ struct RunningProgram {
   test::ProgramEnv env;
   TProgram program{{}};
   MainWindow* window = nullptr;
+  bool started = false;
 
-  // The program running on Smith.ac7, modified.
+  // The program running on Smith.ac7, modified, once it has started.
   RunningProgram() {
     for (const char* name : {"Smith", "Jones", "Brown"})
       fs::copy_file(test::FixturePath("portfolio/roundtrip-v7/input.ac7"), File(name));
-    EXPECT_TRUE(program.Start());
+    started = program.Start();
+    if (!started) return;
     window = program.Window();
     EXPECT_TRUE(test::RunUntil([] { return !GenSwitch().StartingUp; }));
     window->HandedFile().OpenHandedFile(File("Smith"), false, {});
@@ -93,6 +95,7 @@ TEST(ProgramHandOver, FilesHandedOverDuringAModalWindowOpenAfterItAndClosingStil
   for (const HandOverCase& c : cases) {
     SCOPED_TRACE(c.what);
     RunningProgram running;
+    ASSERT_TRUE(running.started);
     std::vector<QStringList> starts;
     for (const auto& names : c.secondStarts) starts.push_back(running.Args(names));
     {
@@ -117,6 +120,7 @@ TEST(ProgramHandOver, FilesHandedOverDuringAModalWindowOpenAfterItAndClosingStil
 // stays in front of it, so the window it blocks never hides it.
 TEST(ProgramHandOver, ASecondStartDuringAQuestionKeepsTheQuestionInFront) {
   RunningProgram running;
+  ASSERT_TRUE(running.started);
   {
     UserScript user({Press(Button::Cancel)}, {QStringList()}, kProgram);
     running.window->Action(TCommandId::FileExit)->trigger();
