@@ -289,7 +289,7 @@ TEST(ListCalls, ABuildThatAddsNamesToADatedListTellsHowManyHaveNoPrices) {
   EXPECT_EQ(headings, (std::vector<std::string>{"Add New Names", "Refresh List / Files"}));
   EXPECT_NE(last.find("The download list of Prices holds 2 names, and the Companies files "
                       "[prc_a01.pr7, etc] hold them; 1 of them has no price yet.\r\rTo read the "
-                      "prices:\r\r  -  "),
+                      "prices, in the list's window:\r\r  -  "),
             std::string::npos)
       << last;
 }
