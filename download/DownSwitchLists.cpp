@@ -78,7 +78,8 @@ bool TDownSwitch::OpenListFor(int source, bool autoUpdate, TRunContext& run) {
   model->ShowList();
   TListUpdates updates(*model, run);
   const bool built = updates.OfferBuild();
-  if (updates.LeftNamesWithoutPrices()) TellHowToReadPrices(*model, run, "Complete Build");
+  if (updates.LeftNamesWithoutPrices())
+    TellHowToReadPrices(*model, run, "Complete Build", ReadPricesCommands(*model));
   return built;
 }
 
@@ -133,7 +134,7 @@ bool TDownSwitch::RunCommand(int source, TListCommand command) {
     case TListCommand::CompleteRebuild: {
       const bool built = updates.CompleteBuild();
       if (updates.LeftNamesWithoutPrices())
-        TellHowToReadPrices(*model, start.Run(), "Complete Build");
+        TellHowToReadPrices(*model, start.Run(), "Complete Build", ReadPricesCommands(*model));
       return built;
     }
   }

@@ -4,7 +4,6 @@
 
 #include "download/ListLoading.h"
 #include "download/ListUpdates.h"
-#include "download/ReadPricesAdvice.h"
 
 namespace tw {
 
@@ -205,7 +204,8 @@ void Build(TEnterMasterModel& list, TListCall call, TRunContext& run) {
     updates.CompleteBuild();
   else
     updates.CreateOrRefresh();
-  if (updates.LeftNamesWithoutPrices()) TellHowToReadPrices(list, run, heading);
+  if (updates.LeftNamesWithoutPrices())
+    TellHowToReadPrices(list, run, heading, ReadPricesCommands(list));
 }
 
 }  // namespace
@@ -265,6 +265,12 @@ std::string ListCallButtonPath(TListCall call, const TListFacts& facts) {
   if (in(UpdatePanelCalls())) return button + " (" + kUpdatePanel + " panel)";
   if (in(MaintenancePanelCalls())) return button + " (" + kMaintenancePanel + " panel)";
   return button;
+}
+
+TReadPricesCommands ReadPricesCommands(TEnterMasterModel& list) {
+  const TListFacts facts = ListFacts(list, {});
+  return {ListCallButtonPath(LC::CompleteUpdate, facts), ListCallButtonPath(LC::LoadPrices, facts),
+          ListCallButtonPath(LC::UpdateListAndFiles, facts)};
 }
 
 void RunListCall(TEnterMasterModel& list, TListCall call, TRunContext& run) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "download/EnterMasterModel.h"
+#include "download/ReadPricesAdvice.h"
 
 namespace tw {
 
@@ -88,6 +89,9 @@ TListCallState ListCallState(TListCall call, const TListFacts& facts);
 // "\"Complete update\" button (Update panel)". Without facts, for the calls
 // whose button caption never changes.
 std::string ListCallButtonPath(TListCall call, const TListFacts& facts = {});
+
+// The commands that read prices into list, as its window shows them.
+TReadPricesCommands ReadPricesCommands(TEnterMasterModel& list);
 
 // Runs a call of the list itself, in the run context of the command; the
 // ones that reach outside it (the chart, the add-codes dialog, the e-mail

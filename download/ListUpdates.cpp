@@ -17,7 +17,6 @@
 #include "data/SelectedList.h"
 #include "download/DatedFiles.h"
 #include "download/ListProgress.h"
-#include "download/ReadPricesAdvice.h"
 #include "services/GenSwitch.h"
 #include "settings/OptDownload.h"
 #include "settings/SetupFile.h"
@@ -497,6 +496,12 @@ bool TListUpdates::CompleteBuild() {
 }
 
 void TListUpdates::NoteNamesWithoutPrices() { namesWithoutPrices_ = NamesWithoutPrices(list_) > 0; }
+
+int TListUpdates::NamesWithoutPrices(TEnterMasterModel& list) {
+  const std::vector<TDownloadRec> entries = list.List().GetRecords(1, list.Count());
+  return static_cast<int>(std::count_if(
+      entries.begin(), entries.end(), [](const TDownloadRec& entry) { return entry.Price == 0; }));
+}
 
 // Price files downloaded before the list had its names (or its files)
 // are not read by a build: offered now, as "Update list and files" reads

@@ -67,6 +67,9 @@ class TListUpdates {
   // its Companies files' names.
   static std::string SeriesPrefix(const TMasterFile& source);
 
+  // The list's entries that have no price.
+  static int NamesWithoutPrices(TEnterMasterModel& list);
+
  private:
   // The save question for each loaded kind with changes not saved; false
   // when the run must not start.

@@ -12,13 +12,18 @@
 
 namespace tw {
 
+// The commands that read prices, as the list's window shows them to the
+// user; the command table that puts them there spells them.
+struct TReadPricesCommands {
+  std::string CompleteUpdate;
+  std::string LoadPrices;
+  std::string UpdateListAndFiles;
+};
+
 // Tells it in a box with the heading. Nothing is told with nobody there (a
 // batch or unattended run), nor when an update follows the build (a new
 // source's first update).
 void TellHowToReadPrices(TEnterMasterModel& list, const TRunContext& run,
-                         const std::string& heading);
-
-// The list's entries that have no price.
-int NamesWithoutPrices(TEnterMasterModel& list);
+                         const std::string& heading, const TReadPricesCommands& commands);
 
 }  // namespace tw
