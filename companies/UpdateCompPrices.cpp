@@ -19,7 +19,6 @@
 #include "data/PriceDataList.h"
 #include "portfolio/PortSwitch.h"
 #include "services/GenSwitch.h"
-#include "services/QuietFileRun.h"
 
 namespace tw {
 
@@ -152,17 +151,20 @@ void TUpdateCompPrices::ListFiles(const std::string& folder, const std::string& 
   files_ = FolderFiles(folder, mask);
 }
 
+// Nobody is asked anything from file to file: the day was checked before
+// the run, and a locked file is noted, not warned of. So each file is
+// loaded and saved quietly.
 bool TUpdateCompPrices::LoadFile(const std::string& folder, const std::string& fileName,
                                  TCompFilesResult& result) {
   const std::string path = (std::filesystem::path(folder) / fileName).string();
-  if (gen_.Files.LoadFileOfKind(fkCompanies, path, false)) return true;
+  if (gen_.Files.LoadFileOfKind(fkCompanies, path, false, true)) return true;
   const std::string why = gen_.Files.LastLoadStatus().Describe();
   result.NotLoaded.push_back(why.empty() ? fileName : fileName + " (" + why + ")");
   return false;
 }
 
 void TUpdateCompPrices::Save(const std::string& fileName, TCompFilesResult& result) {
-  if (gen_.Saver.SaveFileInRun(fkCompanies))
+  if (gen_.Saver.SaveFileInRun(fkCompanies, true))
     ++result.Updated;
   else
     result.NotSaved.Add(fileName, gen_.Saver.LastFailure());
@@ -284,19 +286,14 @@ TCompFilesResult TUpdateCompPrices::RunFiles(TRunContext& context, const TListDa
     window_->SetInteractive(false);
     window_->RenewCommands();
   }
-  {
-    // Nobody is asked anything from file to file: the day was checked
-    // above, and a locked file is noted, not warned of.
-    TQuietFileRun quiet(gen_);
-    if (Hooks.EnableWindows) Hooks.EnableWindows(false);
-    if (Hooks.ShowProgress) Hooks.ShowProgress(kCaption);
-    if (allFiles)
-      UpdateFolder(context, day, folder, result);
-    else
-      UpdateOneFile(context, day, folder, fileName, result);
-    if (Hooks.HideProgress) Hooks.HideProgress();
-    if (Hooks.EnableWindows) Hooks.EnableWindows(true);
-  }
+  if (Hooks.EnableWindows) Hooks.EnableWindows(false);
+  if (Hooks.ShowProgress) Hooks.ShowProgress(kCaption);
+  if (allFiles)
+    UpdateFolder(context, day, folder, result);
+  else
+    UpdateOneFile(context, day, folder, fileName, result);
+  if (Hooks.HideProgress) Hooks.HideProgress();
+  if (Hooks.EnableWindows) Hooks.EnableWindows(true);
   result.Cancelled = context.Cancel.Requested();
   if (day && gen_.DownSwitch) gen_.DownSwitch->ShowDownloadList(day->Source);
   if (!day && gen_.PortSwitch) gen_.PortSwitch->OpenPortfolioUpdate();

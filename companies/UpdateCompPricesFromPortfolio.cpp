@@ -19,7 +19,7 @@ void CopyPortfolioPricesToCompanies(const TPortfolioToCompanies& run, const TDow
                       SameText(file.stem().string(), portfolio.TotalsFile);
   const bool loadedOnly = !choice.AllFiles && IsOpenFilePath(fkCompanies, file);
   const bool saved = loadedOnly || run.Gen.Saver.AskSaveModified(fkCompanies);
-  if (choice.AllFiles || totals) portfolio.UpdateTotalEntry(true);
+  if (choice.AllFiles || totals) portfolio.UpdateTotalEntry({.ShowMessages = true});
   if (totals || !saved) return;
   TCompPricesUpdaterPort* window = run.OpenPricesWindow ? run.OpenPricesWindow() : nullptr;
   if (!window) return;

@@ -16,7 +16,6 @@
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
 #include "services/GenSwitch.h"
-#include "services/QuietFileRun.h"
 #include "settings/OptPresentation.h"
 
 namespace tw {
@@ -215,7 +214,7 @@ bool TUpdatePortPrices::LoadFile(const std::string& folder, const std::string& f
     if (result) result->Skipped.push_back(fileName);
     return false;
   }
-  if (gen_.Files.LoadFileOfKind(fkPortfolio, path, false)) return true;
+  if (gen_.Files.LoadFileOfKind(fkPortfolio, path, false, true)) return true;
   if (result) {
     const std::string why = gen_.Files.LastLoadStatus().Describe();
     result->NotLoaded.push_back(why.empty() ? fileName : fileName + " (" + why + ")");
@@ -242,7 +241,7 @@ std::unique_ptr<TCheckProgress> TUpdatePortPrices::Progress(const std::string& c
 }
 
 bool TUpdatePortPrices::Save(const std::string& fileName, TUpdateFilesResult& result) {
-  if (!gen_.Saver.SaveFileInRun(fkPortfolio)) {
+  if (!gen_.Saver.SaveFileInRun(fkPortfolio, true)) {
     result.NotSaved.Add(fileName, gen_.Saver.LastFailure());
     return false;
   }
@@ -295,7 +294,7 @@ void TUpdatePortPrices::UpdateFolder(TRunContext& context, const TListDay* day,
   // One not saved is named with the Portfolio files not saved: the day's
   // totals are missing from it.
   const auto saveTotals = [this, &totalsToSave, &result] {
-    if (totalsToSave && !gen_.Saver.SaveFileInRun(fkCompanies))
+    if (totalsToSave && !gen_.Saver.SaveFileInRun(fkCompanies, true))
       result.NotSaved.Add(Current(fkCompanies).Name + DottedExtension(fkCompanies),
                           gen_.Saver.LastFailure());
     totalsToSave = false;
@@ -305,7 +304,7 @@ void TUpdatePortPrices::UpdateFolder(TRunContext& context, const TListDay* day,
     reloaded = true;
     ReloadAll = true;
     if (!IsOpenFile(fkCompanies, portfolio_.TotalsFile)) saveTotals();
-    portfolio_.UpdateTotalEntry(false, false);
+    portfolio_.UpdateTotalEntry({.Save = false, .Quiet = true});
     totalsToSave = totalsToSave || (Current(fkCompanies).Loaded && !Current(fkCompanies).Saved);
   }
   saveTotals();
@@ -342,7 +341,7 @@ void TUpdatePortPrices::UpdateOneFile(TRunContext& context, const TListDay* day,
   else
     Save(fileName, result);
   gen_.UpdateMenus();
-  portfolio_.UpdateTotalEntry(false);
+  portfolio_.UpdateTotalEntry({.Quiet = true});
 }
 
 TUpdateFilesResult TUpdatePortPrices::UpdatePortfolioFiles(TRunContext& context,
@@ -410,15 +409,12 @@ TUpdateFilesResult TUpdatePortPrices::RunFiles(TRunContext& context, const TList
     result.Stopped = "No prices to copy: no date was given for the Companies prices.";
     return finish();
   }
-  {
-    TQuietFileRun quiet(gen_);
-    if (Hooks.EnableWindows) Hooks.EnableWindows(false);
-    if (allFiles)
-      UpdateFolder(context, day, date, folder, result);
-    else
-      UpdateOneFile(context, day, date, fileName, folder, result);
-    if (Hooks.EnableWindows) Hooks.EnableWindows(true);
-  }
+  if (Hooks.EnableWindows) Hooks.EnableWindows(false);
+  if (allFiles)
+    UpdateFolder(context, day, date, folder, result);
+  else
+    UpdateOneFile(context, day, date, fileName, folder, result);
+  if (Hooks.EnableWindows) Hooks.EnableWindows(true);
   if (!day && gen_.CompSwitch) gen_.CompSwitch->OpenCompPricesWindow();
   if (day && gen_.DownSwitch) gen_.DownSwitch->ShowDownloadList(day->Source);
   if (rebuilt) gen_.CompSwitch->BuildNameIndex();

@@ -145,8 +145,9 @@ class TUpdatePortPrices {
   bool ListDateDeclined(const TListDay& day) const;
   bool CompaniesDateDeclined(const std::string& date) const;
   std::string CompaniesDate(const std::string& date, int source) const;
-  // Loads a Portfolio file of the folder; false when it is older than
-  // version 5 or does not load, each noted in result when given.
+  // Loads a Portfolio file of the folder quietly, as every file of a run
+  // is loaded and saved, with its totals file; false when it is older
+  // than version 5 or does not load, each noted in result when given.
   bool LoadFile(const std::string& folder, const std::string& fileName,
                 TUpdateFilesResult* result = nullptr);
   // Rolls (to a date new to it), dates and updates the loaded Portfolio;

@@ -614,7 +614,7 @@ void TEnterPortPrices::UpdateTotalValueFile() {
                  false, MsgKind::Confirmation, mbYesNo) == mrYes &&
       OnFileOptions)
     OnFileOptions();
-  if (portfolio_.HasTotalsFile()) portfolio_.UpdateTotalEntry(true);
+  if (portfolio_.HasTotalsFile()) portfolio_.UpdateTotalEntry({.ShowMessages = true});
 }
 
 // --- Events.

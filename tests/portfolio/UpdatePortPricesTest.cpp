@@ -264,6 +264,24 @@ TEST_F(UpdatePortPricesTest, TheTotalsFileTakesEveryTotalOfARunAndIsSavedOnce) {
   EXPECT_EQ(ReadBytes(fs::path(totals).replace_extension(".prx")), original);
 }
 
+// Nobody watches the files of a run, nor the totals file loaded and saved
+// on the way, by the run or by a file's own load: the recent lists stay as
+// the user left them.
+TEST_F(UpdatePortPricesTest, NeitherTheFilesOfARunNorTheirTotalsFileJoinTheRecentLists) {
+  MakeList();
+  const TOptLastFiles recent = LastFiles;
+  for (const bool autoUpdate : {false, true}) {
+    SCOPED_TRACE(autoUpdate ? "also updated as each file loads" : "updated by the run");
+    MiscOper.AutoUpdate = autoUpdate;
+    for (const bool allFiles : {false, true}) {
+      ForgetCurrent(fkCompanies);
+      Update(allFiles, "b-income.ac7");
+      EXPECT_EQ(LastFiles, recent);
+    }
+  }
+  EXPECT_EQ(StoredTotals().size(), 2u);
+}
+
 TEST_F(UpdatePortPricesTest, AnotherTotalsFileTakesItsPlaceOnlyOnceTheFirstIsSaved) {
   MiscOper.Backup = true;
   TPortfolio other = Priced();
