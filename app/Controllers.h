@@ -7,6 +7,7 @@
 
 #include "companies/CompSwitch.h"
 #include "companies/CopyPricesImport.h"
+#include "companies/UpdateCompPrices.h"
 #include "companies/ui/CompDialogHost.h"
 #include "companies/ui/CompWindowHost.h"
 #include "companies/ui/CopyNamesDialogQt.h"
@@ -82,6 +83,9 @@ struct TCompaniesParts {
   // A handed price history's copy and chart, a handed screen's plot.
   TCopyPricesImport Import;
   TCopyNamesDialogQt CopyNames;
+  // The program's Companies price updater, and the commands that run it
+  // from the windows.
+  TUpdateCompPrices PriceUpdater;
   TCompPricesUpdates PriceUpdates;
   // The one picker the Security and Transaction dialogs share; the main
   // window owns it.
@@ -91,7 +95,8 @@ struct TCompaniesParts {
 // The download controller with the driver that fetches files and what its
 // lists work with.
 struct TDownloadParts {
-  explicit TDownloadParts(MainWindow& window);
+  // The list updates run the program's price updaters.
+  TDownloadParts(MainWindow& window, TUpdateCompPrices& companies, TUpdatePortPrices& portfolios);
 
   TQtFetchDriver Driver;
   THttpFetch Fetch{Driver};

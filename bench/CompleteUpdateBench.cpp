@@ -343,7 +343,9 @@ void CompleteUpdateBesidePlainWork(benchmark::State& state) {
   TDialupDownloads downloads(dialup);
   TNoConnectionChecks checks;
   TDayFilesSource days;
-  TUpdaterFileUpdates files(GenSwitch(), CompPriceUpdater(), PortPriceUpdater());
+  TUpdateCompPrices companiesUpdater(GenSwitch(), Companies());
+  TUpdatePortPrices portfoliosUpdater(GenSwitch(), Portfolio());
+  TUpdaterFileUpdates files(GenSwitch(), companiesUpdater, portfoliosUpdater);
   TListServices services(downloads, checks, days, files);
   TNoWindows windows;
   TCompSwitch names(GenSwitch(), Companies(), windows);

@@ -23,10 +23,8 @@ void CopyPortfolioPricesToCompanies(const TPortfolioToCompanies& run, const TDow
   if (totals || !saved) return;
   TCompPricesUpdaterPort* window = run.OpenPricesWindow ? run.OpenPricesWindow() : nullptr;
   if (!window) return;
-  run.Updater.Attach(window);
-  run.Updater.UpdateFilesFromPortfolio(context, choice.Folder, choice.AllFiles, choice.FileName,
-                                       {.AsksSave = false});
-  run.Updater.Attach(nullptr);
+  run.Updater.UpdateFilesFromPortfolio(context, window, choice.Folder, choice.AllFiles,
+                                       choice.FileName, {.AsksSave = false});
   if (run.Gen.CompSwitch) run.Gen.CompSwitch->BuildNameIndex();
 }
 
