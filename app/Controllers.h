@@ -29,6 +29,7 @@
 #include "portfolio/BankPostingJournal.h"
 #include "portfolio/BankSwitch.h"
 #include "portfolio/PortSwitch.h"
+#include "portfolio/UpdatePortPrices.h"
 #include "portfolio/ui/BankCurrencyDialog.h"
 #include "portfolio/ui/BankReportDlg.h"
 #include "portfolio/ui/BankWindowHost.h"
@@ -54,6 +55,8 @@ struct TPortfolioParts {
 
   // The Bank entries the open Portfolio's unsaved changes posted.
   TBankPostingJournal Postings;
+  // The program's Portfolio price updater.
+  TUpdatePortPrices PriceUpdater;
   TPortWindowHost Windows;
   TPortSwitch Control;
   TPortCurrencyDialogQt Currency;

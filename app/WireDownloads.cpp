@@ -41,7 +41,7 @@ TDownloadParts& WireDownloads(TRoot& root, TPortfolioParts& portfolio, TCompanie
   MainWindow& window = root.Window;
   auto& parts = root.Forms.Own(
       "TDownSwitch",
-      std::make_unique<TDownloadParts>(window, companies.PriceUpdater, PortPriceUpdater()));
+      std::make_unique<TDownloadParts>(window, companies.PriceUpdater, portfolio.PriceUpdater));
   TWiring& wiring = root.Wiring;
   TDownSwitch& control = parts.Control;
   control.RegisterPoints(wiring);

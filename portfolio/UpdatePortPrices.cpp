@@ -47,23 +47,25 @@ std::string UpdateFilesSummary(const TUpdateFilesResult& result) {
 TUpdatePortPrices::TUpdatePortPrices(TGenSwitch& gen, TPortfolio& portfolio)
     : gen_(gen), portfolio_(portfolio), own_(portfolio) {}
 
-TPortPrices& TUpdatePortPrices::List() { return window_ ? *window_ : own_; }
+TPortPrices& TUpdatePortPrices::List(TPortPrices* window) { return window ? *window : own_; }
 
-void TUpdatePortPrices::Warn(const std::string& heading, const std::string& text) const {
-  if (Asks()) TaskMsgDlg(heading, text, false, MsgKind::Warning, mbOK);
+void TUpdatePortPrices::Warn(const TPortPrices* window, const std::string& heading,
+                             const std::string& text) const {
+  if (Asks(window)) TaskMsgDlg(heading, text, false, MsgKind::Warning, mbOK);
 }
 
-bool TUpdatePortPrices::LockedStops() const {
-  if (!window_ || !Current(fkPortfolio).Locked) return false;
-  if (Asks()) window_->WarnLocked();
+bool TUpdatePortPrices::LockedStops(TPortPrices* window) const {
+  if (!window || !Current(fkPortfolio).Locked) return false;
+  if (Asks(window)) window->WarnLocked();
   return true;
 }
 
-bool TUpdatePortPrices::EarlierDateDeclined(const std::string& sourceDate,
+bool TUpdatePortPrices::EarlierDateDeclined(const TPortPrices* window,
+                                            const std::string& sourceDate,
                                             const std::string& whereas,
                                             const std::string& thus) const {
-  if (!window_ || !IsLater(portfolio_.PriceDate, sourceDate)) return false;
-  if (!window_->Interactive) return true;
+  if (!window || !IsLater(portfolio_.PriceDate, sourceDate)) return false;
+  if (!window->Interactive) return true;
   return TaskMsgDlg("Earlier Date",
                     "Current portfolio date is " + portfolio_.PriceDate + whereas + sourceDate +
                         ".\r\r" + thus +
@@ -71,21 +73,23 @@ bool TUpdatePortPrices::EarlierDateDeclined(const std::string& sourceDate,
                     false, MsgKind::Confirmation, mbYesNo) != mrYes;
 }
 
-bool TUpdatePortPrices::ListDateDeclined(const TListDay& day) const {
-  return EarlierDateDeclined(day.Date,
+bool TUpdatePortPrices::ListDateDeclined(const TPortPrices* window, const TListDay& day) const {
+  return EarlierDateDeclined(window, day.Date,
                              " whereas date in " + day.SourceName() + " download list is ",
                              " Thus the download list predates the portfolio.");
 }
 
-bool TUpdatePortPrices::CompaniesDateDeclined(const std::string& date) const {
-  return EarlierDateDeclined(date, " whereas date chosen from Companies file is ",
+bool TUpdatePortPrices::CompaniesDateDeclined(const TPortPrices* window,
+                                              const std::string& date) const {
+  return EarlierDateDeclined(window, date, " whereas date chosen from Companies file is ",
                              "Thus the Companies files predate the portfolio.");
 }
 
-std::string TUpdatePortPrices::CheckedListDate(TRunContext& context, const TListDay& day) {
+std::string TUpdatePortPrices::CheckedListDate(TRunContext& context, const TPortPrices* window,
+                                               const TListDay& day) {
   const TListDayCheck check = CheckListDay(day);
   if (check.Ok()) return day.Date;
-  Warn(check.Heading, check.Why);
+  Warn(window, check.Heading, check.Why);
   context.Cancel.Request();
   return {};
 }
@@ -96,10 +100,10 @@ std::string TUpdatePortPrices::CompaniesDate(const std::string& date, int source
   return gen_.CompSwitch ? gen_.CompSwitch->LatestIndexDate() : std::string();
 }
 
-std::vector<double> TUpdatePortPrices::LookUp(const TRunContext& context, const TListDay* day,
-                                              const std::string& date) {
+std::vector<double> TUpdatePortPrices::LookUp(const TRunContext& context, TPortPrices* window,
+                                              const TListDay* day, const std::string& date) {
   const int source = context.Source;
-  TPortPrices& list = List();
+  TPortPrices& list = List(window);
   std::vector<double> prices(list.Count(), -1);
   for (int pos = 1; pos <= list.Count(); ++pos) {
     const TSecurityRec& s = list.SecurityAt(pos);
@@ -119,48 +123,51 @@ std::vector<double> TUpdatePortPrices::LookUp(const TRunContext& context, const 
   return prices;
 }
 
-void TUpdatePortPrices::Apply(TRunContext& context, const std::vector<double>& prices,
-                              TCheckProgress* progress) {
-  TPortPrices& list = List();
+void TUpdatePortPrices::Apply(TRunContext& context, TPortPrices* window,
+                              const std::vector<double>& prices, TCheckProgress* progress) {
+  TPortPrices& list = List(window);
   const int count = std::min(list.Count(), static_cast<int>(prices.size()));
   for (int pos = 1; pos <= count; ++pos) {
     // A Cancel seen here leaves this security and every later one as it is.
     if (!RunGoesOn(context, progress)) break;
     if (progress) progress->SetItemText(std::to_string(pos) + " of " + std::to_string(count));
     if (prices[pos - 1] >= 0) ApplyPriceChange(list.SecurityAt(pos), prices[pos - 1]);
-    if (!window_) continue;
-    window_->GoTo(pos);
-    if (window_->Hooks.RowChanged) window_->Hooks.RowChanged(pos);
+    if (!window) continue;
+    window->GoTo(pos);
+    if (window->Hooks.RowChanged) window->Hooks.RowChanged(pos);
     if (pos % 10 == 0 || pos == count) gen_.ShowGridPosition(pos, count, TPortPrices::kMaxRows);
   }
   portfolio_.ComputeTotals();
-  if (window_ && window_->Hooks.TotalsChanged) window_->Hooks.TotalsChanged();
+  if (window && window->Hooks.TotalsChanged) window->Hooks.TotalsChanged();
 }
 
-std::string TUpdatePortPrices::AcceptedListDate(TRunContext& context, const TListDay& day) {
-  const std::string date = CheckedListDate(context, day);
+std::string TUpdatePortPrices::AcceptedListDate(TRunContext& context, const TPortPrices* window,
+                                                const TListDay& day) {
+  const std::string date = CheckedListDate(context, window, day);
   if (date.empty()) return {};
-  if (ListDateDeclined(day)) {
+  if (ListDateDeclined(window, day)) {
     context.Cancel.Request();
     return {};
   }
   return date;
 }
 
-void TUpdatePortPrices::UpdateFromDownloadList(TRunContext& context, const TListDay& day) {
-  if (LockedStops()) return;
-  const std::string date = AcceptedListDate(context, day);
+void TUpdatePortPrices::UpdateFromDownloadList(TRunContext& context, TPortPrices* window,
+                                               const TListDay& day) {
+  if (LockedStops(window)) return;
+  const std::string date = AcceptedListDate(context, window, day);
   if (date.empty()) return;
   portfolio_.PriceDate = date;
-  Apply(context, LookUp(context, &day, date));
+  Apply(context, window, LookUp(context, window, &day, date));
 }
 
-void TUpdatePortPrices::UpdateFromCompanies(TRunContext& context, const std::string& date) {
-  if (LockedStops()) return;
+void TUpdatePortPrices::UpdateFromCompanies(TRunContext& context, TPortPrices* window,
+                                            const std::string& date) {
+  if (LockedStops(window)) return;
   const std::string d = CompaniesDate(date, context.Source);
-  if (CompaniesDateDeclined(d)) return;
+  if (CompaniesDateDeclined(window, d)) return;
   portfolio_.PriceDate = d;
-  Apply(context, LookUp(context, nullptr, d));
+  Apply(context, window, LookUp(context, window, nullptr, d));
 }
 
 void TUpdatePortPrices::UpdateFromWindow(TPortPrices& window, TRunContext& context,
@@ -175,28 +182,28 @@ void TUpdatePortPrices::UpdateFromWindowAtDate(TPortPrices& window, TRunContext&
 
 void TUpdatePortPrices::UpdateWindow(TPortPrices& window, TRunContext& context, const TListDay* day,
                                      const std::string& date) {
-  Attach(&window);
   window.Interactive = true;
-  if (LockedStops()) return;
+  if (LockedStops(&window)) return;
   std::string d;
   if (day) {
-    d = AcceptedListDate(context, *day);
+    d = AcceptedListDate(context, &window, *day);
     if (d.empty()) return;
   } else {
     d = CompaniesDate(date, context.Source);
-    if (CompaniesDateDeclined(d)) return;
+    if (CompaniesDateDeclined(&window, d)) return;
   }
   // Without a date the prices could not be dated, so none are taken.
   const std::vector<double> prices =
-      DateTextToSerial(d) > 0 ? LookUp(context, day, d) : std::vector<double>();
+      DateTextToSerial(d) > 0 ? LookUp(context, &window, day, d) : std::vector<double>();
   if (std::all_of(prices.begin(), prices.end(), [](double p) { return p < 0; })) {
-    Warn("No Prices Found", "No prices for the securities of this Portfolio were found for " +
-                                (d.empty() ? std::string("the chosen date") : d) + ".");
+    Warn(&window, "No Prices Found",
+         "No prices for the securities of this Portfolio were found for " +
+             (d.empty() ? std::string("the chosen date") : d) + ".");
     return;
   }
   window.StartNewPriceDate();
   portfolio_.PriceDate = d;
-  Apply(context, prices);
+  Apply(context, &window, prices);
   window.MarkChanged();
 }
 
@@ -225,14 +232,16 @@ bool TUpdatePortPrices::LoadFile(const std::string& folder, const std::string& f
 bool TUpdatePortPrices::UpdateLoaded(TRunContext& context, const TListDay* day,
                                      const std::string& date, TCheckProgress* progress) {
   if (Current(fkPortfolio).Locked) return false;
-  TPortPrices& list = List();
+  // A run over files goes without the window, on a display list of its
+  // own.
+  TPortPrices& list = own_;
   list.ShowAll = MiscPres.AllSecurities;
   list.BuildDisplayList();
   // The date the file shows already (a run stopped part-way and run again)
   // keeps its previous prices: rolled again they would be its own.
   if (date != portfolio_.PriceDate) list.StartNewPriceDate();
   portfolio_.PriceDate = date;
-  Apply(context, LookUp(context, day, date), progress);
+  Apply(context, nullptr, LookUp(context, nullptr, day, date), progress);
   return true;
 }
 
@@ -374,9 +383,8 @@ TUpdateFilesResult TUpdatePortPrices::RunFiles(TRunContext& context, const TList
                  result.Stopped.empty() ? MsgKind::Information : MsgKind::Warning, mbOK);
     return result;
   };
-  if (window_) window_->Interactive = false;
   if (day) {
-    date = CheckedListDate(context, *day);
+    date = CheckedListDate(context, nullptr, *day);
     if (date.empty()) {
       result.Stopped =
           "No prices to copy: the " + day->SourceName() + " download list is empty or has no date.";
@@ -420,11 +428,6 @@ TUpdateFilesResult TUpdatePortPrices::RunFiles(TRunContext& context, const TList
   if (rebuilt) gen_.CompSwitch->BuildNameIndex();
   result.Cancelled = result.Cancelled || context.Cancel.Requested();
   return finish();
-}
-
-TUpdatePortPrices& PortPriceUpdater() {
-  static TUpdatePortPrices updater(GenSwitch(), Portfolio());
-  return updater;
 }
 
 }  // namespace tw

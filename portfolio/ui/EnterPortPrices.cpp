@@ -584,7 +584,6 @@ void TEnterPortPrices::UpdatePrices() {
     updater_.UpdateFromWindow(model_, start.Run(), SelectedList().Day(choice->Source));
   else
     updater_.UpdateFromWindowAtDate(model_, start.Run(), date);
-  updater_.Attach(nullptr);
   if (rebuild) comp->BuildNameIndex();
   ShowDate();
   DefineColumns();

@@ -591,12 +591,11 @@ TEST_F(UpdateFromWindowTest, ASourceWithoutPricesChangesNothing) {
 // Portfolio's prices is declined without a question, and nothing changes.
 TEST_F(UpdateFromWindowTest, AnUnattendedRunDeclinesPricesOlderThanThePortfolios) {
   const std::vector<std::pair<double, double>> start = Loaded();
-  updater.Attach(&window);
   window.Interactive = false;
   MakeList(true, "01Jan07");
   TRunContext fromList;
   fromList.Source = 1;
-  updater.UpdateFromDownloadList(fromList, SelectedList().Day(1));
+  updater.UpdateFromDownloadList(fromList, &window, SelectedList().Day(1));
   EXPECT_EQ(Loaded(), start);
   EXPECT_EQ(Portfolio().PriceDate, "05Jan07");
   EXPECT_TRUE(ui_.messages.empty());
@@ -604,7 +603,7 @@ TEST_F(UpdateFromWindowTest, AnUnattendedRunDeclinesPricesOlderThanThePortfolios
 
   TRunContext fromCompanies;
   fromCompanies.Source = -1;
-  updater.UpdateFromCompanies(fromCompanies, "03Jan07");
+  updater.UpdateFromCompanies(fromCompanies, &window, "03Jan07");
   EXPECT_EQ(Loaded(), start);
   EXPECT_EQ(Portfolio().PriceDate, "05Jan07");
   EXPECT_TRUE(ui_.messages.empty());

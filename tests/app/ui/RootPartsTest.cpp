@@ -21,7 +21,7 @@ TEST(PortfolioParts, ARunOverFilesShowsItsFilesAndSecuritiesInAProgressBoxThatTa
   MainWindow window;
   test::RootParts parts{window};
   window.show();
-  TUpdatePortPrices& updater = PortPriceUpdater();
+  TUpdatePortPrices& updater = parts.Portfolio.PriceUpdater;
   ASSERT_TRUE(updater.Hooks.MakeProgress);
   updater.Hooks.EnableWindows(false);
   EXPECT_TRUE(window.LongRunGoesOn()) << "idle work and the close leave the windows alone";
