@@ -433,7 +433,7 @@ class FakePricesWindow : public TCompPricesUpdaterPort {
   std::vector<std::string> log;
 };
 
-TEST_F(UpdateCompPricesTest, ThroughTheWindowTheDateGoesThroughItsDateColumn) {
+TEST_F(UpdateCompPricesTest, AnUpdateThroughTheWindowEntersItsDateInTheWindowsDateColumn) {
   MakeList();
   ASSERT_TRUE(GenSwitch().Files.LoadFileOfKind(fkCompanies, PathOf("a-one").string(), false));
   FakePricesWindow window(Companies());
