@@ -7,6 +7,7 @@
 
 #include "companies/CompSwitch.h"
 #include "companies/CopyPricesImport.h"
+#include "companies/UpdateCompPrices.h"
 #include "companies/ui/CompDialogHost.h"
 #include "companies/ui/CompWindowHost.h"
 #include "companies/ui/CopyNamesDialogQt.h"
@@ -28,6 +29,7 @@
 #include "portfolio/BankPostingJournal.h"
 #include "portfolio/BankSwitch.h"
 #include "portfolio/PortSwitch.h"
+#include "portfolio/UpdatePortPrices.h"
 #include "portfolio/ui/BankCurrencyDialog.h"
 #include "portfolio/ui/BankReportDlg.h"
 #include "portfolio/ui/BankWindowHost.h"
@@ -53,6 +55,8 @@ struct TPortfolioParts {
 
   // The Bank entries the open Portfolio's unsaved changes posted.
   TBankPostingJournal Postings;
+  // The program's Portfolio price updater.
+  TUpdatePortPrices PriceUpdater;
   TPortWindowHost Windows;
   TPortSwitch Control;
   TPortCurrencyDialogQt Currency;
@@ -82,6 +86,9 @@ struct TCompaniesParts {
   // A handed price history's copy and chart, a handed screen's plot.
   TCopyPricesImport Import;
   TCopyNamesDialogQt CopyNames;
+  // The program's Companies price updater, and the commands that run it
+  // from the windows.
+  TUpdateCompPrices PriceUpdater;
   TCompPricesUpdates PriceUpdates;
   // The one picker the Security and Transaction dialogs share; the main
   // window owns it.
@@ -91,7 +98,8 @@ struct TCompaniesParts {
 // The download controller with the driver that fetches files and what its
 // lists work with.
 struct TDownloadParts {
-  explicit TDownloadParts(MainWindow& window);
+  // The list updates run the program's price updaters.
+  TDownloadParts(MainWindow& window, TUpdateCompPrices& companies, TUpdatePortPrices& portfolios);
 
   TQtFetchDriver Driver;
   THttpFetch Fetch{Driver};

@@ -57,7 +57,7 @@ void BindDialogs(TCompaniesParts& parts, MainWindow& window) {
 // the loaded Portfolio.
 void BindPriceUpdater(TWiring& wiring, TCompaniesParts& parts, TPortSwitch& portfolio,
                       MainWindow& window) {
-  TUpdateCompPrices::THooks& hooks = CompPriceUpdater().Hooks;
+  TUpdateCompPrices::THooks& hooks = parts.PriceUpdater.Hooks;
   hooks.RegisterPoints(wiring);
   TCompPricesUpdates& updates = parts.PriceUpdates;
   // An unattended run shows nothing.
@@ -78,11 +78,12 @@ void BindPriceUpdater(TWiring& wiring, TCompaniesParts& parts, TPortSwitch& port
 void BindWindows(TWiring& wiring, TCompaniesParts& parts, TPortSwitch& portfolio,
                  MainWindow& window) {
   TCompSwitch& control = parts.Control;
+  TUpdateCompPrices& updater = parts.PriceUpdater;
   TCommandDispatcher& dispatcher = window.Commands();
   for (int tag : kCompEntryWindowTags)
-    parts.Windows.Bind(tag, [tag, &control, &portfolio, &dispatcher, &window, &wiring] {
-      return WithOwnPoints(wiring, tag,
-                           MakeCompEntryWindow(tag, control, portfolio, dispatcher, &window));
+    parts.Windows.Bind(tag, [tag, &control, &portfolio, &updater, &dispatcher, &window, &wiring] {
+      return WithOwnPoints(
+          wiring, tag, MakeCompEntryWindow(tag, control, portfolio, updater, dispatcher, &window));
     });
   for (int tag : {wtCompanyPricesReport, wtCompanyNamesReport})
     parts.Windows.Bind(tag, [tag, &control, &dispatcher, &wiring] {
@@ -98,7 +99,8 @@ TCompaniesParts::TCompaniesParts(MainWindow& window, TPortSwitch& portfolio)
       NameChecks(&window, Control, portfolio),
       Import(Control, Companies(), GenSwitch()),
       CopyNames(&window, Control),
-      PriceUpdates(window, *window.mdiArea(), Control),
+      PriceUpdater(GenSwitch(), Companies()),
+      PriceUpdates(window, *window.mdiArea(), Control, PriceUpdater),
       Picker(new TGetNameDlg(&window, SelectedList())) {}
 
 TCompaniesParts::~TCompaniesParts() = default;

@@ -22,12 +22,13 @@
 
 namespace tw {
 
-TDownloadParts::TDownloadParts(MainWindow& window)
+TDownloadParts::TDownloadParts(MainWindow& window, TUpdateCompPrices& companies,
+                               TUpdatePortPrices& portfolios)
     : Host(&window),
       // Nobody answers a question in an unattended run.
       Dialup(Host, Line, Fetch, IsUnattendedRun() ? nullptr : &Prompt, ActiveConnection,
              MasterFiles),
-      Files(GenSwitch(), CompPriceUpdater(), PortPriceUpdater()),
+      Files(GenSwitch(), companies, portfolios),
       Control(SetupFile()),
       Merge(&window),
       Series(ProgramLoadedCompanies(), Merge) {}
@@ -38,7 +39,9 @@ TDownloadWindowParts::TDownloadWindowParts(MainWindow& window, TOptionsServices&
 
 TDownloadParts& WireDownloads(TRoot& root, TPortfolioParts& portfolio, TCompaniesParts& companies) {
   MainWindow& window = root.Window;
-  auto& parts = root.Forms.Own("TDownSwitch", std::make_unique<TDownloadParts>(window));
+  auto& parts = root.Forms.Own(
+      "TDownSwitch",
+      std::make_unique<TDownloadParts>(window, companies.PriceUpdater, portfolio.PriceUpdater));
   TWiring& wiring = root.Wiring;
   TDownSwitch& control = parts.Control;
   control.RegisterPoints(wiring);

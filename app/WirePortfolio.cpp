@@ -30,7 +30,7 @@ std::unique_ptr<TCheckProgress> MakeRunProgress(QWidget* owner, const std::strin
 }
 
 void BindUpdaterProgress(TWiring& wiring, TPortfolioParts& parts, QWidget* owner) {
-  TUpdatePortPrices::THooks& hooks = PortPriceUpdater().Hooks;
+  TUpdatePortPrices::THooks& hooks = parts.PriceUpdater.Hooks;
   hooks.RegisterPoints(wiring);
   // An unattended run shows nothing.
   hooks.MakeProgress = [owner](const std::string& caption) -> std::unique_ptr<TCheckProgress> {
@@ -63,6 +63,7 @@ bool TCurrentPriceCopies::PricesNotCopied() const { return Portfolio().PricesNot
 
 TPortfolioParts::TPortfolioParts(MainWindow& window)
     : Postings(BankAccount(), DataPaths[fkPortfolio]),
+      PriceUpdater(GenSwitch(), Portfolio()),
       Windows(*window.mdiArea(), window),
       Control(GenSwitch(), Portfolio(), Windows),
       Currency(&window),
@@ -83,6 +84,7 @@ TPortfolioParts& WirePortfolio(TRoot& root) {
   services.CopyFromFile = &parts.CopyFromFile;
   services.PracticeWizard = &parts.Practice;
   services.PriceCopies = &parts.PriceCopies;
+  services.PriceUpdater = &parts.PriceUpdater;
   // The rename run shows the floating progress dialog, so no box of its
   // own beside it.
   services.MakeProgress = [&window](const std::string& caption) -> std::unique_ptr<TCheckProgress> {

@@ -44,10 +44,11 @@ class TLoadPassHost {
   // Companies file called name current: the file at path when it exists,
   // else a new empty file of that name with the description (modified,
   // not locked). Cancelled when the user cancelled the save question;
-  // Failed when the file did not load.
+  // Failed when the file did not load. Quiet: loaded as nobody watches
+  // (TDocuments::Load).
   virtual TCompaniesAnswer MakeCompaniesFileCurrent(const std::string& path,
                                                     const std::string& name,
-                                                    const std::string& description) = 0;
+                                                    const std::string& description, bool quiet) = 0;
 };
 
 class TDocuments {
@@ -73,8 +74,9 @@ class TDocuments {
   virtual TFileBytes Bytes(int kind) = 0;
   // The passes that follow a load, run once the file just loaded is the
   // kind's current file; true when they changed the document, which then
-  // counts as modified. None by default.
-  virtual bool RunLoadPasses(int kind, TLoadPassHost& host) { return false; }
+  // counts as modified. The files they load and save after a quiet load
+  // are loaded and saved quietly too. None by default.
+  virtual bool RunLoadPasses(int kind, TLoadPassHost& host, bool quiet) { return false; }
   // Empties the kind's document in memory.
   virtual void Clear(int kind) = 0;
 

@@ -55,7 +55,7 @@ inline bool PortfolioItemsEnabled = true;
 inline bool CancelRequest = false;
 // The program runs unattended, as set where such a command starts: no
 // question is asked, recent lists stay as they are, windows stay open. The
-// services ask TGenSwitch::Quiet, which a run over many files sets too.
+// services ask TGenSwitch::Quiet.
 inline bool BatchMode = false;
 
 // Start values of everything above; the program folder is found again and

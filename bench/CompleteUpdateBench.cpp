@@ -64,7 +64,6 @@
 #include "portfolio/UpdatePortPrices.h"
 #include "services/DocumentHostBinding.h"
 #include "services/GenSwitch.h"
-#include "services/QuietFileRun.h"
 #include "settings/MasterFiles.h"
 #include "settings/OptOperation.h"
 #include "shell/DataDocuments.h"
@@ -291,11 +290,10 @@ bool BareFetch(const std::string& url, const fs::path& path) {
 // file services and the safe writer, in a run over files as the update's
 // (which tells no one of each file's tax rates).
 bool LoadAndSave(const std::map<fs::path, std::string>& files) {
-  TQuietFileRun quiet(GenSwitch());
   for (const auto& [path, bytes] : files) {
     const int kind = path.extension() == DottedExtension(fkPortfolio) ? fkPortfolio : fkCompanies;
-    if (!GenSwitch().Files.LoadFileOfKind(kind, path.string(), false) ||
-        !GenSwitch().Saver.SaveFileInRun(kind))
+    if (!GenSwitch().Files.LoadFileOfKind(kind, path.string(), false, true) ||
+        !GenSwitch().Saver.SaveFileInRun(kind, true))
       return false;
   }
   return true;
@@ -345,7 +343,9 @@ void CompleteUpdateBesidePlainWork(benchmark::State& state) {
   TDialupDownloads downloads(dialup);
   TNoConnectionChecks checks;
   TDayFilesSource days;
-  TUpdaterFileUpdates files(GenSwitch(), CompPriceUpdater(), PortPriceUpdater());
+  TUpdateCompPrices companiesUpdater(GenSwitch(), Companies());
+  TUpdatePortPrices portfoliosUpdater(GenSwitch(), Portfolio());
+  TUpdaterFileUpdates files(GenSwitch(), companiesUpdater, portfoliosUpdater);
   TListServices services(downloads, checks, days, files);
   TNoWindows windows;
   TCompSwitch names(GenSwitch(), Companies(), windows);

@@ -71,7 +71,7 @@ void BM_FileSaverSave(benchmark::State& state) {
   MakeCurrent(fkPortfolio, file);
   for (auto _ : state) {
     MarkCurrentModified(fkPortfolio);
-    benchmark::DoNotOptimize(saver.SaveFileInRun(fkPortfolio));
+    benchmark::DoNotOptimize(saver.SaveFileInRun(fkPortfolio, false));
   }
   fs::remove_all(Folder());
   state.SetBytesProcessed(state.iterations() * Bytes().size());

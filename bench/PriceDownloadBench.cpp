@@ -106,8 +106,8 @@ void BM_DownloadRun30Files(benchmark::State& state) {
   TDialupDlg dialup(host, line, fetch, nullptr, connection, sources);
   const std::vector<std::string> names = FileNames();
   for (auto _ : state) {
-    dialup.DownloadPriceFiles(1, names);
-    if (dialup.Failed) state.SkipWithError(dialup.FailureReason.c_str());
+    const TDownloadOutcome outcome = dialup.DownloadPriceFiles(1, names);
+    if (outcome.Failed) state.SkipWithError(outcome.Reason.c_str());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFiles * kFileBytes));
 }

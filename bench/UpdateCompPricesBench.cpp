@@ -23,7 +23,6 @@
 #include "data/CompaniesTextFile.h"
 #include "data/SelectedList.h"
 #include "services/GenSwitch.h"
-#include "services/QuietFileRun.h"
 #include "shell/DataDocuments.h"
 
 namespace tw::bench {
@@ -101,10 +100,9 @@ void FolderBesidePlainLoop(benchmark::State& state) {
         updater.UpdateFiles(context, SelectedList().Day(1), fixture.folder.string(), true, "");
     if (result.Updated != kFiles) state.SkipWithError("not every file was updated");
     const Clock::time_point updated = Clock::now();
-    TQuietFileRun quiet(gen);
     for (const fs::path& path : fixture.paths) {
-      if (!gen.Files.LoadFileOfKind(fkCompanies, path.string(), false) ||
-          !gen.Saver.SaveFileInRun(fkCompanies))
+      if (!gen.Files.LoadFileOfKind(fkCompanies, path.string(), false, true) ||
+          !gen.Saver.SaveFileInRun(fkCompanies, true))
         state.SkipWithError("cannot load and save");
     }
     updating += updated - start;

@@ -28,7 +28,6 @@
 #include "portfolio/UpdatePortPrices.h"
 #include "portfolio/ui/EnterPortPrices.h"
 #include "services/GenSwitch.h"
-#include "services/QuietFileRun.h"
 #include "settings/OptOperation.h"
 #include "shell/DataDocuments.h"
 #include "support/PortfolioGenerator.h"
@@ -91,10 +90,9 @@ void FolderBesidePlainLoop(benchmark::State& state) {
         context, SelectedList().Day(1), true, "", fixture.folder.string());
     if (result.Updated != kFiles) state.SkipWithError("not every file was updated");
     const Clock::time_point updated = Clock::now();
-    TQuietFileRun quiet(gen);
     for (const fs::path& path : fixture.paths) {
-      if (!gen.Files.LoadFileOfKind(fkPortfolio, path.string(), false) ||
-          !gen.Saver.SaveFileInRun(fkPortfolio))
+      if (!gen.Files.LoadFileOfKind(fkPortfolio, path.string(), false, true) ||
+          !gen.Saver.SaveFileInRun(fkPortfolio, true))
         state.SkipWithError("cannot load and save");
     }
     updating += updated - start;

@@ -20,7 +20,6 @@
 #include "data/PriceDataList.h"
 #include "portfolio/PortSwitch.h"
 #include "services/GenSwitch.h"
-#include "services/QuietFileRun.h"
 
 namespace tw {
 
@@ -49,36 +48,37 @@ std::string CompFilesSummary(const TCompFilesResult& result) {
 TUpdateCompPrices::TUpdateCompPrices(TGenSwitch& gen, TCompanies& companies)
     : gen_(gen), companies_(companies) {}
 
-bool TUpdateCompPrices::Warns(const TRunContext& context) const {
-  return window_ && window_->Interactive() && !context.Batch;
+bool TUpdateCompPrices::Warns(const TRunContext& context,
+                              const TCompPricesUpdaterPort* window) const {
+  return window && window->Interactive() && !context.Batch;
 }
 
-void TUpdateCompPrices::Warn(const TRunContext& context, const std::string& heading,
-                             const std::string& text) const {
-  if (Warns(context)) TaskMsgDlg(heading, text, false, MsgKind::Warning, mbOK);
+void TUpdateCompPrices::Warn(const TRunContext& context, const TCompPricesUpdaterPort* window,
+                             const std::string& heading, const std::string& text) const {
+  if (Warns(context, window)) TaskMsgDlg(heading, text, false, MsgKind::Warning, mbOK);
 }
 
-int TUpdateCompPrices::EnterDate(const std::string& date) {
+int TUpdateCompPrices::EnterDate(TCompPricesUpdaterPort* window, const std::string& date) {
   TDatePrices& table = *companies_.Prices;
-  if (!window_) {
+  if (!window) {
     int slot = 0;
     table.DateFindOrAdd(date, slot);
     return slot;
   }
-  window_->GoToNewestDates();
-  window_->EnterHeaderDate(date);
+  window->GoToNewestDates();
+  window->EnterHeaderDate(date);
   return table.SlotOfDate(date);
 }
 
 TPricesNotKept TUpdateCompPrices::Store(
-    TRunContext& context, const std::string& date, int every,
+    TRunContext& context, TCompPricesUpdaterPort* window, const std::string& date, int every,
     const std::function<double(const std::string& name, const std::string& code)>& price) {
-  const int slot = EnterDate(date);
+  const int slot = EnterDate(window, date);
   noRoom_ = slot < 1;
   if (noRoom_) return {};
   TDatePrices& table = *companies_.Prices;
   const int count = table.NameCount;
-  const bool showsNames = window_ && !window_->Interactive();
+  const bool showsNames = window && !window->Interactive();
   TPricesNotKept notKept;
   for (int n = 1; n <= count && !context.Cancel.Requested(); ++n) {
     Ui().ProcessEvents();
@@ -97,17 +97,19 @@ TPricesNotKept TUpdateCompPrices::Store(
         break;
     }
   }
-  if (window_ && count > 0) {
-    window_->ShowNameRow(count);
-    window_->RefillCells();
+  if (window && count > 0) {
+    window->ShowNameRow(count);
+    window->RefillCells();
   }
   gen_.ShowGridPosition(count, count, kGridRows);
   return notKept;
 }
 
-TPricesNotKept TUpdateCompPrices::FromDownloadList(TRunContext& context, const TListDay& day) {
-  if (window_ && Current(fkCompanies).Locked) {
-    Warn(context, "Companies File Locked",
+TPricesNotKept TUpdateCompPrices::FromDownloadList(TRunContext& context,
+                                                   TCompPricesUpdaterPort& window,
+                                                   const TListDay& day) {
+  if (Current(fkCompanies).Locked) {
+    Warn(context, &window, "Companies File Locked",
          "This Companies file is locked to prevent updating\r\rGo to " +
              MenuPath(TMenuPlace::FileInformation) + " to unlock file");
     return {};
@@ -120,30 +122,33 @@ TPricesNotKept TUpdateCompPrices::FromDownloadList(TRunContext& context, const T
     context.Cancel.Request();
     return {};
   }
-  return StoreDay(context, day);
+  return StoreDay(context, &window, day);
 }
 
-TPricesNotKept TUpdateCompPrices::StoreDay(TRunContext& context, const TListDay& day) {
+TPricesNotKept TUpdateCompPrices::StoreDay(TRunContext& context, TCompPricesUpdaterPort* window,
+                                           const TListDay& day) {
   if (context.Cancel.Requested()) return {};
   TPriceDataList& prices = *day.Prices;
-  return Store(context, day.Date, 40, [&prices](const std::string& name, const std::string& code) {
-    return prices.PriceOfCodeOrName(name, code);
-  });
+  return Store(context, window, day.Date, 40,
+               [&prices](const std::string& name, const std::string& code) {
+                 return prices.PriceOfCodeOrName(name, code);
+               });
 }
 
-TPricesNotKept TUpdateCompPrices::FromPortfolio(TRunContext& context) {
+TPricesNotKept TUpdateCompPrices::FromPortfolio(TRunContext& context,
+                                                TCompPricesUpdaterPort* window) {
   const std::string date = Portfolio().PriceDate;
   if (DateTextToSerial(date) <= 0) return {};
-  return Store(context, date, 20, [this](const std::string& name, const std::string&) {
+  return Store(context, window, date, 20, [this](const std::string& name, const std::string&) {
     return Hooks.PriceOfName ? Hooks.PriceOfName(name) : -1.0;
   });
 }
 
-bool TUpdateCompPrices::UpdateLoaded(TRunContext& context, const TListDay* day,
-                                     TCompFilesResult& result) {
-  if (window_) window_->ReloadFromFile();
+bool TUpdateCompPrices::UpdateLoaded(TRunContext& context, TCompPricesUpdaterPort* window,
+                                     const TListDay* day, TCompFilesResult& result) {
+  if (window) window->ReloadFromFile();
   noRoom_ = false;
-  result.NotKept.Add(day ? StoreDay(context, *day) : FromPortfolio(context));
+  result.NotKept.Add(day ? StoreDay(context, window, *day) : FromPortfolio(context, window));
   return !noRoom_;
 }
 
@@ -153,24 +158,28 @@ void TUpdateCompPrices::ListFiles(const std::string& folder, const std::string& 
   files_ = FolderFiles(folder, mask);
 }
 
+// Nobody is asked anything from file to file: the day was checked before
+// the run, and a locked file is noted, not warned of. So each file is
+// loaded and saved quietly.
 bool TUpdateCompPrices::LoadFile(const std::string& folder, const std::string& fileName,
                                  TCompFilesResult& result) {
   const std::string path = (std::filesystem::path(folder) / fileName).string();
-  if (gen_.Files.LoadFileOfKind(fkCompanies, path, false)) return true;
+  if (gen_.Files.LoadFileOfKind(fkCompanies, path, false, true)) return true;
   const std::string why = gen_.Files.LastLoadStatus().Describe();
   result.NotLoaded.push_back(why.empty() ? fileName : fileName + " (" + why + ")");
   return false;
 }
 
 void TUpdateCompPrices::Save(const std::string& fileName, TCompFilesResult& result) {
-  if (gen_.Saver.SaveFileInRun(fkCompanies))
+  if (gen_.Saver.SaveFileInRun(fkCompanies, true))
     ++result.Updated;
   else
     result.NotSaved.Add(fileName, gen_.Saver.LastFailure());
 }
 
-void TUpdateCompPrices::UpdateFolder(TRunContext& context, const TListDay* day,
-                                     const std::string& folder, TCompFilesResult& result) {
+void TUpdateCompPrices::UpdateFolder(TRunContext& context, TCompPricesUpdaterPort* window,
+                                     const TListDay* day, const std::string& folder,
+                                     TCompFilesResult& result) {
   ListFiles(folder, "*" + DottedExtension(fkCompanies));
   const int n = static_cast<int>(files_.size());
   for (int i = 0; i < n; ++i) {
@@ -185,7 +194,7 @@ void TUpdateCompPrices::UpdateFolder(TRunContext& context, const TListDay* day,
       result.Locked.push_back(file);
       continue;
     }
-    if (!UpdateLoaded(context, day, result)) {
+    if (!UpdateLoaded(context, window, day, result)) {
       result.NoRoom.push_back(file);
       continue;
     }
@@ -195,9 +204,9 @@ void TUpdateCompPrices::UpdateFolder(TRunContext& context, const TListDay* day,
   }
 }
 
-void TUpdateCompPrices::UpdateOneFile(TRunContext& context, const TListDay* day,
-                                      const std::string& folder, const std::string& fileName,
-                                      TCompFilesResult& result) {
+void TUpdateCompPrices::UpdateOneFile(TRunContext& context, TCompPricesUpdaterPort* window,
+                                      const TListDay* day, const std::string& folder,
+                                      const std::string& fileName, TCompFilesResult& result) {
   if (Hooks.Progress) Hooks.Progress("1 of 1", fileName);
   const std::filesystem::path path = std::filesystem::path(folder) / fileName;
   const bool isLoaded = IsOpenFilePath(fkCompanies, path);
@@ -210,7 +219,7 @@ void TUpdateCompPrices::UpdateOneFile(TRunContext& context, const TListDay* day,
     result.Locked.push_back(fileName);
     return;
   }
-  if (!UpdateLoaded(context, day, result)) {
+  if (!UpdateLoaded(context, window, day, result)) {
     result.NoRoom.push_back(fileName);
     return;
   }
@@ -242,20 +251,18 @@ TCompFilesResult TUpdateCompPrices::UpdateFiles(TRunContext& context, const TLis
                                                 const std::string& folder, bool allFiles,
                                                 const std::string& fileName,
                                                 TFilesRunOptions options) {
-  return RunFiles(context, &day, folder, allFiles, fileName, options);
+  return RunFiles(context, nullptr, &day, folder, allFiles, fileName, options);
 }
 
-TCompFilesResult TUpdateCompPrices::UpdateFilesFromPortfolio(TRunContext& context,
-                                                             const std::string& folder,
-                                                             bool allFiles,
-                                                             const std::string& fileName,
-                                                             TFilesRunOptions options) {
-  return RunFiles(context, nullptr, folder, allFiles, fileName, options);
+TCompFilesResult TUpdateCompPrices::UpdateFilesFromPortfolio(
+    TRunContext& context, TCompPricesUpdaterPort* window, const std::string& folder, bool allFiles,
+    const std::string& fileName, TFilesRunOptions options) {
+  return RunFiles(context, window, nullptr, folder, allFiles, fileName, options);
 }
 
-TCompFilesResult TUpdateCompPrices::RunFiles(TRunContext& context, const TListDay* day,
-                                             const std::string& folder, bool allFiles,
-                                             const std::string& fileName,
+TCompFilesResult TUpdateCompPrices::RunFiles(TRunContext& context, TCompPricesUpdaterPort* window,
+                                             const TListDay* day, const std::string& folder,
+                                             bool allFiles, const std::string& fileName,
                                              TFilesRunOptions options) {
   TCompFilesResult result;
   const bool userRun = !context.Batch;
@@ -280,33 +287,23 @@ TCompFilesResult TUpdateCompPrices::RunFiles(TRunContext& context, const TListDa
     cancelled = userRun;
     return finish();
   }
-  if (window_) {
-    window_->ShowContents();
-    window_->SetInteractive(false);
-    window_->RenewCommands();
+  if (window) {
+    window->ShowContents();
+    window->SetInteractive(false);
+    window->RenewCommands();
   }
-  {
-    // Nobody is asked anything from file to file: the day was checked
-    // above, and a locked file is noted, not warned of.
-    TQuietFileRun quiet(gen_);
-    if (Hooks.EnableWindows) Hooks.EnableWindows(false);
-    if (Hooks.ShowProgress) Hooks.ShowProgress(kCaption);
-    if (allFiles)
-      UpdateFolder(context, day, folder, result);
-    else
-      UpdateOneFile(context, day, folder, fileName, result);
-    if (Hooks.HideProgress) Hooks.HideProgress();
-    if (Hooks.EnableWindows) Hooks.EnableWindows(true);
-  }
+  if (Hooks.EnableWindows) Hooks.EnableWindows(false);
+  if (Hooks.ShowProgress) Hooks.ShowProgress(kCaption);
+  if (allFiles)
+    UpdateFolder(context, window, day, folder, result);
+  else
+    UpdateOneFile(context, window, day, folder, fileName, result);
+  if (Hooks.HideProgress) Hooks.HideProgress();
+  if (Hooks.EnableWindows) Hooks.EnableWindows(true);
   result.Cancelled = context.Cancel.Requested();
   if (day && gen_.DownSwitch) gen_.DownSwitch->ShowDownloadList(day->Source);
   if (!day && gen_.PortSwitch) gen_.PortSwitch->OpenPortfolioUpdate();
   return finish();
-}
-
-TUpdateCompPrices& CompPriceUpdater() {
-  static TUpdateCompPrices updater(GenSwitch(), Companies());
-  return updater;
 }
 
 }  // namespace tw

@@ -13,9 +13,11 @@
 // is not stored and is counted, and so is one stored with fewer decimals
 // than it came with.
 //
-// Attached to the open prices window, the date goes through the window's
-// date column and its rows follow the run; while that window is
-// interactive, the updater warns. Detached, it works on the table alone.
+// Through the open prices window a call is handed, the date goes through
+// the window's date column and its rows follow the run; while that window
+// is interactive, the updater warns. Without one, it works on the table
+// alone. The program makes one updater (app/) and hands it to the
+// commands that run it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,11 +56,6 @@ class TUpdateCompPrices {
   static constexpr int kFromPortfolio = -1;
 
   TUpdateCompPrices(TGenSwitch& gen, TCompanies& companies);
-
-  // The run works through the window (nullptr: detached). The caller
-  // detaches before the window can go.
-  void Attach(TCompPricesUpdaterPort* window) { window_ = window; }
-  bool Attached() const { return window_ != nullptr; }
 
   // What a run shows and whom it tells; unset slots are skipped.
   struct THooks {
@@ -99,48 +96,57 @@ class TUpdateCompPrices {
   TCompFilesResult UpdateFiles(TRunContext& context, const TListDay& day, const std::string& folder,
                                bool allFiles, const std::string& fileName,
                                TFilesRunOptions options = {});
-  // The same from the loaded Portfolio's prices at its price date.
-  TCompFilesResult UpdateFilesFromPortfolio(TRunContext& context, const std::string& folder,
-                                            bool allFiles, const std::string& fileName,
+  // The same from the loaded Portfolio's prices at its price date,
+  // through the prices window (nullptr: none).
+  TCompFilesResult UpdateFilesFromPortfolio(TRunContext& context, TCompPricesUpdaterPort* window,
+                                            const std::string& folder, bool allFiles,
+                                            const std::string& fileName,
                                             TFilesRunOptions options = {});
 
-  // Into the loaded file from the day. Nothing when attached and the file
-  // is locked; a day without entries or date requests the context's
-  // Cancel. The prices it could not keep as they came.
-  TPricesNotKept FromDownloadList(TRunContext& context, const TListDay& day);
-  // Into the loaded file from the loaded Portfolio at its price date.
-  TPricesNotKept FromPortfolio(TRunContext& context);
+  // Into the loaded file from the day, through the prices window. Nothing
+  // when the file is locked; a day without entries or date requests the
+  // context's Cancel. The prices it could not keep as they came.
+  TPricesNotKept FromDownloadList(TRunContext& context, TCompPricesUpdaterPort& window,
+                                  const TListDay& day);
 
   // The folder's files that match mask, in name order.
   void ListFiles(const std::string& folder, const std::string& mask);
   const std::vector<std::string>& Files() const { return files_; }
 
  private:
-  bool Warns(const TRunContext& context) const;
-  void Warn(const TRunContext& context, const std::string& heading, const std::string& text) const;
+  // Each takes the prices window the call was handed (nullptr: none).
+  bool Warns(const TRunContext& context, const TCompPricesUpdaterPort* window) const;
+  void Warn(const TRunContext& context, const TCompPricesUpdaterPort* window,
+            const std::string& heading, const std::string& text) const;
   // The run over files from the day, or without one from the Portfolio.
-  TCompFilesResult RunFiles(TRunContext& context, const TListDay* day, const std::string& folder,
-                            bool allFiles, const std::string& fileName, TFilesRunOptions options);
+  TCompFilesResult RunFiles(TRunContext& context, TCompPricesUpdaterPort* window,
+                            const TListDay* day, const std::string& folder, bool allFiles,
+                            const std::string& fileName, TFilesRunOptions options);
   // Into the loaded file from a day already checked.
-  TPricesNotKept StoreDay(TRunContext& context, const TListDay& day);
+  TPricesNotKept StoreDay(TRunContext& context, TCompPricesUpdaterPort* window,
+                          const TListDay& day);
+  // Into the loaded file from the loaded Portfolio at its price date.
+  TPricesNotKept FromPortfolio(TRunContext& context, TCompPricesUpdaterPort* window);
   // The slot of the date in the loaded file, found or added; 0 when the
   // file has no room for it.
-  int EnterDate(const std::string& date);
+  int EnterDate(TCompPricesUpdaterPort* window, const std::string& date);
   // Stores each name's price at the date; the prices not kept as they
   // came. Sets noRoom_ when the file has no room for the date.
   TPricesNotKept Store(
-      TRunContext& context, const std::string& date, int every,
+      TRunContext& context, TCompPricesUpdaterPort* window, const std::string& date, int every,
       const std::function<double(const std::string& name, const std::string& code)>& price);
   // Updates the loaded file from the day, or without one from the
   // Portfolio; false when there was no room for the date.
-  bool UpdateLoaded(TRunContext& context, const TListDay* day, TCompFilesResult& result);
+  bool UpdateLoaded(TRunContext& context, TCompPricesUpdaterPort* window, const TListDay* day,
+                    TCompFilesResult& result);
   bool LoadFile(const std::string& folder, const std::string& fileName, TCompFilesResult& result);
   // Saves the updated loaded file, counting it updated or not saved.
   void Save(const std::string& fileName, TCompFilesResult& result);
-  void UpdateFolder(TRunContext& context, const TListDay* day, const std::string& folder,
-                    TCompFilesResult& result);
-  void UpdateOneFile(TRunContext& context, const TListDay* day, const std::string& folder,
-                     const std::string& fileName, TCompFilesResult& result);
+  void UpdateFolder(TRunContext& context, TCompPricesUpdaterPort* window, const TListDay* day,
+                    const std::string& folder, TCompFilesResult& result);
+  void UpdateOneFile(TRunContext& context, TCompPricesUpdaterPort* window, const TListDay* day,
+                     const std::string& folder, const std::string& fileName,
+                     TCompFilesResult& result);
   // The save question (when the options ask it), unless the run may go
   // ahead; false stops it.
   bool MayReplaceLoaded(const TRunContext& context, TFilesRunOptions options, bool allFiles,
@@ -149,12 +155,8 @@ class TUpdateCompPrices {
 
   TGenSwitch& gen_;
   TCompanies& companies_;
-  TCompPricesUpdaterPort* window_ = nullptr;
   std::vector<std::string> files_;
   bool noRoom_ = false;
 };
-
-// The program's one updater, over the Companies document.
-TUpdateCompPrices& CompPriceUpdater();
 
 }  // namespace tw

@@ -19,14 +19,12 @@ void CopyPortfolioPricesToCompanies(const TPortfolioToCompanies& run, const TDow
                       SameText(file.stem().string(), portfolio.TotalsFile);
   const bool loadedOnly = !choice.AllFiles && IsOpenFilePath(fkCompanies, file);
   const bool saved = loadedOnly || run.Gen.Saver.AskSaveModified(fkCompanies);
-  if (choice.AllFiles || totals) portfolio.UpdateTotalEntry(true);
+  if (choice.AllFiles || totals) portfolio.UpdateTotalEntry({.ShowMessages = true});
   if (totals || !saved) return;
   TCompPricesUpdaterPort* window = run.OpenPricesWindow ? run.OpenPricesWindow() : nullptr;
   if (!window) return;
-  run.Updater.Attach(window);
-  run.Updater.UpdateFilesFromPortfolio(context, choice.Folder, choice.AllFiles, choice.FileName,
-                                       {.AsksSave = false});
-  run.Updater.Attach(nullptr);
+  run.Updater.UpdateFilesFromPortfolio(context, window, choice.Folder, choice.AllFiles,
+                                       choice.FileName, {.AsksSave = false});
   if (run.Gen.CompSwitch) run.Gen.CompSwitch->BuildNameIndex();
 }
 

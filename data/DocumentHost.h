@@ -17,12 +17,15 @@ class TDocumentHost {
  public:
   // A document of the file kind changed in memory.
   THook<void(int kind)> FileModified;
-  // Saves the current file of the kind and refreshes its windows.
-  THook<void(int kind)> SaveFile;
+  // Saves the current file of the kind, quietly when nobody watches
+  // (TFileSaver::SaveFile).
+  THook<void(int kind, bool quiet)> SaveFile;
   THook<void(int kind)> RefreshWindowsOfKind;
-  // Makes the Companies file at path the current one, loaded quietly and
-  // shown; false with the reason in why when it could not be loaded.
-  THook<bool(const std::string& path, TStatus& why)> LoadCompaniesFile;
+  // Makes the Companies file at path the current one, loaded without the
+  // corrupt-file question and shown; quiet when nobody watches the load
+  // (TDocuments::Load). False with the reason in why when it could not be
+  // loaded.
+  THook<bool(const std::string& path, bool quiet, TStatus& why)> LoadCompaniesFile;
   // A list file is held open (busy) or let go.
   THook<void(bool busy)> SetBusy;
   // True while the program's idle work runs, when nothing may ask the user.

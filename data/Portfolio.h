@@ -193,12 +193,21 @@ class TPortfolio {
   // maximum) and the totals are worked out again. The previous prices stay.
   // Returns whether the document changed.
   bool UpdatePricesFromDownloadList(const TListDay& day);
+  // How UpdateTotalEntry deals with the user and the totals file.
+  struct TTotalEntryWay {
+    // Asks before adding the entry and tells why the file does not open;
+    // else the entry is added silently.
+    bool ShowMessages = false;
+    // Without it the file is left modified, for a run that stores many
+    // totals and saves the file once.
+    bool Save = true;
+    // Nobody watches (a run over many files): the file is loaded and saved
+    // quietly (TDocuments::Load).
+    bool Quiet = false;
+  };
   // Stores the total value at the price date under the total name in the
-  // totals Companies file, loading that file and saving it; asks before
-  // adding the entry when showMessages is set (else adds it silently).
-  // Without save the file is left modified, for a run that stores many
-  // totals and saves the file once.
-  void UpdateTotalEntry(bool showMessages, bool save = true);
+  // totals Companies file, loading that file and saving it.
+  void UpdateTotalEntry(TTotalEntryWay way);
   // A totals Companies file is named (TotalsFile neither empty nor "-").
   bool HasTotalsFile() const { return !TotalsFile.empty() && TotalsFile != "-"; }
   // "Total:  " + the current Portfolio file name.

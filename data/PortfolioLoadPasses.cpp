@@ -76,20 +76,20 @@ bool RunListPasses(TPortfolio& p, int version, TSelectedList& lists) {
   return changed;
 }
 
-bool RunAutoUpdate(TPortfolio& p, TSelectedList& lists) {
+bool RunAutoUpdate(TPortfolio& p, TSelectedList& lists, bool quiet) {
   if (!MiscOper.AutoUpdate) return false;
   const int source = ChosenSource();
   const bool changed = source > 0 && p.UpdatePricesFromDownloadList(lists.Day(source));
-  p.UpdateTotalEntry(false);
+  p.UpdateTotalEntry({.Quiet = quiet});
   return changed;
 }
 
 // The totals file of a version 4 file made current; false when it is not.
-bool MakeTotalsFileCurrent(const TPortfolio& p, TLoadPassHost& host) {
+bool MakeTotalsFileCurrent(const TPortfolio& p, TLoadPassHost& host, bool quiet) {
   if (IsOpenFile(fkCompanies, p.TotalsFile)) return true;
   return host.MakeCompaniesFileCurrent(NamedFilePath(fkCompanies, p.TotalsFile).string(),
-                                       p.TotalsFile, kTotalsDescription) ==
-         TLoadPassHost::TCompaniesAnswer::Current;
+                                       p.TotalsFile, kTotalsDescription,
+                                       quiet) == TLoadPassHost::TCompaniesAnswer::Current;
 }
 
 void AddTotalEntry(TPortfolio& p) {
@@ -114,10 +114,11 @@ int32_t TotalEntryExponent(double totalValue) {
   return std::min(TCompanies::PriceExponentFor(totalValue), kCoarsestTotalExponent);
 }
 
-bool RunPortfolioLoadPasses(TPortfolio& p, int version, TLoadPassHost& host, TSelectedList& lists) {
-  const bool totals = version == 4 && p.HasTotalsFile() && MakeTotalsFileCurrent(p, host);
+bool RunPortfolioLoadPasses(TPortfolio& p, int version, TLoadPassHost& host, TSelectedList& lists,
+                            bool quiet) {
+  const bool totals = version == 4 && p.HasTotalsFile() && MakeTotalsFileCurrent(p, host, quiet);
   bool changed = RunListPasses(p, version, lists);
-  changed = RunAutoUpdate(p, lists) || changed;
+  changed = RunAutoUpdate(p, lists, quiet) || changed;
   if (totals && IsOpenFile(fkCompanies, p.TotalsFile)) AddTotalEntry(p);
   return changed;
 }

@@ -29,8 +29,10 @@ class TPortfolio;
 class TSelectedList;
 
 // Runs the passes over p, the current Portfolio, read from a file of that
-// version. True when they changed p; the caller marks the file modified.
-bool RunPortfolioLoadPasses(TPortfolio& p, int version, TLoadPassHost& host, TSelectedList& lists);
+// version, quietly after a quiet load (TDocuments::RunLoadPasses). True
+// when they changed p; the caller marks the file modified.
+bool RunPortfolioLoadPasses(TPortfolio& p, int version, TLoadPassHost& host, TSelectedList& lists,
+                            bool quiet);
 
 // The price exponent of the total entry that a version 4 file's totals
 // file gains: the one a price of that size would get, but never a scale

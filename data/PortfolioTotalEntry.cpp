@@ -27,14 +27,15 @@ std::string NotFoundText(const std::string& totalName, const std::string& path) 
 }
 
 // Makes the totals file the current Companies file; false when it is not.
-bool MakeTotalsFileCurrent(const std::string& fileName, const std::string& path, bool show) {
+bool MakeTotalsFileCurrent(const std::string& fileName, const std::string& path,
+                           TPortfolio::TTotalEntryWay way) {
   if (IsOpenFile(fkCompanies, fileName)) return true;
   TStatus why = TStatus::Of(StatusCode::Refused, "the name is not a plain file name");
   if (IsPlainBaseName(fileName)) {
     why = TStatus::Ok();
-    if (DocumentHost().LoadCompaniesFile(path, why)) return true;
+    if (DocumentHost().LoadCompaniesFile(path, way.Quiet, why)) return true;
   }
-  if (show)
+  if (way.ShowMessages)
     TaskMsgDlg("Cannot Open File",
                "Cannot open file " + ShownDiscName(path.empty() ? fileName : path) +
                    (why.ok() ? "" : "\r\r" + why.Sentence()),
@@ -72,22 +73,22 @@ int TotalEntryRecord(const std::string& path, bool show) {
 
 std::string TPortfolio::TotalName() { return "Total:  " + Current(fkPortfolio).Name; }
 
-void TPortfolio::UpdateTotalEntry(bool showMessages, bool save) {
+void TPortfolio::UpdateTotalEntry(TTotalEntryWay way) {
   if (!HasTotalsFile()) return;
   ComputeTotals();
   const std::string path = NamedFilePath(fkCompanies, TotalsFile).string();
-  if (!MakeTotalsFileCurrent(TotalsFile, path, showMessages)) return;
+  if (!MakeTotalsFileCurrent(TotalsFile, path, way)) return;
   if (Current(fkCompanies).Locked) return;
   TDatePrices& prices = *Companies().Prices;
   int slot = 0;
   prices.DateFindOrAdd(PriceDate, slot);
-  const int n = TotalEntryRecord(path, showMessages);
+  const int n = TotalEntryRecord(path, way.ShowMessages);
   if (n == 0) return;
   double value = TotalValue;
   prices.LowerExponentToFit(n, value);
   prices.SetValue(kSeriesClose, n, value, slot);
   DocumentHost().FileModified(fkCompanies);
-  if (save) DocumentHost().SaveFile(fkCompanies);
+  if (way.Save) DocumentHost().SaveFile(fkCompanies, way.Quiet);
   DocumentHost().RefreshWindowsOfKind(fkCompanies);
 }
 

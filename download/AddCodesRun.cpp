@@ -118,7 +118,7 @@ void TAddCodesRun::Process(TAddCodesMode mode, int kind, const std::string& fold
     summary.Failed.push_back(name + " (" + gen_.Files.LastLoadStatus().Describe() + ")");
     return;
   }
-  if (!gen_.Saver.SaveFileInRun(kind)) {
+  if (!gen_.Saver.SaveFileInRun(kind, false)) {
     summary.Failed.push_back(name + " (" + gen_.Saver.LastFailure().Describe() + ")");
     return;
   }

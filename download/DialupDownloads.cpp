@@ -2,25 +2,18 @@
 
 namespace tw {
 
-TDownloadOutcome TDialupDownloads::Outcome() const {
-  return {dialup_.Failed, dialup_.CredentialsChanged, dialup_.FailureReason, dialup_.NotFound};
-}
-
 TDownloadOutcome TDialupDownloads::PriceFile(int source, const std::string& fileName,
                                              TMissingDays missing) {
-  dialup_.DownloadPriceFile(source, fileName, missing);
-  return Outcome();
+  return dialup_.DownloadPriceFile(source, fileName, missing);
 }
 
 TDownloadOutcome TDialupDownloads::PriceFiles(int source, const std::vector<std::string>& files,
                                               TMissingDays missing) {
-  dialup_.DownloadPriceFiles(source, files, missing);
-  return Outcome();
+  return dialup_.DownloadPriceFiles(source, files, missing);
 }
 
 TDownloadOutcome TDialupDownloads::NamesFile(int source, const std::string& fileName) {
-  dialup_.DownloadNamesFile(source, fileName);
-  return Outcome();
+  return dialup_.DownloadNamesFile(source, fileName);
 }
 
 }  // namespace tw

@@ -17,8 +17,6 @@ class TDialupDownloads : public TListDownloads {
   TDownloadOutcome NamesFile(int source, const std::string& fileName) override;
 
  private:
-  TDownloadOutcome Outcome() const;
-
   TDialupDlg& dialup_;
 };
 

@@ -9,9 +9,9 @@ THistoryDownload TDownSwitch::DownloadPriceHistory(const std::vector<std::string
   if (!HistoryDialog || !Dialup || !HistoryCopy) return {true, false};
   TDownHistoryDlg history(*HistoryDialog, *Dialup, *HistoryCopy, MasterFiles);
   history.CompaniesFile = companiesFile;
-  history.Execute(names, name);
-  if (history.CredentialsChanged) setup_.DownChanged = true;
-  return {history.Failed, history.CredentialsChanged};
+  const TDownloadOutcome outcome = history.Execute(names, name);
+  if (outcome.CredentialsChanged) setup_.DownChanged = true;
+  return {outcome.Failed, outcome.CredentialsChanged};
 }
 
 }  // namespace tw

@@ -27,18 +27,16 @@ THistoryProblem CheckHistoryChoice(const THistoryChoice& choice, const TMasterFi
   return {};
 }
 
-void TDownHistoryDlg::Execute(const std::vector<std::string>& names, const std::string& name) {
-  Failed = false;
-  CredentialsChanged = false;
+TDownloadOutcome TDownHistoryDlg::Execute(const std::vector<std::string>& names,
+                                          const std::string& name) {
   THistoryChoice choice;
-  if (!dialog_.Choose(names, name, choice) || CheckHistoryChoice(choice, sources_).Any()) return;
+  if (!dialog_.Choose(names, name, choice) || CheckHistoryChoice(choice, sources_).Any()) return {};
   const TMasterFile& source = sources_.Sources[choice.Source];
   const std::string file = HistoryFileName(choice.Code, source.PriceFile.Extension);
-  dialup_.DownloadHistoryFile(choice.Source, file);
-  Failed = dialup_.Failed;
-  CredentialsChanged = dialup_.CredentialsChanged;
-  if (Failed) return;
-  copy_.CopyHistoryFile(CompaniesFile, std::filesystem::path(source.Path) / file, choice.Name);
+  const TDownloadOutcome outcome = dialup_.DownloadHistoryFile(choice.Source, file);
+  if (!outcome.Failed)
+    copy_.CopyHistoryFile(CompaniesFile, std::filesystem::path(source.Path) / file, choice.Name);
+  return outcome;
 }
 
 }  // namespace tw

@@ -59,12 +59,11 @@ class TDownHistoryDlg {
 
   // The Companies file the prices go into (set by the caller).
   std::string CompaniesFile;
-  bool Failed = false;
-  bool CredentialsChanged = false;
 
-  // The whole download for the names, name preselected. Cancel leaves
-  // Failed clear and copies nothing; a failed download copies nothing.
-  void Execute(const std::vector<std::string>& names, const std::string& name);
+  // The whole download for the names, name preselected, and how it ended.
+  // Cancel is no failure and copies nothing; a failed download copies
+  // nothing.
+  TDownloadOutcome Execute(const std::vector<std::string>& names, const std::string& name);
 
  private:
   THistoryDialogPort& dialog_;

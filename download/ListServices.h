@@ -12,22 +12,12 @@
 #include "controls/RunContext.h"
 #include "data/ListDay.h"
 #include "download/DaysSource.h"
+#include "download/DownloadOutcome.h"
 #include "download/ListDialogs.h"
 #include "download/MissingDays.h"
 #include "download/SeriesWork.h"
 
 namespace tw {
-
-// How a download ended.
-struct TDownloadOutcome {
-  bool Failed = false;
-  // A stored login changed: the Download settings must be saved.
-  bool CredentialsChanged = false;
-  std::string Reason;  // why it failed, in words
-  // When the only files that failed were answered "not found": those
-  // files; the others arrived.
-  std::vector<std::string> NotFound;
-};
 
 // Fetching a source's files into its folder.
 class TListDownloads {

@@ -18,7 +18,7 @@ class TProgramLoadedCompanies : public TLoadedCompanies {
   void Changed() override { GenSwitch().FileModified(fkCompanies); }
   TStatus Save() override {
     TFileSaver& saver = GenSwitch().Saver;
-    if (saver.SaveFileInRun(fkCompanies)) return TStatus::Ok();
+    if (saver.SaveFileInRun(fkCompanies, false)) return TStatus::Ok();
     if (!saver.LastFailure().ok()) return saver.LastFailure();
     return TStatus::Of(StatusCode::Refused, "the file was not saved");
   }

@@ -1,7 +1,7 @@
 #pragma once
-// The dialogs and wizards the Portfolio controller runs for one use each.
-// They are bound as they come; until one is, the commands that need it are
-// not offered and nothing calls it.
+// The dialogs, wizards and runs the Portfolio controller and its windows
+// use. They are bound as they come; until one is, the commands that need
+// it are not offered and nothing calls it.
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +11,8 @@
 #include "data/Currencies.h"
 
 namespace tw {
+
+class TUpdatePortPrices;
 
 // "Set Currency" in Portfolio mode: the edited base currency on OK,
 // nothing on Cancel.
@@ -77,6 +79,10 @@ struct TPortServices {
   TPort<TPortNameChecks> NameChecks;
   TPort<TPortPriceCopies> PriceCopies;
   TPort<TCompaniesFilesUpdate> UpdateCompanies;
+  // The program's Portfolio price updater: the Portfolio Update window's
+  // "Update prices" and the copy of the Companies files' prices into
+  // Portfolio files run it.
+  TPort<TUpdatePortPrices> PriceUpdater;
   // The progress box of a run over the Portfolio files, under its caption,
   // with a Cancel; none while unbound.
   THook<std::unique_ptr<TCheckProgress>(const std::string& caption)> MakeProgress;
@@ -89,6 +95,7 @@ struct TPortServices {
     wiring.Add("PortServices.NameChecks", NameChecks);
     wiring.Add("PortServices.PriceCopies", PriceCopies);
     wiring.Add("PortServices.UpdateCompanies", UpdateCompanies);
+    wiring.Add("PortServices.PriceUpdater", PriceUpdater);
     wiring.Add("PortServices.MakeProgress", MakeProgress);
   }
 };

@@ -119,8 +119,9 @@ class TPortSwitch : public TPortController, public TPortCommands {
   // Copies the prices at date from the loaded Companies file (or, with
   // allCompanies, from every Companies file after the save question) into
   // the Portfolio file fileName of folder or every Portfolio file there,
-  // through the Portfolio Update window; the Companies file loaded before
-  // is loaded again and its prices window raised.
+  // through the Portfolio Update window, by Services.PriceUpdater; the
+  // Companies file loaded before is loaded again and its prices window
+  // raised.
   TUpdateFilesResult UpdatePortfoliosFromCompanies(const std::string& date, bool allCompanies,
                                                    bool allPortfolios, const std::string& fileName,
                                                    const std::string& folder);

@@ -27,8 +27,8 @@ TUpdateFilesResult TPortSwitch::UpdatePortfoliosFromCompanies(const std::string&
     return result;
   }
   TCommandStart start(allCompanies ? 0 : -1);
-  result = PortPriceUpdater().UpdatePortfolioFilesAtDate(start.Run(), date, allPortfolios, fileName,
-                                                         folder);
+  result = Services.PriceUpdater->UpdatePortfolioFilesAtDate(start.Run(), date, allPortfolios,
+                                                             fileName, folder);
   // The run raised the prices window of whatever file it left loaded.
   if (companies.Loaded && Current(fkCompanies).Path != companies.Path &&
       gen_.Files.LoadFileQuiet(fkCompanies, companies.Path) && gen_.CompSwitch)

@@ -12,7 +12,6 @@
 #include "controls/RunContext.h"
 #include "data/Portfolio.h"
 #include "services/GenSwitch.h"
-#include "services/QuietFileRun.h"
 
 namespace tw {
 
@@ -51,10 +50,11 @@ int ReplaceBankPostings(TPortfolio& p, std::string_view oldName, const std::stri
 }
 
 // One file of the run: loaded as the current Portfolio, mended and saved
-// when something was replaced.
+// when something was replaced, quietly, as in any run over many files: the
+// recent lists stay as the user left them.
 void RenameInFile(TGenSwitch& gen, TPortfolio& p, const std::string& path, int kind,
                   const std::string& oldName, const std::string& newName, TRenameCounts& counts) {
-  if (!gen.Files.LoadFileOfKind(fkPortfolio, path, false)) {
+  if (!gen.Files.LoadFileOfKind(fkPortfolio, path, false, true)) {
     ++counts.NotLoaded;
     return;
   }
@@ -64,7 +64,7 @@ void RenameInFile(TGenSwitch& gen, TPortfolio& p, const std::string& path, int k
     return;
   }
   gen.FileModified(fkPortfolio);
-  if (gen.Saver.SaveFileInRun(fkPortfolio))
+  if (gen.Saver.SaveFileInRun(fkPortfolio, true))
     ++counts.Updated;
   else
     counts.NotSaved.Add(std::filesystem::path(path).filename().string(), gen.Saver.LastFailure());
@@ -105,8 +105,6 @@ bool RenameInPortfolioFolder(TGenSwitch& gen, TPortfolio& p, int kind, const std
                              TRunContext& context) {
   // Asked once for the run, not again before each file.
   if (!gen.Saver.AskSaveModified(fkPortfolio)) return false;
-  // A run over many files: the recent lists stay as the user left them.
-  TQuietFileRun quiet(gen);
   TCheckProgress* progress = context.Progress;
   const std::filesystem::path folder = DataPaths[fkPortfolio];
   const std::vector<std::string> files = FolderFiles(folder, "*" + DottedExtension(fkPortfolio));

@@ -16,7 +16,6 @@
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
 #include "services/GenSwitch.h"
-#include "services/QuietFileRun.h"
 #include "settings/OptPresentation.h"
 
 namespace tw {
@@ -48,23 +47,25 @@ std::string UpdateFilesSummary(const TUpdateFilesResult& result) {
 TUpdatePortPrices::TUpdatePortPrices(TGenSwitch& gen, TPortfolio& portfolio)
     : gen_(gen), portfolio_(portfolio), own_(portfolio) {}
 
-TPortPrices& TUpdatePortPrices::List() { return window_ ? *window_ : own_; }
+TPortPrices& TUpdatePortPrices::List(TPortPrices* window) { return window ? *window : own_; }
 
-void TUpdatePortPrices::Warn(const std::string& heading, const std::string& text) const {
-  if (Asks()) TaskMsgDlg(heading, text, false, MsgKind::Warning, mbOK);
+void TUpdatePortPrices::Warn(const TPortPrices* window, const std::string& heading,
+                             const std::string& text) const {
+  if (Asks(window)) TaskMsgDlg(heading, text, false, MsgKind::Warning, mbOK);
 }
 
-bool TUpdatePortPrices::LockedStops() const {
-  if (!window_ || !Current(fkPortfolio).Locked) return false;
-  if (Asks()) window_->WarnLocked();
+bool TUpdatePortPrices::LockedStops(TPortPrices* window) const {
+  if (!window || !Current(fkPortfolio).Locked) return false;
+  if (Asks(window)) window->WarnLocked();
   return true;
 }
 
-bool TUpdatePortPrices::EarlierDateDeclined(const std::string& sourceDate,
+bool TUpdatePortPrices::EarlierDateDeclined(const TPortPrices* window,
+                                            const std::string& sourceDate,
                                             const std::string& whereas,
                                             const std::string& thus) const {
-  if (!window_ || !IsLater(portfolio_.PriceDate, sourceDate)) return false;
-  if (!window_->Interactive) return true;
+  if (!window || !IsLater(portfolio_.PriceDate, sourceDate)) return false;
+  if (!window->Interactive) return true;
   return TaskMsgDlg("Earlier Date",
                     "Current portfolio date is " + portfolio_.PriceDate + whereas + sourceDate +
                         ".\r\r" + thus +
@@ -72,21 +73,23 @@ bool TUpdatePortPrices::EarlierDateDeclined(const std::string& sourceDate,
                     false, MsgKind::Confirmation, mbYesNo) != mrYes;
 }
 
-bool TUpdatePortPrices::ListDateDeclined(const TListDay& day) const {
-  return EarlierDateDeclined(day.Date,
+bool TUpdatePortPrices::ListDateDeclined(const TPortPrices* window, const TListDay& day) const {
+  return EarlierDateDeclined(window, day.Date,
                              " whereas date in " + day.SourceName() + " download list is ",
                              " Thus the download list predates the portfolio.");
 }
 
-bool TUpdatePortPrices::CompaniesDateDeclined(const std::string& date) const {
-  return EarlierDateDeclined(date, " whereas date chosen from Companies file is ",
+bool TUpdatePortPrices::CompaniesDateDeclined(const TPortPrices* window,
+                                              const std::string& date) const {
+  return EarlierDateDeclined(window, date, " whereas date chosen from Companies file is ",
                              "Thus the Companies files predate the portfolio.");
 }
 
-std::string TUpdatePortPrices::CheckedListDate(TRunContext& context, const TListDay& day) {
+std::string TUpdatePortPrices::CheckedListDate(TRunContext& context, const TPortPrices* window,
+                                               const TListDay& day) {
   const TListDayCheck check = CheckListDay(day);
   if (check.Ok()) return day.Date;
-  Warn(check.Heading, check.Why);
+  Warn(window, check.Heading, check.Why);
   context.Cancel.Request();
   return {};
 }
@@ -97,10 +100,10 @@ std::string TUpdatePortPrices::CompaniesDate(const std::string& date, int source
   return gen_.CompSwitch ? gen_.CompSwitch->LatestIndexDate() : std::string();
 }
 
-std::vector<double> TUpdatePortPrices::LookUp(const TRunContext& context, const TListDay* day,
-                                              const std::string& date) {
+std::vector<double> TUpdatePortPrices::LookUp(const TRunContext& context, TPortPrices* window,
+                                              const TListDay* day, const std::string& date) {
   const int source = context.Source;
-  TPortPrices& list = List();
+  TPortPrices& list = List(window);
   std::vector<double> prices(list.Count(), -1);
   for (int pos = 1; pos <= list.Count(); ++pos) {
     const TSecurityRec& s = list.SecurityAt(pos);
@@ -120,48 +123,51 @@ std::vector<double> TUpdatePortPrices::LookUp(const TRunContext& context, const 
   return prices;
 }
 
-void TUpdatePortPrices::Apply(TRunContext& context, const std::vector<double>& prices,
-                              TCheckProgress* progress) {
-  TPortPrices& list = List();
+void TUpdatePortPrices::Apply(TRunContext& context, TPortPrices* window,
+                              const std::vector<double>& prices, TCheckProgress* progress) {
+  TPortPrices& list = List(window);
   const int count = std::min(list.Count(), static_cast<int>(prices.size()));
   for (int pos = 1; pos <= count; ++pos) {
     // A Cancel seen here leaves this security and every later one as it is.
     if (!RunGoesOn(context, progress)) break;
     if (progress) progress->SetItemText(std::to_string(pos) + " of " + std::to_string(count));
     if (prices[pos - 1] >= 0) ApplyPriceChange(list.SecurityAt(pos), prices[pos - 1]);
-    if (!window_) continue;
-    window_->GoTo(pos);
-    if (window_->Hooks.RowChanged) window_->Hooks.RowChanged(pos);
+    if (!window) continue;
+    window->GoTo(pos);
+    if (window->Hooks.RowChanged) window->Hooks.RowChanged(pos);
     if (pos % 10 == 0 || pos == count) gen_.ShowGridPosition(pos, count, TPortPrices::kMaxRows);
   }
   portfolio_.ComputeTotals();
-  if (window_ && window_->Hooks.TotalsChanged) window_->Hooks.TotalsChanged();
+  if (window && window->Hooks.TotalsChanged) window->Hooks.TotalsChanged();
 }
 
-std::string TUpdatePortPrices::AcceptedListDate(TRunContext& context, const TListDay& day) {
-  const std::string date = CheckedListDate(context, day);
+std::string TUpdatePortPrices::AcceptedListDate(TRunContext& context, const TPortPrices* window,
+                                                const TListDay& day) {
+  const std::string date = CheckedListDate(context, window, day);
   if (date.empty()) return {};
-  if (ListDateDeclined(day)) {
+  if (ListDateDeclined(window, day)) {
     context.Cancel.Request();
     return {};
   }
   return date;
 }
 
-void TUpdatePortPrices::UpdateFromDownloadList(TRunContext& context, const TListDay& day) {
-  if (LockedStops()) return;
-  const std::string date = AcceptedListDate(context, day);
+void TUpdatePortPrices::UpdateFromDownloadList(TRunContext& context, TPortPrices* window,
+                                               const TListDay& day) {
+  if (LockedStops(window)) return;
+  const std::string date = AcceptedListDate(context, window, day);
   if (date.empty()) return;
   portfolio_.PriceDate = date;
-  Apply(context, LookUp(context, &day, date));
+  Apply(context, window, LookUp(context, window, &day, date));
 }
 
-void TUpdatePortPrices::UpdateFromCompanies(TRunContext& context, const std::string& date) {
-  if (LockedStops()) return;
+void TUpdatePortPrices::UpdateFromCompanies(TRunContext& context, TPortPrices* window,
+                                            const std::string& date) {
+  if (LockedStops(window)) return;
   const std::string d = CompaniesDate(date, context.Source);
-  if (CompaniesDateDeclined(d)) return;
+  if (CompaniesDateDeclined(window, d)) return;
   portfolio_.PriceDate = d;
-  Apply(context, LookUp(context, nullptr, d));
+  Apply(context, window, LookUp(context, window, nullptr, d));
 }
 
 void TUpdatePortPrices::UpdateFromWindow(TPortPrices& window, TRunContext& context,
@@ -176,28 +182,28 @@ void TUpdatePortPrices::UpdateFromWindowAtDate(TPortPrices& window, TRunContext&
 
 void TUpdatePortPrices::UpdateWindow(TPortPrices& window, TRunContext& context, const TListDay* day,
                                      const std::string& date) {
-  Attach(&window);
   window.Interactive = true;
-  if (LockedStops()) return;
+  if (LockedStops(&window)) return;
   std::string d;
   if (day) {
-    d = AcceptedListDate(context, *day);
+    d = AcceptedListDate(context, &window, *day);
     if (d.empty()) return;
   } else {
     d = CompaniesDate(date, context.Source);
-    if (CompaniesDateDeclined(d)) return;
+    if (CompaniesDateDeclined(&window, d)) return;
   }
   // Without a date the prices could not be dated, so none are taken.
   const std::vector<double> prices =
-      DateTextToSerial(d) > 0 ? LookUp(context, day, d) : std::vector<double>();
+      DateTextToSerial(d) > 0 ? LookUp(context, &window, day, d) : std::vector<double>();
   if (std::all_of(prices.begin(), prices.end(), [](double p) { return p < 0; })) {
-    Warn("No Prices Found", "No prices for the securities of this Portfolio were found for " +
-                                (d.empty() ? std::string("the chosen date") : d) + ".");
+    Warn(&window, "No Prices Found",
+         "No prices for the securities of this Portfolio were found for " +
+             (d.empty() ? std::string("the chosen date") : d) + ".");
     return;
   }
   window.StartNewPriceDate();
   portfolio_.PriceDate = d;
-  Apply(context, prices);
+  Apply(context, &window, prices);
   window.MarkChanged();
 }
 
@@ -215,7 +221,7 @@ bool TUpdatePortPrices::LoadFile(const std::string& folder, const std::string& f
     if (result) result->Skipped.push_back(fileName);
     return false;
   }
-  if (gen_.Files.LoadFileOfKind(fkPortfolio, path, false)) return true;
+  if (gen_.Files.LoadFileOfKind(fkPortfolio, path, false, true)) return true;
   if (result) {
     const std::string why = gen_.Files.LastLoadStatus().Describe();
     result->NotLoaded.push_back(why.empty() ? fileName : fileName + " (" + why + ")");
@@ -226,14 +232,16 @@ bool TUpdatePortPrices::LoadFile(const std::string& folder, const std::string& f
 bool TUpdatePortPrices::UpdateLoaded(TRunContext& context, const TListDay* day,
                                      const std::string& date, TCheckProgress* progress) {
   if (Current(fkPortfolio).Locked) return false;
-  TPortPrices& list = List();
+  // A run over files goes without the window, on a display list of its
+  // own.
+  TPortPrices& list = own_;
   list.ShowAll = MiscPres.AllSecurities;
   list.BuildDisplayList();
   // The date the file shows already (a run stopped part-way and run again)
   // keeps its previous prices: rolled again they would be its own.
   if (date != portfolio_.PriceDate) list.StartNewPriceDate();
   portfolio_.PriceDate = date;
-  Apply(context, LookUp(context, day, date), progress);
+  Apply(context, nullptr, LookUp(context, nullptr, day, date), progress);
   return true;
 }
 
@@ -242,7 +250,7 @@ std::unique_ptr<TCheckProgress> TUpdatePortPrices::Progress(const std::string& c
 }
 
 bool TUpdatePortPrices::Save(const std::string& fileName, TUpdateFilesResult& result) {
-  if (!gen_.Saver.SaveFileInRun(fkPortfolio)) {
+  if (!gen_.Saver.SaveFileInRun(fkPortfolio, true)) {
     result.NotSaved.Add(fileName, gen_.Saver.LastFailure());
     return false;
   }
@@ -295,7 +303,7 @@ void TUpdatePortPrices::UpdateFolder(TRunContext& context, const TListDay* day,
   // One not saved is named with the Portfolio files not saved: the day's
   // totals are missing from it.
   const auto saveTotals = [this, &totalsToSave, &result] {
-    if (totalsToSave && !gen_.Saver.SaveFileInRun(fkCompanies))
+    if (totalsToSave && !gen_.Saver.SaveFileInRun(fkCompanies, true))
       result.NotSaved.Add(Current(fkCompanies).Name + DottedExtension(fkCompanies),
                           gen_.Saver.LastFailure());
     totalsToSave = false;
@@ -305,7 +313,7 @@ void TUpdatePortPrices::UpdateFolder(TRunContext& context, const TListDay* day,
     reloaded = true;
     ReloadAll = true;
     if (!IsOpenFile(fkCompanies, portfolio_.TotalsFile)) saveTotals();
-    portfolio_.UpdateTotalEntry(false, false);
+    portfolio_.UpdateTotalEntry({.Save = false, .Quiet = true});
     totalsToSave = totalsToSave || (Current(fkCompanies).Loaded && !Current(fkCompanies).Saved);
   }
   saveTotals();
@@ -342,7 +350,7 @@ void TUpdatePortPrices::UpdateOneFile(TRunContext& context, const TListDay* day,
   else
     Save(fileName, result);
   gen_.UpdateMenus();
-  portfolio_.UpdateTotalEntry(false);
+  portfolio_.UpdateTotalEntry({.Quiet = true});
 }
 
 TUpdateFilesResult TUpdatePortPrices::UpdatePortfolioFiles(TRunContext& context,
@@ -375,9 +383,8 @@ TUpdateFilesResult TUpdatePortPrices::RunFiles(TRunContext& context, const TList
                  result.Stopped.empty() ? MsgKind::Information : MsgKind::Warning, mbOK);
     return result;
   };
-  if (window_) window_->Interactive = false;
   if (day) {
-    date = CheckedListDate(context, *day);
+    date = CheckedListDate(context, nullptr, *day);
     if (date.empty()) {
       result.Stopped =
           "No prices to copy: the " + day->SourceName() + " download list is empty or has no date.";
@@ -410,25 +417,17 @@ TUpdateFilesResult TUpdatePortPrices::RunFiles(TRunContext& context, const TList
     result.Stopped = "No prices to copy: no date was given for the Companies prices.";
     return finish();
   }
-  {
-    TQuietFileRun quiet(gen_);
-    if (Hooks.EnableWindows) Hooks.EnableWindows(false);
-    if (allFiles)
-      UpdateFolder(context, day, date, folder, result);
-    else
-      UpdateOneFile(context, day, date, fileName, folder, result);
-    if (Hooks.EnableWindows) Hooks.EnableWindows(true);
-  }
+  if (Hooks.EnableWindows) Hooks.EnableWindows(false);
+  if (allFiles)
+    UpdateFolder(context, day, date, folder, result);
+  else
+    UpdateOneFile(context, day, date, fileName, folder, result);
+  if (Hooks.EnableWindows) Hooks.EnableWindows(true);
   if (!day && gen_.CompSwitch) gen_.CompSwitch->OpenCompPricesWindow();
   if (day && gen_.DownSwitch) gen_.DownSwitch->ShowDownloadList(day->Source);
   if (rebuilt) gen_.CompSwitch->BuildNameIndex();
   result.Cancelled = result.Cancelled || context.Cancel.Requested();
   return finish();
-}
-
-TUpdatePortPrices& PortPriceUpdater() {
-  static TUpdatePortPrices updater(GenSwitch(), Portfolio());
-  return updater;
 }
 
 }  // namespace tw

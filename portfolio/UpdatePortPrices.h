@@ -12,9 +12,11 @@
 // a Companies price only above 0. Each taken price goes through the
 // price-change rule (PortPrices.h).
 //
-// Attached to the open Portfolio Update window's model, a run shows its
-// rows as it goes and, while that window is interactive, asks and warns;
-// detached, it works on a display list of its own and says nothing.
+// Through the Portfolio Update window's model a call is handed, an update
+// shows its rows as it goes and, while that window is interactive, asks
+// and warns; without one (and always in a run over files) it works on a
+// display list of its own and says nothing. The program makes one updater
+// (app/) and hands it to the commands that run it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,10 +53,6 @@ class TUpdatePortPrices {
  public:
   TUpdatePortPrices(TGenSwitch& gen, TPortfolio& portfolio);
 
-  // The run works through the window's model (nullptr: detached).
-  void Attach(TPortPrices* window) { window_ = window; }
-  bool Attached() const { return window_ != nullptr; }
-
   // What a run over files shows and tells; unset slots are skipped.
   struct THooks {
     // The progress box of one pass under its caption: the files counted
@@ -84,11 +82,13 @@ class TUpdatePortPrices {
   void UpdateFromWindow(TPortPrices& window, TRunContext& context, const TListDay& day);
   void UpdateFromWindowAtDate(TPortPrices& window, TRunContext& context, const std::string& date);
 
-  // Copy into the loaded Portfolio from the day; a day without entries or
-  // date or a declined earlier date requests the context's Cancel.
-  void UpdateFromDownloadList(TRunContext& context, const TListDay& day);
-  // Copy from the context's Companies source (0 or -1) at date.
-  void UpdateFromCompanies(TRunContext& context, const std::string& date);
+  // Copy into the loaded Portfolio from the day, through the window's
+  // model (nullptr: none); a day without entries or date or a declined
+  // earlier date requests the context's Cancel.
+  void UpdateFromDownloadList(TRunContext& context, TPortPrices* window, const TListDay& day);
+  // Copy from the context's Companies source (0 or -1) at date, through
+  // the window's model (nullptr: none).
+  void UpdateFromCompanies(TRunContext& context, TPortPrices* window, const std::string& date);
 
   // One file (allFiles false: fileName with its extension, in folder; the
   // loaded Portfolio when it is that file) or every Portfolio file of the
@@ -112,20 +112,22 @@ class TUpdatePortPrices {
   const std::vector<std::string>& Files() const { return files_; }
 
  private:
-  // The model whose display list a run walks.
-  TPortPrices& List();
-  bool Asks() const { return window_ && window_->Interactive; }
-  void Warn(const std::string& heading, const std::string& text) const;
-  bool LockedStops() const;
+  // Each takes the window's model the call was handed (nullptr: none).
+  // The model whose display list the update walks.
+  TPortPrices& List(TPortPrices* window);
+  static bool Asks(const TPortPrices* window) { return window && window->Interactive; }
+  void Warn(const TPortPrices* window, const std::string& heading, const std::string& text) const;
+  bool LockedStops(TPortPrices* window) const;
   // The day's date when it has entries and a date; else empty, after the
   // warning and with the context's Cancel requested.
-  std::string CheckedListDate(TRunContext& context, const TListDay& day);
+  std::string CheckedListDate(TRunContext& context, const TPortPrices* window, const TListDay& day);
   // CheckedListDate, unless the "Earlier Date" question declines it (then
   // empty, with the context's Cancel requested).
-  std::string AcceptedListDate(TRunContext& context, const TListDay& day);
+  std::string AcceptedListDate(TRunContext& context, const TPortPrices* window,
+                               const TListDay& day);
   // The price taken for each display entry from the day, or without one
   // from the context's Companies source at date; -1 where none is.
-  std::vector<double> LookUp(const TRunContext& context, const TListDay* day,
+  std::vector<double> LookUp(const TRunContext& context, TPortPrices* window, const TListDay* day,
                              const std::string& date);
   // The window's update from the day, or without one from the Companies.
   void UpdateWindow(TPortPrices& window, TRunContext& context, const TListDay* day,
@@ -136,17 +138,18 @@ class TUpdatePortPrices {
                               TFilesRunOptions options);
   // The progress box counts the securities "n of count"; Cancel (the
   // context's, or the progress box's) is seen before each.
-  void Apply(TRunContext& context, const std::vector<double>& prices,
+  void Apply(TRunContext& context, TPortPrices* window, const std::vector<double>& prices,
              TCheckProgress* progress = nullptr);
   // The "Earlier Date" question when the Portfolio's date is later than
   // the source's; true when the update must not go ahead.
-  bool EarlierDateDeclined(const std::string& sourceDate, const std::string& whereas,
-                           const std::string& thus) const;
-  bool ListDateDeclined(const TListDay& day) const;
-  bool CompaniesDateDeclined(const std::string& date) const;
+  bool EarlierDateDeclined(const TPortPrices* window, const std::string& sourceDate,
+                           const std::string& whereas, const std::string& thus) const;
+  bool ListDateDeclined(const TPortPrices* window, const TListDay& day) const;
+  bool CompaniesDateDeclined(const TPortPrices* window, const std::string& date) const;
   std::string CompaniesDate(const std::string& date, int source) const;
-  // Loads a Portfolio file of the folder; false when it is older than
-  // version 5 or does not load, each noted in result when given.
+  // Loads a Portfolio file of the folder quietly, as every file of a run
+  // is loaded and saved, with its totals file; false when it is older
+  // than version 5 or does not load, each noted in result when given.
   bool LoadFile(const std::string& folder, const std::string& fileName,
                 TUpdateFilesResult* result = nullptr);
   // Rolls (to a date new to it), dates and updates the loaded Portfolio;
@@ -165,12 +168,8 @@ class TUpdatePortPrices {
 
   TGenSwitch& gen_;
   TPortfolio& portfolio_;
-  TPortPrices* window_ = nullptr;
   TPortPrices own_;
   std::vector<std::string> files_;
 };
-
-// The program's one updater, over the current Portfolio.
-TUpdatePortPrices& PortPriceUpdater();
 
 }  // namespace tw

@@ -201,18 +201,20 @@ bool TCurrentFiles::OpenFile(int kind, const std::string& path) {
   return true;
 }
 
-bool TCurrentFiles::LoadFileQuiet(int kind, const std::string& path) {
+bool TCurrentFiles::LoadFileQuiet(int kind, const std::string& path, bool quiet) {
   lastLoadStatus_ = TStatus::Ok();
-  return gen_.Saver.AskSaveModified(kind) && LoadFileOfKind(kind, path, false);
+  return gen_.Saver.AskSaveModified(kind) && LoadFileOfKind(kind, path, false, quiet);
 }
 
-bool TCurrentFiles::LoadFileOfKind(int kind, const std::string& path, bool askWhenCorrupt) {
+bool TCurrentFiles::LoadFileOfKind(int kind, const std::string& path, bool askWhenCorrupt,
+                                   bool quiet) {
+  quiet = quiet || gen_.Quiet();
   const TCurrentFile before = Current(kind);
-  bool loaded = ReadIntoDocument(kind, path);
+  bool loaded = ReadIntoDocument(kind, path, quiet);
   if (!loaded && askWhenCorrupt && IsFileKind(kind)) loaded = OfferCorruptFile(kind, path);
   if (loaded) {
     ReloadAll = true;
-    gen_.AddRecentFile(kind, path);
+    if (!quiet) gen_.AddRecentFile(kind, path);
     TellController(kind);
     if (auto kept = RemoveStaleTemporaries(path, BackupPathFor(kind, path)))
       TellTemporaryKept(*kept);
@@ -220,7 +222,7 @@ bool TCurrentFiles::LoadFileOfKind(int kind, const std::string& path, bool askWh
     // The file open before, if any, stays open with its windows, unchanged.
     if (before.Loaded)
       MakeCurrent(kind, before);
-    else
+    else if (!quiet)
       gen_.Windows.ReleaseWindowsOfKind(kind);
   }
   gen_.ShowCurrentFile(kind);
@@ -234,14 +236,14 @@ bool TCurrentFiles::LoadFileOfKind(int kind, const std::string& path, bool askWh
   return loaded;
 }
 
-bool TCurrentFiles::ReadIntoDocument(int kind, const std::string& path) {
+bool TCurrentFiles::ReadIntoDocument(int kind, const std::string& path, bool quiet) {
   ForgetCurrent(kind);
   if (!IsDocumentKind(kind) || !gen_.Documents) {
     lastLoadStatus_ =
         TStatus::Of(StatusCode::Refused, "this edition does not open " + KindName(kind) + " files");
     return false;
   }
-  const TLoadedFile read = gen_.Documents->Load(kind, path, gen_.Quiet());
+  const TLoadedFile read = gen_.Documents->Load(kind, path, quiet);
   lastLoadStatus_ = read.Status;
   lastLoadHeader_ = read.File;
   if (!read.Status.ok()) return false;
@@ -251,25 +253,25 @@ bool TCurrentFiles::ReadIntoDocument(int kind, const std::string& path) {
   file.Saved = !read.Modified;
   MakeCurrent(kind, file);
   DocumentDropped(kind);
-  RunLoadPasses(kind);
+  RunLoadPasses(kind, quiet);
   return true;
 }
 
-void TCurrentFiles::RunLoadPasses(int kind) {
+void TCurrentFiles::RunLoadPasses(int kind, bool quiet) {
   if (gen_.Closing) return;
   const TStatus status = lastLoadStatus_;
   const TCurrentFile header = lastLoadHeader_;
-  if (gen_.Documents->RunLoadPasses(kind, *this)) gen_.FileModified(kind);
+  if (gen_.Documents->RunLoadPasses(kind, *this, quiet)) gen_.FileModified(kind);
   lastLoadStatus_ = status;
   lastLoadHeader_ = header;
 }
 
 TLoadPassHost::TCompaniesAnswer TCurrentFiles::MakeCompaniesFileCurrent(
-    const std::string& path, const std::string& name, const std::string& description) {
+    const std::string& path, const std::string& name, const std::string& description, bool quiet) {
   if (!gen_.Saver.AskSaveModified(fkCompanies)) return TCompaniesAnswer::Cancelled;
   if (FileExists(path))
-    return LoadFileOfKind(fkCompanies, path, false) ? TCompaniesAnswer::Current
-                                                    : TCompaniesAnswer::Failed;
+    return LoadFileOfKind(fkCompanies, path, false, quiet) ? TCompaniesAnswer::Current
+                                                           : TCompaniesAnswer::Failed;
   SetCurrentFile(fkCompanies, name, description);
   return TCompaniesAnswer::Current;
 }

@@ -46,8 +46,8 @@ class TCurrentFiles : public TLoadPassHost {
   // file and the default window. True when loaded.
   bool OpenFile(int kind, const std::string& path);
   // The save question, then a load without the corrupt-file question and
-  // without follow-ups.
-  bool LoadFileQuiet(int kind, const std::string& path);
+  // without follow-ups; quiet as LoadFileOfKind takes it.
+  bool LoadFileQuiet(int kind, const std::string& path, bool quiet = false);
   // Loads the file as the kind's current file and tells the kind's
   // controller. A file that does not load leaves the kind with no file and
   // its document empty; when askWhenCorrupt, the user is told why, and a
@@ -57,8 +57,12 @@ class TCurrentFiles : public TLoadPassHost {
   // the damage. Opening never writes the file or its backup; it removes the
   // temporaries that a save of them, stopped part-way, left beside them
   // (telling only of one that cannot be removed). An ".ac4" Portfolio goes
-  // to Save As at once.
-  bool LoadFileOfKind(int kind, const std::string& path, bool askWhenCorrupt);
+  // to Save As at once. A quiet load is one nobody watches (one file of a
+  // run over many, and every load while the program runs unattended): the
+  // document tells nothing and leaves its own changes for a load someone
+  // watches, the recent list stays as it was, and a file that does not
+  // load leaves the kind's windows open.
+  bool LoadFileOfKind(int kind, const std::string& path, bool askWhenCorrupt, bool quiet = false);
   // Why the last load failed; Ok after one that loaded (and after a quiet
   // load that the save question cancelled).
   const TStatus& LastLoadStatus() const { return lastLoadStatus_; }
@@ -93,7 +97,7 @@ class TCurrentFiles : public TLoadPassHost {
   // file's totals Companies file): the save question, then the file loaded
   // quietly or made anew as SetCurrentFile makes it.
   TCompaniesAnswer MakeCompaniesFileCurrent(const std::string& path, const std::string& name,
-                                            const std::string& description) override;
+                                            const std::string& description, bool quiet) override;
 
   void ClearFileData(int kind);
   // Empties the kind's document and forgets its file, as when the file was
@@ -107,13 +111,13 @@ class TCurrentFiles : public TLoadPassHost {
  private:
   // The document's load; a file that loaded becomes the kind's current
   // file.
-  bool ReadIntoDocument(int kind, const std::string& path);
+  bool ReadIntoDocument(int kind, const std::string& path, bool quiet);
   // Tells why the last load failed and, for a file read in part, offers to
   // open what was read as "corrupt"; true when the user took it.
   bool OfferCorruptFile(int kind, const std::string& path);
   // The document's passes after a load; what they change marks the file
   // modified. Files they load in turn leave this load's status alone.
-  void RunLoadPasses(int kind);
+  void RunLoadPasses(int kind, bool quiet);
   // Moves the file, when it exists, to the trash through the main window.
   TStatus TrashFile(const std::string& path);
   // Empties the kind's document; false for a kind without one.

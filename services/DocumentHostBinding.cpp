@@ -9,10 +9,10 @@ namespace tw {
 
 void BindDocumentHost(TDocumentHost& host, TGenSwitch& gen) {
   host.FileModified = [&gen](int kind) { gen.FileModified(kind); };
-  host.SaveFile = [&gen](int kind) { gen.Saver.SaveFile(kind); };
+  host.SaveFile = [&gen](int kind, bool quiet) { gen.Saver.SaveFile(kind, {}, quiet); };
   host.RefreshWindowsOfKind = [&gen](int kind) { gen.Files.RefreshWindowsOfKind(kind); };
-  host.LoadCompaniesFile = [&gen](const std::string& path, TStatus& why) {
-    if (!gen.Files.LoadFileQuiet(fkCompanies, path)) {
+  host.LoadCompaniesFile = [&gen](const std::string& path, bool quiet, TStatus& why) {
+    if (!gen.Files.LoadFileQuiet(fkCompanies, path, quiet)) {
       why = gen.Files.LastLoadStatus();
       return false;
     }

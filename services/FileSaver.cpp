@@ -178,14 +178,17 @@ bool TFileSaver::SaveFileAs(int kind) {
   return saved;
 }
 
-bool TFileSaver::SaveFile(int kind, const std::string& path) { return Save(kind, path, true); }
-
-bool TFileSaver::SaveFileInRun(int kind) {
-  TFlagScope run(inRun_, true);
-  return Save(kind, {}, false);
+bool TFileSaver::SaveFile(int kind, const std::string& path, bool quiet) {
+  return Save(kind, path, quiet);
 }
 
-bool TFileSaver::Save(int kind, const std::string& path, bool addToRecent) {
+bool TFileSaver::SaveFileInRun(int kind, bool quiet) {
+  TFlagScope run(inRun_, true);
+  return Save(kind, {}, quiet);
+}
+
+bool TFileSaver::Save(int kind, const std::string& path, bool quiet) {
+  quiet = quiet || Quiet();
   lastFailure_ = TStatus::Ok();
   TDocuments* documents = links_.documents();
   if (!IsDocumentKind(kind) || !documents) return false;
@@ -197,9 +200,9 @@ bool TFileSaver::Save(int kind, const std::string& path, bool addToRecent) {
     return ReportCannotSave(kind, target,
                             TStatus::FromErrno(error, "creating a new file in the folder"));
   }
-  if (path.empty() && !MayReplaceOtherFile(kind, target)) return false;
+  if (path.empty() && !MayReplaceOtherFile(kind, target, quiet)) return false;
   bool madeWritable = false;
-  if (!MakeTargetWritable(kind, target, madeWritable)) {
+  if (!MakeTargetWritable(kind, target, quiet, madeWritable)) {
     if (lastFailure_.ok())
       lastFailure_ = TStatus::Of(StatusCode::PermissionDenied, "the file is read only");
     return false;
@@ -219,21 +222,22 @@ bool TFileSaver::Save(int kind, const std::string& path, bool addToRecent) {
     return ReportCannotSave(kind, target, written);
   }
   MarkCurrentWritten(kind, target);
-  links_.saved(kind, target, addToRecent);
+  links_.saved(kind, target, !inRun_ && !quiet);
   return true;
 }
 
-bool TFileSaver::MayReplaceOtherFile(int kind, const std::string& target) {
+bool TFileSaver::MayReplaceOtherFile(int kind, const std::string& target, bool quiet) {
   if (!IsOtherFile(target, Current(kind).Path)) return true;
-  if (!inRun_ && !Quiet() && MayReplace("Save " + KindName(kind) + " File", target)) return true;
+  if (!inRun_ && !quiet && MayReplace("Save " + KindName(kind) + " File", target)) return true;
   lastFailure_ = TStatus::Of(StatusCode::Refused, "another file of that name is there already");
   return false;
 }
 
-bool TFileSaver::MakeTargetWritable(int kind, const std::string& target, bool& changed) {
+bool TFileSaver::MakeTargetWritable(int kind, const std::string& target, bool quiet,
+                                    bool& changed) {
   changed = false;
   if (!IsReadOnly(target)) return true;
-  if (Quiet()) return false;
+  if (quiet) return false;
   const int answer =
       TaskMsgDlg("File is Read Only",
                  ShownDiscName(target) + "\r" + "is set as Read Only. (You cannot save to it.)" +

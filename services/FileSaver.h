@@ -34,8 +34,8 @@ class TFileSaver {
     // The Bank files ("current.ba3") that answering No to the kind's save
     // question changes back; none when unbound.
     std::function<std::vector<std::string>(int kind)> bankFilesChangedBack;
-    // Nobody watches (TGenSwitch::Quiet): a save asks nothing; watched
-    // when unbound.
+    // The program runs unattended (TGenSwitch::Quiet): every save is
+    // quiet; watched when unbound.
     std::function<bool()> quiet;
     // Just before the kind's file is written to path; a failure stops the
     // save with that reason. None when unbound.
@@ -73,13 +73,16 @@ class TFileSaver {
   // reason, and leaves the file, its backup and the saved flag as they
   // were. The temporary files that earlier runs stopped part-way through
   // a save left beside the file are removed first; only one that cannot
-  // be removed is told of.
-  bool SaveFile(int kind, const std::string& path = {});
+  // be removed is told of. A quiet save is one nobody watches (and so is
+  // every save while the program runs unattended): it asks nothing, so a
+  // read-only file or another file in the way fails it, and the recent
+  // list stays as it was.
+  bool SaveFile(int kind, const std::string& path = {}, bool quiet = false);
   // The same save of the current file as one file of a run over many
   // files: the recent list stays as it was, and a failure is not shown but
   // left in LastFailure for the summary that ends the run, so the user
-  // meets one message however many files failed.
-  bool SaveFileInRun(int kind);
+  // meets one message however many files failed. Quiet as for SaveFile.
+  bool SaveFileInRun(int kind, bool quiet);
   // Why the last of these saves did not save (ok after one that did), for
   // a run over many files to tell in its summary; a read-only file left so
   // while nobody watches is told as such.
@@ -91,15 +94,15 @@ class TFileSaver {
 
  private:
   // A read-only target: false unless the user lets it be made writable
-  // (never asked while nobody watches, when the save just fails). changed tells
+  // (never asked in a quiet save, which just fails). changed tells
   // whether it was, so that a failed save can make it read-only again.
-  bool MakeTargetWritable(int kind, const std::string& target, bool& changed);
+  bool MakeTargetWritable(int kind, const std::string& target, bool quiet, bool& changed);
   // A save of the current file onto target, which is not the file it was
   // read from (an older format saved under the kind's own extension): true
   // when no file is there or the user lets it be replaced; a run over many
-  // files, and a save nobody watches, never replace it.
-  bool MayReplaceOtherFile(int kind, const std::string& target);
-  bool Save(int kind, const std::string& path, bool addToRecent);
+  // files, and a quiet save, never replace it.
+  bool MayReplaceOtherFile(int kind, const std::string& target, bool quiet);
+  bool Save(int kind, const std::string& path, bool quiet);
   // Both keep the failure, tell the user unless a run is saving, and give
   // false.
   bool ReportMissingFolder(int kind, const std::string& folder);

@@ -138,7 +138,7 @@ void TGenSwitch::AddRecentFile(int kind, const std::string& path) {
   RebuildRecentMenus();
 }
 
-bool TGenSwitch::Quiet() const { return BatchMode || InQuietFileRun; }
+bool TGenSwitch::Quiet() const { return BatchMode; }
 
 void TGenSwitch::WakeMessageLoop() {
   if (MainForm) MainForm->WakeMessageLoop();

@@ -66,8 +66,6 @@ class TGenSwitch {
   bool FirstIdleRunning = false;  // the first idle call's start-up work runs
   bool FirstConnectPending = true;
   bool SavingReportToFile = false;
-  // Set for the length of a run over many files (services/QuietFileRun.h).
-  bool InQuietFileRun = false;
 
   // Notification slots, in their fixed order.
   THook<void()> OnClearStatus;
@@ -149,11 +147,9 @@ class TGenSwitch {
   // Quiet, then the menus are rebuilt.
   void AddRecentFile(int kind, const std::string& path);
 
-  // Nobody watches the loads and saves: the program runs unattended
-  // (BatchMode, set where such a command starts) or a run over many files
-  // is loading and saving them. Nothing is asked then, a loaded Companies
-  // file's passes wait, the recent lists stay as the user left them,
-  // windows stay open and idle work waits.
+  // Nobody watches: the program runs unattended (BatchMode, set where such
+  // a command starts). Every load and save is quiet then (as a run over
+  // many files makes its own), windows stay open and idle work waits.
   bool Quiet() const;
 
   // Small state services.

@@ -6,6 +6,7 @@
 #include "base/PathUtils.h"
 #include "services/GenSwitch.h"
 #include "settings/SetupFile.h"
+#include "shell/MainFormHost.h"
 
 namespace tw {
 
@@ -91,9 +92,9 @@ bool FormCloseQuery() {
   return canClose;
 }
 
-void FormClose() {
+void FormClose(const TMainFormHost& host) {
   TGenSwitch& gen = GenSwitch();
-  if (!gen.Quiet()) gen.Windows.CloseAllWindows();
+  if (!gen.Quiet() && !host.LongRunGoesOn()) gen.Windows.CloseAllWindows();
 }
 
 }  // namespace tw

@@ -11,6 +11,8 @@
 // changes go.
 namespace tw {
 
+class TMainFormHost;
+
 // FormCloseQuery: true when the program may close. It then forgets the
 // files the user chose not to save, undoes in the Bank files on disc what
 // an unsaved Portfolio posted into them, keeps in a Bank file not saved
@@ -18,8 +20,9 @@ namespace tw {
 // TGenSwitch::Closing, after which no notification reaches the main window.
 bool FormCloseQuery();
 
-// FormClose: the child windows are closed, unless the run is unattended
-// (they then go with the main window).
-void FormClose();
+// FormClose: the child windows are closed, unless the run is unattended or
+// a long run still works through them (host.LongRunGoesOn); they then go
+// with the main window.
+void FormClose(const TMainFormHost& host);
 
 }  // namespace tw

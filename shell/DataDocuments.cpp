@@ -170,9 +170,9 @@ TFileBytes TDataDocuments::Bytes(int kind) {
   return {TStatus::Of(StatusCode::Refused, "this is not a data file of the program"), {}};
 }
 
-bool TDataDocuments::RunLoadPasses(int kind, TLoadPassHost& host) {
+bool TDataDocuments::RunLoadPasses(int kind, TLoadPassHost& host, bool quiet) {
   return kind == fkPortfolio &&
-         RunPortfolioLoadPasses(Portfolio(), portfolioVersion_, host, SelectedList());
+         RunPortfolioLoadPasses(Portfolio(), portfolioVersion_, host, SelectedList(), quiet);
 }
 
 void TDataDocuments::Clear(int kind) {

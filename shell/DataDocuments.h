@@ -27,7 +27,7 @@ class TDataDocuments : public TDocuments {
   TStatus CheckLoads(int kind, const std::string& path) override;
   TFileBytes Bytes(int kind) override;
   // The Portfolio's passes after a load (data/PortfolioLoadPasses.h).
-  bool RunLoadPasses(int kind, TLoadPassHost& host) override;
+  bool RunLoadPasses(int kind, TLoadPassHost& host, bool quiet) override;
   void Clear(int kind) override;
   // Every security of the Portfolio (name, code and price for the price
   // scale) becomes a name of the loaded Companies file.

@@ -78,9 +78,10 @@ void TIdleWork::RefreshDownloadWindows() {
 
 void TIdleWork::ReshowWelcomeWizard() {
   TGenSwitch& gen = GenSwitch();
-  // An unattended run shows no dialog.
-  if (!MiscOper.ShowWelcome || gen.Quiet() || gen.Closing || !host_.MainWindowActive() ||
-      !gen.WelcomeChoseAction || !ShowWelcomeWizard)
+  // An unattended run shows no dialog, nor does a long run over the
+  // windows that let the idle moment in.
+  if (!MiscOper.ShowWelcome || gen.Quiet() || host_.LongRunGoesOn() || gen.Closing ||
+      !host_.MainWindowActive() || !gen.WelcomeChoseAction || !ShowWelcomeWizard)
     return;
   ShowWelcomeWizard();
 }

@@ -16,6 +16,10 @@ class TMainFormHost {
   virtual bool CloseMainWindow() = 0;
   // The main window is the active window, or no window of the program is.
   virtual bool MainWindowActive() const = 0;
+  // A long run (an update or a rename over many files, a download-list
+  // command) keeps the windows from input for its length: it works
+  // through them, so idle work and the close leave them alone.
+  virtual bool LongRunGoesOn() const = 0;
   virtual bool MainWindowShown() const = 0;
   // Where the main window is now (maximised, or its bounds).
   virtual TMainFormPlacement Placement() const = 0;

@@ -53,7 +53,8 @@ void DownloadPriceHistory(TEnterCompPrices& window, TDownController& down) {
 }
 
 QWidget* MakePricesWindow(TCompSwitch& compSwitch, TPortSwitch& portSwitch,
-                          TCommandDispatcher& dispatcher, QWidget* owner) {
+                          TUpdateCompPrices& updater, TCommandDispatcher& dispatcher,
+                          QWidget* owner) {
   auto* window = new TEnterCompPrices(Companies());
   window->Prices().Hooks.RefreshKind = [&compSwitch] { compSwitch.CompaniesFileChanged(); };
   auto* popup = new TCompPopupMenu(window, dispatcher);
@@ -90,7 +91,7 @@ QWidget* MakePricesWindow(TCompSwitch& compSwitch, TPortSwitch& portSwitch,
   window->ChooseNextFile = [owner](const std::string& preset, const std::string&) {
     return ChooseNextFile(owner, preset);
   };
-  BindPricesWindowUpdates(*window, owner, portSwitch);
+  BindPricesWindowUpdates(*window, owner, portSwitch, updater);
   return window;
 }
 
@@ -133,10 +134,11 @@ QWidget* MakeNamesWindow(TCompSwitch& compSwitch, TPortSwitch& portSwitch,
 }  // namespace
 
 QWidget* MakeCompEntryWindow(int tag, TCompSwitch& compSwitch, TPortSwitch& portSwitch,
-                             TCommandDispatcher& dispatcher, QWidget* owner) {
+                             TUpdateCompPrices& updater, TCommandDispatcher& dispatcher,
+                             QWidget* owner) {
   switch (tag) {
     case wtEnterCompanyPrices:
-      return MakePricesWindow(compSwitch, portSwitch, dispatcher, owner);
+      return MakePricesWindow(compSwitch, portSwitch, updater, dispatcher, owner);
     case wtEnterCompanyNames:
       return MakeNamesWindow(compSwitch, portSwitch, dispatcher, owner);
   }

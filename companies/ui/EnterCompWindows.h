@@ -14,14 +14,17 @@ namespace tw {
 class TCommandDispatcher;
 class TCompSwitch;
 class TPortSwitch;
+class TUpdateCompPrices;
 
 inline constexpr std::array<int, 2> kCompEntryWindowTags = {wtEnterCompanyPrices,
                                                             wtEnterCompanyNames};
 
 // The window of the tag over the loaded Companies file, not yet shown;
 // nullptr for any other tag. owner: the window the dialogs are shown over
-// (the main window).
+// (the main window); updater: the program's Companies price updater, which
+// the prices window's update runs.
 QWidget* MakeCompEntryWindow(int tag, TCompSwitch& compSwitch, TPortSwitch& portSwitch,
-                             TCommandDispatcher& dispatcher, QWidget* owner);
+                             TUpdateCompPrices& updater, TCommandDispatcher& dispatcher,
+                             QWidget* owner);
 
 }  // namespace tw

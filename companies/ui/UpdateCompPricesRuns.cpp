@@ -30,17 +30,14 @@ namespace {
 
 // "&Update these prices...": the chosen source's list into this file. The
 // list stays selected, as the download list shows it after.
-void UpdateThesePrices(TEnterCompPrices& window, QWidget* owner) {
+void UpdateThesePrices(TUpdateCompPrices& updater, TEnterCompPrices& window, QWidget* owner) {
   const std::optional<int> source =
       RunUpdateDialog(owner, "Update prices", 2115, MasterFiles.ChosenSource);
   if (!source) return;
   window.SetInteractive(true);
-  TUpdateCompPrices& updater = CompPriceUpdater();
-  updater.Attach(&window);
   TCommandStart start(*source);
   const TListDay day = SelectedList().Day(*source);
-  const TPricesNotKept notKept = updater.FromDownloadList(start.Run(), day);
-  updater.Attach(nullptr);
+  const TPricesNotKept notKept = updater.FromDownloadList(start.Run(), window, day);
   // A locked file or a list without prices or date changed nothing.
   const bool changed = !start.Run().Cancel.Requested() && !Current(fkCompanies).Locked;
   if (changed) GenSwitch().FileModified(fkCompanies);
@@ -69,13 +66,15 @@ void UpdatePortfolioFiles(QWidget* owner, TPortSwitch& port) {
 
 }  // namespace
 
-void BindPricesWindowUpdates(TEnterCompPrices& window, QWidget* owner, TPortSwitch& portSwitch) {
-  window.OnUpload = [&window, owner] { UpdateThesePrices(window, owner); };
+void BindPricesWindowUpdates(TEnterCompPrices& window, QWidget* owner, TPortSwitch& portSwitch,
+                             TUpdateCompPrices& updater) {
+  window.OnUpload = [&updater, &window, owner] { UpdateThesePrices(updater, window, owner); };
   window.OnDownload = [owner, &portSwitch] { UpdatePortfolioFiles(owner, portSwitch); };
 }
 
-TCompPricesUpdates::TCompPricesUpdates(QWidget& owner, QMdiArea& area, TCompSwitch& compSwitch)
-    : owner_(owner), area_(area), compSwitch_(compSwitch) {}
+TCompPricesUpdates::TCompPricesUpdates(QWidget& owner, QMdiArea& area, TCompSwitch& compSwitch,
+                                       TUpdateCompPrices& updater)
+    : owner_(owner), area_(area), compSwitch_(compSwitch), updater_(updater) {}
 
 void TCompPricesUpdates::ShowProgress(const std::string& caption) {
   if (!progress_) {
@@ -114,7 +113,7 @@ void TCompPricesUpdates::UpdateCompaniesFiles() {
   const std::optional<TDownloadChoice> choice = RunDownloadDlg(
       &owner_, TDownloadMode::Companies, portfolio.Name + DottedExtension(fkCompanies));
   if (!choice) return;
-  TPortfolioToCompanies run{GenSwitch(), CompPriceUpdater(), [this]() -> TCompPricesUpdaterPort* {
+  TPortfolioToCompanies run{GenSwitch(), updater_, [this]() -> TCompPricesUpdaterPort* {
                               compSwitch_.OpenCompPricesWindow();
                               return PricesWindow();
                             }};

@@ -18,14 +18,20 @@ namespace tw {
 class TCompSwitch;
 class TEnterCompPrices;
 class TPortSwitch;
+class TUpdateCompPrices;
 
-// Gives the prices window its two update commands.
-void BindPricesWindowUpdates(TEnterCompPrices& window, QWidget* owner, TPortSwitch& portSwitch);
+// Gives the prices window its two update commands, the first run by the
+// updater.
+void BindPricesWindowUpdates(TEnterCompPrices& window, QWidget* owner, TPortSwitch& portSwitch,
+                             TUpdateCompPrices& updater);
 
 class TCompPricesUpdates : public TCompaniesFilesUpdate {
  public:
-  // owner: the main window, whose document area holds the prices window.
-  TCompPricesUpdates(QWidget& owner, QMdiArea& area, TCompSwitch& compSwitch);
+  // owner: the main window, whose document area holds the prices window;
+  // updater: the program's Companies price updater, which runs the
+  // update.
+  TCompPricesUpdates(QWidget& owner, QMdiArea& area, TCompSwitch& compSwitch,
+                     TUpdateCompPrices& updater);
   TCompPricesUpdates(const TCompPricesUpdates&) = delete;
   TCompPricesUpdates& operator=(const TCompPricesUpdates&) = delete;
 
@@ -44,6 +50,7 @@ class TCompPricesUpdates : public TCompaniesFilesUpdate {
   QWidget& owner_;
   QMdiArea& area_;
   TCompSwitch& compSwitch_;
+  TUpdateCompPrices& updater_;
   QPointer<QProgressDialog> progress_;
 };
 

@@ -581,7 +581,6 @@ void TEnterPortPrices::UpdatePrices() {
     updater_.UpdateFromWindow(model_, start.Run(), SelectedList().Day(choice->Source));
   else
     updater_.UpdateFromWindowAtDate(model_, start.Run(), date);
-  updater_.Attach(nullptr);
   if (rebuild) comp->BuildNameIndex();
   ShowDate();
   DefineColumns();
@@ -611,7 +610,7 @@ void TEnterPortPrices::UpdateTotalValueFile() {
                  false, MsgKind::Confirmation, mbYesNo) == mrYes &&
       OnFileOptions)
     OnFileOptions();
-  if (portfolio_.HasTotalsFile()) portfolio_.UpdateTotalEntry(true);
+  if (portfolio_.HasTotalsFile()) portfolio_.UpdateTotalEntry({.ShowMessages = true});
 }
 
 // --- Events.

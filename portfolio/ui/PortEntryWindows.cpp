@@ -37,7 +37,7 @@ void Join(TEntryWindow& window, TPortSwitch& portSwitch, TCommandDispatcher& dis
 }
 
 QWidget* MakePortfolioUpdate(TPortSwitch& portSwitch, TCommandDispatcher& dispatcher) {
-  auto* window = new TEnterPortPrices(Portfolio(), PortPriceUpdater());
+  auto* window = new TEnterPortPrices(Portfolio(), *portSwitch.Services.PriceUpdater);
   window->Model().Hooks.RefreshKind = [&portSwitch] { portSwitch.Refresh(); };
   AddFilePopupItems(window->Popup(), window, dispatcher, fkPortfolio);
   // The totals file is chosen on the file-information page.

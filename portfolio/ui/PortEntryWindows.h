@@ -25,7 +25,8 @@ inline constexpr std::array<int, 6> kPortEntryWindowTags = {
 // The window of the tag, not yet shown; nullptr for any other tag.
 // postings: the journal the transactions and dividends windows post
 // through. owner: the window the item dialogs are shown over (the main
-// window).
+// window). The Portfolio Update window runs the controller's price updater
+// (TPortServices::PriceUpdater, which must be bound).
 QWidget* MakePortEntryWindow(int tag, TPortSwitch& portSwitch, TCommandDispatcher& dispatcher,
                              TBankPostingJournal& postings, QWidget* owner);
 

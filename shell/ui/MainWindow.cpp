@@ -308,6 +308,8 @@ bool MainWindow::MainWindowActive() const {
   return !active || active == this;
 }
 
+bool MainWindow::LongRunGoesOn() const { return OtherWindowsDisabled(); }
+
 bool MainWindow::MainWindowShown() const { return isVisible(); }
 
 TMainFormPlacement MainWindow::Placement() const {
@@ -407,7 +409,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  FormClose();
+  FormClose(*this);
   event->accept();
 }
 

@@ -117,6 +117,7 @@ class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   void SetBusyCursor(bool busy) override;
   bool CloseMainWindow() override;
   bool MainWindowActive() const override;
+  bool LongRunGoesOn() const override;
   bool MainWindowShown() const override;
   TMainFormPlacement Placement() const override;
   bool FillOpenDialogDescriptions() override;

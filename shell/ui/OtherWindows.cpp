@@ -38,4 +38,6 @@ void EnableOtherWindows(QWidget* window, bool on) {
   if (QWidget* main = window ? window->window() : nullptr) TurnOff(main);
 }
 
+bool OtherWindowsDisabled() { return disabledDepth > 0; }
+
 }  // namespace tw

@@ -11,5 +11,7 @@ namespace tw {
 
 // window: any widget inside the main window (its top-level window counts).
 void EnableOtherWindows(QWidget* window, bool on);
+// A run keeps the windows from input now.
+bool OtherWindowsDisabled();
 
 }  // namespace tw

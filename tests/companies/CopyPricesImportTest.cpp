@@ -28,6 +28,7 @@ class QuietHost : public TMainFormHost {
   void SetBusyCursor(bool) override {}
   bool CloseMainWindow() override { return true; }
   bool MainWindowActive() const override { return true; }
+  bool LongRunGoesOn() const override { return false; }
   bool MainWindowShown() const override { return true; }
   TMainFormPlacement Placement() const override { return {}; }
   bool FillOpenDialogDescriptions() override { return true; }

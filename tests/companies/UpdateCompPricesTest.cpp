@@ -94,7 +94,8 @@ class UpdateCompPricesTest : public PortfolioTestBase {
     context.Source = source;
     context.Batch = batch;
     if (source == TUpdateCompPrices::kFromPortfolio)
-      return updater.UpdateFilesFromPortfolio(context, Folder().string(), allFiles, fileName);
+      return updater.UpdateFilesFromPortfolio(context, nullptr, Folder().string(), allFiles,
+                                              fileName);
     return updater.UpdateFiles(context, SelectedList().Day(source), Folder().string(), allFiles,
                                fileName);
   }
@@ -432,15 +433,14 @@ class FakePricesWindow : public TCompPricesUpdaterPort {
   std::vector<std::string> log;
 };
 
-TEST_F(UpdateCompPricesTest, AttachedTheDateGoesThroughTheWindowsDateColumn) {
+TEST_F(UpdateCompPricesTest, AnUpdateThroughTheWindowEntersItsDateInTheWindowsDateColumn) {
   MakeList();
   ASSERT_TRUE(GenSwitch().Files.LoadFileOfKind(fkCompanies, PathOf("a-one").string(), false));
   FakePricesWindow window(Companies());
   window.model.Interactive = true;
-  updater.Attach(&window);
   TRunContext context;
   context.Source = 1;
-  EXPECT_EQ(updater.FromDownloadList(context, SelectedList().Day(1)).TooLarge, 0);
+  EXPECT_EQ(updater.FromDownloadList(context, window, SelectedList().Day(1)).TooLarge, 0);
   EXPECT_THAT(window.log, ElementsAre("Row 3"));
   EXPECT_EQ(window.model.CurrentDate(), "12Jan07");
   const TDatePrices& t = *Companies().Prices;
@@ -448,15 +448,14 @@ TEST_F(UpdateCompPricesTest, AttachedTheDateGoesThroughTheWindowsDateColumn) {
 
   SetCurrentLocked(fkCompanies, true);
   MakeList(true, "19Jan07");
-  updater.FromDownloadList(context, SelectedList().Day(1));
+  updater.FromDownloadList(context, window, SelectedList().Day(1));
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "Companies File Locked");
   EXPECT_EQ(t.SlotOfDate("19Jan07"), 0);
 
   window.model.Interactive = false;
-  updater.FromDownloadList(context, SelectedList().Day(1));
+  updater.FromDownloadList(context, window, SelectedList().Day(1));
   EXPECT_EQ(ui_.messages.size(), 1u) << "only an interactive window warns";
-  updater.Attach(nullptr);
 }
 
 }  // namespace
@@ -497,7 +496,10 @@ TEST_F(UpdateCompPricesTest, ThePortfolioWindowsRunAsksOnceAndCopiesThroughThePr
   EXPECT_EQ(ui_.messages[1].heading, "Save Current Companies File");
   EXPECT_THAT(ui_.messages[2].text, HasSubstr("Companies files updated: 3"));
   EXPECT_THAT(Read("b-two").prices["Acme"], ElementsAre(100, 105, 120));
-  EXPECT_FALSE(updater.Attached());
+  const std::vector<std::string> shown = window.log;
+  MakeList();
+  Update(1, true);
+  EXPECT_EQ(window.log, shown) << "a later run goes without the window";
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ class PortfolioTotalEntry : public test::CompaniesTestBase {
 
 TEST_F(PortfolioTotalEntry, QuietlyAddsTheEntryAndStoresTheTotal) {
   WriteTotals(2);
-  portfolio_.UpdateTotalEntry(false);
+  portfolio_.UpdateTotalEntry({});
   EXPECT_TRUE(ui_.messages.empty());
   EXPECT_EQ(Current(fkCompanies).Name, "totals");
   EXPECT_DOUBLE_EQ(StoredTotal(), 3000);
@@ -76,7 +76,7 @@ TEST_F(PortfolioTotalEntry, QuietlyAddsTheEntryAndStoresTheTotal) {
   EXPECT_EQ(Companies().Prices->Names[entry].PriceExponent, -1) << "as any new total";
 
   portfolio_.Securities.Rec(1).Price = 310;
-  portfolio_.UpdateTotalEntry(true);  // the entry is there now: nothing to ask
+  portfolio_.UpdateTotalEntry({.ShowMessages = true});  // the entry is there now: nothing to ask
   EXPECT_TRUE(ui_.messages.empty());
   EXPECT_DOUBLE_EQ(StoredTotal(), 3100);
 }
@@ -84,27 +84,27 @@ TEST_F(PortfolioTotalEntry, QuietlyAddsTheEntryAndStoresTheTotal) {
 TEST_F(PortfolioTotalEntry, ATotalFarAboveTheNewEntrysScaleIsStoredTheFirstTime) {
   WriteTotals(2);
   portfolio_.Securities.Rec(1).Holding = 400000;  // worth 1,200,000 pounds
-  portfolio_.UpdateTotalEntry(false);
+  portfolio_.UpdateTotalEntry({});
   EXPECT_DOUBLE_EQ(StoredTotal(), 1200000);
 }
 
 TEST_F(PortfolioTotalEntry, AsksBeforeAddingTheEntry) {
   WriteTotals(2);
   ui_.QueueAnswer(mrNo);
-  portfolio_.UpdateTotalEntry(true);
+  portfolio_.UpdateTotalEntry({.ShowMessages = true});
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "Cannot Find Portfolio Total");
   EXPECT_DOUBLE_EQ(StoredTotal(), -1);
 
   ui_.QueueAnswer(mrYes);
-  portfolio_.UpdateTotalEntry(true);
+  portfolio_.UpdateTotalEntry({.ShowMessages = true});
   EXPECT_DOUBLE_EQ(StoredTotal(), 3000);
 }
 
 TEST_F(PortfolioTotalEntry, AFullTotalsFileStoresNothing) {
   WriteTotals(kMaxNames);
   const std::string before = test::ReadBytes(TotalsPath());
-  portfolio_.UpdateTotalEntry(true);
+  portfolio_.UpdateTotalEntry({.ShowMessages = true});
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "Cannot Find Portfolio Total Entry");
   EXPECT_EQ(test::ReadBytes(TotalsPath()), before);
@@ -112,7 +112,7 @@ TEST_F(PortfolioTotalEntry, AFullTotalsFileStoresNothing) {
 }
 
 TEST_F(PortfolioTotalEntry, AMissingOrStrayTotalsFileIsNotUsed) {
-  portfolio_.UpdateTotalEntry(true);
+  portfolio_.UpdateTotalEntry({.ShowMessages = true});
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "Cannot Open File");
   EXPECT_EQ(ui_.messages[0].text,
@@ -120,10 +120,10 @@ TEST_F(PortfolioTotalEntry, AMissingOrStrayTotalsFileIsNotUsed) {
   EXPECT_FALSE(Current(fkCompanies).Loaded);
 
   portfolio_.TotalsFile = "../totals";
-  portfolio_.UpdateTotalEntry(false);
+  portfolio_.UpdateTotalEntry({});
   EXPECT_FALSE(Current(fkCompanies).Loaded);
   portfolio_.TotalsFile = "-";
-  portfolio_.UpdateTotalEntry(true);
+  portfolio_.UpdateTotalEntry({.ShowMessages = true});
   EXPECT_EQ(ui_.messages.size(), 1u);
 }
 

@@ -41,9 +41,9 @@ TEST_F(DialupDlgTest, ALoginTypedForARunThatSucceedsIsKeptAsTheUserChose) {
     prompt.answers.push_back({TPromptAnswer::Outcome::Ok, "jo2", "typed", save});
     sources.Sources[1].User = "jo";
     sources.Sources[1].Password.clear();
-    dialup.DownloadPriceFile(1, "15032013.csv");
-    EXPECT_FALSE(dialup.Failed) << dialup.FailureReason;
-    EXPECT_TRUE(dialup.CredentialsChanged);
+    const TDownloadOutcome outcome = dialup.DownloadPriceFile(1, "15032013.csv");
+    EXPECT_FALSE(outcome.Failed) << outcome.Reason;
+    EXPECT_TRUE(outcome.CredentialsChanged);
     EXPECT_EQ(sources.Sources[1].User, "jo2");
     EXPECT_EQ(sources.Sources[1].Password, save ? "typed" : "");
   }
@@ -52,12 +52,11 @@ TEST_F(DialupDlgTest, ALoginTypedForARunThatSucceedsIsKeptAsTheUserChose) {
 
 TEST_F(DialupDlgTest, AFailedRunKeepsNoLoginAndSaysWhy) {
   prompt.answers.push_back({TPromptAnswer::Outcome::Ok, "jo2", "typed", true});
-  dialup.DownloadPriceFiles(1, {"15032013.csv", "gone.csv"});
-  EXPECT_TRUE(dialup.Failed);
-  EXPECT_FALSE(dialup.CredentialsChanged);
+  const TDownloadOutcome outcome = dialup.DownloadPriceFiles(1, {"15032013.csv", "gone.csv"});
+  EXPECT_TRUE(outcome.Failed);
+  EXPECT_FALSE(outcome.CredentialsChanged);
   EXPECT_EQ(sources.Sources[1].User, "jo");
-  EXPECT_NE(dialup.FailureReason.find("1 of the 2 files"), std::string::npos)
-      << dialup.FailureReason;
+  EXPECT_NE(outcome.Reason.find("1 of the 2 files"), std::string::npos) << outcome.Reason;
   EXPECT_EQ(test::ReadBytes(dir / "15032013.csv"), "15Mar13\r\n");
   ASSERT_EQ(ui.messages.size(), 1u) << "the summary, for the one watching";
 }
@@ -75,9 +74,9 @@ TEST_F(DialupDlgTest, TheFilesTheServerDoesNotHaveAreNamedOnlyWhenTheyAreAllThat
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.files.front() + " and " + std::to_string(c.files.size() - 1) + " more");
-    dialup.DownloadPriceFiles(1, c.files);
-    EXPECT_EQ(dialup.Failed, c.files.size() > 1);
-    EXPECT_EQ(dialup.NotFound, c.notFound);
+    const TDownloadOutcome outcome = dialup.DownloadPriceFiles(1, c.files);
+    EXPECT_EQ(outcome.Failed, c.files.size() > 1);
+    EXPECT_EQ(outcome.NotFound, c.notFound);
   }
   EXPECT_EQ(test::ReadBytes(dir / "18032013.csv"), "15Mar13\r\n") << "the day after one missing";
   EXPECT_TRUE(prompt.asked.empty());
@@ -132,13 +131,12 @@ TEST_F(DialupDlgTest, DaysTheServerDoesNotHaveCloseTheRunAsOnSuccessOnlyWhenPass
 }
 
 TEST_F(DialupDlgTest, NothingIsFetchedWithoutAFileAndConnectingHereDialsNothing) {
-  dialup.Download(0, dkPrices, "", {});
-  EXPECT_FALSE(dialup.Failed);
+  EXPECT_FALSE(dialup.Download(0, dkPrices, "", {}).Failed);
   EXPECT_TRUE(server.Paths().empty());
   connection.NeverDial = false;
-  dialup.Connect(dir.path());
-  EXPECT_FALSE(dialup.Failed);
-  EXPECT_FALSE(dialup.AlreadyConnected);
+  const TConnectOutcome connected = dialup.Connect(dir.path());
+  EXPECT_FALSE(connected.Failed);
+  EXPECT_FALSE(connected.AlreadyConnected);
   EXPECT_NE(test::ReadBytes(dir / "connect.log")
                 .find("Con: Connection is always on. Assume already connected."),
             std::string::npos);

@@ -77,8 +77,7 @@ class HistoryDownloadTest : public testing::Test {
 TEST_F(HistoryDownloadTest, TheDownloadedHistoryIsCopiedIntoTheCompaniesFile) {
   dialog.answer = THistoryChoice{"Heron Foods", "HF.", 1};
   history.CompaniesFile = "heron";
-  history.Execute({"Heron Foods"}, "Heron Foods");
-  EXPECT_FALSE(history.Failed);
+  EXPECT_FALSE(history.Execute({"Heron Foods"}, "Heron Foods").Failed);
   EXPECT_EQ(server.Paths(), std::vector<std::string>{"/hist/HF_.csv"});
   EXPECT_EQ(test::ReadBytes(dir / "HF_.csv"), "01Mar13,1.5\r\n");
   ASSERT_EQ(copy.calls.size(), 1u);
@@ -89,12 +88,11 @@ TEST_F(HistoryDownloadTest, TheDownloadedHistoryIsCopiedIntoTheCompaniesFile) {
 
 TEST_F(HistoryDownloadTest, NothingIsCopiedAfterAFailureOrCancel) {
   dialog.answer = THistoryChoice{"Gone Ltd", "GONE", 1};
-  history.Execute({"Gone Ltd"}, "Gone Ltd");
-  EXPECT_TRUE(history.Failed);
-  EXPECT_NE(dialup.FailureReason.find("404 Not Found"), std::string::npos) << dialup.FailureReason;
+  const TDownloadOutcome failed = history.Execute({"Gone Ltd"}, "Gone Ltd");
+  EXPECT_TRUE(failed.Failed);
+  EXPECT_NE(failed.Reason.find("404 Not Found"), std::string::npos) << failed.Reason;
   dialog.answer.reset();
-  history.Execute({"Gone Ltd"}, "Gone Ltd");
-  EXPECT_FALSE(history.Failed);
+  EXPECT_FALSE(history.Execute({"Gone Ltd"}, "Gone Ltd").Failed);
   EXPECT_TRUE(copy.calls.empty());
   EXPECT_EQ(server.Paths().size(), 1u);
 }

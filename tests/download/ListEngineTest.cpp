@@ -139,7 +139,9 @@ class ListEngineTest : public testing::Test {
     return names;
   }
 
-  TUpdaterFileUpdates fileUpdates{GenSwitch(), CompPriceUpdater(), PortPriceUpdater()};
+  TUpdateCompPrices compUpdater{GenSwitch(), Companies()};
+  TUpdatePortPrices portUpdater{GenSwitch(), Portfolio()};
+  TUpdaterFileUpdates fileUpdates{GenSwitch(), compUpdater, portUpdater};
   ListEnv env{dfClose, &fileUpdates};
   TDataDocuments documents;
   EngineSeries series;
@@ -233,11 +235,10 @@ TEST_F(ListEngineTest, ACancelInTheCompaniesUpdaterStopsTheDaysAfterIt) {
   ASSERT_TRUE(updates.CompleteBuild()) << env.model.LastFailure;
   int filesSeen = 0;
   const int secondDaysSecondFile = 28 + 2;
-  CompPriceUpdater().Hooks.Progress = [&](const std::string&, const std::string&) {
+  compUpdater.Hooks.Progress = [&](const std::string&, const std::string&) {
     if (++filesSeen == secondDaysSecondFile) CancelRequest = true;
   };
   updates.CompleteUpdate();
-  CompPriceUpdater().Hooks.Progress = nullptr;
 
   EXPECT_EQ(filesSeen, secondDaysSecondFile);
   for (const auto& [fileName, file] : SeriesFiles()) {

@@ -152,7 +152,9 @@ class StoppedUpdateTest : public testing::Test {
     EXPECT_DOUBLE_EQ(aaa.PreviousPrice, DayPriceOf("AAA", 2));
   }
 
-  TUpdaterFileUpdates fileUpdates{GenSwitch(), CompPriceUpdater(), PortPriceUpdater()};
+  TUpdateCompPrices compUpdater{GenSwitch(), Companies()};
+  TUpdatePortPrices portUpdater{GenSwitch(), Portfolio()};
+  TUpdaterFileUpdates fileUpdates{GenSwitch(), compUpdater, portUpdater};
   ListEnv env{dfClose, &fileUpdates};
   TDataDocuments documents;
   TListUpdates updates{env.model, env.run};

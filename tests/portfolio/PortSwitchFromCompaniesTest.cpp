@@ -85,7 +85,8 @@ class PortSwitchFromCompaniesTest : public PortfolioTestBase {
   TDataDocuments documents;
   FakeComp comp;
   FakePortWindows windows;
-  TPortSwitch port{GenSwitch(), Portfolio(), windows};
+  TUpdatePortPrices updater{GenSwitch(), Portfolio()};
+  TPortSwitch port{GenSwitch(), Portfolio(), windows, {.PriceUpdater = &updater}};
 };
 
 TEST_F(PortSwitchFromCompaniesTest, TheLoadedCompaniesFilesPricesGoIntoThePortfolioFile) {

@@ -264,6 +264,24 @@ TEST_F(UpdatePortPricesTest, TheTotalsFileTakesEveryTotalOfARunAndIsSavedOnce) {
   EXPECT_EQ(ReadBytes(fs::path(totals).replace_extension(".prx")), original);
 }
 
+// Nobody watches the files of a run, nor the totals file loaded and saved
+// on the way, by the run or by a file's own load: the recent lists stay as
+// the user left them.
+TEST_F(UpdatePortPricesTest, NeitherTheFilesOfARunNorTheirTotalsFileJoinTheRecentLists) {
+  MakeList();
+  const TOptLastFiles recent = LastFiles;
+  for (const bool autoUpdate : {false, true}) {
+    SCOPED_TRACE(autoUpdate ? "also updated as each file loads" : "updated by the run");
+    MiscOper.AutoUpdate = autoUpdate;
+    for (const bool allFiles : {false, true}) {
+      ForgetCurrent(fkCompanies);
+      Update(allFiles, "b-income.ac7");
+      EXPECT_EQ(LastFiles, recent);
+    }
+  }
+  EXPECT_EQ(StoredTotals().size(), 2u);
+}
+
 TEST_F(UpdatePortPricesTest, AnotherTotalsFileTakesItsPlaceOnlyOnceTheFirstIsSaved) {
   MiscOper.Backup = true;
   TPortfolio other = Priced();
@@ -573,12 +591,11 @@ TEST_F(UpdateFromWindowTest, ASourceWithoutPricesChangesNothing) {
 // Portfolio's prices is declined without a question, and nothing changes.
 TEST_F(UpdateFromWindowTest, AnUnattendedRunDeclinesPricesOlderThanThePortfolios) {
   const std::vector<std::pair<double, double>> start = Loaded();
-  updater.Attach(&window);
   window.Interactive = false;
   MakeList(true, "01Jan07");
   TRunContext fromList;
   fromList.Source = 1;
-  updater.UpdateFromDownloadList(fromList, SelectedList().Day(1));
+  updater.UpdateFromDownloadList(fromList, &window, SelectedList().Day(1));
   EXPECT_EQ(Loaded(), start);
   EXPECT_EQ(Portfolio().PriceDate, "05Jan07");
   EXPECT_TRUE(ui_.messages.empty());
@@ -586,7 +603,7 @@ TEST_F(UpdateFromWindowTest, AnUnattendedRunDeclinesPricesOlderThanThePortfolios
 
   TRunContext fromCompanies;
   fromCompanies.Source = -1;
-  updater.UpdateFromCompanies(fromCompanies, "03Jan07");
+  updater.UpdateFromCompanies(fromCompanies, &window, "03Jan07");
   EXPECT_EQ(Loaded(), start);
   EXPECT_EQ(Portfolio().PriceDate, "05Jan07");
   EXPECT_TRUE(ui_.messages.empty());

@@ -131,7 +131,7 @@ TEST(FileSaver, ASaveInARunTellsNothingAndKeepsWhyForTheSummary) {
     c.arrange(env, ops);
     ScopedFileOps installed(ops);
     TFlagScope batch(BatchMode, true);
-    EXPECT_FALSE(env.gen.Saver.SaveFileInRun(fkPortfolio)) << c.what;
+    EXPECT_FALSE(env.gen.Saver.SaveFileInRun(fkPortfolio, false)) << c.what;
     EXPECT_TRUE(env.port.messages.empty()) << c.what;
     EXPECT_EQ(env.gen.Saver.LastFailure().code(), c.code) << c.what;
     EXPECT_THAT(env.gen.Saver.LastFailure().Sentence(), ::testing::HasSubstr(c.reason)) << c.what;
@@ -392,7 +392,7 @@ TEST(FileSaver, AConvertedFileReplacesAnotherOfItsNameOnlyWhenTheUserAgrees) {
     TFlagScope batch(BatchMode, true);
     EXPECT_FALSE(env.gen.Saver.SaveFile(fkPortfolio));
   }
-  EXPECT_FALSE(env.gen.Saver.SaveFileInRun(fkPortfolio));
+  EXPECT_FALSE(env.gen.Saver.SaveFileInRun(fkPortfolio, false));
   EXPECT_EQ(env.gen.Saver.LastFailure().code(), StatusCode::Refused);
   EXPECT_EQ(env.port.messages.size(), 3u);
   EXPECT_EQ(env.ContentsOf(fkPortfolio, ac7), "seven");

@@ -3,7 +3,6 @@
 #include "base/WindowCaption.h"
 #include "base/WindowTags.h"
 #include "services/GenSwitchTestSupport.h"
-#include "services/QuietFileRun.h"
 #include "services/WindowRegistry.h"
 #include "settings/SetupFile.h"
 
@@ -137,10 +136,9 @@ TEST(WindowRegistry, ClosingBatchModeOrARunOverFilesLeavesEveryWindowAlone) {
   BatchMode = true;
   env.gen.Windows.ReleaseWindowsOfKind(fkPortfolio);
   BatchMode = false;
-  {
-    TQuietFileRun run(env.gen);
-    env.gen.Windows.ReleaseWindowsOfKind(fkPortfolio);
-  }
+  // A load in a run over files that fails with no file of its kind open.
+  env.gen.Files.LoadFileOfKind(fkPortfolio, env.Normal(fkPortfolio, "Gone.ac7").string(), false,
+                               true);
   env.gen.Closing = true;
   env.gen.Windows.ReleaseWindowsOfKind(fkPortfolio);
   env.gen.Windows.NoteActiveWindow();

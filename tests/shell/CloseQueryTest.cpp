@@ -4,6 +4,7 @@
 
 #include "ShellTestEnv.h"
 #include "base/FileOps.h"
+#include "base/WindowTags.h"
 #include "settings/OptOperation.h"
 #include "shell/CloseQuery.h"
 #include "support/FaultyFileOps.h"
@@ -122,6 +123,26 @@ INSTANTIATE_TEST_SUITE_P(
 // An unattended run closes with nobody to answer: the files it changed
 // and could not save are dropped without a question (the run has named
 // them already), and nothing is written into them.
+// The child windows close before the program, unless nobody watches it or
+// a long run still works through them: they then go with the main window.
+TEST(CloseQuery, TheWindowsCloseFirstUnlessARunStillUsesThem) {
+  struct Case {
+    bool batch, longRun, closed;
+  };
+  for (const Case& c :
+       {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+    SCOPED_TRACE(std::to_string(c.batch) + std::to_string(c.longRun));
+    CloseEnv env;
+    env.mainForm.Open(wtEnterTransactions);
+    test::FakeHost host;
+    host.longRun = c.longRun;
+    BatchMode = c.batch;
+    FormClose(host);
+    BatchMode = false;
+    EXPECT_EQ(env.mainForm.windows.empty(), c.closed);
+  }
+}
+
 TEST(CloseQuery, WithNobodyToAnswerChangedFilesAreDroppedUnasked) {
   CloseEnv env;
   for (const int kind : {fkPortfolio, fkCompanies, fkBank}) env.Load(kind, kFiles[kind]);

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <functional>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,7 +15,6 @@
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
 #include "services/GenSwitchTestSupport.h"
-#include "services/QuietFileRun.h"
 #include "settings/IniFile.h"
 #include "settings/MasterFiles.h"
 #include "settings/OptTaxCosts.h"
@@ -123,9 +121,7 @@ TEST(DataDocuments, ACompaniesFileLoadedInARunOverFilesLeavesItsPassesAndTellsNo
   for (const Case& c : {Case{true, {3, 2, 1}, 0, false}, Case{false, {2, 1, 3}, 1, true}}) {
     SCOPED_TRACE(c.inRun ? "in a run over files" : "watched");
     env.port.messages.clear();
-    std::optional<TQuietFileRun> run;
-    if (c.inRun) run.emplace(env.gen);
-    ASSERT_TRUE(env.gen.Files.LoadFileOfKind(fkCompanies, pr4.string(), false));
+    ASSERT_TRUE(env.gen.Files.LoadFileOfKind(fkCompanies, pr4.string(), false, c.inRun));
     const TDatePrices& table = *Companies().Prices;
     EXPECT_EQ(std::vector<int32_t>(table.Order[2].begin() + 1,
                                    table.Order[2].begin() + table.NameCount + 1),

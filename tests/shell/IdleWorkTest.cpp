@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "ShellTestEnv.h"
-#include "services/QuietFileRun.h"
 #include "settings/MasterFiles.h"
 #include "shell/HandedFile.h"
 #include "shell/IdleWork.h"
@@ -139,7 +136,7 @@ TEST(IdleWork, LaterIdleMomentsRecordThePlaceAndKeepFillingDescriptions) {
 
 TEST(IdleWork, TheWelcomeWizardComesBackOnlyWhileItsRuleHolds) {
   struct Row {
-    bool option, closing, active, choseAction, batch, fileRun, shown;
+    bool option, closing, active, choseAction, batch, longRun, shown;
   };
   const Row rows[] = {
       {true, false, true, true, false, false, true},
@@ -159,8 +156,7 @@ TEST(IdleWork, TheWelcomeWizardComesBackOnlyWhileItsRuleHolds) {
     env.host.active = row.active;
     env.gen.WelcomeChoseAction = row.choseAction;
     BatchMode = row.batch;
-    std::optional<TQuietFileRun> run;
-    if (row.fileRun) run.emplace(env.gen);
+    env.host.longRun = row.longRun;
     env.idle.ReshowWelcomeWizard();
     BatchMode = false;
     EXPECT_EQ(shown, row.shown ? 1 : 0);

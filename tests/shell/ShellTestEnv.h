@@ -26,6 +26,7 @@ class FakeHost : public TMainFormHost {
   bool closeAccepted = true;
   bool active = true;
   bool shown = true;
+  bool longRun = false;
   TMainFormPlacement placement;
   int descriptionRounds = 0;  // FillOpenDialogDescriptions answers false this often
 
@@ -36,6 +37,7 @@ class FakeHost : public TMainFormHost {
     return closeAccepted;
   }
   bool MainWindowActive() const override { return active; }
+  bool LongRunGoesOn() const override { return longRun; }
   bool MainWindowShown() const override { return shown; }
   TMainFormPlacement Placement() const override { return placement; }
   bool FillOpenDialogDescriptions() override {

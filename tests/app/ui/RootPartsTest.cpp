@@ -21,9 +21,10 @@ TEST(PortfolioParts, ARunOverFilesShowsItsFilesAndSecuritiesInAProgressBoxThatTa
   MainWindow window;
   test::RootParts parts{window};
   window.show();
-  TUpdatePortPrices& updater = PortPriceUpdater();
+  TUpdatePortPrices& updater = parts.Portfolio.PriceUpdater;
   ASSERT_TRUE(updater.Hooks.MakeProgress);
   updater.Hooks.EnableWindows(false);
+  EXPECT_TRUE(window.LongRunGoesOn()) << "idle work and the close leave the windows alone";
   std::unique_ptr<TCheckProgress> progress = updater.Hooks.MakeProgress("Copy Portfolio Totals");
   auto* gauge = dynamic_cast<TCheckGauge*>(progress.get());
   ASSERT_NE(gauge, nullptr);
@@ -44,6 +45,7 @@ TEST(PortfolioParts, ARunOverFilesShowsItsFilesAndSecuritiesInAProgressBoxThatTa
   gauge->CancelButton()->click();
   EXPECT_TRUE(progress->Cancelled());
   updater.Hooks.EnableWindows(true);
+  EXPECT_FALSE(window.LongRunGoesOn());
 }
 
 }  // namespace

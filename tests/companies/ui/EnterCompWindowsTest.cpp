@@ -22,6 +22,7 @@
 #include "base/WindowTags.h"
 #include "companies/CompSwitch.h"
 #include "companies/CompSwitchFakes.h"
+#include "companies/UpdateCompPrices.h"
 #include "companies/ui/AdjustmentsDlg.h"
 #include "companies/ui/ChartEntryDlg.h"
 #include "companies/ui/CopyDatesValuesDlg.h"
@@ -163,9 +164,10 @@ TEST_F(EnterCompWindowsTest, TheNamesWindowKeepsTheSourceANameWasPickedFromEvenA
   test::FakePortWindows portWindows;
   TCompSwitch comp(gen, Companies(), compWindows);
   TPortSwitch port(gen, Portfolio(), portWindows);
+  TUpdateCompPrices updater(gen, Companies());
   TCommandDispatcher dispatcher;
   std::unique_ptr<QWidget> made(
-      MakeCompEntryWindow(wtEnterCompanyNames, comp, port, dispatcher, nullptr));
+      MakeCompEntryWindow(wtEnterCompanyNames, comp, port, updater, dispatcher, nullptr));
   auto* window = dynamic_cast<TEnterCompNames*>(made.get());
   ASSERT_NE(window, nullptr);
   Show(*window);
@@ -380,9 +382,10 @@ TEST_F(EnterCompWindowsTest, ACopyMarksTheFileModifiedOnlyWhenItCopiedSomething)
   TPortSwitch port(gen, Portfolio(), portWindows);
   TCopyNamesDialogQt copy(nullptr, comp);
   comp.Services.CopyPrices = &copy;
+  TUpdateCompPrices updater(gen, Companies());
   TCommandDispatcher dispatcher;
   std::unique_ptr<QWidget> made(
-      MakeCompEntryWindow(wtEnterCompanyPrices, comp, port, dispatcher, nullptr));
+      MakeCompEntryWindow(wtEnterCompanyPrices, comp, port, updater, dispatcher, nullptr));
   auto* window = dynamic_cast<TEnterCompPrices*>(made.get());
   ASSERT_NE(window, nullptr);
   ShowWithContents(*window);

@@ -76,12 +76,10 @@ TEST_F(UpdateCompPricesWindowTest, TheListsDateGoesInThroughTheWindowsDateColumn
   TEnterCompPrices window(Companies());
   Show(window);
   TUpdateCompPrices updater(GenSwitch(), Companies());
-  updater.Attach(&window);
   window.SetInteractive(true);
   TRunContext context;
   context.Source = 1;
-  updater.FromDownloadList(context, SelectedList().Day(1));
-  updater.Attach(nullptr);
+  updater.FromDownloadList(context, window, SelectedList().Day(1));
 
   const TDatePrices& table = *Companies().Prices;
   ASSERT_EQ(table.DateCount, 3);

@@ -658,11 +658,11 @@ TEST_F(DownloadRunTest, UnattendedTheProgramsHostRunsTheDownloadToItsEnd) {
   };
   TQtRunHost host;
   TDialupDlg dialup(host, line, *fetch, nullptr, connection, sources);
-  dialup.DownloadPriceFiles(1, {"15032013.csv"});
-  EXPECT_FALSE(dialup.Failed) << dialup.FailureReason;
-  dialup.DownloadPriceFiles(1, {"18032013.csv"});
-  EXPECT_TRUE(dialup.Failed);
-  EXPECT_EQ(dialup.FailureReason,
+  const TDownloadOutcome arrived = dialup.DownloadPriceFiles(1, {"15032013.csv"});
+  EXPECT_FALSE(arrived.Failed) << arrived.Reason;
+  const TDownloadOutcome missing = dialup.DownloadPriceFiles(1, {"18032013.csv"});
+  EXPECT_TRUE(missing.Failed);
+  EXPECT_EQ(missing.Reason,
             "The file has not been successfully downloaded (18032013.csv: 404 Not Found)");
   EXPECT_TRUE(ui.messages.empty());
   const std::string log = test::ReadBytes(dir / "download.log");

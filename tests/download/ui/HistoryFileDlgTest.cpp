@@ -160,13 +160,13 @@ TEST_F(HistoryFileDlgTest, AnIndependentSourceIsRefusedBeforeAnythingIsDownloade
     dialog.OkButton()->click();
   });
 
-  history.Execute({"Acme", "Heron Foods"}, "Heron Foods");
+  const TDownloadOutcome outcome = history.Execute({"Acme", "Heron Foods"}, "Heron Foods");
 
   EXPECT_TRUE(pathsAtRefusal.empty());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].heading, "Cannot Download");
   EXPECT_EQ(ui.messages[0].text, "Download method for Teletext is not Internet");
-  EXPECT_FALSE(history.Failed);
+  EXPECT_FALSE(outcome.Failed);
   EXPECT_EQ(server.Paths(), std::vector<std::string>{"/hist/HF_.csv"});
   EXPECT_EQ(PricesOf("Heron Foods"), (std::vector<double>{3, 4, 81, 91}));
   EXPECT_EQ(dialog.NameBox()->count(), 0) << "the names go when it closes";

@@ -172,8 +172,8 @@ TEST_F(RasDialogsTest, TheDialogHostRunsADownloadToItsEnd) {
   sources.Sources[1] = source;
   TDialogRunHost host(nullptr);
   TDialupDlg driver(host, line, *fetch, &prompt, connection, sources);
-  driver.DownloadPriceFiles(1, {"15032013.csv", "18032013.csv"});
-  EXPECT_FALSE(driver.Failed) << driver.FailureReason;
+  const TDownloadOutcome outcome = driver.DownloadPriceFiles(1, {"15032013.csv", "18032013.csv"});
+  EXPECT_FALSE(outcome.Failed) << outcome.Reason;
   EXPECT_EQ(test::ReadBytes(dir / "18032013.csv"), "prices of /prices/18032013.csv");
 }
 

@@ -74,7 +74,8 @@ class PortEntryWindowsTest : public testing::Test {
   QtMainFormPort port{area};
   TCommandDispatcher dispatcher;
   TPortWindowHost host{area, main};
-  TPortSwitch control{GenSwitch(), Portfolio(), host};
+  TUpdatePortPrices updater{GenSwitch(), Portfolio()};
+  TPortSwitch control{GenSwitch(), Portfolio(), host, {.PriceUpdater = &updater}};
 };
 
 TEST_F(PortEntryWindowsTest, TheControllerMakesTheWindowsAndAChangeRefreshesThemAll) {
