@@ -252,14 +252,20 @@ void TBankPostingJournal::Undo() {
     file.resize(file.size() - DottedExtension(fkBank).size());
     UndoFile(file, left);
   }
+  WarnLeft("Bank Entries Not Undone",
+           "These Bank entries of the Portfolio changes that were not saved have not been undone:",
+           left, "Please check those Bank files.");
+}
+
+void TBankPostingJournal::WarnLeft(const std::string& caption, const std::string& opening,
+                                   const std::vector<TLeft>& left, const std::string& closing) {
   if (left.empty()) return;
-  std::string text =
-      "These Bank entries of the Portfolio changes that were not saved have not been undone:";
+  std::string text = opening;
   for (const TLeft& entry : left)
     text += "\r\r[" + entry.File + DottedExtension(fkBank) + "]   " + BankEntryText(entry.Entry) +
             "\r" + entry.Why;
-  text += "\r\rPlease check those Bank files.";
-  TaskMsgDlg("Bank Entries Not Undone", text, false, MsgKind::Warning, mbOK);
+  text += "\r\r" + closing;
+  TaskMsgDlg(caption, text, false, MsgKind::Warning, mbOK);
 }
 
 void TBankPostingJournal::UndoFile(const std::string& file, std::vector<TLeft>& left) {

@@ -112,6 +112,10 @@ class TBankPostingJournal : public TUnsavedPostings {
   TStatus Keep();
   void Undo();
   void UndoFile(const std::string& file, std::vector<TLeft>& left);
+  // Warns of the entries left, each under its Bank file with why, between
+  // the opening and closing sentences.
+  static void WarnLeft(const std::string& caption, const std::string& opening,
+                       const std::vector<TLeft>& left, const std::string& closing);
   void UndoInDocument(const std::vector<TStep>& steps, std::vector<TLeft>& left);
   void UndoOnDisc(const std::vector<TStep>& steps, std::vector<TLeft>& left);
   void Forget();

@@ -6,7 +6,6 @@
 
 #include "base/CurrentFile.h"
 #include "base/FileKinds.h"
-#include "base/MessageBox.h"
 #include "base/TextCompare.h"
 #include "portfolio/BankPostingHelpers.h"
 #include "portfolio/BankPostingJournal.h"
@@ -71,15 +70,10 @@ void TBankPostingJournal::CarryOutOfDocument() {
   for (const TStanding& saved : standing)
     for (const TStep& step : saved.Steps) CarryStanding(saved.Portfolio, step, left);
   for (const TStep& step : unsaved) CarryUnsaved(step, left);
-  if (left.empty()) return;
-  std::string text =
-      "These Bank entries of Portfolio files have not been kept in the Bank file whose changes "
-      "were not saved:";
-  for (const TLeft& entry : left)
-    text += "\r\r[" + entry.File + DottedExtension(fkBank) + "]   " + BankEntryText(entry.Entry) +
-            "\r" + entry.Why;
-  text += "\r\rPlease check those Bank files against the Portfolio files.";
-  TaskMsgDlg("Bank Entries Not Kept", text, false, MsgKind::Warning, mbOK);
+  WarnLeft("Bank Entries Not Kept",
+           "These Bank entries of Portfolio files have not been kept in the Bank file whose "
+           "changes were not saved:",
+           left, "Please check those Bank files against the Portfolio files.");
 }
 
 void TBankPostingJournal::CarryStanding(const std::string& portfolio, const TStep& step,

@@ -112,6 +112,16 @@ class CommandLineDownload : public testing::Test {
     return prices;
   }
 
+  // BARC holds the served 123.5 at the date of each of the day files.
+  void ExpectServedPriceOn(const std::vector<std::string>& dayFiles) {
+    const std::map<std::string, double> prices = CompaniesPrices();
+    for (const std::string& day : dayFiles) {
+      const std::string date = DateOfFileName(day, 3);
+      ASSERT_TRUE(prices.contains(date)) << date;
+      EXPECT_DOUBLE_EQ(prices.at(date), 123.5) << date;
+    }
+  }
+
   // The server of the source from now on answers every day with body,
   // except the missing days.
   void Serve(std::string body, std::set<std::string> missing = {}) {
@@ -143,12 +153,7 @@ TEST_F(CommandLineDownload, EveryMissingDayIsFetchedAndWrittenIntoTheFiles) {
                 "; Companies files updated: 1 each day; Portfolio files updated: 0 each day\n");
   EXPECT_EQ(server->Paths().size(), static_cast<std::size_t>(kDays));
   EXPECT_EQ(ListDate(), latest);
-  const std::map<std::string, double> prices = CompaniesPrices();
-  for (const std::string& day : days) {
-    const std::string date = DateOfFileName(day, 3);
-    ASSERT_TRUE(prices.contains(date)) << date;
-    EXPECT_DOUBLE_EQ(prices.at(date), 123.5) << date;
-  }
+  ExpectServedPriceOn(days);
 }
 
 // The server has no file for the middle day (a holiday, say): the days
@@ -165,13 +170,8 @@ TEST_F(CommandLineDownload, ADayTheServerDoesNotHaveIsSkippedAndTheRunEndsWithIt
             -1)
       << run.output.toStdString();
   EXPECT_EQ(ListDate(), DateOfFileName(days.back(), 3));
-  const std::map<std::string, double> prices = CompaniesPrices();
-  for (const std::string& day : {days[0], days[2]}) {
-    const std::string date = DateOfFileName(day, 3);
-    ASSERT_TRUE(prices.contains(date)) << date;
-    EXPECT_DOUBLE_EQ(prices.at(date), 123.5) << date;
-  }
-  EXPECT_FALSE(prices.contains(DateOfFileName(days[1], 3)));
+  ExpectServedPriceOn({days[0], days[2]});
+  EXPECT_FALSE(CompaniesPrices().contains(DateOfFileName(days[1], 3)));
 }
 
 // Day files whose lines end with a CR alone give every line's price.
@@ -180,12 +180,7 @@ TEST_F(CommandLineDownload, DayFilesWithCrLineEndsGiveEveryPrice) {
   const Ending run = RunUnattended("prices");
   EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
   EXPECT_EQ(ListDate(), DateOfFileName(days.back(), 3));
-  const std::map<std::string, double> prices = CompaniesPrices();
-  for (const std::string& day : days) {
-    const std::string date = DateOfFileName(day, 3);
-    ASSERT_TRUE(prices.contains(date)) << date;
-    EXPECT_DOUBLE_EQ(prices.at(date), 123.5) << date;
-  }
+  ExpectServedPriceOn(days);
 }
 
 // The Companies file is read only on the first run: the run fails saying
@@ -204,12 +199,7 @@ TEST_F(CommandLineDownload, ADayNotSavedIsReadAgainByTheNextRunAndNothingIsAsked
   EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
   EXPECT_NE(run.output.indexOf("Days read: 3"), -1) << run.output.toStdString();
   EXPECT_EQ(ListDate(), DateOfFileName(days.back(), 3));
-  const std::map<std::string, double> prices = CompaniesPrices();
-  for (const std::string& day : days) {
-    const std::string date = DateOfFileName(day, 3);
-    ASSERT_TRUE(prices.contains(date)) << date;
-    EXPECT_DOUBLE_EQ(prices.at(date), 123.5) << date;
-  }
+  ExpectServedPriceOn(days);
 }
 
 // A source whose list was never built has nothing to update: the run ends
