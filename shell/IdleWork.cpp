@@ -1,7 +1,7 @@
 #include "shell/IdleWork.h"
 
 #include "base/Globals.h"
-#include "data/DownloadList.h"
+#include "data/SelectedList.h"
 #include "services/CmdParams.h"
 #include "services/Controllers.h"
 #include "services/DownloadPrompts.h"
@@ -73,7 +73,7 @@ void TIdleWork::ParamsReceived(const std::vector<std::string>& params) {
 
 void TIdleWork::RefreshDownloadWindows() {
   if (TDownController* down = GenSwitch().DownSwitch) down->CloseListFiles();
-  DownloadList().Close();
+  lists_.Close();
 }
 
 void TIdleWork::ReshowWelcomeWizard() {

@@ -15,10 +15,14 @@ namespace tw {
 
 class THandedFile;
 class TMainFormHost;
+class TSelectedList;
 
 class TIdleWork {
  public:
-  TIdleWork(TMainFormHost& host, THandedFile& handed) : host_(host), handed_(handed) {}
+  // lists: the program's download list, whose file the idle refresh
+  // closes.
+  TIdleWork(TMainFormHost& host, THandedFile& handed, TSelectedList& lists)
+      : host_(host), handed_(handed), lists_(lists) {}
 
   // The folder relative file names are taken from (the program's working
   // directory).
@@ -53,6 +57,7 @@ class TIdleWork {
 
   TMainFormHost& host_;
   THandedFile& handed_;
+  TSelectedList& lists_;
 };
 
 }  // namespace tw

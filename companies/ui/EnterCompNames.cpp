@@ -2,12 +2,11 @@
 
 #include "base/WindowTags.h"
 #include "controls/ui/DataGrid.h"
-#include "data/SelectedList.h"
 
 namespace tw {
 
-TEnterCompNames::TEnterCompNames(TCompanies& companies, QWidget* parent)
-    : TMenuEntryWindow(std::make_unique<TCompNamesModel>(companies, SelectedList()),
+TEnterCompNames::TEnterCompNames(TCompanies& companies, TSelectedList& lists, QWidget* parent)
+    : TMenuEntryWindow(std::make_unique<TCompNamesModel>(companies, lists),
                        wtEnterCompanyNames, 0, "Enter Company Names",
                        {btAdd, btEdit, btDelete, btCopy, btSort, btUp, btDown, btReport, btChart},
                        parent, TEditMenu::CompNames) {
