@@ -6,6 +6,7 @@
 #include "ShellTestEnv.h"
 #include "base/FileOps.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "services/OpenWithFile.h"
 #include "settings/MasterFiles.h"
 #include "settings/OptDownload.h"
@@ -27,7 +28,8 @@ struct HandedEnv : test::ShellEnv {
   test::FakeHost host;
   test::FakeCompImport import{controllers.calls};
   TImportLayoutProbe probe;
-  THandedFile handed{host};
+  TSelectedList lists;
+  THandedFile handed{host, lists};
   fs::path work = root.path() / "work";
 
   HandedEnv() {
