@@ -225,8 +225,8 @@ void TProgram::StartObjects() {
 
 void TProgram::StartForms() {
   CmdParams().ReadParams(params_);
-  window_ = &forms_.Own("TMainForm", std::make_unique<MainWindow>(lists_),
-                        [this] { window_ = nullptr; });
+  window_ =
+      &forms_.Own("TMainForm", std::make_unique<MainWindow>(lists_), [this] { window_ = nullptr; });
   MainWindow* window = window_;
   TRoot root{forms_, *wiring_, *window, lists_};
   TGenCommander& commander = WireProgram(root);

@@ -82,9 +82,9 @@ void BindWindows(TWiring& wiring, TCompaniesParts& parts, TPortSwitch& portfolio
   for (int tag : kCompEntryWindowTags)
     parts.Windows.Bind(
         tag, [tag, &control, &portfolio, &updater, &lists, &dispatcher, &window, &wiring] {
-          return WithOwnPoints(wiring, tag,
-                               MakeCompEntryWindow(tag, control, portfolio, updater, lists,
-                                                   dispatcher, &window));
+          return WithOwnPoints(
+              wiring, tag,
+              MakeCompEntryWindow(tag, control, portfolio, updater, lists, dispatcher, &window));
         });
   for (int tag : {wtCompanyPricesReport, wtCompanyNamesReport})
     parts.Windows.Bind(tag, [tag, &control, &dispatcher, &wiring] {

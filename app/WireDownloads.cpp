@@ -41,9 +41,8 @@ TDownloadWindowParts::TDownloadWindowParts(MainWindow& window, TOptionsServices&
 TDownloadParts& WireDownloads(TRoot& root, TPortfolioParts& portfolio, TCompaniesParts& companies) {
   MainWindow& window = root.Window;
   auto& parts = root.Forms.Own(
-      "TDownSwitch",
-      std::make_unique<TDownloadParts>(window, companies.PriceUpdater, portfolio.PriceUpdater,
-                                       root.Lists));
+      "TDownSwitch", std::make_unique<TDownloadParts>(window, companies.PriceUpdater,
+                                                      portfolio.PriceUpdater, root.Lists));
   TWiring& wiring = root.Wiring;
   TDownSwitch& control = parts.Control;
   control.RegisterPoints(wiring);

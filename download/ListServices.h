@@ -77,7 +77,11 @@ class TListFileUpdates {
 struct TListServices {
   TListServices(TListDownloads& downloads, TConnectionChecks& connection, TDaysSource& days,
                 TListFileUpdates& files, TSelectedList& selected)
-      : Downloads(downloads), Connection(connection), Days(days), Files(files), Selected(selected) {}
+      : Downloads(downloads),
+        Connection(connection),
+        Days(days),
+        Files(files),
+        Selected(selected) {}
 
   TListDownloads& Downloads;
   TConnectionChecks& Connection;

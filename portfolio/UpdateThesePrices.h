@@ -33,8 +33,8 @@ class TUpdateThesePrices {
  public:
   // The question: the source offered first and the date preset; nothing
   // on Cancel.
-  using TAsk = std::function<std::optional<TUpdatePortChoice>(int offered,
-                                                              const std::string& preset)>;
+  using TAsk =
+      std::function<std::optional<TUpdatePortChoice>(int offered, const std::string& preset)>;
 
   // updater: the program's Portfolio price updater; lists: the program's
   // download list, from which a data source's day is read.

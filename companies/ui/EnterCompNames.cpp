@@ -6,8 +6,8 @@
 namespace tw {
 
 TEnterCompNames::TEnterCompNames(TCompanies& companies, TSelectedList& lists, QWidget* parent)
-    : TMenuEntryWindow(std::make_unique<TCompNamesModel>(companies, lists),
-                       wtEnterCompanyNames, 0, "Enter Company Names",
+    : TMenuEntryWindow(std::make_unique<TCompNamesModel>(companies, lists), wtEnterCompanyNames, 0,
+                       "Enter Company Names",
                        {btAdd, btEdit, btDelete, btCopy, btSort, btUp, btDown, btReport, btChart},
                        parent, TEditMenu::CompNames) {
   SetLabel("Company Names:");

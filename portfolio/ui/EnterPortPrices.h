@@ -81,8 +81,8 @@ class TEnterPortPrices : public QWidget,
   // The "Update portfolio" dialog with the offered source and the preset
   // date.
   TUpdateThesePrices::TAsk AskSource = [this](int offered, const std::string& preset) {
-        return RunUpdatePortDlg(this, offered, preset);
-      };
+    return RunUpdatePortDlg(this, offered, preset);
+  };
   THook<void()> OnUpdateCompanies;
   THook<void(bool button)> OnReport;
   THook<void()> OnChart;

@@ -8,8 +8,8 @@
 namespace tw {
 
 TEnterSecurities::TEnterSecurities(TPortfolio& portfolio, TSelectedList& lists, QWidget* parent)
-    : TMenuEntryWindow(std::make_unique<TSecuritiesModel>(portfolio, lists),
-                       wtEnterSecurities, 3140, "Enter Securities",
+    : TMenuEntryWindow(std::make_unique<TSecuritiesModel>(portfolio, lists), wtEnterSecurities,
+                       3140, "Enter Securities",
                        {btAdd, btEdit, btDelete, btCopy, btSort, btUp, btDown, btReport, btChart},
                        parent) {
   SetLabel("Portfolio Securities:");

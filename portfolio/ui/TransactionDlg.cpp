@@ -456,8 +456,9 @@ void TTransactionDlg::NamePicked(const std::string& name, const std::string& cod
 }
 
 bool TTransactionDlg::EditSecurity() {
-  const TPickedRecord<TSecurityRec> edited = RunSecurityDlg(
-      this, Form.NewSecurity ? imAdd : imEdit, Form.Security, select_->Source(), portfolio_, lists_);
+  const TPickedRecord<TSecurityRec> edited =
+      RunSecurityDlg(this, Form.NewSecurity ? imAdd : imEdit, Form.Security, select_->Source(),
+                     portfolio_, lists_);
   select_->SetSource(edited.Source);
   if (!edited.Record) return false;
   Form.SecurityEdited(*edited.Record);

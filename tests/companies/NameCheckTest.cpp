@@ -109,9 +109,7 @@ class NameCheckTest : public ::testing::Test {
     MiscDown.UpdateByCode = false;
     before_ = ProgramState::Take();
   }
-  ~NameCheckTest() override {
-    NamesIndex().Clear();
-  }
+  ~NameCheckTest() override { NamesIndex().Clear(); }
 
   void WriteCompanies(const std::string& file, const std::vector<TTestName>& names,
                       const TDataFileHeader& header = {}) {

@@ -381,8 +381,7 @@ TEST_F(UpdateCompPricesTest, ACancelStopsLaterFilesAndKeepsTheLastLoadedFile) {
   TRunContext context;
   context.Source = 1;
   CancellingUi ui(context.Cancel);
-  const TCompFilesResult result =
-      updater.UpdateFiles(context, Day(1), Folder().string(), true, "");
+  const TCompFilesResult result = updater.UpdateFiles(context, Day(1), Folder().string(), true, "");
   EXPECT_TRUE(result.Cancelled);
   EXPECT_THAT(Read("a-one").dates, ElementsAre("02Jan07", "05Jan07", "12Jan07"));
   const std::map<std::string, std::string> after = Snapshot();

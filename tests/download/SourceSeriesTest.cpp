@@ -3,10 +3,10 @@
 
 #include "base/CurrentFile.h"
 #include "base/Globals.h"
+#include "controls/CommandStart.h"
 #include "data/Companies.h"
 #include "data/DownloadList.h"
 #include "data/SelectedList.h"
-#include "controls/CommandStart.h"
 #include "download/SeriesTestSupport.h"
 #include "download/SourceSeries.h"
 #include "services/GenSwitch.h"

@@ -177,8 +177,7 @@ class UpdatePortPricesTest : public PortfolioTestBase {
   // The totals kept at 12Jan07, by entry name.
   std::map<std::string, double> StoredTotals(const std::string& file = "totals") {
     TCompanies reread;
-    EXPECT_TRUE(
-        reread.Load(fs::path(DataPaths[fkCompanies]) / (file + ".pr7"), lists).Status.ok());
+    EXPECT_TRUE(reread.Load(fs::path(DataPaths[fkCompanies]) / (file + ".pr7"), lists).Status.ok());
     std::map<std::string, double> totals;
     const int slot = reread.Prices->SlotOfDate("12Jan07");
     for (int n = 1; n <= reread.Prices->NameCount; ++n) {

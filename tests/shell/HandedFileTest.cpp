@@ -188,7 +188,8 @@ TEST(HandedFile, AHistoryGoesToTheCompaniesFileThatHoldsItsCode) {
     env.Open("ALD.csv");
     EXPECT_EQ(Current(fkCompanies).Name, "General");
     const std::vector<std::string>& calls = env.controllers.calls;
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "Import.CopyPrices Aldermore ALD"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Import.CopyPrices Aldermore ALD"),
+              calls.end());
     EXPECT_TRUE(env.port.messages.empty());
     NamesIndex().Clear();
   }

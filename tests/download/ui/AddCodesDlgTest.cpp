@@ -14,9 +14,9 @@
 #include <QTimer>
 
 #include "base/Folders.h"
-#include "data/SelectedList.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioTestSupport.h"
+#include "data/SelectedList.h"
 #include "download/ui/AddCodesDlg.h"
 #include "download/ui/AddCodesGauge.h"
 #include "services/GenSwitch.h"
