@@ -78,7 +78,7 @@ MainWindow::MainWindow(TSelectedList& lists, QWidget* parent)
       mdiArea_(new QMdiArea(this)),
       port_(std::make_unique<QtMainFormPort>(*mdiArea_)),
       handedFile_(*this, lists),
-      idleWork_(*this, handedFile_, lists),
+      idleWork_(*this, handedFile_, GenSwitch(), lists),
       idleDriver_(new TIdleDriver([this] { return idleWork_.ApplicationIdle(); }, this)) {
   setWindowTitle(QString::fromLatin1(kTitle));
   setAcceptDrops(true);
@@ -409,7 +409,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  FormClose(*this);
+  FormClose(GenSwitch(), *this);
   event->accept();
 }
 

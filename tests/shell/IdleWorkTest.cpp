@@ -28,7 +28,7 @@ struct IdleEnv : test::ShellEnv {
   test::FakeHost host;
   TSelectedList lists;
   THandedFile handed{host, lists};
-  TIdleWork idle{host, handed, lists};
+  TIdleWork idle{host, handed, gen, lists};
   std::vector<TUnattendedResult> unattended;
 
   IdleEnv() {
