@@ -30,6 +30,7 @@
 #include "portfolio/BankSwitch.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/UpdatePortPrices.h"
+#include "portfolio/UpdateThesePrices.h"
 #include "portfolio/ui/BankCurrencyDialog.h"
 #include "portfolio/ui/BankReportDlg.h"
 #include "portfolio/ui/BankWindowHost.h"
@@ -42,6 +43,7 @@
 namespace tw {
 
 class MainWindow;
+class TSelectedList;
 
 // Whether the current Portfolio's prices were copied, for the question
 // before it is saved or closed.
@@ -51,12 +53,14 @@ class TCurrentPriceCopies : public TPortPriceCopies {
 };
 
 struct TPortfolioParts {
-  explicit TPortfolioParts(MainWindow& window);
+  TPortfolioParts(MainWindow& window, TSelectedList& lists);
 
   // The Bank entries the open Portfolio's unsaved changes posted.
   TBankPostingJournal Postings;
-  // The program's Portfolio price updater.
+  // The program's Portfolio price updater, and the Portfolio Update
+  // window's "Update these prices" that runs it.
   TUpdatePortPrices PriceUpdater;
+  TUpdateThesePrices UpdatePrices;
   TPortWindowHost Windows;
   TPortSwitch Control;
   TPortCurrencyDialogQt Currency;
@@ -76,7 +80,7 @@ struct TBankParts {
 };
 
 struct TCompaniesParts {
-  TCompaniesParts(MainWindow& window, TPortSwitch& portfolio);
+  TCompaniesParts(MainWindow& window, TPortSwitch& portfolio, TSelectedList& lists);
   ~TCompaniesParts();
 
   TCompWindowHost Windows;
@@ -98,8 +102,10 @@ struct TCompaniesParts {
 // The download controller with the driver that fetches files and what its
 // lists work with.
 struct TDownloadParts {
-  // The list updates run the program's price updaters.
-  TDownloadParts(MainWindow& window, TUpdateCompPrices& companies, TUpdatePortPrices& portfolios);
+  // The list updates run the program's price updaters; lists: the
+  // program's download list.
+  TDownloadParts(MainWindow& window, TUpdateCompPrices& companies, TUpdatePortPrices& portfolios,
+                 TSelectedList& lists);
 
   TQtFetchDriver Driver;
   THttpFetch Fetch{Driver};
@@ -113,7 +119,7 @@ struct TDownloadParts {
   TDownSwitch Control;
   TMergeDialogsQt Merge;
   TSourceSeries Series;
-  TListServices Lists{Downloads, Control, Days, Files};
+  TListServices Lists;
   TCompaniesHistoryCopy HistoryCopy;
 };
 

@@ -25,7 +25,6 @@
 #include "base/ui/PathText.h"
 #include "data/BankAccount.h"
 #include "data/Companies.h"
-#include "data/DownloadList.h"
 #include "data/LatestPricesCache.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
@@ -184,13 +183,8 @@ void TProgram::StartObjects() {
   objects_.Add("TRunThisOnlyOnce registered", [] {
     TRunOnlyOnce::RegisterGuardClass([] { return std::make_unique<TRunThisOnlyOnce>(); });
   });
-  objects_.Add(
-      "TDownloadList and the download-list TPriceDataList",
-      [] {
-        DownloadList();
-        DownloadPriceList();
-      },
-      [] { DownloadList().Close(); });
+  objects_.Add("TDownloadList and the download-list TPriceDataList", {},
+               [this] { lists_.Close(); });
   objects_.Add(
       "TCompanies and the all-companies TPriceDataList",
       [] {
@@ -202,7 +196,7 @@ void TProgram::StartObjects() {
   objects_.Add("TPortfolio and TDealCosts", [] { Portfolio(); });
 
   TDataDocuments& documents =
-      objects_.Own("TGenSwitch", std::make_unique<TDataDocuments>(), [this] {
+      objects_.Own("TGenSwitch", std::make_unique<TDataDocuments>(lists_), [this] {
         GenSwitch().Splash.HideSplash();
         if (window_) window_->UnbindProgramWide();
       });
@@ -231,9 +225,10 @@ void TProgram::StartObjects() {
 
 void TProgram::StartForms() {
   CmdParams().ReadParams(params_);
-  window_ = &forms_.Own("TMainForm", std::make_unique<MainWindow>(), [this] { window_ = nullptr; });
+  window_ =
+      &forms_.Own("TMainForm", std::make_unique<MainWindow>(lists_), [this] { window_ = nullptr; });
   MainWindow* window = window_;
-  TRoot root{forms_, *wiring_, *window};
+  TRoot root{forms_, *wiring_, *window, lists_};
   TGenCommander& commander = WireProgram(root);
   TPortfolioParts& portfolio = WirePortfolio(root);
   WireReports(root, portfolio);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "base/Wiring.h"
+#include "data/SelectedList.h"
 #include "shell/StartupList.h"
 
 namespace tw {
@@ -71,6 +72,9 @@ class TProgram {
   bool unattended_ = false;
   std::unique_ptr<TWiring> wiring_;
   std::vector<std::string> missing_;
+  // The program's one download list, which outlives the objects and the
+  // forms that are handed it.
+  TSelectedList lists_;
   TStartupList objects_;
   TStartupList forms_;
   MainWindow* window_ = nullptr;

@@ -16,6 +16,7 @@ class TGenCommander;
 class TOptionsServices;
 class TProgramOptions;
 class TProgramOptionsTargets;
+class TSelectedList;
 
 // The options dialogs' services and what they reach beyond the settings.
 struct TOptionsParts {
@@ -27,6 +28,9 @@ struct TRoot {
   TStartupList& Forms;
   TWiring& Wiring;
   MainWindow& Window;
+  // The program's one download list, handed to what selects a source,
+  // reads a day or looks names up.
+  TSelectedList& Lists;
 };
 
 // Registers what lives for the whole run and the steps bind, besides the

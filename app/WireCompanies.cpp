@@ -13,7 +13,6 @@
 #include "controls/ui/NewOpenFileDlg.h"
 #include "data/Companies.h"
 #include "data/PriceDataList.h"
-#include "data/SelectedList.h"
 #include "portfolio/NamePicker.h"
 #include "services/GenSwitch.h"
 #include "shell/UnattendedSource.h"
@@ -25,8 +24,8 @@ namespace {
 
 // "Select name..." of the Open File dialog: a picker of its own over the
 // names of all Companies files; the file that holds the picked name.
-std::optional<std::string> PickCompaniesFile(QWidget* owner) {
-  TGetNameDlg picker(owner, SelectedList());
+std::optional<std::string> PickCompaniesFile(QWidget* owner, TSelectedList& lists) {
+  TGetNameDlg picker(owner, lists);
   int source = TGetNameModel::kCompaniesSource;
   std::string name, code;
   if (!picker.PickName(source, name, code)) return std::nullopt;
@@ -76,15 +75,17 @@ void BindPriceUpdater(TWiring& wiring, TCompaniesParts& parts, TPortSwitch& port
 }
 
 void BindWindows(TWiring& wiring, TCompaniesParts& parts, TPortSwitch& portfolio,
-                 MainWindow& window) {
+                 MainWindow& window, TSelectedList& lists) {
   TCompSwitch& control = parts.Control;
   TUpdateCompPrices& updater = parts.PriceUpdater;
   TCommandDispatcher& dispatcher = window.Commands();
   for (int tag : kCompEntryWindowTags)
-    parts.Windows.Bind(tag, [tag, &control, &portfolio, &updater, &dispatcher, &window, &wiring] {
-      return WithOwnPoints(
-          wiring, tag, MakeCompEntryWindow(tag, control, portfolio, updater, dispatcher, &window));
-    });
+    parts.Windows.Bind(
+        tag, [tag, &control, &portfolio, &updater, &lists, &dispatcher, &window, &wiring] {
+          return WithOwnPoints(
+              wiring, tag,
+              MakeCompEntryWindow(tag, control, portfolio, updater, lists, dispatcher, &window));
+        });
   for (int tag : {wtCompanyPricesReport, wtCompanyNamesReport})
     parts.Windows.Bind(tag, [tag, &control, &dispatcher, &wiring] {
       return WithOwnPoints(wiring, tag, MakeCompReport(tag, Companies(), control, dispatcher));
@@ -93,22 +94,24 @@ void BindWindows(TWiring& wiring, TCompaniesParts& parts, TPortSwitch& portfolio
 
 }  // namespace
 
-TCompaniesParts::TCompaniesParts(MainWindow& window, TPortSwitch& portfolio)
+TCompaniesParts::TCompaniesParts(MainWindow& window, TPortSwitch& portfolio, TSelectedList& lists)
     : Windows(*window.mdiArea()),
       Control(GenSwitch(), Companies(), Windows),
-      NameChecks(&window, Control, portfolio),
+      NameChecks(&window, Control, portfolio, lists),
       Import(Control, Companies(), GenSwitch()),
       CopyNames(&window, Control),
       PriceUpdater(GenSwitch(), Companies()),
       PriceUpdates(window, *window.mdiArea(), Control, PriceUpdater),
-      Picker(new TGetNameDlg(&window, SelectedList())) {}
+      Picker(new TGetNameDlg(&window, lists)) {}
 
 TCompaniesParts::~TCompaniesParts() = default;
 
 TCompaniesParts& WireCompanies(TRoot& root, TPortfolioParts& portfolioParts) {
   MainWindow& window = root.Window;
   TPortSwitch& portfolio = portfolioParts.Control;
-  auto& parts = root.Forms.Own("TCompSwitch", std::make_unique<TCompaniesParts>(window, portfolio));
+  TSelectedList& lists = root.Lists;
+  auto& parts =
+      root.Forms.Own("TCompSwitch", std::make_unique<TCompaniesParts>(window, portfolio, lists));
   TCompSwitch& control = parts.Control;
   control.Services.RegisterPoints(root.Wiring);
   parts.Dialogs.RegisterPoints(root.Wiring);
@@ -117,14 +120,15 @@ TCompaniesParts& WireCompanies(TRoot& root, TPortfolioParts& portfolioParts) {
   control.Services.CopyPrices = &parts.CopyNames;
   BindDialogs(parts, window);
   BindPriceUpdater(root.Wiring, parts, portfolio, window);
-  BindWindows(root.Wiring, parts, portfolio, window);
+  BindWindows(root.Wiring, parts, portfolio, window, lists);
   portfolio.Services.NameChecks = &parts.NameChecks;
   portfolio.Services.UpdateCompanies = &parts.PriceUpdates;
+  portfolioParts.UpdatePrices.Companies = &control;
   GenSwitch().CompSwitch = &control;
   window.Commands().Targets.Comp = &control;
   window.HandedFile().CompImport = &parts.Import;
   SetSharedNamePicker(parts.Picker.data());
-  TNewOpenFileDlg::NamePicker() = [&window] { return PickCompaniesFile(&window); };
+  TNewOpenFileDlg::NamePicker() = [&window, &lists] { return PickCompaniesFile(&window, lists); };
   ScreenTitleReader() = [](const std::filesystem::path& path) {
     return TCompSwitch::ReadScreenFileTitle(path.string());
   };

@@ -23,15 +23,16 @@
 namespace tw {
 
 TDownloadParts::TDownloadParts(MainWindow& window, TUpdateCompPrices& companies,
-                               TUpdatePortPrices& portfolios)
+                               TUpdatePortPrices& portfolios, TSelectedList& lists)
     : Host(&window),
       // Nobody answers a question in an unattended run.
       Dialup(Host, Line, Fetch, IsUnattendedRun() ? nullptr : &Prompt, ActiveConnection,
              MasterFiles),
       Files(GenSwitch(), companies, portfolios),
-      Control(SetupFile()),
+      Control(SetupFile(), lists),
       Merge(&window),
-      Series(ProgramLoadedCompanies(), Merge) {}
+      Series(ProgramLoadedCompanies(), Merge, lists),
+      Lists(Downloads, Control, Days, Files, lists) {}
 
 TDownloadWindowParts::TDownloadWindowParts(MainWindow& window, TOptionsServices& options,
                                            TDownSwitch& down)
@@ -40,8 +41,8 @@ TDownloadWindowParts::TDownloadWindowParts(MainWindow& window, TOptionsServices&
 TDownloadParts& WireDownloads(TRoot& root, TPortfolioParts& portfolio, TCompaniesParts& companies) {
   MainWindow& window = root.Window;
   auto& parts = root.Forms.Own(
-      "TDownSwitch",
-      std::make_unique<TDownloadParts>(window, companies.PriceUpdater, portfolio.PriceUpdater));
+      "TDownSwitch", std::make_unique<TDownloadParts>(window, companies.PriceUpdater,
+                                                      portfolio.PriceUpdater, root.Lists));
   TWiring& wiring = root.Wiring;
   TDownSwitch& control = parts.Control;
   control.RegisterPoints(wiring);
@@ -86,7 +87,7 @@ void WireDownloadWindows(TRoot& root, TDownloadParts& downloads, TCompaniesParts
   control.Windows = &parts.Windows;
   lists.Dialogs = &parts.Dialogs;
   control.HistoryDialog = &root.Forms.Own(
-      "THistoryFileDlg", std::make_unique<THistoryFileDlg>(MasterFiles, &root.Window));
+      "THistoryFileDlg", std::make_unique<THistoryFileDlg>(MasterFiles, root.Lists, &root.Window));
   GenSwitch().EnterNamesDlg =
       &root.Forms.Own("TEnterNamesDlg", std::make_unique<TEnterNamesDlg>(&root.Window));
   const TDownWindowHost& windows = parts.Windows;

@@ -61,9 +61,10 @@ void BindChartButtons(QWidget* made, TCompSwitch& charts) {
 
 bool TCurrentPriceCopies::PricesNotCopied() const { return Portfolio().PricesNotCopied; }
 
-TPortfolioParts::TPortfolioParts(MainWindow& window)
+TPortfolioParts::TPortfolioParts(MainWindow& window, TSelectedList& lists)
     : Postings(BankAccount(), DataPaths[fkPortfolio]),
       PriceUpdater(GenSwitch(), Portfolio()),
+      UpdatePrices(PriceUpdater, lists),
       Windows(*window.mdiArea(), window),
       Control(GenSwitch(), Portfolio(), Windows),
       Currency(&window),
@@ -73,7 +74,8 @@ TPortfolioParts::TPortfolioParts(MainWindow& window)
 
 TPortfolioParts& WirePortfolio(TRoot& root) {
   MainWindow& window = root.Window;
-  auto& parts = root.Forms.Own("TPortSwitch", std::make_unique<TPortfolioParts>(window));
+  auto& parts =
+      root.Forms.Own("TPortSwitch", std::make_unique<TPortfolioParts>(window, root.Lists));
   // Kept for the run as the other shared dialogs are; no command of this
   // edition shows it.
   root.Forms.Own("TStopLossDlg", std::make_unique<TStopLossDlg>(&window));
@@ -93,6 +95,7 @@ TPortfolioParts& WirePortfolio(TRoot& root) {
     return MakeRunProgress(&window, caption);
   };
   BindUpdaterProgress(root.Wiring, parts, &window);
+  parts.UpdatePrices.RegisterPoints(root.Wiring);
   GenSwitch().PortSwitch = &control;
   GenSwitch().PortfolioPostings = &parts.Postings;
   window.Commands().Targets.Port = &control;
@@ -102,12 +105,16 @@ TPortfolioParts& WirePortfolio(TRoot& root) {
 void WirePortfolioWindows(TRoot& root, TPortfolioParts& portfolio, TCompSwitch& charts) {
   TPortSwitch& control = portfolio.Control;
   TBankPostingJournal& postings = portfolio.Postings;
+  TUpdateThesePrices& updatePrices = portfolio.UpdatePrices;
+  TSelectedList& lists = root.Lists;
   TCommandDispatcher& dispatcher = root.Window.Commands();
   MainWindow* owner = &root.Window;
   TWiring& wiring = root.Wiring;
   for (int tag : kPortEntryWindowTags)
-    portfolio.Windows.Bind(tag, [tag, &control, &dispatcher, &postings, owner, &charts, &wiring] {
-      QWidget* made = MakePortEntryWindow(tag, control, dispatcher, postings, owner);
+    portfolio.Windows.Bind(tag, [tag, &control, &dispatcher, &postings, &lists, &updatePrices,
+                                 owner, &charts, &wiring] {
+      QWidget* made =
+          MakePortEntryWindow(tag, control, dispatcher, postings, lists, updatePrices, owner);
       BindChartButtons(made, charts);
       return WithOwnPoints(wiring, tag, made);
     });

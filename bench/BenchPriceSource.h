@@ -1,24 +1,25 @@
 #pragma once
 // Data source 1 of the price-update benchmarks, "Prices" in the run's
-// folder, with its download list of names dated 12Jan13: name n is
-// nameOf(n), its code "L<n>" and its price 100 + n % 900.
+// folder, with its download list of names dated 12Jan13, selected in
+// lists: name n is nameOf(n), its code "L<n>" and its price 100 + n % 900.
 #include <functional>
 #include <string>
 
 #include "BenchFolder.h"
 #include "data/DownloadList.h"
+#include "data/SelectedList.h"
 #include "settings/MasterFiles.h"
 
 namespace tw::bench {
 
-inline void SetUpPriceSource(int names, const std::function<std::string(int)>& nameOf) {
+inline void SetUpPriceSource(TSelectedList& lists, int names,
+                             const std::function<std::string(int)>& nameOf) {
   MasterFiles.Clear();
   MasterFiles.Count = 1;
   MasterFiles.Sources[1].Name = "Prices";
   MasterFiles.Sources[1].Path = (Folder() / "source").string();
   MasterFiles.Sources[1].ListFile = "prices";
-  TDownloadList& list = DownloadList();
-  list.SelectSource(1);
+  TDownloadList& list = lists.Select(1);
   list.SetFileName(1);
   for (int n = 1; n <= names; ++n) {
     TDownloadRec record;
@@ -29,7 +30,7 @@ inline void SetUpPriceSource(int names, const std::function<std::string(int)>& n
     list.PutRecord(list.LastRecord(), record);
   }
   list.SetListDate("12Jan13");
-  list.LoadPriceDataList();
+  list.LoadPriceDataList(lists.Prices());
 }
 
 }  // namespace tw::bench

@@ -13,6 +13,7 @@
 #include "base/Globals.h"
 #include "base/SafeFile.h"
 #include "base/ScriptedUiPort.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitch.h"
 #include "settings/OptOperation.h"
 #include "shell/DataDocuments.h"
@@ -35,7 +36,8 @@ class TBenchSaver {
 
  private:
   ScriptedUiPort quiet_;
-  TDataDocuments documents_;
+  TSelectedList lists_;
+  TDataDocuments documents_{lists_};
   TGenSwitch gen_;
 };
 

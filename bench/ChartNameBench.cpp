@@ -27,6 +27,7 @@
 #include "data/DataFileHeader.h"
 #include "data/FileLinkWriter.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "support/CompaniesGenerator.h"
 
 namespace tw::bench {
@@ -69,7 +70,8 @@ const std::string& LinkedFolder() {
       if (!WriteFileSafely(file, test::GenerateCompaniesBytes(kNamesPerFile, kDates, true, 3)).ok())
         std::abort();
       TCompanies companies;
-      const TCompaniesLoadResult loaded = companies.Load(file);
+      TSelectedList lists;
+      const TCompaniesLoadResult loaded = companies.Load(file, lists);
       if (!loaded.Status.ok() ||
           !WriteFileSafely(file, companies.FileBytes(loaded.Header).Bytes).ok())
         std::abort();

@@ -15,6 +15,7 @@
 #include "companies/ui/EnterCompPrices.h"
 #include "controls/ui/DataGrid.h"
 #include "data/Companies.h"
+#include "data/SelectedList.h"
 
 namespace tw::bench {
 namespace {
@@ -82,7 +83,8 @@ BENCHMARK(SortPricesByCode)->Unit(benchmark::kMillisecond);
 void SortAndRefillNames(benchmark::State& state) {
   FillFullFile();
   QImage image(1024, 700, QImage::Format_ARGB32_Premultiplied);
-  TEnterCompNames window(Companies());
+  TSelectedList lists;
+  TEnterCompNames window(Companies(), lists);
   window.resize(1024, 700);
   ReloadAll = true;
   window.ReloadFromFile();

@@ -12,6 +12,7 @@
 #include "base/FileKinds.h"
 #include "base/SafeFile.h"
 #include "data/Companies.h"
+#include "data/SelectedList.h"
 #include "support/CompaniesGenerator.h"
 
 namespace tw::bench {
@@ -53,8 +54,9 @@ void Load(benchmark::State& state) {
   FullBytes();
   const std::filesystem::path path = FileOf(state.range(0), state.range(1) != 0);
   auto companies = std::make_unique<TCompanies>();
+  TSelectedList lists;
   for (auto _ : state)
-    if (!companies->Load(path).Status.ok()) state.SkipWithError("cannot load");
+    if (!companies->Load(path, lists).Status.ok()) state.SkipWithError("cannot load");
 }
 BENCHMARK(Load)
     ->ArgNames({"names", "resort"})
@@ -76,8 +78,9 @@ BENCHMARK(RawReadSample)->Unit(benchmark::kMicrosecond);
 void LoadSample(benchmark::State& state) {
   if (Sample().empty()) return state.SkipWithError("no sample files at " TW_SAMPLES_DIR);
   auto companies = std::make_unique<TCompanies>();
+  TSelectedList lists;
   for (auto _ : state)
-    if (!companies->Load(Sample()).Status.ok()) state.SkipWithError("cannot load");
+    if (!companies->Load(Sample(), lists).Status.ok()) state.SkipWithError("cannot load");
 }
 BENCHMARK(LoadSample)->Unit(benchmark::kMicrosecond);
 

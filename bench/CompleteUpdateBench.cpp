@@ -49,6 +49,8 @@
 #include "data/DownloadList.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileWriter.h"
+#include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "data/ShareTotals.h"
 #include "download/CompaniesSeries.h"
 #include "download/DayFilesSource.h"
@@ -99,7 +101,8 @@ void SetUpSource(int n, const std::vector<TEntry>& entries, const std::string& o
   source.PriceFile = {"", "csv", 1, 1, 0, 3, 0, 2, 0, 4, 0, 5, 0, 6, 0, ' '};
   fs::create_directories(source.Path);
   TDownloadList list;
-  list.SelectSource(n);
+  TPriceDataList prices;
+  list.SelectSource(n, prices);
   list.SetSortMode('F');
   list.SetSorted(false);
   for (const TEntry& entry : entries) {
@@ -329,7 +332,9 @@ double SecondsOf(const F& work) {
 void CompleteUpdateBesidePlainWork(benchmark::State& state) {
   const Fixture& fixture = TheFixture();
   ScriptedUiPort ui;
-  TDataDocuments documents;
+  // The program's download list.
+  TSelectedList lists;
+  TDataDocuments documents{lists};
   GenSwitch().Documents = &documents;
   BindDocumentHost(DocumentHost(), GenSwitch());
   SetClock([] { return MakeLocalTime(2013, 3, 16, 10); });  // Saturday: Friday's file is out
@@ -346,7 +351,7 @@ void CompleteUpdateBesidePlainWork(benchmark::State& state) {
   TUpdateCompPrices companiesUpdater(GenSwitch(), Companies());
   TUpdatePortPrices portfoliosUpdater(GenSwitch(), Portfolio());
   TUpdaterFileUpdates files(GenSwitch(), companiesUpdater, portfoliosUpdater);
-  TListServices services(downloads, checks, days, files);
+  TListServices services(downloads, checks, days, files, lists);
   TNoWindows windows;
   TCompSwitch names(GenSwitch(), Companies(), windows);
   services.RebuildNameIndex = [&names] { names.BuildNameIndex(); };
@@ -433,7 +438,8 @@ void ReadPriceFile(benchmark::State& state) {
       return {};
     }
   } files;
-  TListServices services(downloads, checks, days, files);
+  TSelectedList lists;
+  TListServices services(downloads, checks, days, files, lists);
   TEnterMasterModel model(services);
   model.SetSource(lines == kHalf ? 2 : 3);
   TCommandStart start(model.Source());

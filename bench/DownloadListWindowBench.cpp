@@ -35,6 +35,8 @@
 #include "controls/CommandStart.h"
 #include "controls/ui/DataGrid.h"
 #include "data/DownloadList.h"
+#include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "download/DayFilesSource.h"
 #include "download/DownSwitch.h"
 #include "download/EnterMasterModel.h"
@@ -77,7 +79,8 @@ void SetUpSource() {
   source.PriceFile = {"", "csv", 1, 1, 0, 3, 0, 2, 0, 4, 0, 5, 0, 6, 0, ' '};
   fs::create_directories(source.Path);
   TDownloadList list;
-  list.SelectSource(kSource);
+  TPriceDataList prices;
+  list.SelectSource(kSource, prices);
   list.SetSortMode('F');
   list.SetSorted(false);
   for (const TEntry& entry : entries) {
@@ -207,15 +210,17 @@ struct Program {
 
   int started = (Folder(), 0);
   TEventsPort port;
-  MainWindow window;
+  // The program's download list.
+  TSelectedList lists;
+  MainWindow window{lists};
   TEnterNamesDlg progress{&window};
   TNoDownloads downloads;
   TNoConnectionChecks checks;
   TDayFilesSource days;
   TNoFileUpdates files;
   TDayFileDialog dialogs;
-  TListServices services{downloads, checks, days, files};
-  TDownSwitch down{SetupFile()};
+  TListServices services{downloads, checks, days, files, lists};
+  TDownSwitch down{SetupFile(), lists};
   test::FakeOptionsServices options;
   TDownWindowHost host{*window.mdiArea(), &window, options, SetupFile(), down};
 };

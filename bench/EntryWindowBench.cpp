@@ -12,6 +12,7 @@
 #include "controls/ui/DataGrid.h"
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
+#include "data/SelectedList.h"
 #include "data/ShareTotals.h"
 #include "portfolio/ui/EnterSecurities.h"
 #include "portfolio/ui/EnterTransactions.h"
@@ -63,7 +64,8 @@ void FillSecurities(TPortfolio& portfolio, int count) {
 void SortAndRefillSecurities(benchmark::State& state) {
   TPortfolio portfolio;
   FillSecurities(portfolio, 500);
-  TEnterSecurities window(portfolio);
+  TSelectedList lists;
+  TEnterSecurities window(portfolio, lists);
   ShowAsMaximised(window);
   TPaintCounter counter(&window.Grid());
   for (auto _ : state) {

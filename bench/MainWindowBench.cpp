@@ -28,6 +28,7 @@
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
+#include "data/SelectedList.h"
 #include "data/ShareTotals.h"
 #include "services/GenSwitch.h"
 #include "settings/OptOperation.h"
@@ -68,8 +69,9 @@ struct Program {
 
   int started = (Folder(), 0);
   ScriptedUiPort port;
-  TDataDocuments documents;
-  MainWindow window;
+  TSelectedList lists;
+  TDataDocuments documents{lists};
+  MainWindow window{lists};
   TGenCommander commands{GenSwitch(), window};
 };
 

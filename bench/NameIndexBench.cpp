@@ -236,7 +236,8 @@ void FillSixThousand() {
 // and filled afresh, the dialog shown and painted.
 void BM_PickerFill(benchmark::State& state) {
   FillSixThousand();
-  TGetNameDlg dialog(nullptr, SelectedList());
+  TSelectedList lists;
+  TGetNameDlg dialog(nullptr, lists);
   for (auto _ : state) {
     dialog.Prepare(TGetNameModel::kCompaniesSource, "", "");
     dialog.show();
@@ -250,7 +251,8 @@ BENCHMARK(BM_PickerFill)->Unit(benchmark::kMillisecond);
 
 void BM_PickerLetter(benchmark::State& state) {
   FillSixThousand();
-  TGetNameDlg dialog(nullptr, SelectedList());
+  TSelectedList lists;
+  TGetNameDlg dialog(nullptr, lists);
   dialog.Prepare(TGetNameModel::kCompaniesSource, "", "");
   dialog.show();
   int k = 0;
@@ -275,10 +277,11 @@ void BM_ReadCompaniesPage(benchmark::State& state, TFilesState files) {
   auto parts = std::make_unique<TProgramParts>();
   TNoProgress progress;
   TAllData list;
-  ReadCompaniesEntries(parts->companies, SelectedList(), progress, list);
+  TSelectedList lists;
+  ReadCompaniesEntries(parts->companies, lists, progress, list);
   for (auto _ : state) {
     BeforeRun(state, files, &parts);
-    ReadCompaniesEntries(parts->companies, SelectedList(), progress, list);
+    ReadCompaniesEntries(parts->companies, lists, progress, list);
     benchmark::DoNotOptimize(list.Count());
   }
   if (list.Count() != kEntries) state.SkipWithError("names missing");
@@ -308,7 +311,7 @@ TAllData TwentyThousandEntries() {
 
 // The name check's page over 20,000 entries, shown, its header sorting.
 struct TNameCheckPage {
-  TNameCheckPage() : entries(TwentyThousandEntries()), page(false, nullptr) {
+  TNameCheckPage() : entries(TwentyThousandEntries()), page(lists, false, nullptr) {
     page.KeptList = [this] { return &entries; };
     page.resize(760, 480);
     page.show();
@@ -316,6 +319,7 @@ struct TNameCheckPage {
     page.Button("Sort")->click();
   }
   const TAllData entries;
+  TSelectedList lists;
   TCheckCompNames page;
 };
 

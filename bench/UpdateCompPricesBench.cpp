@@ -74,16 +74,19 @@ struct Fixture {
       if (!WriteFileSafely(path, CompaniesBytes(f)).ok()) std::abort();
       paths.push_back(path);
     }
-    SetUpPriceSource(kListNames, [](int n) { return "Listed company " + std::to_string(n); });
+    SetUpPriceSource(lists, kListNames,
+                     [](int n) { return "Listed company " + std::to_string(n); });
   }
+  // The program's download list.
+  TSelectedList lists;
   fs::path folder;
   std::vector<fs::path> paths;
 };
 
 void FolderBesidePlainLoop(benchmark::State& state) {
   ScriptedUiPort quiet;
-  static const Fixture fixture;
-  TDataDocuments documents;
+  static Fixture fixture;
+  TDataDocuments documents{fixture.lists};
   TGenSwitch gen;
   gen.Documents = &documents;
   TUpdateCompPrices updater(gen, Companies());
@@ -96,8 +99,9 @@ void FolderBesidePlainLoop(benchmark::State& state) {
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     // The command makes the day it hands the run.
+    fixture.lists.Select(1);
     const TCompFilesResult result =
-        updater.UpdateFiles(context, SelectedList().Day(1), fixture.folder.string(), true, "");
+        updater.UpdateFiles(context, fixture.lists.Day(), fixture.folder.string(), true, "");
     if (result.Updated != kFiles) state.SkipWithError("not every file was updated");
     const Clock::time_point updated = Clock::now();
     for (const fs::path& path : fixture.paths) {

@@ -61,19 +61,21 @@ struct Fixture {
       if (!file.Status.ok() || !WriteFileSafely(path, file.Bytes).ok()) std::abort();
       paths.push_back(path);
     }
-    SetUpPriceSource(kListNames, [&p](int n) {
+    SetUpPriceSource(lists, kListNames, [&p](int n) {
       return n <= p.Securities.Count() ? p.Securities.Rec(n).Name
                                        : "Listed company " + std::to_string(n);
     });
   }
+  // The program's download list.
+  TSelectedList lists;
   fs::path folder;
   std::vector<fs::path> paths;
 };
 
 void FolderBesidePlainLoop(benchmark::State& state) {
   ScriptedUiPort quiet;
-  static const Fixture fixture;
-  TDataDocuments documents;
+  static Fixture fixture;
+  TDataDocuments documents{fixture.lists};
   TGenSwitch gen;
   gen.Documents = &documents;
   TUpdatePortPrices updater(gen, Portfolio());
@@ -86,8 +88,9 @@ void FolderBesidePlainLoop(benchmark::State& state) {
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     // The command makes the day it hands the run.
+    fixture.lists.Select(1);
     const TUpdateFilesResult result = updater.UpdatePortfolioFiles(
-        context, SelectedList().Day(1), true, "", fixture.folder.string());
+        context, fixture.lists.Day(), true, "", fixture.folder.string());
     if (result.Updated != kFiles) state.SkipWithError("not every file was updated");
     const Clock::time_point updated = Clock::now();
     for (const fs::path& path : fixture.paths) {
@@ -118,7 +121,9 @@ void TypePrice(benchmark::State& state) {
     security.Price = security.PreviousPrice = 100 + n % 50;
   }
   TUpdatePortPrices updater(GenSwitch(), portfolio);
-  TEnterPortPrices window(portfolio, updater);
+  TSelectedList lists;
+  TUpdateThesePrices update(updater, lists);
+  TEnterPortPrices window(portfolio, update);
   window.resize(1024, 700);
   window.show();
   window.FinishRaise();

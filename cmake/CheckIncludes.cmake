@@ -16,7 +16,11 @@ cmake_minimum_required(VERSION 3.20)
 # file at the top of FOLDER (not under ui/) that calls an accessor the list
 # names for FOLDER fails too, and so does a file the list excepts that no
 # longer calls it, so that the exceptions only ever shrink. Comments, texts
-# in quotes and longer names that hold the accessor's do not count.
+# in quotes and longer names that hold the accessor's do not count. A call
+# through a name the file gives the accessor's result counts as the call:
+# with "GenSwitch().Quiet()" listed, "auto& g = GenSwitch();" (or
+# "TGenSwitch* g = &GenSwitch();") and then "g.Quiet()" (or "g->Quiet()")
+# is refused too.
 string(REPLACE "," ";" allowed "${ALLOWED}")
 file(GLOB children LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
 set(treeFolders "")
@@ -78,22 +82,29 @@ if(CALLS)
   include(${CALLS})
 endif()
 
-# Sets `pattern` to a regular expression that finds a call of the accessor
-# as written ("GenSwitch().Quiet()"), with any blanks between its names and
-# marks, and not as part of a longer name.
-function(call_pattern accessor)
+# Sets `written` to a regular expression that finds the accessor as written
+# ("GenSwitch().Quiet()"), with any blanks between its names and marks.
+function(written_pattern accessor)
   string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*|[^ \t]" tokens "${accessor}")
-  set(word "[A-Za-z0-9_]")
-  set(pattern "")
+  set(written "")
   foreach(token IN LISTS tokens)
-    if(NOT token MATCHES "^${word}")
+    if(NOT token MATCHES "^[A-Za-z0-9_]")
       set(token "\\${token}")
     endif()
-    if(NOT pattern STREQUAL "")
-      string(APPEND pattern "[ \t\r\n]*")
+    if(NOT written STREQUAL "")
+      string(APPEND written "[ \t\r\n]*")
     endif()
-    string(APPEND pattern "${token}")
+    string(APPEND written "${token}")
   endforeach()
+  set(written "${written}" PARENT_SCOPE)
+endfunction()
+
+# Sets `pattern` to a regular expression that finds a call of the accessor
+# as written, and not as part of a longer name.
+function(call_pattern accessor)
+  written_pattern("${accessor}")
+  set(word "[A-Za-z0-9_]")
+  set(pattern "${written}")
   if(accessor MATCHES "^${word}")
     set(pattern "(^|[^A-Za-z0-9_])${pattern}")
   endif()
@@ -101,6 +112,40 @@ function(call_pattern accessor)
     set(pattern "${pattern}([^A-Za-z0-9_]|$)")
   endif()
   set(pattern "${pattern}" PARENT_SCOPE)
+endfunction()
+
+# Sets `aliased` to whether the code calls the accessor ("GenSwitch().Quiet()")
+# through a name it declares for the result of the accessor's first call
+# ("GenSwitch()"), by reference or by pointer. Nothing for an accessor
+# without a member after a call: any alias of it names it already.
+function(calls_through_alias code accessor)
+  set(aliased FALSE PARENT_SCOPE)
+  if(NOT accessor MATCHES "^([^.]*\\))\\.(.+)$")
+    return()
+  endif()
+  set(member "${CMAKE_MATCH_2}")
+  written_pattern("${CMAKE_MATCH_1}")
+  set(blank "[ \t\r\n]*")
+  # A declaration: its type ending in "&", "*" or a name, the alias, and
+  # the result (its address for a pointer), its name qualified or not, as
+  # the whole initialiser.
+  set(name "[A-Za-z_][A-Za-z0-9_]*")
+  set(declared "([&*]|[A-Za-z0-9_>][ \t\r\n])${blank}${name}${blank}=${blank}&?${blank}")
+  string(APPEND declared "(::${blank})?(${name}${blank}::${blank})*")
+  # Characters that would split a CMake list become commas, so that each
+  # declaration found is one item.
+  string(REGEX REPLACE "[][;\\]" "," flat "${code}")
+  string(REGEX MATCHALL "${declared}${written}${blank}[^ \t\r\n.(A-Za-z0-9_-]" found "${flat}")
+  foreach(declaration IN LISTS found)
+    string(REGEX REPLACE "^.*[^A-Za-z0-9_](${name})${blank}=.*$" "\\1" alias "${declaration}")
+    foreach(through "." "->")
+      call_pattern("${alias}${through}${member}")
+      if(code MATCHES "${pattern}")
+        set(aliased TRUE PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+  endforeach()
 endfunction()
 
 # Texts in quotes, characters in quotes and comments: what the compiler
@@ -127,6 +172,9 @@ function(judge_calls file)
       endif()
       if(code MATCHES "${pattern}")
         set(calls TRUE)
+      else()
+        calls_through_alias("${code}" "${accessor}")
+        set(calls ${aliased})
       endif()
     endif()
     if(name IN_LIST excepted${n})

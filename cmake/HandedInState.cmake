@@ -1,7 +1,8 @@
 # The program-wide state that the model files of a folder (those at its
 # top, not under ui/) take handed in from the composition root and never
 # reach for. The include check (cmake/CheckIncludes.cmake) refuses a model
-# file of the folder that calls one of these accessors. One line an entry:
+# file of the folder that calls one of these accessors, also through a name
+# it gives the result of the accessor's first call. One line an entry:
 #
 #   model_never_calls(<folder> "<the accessor as it is called>" [EXCEPT <file>...])
 #
@@ -18,6 +19,12 @@ model_never_calls(shell "GenSwitch().Quiet()")
 # the command that opens it.
 foreach(folder companies portfolio)
   model_never_calls(${folder} "SelectSource")
+endforeach()
+# The program's one download list is made where the program is put
+# together and handed to whatever selects a source, reads a day or looks
+# names up.
+foreach(folder base settings data services controls charting chartui shell portfolio reports
+    companies download chartwin)
   model_never_calls(${folder} "DownloadList()")
   model_never_calls(${folder} "DownloadPriceList()")
   model_never_calls(${folder} "SelectedList()")

@@ -10,7 +10,7 @@
 #include "base/TextReader.h"
 #include "data/CompaniesLines.h"
 #include "data/CompaniesTextFile.h"
-#include "data/DownloadList.h"
+#include "data/SelectedList.h"
 #include "settings/MasterFiles.h"
 
 namespace tw {
@@ -55,7 +55,8 @@ void TCompanies::Clear() {
   Prices->Clear();
 }
 
-TCompaniesLoadResult TCompanies::Load(const std::filesystem::path& path, bool quiet) {
+TCompaniesLoadResult TCompanies::Load(const std::filesystem::path& path, TSelectedList& lists,
+                                      bool quiet) {
   // The table of the file loaded before is read into next time: a table is
   // large, and one whose memory is in use already costs the reader nothing
   // to fill.
@@ -76,7 +77,7 @@ TCompaniesLoadResult TCompanies::Load(const std::filesystem::path& path, bool qu
   SpareTable_ = std::move(Prices);
   Prices = std::move(table);
   // Version 5 files kept no codes.
-  if (!quiet && RunLoadPasses(result.Header.Version == 5)) result.Modified = true;
+  if (!quiet && RunLoadPasses(lists, result.Header.Version == 5)) result.Modified = true;
   return result;
 }
 
@@ -141,10 +142,10 @@ bool TCompanies::ReportDropped(int storedNames, int storedDates, int dateCapacit
   return true;
 }
 
-bool TCompanies::RunLoadPasses(bool codesMissing) {
+bool TCompanies::RunLoadPasses(TSelectedList& lists, bool codesMissing) {
   bool changed = false;
-  if (AddCodesAfterLoad || codesMissing) changed = FillMissingCodes();
-  if (UpdateNamesAfterLoad) changed = UpdateNamesFromCodes() || changed;
+  if (AddCodesAfterLoad || codesMissing) changed = FillMissingCodes(lists);
+  if (UpdateNamesAfterLoad) changed = UpdateNamesFromCodes(lists) || changed;
   if (ResortOnLoad) {
     ResortNames();
     changed = true;
@@ -159,11 +160,10 @@ void TCompanies::ResortNames() {
   ResortOnLoad = false;
 }
 
-bool TCompanies::FillMissingCodes() {
+bool TCompanies::FillMissingCodes(TSelectedList& lists) {
   AddCodesAfterLoad = false;
   if (MasterFiles.CurrentSource <= 0) return false;
-  TDownloadList& list = DownloadList();
-  list.SelectSource(MasterFiles.CurrentSource);
+  TDownloadList& list = lists.Select(MasterFiles.CurrentSource);
   bool changed = false;
   for (int n = 1; n <= Prices->NameCount; ++n) {
     TDatePricesName& record = Prices->Names[n];
@@ -174,11 +174,10 @@ bool TCompanies::FillMissingCodes() {
   return changed;
 }
 
-bool TCompanies::UpdateNamesFromCodes() {
+bool TCompanies::UpdateNamesFromCodes(TSelectedList& lists) {
   UpdateNamesAfterLoad = false;
   if (MasterFiles.CurrentSource <= 0) return false;
-  TDownloadList& list = DownloadList();
-  list.SelectSource(MasterFiles.CurrentSource);
+  TDownloadList& list = lists.Select(MasterFiles.CurrentSource);
   bool changed = false;
   for (int n = 1; n <= Prices->NameCount; ++n) {
     TDatePricesName& record = Prices->Names[n];

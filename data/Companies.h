@@ -22,6 +22,8 @@
 
 namespace tw {
 
+class TSelectedList;
+
 // The loaded Companies file holds closing prices only: set for files older
 // than version 7 and as a binary file's header says; the entry windows then
 // show closing prices alone.
@@ -54,22 +56,25 @@ class TCompanies {
   // as the open Companies file's load does: counts beyond the table's
   // capacity are dropped, with a message unless quiet, and (unless quiet)
   // the requests AddCodesAfterLoad and UpdateNamesAfterLoad are carried
-  // out and cleared. A quiet load is one nobody watches, in an unattended
-  // program or a run over many files. A failure (an empty path, a ".ocv"
-  // file, a file that cannot be read, another kind of file, a damaged file)
-  // leaves the table empty.
-  TCompaniesLoadResult Load(const std::filesystem::path& path, bool quiet = false);
+  // out and cleared, the codes and names looked up in the current data
+  // source's list, which they select in lists. A quiet load is one nobody
+  // watches, in an unattended program or a run over many files. A failure
+  // (an empty path, a ".ocv" file, a file that cannot be read, another kind
+  // of file, a damaged file) leaves the table empty.
+  TCompaniesLoadResult Load(const std::filesystem::path& path, TSelectedList& lists,
+                            bool quiet = false);
   // A table read before (see WhatWasRead) becomes the document's.
   void TakeTable(std::unique_ptr<TDatePrices> table);
   // The file's bytes, with these header lines.
   TFileBytes FileBytes(const TDataFileHeader& header) const;
 
-  // Fill empty codes from the current data source's download list by name,
-  // or replace names by the list's names for their codes ("Total:" entries
-  // are left alone). Each clears its request flag and tells whether it
-  // changed a name; marking the file modified is its caller's.
-  bool FillMissingCodes();
-  bool UpdateNamesFromCodes();
+  // Fill empty codes from the current data source's download list (which
+  // they select in lists) by name, or replace names by the list's names for
+  // their codes ("Total:" entries are left alone). Each clears its request
+  // flag and tells whether it changed a name; marking the file modified is
+  // its caller's.
+  bool FillMissingCodes(TSelectedList& lists);
+  bool UpdateNamesFromCodes(TSelectedList& lists);
 
   // NameList := the names in alphabetical order (kListNames) or "Final"
   // and "Interim" (kListDividendKinds); empty for other types.
@@ -169,7 +174,7 @@ class TCompanies {
   bool ReportDropped(int storedNames, int storedDates, int dateCapacity, bool quiet);
   // The passes that follow a load: codes (also when the file kept none),
   // names and the re-sort; true when they changed the table.
-  bool RunLoadPasses(bool codesMissing);
+  bool RunLoadPasses(TSelectedList& lists, bool codesMissing);
   void ResortNames();
   bool ReadNames(const std::filesystem::path& path, int type, bool copy, std::string_view name);
   // One name of another file into the loaded file; false stops the copy.

@@ -54,16 +54,11 @@ TDownloadRec NewHeader() {
 
 }  // namespace
 
-TDownloadList& DownloadList() {
-  static TDownloadList list;
-  return list;
-}
-
-void TDownloadList::SelectSource(int n) {
+void TDownloadList::SelectSource(int n, TPriceDataList& prices) {
   if (n <= 0 || n > TMasterFiles::kCapacity || n == source_) return;
   source_ = n;
   SetFileName(n);
-  LoadPriceDataList();
+  LoadPriceDataList(prices);
 }
 
 void TDownloadList::SetFileName(int n) {
@@ -378,8 +373,6 @@ TStatus TDownloadList::TakeDay(std::string_view date, std::span<const TDownloadR
     return true;
   });
 }
-
-void TDownloadList::LoadPriceDataList() { LoadPriceDataList(DownloadPriceList()); }
 
 namespace {
 

@@ -4,7 +4,7 @@
 // 6,000) kept on disc and read and written one record at a time while it is
 // open (only the reorderings below take it whole, at most half a megabyte).
 // The program keeps one instance for the selected data source
-// (DownloadList()); each download-list window owns another for its source.
+// (TSelectedList); each download-list window owns another for its source.
 //
 // The header keeps the list date (a date text, "???????" when none) in its
 // code field, the sort mode in the first character of its name field ('A'
@@ -46,9 +46,9 @@ inline constexpr std::string_view NoListDate = "???????";
 class TDownloadList {
  public:
   // Selects data source n (1..5) of MasterFiles, opens its list and loads
-  // its entries into DownloadPriceList(); nothing for n <= 0 or the source
-  // already selected.
-  void SelectSource(int n);
+  // its entries into prices; nothing for n <= 0 or the source already
+  // selected.
+  void SelectSource(int n, TPriceDataList& prices);
   // Closes the file and binds the list to source n's file in the source's
   // folder (created when missing). A list file installed with the program
   // is copied there when the source has none yet. The temporaries that a
@@ -167,10 +167,8 @@ class TDownloadList {
   // was, unsorted.
   TStatus Sort(int& current, TDownloadListSortGauge* gauge = nullptr);
 
-  // Fills DownloadPriceList() (or the given list) with every entry, sorted
-  // by code when prices are matched by code, else by name, and closes the
-  // file.
-  void LoadPriceDataList();
+  // Fills target with every entry, sorted by code when prices are matched
+  // by code, else by name, and closes the file.
   void LoadPriceDataList(TPriceDataList& target);
   // The same from entries held apart from the file.
   static void FillPriceDataList(std::span<const TDownloadRec> entries, TPriceDataList& target);
@@ -223,9 +221,5 @@ class TDownloadList {
   int source_ = -1;
   bool openFailureShown_ = false;
 };
-
-// The list of the selected data source, whose entries DownloadPriceList()
-// holds.
-TDownloadList& DownloadList();
 
 }  // namespace tw

@@ -79,7 +79,11 @@ bool RunListPasses(TPortfolio& p, int version, TSelectedList& lists) {
 bool RunAutoUpdate(TPortfolio& p, TSelectedList& lists, bool quiet) {
   if (!MiscOper.AutoUpdate) return false;
   const int source = ChosenSource();
-  const bool changed = source > 0 && p.UpdatePricesFromDownloadList(lists.Day(source));
+  bool changed = false;
+  if (source > 0) {
+    lists.Select(source);
+    changed = p.UpdatePricesFromDownloadList(lists.Day());
+  }
   p.UpdateTotalEntry({.Quiet = quiet});
   return changed;
 }

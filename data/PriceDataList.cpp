@@ -304,11 +304,6 @@ bool TPriceDataList::GetPriceOfCodeOrName(std::string_view name, std::string_vie
   return GetPriceOfName(name, values);
 }
 
-TPriceDataList& DownloadPriceList() {
-  static TPriceDataList list;
-  return list;
-}
-
 TPriceDataList& NamesIndex() {
   static TPriceDataList list;
   return list;

@@ -1,8 +1,8 @@
 #pragma once
 // A list of names with their codes, latest prices and the Companies file
-// that holds each. Two program-wide instances exist: DownloadPriceList (the
-// entries of the selected download list) and NamesIndex (every name of every
-// Companies file). A sorted flag per key switches the look-ups on that key
+// that holds each: the entries of the selected download list
+// (TSelectedList) and NamesIndex (every name of every Companies file) are
+// two such lists. A sorted flag per key switches the look-ups on that key
 // from a linear scan to a binary search; adding an entry clears it until
 // Resort. Texts "-" (no name, no code) and empty texts never match.
 #include <string>
@@ -133,9 +133,6 @@ class TPriceDataList {
   TPriceDataSort remembered_ = pdsNone;
 };
 
-// The entries of the selected download list (filled by
-// TDownloadList::LoadPriceDataList).
-TPriceDataList& DownloadPriceList();
 // Every name of every Companies file (filled by the Companies controller).
 TPriceDataList& NamesIndex();
 

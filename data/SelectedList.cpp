@@ -1,27 +1,15 @@
 #include "data/SelectedList.h"
 
-#include "data/DownloadList.h"
-#include "data/PriceDataList.h"
-
 namespace tw {
 
-int TSelectedList::Source() const { return DownloadList().Source(); }
-
 TDownloadList& TSelectedList::Select(int source) {
-  DownloadList().SelectSource(source);
-  return DownloadList();
+  list_.SelectSource(source, prices_);
+  return list_;
 }
 
-TPriceDataList& TSelectedList::Prices() { return DownloadPriceList(); }
-
-TListDay TSelectedList::Day(int source) {
-  TDownloadList& list = Select(source);
-  return {source, list.GetListDate(), std::make_shared<TPriceDataList>(Prices()), list.Count()};
-}
-
-TSelectedList& SelectedList() {
-  static TSelectedList list;
-  return list;
+TListDay TSelectedList::Day() {
+  return {list_.Source(), list_.GetListDate(), std::make_shared<TPriceDataList>(prices_),
+          list_.Count()};
 }
 
 }  // namespace tw

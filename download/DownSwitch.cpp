@@ -4,7 +4,7 @@
 
 #include "base/MenuPaths.h"
 #include "base/MessageBox.h"
-#include "data/DownloadList.h"
+#include "data/SelectedList.h"
 #include "services/ControllerNotices.h"
 #include "settings/OptDownload.h"
 
@@ -38,7 +38,7 @@ void TDownSwitch::ShowDownloadOptions(int page) {
   switchedToCodeNames_ = Windows && Windows->ShowDownloadOptions(page);
   // The sources may have moved or gone: the program's list is bound again
   // on its next use.
-  DownloadList().Deselect();
+  selected_.Deselect();
 }
 
 void TDownSwitch::ShowAddCodes() {
@@ -79,7 +79,7 @@ void TDownSwitch::RunServiceWizard(int service) {
   wizard.Show();
   const bool finished = ShowServiceWizard(wizard);
   if (!finished) wizard.Cancel();
-  DownloadList().Deselect();
+  selected_.Deselect();
   if (finished) OpenAndUpdateCurrent();
 }
 

@@ -30,14 +30,17 @@
 
 namespace tw {
 
+class TSelectedList;
+
 class TDownSwitch : public TDownController, public TDownCommands, public TConnectionChecks {
  public:
   // The services the wizard offers (RunServiceWizard's argument).
   static constexpr int kClosePricesService = 1;
   static constexpr int kOchlvService = 5;
 
-  // The settings store gives the dial-up phonebook.
-  explicit TDownSwitch(TSetupFile& setup) : setup_(setup) {}
+  // The settings store gives the dial-up phonebook; selected: the
+  // program's download list, which the commands select a source in.
+  TDownSwitch(TSetupFile& setup, TSelectedList& selected) : setup_(setup), selected_(selected) {}
   ~TDownSwitch() override;
 
   // What the lists and the history download work with; bound by the root.
@@ -83,6 +86,8 @@ class TDownSwitch : public TDownController, public TDownCommands, public TConnec
   void ShowEditNamesToCodes() override;
   bool OffersAddCodes() const override { return Windows.Bound(); }
   bool SwitchedToCodeNames() const override { return switchedToCodeNames_; }
+  // The program's download list, for the Download options it shows.
+  TSelectedList& Selected() { return selected_; }
 
   // --- The lists.
   void ShowDownloadList(int source) override { OpenListWindow(source, false); }
@@ -135,6 +140,7 @@ class TDownSwitch : public TDownController, public TDownCommands, public TConnec
   void Forget(int source) const;
 
   TSetupFile& setup_;
+  TSelectedList& selected_;
   bool switchedToCodeNames_ = false;
   mutable std::array<TOpenList, TMasterFiles::kCapacity + 1> lists_;
 };

@@ -5,6 +5,7 @@
 #include "base/WindowTags.h"
 #include "controls/CommandStart.h"
 #include "data/DownloadList.h"
+#include "data/SelectedList.h"
 #include "download/DownSwitch.h"
 #include "download/ListCalls.h"
 #include "download/ListUpdates.h"
@@ -89,8 +90,7 @@ void TDownSwitch::OpenAndUpdateCurrent() {
   const int source = MasterFiles.CurrentSource;
   TCommandStart start(source);
   const bool built = OpenListFor(source, true, start.Run());
-  DownloadList().SelectSource(source);
-  const bool neverLoaded = DownloadList().GetListDate() == NoListDate;
+  const bool neverLoaded = selected_.Select(source).GetListDate() == NoListDate;
   if (TEnterMasterModel* model = OpenList(source); model && neverLoaded && built) {
     const TMasterDetails& names = MasterFiles.Sources[source].NameFile;
     TListUpdates updates(*model, start.Run());
@@ -184,10 +184,10 @@ bool TDownSwitch::UpdateFromFile(int source, const std::string& path) {
 TLoadDays TDownSwitch::LoadDays(int source, int daysRequested) {
   TLoadDays days;
   if (!IsSource(source) || !Lists) return days;
-  DownloadList().SelectSource(source);
+  TDownloadList& selected = selected_.Select(source);
   const TMasterFile& record = MasterFiles.Sources[source];
   const int step = record.SaveFreq == kWeekly ? kWeekly : 1;
-  days.ListDate = DownloadList().GetListDate();
+  days.ListDate = selected.GetListDate();
   days.AvailableTo = Lists->Days.GetDayText(record, step);
   days.Count = static_cast<int>(
       Lists->Days.ListDaysAfter(record, daysRequested, days.ListDate, step).size());

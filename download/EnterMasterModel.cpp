@@ -7,6 +7,7 @@
 #include "base/TextHelpers.h"
 #include "base/UiPort.h"
 #include "controls/CheckProgress.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitch.h"
 
 namespace tw {
@@ -34,7 +35,7 @@ std::string VolumeText(double value) { return FormatReal(0, 0, value); }
 
 void TEnterMasterModel::SetSource(int n) {
   source_ = n;
-  list_.SelectSource(n);
+  list_.SelectSource(n, services_.Selected.Prices());
 }
 
 const TMasterFile& TEnterMasterModel::SourceRecord() const {
@@ -346,7 +347,7 @@ std::string TEnterMasterModel::DateBoxText() { return "  " + list_.GetListDate()
 
 void TEnterMasterModel::LoadPriceDataList() {
   if (!PricesChanged) return;
-  list_.LoadPriceDataList();
+  list_.LoadPriceDataList(services_.Selected.Prices());
   PricesChanged = false;
 }
 

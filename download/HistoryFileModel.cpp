@@ -5,7 +5,7 @@
 #include "base/MessageBox.h"
 #include "data/Companies.h"
 #include "data/DatePricesName.h"
-#include "data/DownloadList.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitch.h"
 
 namespace tw {
@@ -43,9 +43,7 @@ void THistoryFileModel::UpdateCode() {
     const int company = companies.IndexOfName(name);
     TDatePricesName* entry = company > 0 ? &companies.Prices->Names[company] : nullptr;
     if (source_ >= 1) {
-      TDownloadList& list = DownloadList();
-      list.SelectSource(source_);
-      code_ = list.CodeOfName(name).substr(0, kNameCodeChars);
+      code_ = lists_.Select(source_).CodeOfName(name).substr(0, kNameCodeChars);
       if (entry && !code_.empty() && entry->Code != code_) {
         entry->Code = code_;
         GenSwitch().FileModified(fkCompanies);

@@ -17,13 +17,17 @@
 
 namespace tw {
 
+class TSelectedList;
+
 // What OK came to: the dialog closes, or stays with the focus on the box
 // to fill or on OK.
 enum class THistoryOk { Accepted, NameMissing, SourceMissing, Refused };
 
 class THistoryFileModel {
  public:
-  explicit THistoryFileModel(const TMasterFiles& sources) : sources_(sources) {}
+  // lists: the program's download list, where the code is looked up.
+  THistoryFileModel(const TMasterFiles& sources, TSelectedList& lists)
+      : sources_(sources), lists_(lists) {}
 
   // As the dialog opens: the names offered with name chosen when listed,
   // the current data source chosen (none when out of range), then the
@@ -56,6 +60,7 @@ class THistoryFileModel {
   void UpdateFileName();
 
   const TMasterFiles& sources_;
+  TSelectedList& lists_;
   std::vector<std::string> names_;
   int nameIndex_ = -1;
   int source_ = -1;

@@ -2,8 +2,8 @@
 // What the download-list commands need of the rest of the program: the
 // dialogs, the downloads, the internet connection checks, the day
 // arithmetic, the series of Companies files and the updates of the data
-// files, each behind a small interface. The composition root makes one set
-// for every list; tests give fakes.
+// files, each behind a small interface, and the program's download list.
+// The composition root makes one set for every list; tests give fakes.
 #include <string>
 #include <vector>
 
@@ -18,6 +18,8 @@
 #include "download/SeriesWork.h"
 
 namespace tw {
+
+class TSelectedList;
 
 // Fetching a source's files into its folder.
 class TListDownloads {
@@ -74,13 +76,21 @@ class TListFileUpdates {
 
 struct TListServices {
   TListServices(TListDownloads& downloads, TConnectionChecks& connection, TDaysSource& days,
-                TListFileUpdates& files)
-      : Downloads(downloads), Connection(connection), Days(days), Files(files) {}
+                TListFileUpdates& files, TSelectedList& selected)
+      : Downloads(downloads),
+        Connection(connection),
+        Days(days),
+        Files(files),
+        Selected(selected) {}
 
   TListDownloads& Downloads;
   TConnectionChecks& Connection;
   TDaysSource& Days;
   TListFileUpdates& Files;
+  // The program's download list: the updates select their source in it and
+  // read its day, and a list's changed entries are loaded into its
+  // look-up list.
+  TSelectedList& Selected;
   // The download windows' dialogs; while none are bound every dialog
   // counts as cancelled.
   TPort<TListDialogs> Dialogs;

@@ -146,7 +146,9 @@ void TListUpdates::UpdatePortfolioFiles(const TNameDialogAnswer& answer, bool as
     run_.Cancel.Request();
     return;
   }
-  const TListDay day = SelectedList().Day(list_.Source());
+  TSelectedList& selected = list_.Services().Selected;
+  selected.Select(list_.Source());
+  const TListDay day = selected.Day();
   list_.Services().Files.UpdatePortfolios(run_, day, answer.Folder, answer.FileName,
                                           answer.AllFiles, kAsked);
 }
@@ -158,7 +160,9 @@ void TListUpdates::UpdateCompaniesFiles(const TNameDialogAnswer& answer, bool as
     run_.Cancel.Request();
     return;
   }
-  const TListDay day = SelectedList().Day(list_.Source());
+  TSelectedList& selected = list_.Services().Selected;
+  selected.Select(list_.Source());
+  const TListDay day = selected.Day();
   list_.Services().Files.UpdateCompanies(run_, day, answer.Folder, answer.FileName, answer.AllFiles,
                                          kAsked);
 }
@@ -217,7 +221,7 @@ bool TListUpdates::UpdateDataFiles(const std::string& file, const TPriceDay& day
   constexpr TFilesRunOptions kQuiet{.AsksSave = false, .TellsSummary = false};
   auto prices = std::make_shared<TPriceDataList>();
   TDownloadList::FillPriceDataList(day.Entries, *prices);
-  SelectedList().Select(list_.Source());
+  list_.Services().Selected.Select(list_.Source());
   const TListDay written{list_.Source(), day.Date, prices, static_cast<int>(day.Entries.size())};
   const auto failed = [this, &file](const std::string& kind, const TFilesOutcome& outcome) {
     const std::string why = !outcome.Stopped.empty() ? outcome.Stopped

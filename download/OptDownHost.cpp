@@ -1,6 +1,6 @@
 #include "download/OptDownHost.h"
 
-#include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "services/ControllerNotices.h"
 #include "services/GenSwitch.h"
 
@@ -41,9 +41,9 @@ void TOptDownHost::Ok() {
   services_.TrimWindowList(MiscOper.MaxWindows);
   if (Flags.Matching) {
     if (MiscDown.UpdateByCode)
-      DownloadPriceList().SortByCode();
+      lists_.Prices().SortByCode();
     else
-      DownloadPriceList().SortByName();
+      lists_.Prices().SortByName();
   }
 }
 

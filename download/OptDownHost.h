@@ -12,6 +12,8 @@
 
 namespace tw {
 
+class TSelectedList;
+
 struct TDownFlags {
   bool Settings = false;  // a source, an internet setting or a prompt
   bool Sources = false;   // the sources, the normal source or the names frequency
@@ -23,8 +25,9 @@ struct TDownFlags {
 
 class TOptDownHost : public TOptionsHostOf<TDownFlags, TDownSnapshot> {
  public:
-  TOptDownHost(TOptionsServices& services, TSetupFile& setup)
-      : TOptionsHostOf(services), setup_(setup) {}
+  // lists: the program's download list, whose look-up list OK sorts again.
+  TOptDownHost(TOptionsServices& services, TSetupFile& setup, TSelectedList& lists)
+      : TOptionsHostOf(services), setup_(setup), lists_(lists) {}
 
   TSetupFile& Setup() { return setup_; }
 
@@ -48,6 +51,7 @@ class TOptDownHost : public TOptionsHostOf<TDownFlags, TDownSnapshot> {
   void CloseUnasked() override { Cancel(); }
 
   TSetupFile& setup_;
+  TSelectedList& lists_;
   // The Operation settings a change of the normal source resets.
   int updateCount_ = 0;
   bool operChanged_ = false;

@@ -6,7 +6,7 @@
 #include "base/FileKinds.h"
 #include "base/Globals.h"
 #include "base/TextCompare.h"
-#include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "download/MergeRecovery.h"
 #include "download/SeriesBuilder.h"
 #include "download/SeriesMerger.h"
@@ -85,7 +85,7 @@ bool TSourceSeries::BuildFiles(TRunContext& run, TDownloadList& list) {
   {
     TFloatingBuildProgress progress(run);
     TSeriesBuilder builder(SeriesOf(source), loaded_, progress);
-    result = builder.Build(entries, DownloadPriceList());
+    result = builder.Build(entries, lists_.Prices());
   }
   Enable(true);
   return !result.Cancelled && result.Failure.ok();

@@ -15,10 +15,14 @@
 namespace tw {
 
 class TCompaniesSeries;
+class TSelectedList;
 
 class TSourceSeries : public TSeriesWork {
  public:
-  TSourceSeries(TLoadedCompanies& loaded, TMergeDialogs& merge) : loaded_(loaded), merge_(merge) {}
+  // lists: the program's download list, whose look-up list gives a build
+  // its prices.
+  TSourceSeries(TLoadedCompanies& loaded, TMergeDialogs& merge, TSelectedList& lists)
+      : loaded_(loaded), merge_(merge), lists_(lists) {}
 
   // Keeps the other windows from input while a run goes on (false), and
   // gives it back (true); unset, nothing is done.
@@ -39,6 +43,7 @@ class TSourceSeries : public TSeriesWork {
 
   TLoadedCompanies& loaded_;
   TMergeDialogs& merge_;
+  TSelectedList& lists_;
 };
 
 }  // namespace tw

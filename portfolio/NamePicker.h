@@ -3,11 +3,8 @@
 // Security dialog's "&Select..." does. The dialog asks through this
 // interface so that the picker can be replaced (and faked in tests).
 #include <string>
-#include <vector>
 
 namespace tw {
-
-class TSelectedList;
 
 class TNamePicker {
  public:
@@ -20,21 +17,8 @@ class TNamePicker {
 };
 
 // The program-wide picker the item dialogs use when they are given none;
-// nullptr until the program binds one (the dialogs then fall back on the
-// plain list of PickerEntries).
+// nullptr until the program binds one.
 TNamePicker* SharedNamePicker();
 void SetSharedNamePicker(TNamePicker* picker);
-
-struct TPickerEntry {
-  std::string Name;
-  std::string Code;
-  int Source = 0;  // 0 the loaded Companies file, else the data source
-};
-
-// The names a picker offers until the index of every Companies file's
-// names serves it: the download list of the current data source (which it
-// selects in lists), then the loaded Companies file's names that the list
-// does not hold, sorted by name; entries without a name are left out.
-std::vector<TPickerEntry> PickerEntries(TSelectedList& lists);
 
 }  // namespace tw

@@ -79,9 +79,8 @@ struct TPortServices {
   TPort<TPortNameChecks> NameChecks;
   TPort<TPortPriceCopies> PriceCopies;
   TPort<TCompaniesFilesUpdate> UpdateCompanies;
-  // The program's Portfolio price updater: the Portfolio Update window's
-  // "Update prices" and the copy of the Companies files' prices into
-  // Portfolio files run it.
+  // The program's Portfolio price updater: the copy of the Companies
+  // files' prices into Portfolio files runs it.
   TPort<TUpdatePortPrices> PriceUpdater;
   // The progress box of a run over the Portfolio files, under its caption,
   // with a Cancel; none while unbound.

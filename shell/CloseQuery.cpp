@@ -92,8 +92,7 @@ bool FormCloseQuery() {
   return canClose;
 }
 
-void FormClose(const TMainFormHost& host) {
-  TGenSwitch& gen = GenSwitch();
+void FormClose(TGenSwitch& gen, const TMainFormHost& host) {
   if (!gen.Quiet() && !host.LongRunGoesOn()) gen.Windows.CloseAllWindows();
 }
 

@@ -11,6 +11,7 @@
 // changes go.
 namespace tw {
 
+class TGenSwitch;
 class TMainFormHost;
 
 // FormCloseQuery: true when the program may close. It then forgets the
@@ -20,9 +21,9 @@ class TMainFormHost;
 // TGenSwitch::Closing, after which no notification reaches the main window.
 bool FormCloseQuery();
 
-// FormClose: the child windows are closed, unless the run is unattended or
-// a long run still works through them (host.LongRunGoesOn); they then go
-// with the main window.
-void FormClose(const TMainFormHost& host);
+// FormClose: the service object's child windows are closed, unless the
+// run is unattended or a long run still works through them
+// (host.LongRunGoesOn); they then go with the main window.
+void FormClose(TGenSwitch& gen, const TMainFormHost& host);
 
 }  // namespace tw

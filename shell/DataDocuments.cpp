@@ -17,7 +17,6 @@
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
 #include "data/PortfolioLoadPasses.h"
-#include "data/SelectedList.h"
 #include "services/GenSwitch.h"
 #include "settings/OptTaxCosts.h"
 #include "settings/SetupFile.h"
@@ -50,7 +49,7 @@ TLoadedFile Loaded(const TStatus& status, const TDataFileHeader& header, bool mo
 
 }  // namespace
 
-TDataDocuments::TDataDocuments() = default;
+TDataDocuments::TDataDocuments(TSelectedList& lists) : lists_(lists) {}
 TDataDocuments::~TDataDocuments() = default;
 
 TLoadedFile TDataDocuments::Load(int kind, const std::string& path, bool quiet) {
@@ -102,7 +101,7 @@ TLoadedFile TDataDocuments::LoadPortfolio(const std::string& path, bool quiet) {
 
 TLoadedFile TDataDocuments::LoadCompanies(const std::string& path, bool quiet) {
   auto read = std::make_unique<TCompanies>();
-  TCompaniesLoadResult result = read->Load(path, quiet);
+  TCompaniesLoadResult result = read->Load(path, lists_, quiet);
   if (!result.Status.ok()) {
     read->TakeTable(std::move(result.WhatWasRead));
     readCompanies_ = std::move(read);
@@ -172,7 +171,7 @@ TFileBytes TDataDocuments::Bytes(int kind) {
 
 bool TDataDocuments::RunLoadPasses(int kind, TLoadPassHost& host, bool quiet) {
   return kind == fkPortfolio &&
-         RunPortfolioLoadPasses(Portfolio(), portfolioVersion_, host, SelectedList(), quiet);
+         RunPortfolioLoadPasses(Portfolio(), portfolioVersion_, host, lists_, quiet);
 }
 
 void TDataDocuments::Clear(int kind) {

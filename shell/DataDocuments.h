@@ -14,10 +14,13 @@ namespace tw {
 class TPortfolio;
 class TCompanies;
 class TBankAccount;
+class TSelectedList;
 
 class TDataDocuments : public TDocuments {
  public:
-  TDataDocuments();
+  // lists: the program's download list, which the loads' passes look codes
+  // and names and the Portfolio's prices up in.
+  explicit TDataDocuments(TSelectedList& lists);
   ~TDataDocuments() override;
 
   TLoadedFile Load(int kind, const std::string& path, bool quiet) override;
@@ -46,6 +49,7 @@ class TDataDocuments : public TDocuments {
   TLoadedFile LoadCompanies(const std::string& path, bool quiet);
   TLoadedFile LoadBank(const std::string& path);
 
+  TSelectedList& lists_;
   // What the last failed load of each kind read whole.
   std::unique_ptr<TPortfolio> readPortfolio_;
   std::unique_ptr<TCompanies> readCompanies_;

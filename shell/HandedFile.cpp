@@ -8,8 +8,8 @@
 #include "base/MessageBox.h"
 #include "base/Status.h"
 #include "base/TextCompare.h"
-#include "data/DownloadList.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "services/Controllers.h"
 #include "services/GenSwitch.h"
 #include "services/OpenWithFile.h"
@@ -116,8 +116,7 @@ void THandedFile::ImportPriceFile(const std::string& path) {
   std::string name;
   const int source = MasterFiles.CurrentSource;
   if (source >= 1 && source <= MasterFiles.Count) {
-    DownloadList().SelectSource(source);
-    name = DownloadList().NameOfCode(code);
+    name = lists_.Select(source).NameOfCode(code);
   }
   // The file is named by its security's code, so the Companies file that
   // holds the code is where the prices belong, whether or not downloads

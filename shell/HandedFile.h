@@ -16,10 +16,13 @@ namespace tw {
 class TCompImport;
 class TFileContentProbe;
 class TMainFormHost;
+class TSelectedList;
 
 class THandedFile {
  public:
-  explicit THandedFile(TMainFormHost& host) : host_(host) {}
+  // lists: the program's download list, where a price history's name is
+  // found by its code.
+  THandedFile(TMainFormHost& host, TSelectedList& lists) : host_(host), lists_(lists) {}
 
   // What the program binds; each may be none, and the files they would
   // handle then count as files the program cannot open.
@@ -58,6 +61,7 @@ class THandedFile {
 
  private:
   TMainFormHost& host_;
+  TSelectedList& lists_;
 };
 
 }  // namespace tw

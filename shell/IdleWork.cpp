@@ -1,7 +1,7 @@
 #include "shell/IdleWork.h"
 
 #include "base/Globals.h"
-#include "data/DownloadList.h"
+#include "data/SelectedList.h"
 #include "services/CmdParams.h"
 #include "services/Controllers.h"
 #include "services/DownloadPrompts.h"
@@ -21,43 +21,41 @@ constexpr std::size_t kHandedParams = 4;
 }  // namespace
 
 bool TIdleWork::ApplicationIdle() {
-  TGenSwitch& gen = GenSwitch();
-  if (gen.InIdle) return true;
-  gen.InIdle = true;
-  if (gen.StartingUp) FirstIdleCall();
+  if (gen_.InIdle) return true;
+  gen_.InIdle = true;
+  if (gen_.StartingUp) FirstIdleCall();
   RefreshDownloadWindows();
   const bool done = host_.FillOpenDialogDescriptions();
   ReshowWelcomeWizard();
-  if (host_.MainWindowShown() && !gen.Closing) SaveMainFormBounds(host_.Placement());
-  gen.InIdle = false;
+  if (host_.MainWindowShown() && !gen_.Closing) SaveMainFormBounds(host_.Placement());
+  gen_.InIdle = false;
   return done;
 }
 
 void TIdleWork::FirstIdleCall() {
-  TGenSwitch& gen = GenSwitch();
   host_.EnableMainWindow(false);
-  gen.StartingUp = false;
-  gen.FirstIdleRunning = true;
+  gen_.StartingUp = false;
+  gen_.FirstIdleRunning = true;
   // Known before the names index, so that an unattended run skips it.
   const bool unattended = IsUnattendedRun();
   if (unattended) BatchMode = true;
-  if (!gen.Quiet() && gen.CompSwitch) gen.CompSwitch->BuildNameIndex();
-  gen.Splash.HideSplash();
+  if (!gen_.Quiet() && gen_.CompSwitch) gen_.CompSwitch->BuildNameIndex();
+  gen_.Splash.HideSplash();
   host_.EnableMainWindow(true);
 
   if (unattended) {
-    const TUnattendedResult result = RunUnattendedSource(gen.DownSwitch);
-    gen.FirstIdleRunning = false;
+    const TUnattendedResult result = RunUnattendedSource(gen_.DownSwitch);
+    gen_.FirstIdleRunning = false;
     if (OnUnattendedDone) OnUnattendedDone(result);
     return;
   }
-  AskUpdateNamesList(gen.DownSwitch);
-  if (!gen.Quiet()) {
+  AskUpdateNamesList(gen_.DownSwitch);
+  if (!gen_.Quiet()) {
     OpenCommandLineFile(true);
-    if (MiscDown.PromptOnOpen) AskDownloadPrices(gen.DownSwitch, false, true);
-    gen.Files.ReopenLastFiles();
+    if (MiscDown.PromptOnOpen) AskDownloadPrices(gen_.DownSwitch, false, true);
+    gen_.Files.ReopenLastFiles();
   }
-  gen.FirstIdleRunning = false;
+  gen_.FirstIdleRunning = false;
 }
 
 void TIdleWork::OpenCommandLineFile(bool closeAfter) {
@@ -65,23 +63,22 @@ void TIdleWork::OpenCommandLineFile(bool closeAfter) {
 }
 
 void TIdleWork::ParamsReceived(const std::vector<std::string>& params) {
-  if (GenSwitch().Closing) return;
+  if (gen_.Closing) return;
   for (std::size_t i = 0; i < params.size() && i < kHandedParams; ++i)
     CmdParams().Params[i + 1] = params[i];
   OpenCommandLineFile(true);
 }
 
 void TIdleWork::RefreshDownloadWindows() {
-  if (TDownController* down = GenSwitch().DownSwitch) down->CloseListFiles();
-  DownloadList().Close();
+  if (TDownController* down = gen_.DownSwitch) down->CloseListFiles();
+  lists_.Close();
 }
 
 void TIdleWork::ReshowWelcomeWizard() {
-  TGenSwitch& gen = GenSwitch();
   // An unattended run shows no dialog, nor does a long run over the
   // windows that let the idle moment in.
-  if (!MiscOper.ShowWelcome || gen.Quiet() || host_.LongRunGoesOn() || gen.Closing ||
-      !host_.MainWindowActive() || !gen.WelcomeChoseAction || !ShowWelcomeWizard)
+  if (!MiscOper.ShowWelcome || gen_.Quiet() || host_.LongRunGoesOn() || gen_.Closing ||
+      !host_.MainWindowActive() || !gen_.WelcomeChoseAction || !ShowWelcomeWizard)
     return;
   ShowWelcomeWizard();
 }

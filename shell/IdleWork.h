@@ -13,12 +13,18 @@
 
 namespace tw {
 
+class TGenSwitch;
 class THandedFile;
 class TMainFormHost;
+class TSelectedList;
 
 class TIdleWork {
  public:
-  TIdleWork(TMainFormHost& host, THandedFile& handed) : host_(host), handed_(handed) {}
+  // gen: the service object, whose state says what the start-up and each
+  // idle moment may do; lists: the program's download list, whose file
+  // the idle refresh closes.
+  TIdleWork(TMainFormHost& host, THandedFile& handed, TGenSwitch& gen, TSelectedList& lists)
+      : host_(host), handed_(handed), gen_(gen), lists_(lists) {}
 
   // The folder relative file names are taken from (the program's working
   // directory).
@@ -53,6 +59,8 @@ class TIdleWork {
 
   TMainFormHost& host_;
   THandedFile& handed_;
+  TGenSwitch& gen_;
+  TSelectedList& lists_;
 };
 
 }  // namespace tw

@@ -25,8 +25,12 @@ int lastPageTab = 1;
 
 }  // namespace
 
-TCheckNamesDlg::TCheckNamesDlg(QWidget* owner)
-    : TPlacedDialog(owner), tabs_(new QTabWidget(this)), report_(nullptr), print_(nullptr) {
+TCheckNamesDlg::TCheckNamesDlg(QWidget* owner, TSelectedList& lists)
+    : TPlacedDialog(owner),
+      lists_(lists),
+      tabs_(new QTabWidget(this)),
+      report_(nullptr),
+      print_(nullptr) {
   setWindowTitle(tr("Name Check"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
@@ -129,9 +133,9 @@ void TCheckNamesDlg::ShowPage(int tab) {
   const bool companies = tab == 1;
   helpContext_ = companies ? 8602 : 8601;
   if (companies) {
-    page_ = new TCheckCompNames(true, holders_[tab]);
+    page_ = new TCheckCompNames(lists_, true, holders_[tab]);
   } else {
-    page_ = new TCheckPortNames(true, holders_[tab]);
+    page_ = new TCheckPortNames(lists_, true, holders_[tab]);
   }
   page_->KeptList = [this, tab]() -> const TAllData* {
     return kept_[tab] ? &*kept_[tab] : nullptr;

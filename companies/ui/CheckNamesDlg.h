@@ -21,6 +21,7 @@ namespace tw {
 
 class TCheckNamesPage;
 class TMyReport;
+class TSelectedList;
 
 class TCheckNamesDlg : public TPlacedDialog, public TNameCheckReport {
   Q_OBJECT
@@ -28,7 +29,9 @@ class TCheckNamesDlg : public TPlacedDialog, public TNameCheckReport {
   static constexpr int kPortfolioPage = 1;
   static constexpr int kCompaniesPage = 2;
 
-  explicit TCheckNamesDlg(QWidget* owner);
+  // lists: the program's download list, which the pages' reads look the
+  // entries up in.
+  TCheckNamesDlg(QWidget* owner, TSelectedList& lists);
   ~TCheckNamesDlg() override;
 
   // 1 Portfolio files, 2 Companies files; 0 keeps the page last chosen.
@@ -58,6 +61,7 @@ class TCheckNamesDlg : public TPlacedDialog, public TNameCheckReport {
   void ShowPage(int tab);
   void FreePage();
 
+  TSelectedList& lists_;
   QTabWidget* tabs_;
   std::array<QWidget*, 2> holders_{};
   TMyReport* report_;

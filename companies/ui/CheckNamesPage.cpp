@@ -15,7 +15,6 @@
 #include "companies/ui/NameCheckGrid.h"
 #include "controls/ui/CheckGauge.h"
 #include "data/Companies.h"
-#include "data/SelectedList.h"
 #include "services/GenSwitch.h"
 
 namespace tw {
@@ -52,9 +51,11 @@ class TNameCheckTable : public QAbstractTableModel {
   TNameCheckPage& page_;
 };
 
-TCheckNamesPage::TCheckNamesPage(TNameCheckKind kind, bool withReport, QWidget* parent)
+TCheckNamesPage::TCheckNamesPage(TNameCheckKind kind, TSelectedList& lists, bool withReport,
+                                 QWidget* parent)
     : QWidget(parent),
       model_(kind),
+      lists_(lists),
       table_(new TNameCheckTable(model_, this)),
       grid_(new QTableView(this)),
       position_(new QLabel(this)),
@@ -163,8 +164,8 @@ void TCheckNamesPage::LoadEntries() {
       MakeProgress ? MakeProgress(window()) : std::make_unique<TCheckGauge>(window());
   TAllData list;
   const bool complete = model_.IsCompanies()
-                            ? ReadCompaniesEntries(Companies(), SelectedList(), *progress, list)
-                            : ReadPortfolioEntries(SelectedList(), *progress, list);
+                            ? ReadCompaniesEntries(Companies(), lists_, *progress, list)
+                            : ReadPortfolioEntries(lists_, *progress, list);
   progress.reset();
   model_.SetFullList(list);
   if (complete && KeepList) {

@@ -19,12 +19,14 @@ class QToolButton;
 namespace tw {
 
 class TNameCheckTable;
+class TSelectedList;
 
 class TCheckNamesPage : public QWidget {
   Q_OBJECT
  public:
-  // withReport: the "Report" button of the "Name Check" dialog.
-  TCheckNamesPage(TNameCheckKind kind, bool withReport, QWidget* parent);
+  // lists: the program's download list, which the read looks the entries
+  // up in. withReport: the "Report" button of the "Name Check" dialog.
+  TCheckNamesPage(TNameCheckKind kind, TSelectedList& lists, bool withReport, QWidget* parent);
   ~TCheckNamesPage() override;
 
   // --- Set by the host before the page is shown.
@@ -70,6 +72,7 @@ class TCheckNamesPage : public QWidget {
   void OpenHighlighted();
 
   TNameCheckPage model_;
+  TSelectedList& lists_;
   TNameCheckTable* table_;
   QTableView* grid_;
   QLabel* position_;
@@ -83,15 +86,15 @@ class TCheckNamesPage : public QWidget {
 class TCheckCompNames : public TCheckNamesPage {
   Q_OBJECT
  public:
-  TCheckCompNames(bool withReport, QWidget* parent)
-      : TCheckNamesPage(TNameCheckKind::Companies, withReport, parent) {}
+  TCheckCompNames(TSelectedList& lists, bool withReport, QWidget* parent)
+      : TCheckNamesPage(TNameCheckKind::Companies, lists, withReport, parent) {}
 };
 
 class TCheckPortNames : public TCheckNamesPage {
   Q_OBJECT
  public:
-  TCheckPortNames(bool withReport, QWidget* parent)
-      : TCheckNamesPage(TNameCheckKind::Portfolio, withReport, parent) {}
+  TCheckPortNames(TSelectedList& lists, bool withReport, QWidget* parent)
+      : TCheckNamesPage(TNameCheckKind::Portfolio, lists, withReport, parent) {}
 };
 
 }  // namespace tw

@@ -2,13 +2,12 @@
 
 #include "base/WindowTags.h"
 #include "controls/ui/DataGrid.h"
-#include "data/SelectedList.h"
 
 namespace tw {
 
-TEnterCompNames::TEnterCompNames(TCompanies& companies, QWidget* parent)
-    : TMenuEntryWindow(std::make_unique<TCompNamesModel>(companies, SelectedList()),
-                       wtEnterCompanyNames, 0, "Enter Company Names",
+TEnterCompNames::TEnterCompNames(TCompanies& companies, TSelectedList& lists, QWidget* parent)
+    : TMenuEntryWindow(std::make_unique<TCompNamesModel>(companies, lists), wtEnterCompanyNames, 0,
+                       "Enter Company Names",
                        {btAdd, btEdit, btDelete, btCopy, btSort, btUp, btDown, btReport, btChart},
                        parent, TEditMenu::CompNames) {
   SetLabel("Company Names:");

@@ -8,11 +8,13 @@
 namespace tw {
 
 class TCompanies;
+class TSelectedList;
 
 class TEnterCompNames : public TMenuEntryWindow, public TCompEntryWindow {
   Q_OBJECT
  public:
-  explicit TEnterCompNames(TCompanies& companies, QWidget* parent = nullptr);
+  // lists: where the names' codes are found.
+  TEnterCompNames(TCompanies& companies, TSelectedList& lists, QWidget* parent = nullptr);
 
   // What the Companies controller asks of its entry windows.
   void HideContents() override { TEntryWindow::HideContents(); }

@@ -53,8 +53,8 @@ void DownloadPriceHistory(TEnterCompPrices& window, TDownController& down) {
 }
 
 QWidget* MakePricesWindow(TCompSwitch& compSwitch, TPortSwitch& portSwitch,
-                          TUpdateCompPrices& updater, TCommandDispatcher& dispatcher,
-                          QWidget* owner) {
+                          TUpdateCompPrices& updater, TSelectedList& lists,
+                          TCommandDispatcher& dispatcher, QWidget* owner) {
   auto* window = new TEnterCompPrices(Companies());
   window->Prices().Hooks.RefreshKind = [&compSwitch] { compSwitch.CompaniesFileChanged(); };
   auto* popup = new TCompPopupMenu(window, dispatcher);
@@ -91,13 +91,13 @@ QWidget* MakePricesWindow(TCompSwitch& compSwitch, TPortSwitch& portSwitch,
   window->ChooseNextFile = [owner](const std::string& preset, const std::string&) {
     return ChooseNextFile(owner, preset);
   };
-  BindPricesWindowUpdates(*window, owner, portSwitch, updater);
+  BindPricesWindowUpdates(*window, owner, portSwitch, updater, lists);
   return window;
 }
 
-QWidget* MakeNamesWindow(TCompSwitch& compSwitch, TPortSwitch& portSwitch,
+QWidget* MakeNamesWindow(TCompSwitch& compSwitch, TPortSwitch& portSwitch, TSelectedList& lists,
                          TCommandDispatcher& dispatcher, QWidget* owner) {
-  auto* window = new TEnterCompNames(Companies());
+  auto* window = new TEnterCompNames(Companies(), lists);
   TCompNamesModel& names = window->Names();
   // The source a name was last picked from, OK or Cancel, is where the
   // next picker and the price update dialogs start.
@@ -134,13 +134,13 @@ QWidget* MakeNamesWindow(TCompSwitch& compSwitch, TPortSwitch& portSwitch,
 }  // namespace
 
 QWidget* MakeCompEntryWindow(int tag, TCompSwitch& compSwitch, TPortSwitch& portSwitch,
-                             TUpdateCompPrices& updater, TCommandDispatcher& dispatcher,
-                             QWidget* owner) {
+                             TUpdateCompPrices& updater, TSelectedList& lists,
+                             TCommandDispatcher& dispatcher, QWidget* owner) {
   switch (tag) {
     case wtEnterCompanyPrices:
-      return MakePricesWindow(compSwitch, portSwitch, updater, dispatcher, owner);
+      return MakePricesWindow(compSwitch, portSwitch, updater, lists, dispatcher, owner);
     case wtEnterCompanyNames:
-      return MakeNamesWindow(compSwitch, portSwitch, dispatcher, owner);
+      return MakeNamesWindow(compSwitch, portSwitch, lists, dispatcher, owner);
   }
   return nullptr;
 }

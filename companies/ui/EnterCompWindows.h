@@ -14,6 +14,7 @@ namespace tw {
 class TCommandDispatcher;
 class TCompSwitch;
 class TPortSwitch;
+class TSelectedList;
 class TUpdateCompPrices;
 
 inline constexpr std::array<int, 2> kCompEntryWindowTags = {wtEnterCompanyPrices,
@@ -22,9 +23,11 @@ inline constexpr std::array<int, 2> kCompEntryWindowTags = {wtEnterCompanyPrices
 // The window of the tag over the loaded Companies file, not yet shown;
 // nullptr for any other tag. owner: the window the dialogs are shown over
 // (the main window); updater: the program's Companies price updater, which
-// the prices window's update runs.
+// the prices window's update runs; lists: the program's download list,
+// which that update reads its day from and the names window looks codes
+// up in.
 QWidget* MakeCompEntryWindow(int tag, TCompSwitch& compSwitch, TPortSwitch& portSwitch,
-                             TUpdateCompPrices& updater, TCommandDispatcher& dispatcher,
-                             QWidget* owner);
+                             TUpdateCompPrices& updater, TSelectedList& lists,
+                             TCommandDispatcher& dispatcher, QWidget* owner);
 
 }  // namespace tw

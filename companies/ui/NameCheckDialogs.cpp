@@ -33,7 +33,7 @@ void TNameCheckDialogs::ShowCompaniesList() {
 void TNameCheckDialogs::ShowNameCheck(int check) {
   std::optional<TNameCheckOpenRequest> request;
   {
-    TCompNameCheckDlg dialog(owner_);
+    TCompNameCheckDlg dialog(owner_, lists_);
     dialog.SetCheckKind(check);
     request = Run(dialog);
   }
@@ -43,7 +43,7 @@ void TNameCheckDialogs::ShowNameCheck(int check) {
 void TNameCheckDialogs::Execute(int check) {
   std::optional<TNameCheckOpenRequest> request;
   {
-    TPortNameCheckDlg dialog(owner_);
+    TPortNameCheckDlg dialog(owner_, lists_);
     dialog.SetCheckKind(check);
     request = Run(dialog);
   }
@@ -53,7 +53,7 @@ void TNameCheckDialogs::Execute(int check) {
 void TNameCheckDialogs::ShowCheckNames(int page) {
   std::optional<TNameCheckOpenRequest> request;
   {
-    TCheckNamesDlg dialog(owner_);
+    TCheckNamesDlg dialog(owner_, lists_);
     dialog.SetStartPage(page);
     request = Run(dialog);
   }

@@ -14,11 +14,14 @@ namespace tw {
 
 class TCompSwitch;
 class TPortSwitch;
+class TSelectedList;
 
 class TNameCheckDialogs : public TPortNameChecks {
  public:
-  TNameCheckDialogs(QWidget* owner, TCompSwitch& comp, TPortSwitch& port)
-      : owner_(owner), comp_(comp), port_(port) {}
+  // lists: the program's download list, which the checks look names up
+  // in.
+  TNameCheckDialogs(QWidget* owner, TCompSwitch& comp, TPortSwitch& port, TSelectedList& lists)
+      : owner_(owner), comp_(comp), port_(port), lists_(lists) {}
 
   // "List of Companies", "Name Check" on one check, "Check Names" on a page.
   void ShowCompaniesList();
@@ -35,6 +38,7 @@ class TNameCheckDialogs : public TPortNameChecks {
   QWidget* owner_;
   TCompSwitch& comp_;
   TPortSwitch& port_;
+  TSelectedList& lists_;
 };
 
 }  // namespace tw

@@ -14,14 +14,15 @@ TNameCheckOpenRequest OpenRequestOf(TNameCheckKind kind, const TAllDataRec& entr
           entry.Codes[0]};
 }
 
-TNameCheckDlg::TNameCheckDlg(TNameCheckKind kind, int helpContext, QWidget* owner)
+TNameCheckDlg::TNameCheckDlg(TNameCheckKind kind, int helpContext, QWidget* owner,
+                             TSelectedList& lists)
     : TPlacedDialog(owner), helpContext_(helpContext) {
   setWindowTitle(tr("Check Names"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
   page_ = kind == TNameCheckKind::Companies
-              ? static_cast<TCheckNamesPage*>(new TCheckCompNames(false, this))
-              : new TCheckPortNames(false, this);
+              ? static_cast<TCheckNamesPage*>(new TCheckCompNames(lists, false, this))
+              : new TCheckPortNames(lists, false, this);
   layout->addWidget(page_, 1);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   AddHelpButton(buttons, &helpContext_);
@@ -42,10 +43,10 @@ void TNameCheckDlg::SetCheckKind(int check) {
   page_->SetState(state);
 }
 
-TCompNameCheckDlg::TCompNameCheckDlg(QWidget* owner)
-    : TNameCheckDlg(TNameCheckKind::Companies, 8602, owner) {}
+TCompNameCheckDlg::TCompNameCheckDlg(QWidget* owner, TSelectedList& lists)
+    : TNameCheckDlg(TNameCheckKind::Companies, 8602, owner, lists) {}
 
-TPortNameCheckDlg::TPortNameCheckDlg(QWidget* owner)
-    : TNameCheckDlg(TNameCheckKind::Portfolio, 8601, owner) {}
+TPortNameCheckDlg::TPortNameCheckDlg(QWidget* owner, TSelectedList& lists)
+    : TNameCheckDlg(TNameCheckKind::Portfolio, 8601, owner, lists) {}
 
 }  // namespace tw

@@ -11,6 +11,7 @@
 namespace tw {
 
 class TCheckNamesPage;
+class TSelectedList;
 
 // What Open asked for: the kind's file (1 Portfolio, 2 Companies) and the
 // name and code to show in it.
@@ -31,7 +32,9 @@ class TNameCheckDlg : public TPlacedDialog {
   const std::optional<TNameCheckOpenRequest>& OpenRequest() const { return open_; }
 
  protected:
-  TNameCheckDlg(TNameCheckKind kind, int helpContext, QWidget* owner);
+  // lists: the program's download list, which the page's read looks the
+  // entries up in.
+  TNameCheckDlg(TNameCheckKind kind, int helpContext, QWidget* owner, TSelectedList& lists);
 
  private:
   TCheckNamesPage* page_;
@@ -42,13 +45,13 @@ class TNameCheckDlg : public TPlacedDialog {
 class TCompNameCheckDlg : public TNameCheckDlg {
   Q_OBJECT
  public:
-  explicit TCompNameCheckDlg(QWidget* owner);
+  TCompNameCheckDlg(QWidget* owner, TSelectedList& lists);
 };
 
 class TPortNameCheckDlg : public TNameCheckDlg {
   Q_OBJECT
  public:
-  explicit TPortNameCheckDlg(QWidget* owner);
+  TPortNameCheckDlg(QWidget* owner, TSelectedList& lists);
 };
 
 }  // namespace tw

@@ -30,13 +30,15 @@ namespace {
 
 // "&Update these prices...": the chosen source's list into this file. The
 // list stays selected, as the download list shows it after.
-void UpdateThesePrices(TUpdateCompPrices& updater, TEnterCompPrices& window, QWidget* owner) {
+void UpdateThesePrices(TUpdateCompPrices& updater, TSelectedList& lists, TEnterCompPrices& window,
+                       QWidget* owner) {
   const std::optional<int> source =
       RunUpdateDialog(owner, "Update prices", 2115, MasterFiles.ChosenSource);
   if (!source) return;
   window.SetInteractive(true);
   TCommandStart start(*source);
-  const TListDay day = SelectedList().Day(*source);
+  lists.Select(*source);
+  const TListDay day = lists.Day();
   const TPricesNotKept notKept = updater.FromDownloadList(start.Run(), window, day);
   // A locked file or a list without prices or date changed nothing.
   const bool changed = !start.Run().Cancel.Requested() && !Current(fkCompanies).Locked;
@@ -67,8 +69,10 @@ void UpdatePortfolioFiles(QWidget* owner, TPortSwitch& port) {
 }  // namespace
 
 void BindPricesWindowUpdates(TEnterCompPrices& window, QWidget* owner, TPortSwitch& portSwitch,
-                             TUpdateCompPrices& updater) {
-  window.OnUpload = [&updater, &window, owner] { UpdateThesePrices(updater, window, owner); };
+                             TUpdateCompPrices& updater, TSelectedList& lists) {
+  window.OnUpload = [&updater, &lists, &window, owner] {
+    UpdateThesePrices(updater, lists, window, owner);
+  };
   window.OnDownload = [owner, &portSwitch] { UpdatePortfolioFiles(owner, portSwitch); };
 }
 

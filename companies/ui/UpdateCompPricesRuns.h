@@ -18,12 +18,13 @@ namespace tw {
 class TCompSwitch;
 class TEnterCompPrices;
 class TPortSwitch;
+class TSelectedList;
 class TUpdateCompPrices;
 
 // Gives the prices window its two update commands, the first run by the
-// updater.
+// updater from the day of the chosen source's list, selected in lists.
 void BindPricesWindowUpdates(TEnterCompPrices& window, QWidget* owner, TPortSwitch& portSwitch,
-                             TUpdateCompPrices& updater);
+                             TUpdateCompPrices& updater, TSelectedList& lists);
 
 class TCompPricesUpdates : public TCompaniesFilesUpdate {
  public:

@@ -27,8 +27,8 @@ void SetItems(QComboBox* box, const std::vector<std::string>& items, int index) 
 
 }  // namespace
 
-THistoryFileDlg::THistoryFileDlg(const TMasterFiles& sources, QWidget* owner)
-    : TOkCancelDialog(owner), model_(sources) {
+THistoryFileDlg::THistoryFileDlg(const TMasterFiles& sources, TSelectedList& lists, QWidget* owner)
+    : TOkCancelDialog(owner), model_(sources, lists) {
   setObjectName("HistoryFileDlg");
   setWindowTitle("Download Price History");
   Body()->addWidget(BuildCompany());

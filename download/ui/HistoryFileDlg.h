@@ -14,8 +14,9 @@ class THistoryFileDlg : public TOkCancelDialog, public THistoryDialogPort {
   Q_OBJECT
  public:
   // The controller's entry: made over the owner and handed to
-  // TDownHistoryDlg as its dialog; each Choose shows it modally.
-  THistoryFileDlg(const TMasterFiles& sources, QWidget* owner);
+  // TDownHistoryDlg as its dialog; each Choose shows it modally. lists:
+  // the program's download list, where the share's code is looked up.
+  THistoryFileDlg(const TMasterFiles& sources, TSelectedList& lists, QWidget* owner);
 
   bool Choose(const std::vector<std::string>& names, const std::string& name,
               THistoryChoice& choice) override;

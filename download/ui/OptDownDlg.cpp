@@ -30,7 +30,7 @@ std::vector<TOptionsTab> Tabs(TOptDownDlg& dialog, TOptDownHost& host, TDownSwit
 TOptDownDlg::TOptDownDlg(TOptionsServices& services, TSetupFile& setup, TDownSwitch& down,
                          QWidget* owner)
     : TOptionsDialog("Options: Download", Tabs(*this, host_, down), host_, owner),
-      host_(services, setup) {
+      host_(services, setup, down.Selected()) {
   setObjectName("TOptDownDlg");
 }
 

@@ -19,7 +19,6 @@
 #include "base/WindowTags.h"
 #include "base/ui/Cp1252.h"
 #include "base/ui/DialogFonts.h"
-#include "controls/CommandStart.h"
 #include "controls/ui/CoverPanel.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/DataGridRows.h"
@@ -29,10 +28,7 @@
 #include "controls/ui/TitleLabel.h"
 #include "controls/ui/WindowCommands.h"
 #include "data/Portfolio.h"
-#include "data/SelectedList.h"
-#include "portfolio/UpdatePortPrices.h"
 #include "services/GenSwitch.h"
-#include "settings/MasterFiles.h"
 #include "settings/OptPresentation.h"
 
 namespace tw {
@@ -93,11 +89,11 @@ class TMarkStrip : public QWidget {
 
 }  // namespace
 
-TEnterPortPrices::TEnterPortPrices(TPortfolio& portfolio, TUpdatePortPrices& updater,
+TEnterPortPrices::TEnterPortPrices(TPortfolio& portfolio, TUpdateThesePrices& update,
                                    QWidget* parent)
     : QWidget(parent),
       portfolio_(portfolio),
-      updater_(updater),
+      update_(update),
       model_(portfolio),
       frame_(new TMdiChildFrame(*this, wtPortfolioUpdate)),
       label_(new TTitleLabel(*this, TTitleLook::WindowUpright)),
@@ -564,24 +560,7 @@ void TEnterPortPrices::ToggleShowAll() {
 
 void TEnterPortPrices::UpdatePrices() {
   if (model_.WarnLocked()) return;
-  TCompController* comp = GenSwitch().CompSwitch;
-  const std::string latest = comp ? comp->LatestIndexDate() : std::string();
-  const std::optional<TUpdatePortChoice> choice =
-      AskSource ? AskSource(MasterFiles.ChosenSource, latest) : std::nullopt;
-  if (!choice) return;
-  // Offered first next time, the Companies files too.
-  MasterFiles.ChosenSource = choice->Source;
-  const std::string date = choice->Latest ? std::string() : choice->DateText;
-  const bool rebuild = choice->Source == 0 && !choice->Latest && comp;
-  if (rebuild) comp->BuildNameIndexAt(date);
-  TCommandStart start(choice->Source);
-  // A data source's list stays selected, as the download list shows it
-  // after.
-  if (IsListSource(choice->Source))
-    updater_.UpdateFromWindow(model_, start.Run(), SelectedList().Day(choice->Source));
-  else
-    updater_.UpdateFromWindowAtDate(model_, start.Run(), date);
-  if (rebuild) comp->BuildNameIndex();
+  if (!update_.Run(model_, AskSource)) return;
   ShowDate();
   DefineColumns();
   Refill();

@@ -18,6 +18,7 @@
 #include "controls/ui/WindowCommands.h"
 #include "portfolio/PortPrices.h"
 #include "portfolio/PortWindows.h"
+#include "portfolio/UpdateThesePrices.h"
 #include "portfolio/ui/UpdatePortDlg.h"
 #include "shell/EntryWindowCommands.h"
 
@@ -36,7 +37,7 @@ class TCoverPanel;
 class TMdiChildFrame;
 class TTitleLabel;
 class TPortfolio;
-class TUpdatePortPrices;
+class TUpdateThesePrices;
 
 class TEnterPortPrices : public QWidget,
                          public TPortUpdateWindow,
@@ -44,7 +45,9 @@ class TEnterPortPrices : public QWidget,
                          public TOwnPoints {
   Q_OBJECT
  public:
-  TEnterPortPrices(TPortfolio& portfolio, TUpdatePortPrices& updater, QWidget* parent = nullptr);
+  // update: the program's "Update these prices", which the Upload button
+  // runs.
+  TEnterPortPrices(TPortfolio& portfolio, TUpdateThesePrices& update, QWidget* parent = nullptr);
   ~TEnterPortPrices() override;
 
   // --- What the Portfolio controller and the updater ask.
@@ -77,10 +80,9 @@ class TEnterPortPrices : public QWidget,
   // --- Calls bound by the program.
   // The "Update portfolio" dialog with the offered source and the preset
   // date.
-  std::function<std::optional<TUpdatePortChoice>(int offered, const std::string& preset)>
-      AskSource = [this](int offered, const std::string& preset) {
-        return RunUpdatePortDlg(this, offered, preset);
-      };
+  TUpdateThesePrices::TAsk AskSource = [this](int offered, const std::string& preset) {
+    return RunUpdatePortDlg(this, offered, preset);
+  };
   THook<void()> OnUpdateCompanies;
   THook<void(bool button)> OnReport;
   THook<void()> OnChart;
@@ -126,7 +128,7 @@ class TEnterPortPrices : public QWidget,
   void SetActive(bool active);
 
   TPortfolio& portfolio_;
-  TUpdatePortPrices& updater_;
+  TUpdateThesePrices& update_;
   TPortPrices model_;
   TMdiChildFrame* frame_;
   TTitleLabel* label_;

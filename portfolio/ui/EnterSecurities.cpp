@@ -4,13 +4,12 @@
 
 #include "base/WindowTags.h"
 #include "controls/ui/DataGrid.h"
-#include "data/SelectedList.h"
 
 namespace tw {
 
-TEnterSecurities::TEnterSecurities(TPortfolio& portfolio, QWidget* parent)
-    : TMenuEntryWindow(std::make_unique<TSecuritiesModel>(portfolio, SelectedList()),
-                       wtEnterSecurities, 3140, "Enter Securities",
+TEnterSecurities::TEnterSecurities(TPortfolio& portfolio, TSelectedList& lists, QWidget* parent)
+    : TMenuEntryWindow(std::make_unique<TSecuritiesModel>(portfolio, lists), wtEnterSecurities,
+                       3140, "Enter Securities",
                        {btAdd, btEdit, btDelete, btCopy, btSort, btUp, btDown, btReport, btChart},
                        parent) {
   SetLabel("Portfolio Securities:");

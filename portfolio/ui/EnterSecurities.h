@@ -8,11 +8,13 @@
 namespace tw {
 
 class TPortfolio;
+class TSelectedList;
 
 class TEnterSecurities : public TMenuEntryWindow, public TPortSecuritiesWindow {
   Q_OBJECT
  public:
-  explicit TEnterSecurities(TPortfolio& portfolio, QWidget* parent = nullptr);
+  // lists: where the securities' codes are found by name.
+  TEnterSecurities(TPortfolio& portfolio, TSelectedList& lists, QWidget* parent = nullptr);
 
   // What the Portfolio controller asks of its entry windows.
   void HideContents() override { TEntryWindow::HideContents(); }

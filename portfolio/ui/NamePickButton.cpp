@@ -1,8 +1,6 @@
 #include "portfolio/ui/NamePickButton.h"
 
-#include "data/SelectedList.h"
 #include "portfolio/NamePicker.h"
-#include "portfolio/ui/NameListPicker.h"
 
 namespace tw {
 
@@ -15,13 +13,12 @@ TNamePickButton::TNamePickButton(const QString& hint, TNamePicker* picker, QWidg
 }
 
 void TNamePickButton::Pick() {
+  if (!picker_) return;
   std::string name;
   std::string code;
   if (Wanted) Wanted(name, code);
-  TNameListPicker knownNames(window(), SelectedList());
-  TNamePicker& picker = picker_ != nullptr ? *picker_ : knownNames;
   int source = source_;
-  if (!picker.PickName(source, name, code)) return;
+  if (!picker_->PickName(source, name, code)) return;
   source_ = source;
   if (Picked) Picked(name, code);
 }

@@ -21,7 +21,7 @@ class TNamePickButton : public QPushButton {
   Q_OBJECT
  public:
   // picker: the one to run (not owned); the program's shared one when none
-  // is given, else a plain list of the known names.
+  // is given. A click does nothing while there is neither.
   TNamePickButton(const QString& hint, TNamePicker* picker, QWidget* parent = nullptr);
 
   void SetSource(int source) { source_ = source; }

@@ -4,7 +4,6 @@
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
 #include "portfolio/PortSwitch.h"
-#include "portfolio/UpdatePortPrices.h"
 #include "portfolio/ui/AssocFileDlg.h"
 #include "portfolio/ui/CopyNamesDlg.h"
 #include "portfolio/ui/DividendDlg.h"
@@ -36,8 +35,9 @@ void Join(TEntryWindow& window, TPortSwitch& portSwitch, TCommandDispatcher& dis
   window.Model().Hooks.RefreshKind = [&portSwitch] { portSwitch.Refresh(); };
 }
 
-QWidget* MakePortfolioUpdate(TPortSwitch& portSwitch, TCommandDispatcher& dispatcher) {
-  auto* window = new TEnterPortPrices(Portfolio(), *portSwitch.Services.PriceUpdater);
+QWidget* MakePortfolioUpdate(TPortSwitch& portSwitch, TCommandDispatcher& dispatcher,
+                             TUpdateThesePrices& updatePrices) {
+  auto* window = new TEnterPortPrices(Portfolio(), updatePrices);
   window->Model().Hooks.RefreshKind = [&portSwitch] { portSwitch.Refresh(); };
   AddFilePopupItems(window->Popup(), window, dispatcher, fkPortfolio);
   // The totals file is chosen on the file-information page.
@@ -54,13 +54,15 @@ QWidget* MakePortfolioUpdate(TPortSwitch& portSwitch, TCommandDispatcher& dispat
   return window;
 }
 
-QWidget* MakeSecurities(TPortSwitch& portSwitch, TCommandDispatcher& dispatcher, QWidget* owner) {
+QWidget* MakeSecurities(TPortSwitch& portSwitch, TCommandDispatcher& dispatcher,
+                        TSelectedList& lists, QWidget* owner) {
   TPortfolio& portfolio = Portfolio();
-  auto* window = new TEnterSecurities(portfolio);
+  auto* window = new TEnterSecurities(portfolio, lists);
   // The source a name was last picked from, OK or Cancel, is where the
   // next picker and the price update dialogs start.
-  window->Securities().Dialog = [owner, &portfolio](TItemMode mode, const TSecurityRec& record) {
-    auto edited = RunSecurityDlg(owner, mode, record, MasterFiles.ChosenSource, portfolio);
+  window->Securities().Dialog = [owner, &portfolio, &lists](TItemMode mode,
+                                                            const TSecurityRec& record) {
+    auto edited = RunSecurityDlg(owner, mode, record, MasterFiles.ChosenSource, portfolio, lists);
     MasterFiles.ChosenSource = edited.Source;
     return edited.Record;
   };
@@ -74,12 +76,13 @@ QWidget* MakeSecurities(TPortSwitch& portSwitch, TCommandDispatcher& dispatcher,
 }
 
 QWidget* MakeTransactions(TPortSwitch& portSwitch, TCommandDispatcher& dispatcher,
-                          TBankPostingJournal& postings, QWidget* owner) {
+                          TBankPostingJournal& postings, TSelectedList& lists, QWidget* owner) {
   TPortfolio& portfolio = Portfolio();
   auto* window = new TEnterTransactions(portfolio, BankAccount(), postings);
-  window->Transactions().Dialog = [owner, &portfolio](TItemMode mode,
-                                                      const TTransactionRec& record) {
-    auto edited = RunTransactionDlg(owner, mode, record, MasterFiles.ChosenSource, portfolio);
+  window->Transactions().Dialog = [owner, &portfolio, &lists](TItemMode mode,
+                                                              const TTransactionRec& record) {
+    auto edited =
+        RunTransactionDlg(owner, mode, record, MasterFiles.ChosenSource, portfolio, lists);
     MasterFiles.ChosenSource = edited.Source;
     return edited.Record;
   };
@@ -150,16 +153,17 @@ QWidget* MakeAssocFiles(TPortSwitch& portSwitch, TCommandDispatcher& dispatcher,
 }  // namespace
 
 QWidget* MakePortEntryWindow(int tag, TPortSwitch& portSwitch, TCommandDispatcher& dispatcher,
-                             TBankPostingJournal& postings, QWidget* owner) {
+                             TBankPostingJournal& postings, TSelectedList& lists,
+                             TUpdateThesePrices& updatePrices, QWidget* owner) {
   switch (tag) {
     case wtPortfolioUpdate:
-      return MakePortfolioUpdate(portSwitch, dispatcher);
+      return MakePortfolioUpdate(portSwitch, dispatcher, updatePrices);
     case wtEnterTransactions:
-      return MakeTransactions(portSwitch, dispatcher, postings, owner);
+      return MakeTransactions(portSwitch, dispatcher, postings, lists, owner);
     case wtEnterDividends:
       return MakeDividends(portSwitch, dispatcher, postings, owner);
     case wtEnterSecurities:
-      return MakeSecurities(portSwitch, dispatcher, owner);
+      return MakeSecurities(portSwitch, dispatcher, lists, owner);
     case wtEnterSecurityTypes:
       return MakeSecurityTypes(portSwitch, dispatcher, owner);
     case wtEnterAssociatedFiles:

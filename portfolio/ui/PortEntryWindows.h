@@ -17,6 +17,8 @@ namespace tw {
 class TBankPostingJournal;
 class TCommandDispatcher;
 class TPortSwitch;
+class TSelectedList;
+class TUpdateThesePrices;
 
 inline constexpr std::array<int, 6> kPortEntryWindowTags = {
     wtPortfolioUpdate, wtEnterTransactions,  wtEnterDividends,
@@ -24,10 +26,12 @@ inline constexpr std::array<int, 6> kPortEntryWindowTags = {
 
 // The window of the tag, not yet shown; nullptr for any other tag.
 // postings: the journal the transactions and dividends windows post
-// through. owner: the window the item dialogs are shown over (the main
-// window). The Portfolio Update window runs the controller's price updater
-// (TPortServices::PriceUpdater, which must be bound).
+// through. lists: the program's download list, where the securities
+// windows and dialogs find codes and names. updatePrices: the program's
+// "Update these prices", which the Portfolio Update window runs. owner:
+// the window the item dialogs are shown over (the main window).
 QWidget* MakePortEntryWindow(int tag, TPortSwitch& portSwitch, TCommandDispatcher& dispatcher,
-                             TBankPostingJournal& postings, QWidget* owner);
+                             TBankPostingJournal& postings, TSelectedList& lists,
+                             TUpdateThesePrices& updatePrices, QWidget* owner);
 
 }  // namespace tw

@@ -12,7 +12,6 @@
 #include "base/ui/BuddyLabel.h"
 #include "base/ui/Cp1252.h"
 #include "data/Portfolio.h"
-#include "data/SelectedList.h"
 #include "portfolio/ui/NameCodeGroup.h"
 
 namespace tw {
@@ -155,8 +154,9 @@ void TSecurityDlg::TypeChanged() {
 }
 
 TPickedRecord<TSecurityRec> RunSecurityDlg(QWidget* owner, int mode, const TSecurityRec& record,
-                                           int source, const TPortfolio& portfolio) {
-  TCurrentDownloadLookup lookup(SelectedList());
+                                           int source, const TPortfolio& portfolio,
+                                           TSelectedList& lists) {
+  TCurrentDownloadLookup lookup(lists);
   TSecurityDlg dialog(portfolio.Securities, portfolio.Instruments, portfolio.Currencies.Base(),
                       lookup, nullptr, owner);
   dialog.LoadRecord(record, mode, source);

@@ -18,14 +18,14 @@ namespace tw {
 
 class TNameCodeGroup;
 class TPortfolio;
+class TSelectedList;
 
 class TSecurityDlg : public TItemDialog {
   Q_OBJECT
  public:
   // The securities, types and currency of the Portfolio (not owned), the
   // list that fills codes and names and the picker of "&Select..." (the
-  // program's shared picker when none is given, else a plain list of the
-  // known names).
+  // program's shared picker when none is given).
   TSecurityDlg(const TSecurities& securities, const TInstruments& types,
                const TCurrencyRec& currency, TNameCodeLookup& lookup, TNamePicker* picker = nullptr,
                QWidget* parent = nullptr);
@@ -69,8 +69,11 @@ class TSecurityDlg : public TItemDialog {
 };
 
 // Shows the Security dialog over owner for one use with a copy of the
-// record, its picker opening on source; the edited record on OK.
+// record, its picker opening on source, its codes and names found in the
+// current data source's list, which it selects in lists; the edited record
+// on OK.
 TPickedRecord<TSecurityRec> RunSecurityDlg(QWidget* owner, int mode, const TSecurityRec& record,
-                                           int source, const TPortfolio& portfolio);
+                                           int source, const TPortfolio& portfolio,
+                                           TSelectedList& lists);
 
 }  // namespace tw

@@ -51,8 +51,9 @@ double Committed(TNumberEdit* edit) {
 
 }  // namespace
 
-TTransactionDlg::TTransactionDlg(TPortfolio& portfolio, TNamePicker* picker, QWidget* parent)
-    : TItemDialog(parent), Form(portfolio), portfolio_(portfolio) {
+TTransactionDlg::TTransactionDlg(TPortfolio& portfolio, TSelectedList& lists, TNamePicker* picker,
+                                 QWidget* parent)
+    : TItemDialog(parent), Form(portfolio), portfolio_(portfolio), lists_(lists) {
   Form.ChooseCompaniesFile = [this] { return RunSelectPricesFileDialog(this).has_value(); };
   LayOutFields(picker);
   ConnectTransactionFields();
@@ -455,8 +456,9 @@ void TTransactionDlg::NamePicked(const std::string& name, const std::string& cod
 }
 
 bool TTransactionDlg::EditSecurity() {
-  const TPickedRecord<TSecurityRec> edited = RunSecurityDlg(
-      this, Form.NewSecurity ? imAdd : imEdit, Form.Security, select_->Source(), portfolio_);
+  const TPickedRecord<TSecurityRec> edited =
+      RunSecurityDlg(this, Form.NewSecurity ? imAdd : imEdit, Form.Security, select_->Source(),
+                     portfolio_, lists_);
   select_->SetSource(edited.Source);
   if (!edited.Record) return false;
   Form.SecurityEdited(*edited.Record);
@@ -539,8 +541,8 @@ void TTransactionDlg::done(int result) {
 
 TPickedRecord<TTransactionRec> RunTransactionDlg(QWidget* owner, int mode,
                                                  const TTransactionRec& record, int source,
-                                                 TPortfolio& portfolio) {
-  TTransactionDlg dialog(portfolio, nullptr, owner);
+                                                 TPortfolio& portfolio, TSelectedList& lists) {
+  TTransactionDlg dialog(portfolio, lists, nullptr, owner);
   dialog.Form.LoadedBank = Current(fkBank).Loaded ? Current(fkBank).Name : std::string();
   dialog.LoadRecord(record, mode, source);
   return RunPicked(dialog);

@@ -28,15 +28,17 @@ namespace tw {
 class TDateButtons;
 class TDateEdit;
 class TNumberEdit;
+class TSelectedList;
 class TShowDealCostsDlg;
 
 class TTransactionDlg : public TItemDialog, public TDealCostsOwner {
   Q_OBJECT
  public:
-  // picker: the "&Select..." name picker; the program's shared one when
-  // none is given.
-  explicit TTransactionDlg(TPortfolio& portfolio, TNamePicker* picker = nullptr,
-                           QWidget* parent = nullptr);
+  // lists: where the Security dialog opened from here finds codes and
+  // names. picker: the "&Select..." name picker; the program's shared one
+  // when none is given.
+  TTransactionDlg(TPortfolio& portfolio, TSelectedList& lists, TNamePicker* picker = nullptr,
+                  QWidget* parent = nullptr);
   ~TTransactionDlg() override;
 
   TTransactionForm Form;
@@ -116,6 +118,7 @@ class TTransactionDlg : public TItemDialog, public TDealCostsOwner {
   void ShowItemised();
 
   TPortfolio& portfolio_;
+  TSelectedList& lists_;
   std::unique_ptr<TShowDealCostsDlg> itemised_;
   QGroupBox* transGroup_;
   QGroupBox* detailsGroup_;
@@ -153,6 +156,6 @@ class TTransactionDlg : public TItemDialog, public TDealCostsOwner {
 // on source; the record on OK (any new security added to the Portfolio).
 TPickedRecord<TTransactionRec> RunTransactionDlg(QWidget* owner, int mode,
                                                  const TTransactionRec& record, int source,
-                                                 TPortfolio& portfolio);
+                                                 TPortfolio& portfolio, TSelectedList& lists);
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/ui/OkCancelDialog.h"
+#include "portfolio/UpdateThesePrices.h"
 
 class QComboBox;
 class QGroupBox;
@@ -13,13 +14,6 @@ class QLineEdit;
 class QRadioButton;
 
 namespace tw {
-
-// What the user chose.
-struct TUpdatePortChoice {
-  int Source = 0;      // 0 the Companies files, n data source n
-  bool Latest = true;  // the latest date (DateText is then the preset)
-  std::string DateText;
-};
 
 class TUpdatePortDlg : public TOkCancelDialog {
   Q_OBJECT

@@ -73,12 +73,12 @@ QRect RectOf(const TRect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(TSelectedList& lists, QWidget* parent)
     : QMainWindow(parent),
       mdiArea_(new QMdiArea(this)),
       port_(std::make_unique<QtMainFormPort>(*mdiArea_)),
-      handedFile_(*this),
-      idleWork_(*this, handedFile_),
+      handedFile_(*this, lists),
+      idleWork_(*this, handedFile_, GenSwitch(), lists),
       idleDriver_(new TIdleDriver([this] { return idleWork_.ApplicationIdle(); }, this)) {
   setWindowTitle(QString::fromLatin1(kTitle));
   setAcceptDrops(true);
@@ -409,7 +409,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  FormClose(*this);
+  FormClose(GenSwitch(), *this);
   event->accept();
 }
 

@@ -47,14 +47,16 @@ class TFileBar;
 class TIdleDriver;
 class TLastFilesPopupMenu;
 class TMainWindowState;
+class TSelectedList;
 class TSpeedBar;
 class TStatusPanels;
 
 class MainWindow : public QMainWindow, public TMainFormHost, public TMainFrame {
   Q_OBJECT
  public:
-  // FormCreate: builds the menus and bars.
-  explicit MainWindow(QWidget* parent = nullptr);
+  // FormCreate: builds the menus and bars. lists: the program's download
+  // list, for the handed files and the idle work.
+  explicit MainWindow(TSelectedList& lists, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   QMdiArea* mdiArea() const { return mdiArea_; }

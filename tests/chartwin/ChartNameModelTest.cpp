@@ -23,6 +23,7 @@
 #include "data/PortfolioFileWriter.h"
 #include "data/PriceDataList.h"
 #include "data/Securities.h"
+#include "data/SelectedList.h"
 #include "services/ControllerNotices.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
@@ -399,7 +400,8 @@ TEST_F(ChartNameModelTest, TheLoadedFileOpenedFromAnotherFolderIsOfferedWithItsN
   struct Unload {
     ~Unload() { tw::Companies().Clear(); }
   } unload;
-  ASSERT_TRUE(tw::Companies().Load(loaded).Status.ok());
+  TSelectedList lists;
+  ASSERT_TRUE(tw::Companies().Load(loaded, lists).Status.ok());
   test::MakeOpen(fkCompanies, loaded);
   model.Prepare();
   model.ChooseSource(kSourceCompanies);
@@ -424,7 +426,8 @@ TEST_F(ChartNameModelTest, TheLoadedFileOpenedFromAnotherFolderGivesTheChartItsP
   struct Unload {
     ~Unload() { tw::Companies().Clear(); }
   } unload;
-  ASSERT_TRUE(tw::Companies().Load(loaded).Status.ok());
+  TSelectedList lists;
+  ASSERT_TRUE(tw::Companies().Load(loaded, lists).Status.ok());
   test::MakeOpen(fkCompanies, loaded, [](TCurrentFile& f) { f.Saved = false; });
   double edited = 987.5;
   tw::Companies().Prices->SetValue(kSeriesClose, 2, edited, 1);

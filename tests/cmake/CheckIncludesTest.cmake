@@ -7,10 +7,12 @@ cmake_minimum_required(VERSION 3.20)
 #
 # The same check holds data/'s model files to the state they take handed
 # in (the list written below): each call of a listed accessor, however it
-# is spelt, is refused in a model file of data/, while what only looks like
-# a call (in a comment or a text, a longer name, another folder's entry)
-# passes, and so does any call in data/ui/. An exception that no longer
-# holds is refused.
+# is spelt, directly or through a name the file gives the result of its
+# first call, is refused in a model file of data/, while what only looks
+# like a call (in a comment or a text, a longer name, another folder's
+# entry, another member through such a name, the member of a handed-in
+# object) passes, and so does any call in data/ui/. An exception that no
+# longer holds is refused.
 
 # {TAB}, {CR}, {NL}, {LB}, {RB} and {SC} stand for a tab, a carriage
 # return, a line break, square brackets and a semicolon, which a CMake list
@@ -47,6 +49,7 @@ set(handedIn [[
 model_never_calls(data "DataPaths")
 model_never_calls(data "GenSwitch().Quiet()")
 model_never_calls(data "BankAccount()" EXCEPT Document.cpp)
+model_never_calls(data "SelectedList()")
 model_never_calls(base "GenSwitch()")
 ]])
 set(callsRefused
@@ -62,6 +65,13 @@ set(callsRefused
   [[char quote = '"'{SC} auto folders = DataPaths{SC}]]
   [[Fetch("http://host/", DataPaths){SC}]]
   [[int n = 1{SC}  // a comment{NL}auto folders = DataPaths{SC}]]
+  [[TSelectedList& lists = SelectedList(){SC}]]
+  [[int source = SelectedList().Source(){SC}]]
+  [[auto& g = GenSwitch(){SC} bool quiet = g.Quiet(){SC}]]
+  [[TGenSwitch& gen = GenSwitch(){SC}{NL}if (gen{NL}    .Quiet()) return{SC}]]
+  [[const auto& g = tw::GenSwitch(){SC} bool quiet = g.Quiet(){SC}]]
+  [[auto* g = &GenSwitch(){SC} bool quiet = g->Quiet(){SC}]]
+  [[TGenSwitch *g = & GenSwitch (){SC} bool quiet = g -> Quiet(){SC}]]
 )
 set(callsPassed
   [[// DataPaths and BankAccount() are handed in]]
@@ -70,6 +80,10 @@ set(callsPassed
   [[char quote = '\''{SC} int MyDataPaths = 0, DataPathsCount = 0{SC}]]
   [[auto account = std::make_unique<TBankAccount>(){SC} TBankAccount& a = OwnBankAccount(){SC}]]
   [[bool quiet = gen.Quiet(){SC} auto& splash = GenSwitch().Splash{SC}]]
+  [[auto& splash = GenSwitch().Splash{SC} bool quiet = splash.Quiet(){SC}]]
+  [[auto& g = GenSwitch(){SC} g.Closing = true{SC} bool quiet = gen.Quiet(){SC}]]
+  [[auto& g = GenSwitch(){SC} bool quiet = g.QuietRun(){SC} // g.Quiet()]]
+  [[TSelectedList& lists = OwnSelectedList(){SC} int n = lists.Source(){SC}]]
 )
 
 set(tree ${WORK}/tree)

@@ -92,7 +92,8 @@ class CompNamesModelTest : public test::CompaniesTestBase {
 
   IndexLog index;
   test::FakeEntryRows rows{8};
-  TCompNamesModel model{*companies, SelectedList()};
+  TSelectedList lists;
+  TCompNamesModel model{*companies, lists};
   std::deque<std::optional<TDatePricesName>> answers;
   std::vector<TItemMode> modes;
   int modified = 0;

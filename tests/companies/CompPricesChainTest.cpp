@@ -65,7 +65,8 @@ class CompPricesChainTest : public ::testing::Test {
   }
 
   test::GenSwitchEnv env;
-  TDataDocuments data;
+  TSelectedList lists;
+  TDataDocuments data{lists};
   TCompPricesModel model{Companies()};
   std::optional<std::string> choice = "second.pr7";
   Texts asked;
@@ -113,7 +114,7 @@ TEST_F(CompPricesChainTest, AFailedSaveOrACancelledChooserStopsTheChain) {
 TEST_F(CompPricesChainTest, EditsThroughBothWindowsSurviveASaveAndALoad) {
   Open("first");
   test::FakeEntryRows rows{8};
-  TCompNamesModel names{Companies(), SelectedList()};
+  TCompNamesModel names{Companies(), lists};
   names.SetRows(&rows);
   names.RefreshFromDocument(true);
   names.Dialog = [](TItemMode mode, const TDatePricesName& record, int) {

@@ -11,6 +11,7 @@
 #include "data/CompaniesTestTable.h"
 #include "data/CompaniesTextFile.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "settings/OptDownload.h"
 #include "shell/DataDocuments.h"
 #include "support/ProgramState.h"
@@ -486,7 +487,8 @@ class AddNameTest : public CompSwitchTest {
   }
 
   TempDir folder;
-  TDataDocuments documents;
+  TSelectedList lists;
+  TDataDocuments documents{lists};
   TCompSwitch live{gen, Companies(), windows};
 };
 

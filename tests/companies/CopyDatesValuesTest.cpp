@@ -21,6 +21,7 @@
 #include "data/CompaniesTestTable.h"
 #include "data/CompaniesTextFile.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitchTestSupport.h"
 #include "shell/DataDocuments.h"
 
@@ -127,7 +128,8 @@ class CopyDatesValuesTest : public ::testing::Test {
   }
 
   test::GenSwitchEnv env;
-  TDataDocuments data;
+  TSelectedList lists;
+  TDataDocuments data{lists};
   TCopyDatesValues engine{Companies(), env.gen};
   int changes = 0;
 };

@@ -12,6 +12,7 @@
 #include "data/Companies.h"
 #include "data/CompaniesTestTable.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitchTestSupport.h"
 #include "shell/DataDocuments.h"
 #include "shell/HandedFile.h"
@@ -61,7 +62,8 @@ class CopyPricesImportTest : public ::testing::Test {
   }
 
   test::GenSwitchEnv env;
-  TDataDocuments data;
+  TSelectedList lists;
+  TDataDocuments data{lists};
   test::FakeCompWindows windows;
   test::FakeChartNameDialog chartName{windows.log};
   TCompSwitch comp{env.gen, Companies(), windows};
@@ -115,7 +117,7 @@ TEST_F(CopyPricesImportTest, AHistoryOfACodeNoFileHoldsIsKeptUnderItsCodeAndFoun
   // The handed file works on the program's own service object.
   GenSwitch().Documents = &data;
   QuietHost host;
-  THandedFile handed{host};
+  THandedFile handed{host, lists};
   handed.CompImport = &import;
   const std::filesystem::path brkt = env.root / "BRKT.csv";
   test::WriteBytes(brkt, "03Jan20,8.5\r\n");

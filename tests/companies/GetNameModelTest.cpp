@@ -33,7 +33,6 @@ class GetNameModelTest : public ::testing::Test {
   GetNameModelTest() {
     MiscDown.UpdateByCode = false;
     NamesIndex().Clear();
-    DownloadPriceList().Clear();
     Add(NamesIndex(), "ftse", "Quarry Ltd", "QL");
     Add(NamesIndex(), "ftse", "quaker", "QK");
     Add(NamesIndex(), "ftse", "3i Group", "III");
@@ -43,10 +42,7 @@ class GetNameModelTest : public ::testing::Test {
     Add(NamesIndex(), "aim", "", "EMPTY");
     Add(NamesIndex(), "aim", "_Under", "");
   }
-  ~GetNameModelTest() override {
-    NamesIndex().Clear();
-    DownloadPriceList().Clear();
-  }
+  ~GetNameModelTest() override { NamesIndex().Clear(); }
 
   std::vector<std::string> Firsts() const {
     std::vector<std::string> fields;
@@ -59,7 +55,8 @@ class GetNameModelTest : public ::testing::Test {
 
   ProgramStateGuard state;
   ScriptedUiPort ui;
-  TGetNameModel model{SelectedList()};
+  TSelectedList lists;
+  TGetNameModel model{lists};
 };
 
 TEST_F(GetNameModelTest, ListsNamedEntriesInEitherOrderWithTheLetterFilterOnTheFirstField) {
@@ -136,8 +133,8 @@ TEST_F(GetNameModelTest, PanelsShowThePositionAndTheCompaniesFileOfTheSelection)
   // Another source's list: the file comes from the index, "-" for a name no
   // Companies file holds. A remembered source that no longer exists shows
   // whatever the download list holds.
-  Add(DownloadPriceList(), "", "Barratt", "BDEV");
-  Add(DownloadPriceList(), "", "Elsewhere", "ELS");
+  Add(lists.Prices(), "", "Barratt", "BDEV");
+  Add(lists.Prices(), "", "Elsewhere", "ELS");
   model.Start(7, "Elsewhere", "");
   EXPECT_EQ(model.Source(), -1);
   EXPECT_EQ(model.Count(), 2);
@@ -164,7 +161,8 @@ TEST_F(GetNameModelTest, CancelSelectsAgainTheDownloadListCurrentAtTheStart) {
   MasterFiles.Count = 2;
   for (int n : {1, 2}) {
     TDownloadList list;
-    list.SelectSource(n);
+    TPriceDataList prices;
+    list.SelectSource(n, prices);
     TDownloadRec record;
     record.Code = "C" + std::to_string(n);
     record.Name = "Only in " + std::to_string(n);
@@ -173,14 +171,14 @@ TEST_F(GetNameModelTest, CancelSelectsAgainTheDownloadListCurrentAtTheStart) {
     list.Close();
   }
   EXPECT_THAT(TGetNameModel::SourceNames(), ElementsAre("Companies files", "Source 1", "Source 2"));
-  DownloadList().SelectSource(1);
+  lists.Select(1);
   model.Start(0, "", "");
   model.ChooseSource(2);
   EXPECT_THAT(Firsts(), ElementsAre("Only in 2"));
   model.Cancel();
-  EXPECT_EQ(DownloadList().Source(), 1);
-  EXPECT_EQ(DownloadPriceList().NameAt(0), "Only in 1");
-  DownloadList().Close();
+  EXPECT_EQ(lists.Source(), 1);
+  EXPECT_EQ(lists.Prices().NameAt(0), "Only in 1");
+  lists.Close();
   SetProgPath();
 }
 

@@ -100,9 +100,8 @@ class NameCheckTest : public ::testing::Test {
     NamesIndex().AddRecord(Entry("alpha", "Alpha", "AL", 3, "06Jan20"));
     NamesIndex().AddRecord(Entry("beta", "Beta", "BE", 1.5, "06Jan20"));
     NamesIndex().SortByName();
-    DownloadPriceList().Clear();
-    DownloadPriceList().AddRecord(Entry("", "Alpha", "AL"));
-    DownloadPriceList().AddRecord(Entry("", "Beta", "BE"));
+    lists_.Prices().AddRecord(Entry("", "Alpha", "AL"));
+    lists_.Prices().AddRecord(Entry("", "Beta", "BE"));
     MasterFiles = {};
     MasterFiles.Count = 1;
     MasterFiles.CurrentSource = 1;
@@ -110,10 +109,7 @@ class NameCheckTest : public ::testing::Test {
     MiscDown.UpdateByCode = false;
     before_ = ProgramState::Take();
   }
-  ~NameCheckTest() override {
-    NamesIndex().Clear();
-    DownloadPriceList().Clear();
-  }
+  ~NameCheckTest() override { NamesIndex().Clear(); }
 
   void WriteCompanies(const std::string& file, const std::vector<TTestName>& names,
                       const TDataFileHeader& header = {}) {
@@ -127,8 +123,8 @@ class NameCheckTest : public ::testing::Test {
     TAllData list;
     FakeProgress progress;
     const bool complete = kind == TNameCheckKind::Companies
-                              ? ReadCompaniesEntries(*companies_, SelectedList(), progress, list)
-                              : ReadPortfolioEntries(SelectedList(), progress, list);
+                              ? ReadCompaniesEntries(*companies_, lists_, progress, list)
+                              : ReadPortfolioEntries(lists_, progress, list);
     EXPECT_TRUE(complete);
     EXPECT_EQ(before_.DifferencesFrom(ProgramState::Take()), std::vector<std::string>{});
     page.SetFullList(list);
@@ -163,6 +159,7 @@ class NameCheckTest : public ::testing::Test {
   ProgramStateGuard state_;
   TempDir temp_;
   ScriptedUiPort ui_;
+  TSelectedList lists_;
   std::unique_ptr<TCompanies> companies_ = std::make_unique<TCompanies>();
   ProgramState before_;
 };
@@ -272,9 +269,9 @@ TEST_F(NameCheckTest, WithNoCurrentSourceNothingIsOnTheList) {
 
 TEST_F(NameCheckTest, UpdateByCodeMatchesTheListByCodeAndOffersDelete) {
   MiscDown.UpdateByCode = true;
-  DownloadPriceList().Clear();
-  DownloadPriceList().AddRecord(Entry("", "Other name", "AL"));
-  DownloadPriceList().SortByCode();
+  lists_.Prices().Clear();
+  lists_.Prices().AddRecord(Entry("", "Other name", "AL"));
+  lists_.Prices().SortByCode();
   before_ = ProgramState::Take();
   TNameCheckPage page = ReadPage(TNameCheckKind::Companies);
   page.ToggleFilter(ncfNotInList);
@@ -304,7 +301,7 @@ TEST_F(NameCheckTest, ARemovedEntryStaysGoneUnderEveryFilter) {
 TEST_F(NameCheckTest, CancelStopsAfterTheFileAndSaysTheListIsIncomplete) {
   TAllData list;
   FakeProgress progress(1);
-  EXPECT_FALSE(ReadCompaniesEntries(*companies_, SelectedList(), progress, list));
+  EXPECT_FALSE(ReadCompaniesEntries(*companies_, lists_, progress, list));
   EXPECT_EQ(progress.maximum, 4);
   EXPECT_THAT(progress.files, ElementsAre("alpha.pr7"));
   EXPECT_EQ(list.Count(), 3);

@@ -84,6 +84,7 @@ struct TRun {
   FakeCompWindows windows;
   TCompanies companies;
   TCompSwitch comp{gen, companies, windows};
+  TSelectedList lists;
 };
 
 class NameIndexCacheTest : public ::testing::Test {
@@ -133,7 +134,7 @@ TEST_F(NameIndexCacheTest, AnUnchangedFileIsNotReadAgainAndOneChangedInAnyWayIs)
   EXPECT_EQ(PriceOf("Beta"), 30);
   NoProgress progress;
   TAllData page;
-  ReadCompaniesEntries(run.companies, SelectedList(), progress, page);
+  ReadCompaniesEntries(run.companies, run.lists, progress, page);
   EXPECT_THAT(opened.Take(), IsEmpty());
   EXPECT_EQ(page.Count(), 3);
 
@@ -173,7 +174,7 @@ TEST_F(NameIndexCacheTest, AnUnchangedFileIsNotReadAgainAndOneChangedInAnyWayIs)
     run.comp.BuildNameIndex();
     EXPECT_THAT(opened.Take(), UnorderedElementsAre("Beta.pr7")) << change.what;
     EXPECT_EQ(PriceOf("Beta"), last) << change.what;
-    ReadCompaniesEntries(run.companies, SelectedList(), progress, page);
+    ReadCompaniesEntries(run.companies, run.lists, progress, page);
     EXPECT_THAT(opened.Take(), IsEmpty()) << change.what;
   }
 }

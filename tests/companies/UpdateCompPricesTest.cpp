@@ -78,7 +78,7 @@ class UpdateCompPricesTest : public PortfolioTestBase {
     updater.Hooks.PriceOfName = [this](const std::string& name) { return port.PriceOfName(name); };
   }
   ~UpdateCompPricesTest() override {
-    DownloadList().Close();
+    lists.Close();
     GenSwitch().Documents = nullptr;
     GenSwitch().PortSwitch = nullptr;
     ForgetCurrent(fkCompanies);
@@ -96,8 +96,12 @@ class UpdateCompPricesTest : public PortfolioTestBase {
     if (source == TUpdateCompPrices::kFromPortfolio)
       return updater.UpdateFilesFromPortfolio(context, nullptr, Folder().string(), allFiles,
                                               fileName);
-    return updater.UpdateFiles(context, SelectedList().Day(source), Folder().string(), allFiles,
-                               fileName);
+    return updater.UpdateFiles(context, Day(source), Folder().string(), allFiles, fileName);
+  }
+  // The day of source's list, selected as a command selects it.
+  TListDay Day(int source) {
+    lists.Select(source);
+    return lists.Day();
   }
 
   static fs::path Folder() { return DataPaths[fkCompanies]; }
@@ -118,8 +122,7 @@ class UpdateCompPricesTest : public PortfolioTestBase {
   }
   // Data source 1's list: Acme 110, Bolt listed at 0, Cray not in the files.
   void MakeList(bool withEntries = true, const std::string& date = "12Jan07") {
-    TDownloadList& list = DownloadList();
-    list.SelectSource(1);
+    TDownloadList& list = lists.Select(1);
     list.SetFileName(1);
     auto append = [&list](const std::string& name, double price) {
       TDownloadRec record;
@@ -134,16 +137,16 @@ class UpdateCompPricesTest : public PortfolioTestBase {
       append("Cray", 330);
     }
     list.SetListDate(date);
-    list.LoadPriceDataList();
+    list.LoadPriceDataList(lists.Prices());
   }
   // Every date of a file on disc and each name's closing prices there.
   struct Stored {
     std::vector<std::string> dates;
     std::map<std::string, std::vector<double>> prices;
   };
-  static Stored Read(const std::string& name) {
+  Stored Read(const std::string& name) {
     auto reread = std::make_unique<TCompanies>();
-    EXPECT_TRUE(reread->Load(PathOf(name)).Status.ok()) << name;
+    EXPECT_TRUE(reread->Load(PathOf(name), lists).Status.ok()) << name;
     const TDatePrices& t = *reread->Prices;
     Stored stored;
     for (int s = 1; s <= t.DateCount; ++s)
@@ -155,7 +158,8 @@ class UpdateCompPricesTest : public PortfolioTestBase {
   }
 
   TempDir root;
-  TDataDocuments documents;
+  TSelectedList lists;
+  TDataDocuments documents{lists};
   FakePortWindows windows;
   TPortSwitch port{GenSwitch(), Portfolio(), windows};
   TUpdateCompPrices updater{GenSwitch(), Companies()};
@@ -204,7 +208,7 @@ TEST_F(UpdateCompPricesTest, TheRunTakesItsSourceFromItsContextAndLeavesTheChose
   Update(1, false, "a-one.pr7");
   EXPECT_THAT(Read("a-one").prices["Acme"], ElementsAre(100, 105, 110));
   EXPECT_EQ(MasterFiles.ChosenSource, 2);
-  EXPECT_EQ(DownloadList().Source(), 1);
+  EXPECT_EQ(lists.Source(), 1);
 }
 
 // The files loaded and saved from one to the next are nobody's to watch,
@@ -345,7 +349,7 @@ TEST_F(UpdateCompPricesTest, AListWithoutPricesOrDateStopsWithOneMessage) {
                {true, "12Abc07", "No date in Prices download list"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    DownloadList().Close();
+    lists.Close();
     fs::remove_all(root / "source");
     MakeList(c.entries, c.date);
     ui_.messages.clear();
@@ -377,8 +381,7 @@ TEST_F(UpdateCompPricesTest, ACancelStopsLaterFilesAndKeepsTheLastLoadedFile) {
   TRunContext context;
   context.Source = 1;
   CancellingUi ui(context.Cancel);
-  const TCompFilesResult result =
-      updater.UpdateFiles(context, SelectedList().Day(1), Folder().string(), true, "");
+  const TCompFilesResult result = updater.UpdateFiles(context, Day(1), Folder().string(), true, "");
   EXPECT_TRUE(result.Cancelled);
   EXPECT_THAT(Read("a-one").dates, ElementsAre("02Jan07", "05Jan07", "12Jan07"));
   const std::map<std::string, std::string> after = Snapshot();
@@ -440,7 +443,7 @@ TEST_F(UpdateCompPricesTest, AnUpdateThroughTheWindowEntersItsDateInTheWindowsDa
   window.model.Interactive = true;
   TRunContext context;
   context.Source = 1;
-  EXPECT_EQ(updater.FromDownloadList(context, window, SelectedList().Day(1)).TooLarge, 0);
+  EXPECT_EQ(updater.FromDownloadList(context, window, Day(1)).TooLarge, 0);
   EXPECT_THAT(window.log, ElementsAre("Row 3"));
   EXPECT_EQ(window.model.CurrentDate(), "12Jan07");
   const TDatePrices& t = *Companies().Prices;
@@ -448,13 +451,13 @@ TEST_F(UpdateCompPricesTest, AnUpdateThroughTheWindowEntersItsDateInTheWindowsDa
 
   SetCurrentLocked(fkCompanies, true);
   MakeList(true, "19Jan07");
-  updater.FromDownloadList(context, window, SelectedList().Day(1));
+  updater.FromDownloadList(context, window, Day(1));
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "Companies File Locked");
   EXPECT_EQ(t.SlotOfDate("19Jan07"), 0);
 
   window.model.Interactive = false;
-  updater.FromDownloadList(context, window, SelectedList().Day(1));
+  updater.FromDownloadList(context, window, Day(1));
   EXPECT_EQ(ui_.messages.size(), 1u) << "only an interactive window warns";
 }
 

@@ -38,7 +38,7 @@ class CompaniesDocument : public test::DownloadListTestBase {
 
   // Loads into the test's document; true when the file loaded.
   bool Load(const std::filesystem::path& path, bool quiet = false) {
-    last = companies->Load(path, quiet);
+    last = companies->Load(path, lists_, quiet);
     return last.Status.ok();
   }
 
@@ -76,8 +76,7 @@ TEST_F(CompaniesDocument, AFileThatAsksForItSortsItsNamesOnLoad) {
 }
 
 TEST_F(CompaniesDocument, CodesAndNamesComeFromTheCurrentSourcesList) {
-  TDownloadList& list = DownloadList();
-  list.SelectSource(1);
+  TDownloadList& list = lists_.Select(1);
   Append(list, "AV.", "Aviva");
   Append(list, "BARC", "Barclays Bank plc");
   Append(list, "TOTAL", "Total: Other");

@@ -11,6 +11,7 @@
 #include "data/Companies.h"
 #include "data/CompaniesLines.h"
 #include "data/CompaniesTextFile.h"
+#include "data/SelectedList.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
 
@@ -86,7 +87,7 @@ class CompaniesTextFile : public ::testing::Test {
     return Load(dir / name);
   }
   bool Load(const std::filesystem::path& path) {
-    last = companies->Load(path);
+    last = companies->Load(path, lists);
     return last.Status.ok();
   }
   // The table as a file, with the header it was read with.
@@ -101,6 +102,7 @@ class CompaniesTextFile : public ::testing::Test {
   test::ProgramStateGuard state;
   TempDir dir;
   ScriptedUiPort ui;
+  TSelectedList lists;
   std::unique_ptr<TCompanies> companies;
   TCompaniesLoadResult last;
 };

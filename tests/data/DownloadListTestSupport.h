@@ -1,6 +1,7 @@
 #pragma once
 // A data source whose download list lives in a private temporary folder,
-// with a scripted message box, for the download-list tests.
+// with a scripted message box, and the program's download list over it,
+// for the download-list tests.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "base/Folders.h"
 #include "base/ScriptedUiPort.h"
 #include "data/DownloadList.h"
+#include "data/SelectedList.h"
 #include "settings/MasterFiles.h"
 #include "support/ProgramState.h"
 #include "support/TestFiles.h"
@@ -23,12 +25,9 @@ class DownloadListTestBase : public ::testing::Test {
     MasterFiles.Sources[1].Path = (temp_.path() / "source").string();
     MasterFiles.Sources[1].ListFile = "prices";
     SetProgPath(temp_.path() / "program");
-    // An earlier test of the same program may have left the program-wide
-    // list bound to its own, now deleted, source folder.
-    DownloadList().Deselect();
   }
   ~DownloadListTestBase() override {
-    DownloadList().Deselect();
+    lists_.Deselect();
     SetProgPath();
   }
 
@@ -48,6 +47,10 @@ class DownloadListTestBase : public ::testing::Test {
   ProgramStateGuard state_;
   TempDir temp_;
   ScriptedUiPort ui_;
+  // The program's list, and the look-up list a list of a test's own loads
+  // its entries into.
+  TSelectedList lists_;
+  TPriceDataList prices_;
 };
 
 }  // namespace tw::test

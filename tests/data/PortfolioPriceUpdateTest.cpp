@@ -30,7 +30,7 @@ class PortfolioPriceUpdate : public test::DownloadListTestBase {
     p_.PreviousPriceDate = "04Apr13";
   }
   ~PortfolioPriceUpdate() override {
-    DownloadList().Close();
+    lists_.Close();
     MiscDown = savedDownload_;
   }
 
@@ -42,21 +42,24 @@ class PortfolioPriceUpdate : public test::DownloadListTestBase {
 
   // Writes the list of the current source and loads its prices.
   void MakeList(const std::string& date, bool withEntries = true) {
-    TDownloadList& list = DownloadList();
-    list.SelectSource(1);
-    list.SetFileName(1);  // an earlier test's list lives in another folder
+    TDownloadList& list = lists_.Select(1);
     if (withEntries) {
       Append(list, "SHEL", "Shell Transport", 2100);
       Append(list, "BP.", "BP", 455.5);
       Append(list, "VOD", "Vodafone", 180);
     }
     list.SetListDate(date);
-    list.LoadPriceDataList();
+    list.LoadPriceDataList(lists_.Prices());
   }
 
-  // The current source's day, as the passes after a load hand it in.
+  // The current source's day, as the passes after a load hand it in; a
+  // day of no source carries the list selected before.
   bool Update() {
-    return p_.UpdatePricesFromDownloadList(SelectedList().Day(MasterFiles.CurrentSource));
+    const int source = MasterFiles.CurrentSource;
+    lists_.Select(source);
+    TListDay day = lists_.Day();
+    day.Source = source;
+    return p_.UpdatePricesFromDownloadList(day);
   }
 
   const TSecurityRec& Rec(int n) const { return p_.Securities.Rec(n); }

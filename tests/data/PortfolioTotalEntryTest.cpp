@@ -6,6 +6,7 @@
 #include "PortfolioTestSupport.h"
 #include "base/DateSerial.h"
 #include "base/Folders.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitch.h"
 
 namespace tw {
@@ -17,7 +18,7 @@ class CompaniesOnlyDocuments : public TDocuments {
   TLoadedFile Load(int kind, const std::string& path, bool quiet) override {
     if (kind != fkCompanies)
       return TLoadedFile::Failed(TStatus::Of(StatusCode::WrongKind, "not a Companies file"));
-    const TCompaniesLoadResult read = Companies().Load(path, quiet);
+    const TCompaniesLoadResult read = Companies().Load(path, lists_, quiet);
     return {read.Status, CurrentFileOfHeader(read.Header), read.Modified};
   }
   void KeepWhatWasRead(int) override {}
@@ -26,6 +27,9 @@ class CompaniesOnlyDocuments : public TDocuments {
   void CopySecuritiesToCompanies() override {}
   int LinkedBankFileCount() override { return 0; }
   void LinkBankFile(const std::string&, const std::string&) override {}
+
+ private:
+  TSelectedList lists_;
 };
 
 class PortfolioTotalEntry : public test::CompaniesTestBase {
@@ -57,7 +61,8 @@ class PortfolioTotalEntry : public test::CompaniesTestBase {
   // The stored total at the price date, read back from the file.
   double StoredTotal() {
     TCompanies reread;
-    EXPECT_TRUE(reread.Load(TotalsPath()).Status.ok());
+    TSelectedList lists;
+    EXPECT_TRUE(reread.Load(TotalsPath(), lists).Status.ok());
     const int n = reread.IndexOfName("Total:  shares");
     return n ? reread.Prices->ValueAt(kSeriesClose, n, reread.Prices->SlotOfDate("05Apr13")) : -1;
   }

@@ -262,7 +262,7 @@ class CompaniesRoundTrip : public test::DownloadListTestBase {
   }
 
   bool Load(const std::filesystem::path& path) {
-    last_ = companies->Load(path);
+    last_ = companies->Load(path, lists_);
     return last_.Status.ok();
   }
 
@@ -351,8 +351,7 @@ TEST_F(CompaniesRoundTrip, CodesAndNamesFromADamagedDownloadListSaveAndLoadBack)
   // The list's codes and names hold CR and LF.
   std::filesystem::create_directories(temp_ / "source");
   WriteBytes(ListPath(), RoundTripFixture("line-breaks.ms3"));
-  TDownloadList& list = DownloadList();
-  list.SelectSource(1);
+  TDownloadList& list = lists_.Select(1);
   MasterFiles.CurrentSource = 1;
   auto table = std::make_unique<TDatePrices>();
   for (const char* name : {"Aviva plc", "Barclays", "Tesco"}) {

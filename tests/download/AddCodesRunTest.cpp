@@ -4,10 +4,10 @@
 #include "base/Folders.h"
 #include "data/Companies.h"
 #include "data/CompaniesTestTable.h"
-#include "data/DownloadList.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileWriter.h"
 #include "data/PortfolioTestSupport.h"
+#include "data/SelectedList.h"
 #include "download/AddCodesRun.h"
 #include "download/SeriesTestSupport.h"
 #include "services/GenSwitch.h"
@@ -66,8 +66,7 @@ class AddCodesRunTest : public PortfolioTestBase {
     MakeList();
   }
   ~AddCodesRunTest() override {
-    DownloadList().Close();
-    DownloadList().Deselect();
+    lists.Close();
     GenSwitch().Documents = nullptr;
     ForgetCurrent(fkCompanies);
     ForgetCurrent(fkPortfolio);
@@ -75,9 +74,8 @@ class AddCodesRunTest : public PortfolioTestBase {
     SetProgPath();
   }
 
-  static void MakeList() {
-    TDownloadList& list = DownloadList();
-    list.SelectSource(1);
+  void MakeList() {
+    TDownloadList& list = lists.Select(1);
     list.SetFileName(1);
     for (const auto& [code, name] : {std::pair{"ACM", "Acme"}, std::pair{"BLT", "Bolt"}}) {
       TDownloadRec record;
@@ -109,7 +107,8 @@ class AddCodesRunTest : public PortfolioTestBase {
   }
 
   TempDir temp;
-  TDataDocuments documents;
+  TSelectedList lists;
+  TDataDocuments documents{lists};
   ScriptedAddCodesProgress progress;
 };
 

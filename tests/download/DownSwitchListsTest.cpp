@@ -108,7 +108,7 @@ class DownSwitchListsTest : public testing::Test {
 
   test::ListEnv env;
   FakeDownWindows windows;
-  TDownSwitch control{SetupFile()};
+  TDownSwitch control{SetupFile(), env.selected};
 };
 
 TEST_F(DownSwitchListsTest, ReopeningAnOpenListMakesNoSecondWindowAndReplacesAutoUpdate) {
@@ -332,7 +332,8 @@ TEST_F(DownSwitchListsTest, AfterTheOptionsTheProgramsListFollowsTheSourcesNewOr
   MasterFiles.Sources[2].Name = "Evening";
   MasterFiles.Sources[2].ListFile = "evening";
   TDownloadList evening;
-  evening.SelectSource(2);
+  TPriceDataList eveningPrices;
+  evening.SelectSource(2, eveningPrices);
   evening.SetListDate("11Mar13");
   evening.Close();
   SetClock([] { return MakeLocalTime(2013, 3, 19, 10); });
@@ -342,7 +343,6 @@ TEST_F(DownSwitchListsTest, AfterTheOptionsTheProgramsListFollowsTheSourcesNewOr
   control.ShowDownloadOptions(0);
   EXPECT_EQ(control.LoadDays(1, 5).ListDate, "11Mar13");
   SetClock({});
-  DownloadList().Deselect();
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 class DownSwitchTest : public ::testing::Test {
  protected:
   test::DownloadEnv down;
-  test::ScriptedDownSwitch control{down.setup};
+  test::ScriptedDownSwitch control{down.setup, down.lists};
 };
 
 struct DialupCase {

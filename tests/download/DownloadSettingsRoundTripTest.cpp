@@ -117,13 +117,13 @@ TEST(DownloadSettingsRoundTrip, SourcesMadeThroughTheModelsSaveAsTheGoldenFileAn
   ActiveConnection.Password = "dial-pass-4";
   Connection2.Password = "second-pass-5";
 
-  test::ScriptedDownSwitch control{down.setup};
+  test::ScriptedDownSwitch control{down.setup, down.lists};
   control.wizard = SetUpOchlvService;
   control.RunServiceWizard(TDownSwitch::kOchlvService);
   ASSERT_EQ(MasterFiles.Count, 1);
 
   test::DownOptionsServices services{down.setup};
-  TOptDownHost host{services, down.setup};
+  TOptDownHost host{services, down.setup, down.lists};
   host.Shown();
   std::function<bool(TExternalSourceModel&)> dialog;
   TOptionsSourcesModel sources{host, control,

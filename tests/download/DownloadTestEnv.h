@@ -2,14 +2,15 @@
 // What the download model tests share: a private settings and documents
 // folder with the program-wide records put back afterwards and a scripted
 // UI port (test::SettingsEnv), a settings store in that folder with a
-// phonebook the test sets, and a log of the download notices the main
-// window would receive ("list", "sources").
+// phonebook the test sets, the program's download list, and a log of the
+// download notices the main window would receive ("list", "sources").
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "data/SelectedList.h"
 #include "download/DownSwitch.h"
 #include "download/WizOrvaniteModel.h"
 #include "services/ControllerNotices.h"
@@ -24,6 +25,7 @@ struct DownloadEnv {
   SettingsEnv env;
   MemoryCredentialStore store;
   TSetupFile setup{env.config.path()};
+  TSelectedList lists;
   std::vector<std::string> notices;
 
   DownloadEnv() {

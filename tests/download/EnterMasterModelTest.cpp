@@ -371,7 +371,7 @@ TEST(EnterMasterModel, LosingTheFocusSortsAnUnsortedListAndReloadsThePriceDataLi
   EXPECT_FALSE(env.list().IsOpen());
   EXPECT_EQ(env.Codes(), (std::vector<std::string>{"AAA", "BBB"}));
   EXPECT_FALSE(env.model.PricesChanged);
-  EXPECT_EQ(DownloadPriceList().Count(), 2);
+  EXPECT_EQ(env.selected.Prices().Count(), 2);
 }
 
 }  // namespace

@@ -31,9 +31,12 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 // The source's series work done by the real builder and merger: the list
-// sorted by name for the build, every letter merged.
+// sorted by name for the build, its prices looked up in the program's
+// list, every letter merged.
 class EngineSeries : public TSeriesWork {
  public:
+  explicit EngineSeries(TPriceDataList& prices) : prices_(prices) {}
+
   TSeriesBuildResult built;
   TMergeResult merged;
 
@@ -42,7 +45,7 @@ class EngineSeries : public TSeriesWork {
     int current = 1;
     if (!list.Sort(current).ok()) return false;
     TSeriesBuilder builder(SeriesOf(run.Source), ProgramLoadedCompanies(), progress_);
-    built = builder.Build(TSeriesBuilder::EntriesOf(list), DownloadPriceList());
+    built = builder.Build(TSeriesBuilder::EntriesOf(list), prices_);
     return built.Failure.ok() && !built.Cancelled;
   }
   void MergeFiles(TRunContext& run) override {
@@ -62,6 +65,7 @@ class EngineSeries : public TSeriesWork {
     bool Cancelled() override { return false; }
   } progress_;
   test::SilentMergeGauge gauge_;
+  TPriceDataList& prices_;
 };
 
 constexpr int kNames = 1200;
@@ -143,8 +147,8 @@ class ListEngineTest : public testing::Test {
   TUpdatePortPrices portUpdater{GenSwitch(), Portfolio()};
   TUpdaterFileUpdates fileUpdates{GenSwitch(), compUpdater, portUpdater};
   ListEnv env{dfClose, &fileUpdates};
-  TDataDocuments documents;
-  EngineSeries series;
+  TDataDocuments documents{env.selected};
+  EngineSeries series{env.selected.Prices()};
   TListUpdates updates{env.model, env.run};
 };
 

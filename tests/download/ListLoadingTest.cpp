@@ -85,7 +85,8 @@ TEST(ListLoading, EachProgressStepFindsThePricesSoFarOnDiscAndCancelKeepsThem) {
     }
   } dialog;
   TDownloadList reader;  // another instance on the file, as the grid's
-  reader.SelectSource(1);
+  TPriceDataList readerPrices;
+  reader.SelectSource(1, readerPrices);
   dialog.list = &reader;
   GenSwitch().EnterNamesDlg = &dialog;
   env.model.ClearOnNewDate = true;

@@ -18,6 +18,7 @@
 #include "controls/CommandStart.h"
 #include "data/DownloadList.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "download/DayFilesSource.h"
 #include "download/EnterMasterModel.h"
 #include "download/ListServices.h"
@@ -250,6 +251,8 @@ struct ListEnv {
   TDayFilesSource days;
   FakeFileUpdates files;
   FakeSeries series;
+  // The program's download list.
+  TSelectedList selected;
   TListServices services;
   std::vector<std::string> refreshes;
   FakeListView view;
@@ -261,7 +264,7 @@ struct ListEnv {
 
   // fileUpdates: the data files' updates, the fake's when none is given.
   explicit ListEnv(int dataFeed = dfClose, TListFileUpdates* fileUpdates = nullptr)
-      : services(downloads, connection, days, fileUpdates ? *fileUpdates : files) {
+      : services(downloads, connection, days, fileUpdates ? *fileUpdates : files, selected) {
     std::filesystem::create_directories(folder);
     SetProgPath(temp.path() / "program");
     MasterFiles.Clear();
@@ -304,7 +307,6 @@ struct ListEnv {
     services.RefreshPortfolioWindows = [this] { refreshes.push_back("Portfolio"); };
     services.RebuildNameIndex = [this] { refreshes.push_back("NameIndex"); };
     services.ShowPortfolioUpdate = [this] { refreshes.push_back("PortfolioUpdate"); };
-    DownloadList().Deselect();
     model.AttachView(&view);
     model.SetSource(1);
     files.list = &model.List();
@@ -312,7 +314,7 @@ struct ListEnv {
   ~ListEnv() {
     SetupFile().DownChanged = false;
     model.List().Close();
-    DownloadList().Deselect();
+    selected.Deselect();
     SetProgPath();
   }
   ListEnv(const ListEnv&) = delete;

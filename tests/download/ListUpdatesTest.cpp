@@ -43,7 +43,7 @@ class ListUpdatesTest : public testing::Test {
   }
 
   ListEnv env;
-  TDataDocuments documents;
+  TDataDocuments documents{env.selected};
   TListUpdates updates{env.model, env.run};
   Lines journal;
 };

@@ -26,7 +26,7 @@ class OptDownHostTest : public ::testing::Test {
 
   test::DownloadEnv down;
   test::DownOptionsServices services{down.setup};
-  TOptDownHost host{services, down.setup};
+  TOptDownHost host{services, down.setup, down.lists};
 };
 
 TEST_F(OptDownHostTest, OkWithoutAChangeSavesNothing) {
@@ -63,7 +63,7 @@ TEST_F(OptDownHostTest, OkSortsAnAlphabeticalListAndRebuildsTheIndexForChangedSo
 }
 
 TEST_F(OptDownHostTest, UpdatingByCodeSortsThePriceIndexAndIsReportedWhileTheNormalSourceStays) {
-  TPriceDataList& prices = DownloadPriceList();
+  TPriceDataList& prices = down.lists.Prices();
   prices.Clear();
   TPriceDataRec alpha, beta;
   alpha.Name = "Alpha";

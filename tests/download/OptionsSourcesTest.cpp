@@ -39,9 +39,9 @@ class OptionsSourcesTest : public ::testing::Test {
   }
 
   test::DownloadEnv down;
-  test::ScriptedDownSwitch control{down.setup};
+  test::ScriptedDownSwitch control{down.setup, down.lists};
   test::DownOptionsServices services{down.setup};
-  TOptDownHost host{services, down.setup};
+  TOptDownHost host{services, down.setup, down.lists};
   // The dialog's answer: the record it closes with, or nothing for Cancel.
   std::function<std::optional<TMasterFile>(const Model&)> dialog;
   std::vector<int> dialogModes;

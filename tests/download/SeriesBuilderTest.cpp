@@ -6,6 +6,7 @@
 #include "base/Globals.h"
 #include "data/Companies.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "download/MergeGauge.h"
 #include "download/SeriesBuilder.h"
 #include "download/SeriesMerger.h"
@@ -198,7 +199,8 @@ TEST_F(SeriesBuilderTest, TheLoadedFileTakesItsNamesInMemory) {
 
 TEST_F(SeriesBuilderTest, TheProgramsLoadedFileIsSavedThroughTheFileSaver) {
   DataPaths[fkCompanies] = folder.string();
-  TDataDocuments documents;
+  TSelectedList lists;
+  TDataDocuments documents{lists};
   GenSwitch().Documents = &documents;
   struct Unbind {
     ~Unbind() {

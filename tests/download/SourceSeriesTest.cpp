@@ -3,9 +3,10 @@
 
 #include "base/CurrentFile.h"
 #include "base/Globals.h"
+#include "controls/CommandStart.h"
 #include "data/Companies.h"
 #include "data/DownloadList.h"
-#include "controls/CommandStart.h"
+#include "data/SelectedList.h"
 #include "download/SeriesTestSupport.h"
 #include "download/SourceSeries.h"
 #include "services/GenSwitch.h"
@@ -48,7 +49,7 @@ class SourceSeriesTest : public test::SeriesTestBase {
     source.Prefix = "orvanite";
     source.Path = (temp / "source").string();
     source.ListFile = "orvanite";
-    list.SelectSource(1);
+    list.SelectSource(1, lists.Prices());
     work.EnableWindows = [this](bool on) { windows.push_back(on); };
   }
   ~SourceSeriesTest() override {
@@ -66,11 +67,13 @@ class SourceSeriesTest : public test::SeriesTestBase {
     }
   }
 
+  // The program's list, and the list of the source's window.
+  TSelectedList lists;
   TDownloadList list;
   // The Cancel of the progress dialog reaches the build through it.
   TCommandStart start{1};
   ScriptedMergeDialogs merge;
-  TSourceSeries work{loaded, merge};
+  TSourceSeries work{loaded, merge, lists};
   std::vector<bool> windows;
 };
 
@@ -135,7 +138,7 @@ TEST_F(SourceSeriesTest, ABuildFirstPutsBackTheFilesAStoppedMergeOfTheSeriesMove
 // The loaded file may be one of the merged ones: what it holds in memory
 // is dropped, so that a later save cannot put the old series back.
 TEST_F(SourceSeriesTest, AMergeDropsTheLoadedCompaniesFileAfterTheSaveQuestion) {
-  TDataDocuments documents;
+  TDataDocuments documents{lists};
   GenSwitch().Documents = &documents;
   struct Unbind {
     ~Unbind() {

@@ -76,7 +76,7 @@ class StoppedUpdateTest : public testing::Test {
   // lists closed.
   void Restart() {
     env.list().Close();
-    DownloadList().Deselect();
+    env.selected.Deselect();
     ForgetCurrent(fkCompanies);
     ForgetCurrent(fkPortfolio);
     Companies().Clear();
@@ -156,7 +156,7 @@ class StoppedUpdateTest : public testing::Test {
   TUpdatePortPrices portUpdater{GenSwitch(), Portfolio()};
   TUpdaterFileUpdates fileUpdates{GenSwitch(), compUpdater, portUpdater};
   ListEnv env{dfClose, &fileUpdates};
-  TDataDocuments documents;
+  TDataDocuments documents{env.selected};
   TListUpdates updates{env.model, env.run};
   fs::path companies = fs::path(DataPaths[fkCompanies]) / "mine.pr7";
   fs::path portfolio = fs::path(DataPaths[fkPortfolio]) / "mine.ac7";

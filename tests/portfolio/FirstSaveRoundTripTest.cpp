@@ -18,6 +18,7 @@
 #include "data/DatePrices.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioTestSupport.h"
+#include "data/SelectedList.h"
 #include "portfolio/BankTransactionsModel.h"
 #include "portfolio/DividendPosting.h"
 #include "portfolio/PortPrices.h"
@@ -174,7 +175,8 @@ class FirstSaveRoundTrip : public test::PortfolioTestBase {
   }
 
   test::TempDir dir_;
-  TDataDocuments documents_;
+  TSelectedList lists_;
+  TDataDocuments documents_{lists_};
 };
 
 TEST_F(FirstSaveRoundTrip, NewDocumentsOfEveryKindSaveAsTheyLoadFromTheFirstSaveOn) {

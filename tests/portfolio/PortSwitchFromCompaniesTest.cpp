@@ -11,6 +11,7 @@
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
 #include "data/PortfolioTestSupport.h"
+#include "data/SelectedList.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/PortSwitchFakes.h"
 #include "services/GenSwitch.h"
@@ -82,7 +83,8 @@ class PortSwitchFromCompaniesTest : public PortfolioTestBase {
   }
 
   TempDir root;
-  TDataDocuments documents;
+  TSelectedList lists;
+  TDataDocuments documents{lists};
   FakeComp comp;
   FakePortWindows windows;
   TUpdatePortPrices updater{GenSwitch(), Portfolio()};

@@ -7,6 +7,7 @@
 #include "base/ScriptedUiPort.h"
 #include "base/WindowTags.h"
 #include "data/PortfolioFileWriter.h"
+#include "data/SelectedList.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/PortSwitchFakes.h"
 #include "settings/OptOperation.h"
@@ -494,7 +495,8 @@ TEST_F(PortSwitchTest, APracticePortfolioThatExistsIsOfferedForOpeningInstead) {
   TPortfolio virt;
   virt.Clear();
   WriteBytes(folder / "virt01.ac7", PortfolioFileBytes(virt, {}).Bytes);
-  TDataDocuments documents;
+  TSelectedList lists;
+  TDataDocuments documents{lists};
   gen.Documents = &documents;
 
   ui.QueueAnswer(mrNo);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/PortfolioTestSupport.h"
+#include "data/SelectedList.h"
 #include "portfolio/BankEntriesSupport.h"
 #include "portfolio/BankPostingJournal.h"
 #include "portfolio/LeftoverPostings.h"
@@ -116,7 +117,8 @@ class BankPostingJournalTest : public test::PortfolioTestBase {
 
   test::TempDir root_;
   TGenSwitch& gen_ = GenSwitch();
-  TDataDocuments documents_;
+  TSelectedList lists_;
+  TDataDocuments documents_{lists_};
   RefreshCountingBank bank_;
   TBankPostingJournal journal_{BankAccount(), DataPaths[fkPortfolio]};
   TTransPosting posting_{Portfolio(), BankAccount(), journal_};

@@ -10,6 +10,7 @@
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
 #include "data/PortfolioTestSupport.h"
+#include "data/SelectedList.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/PortSwitchFakes.h"
 #include "portfolio/RenameInPortfolioFiles.h"
@@ -158,7 +159,8 @@ class RenameRunTest : public PortfolioTestBase {
 
   TempDir root;
   TGenSwitch gen;
-  TDataDocuments documents;
+  TSelectedList lists;
+  TDataDocuments documents{lists};
   FakePortWindows windows;
   TPortSwitch port{gen, Portfolio(), windows};
   std::map<std::string, std::string> before;

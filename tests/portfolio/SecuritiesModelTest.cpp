@@ -42,7 +42,8 @@ class SecuritiesModelTest : public test::PortfolioTestBase {
 
   TPortfolio p;
   test::FakeEntryRows rows{8};
-  TSecuritiesModel model{p, SelectedList()};
+  TSelectedList lists;
+  TSecuritiesModel model{p, lists};
   std::deque<std::optional<std::string>> answers;
   std::vector<TItemMode> modes;
   int modified = 0;

@@ -7,6 +7,7 @@
 
 #include "data/Companies.h"
 #include "data/PortfolioTestSupport.h"
+#include "data/SelectedList.h"
 #include "portfolio/TransactionForm.h"
 #include "services/GenSwitch.h"
 #include "settings/MasterFiles.h"
@@ -309,7 +310,8 @@ TEST_F(TransactionFormTest, ANewNameStartsTheMatchingCompaniesFileWithoutSavingT
     DataPaths[kind] = (data / std::to_string(kind)).string();
     std::filesystem::create_directories(DataPaths[kind]);
   }
-  TDataDocuments documents;
+  TSelectedList lists;
+  TDataDocuments documents{lists};
   GenSwitch().Documents = &documents;
   MiscOper.MatchingFiles = true;
   MasterFiles.CurrentSource = 0;
@@ -334,7 +336,7 @@ TEST_F(TransactionFormTest, ANewNameStartsTheMatchingCompaniesFileWithoutSavingT
 
   TCompanies written;
   ASSERT_TRUE(
-      written.Load(std::filesystem::path(DataPaths[fkCompanies]) / "Smith.pr7").Status.ok());
+      written.Load(std::filesystem::path(DataPaths[fkCompanies]) / "Smith.pr7", lists).Status.ok());
   ASSERT_EQ(written.Prices->NameCount, 1);
   EXPECT_EQ(written.Prices->Names[1].Name, "Kestlewick Mining");
   EXPECT_EQ(test::ReadBytes(portfolioFile), saved);

@@ -114,7 +114,7 @@ class UpdatePortPricesTest : public PortfolioTestBase {
     };
   }
   ~UpdatePortPricesTest() override {
-    DownloadList().Close();
+    lists.Close();
     GenSwitch().Documents = nullptr;
     GenSwitch().CompSwitch = nullptr;
     ForgetCurrent(fkPortfolio);
@@ -147,8 +147,7 @@ class UpdatePortPricesTest : public PortfolioTestBase {
   }
   void MakeListOf(int source, double acme, bool withEntries = true,
                   const std::string& date = "12Jan07") {
-    TDownloadList& list = DownloadList();
-    list.SelectSource(source);
+    TDownloadList& list = lists.Select(source);
     list.SetFileName(source);
     auto append = [&list](const std::string& name, double price) {
       TDownloadRec record;
@@ -163,7 +162,7 @@ class UpdatePortPricesTest : public PortfolioTestBase {
       append("Cray", 330);
     }
     list.SetListDate(date);
-    list.LoadPriceDataList();
+    list.LoadPriceDataList(lists.Prices());
   }
   // Prices and previous prices of a file on disc, in record order.
   std::vector<std::pair<double, double>> PricesIn(const std::string& name, std::string* date) {
@@ -178,7 +177,7 @@ class UpdatePortPricesTest : public PortfolioTestBase {
   // The totals kept at 12Jan07, by entry name.
   std::map<std::string, double> StoredTotals(const std::string& file = "totals") {
     TCompanies reread;
-    EXPECT_TRUE(reread.Load(fs::path(DataPaths[fkCompanies]) / (file + ".pr7")).Status.ok());
+    EXPECT_TRUE(reread.Load(fs::path(DataPaths[fkCompanies]) / (file + ".pr7"), lists).Status.ok());
     std::map<std::string, double> totals;
     const int slot = reread.Prices->SlotOfDate("12Jan07");
     for (int n = 1; n <= reread.Prices->NameCount; ++n) {
@@ -189,7 +188,8 @@ class UpdatePortPricesTest : public PortfolioTestBase {
   }
 
   TempDir root;
-  TDataDocuments documents;
+  TSelectedList lists;
+  TDataDocuments documents{lists};
   FakeCompPrices comp;
   // A run over the Portfolio folder from the list of source 1, as a
   // command starts it.
@@ -197,15 +197,20 @@ class UpdatePortPricesTest : public PortfolioTestBase {
     TRunContext context;
     context.Source = 1;
     context.Batch = batch;
-    return updater.UpdatePortfolioFiles(context, SelectedList().Day(1), allFiles, fileName,
+    return updater.UpdatePortfolioFiles(context, Day(1), allFiles, fileName,
                                         DataPaths[fkPortfolio]);
+  }
+  // The day of source's list, selected as a command selects it.
+  TListDay Day(int source) {
+    lists.Select(source);
+    return lists.Day();
   }
   // The window's "Update these prices" from source.
   void UpdateWindow(TPortPrices& window, int source, const std::string& date) {
     TRunContext context;
     context.Source = source;
     if (IsListSource(source))
-      updater.UpdateFromWindow(window, context, SelectedList().Day(source));
+      updater.UpdateFromWindow(window, context, Day(source));
     else
       updater.UpdateFromWindowAtDate(window, context, date);
   }
@@ -355,7 +360,7 @@ TEST_F(UpdatePortPricesTest, TheRunTakesItsSourceFromItsContextAndLeavesTheChose
   Update(false, "b-income.ac7");
   EXPECT_EQ(PricesIn("b-income", nullptr), kUpdated);
   EXPECT_EQ(MasterFiles.ChosenSource, 2);
-  EXPECT_EQ(DownloadList().Source(), 1);
+  EXPECT_EQ(lists.Source(), 1);
 }
 
 // Each file of the run is loaded as the user opens it, which with
@@ -372,7 +377,7 @@ TEST_F(UpdatePortPricesTest, AFileLoadedOnTheWayDoesNotChangeThePricesTheRunWrit
   MakeListOf(2, 150);
   TRunContext context;
   context.Source = 2;
-  updater.UpdatePortfolioFiles(context, SelectedList().Day(2), true, "", DataPaths[fkPortfolio]);
+  updater.UpdatePortfolioFiles(context, Day(2), true, "", DataPaths[fkPortfolio]);
   for (const char* name : {"a-growth", "b-income"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(PricesIn(name, nullptr).front().first, 150) << "Acme's price in the list of source 2";
@@ -397,7 +402,7 @@ TEST_F(UpdatePortPricesTest, ACancelInTheFirstPassSkipsTheSecondAndStillRefreshe
   TRunContext context;
   context.Source = 1;
   CancellingUi ui(context.Cancel);
-  updater.UpdatePortfolioFiles(context, SelectedList().Day(1), true, "", DataPaths[fkPortfolio]);
+  updater.UpdatePortfolioFiles(context, Day(1), true, "", DataPaths[fkPortfolio]);
 
   EXPECT_EQ(PricesIn("a-growth", nullptr), kUpdated);
   EXPECT_TRUE(ReadBytes(PathOf("b-income")) == before.at("b-income.ac7"));
@@ -561,7 +566,7 @@ TEST_F(UpdateFromWindowTest, ASourceWithoutPricesChangesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    DownloadList().Close();
+    lists.Close();
     fs::remove_all(root / "source");
     MakeList(c.entries, c.date);
     ui_.messages.clear();
@@ -595,7 +600,7 @@ TEST_F(UpdateFromWindowTest, AnUnattendedRunDeclinesPricesOlderThanThePortfolios
   MakeList(true, "01Jan07");
   TRunContext fromList;
   fromList.Source = 1;
-  updater.UpdateFromDownloadList(fromList, &window, SelectedList().Day(1));
+  updater.UpdateFromDownloadList(fromList, &window, Day(1));
   EXPECT_EQ(Loaded(), start);
   EXPECT_EQ(Portfolio().PriceDate, "05Jan07");
   EXPECT_TRUE(ui_.messages.empty());

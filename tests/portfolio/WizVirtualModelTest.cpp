@@ -15,6 +15,7 @@
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioTestSupport.h"
+#include "data/SelectedList.h"
 #include "portfolio/WizVirtualModel.h"
 #include "services/GenSwitch.h"
 #include "settings/OptOperation.h"
@@ -76,7 +77,8 @@ class WizVirtualTest : public ::testing::Test {
   test::ProgramStateGuard state;
   ScriptedUiPort ui;
   test::TempDir root;
-  TDataDocuments documents;
+  TSelectedList lists;
+  TDataDocuments documents{lists};
 };
 
 TEST_F(WizVirtualTest, TheFirstFreePracticeNameIsProposed) {

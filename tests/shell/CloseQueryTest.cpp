@@ -137,7 +137,7 @@ TEST(CloseQuery, TheWindowsCloseFirstUnlessARunStillUsesThem) {
     test::FakeHost host;
     host.longRun = c.longRun;
     BatchMode = c.batch;
-    FormClose(host);
+    FormClose(env.gen, host);
     BatchMode = false;
     EXPECT_EQ(env.mainForm.windows.empty(), c.closed);
   }

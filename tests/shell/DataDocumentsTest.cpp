@@ -14,6 +14,7 @@
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitchTestSupport.h"
 #include "settings/IniFile.h"
 #include "settings/MasterFiles.h"
@@ -37,7 +38,8 @@ using test::WriteBytes;
 
 // The service object over the program's own documents.
 struct DataEnv : GenSwitchEnv {
-  TDataDocuments data;
+  TSelectedList lists;
+  TDataDocuments data{lists};
   DataEnv() {
     MiscOper.MatchingFiles = false;
     MiscOper.AskCreateBank = false;

@@ -6,6 +6,7 @@
 #include "ShellTestEnv.h"
 #include "base/FileOps.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "services/OpenWithFile.h"
 #include "settings/MasterFiles.h"
 #include "settings/OptDownload.h"
@@ -27,7 +28,8 @@ struct HandedEnv : test::ShellEnv {
   test::FakeHost host;
   test::FakeCompImport import{controllers.calls};
   TImportLayoutProbe probe;
-  THandedFile handed{host};
+  TSelectedList lists;
+  THandedFile handed{host, lists};
   fs::path work = root.path() / "work";
 
   HandedEnv() {
@@ -186,7 +188,8 @@ TEST(HandedFile, AHistoryGoesToTheCompaniesFileThatHoldsItsCode) {
     env.Open("ALD.csv");
     EXPECT_EQ(Current(fkCompanies).Name, "General");
     const std::vector<std::string>& calls = env.controllers.calls;
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "Import.CopyPrices Aldermore ALD"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Import.CopyPrices Aldermore ALD"),
+              calls.end());
     EXPECT_TRUE(env.port.messages.empty());
     NamesIndex().Clear();
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellTestEnv.h"
+#include "data/SelectedList.h"
 #include "settings/MasterFiles.h"
 #include "shell/HandedFile.h"
 #include "shell/IdleWork.h"
@@ -25,8 +26,9 @@ class NotedSplash : public TSplashWindow {
 
 struct IdleEnv : test::ShellEnv {
   test::FakeHost host;
-  THandedFile handed{host};
-  TIdleWork idle{host, handed};
+  TSelectedList lists;
+  THandedFile handed{host, lists};
+  TIdleWork idle{host, handed, gen, lists};
   std::vector<TUnattendedResult> unattended;
 
   IdleEnv() {

@@ -83,20 +83,19 @@ class PortfolioLoadPasses : public test::DownloadListTestBase {
     GenSwitch().CompSwitch = nullptr;
     GenSwitch().BankSwitch = nullptr;
     for (int kind : {fkPortfolio, fkCompanies, fkBank}) documents_.Clear(kind);
-    DownloadList().Close();
+    lists_.Close();
     unsetenv("TW6_DOCUMENTS_DIR");
   }
 
   void MakeList() {
-    TDownloadList& list = DownloadList();
-    list.SelectSource(1);
+    TDownloadList& list = lists_.Select(1);
     list.SetFileName(1);
     Append(list, "BP.", "SHELL TRANSPORT", 470);
     Append(list, "BPX", "BP");
     Append(list, "NEWC", "Newco");
     Append(list, "SHEL", "Shell Transport", 2200);
     list.SetListDate("10Apr13");
-    list.LoadPriceDataList();
+    list.LoadPriceDataList(lists_.Prices());
     list.Close();
   }
 
@@ -141,7 +140,7 @@ class PortfolioLoadPasses : public test::DownloadListTestBase {
            controllers_.calls.end();
   }
 
-  TDataDocuments documents_;
+  TDataDocuments documents_{lists_};
   test::FakeControllers controllers_;
 };
 
@@ -191,8 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ListPassCase>& info) { return info.param.name; });
 
 TEST_F(PortfolioLoadPasses, AVersion5FileGainsItsCodesOnlyWhenLoadedAsTheOpenFile) {
-  TDownloadList& list = DownloadList();
-  list.SelectSource(1);
+  TDownloadList& list = lists_.Select(1);
   Append(list, "TSCO", "Tesco");
   Append(list, "VOD", "Vodafone");
   list.Close();
@@ -218,8 +216,7 @@ TEST_F(PortfolioLoadPasses, AVersion5FileGainsItsCodesOnlyWhenLoadedAsTheOpenFil
 // the data source's list unasked, which a later version's file needs the
 // request for (the NoRequest case above).
 TEST_F(PortfolioLoadPasses, AVersion5FileGainsItsCodesUnasked) {
-  TDownloadList& list = DownloadList();
-  list.SelectSource(1);
+  TDownloadList& list = lists_.Select(1);
   Append(list, "TSCO", "Tesco");
   Append(list, "VOD", "Vodafone");
   list.Close();
@@ -251,7 +248,7 @@ TEST_F(PortfolioLoadPasses, AutoUpdateTakesTheListsPricesAndStoresTheTotal) {
   EXPECT_TRUE(Told("Comp.CompaniesFileOpened"));
   EXPECT_TRUE(Told("Comp.RefreshWindows"));
   TCompanies reread;
-  ASSERT_TRUE(reread.Load(TotalsPath()).Status.ok());
+  ASSERT_TRUE(reread.Load(TotalsPath(), lists_).Status.ok());
   const int n = reread.IndexOfName("Total:  Smith");
   ASSERT_EQ(n, 2);
   EXPECT_DOUBLE_EQ(reread.Prices->ValueAt(kSeriesClose, n, reread.Prices->SlotOfDate("10Apr13")),

@@ -4,6 +4,7 @@
 
 #include "base/CurrentFile.h"
 #include "base/Folders.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitchTestSupport.h"
 #include "settings/OptOperation.h"
 #include "settings/SetupFile.h"
@@ -76,7 +77,8 @@ TEST(RestoredFilesTest, OldFilesArriveUnderTheCurrentExtensionsAndOpenAsTheirKin
       {"portfolio/convert-v5/input.ac5", "old.ac5", fkPortfolio, "old.ac7"},
       {"bank/version1.ba1", "old.ba1", fkBank, "old.ba3"},
   };
-  TDataDocuments documents;
+  TSelectedList lists;
+  TDataDocuments documents{lists};
   for (const Case& c : cases) {
     fs::copy_file(FixturePath(c.fixture), env.backup / c.name);
     const std::string to = DataPaths[c.kind];

@@ -14,6 +14,7 @@
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
+#include "data/SelectedList.h"
 #include "data/ShareTotals.h"
 #include "support/CompaniesGenerator.h"
 #include "support/PortfolioGenerator.h"
@@ -54,8 +55,9 @@ bool TrainCompanies(int names, bool resort, const std::filesystem::path& file) {
       test::GenerateCompaniesBytes(names, kCompaniesDates, resort, 7919 + names);
   if (!WriteFileSafely(file, bytes).ok()) return Fail("cannot write a Companies file");
   auto companies = std::make_unique<TCompanies>();
+  TSelectedList lists;
   for (int pass = 0; pass < 3; ++pass)
-    if (!companies->Load(file).Status.ok()) return Fail("cannot load a Companies file");
+    if (!companies->Load(file, lists).Status.ok()) return Fail("cannot load a Companies file");
   return true;
 }
 

@@ -12,6 +12,8 @@
 #include "data/Companies.h"
 #include "data/DatePrices.h"
 #include "data/DownloadList.h"
+#include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "download/DayFiles.h"
 #include "download/MasterListReader.h"
 #include "download/ThreadServer.h"
@@ -79,7 +81,8 @@ class CommandLineDownload : public testing::Test {
     source.DateStyle = 3;
     source.PriceFile.Extension = "csv";
     TDownloadList list;
-    list.SelectSource(1);
+    TPriceDataList prices;
+    list.SelectSource(1, prices);
     TDownloadRec entry;
     entry.Code = "BARC";
     entry.Name = "Barclays";
@@ -93,7 +96,8 @@ class CommandLineDownload : public testing::Test {
 
   std::string ListDate() {
     TDownloadList list;
-    list.SelectSource(1);
+    TPriceDataList prices;
+    list.SelectSource(1, prices);
     const std::string date = list.GetListDate();
     list.Close();
     return date;
@@ -101,7 +105,8 @@ class CommandLineDownload : public testing::Test {
   // BARC's close at each date of the Companies file.
   std::map<std::string, double> CompaniesPrices() {
     auto reread = std::make_unique<TCompanies>();
-    EXPECT_TRUE(reread->Load(companies).Status.ok());
+    TSelectedList lists;
+    EXPECT_TRUE(reread->Load(companies, lists).Status.ok());
     const TDatePrices& t = *reread->Prices;
     std::map<std::string, double> prices;
     for (int n = 1; n <= t.NameCount; ++n)

@@ -25,6 +25,7 @@
 #include "companies/ui/EnterCompPrices.h"
 #include "controls/ui/MyReport.h"
 #include "data/CompaniesTestTable.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitch.h"
 #include "settings/OptOperation.h"
 #include "shell/ui/MainWindow.h"
@@ -101,9 +102,10 @@ class CompReportWindowsTest : public testing::Test {
   test::ProgramStateGuard state;
   test::TempDir temp;
   ScriptedUiPort port;
-  MainWindow window;
+  TSelectedList lists;
+  MainWindow window{lists};
   TGenSwitch& gen = GenSwitch();
-  test::RootParts parts{window};
+  test::RootParts parts{window, lists};
   TCompSwitch& companies = parts.Companies.Control;
   std::vector<std::string> announced;
   QString preselected;

@@ -14,8 +14,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
-#include <fstream>
 
+#include "PricesSource.h"
 #include "app/Controllers.h"
 #include "app/Program.h"
 #include "base/WindowTags.h"
@@ -25,6 +25,7 @@
 #include "controls/DataGridCell.h"
 #include "controls/ui/DataGrid.h"
 #include "data/DownloadList.h"
+#include "data/PriceDataList.h"
 #include "download/ui/AddCodesDlg.h"
 #include "download/ui/EnterMaster.h"
 #include "download/ui/EnterNamesDlg.h"
@@ -68,30 +69,8 @@ class DownloadWindows : public testing::Test {
  protected:
   void SetUp() override {
     env.WriteOperationSettings("Show Welcome=0\r\nMatching Files=0");
-    fs::create_directories(folder);
-    std::ofstream(env.root.path() / "config" / "tw6_down.ini", std::ios::binary)
-        << "[Download Source 1]\r\nName=Prices\r\nPath=" << folder.string()
-        << "\r\nFile=prices\r\nPrefix=prc\r\nData feed=0\r\nMethod=0\r\n"
-        << "Name/Price: Extension=csv\r\nName/Price: Layout=1\r\n"
-        << "[Download lists]\r\nInitial list=1\r\n"
-        << "[Download Miscell]\r\nPrompt on open=0\r\nNames download freq=0\r\n";
-    MasterFiles.Clear();
-    MasterFiles.Count = 1;
-    MasterFiles.Sources[1].Name = "Prices";
-    MasterFiles.Sources[1].Path = folder.string();
-    MasterFiles.Sources[1].ListFile = "prices";
-    TDownloadList list;
-    list.SelectSource(1);
-    for (const char* code : {"VOD", "BARC"}) {
-      TDownloadRec entry;
-      entry.Code = code;
-      entry.Name = std::string("Name of ") + code;
-      list.AppendRecord();
-      list.PutRecord(list.LastRecord(), entry);
-    }
-    list.SetSortMode('F');
-    list.SetSorted(false);
-    list.Close();
+    test::MakePricesSource(env.root.path() / "config", folder, test::TPricesMethod::Independent,
+                           false);
     ASSERT_TRUE(program.Start());
     EXPECT_TRUE(test::RunUntil(test::StartUpDone));
   }
@@ -241,7 +220,8 @@ TEST_F(DownloadWindows, ThePresentationOptionsShowTheOpenListsAgain) {
   };
   ASSERT_NE(rowText(2).find("Name of VOD"), std::string::npos);
   TDownloadList onDisc;
-  onDisc.SelectSource(1);
+  TPriceDataList prices;
+  onDisc.SelectSource(1, prices);
   for (int n = 1; n <= onDisc.LastRecord(); ++n) {
     TDownloadRec entry;
     onDisc.GetRecord(n, entry);

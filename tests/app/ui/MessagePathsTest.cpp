@@ -12,22 +12,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
-#include <fstream>
 
+#include "PricesSource.h"
 #include "app/Controllers.h"
 #include "app/Program.h"
 #include "base/MenuPaths.h"
-#include "data/DownloadList.h"
 #include "download/ListCalls.h"
 #include "download/ui/EnterMaster.h"
-#include "settings/MasterFiles.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ProgramTestEnv.h"
 
 namespace tw {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A caption as the user reads it: without its access-key marks.
 QString Read(const QString& caption) {
@@ -85,29 +81,8 @@ QToolButton* VisibleButton(QWidget& window, const QString& caption) {
 class MessagePaths : public testing::Test {
  protected:
   void SetUp() override {
-    const fs::path folder = env.root.path() / "data" / "prices";
-    fs::create_directories(folder);
-    std::ofstream(env.root.path() / "config" / "tw6_down.ini", std::ios::binary)
-        << "[Download Source 1]\r\nName=Prices\r\nPath=" << folder.string()
-        << "\r\nFile=prices\r\nPrefix=prc\r\nData feed=0\r\nMethod=1\r\n"
-        << "Name/Price: Extension=csv\r\nName/Price: Layout=1\r\n"
-        << "[Download lists]\r\nInitial list=1\r\n"
-        << "[Download Miscell]\r\nPrompt on open=0\r\nNames download freq=0\r\n";
-    MasterFiles.Clear();
-    MasterFiles.Count = 1;
-    MasterFiles.Sources[1].Name = "Prices";
-    MasterFiles.Sources[1].Path = folder.string();
-    MasterFiles.Sources[1].ListFile = "prices";
-    TDownloadList list;
-    list.SelectSource(1);
-    for (const char* code : {"VOD", "BARC"}) {
-      TDownloadRec entry;
-      entry.Code = code;
-      entry.Name = std::string("Name of ") + code;
-      list.AppendRecord();
-      list.PutRecord(list.LastRecord(), entry);
-    }
-    list.Close();
+    test::MakePricesSource(env.root.path() / "config", env.root.path() / "data" / "prices",
+                           test::TPricesMethod::Internet);
     ASSERT_TRUE(program.Start());
     ASSERT_TRUE(test::RunUntil(test::StartUpDone));
 

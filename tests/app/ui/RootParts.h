@@ -1,6 +1,7 @@
 #pragma once
 // The Portfolio and Companies controllers as the composition root makes
-// them, over a main window of the test's, without the rest of the program.
+// them, over a main window and a download list of the test's, without the
+// rest of the program.
 // The parts are unbound, then released, when it goes.
 #include "app/Wire.h"
 #include "services/GenSwitch.h"
@@ -9,8 +10,8 @@
 namespace tw::test {
 
 struct RootParts {
-  explicit RootParts(MainWindow& window)
-      : root{forms, wiring, window},
+  RootParts(MainWindow& window, TSelectedList& lists)
+      : root{forms, wiring, window, lists},
         Portfolio(WirePortfolio(Registered(root))),
         Companies(WireCompanies(root, Portfolio)) {
     WirePortfolioWindows(root, Portfolio, Companies.Control);

@@ -8,6 +8,7 @@
 #include "RootParts.h"
 #include "base/ScriptedUiPort.h"
 #include "controls/ui/CheckGauge.h"
+#include "data/SelectedList.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "shell/ui/MainWindow.h"
 #include "support/ProgramState.h"
@@ -18,8 +19,9 @@ namespace {
 TEST(PortfolioParts, ARunOverFilesShowsItsFilesAndSecuritiesInAProgressBoxThatTakesCancel) {
   test::ProgramStateGuard state;
   ScriptedUiPort ui;
-  MainWindow window;
-  test::RootParts parts{window};
+  TSelectedList lists;
+  MainWindow window{lists};
+  test::RootParts parts{window, lists};
   window.show();
   TUpdatePortPrices& updater = parts.Portfolio.PriceUpdater;
   ASSERT_TRUE(updater.Hooks.MakeProgress);

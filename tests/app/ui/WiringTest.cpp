@@ -16,6 +16,7 @@
 #include "base/FileKinds.h"
 #include "base/WindowTags.h"
 #include "data/DownloadList.h"
+#include "data/PriceDataList.h"
 #include "services/GenSwitch.h"
 #include "services/ui/QtMainFormPort.h"
 #include "settings/MasterFiles.h"
@@ -100,7 +101,8 @@ TEST(Wiring, EveryHookAndPortIsBoundOrWaitsForANamedLaterPartAndEveryWindowOpens
   MasterFiles.Sources[1].Path = prices.string();
   MasterFiles.Sources[1].ListFile = "prices";
   TDownloadList list;
-  list.SelectSource(1);
+  TPriceDataList entries;
+  list.SelectSource(1, entries);
   list.AppendRecord();
   list.PutRecord(list.LastRecord(), TDownloadRec{.Code = "VOD", .Name = "Vodafone"});
   list.Close();

@@ -18,6 +18,7 @@
 #include "data/CompaniesTestTable.h"
 #include "data/CompaniesTextFile.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitchTestSupport.h"
 #include "shell/DataDocuments.h"
 
@@ -66,7 +67,8 @@ class CopyDatesValuesDlgTest : public ::testing::Test {
   }
 
   test::GenSwitchEnv env;
-  TDataDocuments data;
+  TSelectedList lists;
+  TDataDocuments data{lists};
   TCopyDatesValues engine{Companies(), env.gen};
   TCopyDatesValuesDlg dialog{engine};
 };

@@ -31,7 +31,8 @@ TEST(CompaniesDialogMnemonics, EachLetterLeadsToOneControl) {
   TCompanies companies;
   TDatePrices& table = *companies.Prices;
 
-  TCurrentDownloadLookup lookup(SelectedList());
+  TSelectedList lists;
+  TCurrentDownloadLookup lookup(lists);
   TChartEntryDlg entry(table, lookup);
   TDatePricesName blank;
   TDatePrices::ClearName(blank);
@@ -62,11 +63,14 @@ TEST(CompaniesDialogMnemonics, EachLetterLeadsToOneControl) {
 
   TListCompaniesDlg list(TPriceDataList{}, "", nullptr);
   test::ExpectEachMnemonicOnce(list, "List of companies");
-  TGetNameDlg picker(nullptr, SelectedList());
+  TGetNameDlg picker(nullptr, lists);
   test::ExpectEachMnemonicOnce(picker, "Select name");
-  test::ExpectEachMnemonicOnceIn<TCheckNamesDlg>("Check names");
-  test::ExpectEachMnemonicOnceIn<TCompNameCheckDlg>("Companies name check");
-  test::ExpectEachMnemonicOnceIn<TPortNameCheckDlg>("Portfolio name check");
+  TCheckNamesDlg checkNames(nullptr, lists);
+  test::ExpectEachMnemonicOnce(checkNames, "Check names");
+  TCompNameCheckDlg companiesCheck(nullptr, lists);
+  test::ExpectEachMnemonicOnce(companiesCheck, "Companies name check");
+  TPortNameCheckDlg portfolioCheck(nullptr, lists);
+  test::ExpectEachMnemonicOnce(portfolioCheck, "Portfolio name check");
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "data/CompaniesTestTable.h"
 #include "data/CompaniesTextFile.h"
 #include "data/Portfolio.h"
+#include "data/SelectedList.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/PortSwitchFakes.h"
 #include "portfolio/ui/CopyNamesDlg.h"
@@ -131,11 +132,12 @@ class EnterCompWindowsTest : public testing::Test {
   ScriptedUiPort ui;
   NoIndex index;
   NoPicker picker;
+  TSelectedList lists;
   test::PictureFolder pictures;
 };
 
 TEST_F(EnterCompWindowsTest, ANameAddedInCodeOrderIsLastUntilAnotherWindowIsActivated) {
-  TEnterCompNames window(Companies());
+  TEnterCompNames window(Companies(), lists);
   window.resize(900, 500);
   window.Names().Dialog = [](TItemMode, const TDatePricesName& record, int) {
     TDatePricesName added = record;
@@ -167,7 +169,7 @@ TEST_F(EnterCompWindowsTest, TheNamesWindowKeepsTheSourceANameWasPickedFromEvenA
   TUpdateCompPrices updater(gen, Companies());
   TCommandDispatcher dispatcher;
   std::unique_ptr<QWidget> made(
-      MakeCompEntryWindow(wtEnterCompanyNames, comp, port, updater, dispatcher, nullptr));
+      MakeCompEntryWindow(wtEnterCompanyNames, comp, port, updater, lists, dispatcher, nullptr));
   auto* window = dynamic_cast<TEnterCompNames*>(made.get());
   ASSERT_NE(window, nullptr);
   Show(*window);
@@ -385,7 +387,7 @@ TEST_F(EnterCompWindowsTest, ACopyMarksTheFileModifiedOnlyWhenItCopiedSomething)
   TUpdateCompPrices updater(gen, Companies());
   TCommandDispatcher dispatcher;
   std::unique_ptr<QWidget> made(
-      MakeCompEntryWindow(wtEnterCompanyPrices, comp, port, updater, dispatcher, nullptr));
+      MakeCompEntryWindow(wtEnterCompanyPrices, comp, port, updater, lists, dispatcher, nullptr));
   auto* window = dynamic_cast<TEnterCompPrices*>(made.get());
   ASSERT_NE(window, nullptr);
   ShowWithContents(*window);

@@ -68,7 +68,8 @@ class GetNameDlgTest : public ::testing::Test {
 
   ProgramStateGuard state;
   ScriptedUiPort ui;
-  TGetNameDlg dialog{nullptr, SelectedList()};
+  TSelectedList lists;
+  TGetNameDlg dialog{nullptr, lists};
 };
 
 TEST_F(GetNameDlgTest, LetterQKeepsTheNamesBeginningWithQInEitherCase) {
@@ -144,19 +145,19 @@ TEST_F(GetNameDlgTest, CancelAfterBrowsingASourceSelectsTheStartingListAgain) {
     MasterFiles.Sources[n].ListFile = "list";
   }
   MasterFiles.Count = 2;
-  DownloadList().SelectSource(1);
+  lists.Select(1);
   int source = 1;
   std::string name, code;
   QTimer::singleShot(0, &dialog, [this] {
     dialog.SourceBox()->setCurrentIndex(2);
     dialog.SourceBox()->activated(2);
-    EXPECT_EQ(DownloadList().Source(), 2);
+    EXPECT_EQ(lists.Source(), 2);
     dialog.CancelButton()->click();
   });
   EXPECT_FALSE(dialog.PickName(source, name, code));
-  EXPECT_EQ(DownloadList().Source(), 1);
+  EXPECT_EQ(lists.Source(), 1);
   EXPECT_EQ(source, 1);
-  DownloadList().Close();
+  lists.Close();
   SetProgPath();
 }
 
@@ -164,7 +165,7 @@ TEST_F(GetNameDlgTest, TheSecurityDialogsSelectShowsTheSharedPicker) {
   SetSharedNamePicker(&dialog);
   TPortfolio portfolio;
   portfolio.Clear();
-  TCurrentDownloadLookup lookup(SelectedList());
+  TCurrentDownloadLookup lookup(lists);
   TSecurityDlg security(portfolio.Securities, portfolio.Instruments, portfolio.Currencies.Base(),
                         lookup);
   security.LoadRecord({}, 0, 0);

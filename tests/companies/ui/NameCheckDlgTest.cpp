@@ -24,6 +24,7 @@
 #include "data/CompaniesTestTable.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
+#include "data/SelectedList.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/PortSwitchFakes.h"
 #include "services/GenSwitch.h"
@@ -68,10 +69,9 @@ class NameCheckDlgTest : public ::testing::Test {
     Write("alpha.pr7", {{"Alpha", "AL", {1, 2, 3}}, {"Abc", "", {1, 2, 4}}, {"Zero", "ZE", {}}});
     Write("beta.pr7", {{"ABC", "AB", {5, 6, 7}}, {"Beta", "BE", {1, 1, 1.5}}});
     NamesIndex().Clear();
-    DownloadPriceList().Clear();
-    DownloadPriceList().AddRecord(Entry("", "Alpha", "AL"));
-    DownloadPriceList().AddRecord(Entry("", "Beta", "BE"));
-    DownloadPriceList().SortByCode();
+    lists_.Prices().AddRecord(Entry("", "Alpha", "AL"));
+    lists_.Prices().AddRecord(Entry("", "Beta", "BE"));
+    lists_.Prices().SortByCode();
     MasterFiles = {};
     MiscDown.UpdateByCode = false;
     EditCurrent(fkCompanies, [](TCurrentFile& file) { file = {}; });
@@ -86,7 +86,6 @@ class NameCheckDlgTest : public ::testing::Test {
     GenSwitch().MainForm = savedMainForm_;
     Companies().Clear();
     NamesIndex().Clear();
-    DownloadPriceList().Clear();
   }
 
   void Write(const std::string& file, const std::vector<TTestName>& names) {
@@ -113,7 +112,8 @@ class NameCheckDlgTest : public ::testing::Test {
   ProgramStateGuard state_;
   TempDir temp_;
   ScriptedUiPort ui_;
-  TDataDocuments documents_;
+  TSelectedList lists_;
+  TDataDocuments documents_{lists_};
   FakeCompWindows windows_;
   TDocuments* savedDocuments_ = nullptr;
   TMainFormPort* savedMainForm_ = nullptr;
@@ -121,7 +121,7 @@ class NameCheckDlgTest : public ::testing::Test {
 
 TEST_F(NameCheckDlgTest, ACheckNamesDialogShowsItsCheckUnderItsCaption) {
   CurrentSource(false);
-  TCompNameCheckDlg dialog(nullptr);
+  TCompNameCheckDlg dialog(nullptr, lists_);
   dialog.SetCheckKind(4);
   Read(*dialog.Page());
   EXPECT_EQ(dialog.windowTitle(), "Name Check: Not in Download list");
@@ -132,7 +132,7 @@ TEST_F(NameCheckDlgTest, ACheckNamesDialogShowsItsCheckUnderItsCaption) {
   // Only the "Name Check" dialog has a report.
   EXPECT_EQ(dialog.Page()->Button("Report"), nullptr);
 
-  TPortNameCheckDlg portfolio(nullptr);
+  TPortNameCheckDlg portfolio(nullptr, lists_);
   portfolio.SetCheckKind(2);
   EXPECT_TRUE(portfolio.Page()->Button("Current")->isChecked());
 }
@@ -141,8 +141,8 @@ TEST_F(NameCheckDlgTest, OpenFromARowShowsThatRowsOwnNameInTheNamesWindow) {
   TCompSwitch comp(GenSwitch(), Companies(), windows_);
   FakePortWindows portWindows;
   TPortSwitch port(GenSwitch(), Portfolio(), portWindows);
-  TNameCheckDialogs dialogs(nullptr, comp, port);
-  TCompNameCheckDlg dialog(nullptr);
+  TNameCheckDialogs dialogs(nullptr, comp, port, lists_);
+  TCompNameCheckDlg dialog(nullptr, lists_);
   Read(*dialog.Page());
   TCheckNamesPage& page = *dialog.Page();
   page.SortByColumn(1);
@@ -157,12 +157,12 @@ TEST_F(NameCheckDlgTest, OpenFromARowShowsThatRowsOwnNameInTheNamesWindow) {
 }
 
 TEST_F(NameCheckDlgTest, DeleteIsOfferedOnlyByCodeForNamesOffTheListAndRemovesThemForGood) {
-  TCompNameCheckDlg plain(nullptr);
+  TCompNameCheckDlg plain(nullptr, lists_);
   Read(*plain.Page());
   EXPECT_FALSE(plain.Page()->Button("Delete")->isVisibleTo(&plain));
 
   CurrentSource(true);
-  TCompNameCheckDlg dialog(nullptr);
+  TCompNameCheckDlg dialog(nullptr, lists_);
   Read(*dialog.Page());
   TCheckNamesPage& page = *dialog.Page();
   QToolButton* remove = page.Button("Delete");
@@ -190,7 +190,7 @@ TEST_F(NameCheckDlgTest, ADeleteWhoseSaveFailsIsReportedAndTheEntryStays) {
   const std::string before = ReadBytes(temp_ / "comp" / "alpha.pr7");
   ASSERT_TRUE(
       GenSwitch().Files.LoadFileQuiet(fkCompanies, (temp_ / "comp" / "alpha.pr7").string()));
-  TCompNameCheckDlg dialog(nullptr);
+  TCompNameCheckDlg dialog(nullptr, lists_);
   Read(*dialog.Page());
   TCheckNamesPage& page = *dialog.Page();
   page.SetHighlighted(RowOf(page, "Zero"));
@@ -211,7 +211,7 @@ TEST_F(NameCheckDlgTest, ADeleteWhoseSaveFailsIsReportedAndTheEntryStays) {
 }
 
 TEST_F(NameCheckDlgTest, CancelWhileReadingShowsTheIncompleteList) {
-  TCompNameCheckDlg dialog(nullptr);
+  TCompNameCheckDlg dialog(nullptr, lists_);
   TCheckNamesPage& page = *dialog.Page();
   page.MakeProgress = [](QWidget* owner) {
     auto gauge = std::make_unique<TCheckGauge>(owner);
@@ -225,7 +225,7 @@ TEST_F(NameCheckDlgTest, CancelWhileReadingShowsTheIncompleteList) {
 }
 
 TEST_F(NameCheckDlgTest, TheNameCheckDialogKeepsListsFiltersAndItsReportAcrossTabs) {
-  TCheckNamesDlg dialog(nullptr);
+  TCheckNamesDlg dialog(nullptr, lists_);
   dialog.SetStartPage(TCheckNamesDlg::kCompaniesPage);
   dialog.show();
   ASSERT_NE(dialog.Page(), nullptr);

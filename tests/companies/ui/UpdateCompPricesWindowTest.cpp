@@ -36,8 +36,7 @@ class UpdateCompPricesWindowTest : public ::testing::Test {
     MasterFiles.Sources[1].Name = "Prices";
     MasterFiles.Sources[1].Path = (temp / "source").string();
     MasterFiles.Sources[1].ListFile = "prices";
-    TDownloadList& list = DownloadList();
-    list.SelectSource(1);
+    TDownloadList& list = lists.Select(1);
     list.SetFileName(1);
     TDownloadRec record;
     record.Name = "Beta";
@@ -45,10 +44,10 @@ class UpdateCompPricesWindowTest : public ::testing::Test {
     list.AppendRecord();
     list.PutRecord(list.LastRecord(), record);
     list.SetListDate("10Jan20");
-    list.LoadPriceDataList();
+    list.LoadPriceDataList(lists.Prices());
   }
   ~UpdateCompPricesWindowTest() override {
-    DownloadList().Close();
+    lists.Close();
     Companies().Clear();
   }
   void Open(const std::string& name) {
@@ -69,6 +68,7 @@ class UpdateCompPricesWindowTest : public ::testing::Test {
   ProgramStateGuard state;
   TempDir temp;
   ScriptedUiPort ui;
+  TSelectedList lists;
 };
 
 TEST_F(UpdateCompPricesWindowTest, TheListsDateGoesInThroughTheWindowsDateColumn) {
@@ -79,7 +79,8 @@ TEST_F(UpdateCompPricesWindowTest, TheListsDateGoesInThroughTheWindowsDateColumn
   window.SetInteractive(true);
   TRunContext context;
   context.Source = 1;
-  updater.FromDownloadList(context, window, SelectedList().Day(1));
+  lists.Select(1);
+  updater.FromDownloadList(context, window, lists.Day());
 
   const TDatePrices& table = *Companies().Prices;
   ASSERT_EQ(table.DateCount, 3);

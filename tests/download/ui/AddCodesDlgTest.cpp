@@ -14,9 +14,9 @@
 #include <QTimer>
 
 #include "base/Folders.h"
-#include "data/DownloadList.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioTestSupport.h"
+#include "data/SelectedList.h"
 #include "download/ui/AddCodesDlg.h"
 #include "download/ui/AddCodesGauge.h"
 #include "services/GenSwitch.h"
@@ -62,16 +62,14 @@ class AddCodesDlgTest : public test::PortfolioTestBase {
     MakeList();
   }
   ~AddCodesDlgTest() override {
-    DownloadList().Close();
-    DownloadList().Deselect();
+    lists.Close();
     GenSwitch().Documents = nullptr;
     ForgetCurrent(fkPortfolio);
     SetProgPath();
   }
 
-  static void MakeList() {
-    TDownloadList& list = DownloadList();
-    list.SelectSource(1);
+  void MakeList() {
+    TDownloadList& list = lists.Select(1);
     list.SetFileName(1);
     for (const auto& [code, name] :
          {std::pair{"NEWC", "Newco"}, std::pair{"SHEL", "Shell Transport"}}) {
@@ -96,7 +94,8 @@ class AddCodesDlgTest : public test::PortfolioTestBase {
   }
 
   test::TempDir temp;
-  TDataDocuments documents;
+  TSelectedList lists;
+  TDataDocuments documents{lists};
 };
 
 TEST_F(AddCodesDlgTest, AllFilesAddsCodesWhereItCanAndTheSummaryCountsWhatHappened) {

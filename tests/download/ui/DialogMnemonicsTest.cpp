@@ -51,7 +51,7 @@ class DownloadDialogMnemonicsTest : public ::testing::Test {
 
 TEST_F(DownloadDialogMnemonicsTest, TheOptionsAndTheDataSourceDialogOnEveryPage) {
   test::DownOptionsServices services{down.setup};
-  test::ScriptedDownSwitch control{down.setup};
+  test::ScriptedDownSwitch control{down.setup, down.lists};
   TOptDownDlg options(services, down.setup, control, nullptr);
   test::ExpectEachMnemonicOnce(options, "Download options");
 
@@ -112,7 +112,7 @@ TEST_F(DownloadDialogMnemonicsTest, TheListDialogsInEachMode) {
     TAddCodesDlg addCodes(mode, nullptr);
     test::ExpectEachMnemonicOnce(addCodes, addCodes.windowTitle().toStdString());
   }
-  THistoryFileDlg history(MasterFiles, nullptr);
+  THistoryFileDlg history(MasterFiles, down.lists, nullptr);
   test::ExpectEachMnemonicOnce(history, "History file");
   test::ExpectEachMnemonicOnceIn<TMergeFilesDlg>("Merge files");
 }

@@ -232,7 +232,7 @@ TEST_F(EnterMasterTest, PricesTypedInTheGridGoIntoTheList) {
   // Losing the focus hands the changed prices to the rest of the program.
   window.Deactivated();
   EXPECT_FALSE(env.model.PricesChanged);
-  EXPECT_DOUBLE_EQ(DownloadPriceList().PriceOfCode("BARC"), 12.5);
+  EXPECT_DOUBLE_EQ(env.selected.Prices().PriceOfCode("BARC"), 12.5);
 }
 
 TEST_F(EnterMasterTest, AnUnreadableDateBeepsAndKeepsTheListsDate) {

@@ -15,7 +15,7 @@
 #include "data/Companies.h"
 #include "data/CompaniesTestTable.h"
 #include "data/CompaniesTextFile.h"
-#include "data/DownloadList.h"
+#include "data/SelectedList.h"
 #include "download/HistoryCopy.h"
 #include "download/PollRunHost.h"
 #include "download/ThreadServer.h"
@@ -65,8 +65,7 @@ class HistoryFileDlgTest : public ::testing::Test {
     OpenCompanies();
   }
   ~HistoryFileDlgTest() override {
-    DownloadList().Close();
-    DownloadList().Deselect();
+    lists.Close();
     Companies().Clear();
     GenSwitch().Documents = nullptr;
     ForgetCurrent(fkCompanies);
@@ -77,8 +76,7 @@ class HistoryFileDlgTest : public ::testing::Test {
     TMasterFile& source = MasterFiles.Sources[n];
     source.Path = (temp / ("source" + std::to_string(n))).string();
     source.ListFile = "prices";
-    TDownloadList& list = DownloadList();
-    list.SelectSource(n);
+    TDownloadList& list = lists.Select(n);
     TDownloadRec record;
     record.Code = code;
     record.Name = "Heron Foods";
@@ -109,12 +107,13 @@ class HistoryFileDlgTest : public ::testing::Test {
   test::ProgramStateGuard state;
   ScriptedUiPort ui;
   test::TempDir temp;
-  TDataDocuments documents;
+  TSelectedList lists;
+  TDataDocuments documents{lists};
   test::ThreadServer server{"08Jan20,80,81,82,79,100\r\n09Jan20,90,91,92,89,100\r\n"};
 };
 
 TEST_F(HistoryFileDlgTest, TheCodeComesFromTheChosenSourcesListAndTheSourceChangesOnlyTheFile) {
-  THistoryFileDlg dialog(MasterFiles, nullptr);
+  THistoryFileDlg dialog(MasterFiles, lists, nullptr);
   dialog.Prepare({"Acme", "Heron Foods"}, "Heron Foods");
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "Download Price History");
@@ -140,7 +139,7 @@ TEST_F(HistoryFileDlgTest, TheCodeComesFromTheChosenSourcesListAndTheSourceChang
 }
 
 TEST_F(HistoryFileDlgTest, AnIndependentSourceIsRefusedBeforeAnythingIsDownloaded) {
-  THistoryFileDlg dialog(MasterFiles, nullptr);
+  THistoryFileDlg dialog(MasterFiles, lists, nullptr);
   TPollDriver driver;
   THttpFetch fetch{driver};
   TAlwaysOnLine line;
@@ -194,7 +193,7 @@ TEST_F(HistoryFileDlgTest, AHistoryThatLeavesPricesOutOrFindsNoNameSaysSo) {
 }
 
 TEST_F(HistoryFileDlgTest, CancelDownloadsNothing) {
-  THistoryFileDlg dialog(MasterFiles, nullptr);
+  THistoryFileDlg dialog(MasterFiles, lists, nullptr);
   THistoryChoice choice;
   QTimer::singleShot(0, &dialog, [&dialog] { dialog.CancelButton()->click(); });
   EXPECT_FALSE(dialog.Choose({"Heron Foods"}, "Heron Foods", choice));

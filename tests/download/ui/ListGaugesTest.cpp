@@ -103,8 +103,7 @@ TEST_F(MergeGaugeTest, EachShowStartsTheBarsAtNought) {
 class SortingGaugeTest : public test::DownloadListTestBase {};
 
 TEST_F(SortingGaugeTest, TheSortShowsWhatItSortsAndHidesTheGaugeAtTheEnd) {
-  TDownloadList& list = DownloadList();
-  list.SelectSource(1);
+  TDownloadList& list = lists_.Select(1);
   for (int k = 60; k >= 1; --k)
     Append(list, "C" + std::to_string(k), "Name " + std::to_string(1000 + k));
   list.SetSortMode('A');

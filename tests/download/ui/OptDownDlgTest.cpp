@@ -141,7 +141,7 @@ class OptDownDlgTest : public ::testing::Test {
 
   test::DownloadEnv down;
   test::DownOptionsServices services{down.setup};
-  test::ScriptedDownSwitch control{down.setup};
+  test::ScriptedDownSwitch control{down.setup, down.lists};
   Script script;
   std::vector<std::string> shownModes;
   QLineEdit::EchoMode passwordEcho = QLineEdit::Normal;

@@ -45,7 +45,7 @@ class WizOrvaniteTest : public ::testing::Test {
   }
 
   test::DownloadEnv down;
-  test::ScriptedDownSwitch control{down.setup};
+  test::ScriptedDownSwitch control{down.setup, down.lists};
 };
 
 TEST_F(WizOrvaniteTest, FinishOnAFreshSettingsFolderSetsUpTheSourceAndItsConnection) {

@@ -59,7 +59,7 @@ class PortfolioDialogMnemonicsTest : public test::PortfolioTestBase {
   }
 
   std::unique_ptr<QDialog> Transaction(char type, const std::string& transferDate = "") {
-    auto dialog = std::make_unique<TTransactionDlg>(portfolio, &picker);
+    auto dialog = std::make_unique<TTransactionDlg>(portfolio, lists, &picker);
     TTransactionRec record;
     ClearTransactionRecord(record);
     record.TransType = type;
@@ -73,6 +73,7 @@ class PortfolioDialogMnemonicsTest : public test::PortfolioTestBase {
   TPortfolio portfolio;
   TBankCategories categories;
   NoPicker picker;
+  TSelectedList lists;
 };
 
 TEST_F(PortfolioDialogMnemonicsTest, EachLetterLeadsToOneControl) {
@@ -87,7 +88,7 @@ TEST_F(PortfolioDialogMnemonicsTest, EachLetterLeadsToOneControl) {
                          [kind] { return std::make_unique<TCopyNamesDlg>(kind); });
   }
 
-  TCurrentDownloadLookup lookup(SelectedList());
+  TCurrentDownloadLookup lookup(lists);
   const std::pair<const char*, TMake> dialogs[] = {
       {"Dividend",
        [&] {

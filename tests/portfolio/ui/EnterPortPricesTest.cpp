@@ -14,12 +14,14 @@
 #include "base/CurrentFile.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/TitleLabel.h"
-#include "data/DownloadList.h"
 #include "data/PortfolioTestSupport.h"
+#include "data/SelectedList.h"
 #include "portfolio/UpdatePortPrices.h"
+#include "portfolio/UpdateThesePrices.h"
 #include "portfolio/ui/EnterPortPrices.h"
 #include "services/GenSwitch.h"
 #include "settings/MasterFiles.h"
+#include "support/TestFiles.h"
 
 namespace tw {
 namespace {
@@ -44,7 +46,7 @@ class EnterPortPricesTest : public test::PortfolioTestBase {
     return n;
   }
   TEnterPortPrices& Show() {
-    window = std::make_unique<TEnterPortPrices>(p, updater);
+    window = std::make_unique<TEnterPortPrices>(p, update);
     window->resize(1000, 600);
     window->show();
     window->FinishRaise();
@@ -67,6 +69,8 @@ class EnterPortPricesTest : public test::PortfolioTestBase {
 
   TPortfolio p;
   TUpdatePortPrices updater{GenSwitch(), p};
+  TSelectedList lists;
+  TUpdateThesePrices update{updater, lists};
   std::unique_ptr<TEnterPortPrices> window;
 };
 
@@ -216,8 +220,11 @@ TEST_F(EnterPortPricesTest, TheSourceChosenForAnUpdateIsOfferedFirstNextTime) {
 // The update reads the source the user chose, not the one offered.
 TEST_F(EnterPortPricesTest, AnUpdateReadsTheSourceChosen) {
   Held("Acme", 100);
+  test::TempDir folder;
   MasterFiles.Count = 1;
   MasterFiles.Sources[1].Name = "Prices";
+  MasterFiles.Sources[1].Path = folder.path().string();
+  MasterFiles.Sources[1].ListFile = "prices";
   TEnterPortPrices& w = Show();
   w.AskSource = [](int, const std::string&) {
     TUpdatePortChoice choice;
@@ -225,7 +232,7 @@ TEST_F(EnterPortPricesTest, AnUpdateReadsTheSourceChosen) {
     return std::optional<TUpdatePortChoice>(choice);
   };
   w.Button("Upload")->click();
-  DownloadList().Deselect();
+  lists.Close();
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].text, "No entries in Prices download list");
 }

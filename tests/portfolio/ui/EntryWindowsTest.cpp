@@ -15,6 +15,7 @@
 #include "base/WindowTags.h"
 #include "controls/ui/DataGrid.h"
 #include "data/PortfolioTestSupport.h"
+#include "data/SelectedList.h"
 #include "portfolio/ui/EnterAssocFiles.h"
 #include "portfolio/ui/EnterInstruments.h"
 #include "portfolio/ui/EnterSecurities.h"
@@ -65,12 +66,13 @@ class EntryWindowsTest : public test::PortfolioTestBase {
 
   test::TempDir folder;
   TPortfolio p;
+  TSelectedList lists;
   std::vector<std::unique_ptr<QWidget>> windows;
 };
 
 TEST_F(EntryWindowsTest, AFullSecuritiesListShowsItsBlankRowAndRefusesAdd) {
   AddSecurities(TSecurities::kCapacity);
-  auto* window = Show(new TEnterSecurities(p));
+  auto* window = Show(new TEnterSecurities(p, lists));
   int dialogs = 0;
   window->Securities().Dialog = [&](TItemMode, const TSecurityRec&) {
     ++dialogs;
@@ -91,7 +93,7 @@ TEST_F(EntryWindowsTest, AFullSecuritiesListShowsItsBlankRowAndRefusesAdd) {
 
 TEST_F(EntryWindowsTest, TheToolBarStandsCentredAboveTheGridAndTheScrollBarOnlyWhenNeeded) {
   AddSecurities(3);
-  auto* window = Show(new TEnterSecurities(p));
+  auto* window = Show(new TEnterSecurities(p, lists));
   const QRect grid = window->Grid().geometry();
   const QWidget* panel = window->ToolBar()->parentWidget();
   EXPECT_FALSE(window->ScrollBar().isVisible()) << "three securities fit";
@@ -108,7 +110,7 @@ TEST_F(EntryWindowsTest, AChildWindowSortsWhatWasAddedWhenAnotherWindowBecomesAc
   QMdiArea area;
   area.resize(1000, 700);
   area.show();
-  auto* window = new TEnterSecurities(p);
+  auto* window = new TEnterSecurities(p, lists);
   QMdiSubWindow* sub = area.addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->showMaximized();
@@ -136,7 +138,7 @@ TEST_F(EntryWindowsTest, ClosingAnActiveChildWindowSortsWhatWasAdded) {
   p.Securities.SortState(3).Letter = 'C';
   QMdiArea area;
   area.show();
-  auto* window = new TEnterSecurities(p);
+  auto* window = new TEnterSecurities(p, lists);
   QMdiSubWindow* sub = area.addSubWindow(window);
   sub->show();
   area.setActiveSubWindow(sub);
@@ -149,7 +151,7 @@ TEST_F(EntryWindowsTest, ClosingAnActiveChildWindowSortsWhatWasAdded) {
 
 TEST_F(EntryWindowsTest, TheEditMenuFollowsTheHighlightedRow) {
   AddSecurities(2);
-  auto* window = Show(new TEnterSecurities(p));
+  auto* window = Show(new TEnterSecurities(p, lists));
   struct Case {
     int record;
     bool edit, raise, lower;
@@ -176,7 +178,7 @@ TEST_F(EntryWindowsTest, TheEditMenuFollowsTheHighlightedRow) {
 }
 
 TEST_F(EntryWindowsTest, ThePopupCarriesTheKindsMenusAndTheReportKey) {
-  auto* window = new TEnterSecurities(p);
+  auto* window = new TEnterSecurities(p, lists);
   std::vector<bool> reports;
   window->OnReport = [&](bool button) { reports.push_back(button); };
   Show(window);
@@ -200,7 +202,7 @@ TEST_F(EntryWindowsTest, ThePopupCarriesTheKindsMenusAndTheReportKey) {
 TEST_F(EntryWindowsTest, SortModeShowsTheTitlesButtonsUntilATitleSorts) {
   test::AddSecurity(p, "Beta", "Z");
   test::AddSecurity(p, "Alpha", "Y");
-  auto* window = Show(new TEnterSecurities(p));
+  auto* window = Show(new TEnterSecurities(p, lists));
   QToolButton* sort = window->Button(TEntryWindow::btSort);
   sort->click();
   EXPECT_TRUE(window->Grid().SortMode());
@@ -216,7 +218,7 @@ TEST_F(EntryWindowsTest, SortModeShowsTheTitlesButtonsUntilATitleSorts) {
 }
 
 TEST_F(EntryWindowsTest, TheContentsHideBehindTheCoverWhileTheWindowIsRaised) {
-  auto* window = Show(new TEnterSecurities(p));
+  auto* window = Show(new TEnterSecurities(p, lists));
   const QPoint inGrid = window->Grid().geometry().center();
   window->HideContents();
   EXPECT_NE(window->childAt(inGrid), &window->Grid());
@@ -227,7 +229,7 @@ TEST_F(EntryWindowsTest, TheContentsHideBehindTheCoverWhileTheWindowIsRaised) {
 
 TEST_F(EntryWindowsTest, AddCodeNamesWithoutADownloadListChangesNothing) {
   AddSecurities(2);
-  auto* window = Show(new TEnterSecurities(p));
+  auto* window = Show(new TEnterSecurities(p, lists));
   int modified = 0;
   window->Securities().Hooks.FileModified = [&](int) { ++modified; };
   window->AddCodeNames();

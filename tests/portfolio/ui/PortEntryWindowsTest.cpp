@@ -19,6 +19,7 @@
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/ItemDialog.h"
 #include "data/Portfolio.h"
+#include "data/SelectedList.h"
 #include "portfolio/PortSwitch.h"
 #include "portfolio/UpdatePortPrices.h"
 #include "portfolio/ui/EnterAssocFiles.h"
@@ -51,7 +52,7 @@ class PortEntryWindowsTest : public testing::Test {
     });
     Portfolio().Clear();
     for (const char* name : {"Alpha", "Beta"}) Portfolio().AddSecurity(name, "");
-    test::BindPortEntryWindows(host, control, dispatcher, postings, &main);
+    test::BindPortEntryWindows(host, control, dispatcher, postings, lists, updatePrices, &main);
     main.resize(1000, 700);
     main.show();
   }
@@ -75,6 +76,8 @@ class PortEntryWindowsTest : public testing::Test {
   TCommandDispatcher dispatcher;
   TPortWindowHost host{area, main};
   TUpdatePortPrices updater{GenSwitch(), Portfolio()};
+  TSelectedList lists;
+  TUpdateThesePrices updatePrices{updater, lists};
   TPortSwitch control{GenSwitch(), Portfolio(), host, {.PriceUpdater = &updater}};
 };
 

@@ -20,6 +20,7 @@
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/NumberEdit.h"
 #include "data/PortfolioTestSupport.h"
+#include "data/SelectedList.h"
 #include "portfolio/NamePicker.h"
 #include "portfolio/ui/EnterTransactions.h"
 #include "portfolio/ui/NamePickButton.h"
@@ -48,7 +49,7 @@ class TransactionWindowTest : public test::PortfolioTestBase {
     DealCosts.AddBroker(broker);
   }
   std::unique_ptr<TTransactionDlg> Dialog(int mode, const TTransactionRec& record, int source = 0) {
-    auto dialog = std::make_unique<TTransactionDlg>(p);
+    auto dialog = std::make_unique<TTransactionDlg>(p, lists);
     dialog->LoadRecord(record, mode, source);
     dialog->show();
     dialog->activateWindow();
@@ -79,6 +80,7 @@ class TransactionWindowTest : public test::PortfolioTestBase {
 
   test::TempDir folder;
   TPortfolio p;
+  TSelectedList lists;
   TBankPostingJournal journal{BankAccount(), DataPaths[fkPortfolio]};
   int acme = 0;
 };

@@ -19,7 +19,9 @@
 #include "controls/ui/MyReport.h"
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
+#include "data/SelectedList.h"
 #include "portfolio/PortSwitch.h"
+#include "portfolio/UpdatePortPrices.h"
 #include "portfolio/ui/EnterAssocFiles.h"
 #include "portfolio/ui/PortWindowHost.h"
 #include "reports/AssocFilesReport.h"
@@ -65,7 +67,7 @@ class AssocFilesReportWindowTest : public testing::Test {
     });
     test::MakeSharedPortfolio(Portfolio(), folder.path());
     test::AddAssociatedPortfolios(Portfolio(), folder.path());
-    test::BindPortEntryWindows(host, control, dispatcher, postings, &main);
+    test::BindPortEntryWindows(host, control, dispatcher, postings, lists, updatePrices, &main);
     gen.loadedKinds = {fkPortfolio};
     dispatcher.Targets.Gen = &gen;
     dispatcher.Targets.Port = &control;
@@ -102,6 +104,9 @@ class AssocFilesReportWindowTest : public testing::Test {
   test::TCallLog calls;
   test::FakeGen gen{calls};
   TPortWindowHost host{area, main};
+  TSelectedList lists;
+  TUpdatePortPrices updater{GenSwitch(), Portfolio()};
+  TUpdateThesePrices updatePrices{updater, lists};
   TPortSwitch control{GenSwitch(), Portfolio(), host};
   test::TPortReportsBound reports{host, control, dispatcher, &main};
 };

@@ -25,7 +25,9 @@
 #include "data/BankAccount.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioTestSupport.h"
+#include "data/SelectedList.h"
 #include "portfolio/PortSwitch.h"
+#include "portfolio/UpdatePortPrices.h"
 #include "portfolio/ui/EnterDividends.h"
 #include "portfolio/ui/EnterInstruments.h"
 #include "portfolio/ui/EnterSecurities.h"
@@ -72,7 +74,7 @@ class PortReportWindowsTest : public testing::Test {
       file.Description = "Test holdings";
     });
     test::MakeSharedPortfolio(Portfolio(), banks.path());
-    test::BindPortEntryWindows(host, control, dispatcher, postings, &main);
+    test::BindPortEntryWindows(host, control, dispatcher, postings, lists, updatePrices, &main);
     control.Services.Specify = &specify;
     main.resize(1000, 700);
     main.show();
@@ -105,6 +107,9 @@ class PortReportWindowsTest : public testing::Test {
   QtMainFormPort port{area};
   TCommandDispatcher dispatcher;
   TPortWindowHost host{area, main};
+  TSelectedList lists;
+  TUpdatePortPrices updater{GenSwitch(), Portfolio()};
+  TUpdateThesePrices updatePrices{updater, lists};
   TPortSwitch control{GenSwitch(), Portfolio(), host};
   test::TPortReportsBound reports{host, control, dispatcher, &main};
   FakeSpecifyDialogs specify;

@@ -22,6 +22,7 @@
 #include "base/WindowTags.h"
 #include "controls/ui/NewOpenFileDlg.h"
 #include "data/Portfolio.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitch.h"
 #include "services/GenSwitchTestSupport.h"
 #include "services/ui/QtMainFormPort.h"
@@ -131,8 +132,9 @@ class FileCommandsTest : public testing::Test {
   OpenDialogPort port;
   int init = (InitGlobals(), MiscOper = {}, MiscOper.MatchingFiles = false,
               MiscOper.AskCreateBank = false, MasterFiles.CurrentSource = 0, 0);
-  TDataDocuments documents;
-  MainWindow window;
+  TSelectedList lists;
+  TDataDocuments documents{lists};
+  MainWindow window{lists};
   TGenCommander commands{GenSwitch(), window};
   QString shownCaption;
 };

@@ -26,6 +26,7 @@
 #include "base/ScriptedUiPort.h"
 #include "base/ui/Cp1252.h"
 #include "base/ui/MenuMerger.h"
+#include "data/SelectedList.h"
 #include "services/ControllerNotices.h"
 #include "services/GenSwitch.h"
 #include "services/ui/AskPopup.h"
@@ -79,7 +80,8 @@ class MainFrameTest : public testing::Test {
   test::ProgramStateGuard state;
   ScriptedUiPort port;
   int init = (InitGlobals(), MiscPres = {}, 0);
-  MainWindow window;
+  TSelectedList lists;
+  MainWindow window{lists};
   TGenCommander commands{GenSwitch(), window};
 };
 

@@ -12,6 +12,7 @@
 #include "base/ScriptedUiPort.h"
 #include "base/WindowCaption.h"
 #include "base/ui/PathText.h"
+#include "data/SelectedList.h"
 #include "services/GenSwitch.h"
 #include "settings/OptOperation.h"
 #include "settings/OptTaxCosts.h"
@@ -25,7 +26,8 @@ namespace tw {
 namespace {
 
 TEST(MainWindow, OpensTitledWithAnEmptyDocumentArea) {
-  MainWindow window;
+  TSelectedList lists;
+  MainWindow window{lists};
   window.show();
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Tradewarden 6"));
   ASSERT_NE(window.mdiArea(), nullptr);
@@ -42,9 +44,10 @@ TEST(MainWindow, TheTitleNamesOnlyTheMaximisedWindowsFile) {
   InitGlobals();
   DataPaths[fkPortfolio] = dir.path().string();
   MiscOper.MatchingFiles = false;
-  TDataDocuments documents;
+  TSelectedList lists;
+  TDataDocuments documents{lists};
   GenSwitch().Documents = &documents;
-  MainWindow window;
+  MainWindow window{lists};
   window.show();
   GenSwitch().Files.SetCurrentFile(fkPortfolio, "Smith", "");
   ASSERT_TRUE(GenSwitch().Saver.SaveFile(fkPortfolio));
@@ -72,9 +75,10 @@ TEST(MainWindow, ANameBeyondAsciiShowsInTheCaptionAndSavesAndReopens) {
   InitGlobals();
   DataPaths[fkPortfolio] = dir.path().string();
   MiscOper.MatchingFiles = false;
-  TDataDocuments documents;
+  TSelectedList lists;
+  TDataDocuments documents{lists};
   GenSwitch().Documents = &documents;
-  MainWindow window;
+  MainWindow window{lists};
   window.show();
   const QString title = QString::fromUtf8("Enter Transactions: My Portfolio £ café");
   const auto caption = [] { return PathText(WindowCaption(fkPortfolio, "Enter Transactions")); };
@@ -115,7 +119,8 @@ TEST(MainWindow, ANameBeyondAsciiShowsInTheCaptionAndSavesAndReopens) {
 }
 
 TEST(MainWindow, TheServiceObjectFollowsTheActiveChildWindow) {
-  MainWindow window;
+  TSelectedList lists;
+  MainWindow window{lists};
   window.BindProgramWide();
   window.show();
   QMdiSubWindow* first = window.mdiArea()->addSubWindow(new QWidget);
@@ -132,7 +137,8 @@ TEST(MainWindow, TheServiceObjectFollowsTheActiveChildWindow) {
 // are empty once the last of them has gone.
 TEST(MainWindow, TheStatusPanelsClearWhenTheLastWindowCloses) {
   test::ProgramStateGuard state;
-  MainWindow window;
+  TSelectedList lists;
+  MainWindow window{lists};
   window.BindProgramWide();
   window.show();
   for (int n = 0; n < 2; ++n) {
@@ -156,7 +162,8 @@ TEST(MainWindow, TheStatusPanelsClearWhenTheLastWindowCloses) {
 // long it is.
 TEST(MainWindow, MinimisingSuspendsTheNamesDialogAndRestoringResumesIt) {
   test::ProgramStateGuard state;
-  MainWindow window;
+  TSelectedList lists;
+  MainWindow window{lists};
   window.show();
   window.setWindowState(Qt::WindowMinimized);
   EXPECT_TRUE(GenSwitch().NamesDlgSuspended);
@@ -170,7 +177,8 @@ TEST(MainWindow, ADropOpensTheFirstLocalFile) {
   InitGlobals();
   MiscOper.MatchingFiles = false;
   TaxRates.TaxRatesSame = false;  // the file keeps its rates: nothing to tell
-  TDataDocuments documents;
+  TSelectedList lists;
+  TDataDocuments documents{lists};
   GenSwitch().Documents = &documents;
   const std::filesystem::path deep = dir / std::string(120, 'd') / std::string(120, 'e');
   std::filesystem::create_directories(deep);
@@ -179,7 +187,7 @@ TEST(MainWindow, ADropOpensTheFirstLocalFile) {
   std::filesystem::copy_file(first, dir / "Second.ac7");
   ASSERT_GT(first.string().size(), 255u);
 
-  MainWindow window;
+  MainWindow window{lists};
   window.show();
   QMimeData data;
   data.setUrls({QUrl(QStringLiteral("https://example.org/Other.ac7")),

@@ -4,6 +4,7 @@
 // with the real windows without the whole program.
 #include "portfolio/BankPostingJournal.h"
 #include "portfolio/PortSwitch.h"
+#include "portfolio/UpdateThesePrices.h"
 #include "portfolio/ui/PortEntryWindows.h"
 #include "portfolio/ui/PortWindowHost.h"
 #include "reports/PortReportChoices.h"
@@ -13,10 +14,11 @@ namespace tw::test {
 
 inline void BindPortEntryWindows(TPortWindowHost& host, TPortSwitch& control,
                                  TCommandDispatcher& dispatcher, TBankPostingJournal& postings,
+                                 TSelectedList& lists, TUpdateThesePrices& updatePrices,
                                  QWidget* owner) {
   for (int tag : kPortEntryWindowTags)
-    host.Bind(tag, [tag, &control, &dispatcher, &postings, owner] {
-      return MakePortEntryWindow(tag, control, dispatcher, postings, owner);
+    host.Bind(tag, [tag, &control, &dispatcher, &postings, &lists, &updatePrices, owner] {
+      return MakePortEntryWindow(tag, control, dispatcher, postings, lists, updatePrices, owner);
     });
 }
 
