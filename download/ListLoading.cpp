@@ -15,6 +15,7 @@
 #include "download/DayFiles.h"
 #include "download/ListProgress.h"
 #include "download/MasterListReader.h"
+#include "download/PriceValue.h"
 #include "services/GenSwitch.h"
 #include "settings/OptDownload.h"
 #include "settings/SetupFile.h"
@@ -132,7 +133,7 @@ void ValuesOf(std::string_view line, std::span<double> values) {
     line.remove_prefix(tab + 1);
     tab = line.find('\t');
     bool valid = false;
-    const double read = ParseNumber(line.substr(0, tab), valid);
+    const double read = ReadListValue(line.substr(0, tab), valid);
     if (valid) value = read;
   }
 }
