@@ -408,6 +408,12 @@ void TDownloadList::FillPriceDataList(std::span<const TDownloadRec> entries,
   SortForLookUp(target);
 }
 
+void TDownloadList::TakePriceDataList(TPriceDataList&& prices) {
+  if (listFileName_.empty() || !IsFixedDrive(listFileName_)) return;
+  DownloadPriceList() = std::move(prices);
+  Close();
+}
+
 void TDownloadList::LoadPriceDataList(TPriceDataList& target) {
   if (listFileName_.empty() || !IsFixedDrive(listFileName_)) return;
   target.Clear();

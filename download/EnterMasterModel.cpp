@@ -350,6 +350,11 @@ void TEnterMasterModel::LoadPriceDataList() {
   PricesChanged = false;
 }
 
+void TEnterMasterModel::TakePriceDataList(TPriceDataList&& prices) {
+  list_.TakePriceDataList(std::move(prices));
+  PricesChanged = false;
+}
+
 void TEnterMasterModel::Deactivate() {
   EndModes();
   ConfirmDelete = true;
