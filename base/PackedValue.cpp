@@ -6,11 +6,19 @@ namespace tw {
 namespace {
 
 // 1..253 -> 1..255, stepping over 13 and 26.
-char PackByte(int b) {
+constexpr char PackByte(int b) {
   if (b > 12) ++b;
   if (b > 25) ++b;
   return static_cast<char>(static_cast<unsigned char>(b));
 }
+
+// Each base-253 digit packed once: a history's rescale packs its prices by
+// the hundred.
+constexpr std::array<char, 253> kPacked = [] {
+  std::array<char, 253> packed{};
+  for (int digit = 0; digit < 253; ++digit) packed[digit] = PackByte(digit + 1);
+  return packed;
+}();
 
 constexpr int UnpackByte(int b) {
   if (b > 26) --b;
@@ -40,14 +48,23 @@ void PackTwoCharValue(double x, char* packed) {
   if (!(x >= 0 && x <= MaxTwoCharValue)) x = 0;
   // Rounded half up; whole numbers divide exactly, in a fraction of the
   // time of floating-point steps (a price history's stores pack many).
-  const int v = static_cast<int>(x + 0.5);
-  packed[0] = PackByte(v / 253 + 1);
-  packed[1] = PackByte(v % 253 + 1);
+  const unsigned v = static_cast<unsigned>(x + 0.5);
+  packed[0] = kPacked[v / 253];
+  packed[1] = kPacked[v % 253];
 }
 
 double DecodeTwoCharValue(std::string_view packed) {
   if (packed.size() < 2) return 0;
   return Unpacked(packed[0]) * 253.0 + Unpacked(packed[1]) - 254;
+}
+
+void DecodeTwoCharValues(const char* packed, int count, double* values) {
+  for (int k = 0; k < count; ++k, packed += 2)
+    values[k] = Unpacked(packed[0]) * 253.0 + Unpacked(packed[1]) - 254;
+}
+
+void PackTwoCharValues(const double* values, int count, char* packed) {
+  for (int k = 0; k < count; ++k, packed += 2) PackTwoCharValue(values[k], packed);
 }
 
 }  // namespace tw

@@ -20,4 +20,10 @@ void PackTwoCharValue(double x, char* packed);
 // writes. A text shorter than two bytes gives 0.
 double DecodeTwoCharValue(std::string_view packed);
 
+// A whole history at once: the values of count pairs laid end to end, each
+// as DecodeTwoCharValue gives it; count values packed end to end, each as
+// PackTwoCharValue packs it.
+void DecodeTwoCharValues(const char* packed, int count, double* values);
+void PackTwoCharValues(const double* values, int count, char* packed);
+
 }  // namespace tw

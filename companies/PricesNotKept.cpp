@@ -12,22 +12,32 @@ namespace {
 // Enough names to find one's own among them, few enough for one line.
 constexpr std::size_t kNamesShown = 5;
 
-// Each name once, in the order first met. A day of a large list can round
-// thousands of prices, so the names are not searched for each one.
-std::vector<std::string> EachNameOnce(const std::vector<std::string>& met) {
-  std::unordered_set<std::string> seen;
-  std::vector<std::string> names;
-  for (const std::string& name : met)
-    if (seen.insert(FoldCaseText(name)).second) names.push_back(name);
-  return names;
-}
+// A name's hash without regard to case (FNV-1a over its folded bytes).
+struct TFoldedHash {
+  std::size_t operator()(std::string_view name) const {
+    std::size_t hash = 14695981039346656037u;
+    for (const char c : name)
+      hash = (hash ^ static_cast<unsigned char>(FoldCase(c))) * 1099511628211u;
+    return hash;
+  }
+};
 
+struct TSameName {
+  bool operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
+};
+
+// The first names met, each once, and how many more there are. A day of a
+// large list can round thousands of prices, so the names are not searched
+// for each one, nor copied.
 std::string NamesInBrackets(const std::vector<std::string>& met) {
-  const std::vector<std::string> names = EachNameOnce(met);
-  if (names.empty()) return {};
-  if (names.size() <= kNamesShown) return " (" + JoinNames(names) + ")";
-  const std::vector<std::string> shown(names.begin(), names.begin() + kNamesShown);
-  return " (" + JoinNames(shown) + " and " + std::to_string(names.size() - kNamesShown) + " more)";
+  std::unordered_set<std::string_view, TFoldedHash, TSameName> seen(met.size());
+  std::vector<std::string> shown;
+  for (const std::string& name : met)
+    if (seen.insert(name).second && shown.size() < kNamesShown) shown.push_back(name);
+  if (shown.empty()) return {};
+  const std::size_t more = seen.size() - shown.size();
+  if (more == 0) return " (" + JoinNames(shown) + ")";
+  return " (" + JoinNames(shown) + " and " + std::to_string(more) + " more)";
 }
 
 }  // namespace

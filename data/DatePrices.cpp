@@ -151,18 +151,20 @@ bool TDatePrices::RescalePrices(int n, int oldExponent, int newExponent) {
   if (!IsRecord(n) || oldExponent == newExponent) return true;
   TDatePricesRows& prices = Names[n].Close;
   const double factor = std::pow(10.0, newExponent - oldExponent);
-  std::array<double, kMaxDates + 1> scaled{};
-  for (int s = 1; s <= DateCount; ++s) {
-    const double code = DecodeTwoCharValue(prices.CodeAt(s));
-    scaled[s] = std::round(code * factor);
-    if (scaled[s] > MaxTwoCharValue) return false;
-    if (code > 0 && scaled[s] < 1) scaled[s] = 1;
+  const int count = std::min(DateCount, kMaxDates);
+  // Every code is worked out before one is written: a price too large for
+  // the new range leaves them all as they were.
+  std::array<double, kMaxDates> scaled;
+  DecodeTwoCharValues(prices.Codes(), count, scaled.data());
+  for (int k = 0; k < count; ++k) {
+    const double code = scaled[k];
+    // Codes are whole numbers: a finer range (a factor of 10, 100, ...)
+    // only multiplies them.
+    scaled[k] = factor > 1 ? code * factor : std::round(code * factor);
+    if (scaled[k] > MaxTwoCharValue) return false;
+    if (code > 0 && scaled[k] < 1) scaled[k] = 1;
   }
-  char packed[2];
-  for (int s = 1; s <= DateCount; ++s) {
-    PackTwoCharValue(scaled[s], packed);
-    prices.PutCode(s, {packed, 2});
-  }
+  PackTwoCharValues(scaled.data(), count, prices.Codes());
   return true;
 }
 

@@ -32,6 +32,10 @@ class TDatePricesRows {
   char* RowBytes(int row) { return bytes_.data() + kRowChars * (row - 1); }
   // Slots 1 onwards from codes laid end to end; slots not covered empty.
   void Assign(std::string_view codes);
+  // Every slot's code from slot 1 on, laid end to end, to be read or
+  // written in place.
+  const char* Codes() const { return bytes_.data(); }
+  char* Codes() { return bytes_.data(); }
 
   // Slots outside 1..780 read as the empty code and ignore writes.
   std::string_view CodeAt(int slot) const {

@@ -1,6 +1,7 @@
 // Storing prices into a name of the price table by the one rule that every
 // path storing them follows (DatePrices.h).
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/PackedValue.h"
@@ -169,9 +170,12 @@ bool TDatePrices::HoldsPriceBesides(int n, int s) const {
 int32_t TDatePrices::FinestExponentHeld(int n, int32_t wanted, int skipped) const {
   const TDatePricesName& record = Names[n];
   if (wanted <= record.PriceExponent) return record.PriceExponent;
+  const int count = std::min(DateCount, kMaxDates);
+  std::array<double, kMaxDates> held;
+  DecodeTwoCharValues(record.Close.Codes(), count, held.data());
   double largest = 0;
-  for (int t = 1; t <= DateCount; ++t)
-    if (t != skipped) largest = std::max(largest, DecodeTwoCharValue(record.Close.CodeAt(t)));
+  for (int k = 0; k < count; ++k)
+    if (k + 1 != skipped) largest = std::max(largest, held[k]);
   int32_t exponent = wanted;
   while (exponent > record.PriceExponent &&
          std::round(largest * std::pow(10.0, exponent - record.PriceExponent)) > kLargestValueCode)

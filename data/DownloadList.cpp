@@ -401,6 +401,12 @@ void TDownloadList::FillPriceDataList(std::span<const TDownloadRec> entries,
   SortForLookUp(target);
 }
 
+void TDownloadList::TakePriceDataList(TPriceDataList&& prices, TPriceDataList& target) {
+  if (listFileName_.empty() || !IsFixedDrive(listFileName_)) return;
+  target = std::move(prices);
+  Close();
+}
+
 void TDownloadList::LoadPriceDataList(TPriceDataList& target) {
   if (listFileName_.empty() || !IsFixedDrive(listFileName_)) return;
   target.Clear();

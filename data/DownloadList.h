@@ -172,6 +172,10 @@ class TDownloadList {
   void LoadPriceDataList(TPriceDataList& target);
   // The same from entries held apart from the file.
   static void FillPriceDataList(std::span<const TDownloadRec> entries, TPriceDataList& target);
+  // LoadPriceDataList once the list took a day, with what FillPriceDataList
+  // made of its entries: target takes that instead of a reading of the
+  // file that now holds them.
+  void TakePriceDataList(TPriceDataList&& prices, TPriceDataList& target);
 
   // The list takes a day: the date and every entry's values, in one write
   // through the safe writer, so the file holds the day before or this one

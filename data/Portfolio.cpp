@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Numbers.h"
+#include "data/PortfolioRecordWriter.h"
 #include "settings/OptOperation.h"
 #include "settings/OptTaxCosts.h"
 
@@ -97,6 +98,17 @@ void TPortfolio::ComputeTotals() {
     TotalValue += worth.value;
     PreviousTotalValue += worth.previousValue;
   }
+}
+
+double TPortfolio::TotalValueAsSaved() const {
+  double total = 0;
+  for (int n = 1; n <= Securities.Count(); ++n) {
+    TSecurityRec security = Securities.Rec(n);
+    if (security.Holding == 0) continue;
+    security.Price = PriceAsKept(security.Price);
+    total += WorthOf(security, Currencies).value;
+  }
+  return total;
 }
 
 void TPortfolio::ComputePreviousValue() {

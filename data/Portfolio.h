@@ -100,6 +100,11 @@ class TPortfolio {
   // converted into the base currency (a currency whose rate is not positive
   // adds 0).
   void ComputeTotals();
+  // The total value ComputeTotals finds once the Portfolio is saved and
+  // read again, for one a load gave and only priced since: each price as
+  // the file keeps it, every other value the total takes as that load left
+  // it (a reading works them out again from the same lines).
+  double TotalValueAsSaved() const;
   void ComputePreviousValue();
 
   // Adds (subtracts) the dealing costs of transaction n to the total:
@@ -208,6 +213,22 @@ class TPortfolio {
   // Stores the total value at the price date under the total name in the
   // totals Companies file, loading that file and saving it.
   void UpdateTotalEntry(TTotalEntryWay way);
+  // A total value bound for a totals Companies file.
+  struct TTotalEntry {
+    std::string TotalsFile;
+    std::string Name;  // the total name of the Portfolio file it is of
+    std::string Date;
+    double Value = 0;
+  };
+  // What UpdateTotalEntry stores, the totals worked out first.
+  TTotalEntry CurrentTotalEntry();
+  // What UpdateTotalEntry would store after the loaded Portfolio, just
+  // saved, was loaded again from its file: a run over files takes each
+  // total as the file leaves it instead of reading every file again.
+  TTotalEntry SavedTotalEntry() const;
+  // Stores entry as UpdateTotalEntry stores a total, whichever Portfolio is
+  // loaded.
+  static void StoreTotalEntry(const TTotalEntry& entry, TTotalEntryWay way);
   // A totals Companies file is named (TotalsFile neither empty nor "-").
   bool HasTotalsFile() const { return !TotalsFile.empty() && TotalsFile != "-"; }
   // "Total:  " + the current Portfolio file name.

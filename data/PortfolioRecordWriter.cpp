@@ -1,11 +1,20 @@
 #include "data/PortfolioRecordWriter.h"
 
+#include "base/TextReader.h"
+#include "data/PortfolioLineReader.h"
+
 namespace tw {
+
+namespace {
+
+constexpr int kPricePlaces = 3;
+
+}  // namespace
 
 void WriteSecurityRecord(TTextWriter& f, const TSecurityRec& s) {
   f.WriteLine(s.Code);
   f.WriteLine(s.Name);
-  f.WriteReal(s.Price, 3);
+  f.WriteReal(s.Price, kPricePlaces);
   f.WriteReal(s.PreviousPrice, 3);
   f.WriteInteger(s.PriceUnit);
   f.WriteReal(s.BookCost, 2);
@@ -104,6 +113,14 @@ void WriteCurrencyRecord(TTextWriter& f, const TCurrencyRec& c) {
 void WriteAssocFileRecord(TTextWriter& f, const TAssocFile& file) {
   f.WriteLine(file.FileName);
   f.WriteReal(file.Factor, 3);
+}
+
+double PriceAsKept(double price) {
+  TTextWriter written;
+  written.WriteReal(price, kPricePlaces);
+  TTextReader file(written.Finish().Bytes);
+  TPortfolioLineReader read(file);
+  return read.Real(kPricePlaces);
 }
 
 }  // namespace tw

@@ -18,4 +18,8 @@ void WriteTypeRecord(TTextWriter& f, const TInstrumentRec& type);
 void WriteCurrencyRecord(TTextWriter& f, const TCurrencyRec& c);
 void WriteAssocFileRecord(TTextWriter& f, const TAssocFile& file);
 
+// A security's price as its record keeps it: written with the record's
+// places and read back as the file's reader reads it.
+double PriceAsKept(double price);
+
 }  // namespace tw

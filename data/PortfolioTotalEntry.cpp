@@ -44,9 +44,8 @@ bool MakeTotalsFileCurrent(const std::string& fileName, const std::string& path,
 }
 
 // The record of the total entry, added when allowed; 0 when there is none.
-int TotalEntryRecord(const std::string& path, bool show) {
+int TotalEntryRecord(const std::string& totalName, const std::string& path, bool show) {
   TCompanies& companies = Companies();
-  const std::string totalName = TPortfolio::TotalName();
   if (const int n = companies.IndexOfName(totalName)) return n;
   if (companies.Prices->NameCount >= kMaxNames) {
     if (show)
@@ -74,17 +73,28 @@ int TotalEntryRecord(const std::string& path, bool show) {
 std::string TPortfolio::TotalName() { return "Total:  " + Current(fkPortfolio).Name; }
 
 void TPortfolio::UpdateTotalEntry(TTotalEntryWay way) {
-  if (!HasTotalsFile()) return;
+  if (HasTotalsFile()) StoreTotalEntry(CurrentTotalEntry(), way);
+}
+
+TPortfolio::TTotalEntry TPortfolio::CurrentTotalEntry() {
   ComputeTotals();
-  const std::string path = NamedFilePath(fkCompanies, TotalsFile).string();
-  if (!MakeTotalsFileCurrent(TotalsFile, path, way)) return;
+  return {TotalsFile, TotalName(), PriceDate, TotalValue};
+}
+
+TPortfolio::TTotalEntry TPortfolio::SavedTotalEntry() const {
+  return {TotalsFile, TotalName(), PriceDate, TotalValueAsSaved()};
+}
+
+void TPortfolio::StoreTotalEntry(const TTotalEntry& entry, TTotalEntryWay way) {
+  const std::string path = NamedFilePath(fkCompanies, entry.TotalsFile).string();
+  if (!MakeTotalsFileCurrent(entry.TotalsFile, path, way)) return;
   if (Current(fkCompanies).Locked) return;
   TDatePrices& prices = *Companies().Prices;
   int slot = 0;
-  prices.DateFindOrAdd(PriceDate, slot);
-  const int n = TotalEntryRecord(path, way.ShowMessages);
+  prices.DateFindOrAdd(entry.Date, slot);
+  const int n = TotalEntryRecord(entry.Name, path, way.ShowMessages);
   if (n == 0) return;
-  double value = TotalValue;
+  double value = entry.Value;
   prices.LowerExponentToFit(n, value);
   prices.SetValue(kSeriesClose, n, value, slot);
   DocumentHost().FileModified(fkCompanies);

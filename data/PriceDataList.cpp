@@ -287,14 +287,14 @@ double TPriceDataList::PriceOfCodeOrName(std::string_view name, std::string_view
 bool TPriceDataList::GetPriceOfCode(std::string_view code, TPriceLookup& values) {
   values = TPriceLookup{};
   const int i = IndexOfCode(code);
-  values.Price = i >= 0 ? PriceAt(i) : 0;
+  values.Price = i >= 0 ? EntryAt(i).Price : 0;
   return i >= 0;
 }
 
 bool TPriceDataList::GetPriceOfName(std::string_view name, TPriceLookup& values) {
   values = TPriceLookup{};
   const int i = IndexOfName(name);
-  values.Price = i >= 0 ? PriceAt(i) : 0;
+  values.Price = i >= 0 ? EntryAt(i).Price : 0;
   return i >= 0;
 }
 

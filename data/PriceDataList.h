@@ -112,7 +112,8 @@ class TPriceDataList {
   // by name when that finds nothing.
   std::string FileOfCodeOrName(std::string_view name, std::string_view code);
 
-  // -1.0 when none.
+  // -1.0 when none. A look-up leaves the current record alone: an update
+  // looks up every name of its files.
   double PriceOfCode(std::string_view code);
   double PriceOfName(std::string_view name);
   double PriceOfCodeOrName(std::string_view name, std::string_view code);

@@ -351,6 +351,11 @@ void TEnterMasterModel::LoadPriceDataList() {
   PricesChanged = false;
 }
 
+void TEnterMasterModel::TakePriceDataList(TPriceDataList&& prices) {
+  list_.TakePriceDataList(std::move(prices), services_.Selected.Prices());
+  PricesChanged = false;
+}
+
 void TEnterMasterModel::Deactivate() {
   EndModes();
   ConfirmDelete = true;

@@ -186,6 +186,9 @@ class TEnterMasterModel {
                        TRunContext& run);
   // Reloads the download price-data list when the prices changed.
   void LoadPriceDataList();
+  // The download price-data list becomes prices, what FillPriceDataList
+  // made of the entries of the day the list has just taken.
+  void TakePriceDataList(TPriceDataList&& prices);
   // The window loses the focus, or closes: modes end, confirmation comes
   // back on, an unsorted list is sorted, the price-data list is reloaded
   // when needed and the list file is closed.

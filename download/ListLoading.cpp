@@ -15,6 +15,7 @@
 #include "download/DayFiles.h"
 #include "download/ListProgress.h"
 #include "download/MasterListReader.h"
+#include "download/PriceValue.h"
 #include "services/GenSwitch.h"
 #include "settings/OptDownload.h"
 #include "settings/SetupFile.h"
@@ -38,7 +39,10 @@ class TCodeIndex {
     entries_.reserve(entries.size());
     for (std::size_t k = 0; k < entries.size(); ++k)
       entries_.emplace_back(entries[k].Code, static_cast<int>(k) + 1);
-    std::stable_sort(entries_.begin(), entries_.end(), Less);
+    // A list in code order (the order updates are quickest in) is one
+    // already.
+    if (!std::is_sorted(entries_.begin(), entries_.end(), Less))
+      std::stable_sort(entries_.begin(), entries_.end(), Less);
   }
   // -1 when no entry has the code.
   int Find(std::string_view code) const {
@@ -118,17 +122,20 @@ void ClearPrices(TEntryEdits& edits) {
 
 std::string_view CodeOfLine(std::string_view line) { return line.substr(0, line.find('\t')); }
 
-// Field k of a line, counted from 1 with the code as field 1: the text
-// between tabs, the rest of the line for the last.
-double FieldOf(std::string_view line, int k) {
-  for (int i = 1; i < k; ++i) {
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos) return 0;
+// The values of a line after its code, as many as values holds: each the
+// text between tabs (the rest of the line for the last), 0 where the line
+// ends before it or it is no number.
+void ValuesOf(std::string_view line, std::span<double> values) {
+  std::size_t tab = line.find('\t');
+  for (double& value : values) {
+    value = 0;
+    if (tab == std::string_view::npos) continue;
     line.remove_prefix(tab + 1);
+    tab = line.find('\t');
+    bool valid = false;
+    const double read = ReadListValue(line.substr(0, tab), valid);
+    if (valid) value = read;
   }
-  bool valid = false;
-  const double value = ParseNumber(line.substr(0, line.find('\t')), valid);
-  return valid ? value : 0;
 }
 
 const TMasterDetails& LayoutOf(const TMasterFile& source, bool nameFile) {
@@ -217,7 +224,9 @@ TPriceRead TListLoading::Read(const std::string& path, const std::string& listDa
   list_.View().ShowHeader();
 
   list_.ReadLines = std::move(reader.List);
-  std::sort(list_.ReadLines.begin(), list_.ReadLines.end());
+  // Most files come in code order.
+  if (!std::is_sorted(list_.ReadLines.begin(), list_.ReadLines.end()))
+    std::sort(list_.ReadLines.begin(), list_.ReadLines.end());
   const int lines = static_cast<int>(list_.ReadLines.size());
   const int most = list.GetSortMode() == 'F' ? kMostLinesPerStep : kUnsortedLinesPerStep;
   const int step = std::clamp(10 * (lines / kLinesPerStep), 1, most);
@@ -248,19 +257,25 @@ TPriceRead TListLoading::Read(const std::string& path, const std::string& listDa
 
 void TListLoading::StoreLine(TDownloadRec& entry, const std::string& line) {
   switch (list_.SourceRecord().DataFeed) {
-    case dfOCHLV:
-      entry.Open = FieldOf(line, 2);
-      entry.Price = FieldOf(line, 3);
-      entry.High = FieldOf(line, 4);
-      entry.Low = FieldOf(line, 5);
-      entry.Volume = FieldOf(line, 6);
+    case dfOCHLV: {
+      double values[5];
+      ValuesOf(line, values);
+      entry.Open = values[0];
+      entry.Price = values[1];
+      entry.High = values[2];
+      entry.Low = values[3];
+      entry.Volume = values[4];
       break;
-    case dfCloseVolume:
-      entry.Price = FieldOf(line, 2);
-      entry.Volume = FieldOf(line, 3);
+    }
+    case dfCloseVolume: {
+      double values[2];
+      ValuesOf(line, values);
+      entry.Price = values[0];
+      entry.Volume = values[1];
       break;
+    }
     default:
-      entry.Price = FieldOf(line, 2);
+      ValuesOf(line, {&entry.Price, 1});
       break;
   }
 }

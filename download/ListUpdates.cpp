@@ -216,11 +216,10 @@ bool TListUpdates::UpdateListAndFiles() {
 // The updaters' own summaries wait for the end of the run. They write the
 // day's date and prices, which the list has not taken yet. The program's
 // list is left selected for the source, as the download list shows it.
-bool TListUpdates::UpdateDataFiles(const std::string& file, const TPriceDay& day) {
+bool TListUpdates::UpdateDataFiles(const std::string& file, const TPriceDay& day,
+                                   const std::shared_ptr<TPriceDataList>& prices) {
   TListFileUpdates& files = list_.Services().Files;
   constexpr TFilesRunOptions kQuiet{.AsksSave = false, .TellsSummary = false};
-  auto prices = std::make_shared<TPriceDataList>();
-  TDownloadList::FillPriceDataList(day.Entries, *prices);
   list_.Services().Selected.Select(list_.Source());
   const TListDay written{list_.Source(), day.Date, prices, static_cast<int>(day.Entries.size())};
   const auto failed = [this, &file](const std::string& kind, const TFilesOutcome& outcome) {
@@ -266,15 +265,17 @@ bool TListUpdates::UpdateOneDay(const std::string& file, const std::string& fold
   }
   if (!read.LeftOut.empty()) list_.LastRun.LinesLeftOut(read.LeftOut);
   if (run_.Cancel.Requested()) return true;
-  if (!UpdateDataFiles(file, day)) return false;
+  // The day's prices, which the program's list takes with the day.
+  auto prices = std::make_shared<TPriceDataList>();
+  TDownloadList::FillPriceDataList(day.Entries, *prices);
+  if (!UpdateDataFiles(file, day, prices)) return false;
   if (run_.Cancel.Requested()) return true;
   if (const TStatus taken = list.TakeDay(day.Date, day.Entries); !taken.ok())
     return StopRun("the download list kept its date " + list.GetListDate() + " (the files hold " +
                        day.Date + " already, and the next update reads it again): " + taken.Text(),
                    false);
   list_.LastRun.DayRead(day.Date);
-  list_.PricesChanged = true;
-  list_.LoadPriceDataList();
+  list_.TakePriceDataList(std::move(*prices));
   // The price title carries the list's date, which changed only now.
   list_.View().ShowHeader();
   list_.ShowChange();

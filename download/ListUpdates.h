@@ -23,12 +23,15 @@
 // of the data files did and tells it once at its end (the list's LastRun). The commands that report
 // how they ended return false on a failure, whose reason is the list's LastFailure.
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "download/ListLoading.h"
 
 namespace tw {
+
+class TPriceDataList;
 
 class TListUpdates {
  public:
@@ -90,9 +93,10 @@ class TListUpdates {
   // Reads each file (in folder) and updates every data file from it; the
   // list takes each day once its data files are saved.
   bool UpdateFromFiles(const std::vector<std::string>& files, const std::string& folder);
-  // Writes the day into every Companies and Portfolio file; false when one
-  // was not written.
-  bool UpdateDataFiles(const std::string& file, const TPriceDay& day);
+  // Writes the day, at its prices, into every Companies and Portfolio
+  // file; false when one was not written.
+  bool UpdateDataFiles(const std::string& file, const TPriceDay& day,
+                       const std::shared_ptr<TPriceDataList>& prices);
   bool UpdateOneDay(const std::string& file, const std::string& folder, bool first);
   std::vector<std::string> FilesAfterListDate() const;
   bool DownloadAndUpdate(const std::vector<std::string>& days);

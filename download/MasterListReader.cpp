@@ -181,11 +181,12 @@ class TLineReader {
 
 // The next line of bytes, without its end (LF, CR LF or a CR alone).
 std::string_view NextLine(std::string_view& bytes) {
-  const std::size_t end = bytes.find_first_of("\r\n");
+  const auto ending = [](char c) { return c == '\r' || c == '\n'; };
+  const std::size_t end =
+      static_cast<std::size_t>(std::find_if(bytes.begin(), bytes.end(), ending) - bytes.begin());
   const std::string_view line = bytes.substr(0, end);
-  std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-  if (end != std::string_view::npos && bytes[end] == '\r' && next < bytes.size() &&
-      bytes[next] == '\n')
+  std::size_t next = end == bytes.size() ? end : end + 1;
+  if (end < bytes.size() && bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n')
     ++next;
   bytes.remove_prefix(next);
   return line;

@@ -133,4 +133,34 @@ void AppendListValue(std::string& out, double value) {
   out.append(text, sizeof text);
 }
 
+double ReadListValue(std::string_view text, bool& valid) {
+  // " d.ddddddddddddddE+dddd": the digits make a whole number below 2^53,
+  // which a double holds exactly, as it does every power of ten up to
+  // 10^22, so that their product or quotient is the value correctly
+  // rounded, as the long way gives it.
+  if (text.size() == 23 && (text[0] == ' ' || text[0] == '-') && text[2] == '.' &&
+      text[17] == 'E' && (text[18] == '+' || text[18] == '-')) {
+    bool digitsOnly = IsDigit(text[1]);
+    std::uint64_t digits = static_cast<std::uint64_t>(text[1] - '0');
+    for (std::size_t at = 3; at < 17; ++at) {
+      digitsOnly = digitsOnly && IsDigit(text[at]);
+      digits = digits * 10 + static_cast<std::uint64_t>(text[at] - '0');
+    }
+    int exponent = 0;
+    for (std::size_t at = 19; at < 23; ++at) {
+      digitsOnly = digitsOnly && IsDigit(text[at]);
+      exponent = exponent * 10 + (text[at] - '0');
+    }
+    const int shift = (text[18] == '-' ? -exponent : exponent) - 14;
+    if (digitsOnly && shift >= -22 && shift <= 22) {
+      const double whole = static_cast<double>(digits);
+      const double value =
+          shift >= 0 ? whole * kExactPowersOfTen[shift] : whole / kExactPowersOfTen[-shift];
+      valid = true;
+      return text[0] == '-' ? -value : value;
+    }
+  }
+  return ParseNumber(text, valid);
+}
+
 }  // namespace tw

@@ -19,4 +19,9 @@ std::optional<double> ReadPriceValue(std::string_view text);
 // and four digits (" 1.23450000000000E+0002").
 void AppendListValue(std::string& out, double value);
 
+// A value of a list line, as ParseNumber reads it: one as AppendListValue
+// writes it is read the short way, its 15 digits scaled in one step that
+// rounds as the long way does.
+double ReadListValue(std::string_view text, bool& valid);
+
 }  // namespace tw

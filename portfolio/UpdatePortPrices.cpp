@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "base/CurrentFile.h"
 #include "base/DateSerial.h"
@@ -16,6 +17,7 @@
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
 #include "services/GenSwitch.h"
+#include "settings/OptOperation.h"
 #include "settings/OptPresentation.h"
 
 namespace tw {
@@ -258,28 +260,26 @@ bool TUpdatePortPrices::Save(const std::string& fileName, TUpdateFilesResult& re
   return true;
 }
 
+void TUpdatePortPrices::ShowFile(TCheckProgress* progress, int i) const {
+  if (!progress) return;
+  progress->SetProgress(i);
+  progress->SetFileName(std::to_string(i + 1) + " of " + std::to_string(files_.size()) + ": " +
+                        files_[i]);
+}
+
 void TUpdatePortPrices::UpdateFolder(TRunContext& context, const TListDay* day,
                                      const std::string& date, const std::string& folder,
                                      TUpdateFilesResult& result) {
   ListFiles(folder, "*" + DottedExtension(fkPortfolio));
   const int n = static_cast<int>(files_.size());
   std::unique_ptr<TCheckProgress> progress = Progress("Update Portfolio files");
-  // The first pass notes the files it cannot load.
-  TUpdateFilesResult* noted = &result;
-  auto load = [&](int i) {
-    if (progress) {
-      progress->SetProgress(i);
-      progress->SetFileName(std::to_string(i + 1) + " of " + std::to_string(n) + ": " + files_[i]);
-    }
-    return LoadFile(folder, files_[i], noted);
-  };
   if (progress) progress->SetMaximum(n);
-  // The files whose total the second pass writes: updated, saved and
-  // naming a totals file. Only these are read again.
-  std::vector<bool> totals(n, false);
+  TFileTotals totals(n);
   int last = -1;
   for (int i = 0; i < n && RunGoesOn(context, progress.get()); ++i) {
-    if (!load(i)) continue;
+    ShowFile(progress.get(), i);
+    // This pass notes the files it cannot load.
+    if (!LoadFile(folder, files_[i], &result)) continue;
     ReloadAll = true;
     last = i;
     if (!UpdateLoaded(context, day, date, progress.get())) {
@@ -287,16 +287,29 @@ void TUpdatePortPrices::UpdateFolder(TRunContext& context, const TListDay* day,
       continue;
     }
     gen_.FileModified(fkPortfolio);
-    const bool saved = Save(files_[i], result);
-    totals[i] = saved && portfolio_.HasTotalsFile();
+    if (Save(files_[i], result) && portfolio_.HasTotalsFile())
+      totals[i] = portfolio_.SavedTotalEntry();
     gen_.UpdateMenus();
   }
   result.Cancelled = context.Cancel.Requested();
-  noted = nullptr;
   progress.reset();
   if (!result.Cancelled) progress = Progress("Copy Portfolio Totals");
   if (progress) progress->SetMaximum(n);
-  bool reloaded = false;
+  if (!CopyTotals(context, progress.get(), folder, totals, result) || last < 0) return;
+  // The last file that loaded stays the loaded one, as its file gives it.
+  const bool loaded = Current(fkPortfolio).Name + DottedExtension(fkPortfolio) == files_[last];
+  if (MiscOper.AutoUpdate && loaded) return;
+  LoadFile(folder, files_[last]);
+  if (!MiscOper.AutoUpdate && totals[last]) portfolio_.ComputeTotals();
+}
+
+bool TUpdatePortPrices::CopyTotals(TRunContext& context, TCheckProgress* progress,
+                                   const std::string& folder, const TFileTotals& totals,
+                                   TUpdateFilesResult& result) {
+  // A load that updates the file's prices (the option to, on opening) gives
+  // the file the total of that load: then each file is loaded again for it.
+  const bool reload = MiscOper.AutoUpdate;
+  bool copied = false;
   // A totals file takes every total of the run before it is saved, once,
   // or before another totals file takes its place.
   bool totalsToSave = false;
@@ -308,19 +321,19 @@ void TUpdatePortPrices::UpdateFolder(TRunContext& context, const TListDay* day,
                           gen_.Saver.LastFailure());
     totalsToSave = false;
   };
-  for (int i = 0; i < n && RunGoesOn(context, progress.get()); ++i) {
-    if (!totals[i] || !load(i)) continue;
-    reloaded = true;
+  for (std::size_t i = 0; i < totals.size() && RunGoesOn(context, progress); ++i) {
+    if (!totals[i]) continue;
+    ShowFile(progress, static_cast<int>(i));
+    if (reload && !LoadFile(folder, files_[i])) continue;
+    const TPortfolio::TTotalEntry total = reload ? portfolio_.CurrentTotalEntry() : *totals[i];
+    copied = true;
     ReloadAll = true;
-    if (!IsOpenFile(fkCompanies, portfolio_.TotalsFile)) saveTotals();
-    portfolio_.UpdateTotalEntry({.Save = false, .Quiet = true});
+    if (!IsOpenFile(fkCompanies, total.TotalsFile)) saveTotals();
+    TPortfolio::StoreTotalEntry(total, {.Save = false, .Quiet = true});
     totalsToSave = totalsToSave || (Current(fkCompanies).Loaded && !Current(fkCompanies).Saved);
   }
   saveTotals();
-  // The last file that loaded stays the loaded one.
-  if (reloaded && last >= 0 &&
-      Current(fkPortfolio).Name + DottedExtension(fkPortfolio) != files_[last])
-    LoadFile(folder, files_[last]);
+  return copied;
 }
 
 void TUpdatePortPrices::UpdateOneFile(TRunContext& context, const TListDay* day,

@@ -19,19 +19,20 @@
 // (app/) and hands it to the commands that run it.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Wiring.h"
 #include "controls/CheckProgress.h"
 #include "controls/RunContext.h"
+#include "data/Portfolio.h"
 #include "portfolio/PortPrices.h"
 #include "services/NotSavedFiles.h"
 
 namespace tw {
 
 class TGenSwitch;
-class TPortfolio;
 struct TListDay;
 
 // What a run over files did.
@@ -94,11 +95,12 @@ class TUpdatePortPrices {
   // loaded Portfolio when it is that file) or every Portfolio file of the
   // folder in name order: each is rolled, dated and updated, then saved
   // (the loaded one only marked modified); a second pass writes each
-  // file's total into its totals Companies file. A modified loaded
-  // Portfolio is offered for saving first, when the options ask (in a
-  // batch run the run stops instead). From the day, or (AtDate) from the
-  // context's Companies source at date. A user's run ends with its
-  // summary, unless the options say not. Ends with Hooks.Refresh.
+  // file's total, as the file saved gives it, into its totals Companies
+  // file. A modified loaded Portfolio is offered for saving first, when
+  // the options ask (in a batch run the run stops instead). From the day,
+  // or (AtDate) from the context's Companies source at date. A user's run
+  // ends with its summary, unless the options say not. Ends with
+  // Hooks.Refresh.
   TUpdateFilesResult UpdatePortfolioFiles(TRunContext& context, const TListDay& day, bool allFiles,
                                           const std::string& fileName, const std::string& folder,
                                           TFilesRunOptions options = {});
@@ -158,6 +160,14 @@ class TUpdatePortPrices {
                     TCheckProgress* progress);
   // Saves the updated file, counting it updated or not saved.
   bool Save(const std::string& fileName, TUpdateFilesResult& result);
+  // Each file of the folder's list, i from 0, as the progress box shows it.
+  void ShowFile(TCheckProgress* progress, int i) const;
+  // The total of each file of the folder's list, when it has one to store.
+  using TFileTotals = std::vector<std::optional<TPortfolio::TTotalEntry>>;
+  // The second pass of a run over the folder: each total into its totals
+  // file; false when none was.
+  bool CopyTotals(TRunContext& context, TCheckProgress* progress, const std::string& folder,
+                  const TFileTotals& totals, TUpdateFilesResult& result);
   void UpdateFolder(TRunContext& context, const TListDay* day, const std::string& date,
                     const std::string& folder, TUpdateFilesResult& result);
   // A progress box for a pass (none when unbound).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/PackedValue.h"
 
@@ -51,6 +52,27 @@ TEST(PackedValue, DecodeReadsOnlyTheFirstTwoBytes) {
   EXPECT_EQ(DecodeTwoCharValue(EncodeTwoCharValue(1000) + "xyz"), 1000);
   EXPECT_EQ(DecodeTwoCharValue("\x01"), 0);
   EXPECT_EQ(DecodeTwoCharValue(""), 0);
+}
+
+// A history packed or unpacked at once gives what each value gives alone,
+// for every pair of bytes (those the encoder never writes too) and for
+// values out of range and between whole numbers.
+TEST(PackedValue, AWholeHistoryPacksAndUnpacksAsEachValueAlone) {
+  std::string pairs;
+  for (int b1 = 0; b1 < 256; ++b1)
+    for (int b2 = 0; b2 < 256; ++b2) pairs += {static_cast<char>(b1), static_cast<char>(b2)};
+  const int count = static_cast<int>(pairs.size() / 2);
+  std::vector<double> values(count);
+  DecodeTwoCharValues(pairs.data(), count, values.data());
+  for (int k = 0; k < count; ++k)
+    ASSERT_EQ(values[k], DecodeTwoCharValue(pairs.substr(2 * k, 2))) << k;
+
+  const std::vector<double> odd = {0,       12.49, 11.5, 64007.6, 64008,
+                                   64008.4, -1,    -300, 1e300,   std::nan("")};
+  std::string packed(2 * odd.size(), '\0');
+  PackTwoCharValues(odd.data(), static_cast<int>(odd.size()), packed.data());
+  for (std::size_t k = 0; k < odd.size(); ++k)
+    EXPECT_EQ(packed.substr(2 * k, 2), EncodeTwoCharValue(odd[k])) << odd[k];
 }
 
 }  // namespace

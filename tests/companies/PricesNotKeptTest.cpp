@@ -23,6 +23,7 @@ TEST(PricesNotKept, TheRoundedLineNamesTheFirstFewAndCountsTheRest) {
       {{"Acme"}, {"Prices rounded to fit the file: 1 (Acme)"}},
       // A name rounded on several dates is named once, whatever its case.
       {{"Acme", "Bolt", "ACME", "Acme"}, {"Prices rounded to fit the file: 4 (Acme, Bolt)"}},
+      {{"\xC9cole", "\xE9COLE"}, {"Prices rounded to fit the file: 2 (\xC9cole)"}},
       {{"A", "B", "C", "D", "E"}, {"Prices rounded to fit the file: 5 (A, B, C, D, E)"}},
       {{"A", "B", "C", "D", "E", "F", "G", "A"},
        {"Prices rounded to fit the file: 8 (A, B, C, D, E and 2 more)"}},

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "PortfolioTestSupport.h"
 #include "data/Portfolio.h"
+#include "data/PortfolioFileReader.h"
+#include "data/PortfolioFileWriter.h"
 #include "data/ShareTotals.h"
+#include "support/PortfolioGenerator.h"
 
 namespace tw {
 namespace {
@@ -80,6 +85,32 @@ TEST_F(PortfolioOperationsTest, TotalsConvertCurrenciesAndSkipWhatIsNotHeld) {
   p_.Securities.Rec(shell).PreviousPrice = 2100;
   p_.ComputePreviousValue();
   EXPECT_DOUBLE_EQ(p_.PreviousTotalValue, 2100 + 1050);
+}
+
+// A run over files takes each file's total as the file just saved gives
+// it, without reading it again: a Portfolio as a load gave it, priced again
+// to more places than its file keeps (some round to nothing, some up).
+TEST_F(PortfolioOperationsTest, TheTotalAsSavedIsTheTotalOfTheSavedFileReadAgain) {
+  const double prices[] = {110.4567, 0.0004, 99.9995, 1.0005, 0.12349, 12345.6785, 250};
+  for (const std::uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    TPortfolio generated;
+    test::GeneratePortfolio(
+        generated, {.Transactions = 400, .Dividends = 100, .Securities = 100, .Seed = seed});
+    TPortfolio loaded;
+    ASSERT_TRUE(ReadPortfolio(loaded, PortfolioFileBytes(generated, {}).Bytes).Status.ok());
+    for (int n = 1; n <= loaded.Securities.Count(); ++n) {
+      TSecurityRec& security = loaded.Securities.Rec(n);
+      security.PreviousPrice = security.Price;
+      security.Price = prices[n % std::size(prices)] * n;
+    }
+    TPortfolio saved;
+    ASSERT_TRUE(ReadPortfolio(saved, PortfolioFileBytes(loaded, {}).Bytes).Status.ok());
+    saved.ComputeTotals();
+    EXPECT_EQ(loaded.TotalValueAsSaved(), saved.TotalValue);
+    loaded.ComputeTotals();
+    EXPECT_NE(loaded.TotalValue, saved.TotalValue) << "the file keeps fewer places";
+  }
 }
 
 TEST_F(PortfolioOperationsTest, DealingCostsAreTheTotalLessTheBareAmount) {

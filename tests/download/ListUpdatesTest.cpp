@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/CurrentFile.h"
+#include "data/PriceDataList.h"
 #include "download/ListTestEnv.h"
 #include "download/ListUpdates.h"
 #include "settings/OptDownload.h"
@@ -367,6 +368,26 @@ TEST_F(ListUpdatesTest, AHandedPriceFileUpdatesTheListAndTheFiles) {
   EXPECT_EQ(env.list().GetListDate(), "15Mar13");
   EXPECT_EQ(env.Prices(), (std::vector<double>{0, 8}));
   EXPECT_EQ(journal.size(), 2u);
+}
+
+// The windows, and a Portfolio as it loads, look prices up in the
+// program's price list: it takes each day with the list, sorted for its
+// look-ups as a reading of the list gives it.
+TEST_F(ListUpdatesTest, TheProgramsPriceListTakesTheDayWithTheList) {
+  const std::filesystem::path handed = env.temp.path() / "15032013.csv";
+  test::WriteBytes(handed, "BBB,8.25\r\nAAA,1.5\r\n");
+  ASSERT_TRUE(updates.UpdateFromFile(handed.string()));
+  TPriceDataList read;
+  env.list().LoadPriceDataList(read);
+  TPriceDataList& prices = env.selected.Prices();
+  ASSERT_EQ(prices.Count(), 2);
+  EXPECT_TRUE(prices.IsSortedBy(pdsName));
+  for (int i = 0; i < prices.Count(); ++i) {
+    EXPECT_EQ(prices.CodeAt(i), read.CodeAt(i));
+    EXPECT_EQ(prices.NameAt(i), read.NameAt(i));
+    EXPECT_EQ(prices.PriceAt(i), read.PriceAt(i));
+  }
+  EXPECT_EQ(prices.PriceOfCode("BBB"), 8.25);
 }
 
 TEST_F(ListUpdatesTest, UpdateFilesForBothKindsUpdatesEveryFileOfEachFolderUnlessCancelled) {

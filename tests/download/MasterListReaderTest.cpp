@@ -201,11 +201,11 @@ std::string PrintedFifteenDigits(double value) {
   return text;
 }
 
-TEST(PriceValue, EveryValueIsRoundedToFifteenDigitsAsTheCLibraryRoundsIt) {
-  // Prices of up to six decimals; values of 16 digits ending in 5, a hair
-  // off the half that decides the 15th; any magnitude; the doubles either
-  // side of every power of ten, where a rounding carries into the next
-  // exponent; any normal or subnormal bit pattern.
+// Prices of up to six decimals; values of 16 digits ending in 5, a hair
+// off the half that decides the 15th; any magnitude; the doubles either
+// side of every power of ten, where a rounding carries into the next
+// exponent; any normal or subnormal bit pattern.
+std::vector<double> ValuesOfEveryKind() {
   std::vector<double> values;
   std::mt19937_64 random(23);
   for (int i = 0; i < 20000; ++i) {
@@ -231,10 +231,39 @@ TEST(PriceValue, EveryValueIsRoundedToFifteenDigitsAsTheCLibraryRoundsIt) {
     const double value = std::bit_cast<double>(random() & ~(std::uint64_t{1} << 63));
     if (std::isfinite(value)) values.push_back(i % 2 ? value : -value);
   }
-  for (const double value : values) {
+  return values;
+}
+
+TEST(PriceValue, EveryValueIsRoundedToFifteenDigitsAsTheCLibraryRoundsIt) {
+  for (const double value : ValuesOfEveryKind()) {
     std::string text;
     AppendListValue(text, value);
     ASSERT_EQ(text, PrintedFifteenDigits(value)) << std::bit_cast<std::uint64_t>(value);
+  }
+}
+
+// A list line's value reads back to the bit as the long way reads it, for
+// every value the reader writes; any other text goes the long way.
+TEST(PriceValue, AListValueReadsTheShortWayAsTheLongWay) {
+  std::vector<std::string> texts = {"",
+                                    " 12",
+                                    "1,234.5",
+                                    "12-",
+                                    "abc",
+                                    " 1.2345000000000xE+0002",
+                                    " 1.23450000000000E+00a2",
+                                    "+1.23450000000000E+0002",
+                                    " 1.23450000000000E+0037",
+                                    " 1.23450000000000E-0009",
+                                    " 1.23450000000000E-0030"};
+  for (const double value : ValuesOfEveryKind()) AppendListValue(texts.emplace_back(), value);
+  for (const std::string& text : texts) {
+    bool valid = false, validTheLongWay = false;
+    const double read = ReadListValue(text, valid);
+    const double readTheLongWay = ParseNumber(text, validTheLongWay);
+    ASSERT_EQ(valid, validTheLongWay) << text;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(readTheLongWay))
+        << text;
   }
 }
 
