@@ -11,6 +11,7 @@
 
 #include "base/FileLocks.h"
 #include "base/FileOps.h"
+#include "base/FolderNames.h"
 
 namespace tw {
 
@@ -321,15 +322,16 @@ int RemoveIfLeft(const fs::path& path) {
 }
 
 // Removes the files of the folder whose names are ours that stopped runs
-// left; the first that stays goes into kept.
+// left; the first that stays goes into kept. A folder that cannot be
+// listed has none to remove.
 template <typename Ours>
 void RemoveStaleIn(const fs::path& folder, Ours ours, std::optional<TKeptTemporary>& kept) {
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (!ours(it->path().filename().string())) continue;
-    const int removeError = RemoveIfLeft(it->path());
-    if (removeError && !kept) kept = TKeptTemporary{it->path(), TStatus::FromErrno(removeError)};
-  }
+  (void)ForEachName(folder, [&](std::string_view name) {
+    if (!ours(name)) return;
+    const fs::path path = folder / name;
+    const int removeError = RemoveIfLeft(path);
+    if (removeError && !kept) kept = TKeptTemporary{path, TStatus::FromErrno(removeError)};
+  });
 }
 
 }  // namespace
@@ -366,7 +368,7 @@ std::optional<TKeptTemporary> RemoveStaleTemporaries(const fs::path& target,
     // A new name of one of wanted's that belong to this folder.
     RemoveStaleIn(
         w.folder,
-        [&](const std::string& name) {
+        [&](std::string_view name) {
           return std::any_of(wanted.begin(), wanted.end(), [&](const TNewNameOf& other) {
             return other.folder == w.folder && IsNewNameOf(name, other.stem);
           });
