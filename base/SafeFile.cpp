@@ -11,6 +11,7 @@
 
 #include "base/FileLocks.h"
 #include "base/FileOps.h"
+#include "base/FolderNames.h"
 
 namespace tw {
 
@@ -273,17 +274,11 @@ int ReadInto(int fd, char* data, std::size_t room, std::size_t& have, bool& ende
   return 0;
 }
 
-TStatus ReadUpTo(const fs::path& path, std::size_t limit, std::string& bytes) {
-  bytes.clear();
-  int fd = -1;
-  FileInfo info;
-  if (int error = Files().OpenForReading(path, fd, &info)) return TStatus::FromErrno(error);
-  // The size is only the first guess: a file may grow or shrink while it
-  // is read, and the system's own files say 0. One byte more than the size
-  // lets the end show at once.
-  std::size_t room = info.type == FileInfo::Type::File ? info.size + 1 : kChunk;
-  std::size_t have = 0;
-  bool ended = false;
+// Reads on from the open file, behind what bytes holds, until bytes holds
+// limit bytes or the file ends; room is the first guess of the room the
+// whole needs.
+int ReadOn(int fd, std::size_t limit, std::size_t room, std::string& bytes, bool& ended) {
+  std::size_t have = bytes.size();
   int error = 0;
   while (!error && !ended && have < limit) {
     room = std::min(room, limit);
@@ -293,10 +288,35 @@ TStatus ReadUpTo(const fs::path& path, std::size_t limit, std::string& bytes) {
     });
     room = room > limit / 2 ? limit : std::max(2 * room, kChunk);
   }
+  return error;
+}
+
+// Reads at most limit bytes of the file. A check, when given, sees the
+// first headBytes before the rest is read, and may refuse the rest.
+TStatus ReadUpTo(const fs::path& path, std::size_t limit, std::string& bytes,
+                 std::size_t headBytes = 0, const THeadCheck& check = nullptr) {
+  bytes.clear();
+  int fd = -1;
+  FileInfo info;
+  if (int error = Files().OpenForReading(path, fd, &info)) return TStatus::FromErrno(error);
+  // The size is only the first guess: a file may grow or shrink while it
+  // is read, and the system's own files say 0. One byte more than the size
+  // lets the end show at once.
+  const std::size_t room = info.type == FileInfo::Type::File ? info.size + 1 : kChunk;
+  bool ended = false;
+  int error = 0;
+  TStatus refused;
+  if (check) {
+    // The rest then goes in behind the head without moving it.
+    bytes.reserve(std::min(room, limit));
+    error = ReadOn(fd, std::min(headBytes, limit), room, bytes, ended);
+    if (!error) refused = check(bytes);
+  }
+  if (!error && refused.ok()) error = ReadOn(fd, limit, room, bytes, ended);
   const int closeError = Files().Close(fd);
   if (!error) error = closeError;
-  if (error) bytes.clear();
-  return TStatus::FromErrno(error);
+  if (error || !refused.ok()) bytes.clear();
+  return error ? TStatus::FromErrno(error) : refused;
 }
 
 // A new name of the writer's for the file, in the folder.
@@ -321,15 +341,16 @@ int RemoveIfLeft(const fs::path& path) {
 }
 
 // Removes the files of the folder whose names are ours that stopped runs
-// left; the first that stays goes into kept.
+// left; the first that stays goes into kept. A folder that cannot be
+// listed has none to remove.
 template <typename Ours>
 void RemoveStaleIn(const fs::path& folder, Ours ours, std::optional<TKeptTemporary>& kept) {
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (!ours(it->path().filename().string())) continue;
-    const int removeError = RemoveIfLeft(it->path());
-    if (removeError && !kept) kept = TKeptTemporary{it->path(), TStatus::FromErrno(removeError)};
-  }
+  (void)ForEachName(folder, [&](std::string_view name) {
+    if (!ours(name)) return;
+    const fs::path path = folder / name;
+    const int removeError = RemoveIfLeft(path);
+    if (removeError && !kept) kept = TKeptTemporary{path, TStatus::FromErrno(removeError)};
+  });
 }
 
 }  // namespace
@@ -366,7 +387,7 @@ std::optional<TKeptTemporary> RemoveStaleTemporaries(const fs::path& target,
     // A new name of one of wanted's that belong to this folder.
     RemoveStaleIn(
         w.folder,
-        [&](const std::string& name) {
+        [&](std::string_view name) {
           return std::any_of(wanted.begin(), wanted.end(), [&](const TNewNameOf& other) {
             return other.folder == w.folder && IsNewNameOf(name, other.stem);
           });
@@ -442,6 +463,11 @@ TStatus WriteFileSafely(const fs::path& target, std::string_view bytes, const fs
 
 TStatus ReadWholeFile(const fs::path& path, std::string& bytes) {
   return ReadUpTo(path, std::string::npos, bytes);
+}
+
+TStatus ReadWholeFileChecked(const fs::path& path, std::size_t headBytes, const THeadCheck& check,
+                             std::string& bytes) {
+  return ReadUpTo(path, std::string::npos, bytes, headBytes, check);
 }
 
 TStatus ReadFileStart(const fs::path& path, std::size_t limit, std::string& bytes) {

@@ -4,6 +4,7 @@
 // program is written through WriteFileSafely.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -146,6 +147,17 @@ TStatus ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
 
 // The same for at most the first limit bytes of the file.
 TStatus ReadFileStart(const std::filesystem::path& path, std::size_t limit, std::string& bytes);
+
+// Looks at the first bytes of a file (all of a shorter one): Ok lets the
+// read go on, any other status refuses the rest of the file.
+using THeadCheck = std::function<TStatus(std::string_view head)>;
+
+// ReadWholeFile for a file that its first bytes may show to be unwanted:
+// its first headBytes are read and handed to check before the rest, from
+// the same opening of the file. A check that refuses ends the read there;
+// its status is returned, with bytes empty.
+TStatus ReadWholeFileChecked(const std::filesystem::path& path, std::size_t headBytes,
+                             const THeadCheck& check, std::string& bytes);
 
 // Writes all the bytes to the open file, however few each write takes;
 // 0 or the errno value of the failure.

@@ -132,11 +132,17 @@ TBankFileImage BankFileImageOf(TBankAccount& account, const TDataFileHeader& hea
 fs::path BankFilePath(std::string_view name) { return NamedFilePath(fkBank, name); }
 
 TBankLoadResult LoadBankFile(TBankAccount& account, const fs::path& path) {
+  std::string bytes;
+  if (TStatus read = ReadWholeFile(path, bytes); !read.ok()) {
+    account.Reset();
+    return {std::move(read)};
+  }
+  return LoadBank(account, std::move(bytes));
+}
+
+TBankLoadResult LoadBank(TBankAccount& account, std::string bytes) {
   account.Reset();
   TBankLoadResult result;
-  std::string bytes;
-  result.Status = ReadWholeFile(path, bytes);
-  if (!result.Status.ok()) return result;
   TBankFileImage image;
   result.Status = ReadBankFileImage(std::move(bytes), image);
   result.Header = HeaderOf(image);

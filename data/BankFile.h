@@ -37,6 +37,8 @@ struct TBankLoadResult {
 
 // Reads the file into the account.
 TBankLoadResult LoadBankFile(TBankAccount& account, const std::filesystem::path& path);
+// The same for the bytes of a Bank file, read already.
+TBankLoadResult LoadBank(TBankAccount& account, std::string bytes);
 
 // The account as a file image, after any pending sorts, with the header's
 // description and lock.

@@ -19,9 +19,9 @@ constexpr std::size_t kTagBytes = 4096;
 
 // The reading of the header decides nothing that the load decides better:
 // only another kind's tag is refused here.
-bool HeaderShowsOtherKind(int kind, const std::string& start) {
+bool HeaderShowsOtherKind(int kind, std::string_view start) {
   if (kind == fkCompanies && StartsBinaryPriceFile(start)) return false;
-  TTextReader f(start);
+  TTextReader f{std::string(start)};
   TDataFileHeader header;
   ReadVersionTag(f, kind, header);
   return !IsTagOfKind(kind, header.Tag);
@@ -36,19 +36,34 @@ bool IsKindWithLfLineEnds(int kind, std::string_view start) {
          IsTagOfKind(kind, firstLine);
 }
 
-}  // namespace
+bool IsCheckedKind(int kind) {
+  return kind == fkPortfolio || kind == fkCompanies || kind == fkBank;
+}
 
-TStatus CheckFileKindByHeader(int kind, const std::filesystem::path& path) {
-  if (kind != fkPortfolio && kind != fkCompanies && kind != fkBank) return TStatus::Ok();
-  std::string start;
-  if (!ReadFileStart(path, kTagBytes, start).ok() || !HeaderShowsOtherKind(kind, start))
-    return TStatus::Ok();
+TStatus CheckKindOfStart(int kind, std::string_view start) {
+  if (!HeaderShowsOtherKind(kind, start)) return TStatus::Ok();
   if (IsKindWithLfLineEnds(kind, start))
     return TStatus::Of(StatusCode::WrongKind,
                        "the lines of this file end in LF alone, where the program's files end "
                        "each line in CR LF");
   return TStatus::Of(StatusCode::WrongKind,
                      "this is not a " + std::string(FolderKindName(kind)) + " file");
+}
+
+}  // namespace
+
+TStatus CheckFileKindByHeader(int kind, const std::filesystem::path& path) {
+  if (!IsCheckedKind(kind)) return TStatus::Ok();
+  std::string start;
+  if (!ReadFileStart(path, kTagBytes, start).ok()) return TStatus::Ok();
+  return CheckKindOfStart(kind, start);
+}
+
+TStatus ReadFileOfKind(int kind, const std::filesystem::path& path, std::string& bytes) {
+  if (!IsCheckedKind(kind)) return ReadWholeFile(path, bytes);
+  return ReadWholeFileChecked(
+      path, kTagBytes, [kind](std::string_view start) { return CheckKindOfStart(kind, start); },
+      bytes);
 }
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 // Telling a file of another kind by its header alone, before a load reads
 // the file whole: a large file of another kind is then refused at once.
 #include <filesystem>
+#include <string>
 
 #include "base/Status.h"
 
@@ -14,5 +15,11 @@ namespace tw {
 // otherwise, also when the header cannot be read: the load that follows
 // tells why.
 TStatus CheckFileKindByHeader(int kind, const std::filesystem::path& path);
+
+// Reads the whole file for a load of the kind, from one opening of it:
+// a file whose first bytes show that it is not of the kind is refused
+// as CheckFileKindByHeader refuses it, before the rest is read. Otherwise
+// as ReadWholeFile.
+TStatus ReadFileOfKind(int kind, const std::filesystem::path& path, std::string& bytes);
 
 }  // namespace tw

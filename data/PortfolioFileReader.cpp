@@ -567,13 +567,26 @@ TLoadedRates ApplyLoadOptions(TPortfolio& p, bool takeFileRates) {
   return loaded;
 }
 
-TPortfolioLoadResult LoadPortfolioFile(TPortfolio& p, const std::filesystem::path& path) {
-  TPortfolioLoadResult result = ReadPortfolioFile(p, path, ModelNameOfPath(path.string()));
+namespace {
+
+// What a load does after the read: the options applied and the user told.
+TPortfolioLoadResult AfterLoad(TPortfolio& p, TPortfolioLoadResult result) {
   if (!result.Status.ok()) return result;
   result.Rates = ApplyLoadOptions(p, true);
   if (result.NamesReplaced) WarnFileNames();
   if (!result.Dropped.empty()) WarnDropped(result.Dropped);
   return result;
+}
+
+}  // namespace
+
+TPortfolioLoadResult LoadPortfolio(TPortfolio& p, std::string bytes,
+                                   const std::filesystem::path& path) {
+  return AfterLoad(p, ReadPortfolio(p, std::move(bytes), ModelNameOfPath(path.string())));
+}
+
+TPortfolioLoadResult LoadPortfolioFile(TPortfolio& p, const std::filesystem::path& path) {
+  return AfterLoad(p, ReadPortfolioFile(p, path, ModelNameOfPath(path.string())));
 }
 
 }  // namespace tw

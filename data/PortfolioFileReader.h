@@ -78,5 +78,8 @@ TLoadedRates ApplyLoadOptions(TPortfolio& p, bool takeFileRates);
 // and the user told of dropped records and ignored file names. The
 // current-file record is its caller's to set.
 TPortfolioLoadResult LoadPortfolioFile(TPortfolio& p, const std::filesystem::path& path);
+// The same for the bytes of the file at path, read already.
+TPortfolioLoadResult LoadPortfolio(TPortfolio& p, std::string bytes,
+                                   const std::filesystem::path& path);
 
 }  // namespace tw

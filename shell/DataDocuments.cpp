@@ -53,8 +53,6 @@ TDataDocuments::TDataDocuments(TSelectedList& lists) : lists_(lists) {}
 TDataDocuments::~TDataDocuments() = default;
 
 TLoadedFile TDataDocuments::Load(int kind, const std::string& path, bool quiet) {
-  if (TStatus other = CheckFileKindByHeader(kind, path); !other.ok())
-    return RefuseOtherKind(kind, std::move(other));
   switch (kind) {
     case fkPortfolio:
       return LoadPortfolio(path, quiet);
@@ -69,7 +67,7 @@ TLoadedFile TDataDocuments::Load(int kind, const std::string& path, bool quiet) 
 
 // Nothing of the file is read: what is kept, should the user open it all
 // the same, is an empty document.
-TLoadedFile TDataDocuments::RefuseOtherKind(int kind, TStatus why) {
+TLoadedFile TDataDocuments::Refuse(int kind, TStatus why) {
   if (kind == fkPortfolio) readPortfolio_ = std::make_unique<TPortfolio>();
   if (kind == fkCompanies) readCompanies_ = std::make_unique<TCompanies>();
   if (kind == fkBank) readBank_ = std::make_unique<TBankAccount>();
@@ -83,8 +81,11 @@ std::unique_ptr<TPortfolio> TDataDocuments::PortfolioWorkCopy() {
 }
 
 TLoadedFile TDataDocuments::LoadPortfolio(const std::string& path, bool quiet) {
+  std::string bytes;
+  if (TStatus refused = ReadFileOfKind(fkPortfolio, path, bytes); !refused.ok())
+    return Refuse(fkPortfolio, std::move(refused));
   std::unique_ptr<TPortfolio> read = PortfolioWorkCopy();
-  const TPortfolioLoadResult result = LoadPortfolioFile(*read, path);
+  const TPortfolioLoadResult result = tw::LoadPortfolio(*read, std::move(bytes), path);
   if (!result.Status.ok()) {
     readPortfolio_ = std::move(read);
     return Loaded(result.Status, result.Header, false);
@@ -99,7 +100,11 @@ TLoadedFile TDataDocuments::LoadPortfolio(const std::string& path, bool quiet) {
   return Loaded(result.Status, result.Header, modified);
 }
 
+// The Companies load refuses some names before it reads the file, so it
+// reads the file itself, after the kind is checked by the header.
 TLoadedFile TDataDocuments::LoadCompanies(const std::string& path, bool quiet) {
+  if (TStatus other = CheckFileKindByHeader(fkCompanies, path); !other.ok())
+    return Refuse(fkCompanies, std::move(other));
   auto read = std::make_unique<TCompanies>();
   TCompaniesLoadResult result = read->Load(path, lists_, quiet);
   if (!result.Status.ok()) {
@@ -113,8 +118,11 @@ TLoadedFile TDataDocuments::LoadCompanies(const std::string& path, bool quiet) {
 }
 
 TLoadedFile TDataDocuments::LoadBank(const std::string& path) {
+  std::string bytes;
+  if (TStatus refused = ReadFileOfKind(fkBank, path, bytes); !refused.ok())
+    return Refuse(fkBank, std::move(refused));
   auto read = std::make_unique<TBankAccount>();
-  const TBankLoadResult result = LoadBankFile(*read, path);
+  const TBankLoadResult result = tw::LoadBank(*read, std::move(bytes));
   if (!result.Status.ok()) {
     readBank_ = std::move(read);
     return Loaded(result.Status, result.Header, false);

@@ -4,7 +4,9 @@
 // of its own, which becomes the document only when the file read whole: a
 // file that does not load leaves the open document as it was, and its work
 // copy waits until the next load, for KeepWhatWasRead. A file whose
-// header shows another kind is refused before it is read whole.
+// header shows another kind is refused before it is read whole; the
+// Portfolio and Bank loads check the header on the first bytes of their
+// own read.
 #include <memory>
 
 #include "base/Documents.h"
@@ -42,8 +44,9 @@ class TDataDocuments : public TDocuments {
   void LinkBankFile(const std::string& name, const std::string& description) override;
 
  private:
-  // A file whose header shows another kind is not read further.
-  TLoadedFile RefuseOtherKind(int kind, TStatus why);
+  // A file whose header shows another kind, or that cannot be read, is
+  // not read further.
+  TLoadedFile Refuse(int kind, TStatus why);
   TLoadedFile LoadPortfolio(const std::string& path, bool quiet);
   std::unique_ptr<TPortfolio> PortfolioWorkCopy();
   TLoadedFile LoadCompanies(const std::string& path, bool quiet);

@@ -94,7 +94,13 @@ TCommandActions::TCommandActions(QWidget* owner, int rowCount, const TLookOf& lo
     Dress(action, dress);
     const auto at = static_cast<std::size_t>(row);
     actions_[at] = action;
-    shown_[at] = {action->isEnabled(), action->isCheckable(), dress.Submenu};
+    shown_[at] = {action->isEnabled(), action->isCheckable()};
+    // A submenu's action follows its menu: disabling the main window and
+    // enabling it again (as long commands do) enables every submenu
+    // whatever its rule. What an action shows is followed here, however
+    // it changed, so a refresh never has to ask the action.
+    connect(action, &QAction::enabledChanged, this,
+            [this, at](bool enabled) { shown_[at].Enabled = enabled; });
   }
 }
 
@@ -135,14 +141,7 @@ void TCommandActions::Trigger(int row, QAction* action) {
 void TCommandActions::ReadState(int row, QAction* action) {
   const auto at = static_cast<std::size_t>(row);
   const bool enabled = enabled_(row);
-  // A submenu's action follows its menu: disabling the main window and
-  // enabling it again (as long commands do) enables every submenu whatever
-  // was shown, so for those the action itself is asked.
-  if (shown_[at].Submenu) shown_[at].Enabled = action->isEnabled();
-  if (shown_[at].Enabled != enabled) {
-    action->setEnabled(enabled);
-    shown_[at].Enabled = enabled;
-  }
+  if (shown_[at].Enabled != enabled) action->setEnabled(enabled);
   if (shown_[at].Checkable) action->setChecked(ticked_(row));
 }
 

@@ -131,7 +131,6 @@ class TCommandActions : public QObject {
   struct Shown {
     bool Enabled = true;
     bool Checkable = false;
-    bool Submenu = false;
   };
   std::vector<Shown> shown_;
   std::map<int, QMenu*> menus_;

@@ -656,6 +656,58 @@ TEST(SafeFile, ReadsTheStartOfAFile) {
   }
 }
 
+// Short reads that count the bytes they give.
+class CountedReads : public FaultyFileOps {
+ public:
+  int Read(int fd, char* data, std::size_t size, std::size_t& done) override {
+    const int error = FaultyFileOps::Read(fd, data, size, done);
+    bytesRead += done;
+    return error;
+  }
+  std::size_t bytesRead = 0;
+};
+
+// The check sees the file's first bytes, however few each read gives,
+// before the rest is read from the same opening of the file; one that
+// refuses stops the read there with its own status.
+TEST(SafeFile, AWholeReadCheckedByItsFirstBytesStopsWhereTheCheckRefuses) {
+  TempDir dir;
+  std::string big(70000, 'a');
+  big.replace(0, 6, "HEAD\r\n");
+  WriteBytes(dir / "big", big);
+  WriteBytes(dir / "short", "HEAD");
+  const TStatus refusal = TStatus::Of(StatusCode::WrongKind, "not wanted");
+  const struct {
+    const char* file;
+    std::string whole;
+    bool wanted;
+    std::size_t readLimit;
+  } cases[] = {
+      {"big", big, true, SIZE_MAX},      {"big", big, true, 7},       {"big", big, false, SIZE_MAX},
+      {"short", "HEAD", true, SIZE_MAX}, {"short", "HEAD", false, 3},
+  };
+  for (const auto& c : cases) {
+    const std::string where = std::string(c.file) + (c.wanted ? " wanted" : " refused") +
+                              ", reads of " + std::to_string(c.readLimit);
+    CountedReads ops;
+    ops.readLimit = c.readLimit;
+    ScopedFileOps scope(ops);
+    std::string seen, read = "stale";
+    const TStatus status = ReadWholeFileChecked(
+        dir / c.file, 4096,
+        [&](std::string_view head) {
+          seen = head;
+          return c.wanted ? TStatus::Ok() : refusal;
+        },
+        read);
+    EXPECT_EQ(seen, c.whole.substr(0, 4096)) << where;
+    EXPECT_EQ(status.code(), c.wanted ? StatusCode::Ok : StatusCode::WrongKind) << where;
+    EXPECT_TRUE(read == (c.wanted ? c.whole : "")) << where;
+    EXPECT_EQ(std::count(ops.calls.begin(), ops.calls.end(), "open"), 1) << where;
+    if (!c.wanted) EXPECT_LE(ops.bytesRead, 4096u) << where;
+  }
+}
+
 TEST(SafeFile, AFileOpenedForReadingIsReadOnlyAndWaitsAsUsual) {
   // Opened without waiting, so that a pipe cannot hold the program, the
   // file must then read as any other: no status flag is left set.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/FileKinds.h"
 #include "base/SafeSave.h"
 
 namespace tw {

@@ -115,5 +115,35 @@ TEST_F(CommandActionsTest, RefreshFollowsTheBoundControllersAndTheTicks) {
   EXPECT_TRUE(pause->isChecked());
 }
 
+// Disabling a window and enabling it again, as a long command does,
+// enables every submenu of it whatever its rule; the next refresh gives
+// each back the state its rule says, and one that is refused once stays
+// refused however often it is refreshed.
+TEST(CommandActionsSubmenus, ASubmenuFollowsItsRuleAfterTheWindowIsEnabledAgain) {
+  QMainWindow window;
+  bool fileMenuAllowed = false;
+  TCommandActions actions(
+      &window, MainWindowCommands(), [](TCommandId, const TRect&) {},
+      [&](TCommandId id) { return id != Id::MenuFile || fileMenuAllowed; },
+      [](TCommandId) { return false; });
+  actions.AddTo(window.menuBar(), MainMenuBar());
+  QAction* file = actions.Action(Id::MenuFile);
+  actions.Refresh();
+  ASSERT_FALSE(file->isEnabled());
+
+  window.setEnabled(false);
+  window.setEnabled(true);
+  ASSERT_TRUE(file->isEnabled());
+  actions.Refresh();
+  EXPECT_FALSE(file->isEnabled());
+  actions.Refresh();
+  EXPECT_FALSE(file->isEnabled());
+
+  fileMenuAllowed = true;
+  actions.Refresh();
+  EXPECT_TRUE(file->isEnabled());
+  EXPECT_TRUE(actions.Action(Id::MenuEdit)->isEnabled());
+}
+
 }  // namespace
 }  // namespace tw
