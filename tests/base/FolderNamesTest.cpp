@@ -26,11 +26,13 @@ Listing List(const fs::path& folder) {
 }
 
 // Every name comes once and as its bytes are, hidden ones, folders and
-// names in no encoding included; the folder's own entries do not.
+// names in no encoding included, however many the folder holds; the
+// folder's own entries do not.
 TEST(FolderNames, EveryNameOfTheFolderComesOnceAsItsBytesAre) {
   TempDir dir;
-  const std::multiset<std::string> names = {
+  std::multiset<std::string> names = {
       "Smith.ac7", ".tw6-Smith.ac7.k3x9q0ab.tmp", "sub", "...", "two  spaces", "Caf\xe9.ac7"};
+  for (int n = 0; n < 1000; ++n) names.insert("Many " + std::to_string(n) + ".ac7");
   for (const std::string& name : names)
     if (name == "sub")
       fs::create_directory(dir / name);
