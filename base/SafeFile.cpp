@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <chrono>
 #include <random>
-#include <vector>
 
 #include "base/FileLocks.h"
 #include "base/FileOps.h"
@@ -319,12 +318,6 @@ TStatus ReadUpTo(const fs::path& path, std::size_t limit, std::string& bytes,
   return error ? TStatus::FromErrno(error) : refused;
 }
 
-// A new name of the writer's for the file, in the folder.
-struct TNewNameOf {
-  fs::path folder;
-  std::string stem;
-};
-
 // Removes a file of the writer's when a stopped run left it: a plain file
 // last changed before this run began that no save holds locked (a save of
 // another run still going on). 0, or why it stays.
@@ -375,25 +368,24 @@ std::optional<TKeptTemporary> RemoveStaleTemporaries(const fs::path& target,
   // The new files of a save lie beside the file its links lead to.
   fs::path real;
   if (!ResolveLinks(target, real).ok()) real = target;
-  std::vector<TNewNameOf> wanted = {{FolderOf(real), StemFor(real.filename().string())},
-                                    {FolderOf(real), kProbeStem}};
-  if (!backup.empty() && backup.has_filename())
-    wanted.push_back({FolderOf(backup), StemFor(backup.filename().string())});
+  const fs::path folder = FolderOf(real);
+  const std::string stem = StemFor(real.filename().string());
+  const bool withBackup = !backup.empty() && backup.has_filename();
+  const std::string backupStem = withBackup ? StemFor(backup.filename().string()) : std::string();
+  const fs::path backupFolder = withBackup ? FolderOf(backup) : fs::path();
+  // A folder is listed once, for every name wanted in it.
+  const bool backupBeside = withBackup && backupFolder == folder;
   std::optional<TKeptTemporary> kept;
-  std::vector<fs::path> listed;
-  for (const TNewNameOf& w : wanted) {
-    if (std::find(listed.begin(), listed.end(), w.folder) != listed.end()) continue;
-    listed.push_back(w.folder);
-    // A new name of one of wanted's that belong to this folder.
+  RemoveStaleIn(
+      folder,
+      [&](std::string_view name) {
+        return IsNewNameOf(name, stem) || IsNewNameOf(name, kProbeStem) ||
+               (backupBeside && IsNewNameOf(name, backupStem));
+      },
+      kept);
+  if (withBackup && !backupBeside)
     RemoveStaleIn(
-        w.folder,
-        [&](std::string_view name) {
-          return std::any_of(wanted.begin(), wanted.end(), [&](const TNewNameOf& other) {
-            return other.folder == w.folder && IsNewNameOf(name, other.stem);
-          });
-        },
-        kept);
-  }
+        backupFolder, [&](std::string_view name) { return IsNewNameOf(name, backupStem); }, kept);
   return kept;
 }
 
