@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <random>
+#include <vector>
 
 #include "base/FileLocks.h"
 #include "base/FileOps.h"
@@ -333,17 +334,49 @@ int RemoveIfLeft(const fs::path& path) {
   return error == ENOENT ? 0 : error;
 }
 
+// RemoveIfLeft, the first file that stays going into kept.
+void RemoveLeft(const fs::path& path, std::optional<TKeptTemporary>& kept) {
+  const int removeError = RemoveIfLeft(path);
+  if (removeError && !kept) kept = TKeptTemporary{path, TStatus::FromErrno(removeError)};
+}
+
 // Removes the files of the folder whose names are ours that stopped runs
 // left; the first that stays goes into kept. A folder that cannot be
 // listed has none to remove.
 template <typename Ours>
 void RemoveStaleIn(const fs::path& folder, Ours ours, std::optional<TKeptTemporary>& kept) {
-  (void)ForEachName(folder, [&](std::string_view name) {
-    if (!ours(name)) return;
-    const fs::path path = folder / name;
-    const int removeError = RemoveIfLeft(path);
-    if (removeError && !kept) kept = TKeptTemporary{path, TStatus::FromErrno(removeError)};
+  (void)ForEachName(folder, [&](std::string_view name, TListedAs) {
+    if (ours(name)) RemoveLeft(folder / name, kept);
   });
+}
+
+// The new names of the writer's for a file and for its backup.
+struct TNewNames {
+  fs::path folder;  // of the file, where its new files and the write probes lie
+  std::string stem;
+  fs::path backupFolder;  // empty without a backup
+  std::string backupStem;
+
+  TNewNames(const fs::path& file, const fs::path& backup)
+      : folder(FolderOf(file)), stem(StemFor(file.filename().string())) {
+    if (backup.empty() || !backup.has_filename()) return;
+    backupFolder = FolderOf(backup);
+    backupStem = StemFor(backup.filename().string());
+  }
+  bool BackupBeside() const { return !backupFolder.empty() && backupFolder == folder; }
+  // A new name of the file's, the probes' or a backup's beside it.
+  bool InFolder(std::string_view name) const {
+    return IsNewNameOf(name, stem) || IsNewNameOf(name, kProbeStem) ||
+           (BackupBeside() && IsNewNameOf(name, backupStem));
+  }
+};
+
+// The backup's new names, where the backup lies apart from the file.
+void RemoveBackupNamesApart(const TNewNames& names, std::optional<TKeptTemporary>& kept) {
+  if (names.backupFolder.empty() || names.BackupBeside()) return;
+  RemoveStaleIn(
+      names.backupFolder,
+      [&](std::string_view name) { return IsNewNameOf(name, names.backupStem); }, kept);
 }
 
 }  // namespace
@@ -365,27 +398,29 @@ TStatus ResolveLinks(fs::path target, fs::path& real) {
 std::optional<TKeptTemporary> RemoveStaleTemporaries(const fs::path& target,
                                                      const fs::path& backup) {
   if (target.empty() || !target.has_filename()) return std::nullopt;
-  // The new files of a save lie beside the file its links lead to.
-  fs::path real;
-  if (!ResolveLinks(target, real).ok()) real = target;
-  const fs::path folder = FolderOf(real);
-  const std::string stem = StemFor(real.filename().string());
-  const bool withBackup = !backup.empty() && backup.has_filename();
-  const std::string backupStem = withBackup ? StemFor(backup.filename().string()) : std::string();
-  const fs::path backupFolder = withBackup ? FolderOf(backup) : fs::path();
-  // A folder is listed once, for every name wanted in it.
-  const bool backupBeside = withBackup && backupFolder == folder;
+  // The new files of a save lie beside the file its links lead to. The
+  // listing of the target's own folder shows a plain file, the usual case,
+  // as one; anything else is resolved apart.
+  const TNewNames beside(target, backup);
+  const std::string name = target.filename().string();
+  bool plain = false;
+  std::vector<std::string> left;
+  const int listed = ForEachName(beside.folder, [&](std::string_view entry, TListedAs as) {
+    if (entry == name) plain = as == TListedAs::File;
+    if (beside.InFolder(entry)) left.emplace_back(entry);
+  });
+  fs::path real = target;
+  if (!plain && !ResolveLinks(target, real).ok()) real = target;
   std::optional<TKeptTemporary> kept;
-  RemoveStaleIn(
-      folder,
-      [&](std::string_view name) {
-        return IsNewNameOf(name, stem) || IsNewNameOf(name, kProbeStem) ||
-               (backupBeside && IsNewNameOf(name, backupStem));
-      },
-      kept);
-  if (withBackup && !backupBeside)
+  if (listed != 0 || real != target) {
+    const TNewNames linked(real, backup);
     RemoveStaleIn(
-        backupFolder, [&](std::string_view name) { return IsNewNameOf(name, backupStem); }, kept);
+        linked.folder, [&](std::string_view each) { return linked.InFolder(each); }, kept);
+    RemoveBackupNamesApart(linked, kept);
+    return kept;
+  }
+  for (const std::string& each : left) RemoveLeft(beside.folder / each, kept);
+  RemoveBackupNamesApart(beside, kept);
   return kept;
 }
 
