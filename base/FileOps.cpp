@@ -8,7 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <system_error>
+#include <string>
 
 namespace tw {
 
@@ -16,6 +16,9 @@ namespace {
 
 FileOps systemOps;
 FileOps* installedOps = &systemOps;
+
+// Room for what most links name; a longer name is read again.
+constexpr std::size_t kLinkRoom = 256;
 
 // Interrupted calls are repeated; any other failure is the caller's.
 template <typename Call>
@@ -159,10 +162,21 @@ int FileOps::Chown(int fd, unsigned owner, unsigned group) {
   return Retrying([&] { return ::fchown(fd, owner, group); });
 }
 
+// One call both tells a link from a file (EINVAL) and reads it. A name
+// that fills the buffer may have been cut, so it is read again into more
+// room.
 int FileOps::ReadLink(const std::filesystem::path& path, std::filesystem::path& target) {
-  std::error_code error;
-  target = std::filesystem::read_symlink(path, error);
-  return error.value();
+  std::string name(kLinkRoom, '\0');
+  for (;;) {
+    const ssize_t length = ::readlink(path.c_str(), name.data(), name.size());
+    if (length < 0) return errno;
+    if (static_cast<std::size_t>(length) < name.size()) {
+      name.resize(static_cast<std::size_t>(length));
+      target = std::move(name);
+      return 0;
+    }
+    name.resize(2 * name.size());
+  }
 }
 
 int FileOps::Link(const std::filesystem::path& existing, const std::filesystem::path& name) {

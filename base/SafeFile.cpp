@@ -319,12 +319,6 @@ TStatus ReadUpTo(const fs::path& path, std::size_t limit, std::string& bytes,
   return error ? TStatus::FromErrno(error) : refused;
 }
 
-// A new name of the writer's for the file, in the folder.
-struct TNewNameOf {
-  fs::path folder;
-  std::string stem;
-};
-
 // Removes a file of the writer's when a stopped run left it: a plain file
 // last changed before this run began that no save holds locked (a save of
 // another run still going on). 0, or why it stays.
@@ -340,17 +334,49 @@ int RemoveIfLeft(const fs::path& path) {
   return error == ENOENT ? 0 : error;
 }
 
+// RemoveIfLeft, the first file that stays going into kept.
+void RemoveLeft(const fs::path& path, std::optional<TKeptTemporary>& kept) {
+  const int removeError = RemoveIfLeft(path);
+  if (removeError && !kept) kept = TKeptTemporary{path, TStatus::FromErrno(removeError)};
+}
+
 // Removes the files of the folder whose names are ours that stopped runs
 // left; the first that stays goes into kept. A folder that cannot be
 // listed has none to remove.
 template <typename Ours>
 void RemoveStaleIn(const fs::path& folder, Ours ours, std::optional<TKeptTemporary>& kept) {
-  (void)ForEachName(folder, [&](std::string_view name) {
-    if (!ours(name)) return;
-    const fs::path path = folder / name;
-    const int removeError = RemoveIfLeft(path);
-    if (removeError && !kept) kept = TKeptTemporary{path, TStatus::FromErrno(removeError)};
+  (void)ForEachName(folder, [&](std::string_view name, TListedAs) {
+    if (ours(name)) RemoveLeft(folder / name, kept);
   });
+}
+
+// The new names of the writer's for a file and for its backup.
+struct TNewNames {
+  fs::path folder;  // of the file, where its new files and the write probes lie
+  std::string stem;
+  fs::path backupFolder;  // empty without a backup
+  std::string backupStem;
+
+  TNewNames(const fs::path& file, const fs::path& backup)
+      : folder(FolderOf(file)), stem(StemFor(file.filename().string())) {
+    if (backup.empty() || !backup.has_filename()) return;
+    backupFolder = FolderOf(backup);
+    backupStem = StemFor(backup.filename().string());
+  }
+  bool BackupBeside() const { return !backupFolder.empty() && backupFolder == folder; }
+  // A new name of the file's, the probes' or a backup's beside it.
+  bool InFolder(std::string_view name) const {
+    return IsNewNameOf(name, stem) || IsNewNameOf(name, kProbeStem) ||
+           (BackupBeside() && IsNewNameOf(name, backupStem));
+  }
+};
+
+// The backup's new names, where the backup lies apart from the file.
+void RemoveBackupNamesApart(const TNewNames& names, std::optional<TKeptTemporary>& kept) {
+  if (names.backupFolder.empty() || names.BackupBeside()) return;
+  RemoveStaleIn(
+      names.backupFolder,
+      [&](std::string_view name) { return IsNewNameOf(name, names.backupStem); }, kept);
 }
 
 }  // namespace
@@ -372,28 +398,29 @@ TStatus ResolveLinks(fs::path target, fs::path& real) {
 std::optional<TKeptTemporary> RemoveStaleTemporaries(const fs::path& target,
                                                      const fs::path& backup) {
   if (target.empty() || !target.has_filename()) return std::nullopt;
-  // The new files of a save lie beside the file its links lead to.
-  fs::path real;
-  if (!ResolveLinks(target, real).ok()) real = target;
-  std::vector<TNewNameOf> wanted = {{FolderOf(real), StemFor(real.filename().string())},
-                                    {FolderOf(real), kProbeStem}};
-  if (!backup.empty() && backup.has_filename())
-    wanted.push_back({FolderOf(backup), StemFor(backup.filename().string())});
+  // The new files of a save lie beside the file its links lead to. The
+  // listing of the target's own folder shows a plain file, the usual case,
+  // as one; anything else is resolved apart.
+  const TNewNames beside(target, backup);
+  const std::string name = target.filename().string();
+  bool plain = false;
+  std::vector<std::string> left;
+  const int listed = ForEachName(beside.folder, [&](std::string_view entry, TListedAs as) {
+    if (entry == name) plain = as == TListedAs::File;
+    if (beside.InFolder(entry)) left.emplace_back(entry);
+  });
+  fs::path real = target;
+  if (!plain && !ResolveLinks(target, real).ok()) real = target;
   std::optional<TKeptTemporary> kept;
-  std::vector<fs::path> listed;
-  for (const TNewNameOf& w : wanted) {
-    if (std::find(listed.begin(), listed.end(), w.folder) != listed.end()) continue;
-    listed.push_back(w.folder);
-    // A new name of one of wanted's that belong to this folder.
+  if (listed != 0 || real != target) {
+    const TNewNames linked(real, backup);
     RemoveStaleIn(
-        w.folder,
-        [&](std::string_view name) {
-          return std::any_of(wanted.begin(), wanted.end(), [&](const TNewNameOf& other) {
-            return other.folder == w.folder && IsNewNameOf(name, other.stem);
-          });
-        },
-        kept);
+        linked.folder, [&](std::string_view each) { return linked.InFolder(each); }, kept);
+    RemoveBackupNamesApart(linked, kept);
+    return kept;
   }
+  for (const std::string& each : left) RemoveLeft(beside.folder / each, kept);
+  RemoveBackupNamesApart(beside, kept);
   return kept;
 }
 

@@ -210,13 +210,14 @@ bool TCurrentFiles::LoadFileOfKind(int kind, const std::string& path, bool askWh
                                    bool quiet) {
   quiet = quiet || gen_.Quiet();
   const TCurrentFile before = Current(kind);
+  const fs::path file(path);
   bool loaded = ReadIntoDocument(kind, path, quiet);
   if (!loaded && askWhenCorrupt && IsFileKind(kind)) loaded = OfferCorruptFile(kind, path);
   if (loaded) {
     ReloadAll = true;
     if (!quiet) gen_.AddRecentFile(kind, path);
     TellController(kind);
-    if (auto kept = RemoveStaleTemporaries(path, BackupPathFor(kind, path)))
+    if (auto kept = RemoveStaleTemporaries(file, BackupPathFor(kind, file)))
       TellTemporaryKept(*kept);
   } else {
     // The file open before, if any, stays open with its windows, unchanged.
@@ -228,7 +229,7 @@ bool TCurrentFiles::LoadFileOfKind(int kind, const std::string& path, bool askWh
   gen_.ShowCurrentFile(kind);
   gen_.UpdateMenus();
   // The oldest Portfolio format is converted by saving it anew.
-  if (loaded && kind == fkPortfolio && SameText(fs::path(path).extension().string(), ".ac4"))
+  if (loaded && kind == fkPortfolio && SameText(file.extension().string(), ".ac4"))
     gen_.Saver.SaveFileAs(fkPortfolio);
   if (loaded && kind == fkCompanies && gen_.Saver.DeclinedLastSave && gen_.CompSwitch)
     gen_.CompSwitch->BuildNameIndex();

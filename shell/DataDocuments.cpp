@@ -1,5 +1,6 @@
 #include "shell/DataDocuments.h"
 
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -81,11 +82,12 @@ std::unique_ptr<TPortfolio> TDataDocuments::PortfolioWorkCopy() {
 }
 
 TLoadedFile TDataDocuments::LoadPortfolio(const std::string& path, bool quiet) {
+  const std::filesystem::path file(path);
   std::string bytes;
-  if (TStatus refused = ReadFileOfKind(fkPortfolio, path, bytes); !refused.ok())
+  if (TStatus refused = ReadFileOfKind(fkPortfolio, file, bytes); !refused.ok())
     return Refuse(fkPortfolio, std::move(refused));
   std::unique_ptr<TPortfolio> read = PortfolioWorkCopy();
-  const TPortfolioLoadResult result = tw::LoadPortfolio(*read, std::move(bytes), path);
+  const TPortfolioLoadResult result = tw::LoadPortfolio(*read, std::move(bytes), file);
   if (!result.Status.ok()) {
     readPortfolio_ = std::move(read);
     return Loaded(result.Status, result.Header, false);

@@ -94,13 +94,15 @@ TCommandActions::TCommandActions(QWidget* owner, int rowCount, const TLookOf& lo
     Dress(action, dress);
     const auto at = static_cast<std::size_t>(row);
     actions_[at] = action;
-    shown_[at] = {action->isEnabled(), action->isCheckable()};
+    shown_[at] = {action->isEnabled(), action->isCheckable(), action->isChecked()};
     // A submenu's action follows its menu: disabling the main window and
     // enabling it again (as long commands do) enables every submenu
-    // whatever its rule. What an action shows is followed here, however
-    // it changed, so a refresh never has to ask the action.
+    // whatever its rule; a ticked item ticks or clears itself when chosen.
+    // What an action shows is followed here, however it changed, so a
+    // refresh never has to ask the action.
     connect(action, &QAction::enabledChanged, this,
             [this, at](bool enabled) { shown_[at].Enabled = enabled; });
+    connect(action, &QAction::toggled, this, [this, at](bool on) { shown_[at].Checked = on; });
   }
 }
 
@@ -142,7 +144,9 @@ void TCommandActions::ReadState(int row, QAction* action) {
   const auto at = static_cast<std::size_t>(row);
   const bool enabled = enabled_(row);
   if (shown_[at].Enabled != enabled) action->setEnabled(enabled);
-  if (shown_[at].Checkable) action->setChecked(ticked_(row));
+  if (!shown_[at].Checkable) return;
+  const bool ticked = ticked_(row);
+  if (shown_[at].Checked != ticked) action->setChecked(ticked);
 }
 
 }  // namespace tw

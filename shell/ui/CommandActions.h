@@ -131,6 +131,7 @@ class TCommandActions : public QObject {
   struct Shown {
     bool Enabled = true;
     bool Checkable = false;
+    bool Checked = false;
   };
   std::vector<Shown> shown_;
   std::map<int, QMenu*> menus_;

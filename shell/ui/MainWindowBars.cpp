@@ -39,7 +39,9 @@ void MainWindow::BuildMenusAndBars() {
         dispatcher_.Execute(id, button);
         UpdateCommands();
       },
-      [this](TCommandId id) { return dispatcher_.Available(id) && allowed_[static_cast<int>(id)]; },
+      // The rules' answer is at hand; the controllers are asked only where
+      // the rules allow.
+      [this](TCommandId id) { return allowed_[static_cast<int>(id)] && dispatcher_.Available(id); },
       [this](TCommandId id) { return CommandTicked(id); });
   actions_->AddTo(menuBar(), MainMenuBar());
   QMenu* windowMenu = actions_->Submenu(TCommandId::MenuWindow);

@@ -151,6 +151,13 @@ TEST(SafeFile, ATargetReachedThroughALinkIsUpdatedAndTheLinkStaysALink) {
        },
        true},
       {"link to a missing file", [](const LinkedTree& t) { return t.real; }, false},
+      {"link with a long name",
+       [](const LinkedTree& t) {
+         fs::path longer = t.realFolder;
+         for (int i = 0; i < 300; ++i) longer /= ".";
+         return longer / "Smith.ac7";
+       },
+       true},
   };
   for (const Case& c : cases) {
     LinkedTree tree;

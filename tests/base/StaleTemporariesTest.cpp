@@ -64,6 +64,31 @@ TEST(StaleTemporaries, TemporariesThatStoppedRunsLeftAreRemovedAndNothingElse) {
   EXPECT_EQ(NamesIn(dir.path()), expected);
 }
 
+// A save through a link writes beside the file the link leads to, in the
+// link's folder or another, so what a stopped save left there goes; names
+// made from the link's own name are no save's and stay.
+TEST(StaleTemporaries, ALinksSweepIsThatOfTheFileItLeadsTo) {
+  for (const bool apart : {false, true}) {
+    TempDir dir;
+    const fs::path realFolder = apart ? dir / "real" : dir.path();
+    fs::create_directories(realFolder);
+    const fs::path real = realFolder / "Smith.ac7", link = dir / "Linked.ac7";
+    WriteBytes(real, "the user's");
+    fs::create_symlink(real, link);
+    const fs::path left = realFolder / ".tw6-Smith.ac7.k3x9q0ab.tmp";
+    const fs::path linkNamed = dir / ".tw6-Linked.ac7.k3x9q0ab.tmp";
+    WriteBytes(left, "left");
+    WriteBytes(linkNamed, "the user's");
+    MakeOld(left);
+    MakeOld(linkNamed);
+
+    EXPECT_FALSE(RemoveStaleTemporaries(link)) << apart;
+    EXPECT_FALSE(fs::exists(left)) << apart;
+    EXPECT_TRUE(fs::exists(linkNamed)) << apart;
+    EXPECT_EQ(ReadBytes(real), "the user's") << apart;
+  }
+}
+
 // A folder's sweep takes what any stopped save of the writer's left there,
 // whatever file it was for; the user's files that look like temporaries
 // (a download source's folder is often a general one), a save of this run

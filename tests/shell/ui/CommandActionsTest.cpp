@@ -115,6 +115,20 @@ TEST_F(CommandActionsTest, RefreshFollowsTheBoundControllersAndTheTicks) {
   EXPECT_TRUE(pause->isChecked());
 }
 
+// A tick set or cleared other than by a refresh (the item chosen, the
+// window's own calls) gives way to the tick its rule says at the next.
+TEST_F(CommandActionsTest, ATickSetElsewhereGivesWayToItsRuleAtTheNextRefresh) {
+  QAction* pause = actions_.Action(Id::ChartPause);
+  for (const bool paused : {false, true}) {
+    fakes_.dispatcher.SetPauseTicked(paused);
+    actions_.Refresh();
+    ASSERT_EQ(pause->isChecked(), paused);
+    pause->setChecked(!paused);
+    actions_.Refresh();
+    EXPECT_EQ(pause->isChecked(), paused);
+  }
+}
+
 // Disabling a window and enabling it again, as a long command does,
 // enables every submenu of it whatever its rule; the next refresh gives
 // each back the state its rule says, and one that is refused once stays
