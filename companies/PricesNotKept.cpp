@@ -1,5 +1,6 @@
 #include "companies/PricesNotKept.h"
 
+#include <iterator>
 #include <unordered_set>
 
 #include "base/TextCompare.h"
@@ -51,6 +52,14 @@ void TPricesNotKept::Add(const TPricesNotKept& other) {
   TooLarge += other.TooLarge;
   Rounded += other.Rounded;
   RoundedNames.insert(RoundedNames.end(), other.RoundedNames.begin(), other.RoundedNames.end());
+}
+
+void TPricesNotKept::Add(TPricesNotKept&& other) {
+  TooLarge += other.TooLarge;
+  Rounded += other.Rounded;
+  RoundedNames.insert(RoundedNames.end(), std::make_move_iterator(other.RoundedNames.begin()),
+                      std::make_move_iterator(other.RoundedNames.end()));
+  other.RoundedNames.clear();
 }
 
 std::vector<std::string> PricesNotKeptLines(const TPricesNotKept& prices) {

@@ -15,8 +15,10 @@ struct TPricesNotKept {
 
   // One price of name stored with fewer decimals.
   void AddRounded(const std::string& name);
-  // Adds the counts and the names of another run.
+  // Adds the counts and the names of another run; a run handed over gives
+  // up its names.
   void Add(const TPricesNotKept& other);
+  void Add(TPricesNotKept&& other);
 };
 
 // "Prices too large to store: N" and "Prices rounded to fit the file: N"

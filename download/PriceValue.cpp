@@ -1,6 +1,7 @@
 #include "download/PriceValue.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -59,9 +60,14 @@ struct TFifteenDigits {
 // its time. False when the long way has to decide.
 bool ScaledDigits(double value, TFifteenDigits& out) {
   if (!(value > 0)) return false;
-  // The binary exponent's times log10(2), one below the first digit's at
-  // worst: the loop takes it one up.
-  int exponent = static_cast<int>(std::floor(std::ilogb(value) * 0.3010299956639812));
+  // The binary exponent (a subnormal value has none: the long way takes
+  // it) times log10(2), rounded down: one below the first digit's at
+  // worst, and the loop takes it one up.
+  const int biased = static_cast<int>(std::bit_cast<std::uint64_t>(value) >> 52);
+  if (biased == 0) return false;
+  const double estimate = (biased - 1023) * 0.3010299956639812;
+  int exponent = static_cast<int>(estimate);
+  if (estimate < exponent) --exponent;
   for (int tries = 0; tries < 3; ++tries) {
     const int shift = 14 - exponent;
     if (shift < -22 || shift > 22) return false;
@@ -71,7 +77,8 @@ bool ScaledDigits(double value, TFifteenDigits& out) {
       exponent += scaled >= 1e15 ? 1 : -1;
       continue;
     }
-    const double whole = std::floor(scaled);
+    // Whole numbers below 10^15 convert exactly.
+    const double whole = static_cast<double>(static_cast<std::uint64_t>(scaled));
     const double fraction = scaled - whole;
     if (std::fabs(fraction - 0.5) < 0.1) return false;
     out.digits = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
@@ -122,9 +129,12 @@ void AppendListValue(std::string& out, double value) {
   // " 1.23450000000000E+0002"
   char text[23];
   text[0] = value < 0 ? '-' : ' ';
-  std::uint64_t digits = number.digits;
-  for (int at = 16; at >= 3; --at, digits /= 10) text[at] = static_cast<char>('0' + digits % 10);
-  text[1] = static_cast<char>('0' + digits);
+  // The digits in two halves that each fit 32 bits, which divide faster.
+  std::uint32_t low = static_cast<std::uint32_t>(number.digits % 10'000'000);
+  std::uint32_t high = static_cast<std::uint32_t>(number.digits / 10'000'000);
+  for (int at = 16; at >= 10; --at, low /= 10) text[at] = static_cast<char>('0' + low % 10);
+  for (int at = 9; at >= 3; --at, high /= 10) text[at] = static_cast<char>('0' + high % 10);
+  text[1] = static_cast<char>('0' + high);
   text[2] = '.';
   text[17] = 'E';
   text[18] = number.exponent < 0 ? '-' : '+';

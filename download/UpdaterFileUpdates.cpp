@@ -1,5 +1,7 @@
 #include "download/UpdaterFileUpdates.h"
 
+#include <utility>
+
 #include "base/CurrentFile.h"
 #include "base/FileKinds.h"
 #include "base/TextHelpers.h"
@@ -40,11 +42,10 @@ TFilesOutcome TUpdaterFileUpdates::UpdateCompanies(TRunContext& run, const TList
                                                    const std::string& folder,
                                                    const std::string& fileName, bool allFiles,
                                                    TFilesRunOptions options) {
-  const TCompFilesResult result =
-      companies_.UpdateFiles(run, day, folder, allFiles, fileName, options);
+  TCompFilesResult result = companies_.UpdateFiles(run, day, folder, allFiles, fileName, options);
   if (!Current(fkCompanies).Loaded) gen_.Windows.ReleaseWindowsOfKind(fkCompanies);
   TFilesOutcome outcome = OutcomeOf(result);
-  outcome.NotKept = result.NotKept;
+  outcome.NotKept = std::move(result.NotKept);
   AddSkipped(outcome, result.NoRoom, "the date is older than every date held");
   return outcome;
 }

@@ -295,20 +295,21 @@ void TUpdatePortPrices::UpdateFolder(TRunContext& context, const TListDay* day,
   progress.reset();
   if (!result.Cancelled) progress = Progress("Copy Portfolio Totals");
   if (progress) progress->SetMaximum(n);
-  if (!CopyTotals(context, progress.get(), folder, totals, result) || last < 0) return;
-  // The last file that loaded stays the loaded one, as its file gives it.
-  const bool loaded = Current(fkPortfolio).Name + DottedExtension(fkPortfolio) == files_[last];
-  if (MiscOper.AutoUpdate && loaded) return;
+  // A file whose load updates its prices (the option to, on opening) has
+  // the total of that load, not the one of its saved file: then the second
+  // pass loads each file again for it.
+  const bool reload = MiscOper.AutoUpdate;
+  if (!CopyTotals(context, progress.get(), folder, totals, reload, result) || last < 0) return;
+  // The last file that loaded stays the loaded one, as its file gives it,
+  // its totals worked out where the second pass took one.
+  if (reload && Current(fkPortfolio).Name + DottedExtension(fkPortfolio) == files_[last]) return;
   LoadFile(folder, files_[last]);
-  if (!MiscOper.AutoUpdate && totals[last]) portfolio_.ComputeTotals();
+  if (!reload && totals[last]) portfolio_.ComputeTotals();
 }
 
 bool TUpdatePortPrices::CopyTotals(TRunContext& context, TCheckProgress* progress,
                                    const std::string& folder, const TFileTotals& totals,
-                                   TUpdateFilesResult& result) {
-  // A load that updates the file's prices (the option to, on opening) gives
-  // the file the total of that load: then each file is loaded again for it.
-  const bool reload = MiscOper.AutoUpdate;
+                                   bool reload, TUpdateFilesResult& result) {
   bool copied = false;
   // A totals file takes every total of the run before it is saved, once,
   // or before another totals file takes its place.

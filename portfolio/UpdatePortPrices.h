@@ -165,9 +165,9 @@ class TUpdatePortPrices {
   // The total of each file of the folder's list, when it has one to store.
   using TFileTotals = std::vector<std::optional<TPortfolio::TTotalEntry>>;
   // The second pass of a run over the folder: each total into its totals
-  // file; false when none was.
+  // file, the file loaded again for it when reload; false when none was.
   bool CopyTotals(TRunContext& context, TCheckProgress* progress, const std::string& folder,
-                  const TFileTotals& totals, TUpdateFilesResult& result);
+                  const TFileTotals& totals, bool reload, TUpdateFilesResult& result);
   void UpdateFolder(TRunContext& context, const TListDay* day, const std::string& date,
                     const std::string& folder, TUpdateFilesResult& result);
   // A progress box for a pass (none when unbound).

@@ -303,20 +303,30 @@ TEST_F(UpdatePortPricesTest, AnotherTotalsFileTakesItsPlaceOnlyOnceTheFirstIsSav
 }
 
 // A file keeps its prices to fewer places than a list gives them: the
-// total a run stores for a file is the one the file gives as saved.
-TEST_F(UpdatePortPricesTest, TheTotalStoredIsTheOneTheFileGivesAsSaved) {
+// total a run stores for a file is the one the file gives as saved, or,
+// with the option to update prices on opening, as it loads.
+TEST_F(UpdatePortPricesTest, TheTotalStoredIsTheOneTheFileGivesAsSavedOrAsItLoads) {
   // 10,000,000 Acme listed at 0.1234p and kept at 0.123p: 40 less than the
   // listed price gives, which the entry (kept in tens) shows.
   TPortfolio large = Priced();
   AddTransaction(large, {1, 'B', "03Jan07", 9999000, 0.1, 9999});
-  Write("b-income", large, false);
-  MakeListOf(1, 0.1234);
-  Update(true, "");
-  TPortfolio saved;
-  ASSERT_TRUE(ReadPortfolioFile(saved, PathOf("b-income")).Status.ok());
-  saved.ComputeTotals();
-  EXPECT_DOUBLE_EQ(saved.TotalValue, 10'000'000 * 0.123 / 100 + 500 * 40 / 100);
-  EXPECT_DOUBLE_EQ(StoredTotals()["Total:  b-income"], saved.TotalValue);
+  MasterFiles.CurrentSource = 1;
+  const struct {
+    bool autoUpdate;
+    double total;
+  } cases[] = {{false, 12500}, {true, 12540}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.autoUpdate);
+    MiscOper.AutoUpdate = c.autoUpdate;
+    Write("b-income", large, false);
+    MakeListOf(1, 0.1234);
+    Update(true, "");
+    TPortfolio saved;
+    ASSERT_TRUE(ReadPortfolioFile(saved, PathOf("b-income")).Status.ok());
+    saved.ComputeTotals();
+    EXPECT_DOUBLE_EQ(saved.TotalValue, 10'000'000 * 0.123 / 100 + 500 * 40 / 100);
+    EXPECT_DOUBLE_EQ(StoredTotals()["Total:  b-income"], c.total);
+  }
 }
 
 TEST_F(UpdatePortPricesTest, TheSummaryNamesTheFilesNotSavedAndWhy) {
