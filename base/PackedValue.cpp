@@ -36,6 +36,10 @@ constexpr std::array<double, 256> kUnpacked = [] {
 
 double Unpacked(char c) { return kUnpacked[static_cast<unsigned char>(c)]; }
 
+double DecodedPair(const char* packed) {
+  return Unpacked(packed[0]) * 253.0 + Unpacked(packed[1]) - 254;
+}
+
 }  // namespace
 
 std::string EncodeTwoCharValue(double x) {
@@ -55,12 +59,11 @@ void PackTwoCharValue(double x, char* packed) {
 
 double DecodeTwoCharValue(std::string_view packed) {
   if (packed.size() < 2) return 0;
-  return Unpacked(packed[0]) * 253.0 + Unpacked(packed[1]) - 254;
+  return DecodedPair(packed.data());
 }
 
 void DecodeTwoCharValues(const char* packed, int count, double* values) {
-  for (int k = 0; k < count; ++k, packed += 2)
-    values[k] = Unpacked(packed[0]) * 253.0 + Unpacked(packed[1]) - 254;
+  for (int k = 0; k < count; ++k, packed += 2) values[k] = DecodedPair(packed);
 }
 
 void PackTwoCharValues(const double* values, int count, char* packed) {

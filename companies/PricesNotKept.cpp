@@ -48,18 +48,11 @@ void TPricesNotKept::AddRounded(const std::string& name) {
   RoundedNames.push_back(name);
 }
 
-void TPricesNotKept::Add(const TPricesNotKept& other) {
-  TooLarge += other.TooLarge;
-  Rounded += other.Rounded;
-  RoundedNames.insert(RoundedNames.end(), other.RoundedNames.begin(), other.RoundedNames.end());
-}
-
-void TPricesNotKept::Add(TPricesNotKept&& other) {
+void TPricesNotKept::Add(TPricesNotKept other) {
   TooLarge += other.TooLarge;
   Rounded += other.Rounded;
   RoundedNames.insert(RoundedNames.end(), std::make_move_iterator(other.RoundedNames.begin()),
                       std::make_move_iterator(other.RoundedNames.end()));
-  other.RoundedNames.clear();
 }
 
 std::vector<std::string> PricesNotKeptLines(const TPricesNotKept& prices) {

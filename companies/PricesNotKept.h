@@ -17,8 +17,7 @@ struct TPricesNotKept {
   void AddRounded(const std::string& name);
   // Adds the counts and the names of another run; a run handed over gives
   // up its names.
-  void Add(const TPricesNotKept& other);
-  void Add(TPricesNotKept&& other);
+  void Add(TPricesNotKept other);
 };
 
 // "Prices too large to store: N" and "Prices rounded to fit the file: N"
