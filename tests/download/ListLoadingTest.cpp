@@ -227,7 +227,9 @@ TEST(ListLoading, APurgeOverAllFilesAsksOnceAndKeepsTheListBeforeItAsTheBackup) 
   TNameDialogAnswer all = FileIn(env, "");
   all.AllFiles = true;
   env.ui().QueueAnswer(mrYes);
-  EXPECT_EQ(TListPurge(env.model, env.run).Purge(all, "Purge download list"), 2);
+  env.dialogs.names.push_back({true, all});
+  env.model.GoToRecord(1);
+  TListLoading(env.model, env.run).PurgeList();
   ASSERT_EQ(env.Headings(),
             (std::vector<std::string>{"Purge Download List", "Purge Download List"}));
   EXPECT_NE(env.ui().messages[0].text.find("delete 2 of the 5 names"), std::string::npos)

@@ -218,8 +218,8 @@ TEST_F(CommandLineDownload, ALineLeftOutOfTheDaysLeavesThatSecuritysPricesAsThey
   fs::create_directories(portfolio.parent_path());
   {
     auto p = std::make_unique<TPortfolio>();
-    AddSecurity(*p, "Barclays", "BARC", 659);
-    AddTransaction(*p, {.security = 1, .date = "04Jan13", .number = 1000, .total = 900});
+    test::AddSecurity(*p, "Barclays", "BARC", 659);
+    test::AddTransaction(*p, {.security = 1, .date = "04Jan13", .number = 1000, .total = 900});
     p->PriceDate = "04Jan13";
     test::WriteBytes(portfolio, PortfolioFileBytes(*p, {}).Bytes);
   }
