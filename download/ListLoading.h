@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "download/EnterMasterModel.h"
-#include "download/MasterListReader.h"
 
 namespace tw {
 

@@ -49,6 +49,13 @@ TNameDialogAnswer NamesFileOf(const TMasterFile& source) {
   return file;
 }
 
+// The refresh question's end of its purge line: how many would go.
+std::string PurgeCountText(const TPurgePlan& plan) {
+  if (plan.Doomed == 0) return ": none now.";
+  return ": " + std::to_string(plan.Doomed) + " of the " + std::to_string(plan.Held) +
+         " names in the list, with their prices.";
+}
+
 std::string KindName(int kind) { return kind == fkPortfolio ? "Portfolio" : "Companies"; }
 
 // The command asked the save question already.
@@ -407,18 +414,11 @@ bool TListUpdates::ConfirmAndCreate() {
     run_.Cancel.Request();
     return false;
   }
-  // The count of the purge, when the file there can show it.
-  int told = TListPurge::kNotTold;
-  std::string purge = ".";
-  if (hasEntries) {
-    const TPurgePlan plan = TListPurge(list_, run_).Plan(NamesFileOf(source));
-    if (plan.Read && plan.Why.empty()) {
-      told = plan.Doomed;
-      purge = told == 0 ? ": none now."
-                        : ": " + std::to_string(told) + " of the " + std::to_string(plan.Held) +
-                              " names in the list, with their prices.";
-    }
-  }
+  // The purge's count, when the names file there can show it.
+  const TPurgePlan plan =
+      hasEntries ? TListPurge(list_, run_).Plan(NamesFileOf(source)) : TPurgePlan{};
+  const bool counted = plan.Read && plan.Why.empty();
+  const std::string purge = counted ? PurgeCountText(plan) : ".";
   const std::string text =
       hasEntries ? "This will:\r\r      -  Add new names to download list from file\r" + what +
                        "\r\r      -  Purge list of old names not now in that file" + purge +
@@ -433,7 +433,8 @@ bool TListUpdates::ConfirmAndCreate() {
     run_.Cancel.Request();
     return false;
   }
-  return CreateListAndFiles(told) && !run_.Cancel.Requested();
+  return CreateListAndFiles(counted ? plan.Doomed : TListPurge::kNotTold) &&
+         !run_.Cancel.Requested();
 }
 
 bool TListUpdates::CreateListAndFiles(int toldPurge) {
