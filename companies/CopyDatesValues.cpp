@@ -61,8 +61,8 @@ void TellTooLarge(const TPricesNotKept& notKept, const std::string& targetName) 
   std::string maximum;
   TDatePrices::MaximumText(kLowestExponent, maximum);
   TaskMsgDlg("Prices Not Copied",
-             TooLargeLine(notKept) + "\r\rThe largest price a name can hold is " + maximum +
-                 ": " + (notKept.TooLarge == 1 ? "this price has" : "these prices have") +
+             TooLargeLine(notKept) + "\r\rThe largest price a name can hold is " + maximum + ": " +
+                 (notKept.TooLarge == 1 ? "this price has" : "these prices have") +
                  " not been copied into [" + targetName + "].",
              true, MsgKind::Warning, mbOK);
 }
@@ -85,7 +85,6 @@ void TellLeftOut(const TCopyPricesResult& result, const std::string& rounded,
   TaskMsgDlg(result.FromHistory ? "Lines Left Out" : "Prices Left Out", text, true,
              MsgKind::Warning, mbOK);
 }
-
 
 }  // namespace
 
@@ -383,8 +382,7 @@ void ShowCopyOutcome(const TCopyPricesResult& result, const std::string& sourceN
                RoundedText(result.Rounding) + (rounded.empty() ? "" : "\r\r" + rounded), true,
                MsgKind::Information, mbOK);
   else if (!leftOut && !rounded.empty())
-    TaskMsgDlg("Prices Rounded", rounded + "\r\r" + kFiguresKept, true, MsgKind::Information,
-               mbOK);
+    TaskMsgDlg("Prices Rounded", rounded + "\r\r" + kFiguresKept, true, MsgKind::Information, mbOK);
   if (leftOut) TellLeftOut(result, roundedHeld ? std::string() : rounded, targetName);
 }
 

@@ -38,29 +38,35 @@ struct TSameNameInFile {
   }
 };
 
-std::string Shown(const TPriceNotKept& price, bool withPrecision) {
-  std::string text = price.Name;
-  if (!price.File.empty()) text += " in " + price.File;
-  if (withPrecision) text += " to " + PrecisionText(price.Exponent);
-  return text;
-}
+// A name as first met, with the exponent it was rounded to last.
+struct TShownName {
+  const TPriceNotKept* First;
+  int32_t Exponent;
+
+  std::string Text(bool withPrecision) const {
+    std::string text = First->Name;
+    if (!First->File.empty()) text += " in " + First->File;
+    if (withPrecision) text += " to " + PrecisionText(Exponent);
+    return text;
+  }
+};
 
 // The first names met, each once in its file, and how many more there
 // are. A day of a large list can round thousands of prices, so the names
 // are not searched for each one, nor copied.
 std::string NamesInBrackets(const std::vector<TPriceNotKept>& met, bool withPrecision) {
   std::unordered_map<TNameInFile, std::size_t, TFoldedHash, TSameNameInFile> seen(met.size());
-  std::vector<const TPriceNotKept*> shown;
+  std::vector<TShownName> shown;
   for (const TPriceNotKept& price : met) {
     const auto [at, added] = seen.try_emplace({price.Name, price.File}, shown.size());
     if (added && shown.size() < kNamesShown)
-      shown.push_back(&price);
+      shown.push_back({&price, price.Exponent});
     else if (!added && at->second < shown.size())
-      shown[at->second] = &price;  // the decimals it was rounded to last
+      shown[at->second].Exponent = price.Exponent;
   }
   if (shown.empty()) return {};
   std::vector<std::string> names;
-  for (const TPriceNotKept* price : shown) names.push_back(Shown(*price, withPrecision));
+  for (const TShownName& name : shown) names.push_back(name.Text(withPrecision));
   const std::size_t more = seen.size() - shown.size();
   if (more == 0) return " (" + JoinNames(names) + ")";
   return " (" + JoinNames(names) + " and " + std::to_string(more) + " more)";
@@ -77,8 +83,8 @@ void TPricesNotKept::AddTooLarge(const std::string& name, const std::string& fil
   TooLargeNames.push_back({name, file, 0});
 }
 
-void TPricesNotKept::AddRounded(const std::string& name, const std::string& file,
-                                int32_t exponent, int count) {
+void TPricesNotKept::AddRounded(const std::string& name, const std::string& file, int32_t exponent,
+                                int count) {
   Rounded += count;
   RoundedNames.push_back({name, file, exponent});
 }

@@ -169,8 +169,9 @@ TEST(MasterListReader, PaddedThirtySecondsInFixedColumnsKeepTheirThirtySeconds) 
     const char* line;
     double price;
   } cases[] = {
-      {"AAA    119/5   ", 119.15625}, {"DDD    119/5", 119.15625},   {"CCC    119-5   ", 119.15625},
-      {"EEE    119-5", 119.15625},    {"FFF      119/5 ", 119.15625}, {"GGG    119/    ", 119},
+      {"AAA    119/5   ", 119.15625}, {"DDD    119/5", 119.15625},
+      {"CCC    119-5   ", 119.15625}, {"EEE    119-5", 119.15625},
+      {"FFF      119/5 ", 119.15625}, {"GGG    119/    ", 119},
       {"BBB    8.127   ", 8.127},
   };
   for (const auto& c : cases) {
