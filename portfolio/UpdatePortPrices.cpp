@@ -38,9 +38,9 @@ bool IsLater(const std::string& a, const std::string& b) {
 // Why the Companies files' latest date is none, and what to do.
 std::string NoCompaniesPricesText() {
   return "No Companies file in the Companies folder holds prices, so there are none to copy "
-         "into the Portfolio.\r\rEnter or download prices into a Companies file first or, if "
-         "your Companies files are kept in another folder, choose it under " +
-         MenuPath(TMenuPlace::DataFolders) + ".";
+         "into the Portfolio.\r\rEnter or download prices into a Companies file or, if your "
+         "Companies files are kept in another folder, choose that folder under " +
+         MenuPath(TMenuPlace::DataFolders) + ", then update again.";
 }
 
 }  // namespace
