@@ -276,7 +276,10 @@ TEST_F(ListUpdatesTest, WhatTheUpdatersDidOnEveryDayIsToldOnceAtTheEnd) {
   env.downloads.bodies = {
       {"14032013.csv", "AAA,1\r\n"}, {"15032013.csv", "AAA,2\r\n"}, {"18032013.csv", "AAA,3\r\n"}};
   env.files.companies.Updated = 6;
-  env.files.companies.NotKept = {1, 2, {"Bolt plc", "Alpha plc"}};
+  // Each day: a price in pence for a name kept in pounds, and two rounded.
+  env.files.companies.NotKept.AddTooLarge("Cray plc", "prices.pr7");
+  env.files.companies.NotKept.AddRounded("Bolt plc", "prices.pr7", 1);
+  env.files.companies.NotKept.AddRounded("Alpha plc", "prices.pr7", 2);
   env.files.companies.Skipped = {"mine.pr7 (locked)"};
   env.files.portfolios.Updated = 2;
   env.files.portfolios.Skipped = {"old.ac7 (older than version 5, or not loaded)"};
@@ -287,8 +290,9 @@ TEST_F(ListUpdatesTest, WhatTheUpdatersDidOnEveryDayIsToldOnceAtTheEnd) {
             "Days read: 3, 14Mar13 to 18Mar13\r"
             "Companies files updated: 6 each day\r"
             "Portfolio files updated: 2 each day\r"
-            "Prices too large to store: 3\r"
-            "Prices rounded to fit the file: 6 (Bolt plc, Alpha plc)\r"
+            "Prices too large to store: 3 (Cray plc in prices.pr7)\r"
+            "Prices rounded to fit the file: 6 (Bolt plc in prices.pr7 to 1 decimal, Alpha plc "
+            "in prices.pr7 to 2 decimals)\r"
             "Files left unchanged: mine.pr7 (locked), old.ac7 (older than version 5, or not "
             "loaded)");
 
@@ -300,8 +304,9 @@ TEST_F(ListUpdatesTest, WhatTheUpdatersDidOnEveryDayIsToldOnceAtTheEnd) {
   EXPECT_TRUE(env.ui().messages.empty());
   EXPECT_EQ(env.model.LastRun.OneLine(),
             "Days read: 3, 14Mar13 to 18Mar13; Companies files updated: 6 each day; Portfolio "
-            "files updated: 2 each day; Prices too large to store: 3; Prices rounded to fit the "
-            "file: 6 (Bolt plc, Alpha plc); Files left unchanged: "
+            "files updated: 2 each day; Prices too large to store: 3 (Cray plc in prices.pr7); "
+            "Prices rounded to fit the file: 6 (Bolt plc in prices.pr7 to 1 decimal, Alpha plc in "
+            "prices.pr7 to 2 decimals); Files left unchanged: "
             "mine.pr7 (locked), old.ac7 (older than version 5, or not loaded)");
 }
 

@@ -193,6 +193,36 @@ TEST(MasterListReader, FileNamesGiveTheirDateInEachStyle) {
     EXPECT_EQ(DateOfFileName(c.name, c.style), c.date) << c.name << " style " << c.style;
 }
 
+// A fixed column fills with blanks after its price, and a 32nds price
+// reads the same with them or without them, whichever separator it has.
+TEST(MasterListReader, PaddedThirtySecondsInFixedColumnsKeepTheirThirtySeconds) {
+  TMasterDetails layout;
+  layout.Layout = 3;
+  layout.CodeFrom = 1;
+  layout.CodeTo = 7;
+  layout.PriceFrom = 8;
+  layout.PriceTo = 15;
+  const struct {
+    const char* line;
+    double price;
+  } cases[] = {
+      {"AAA    119/5   ", 119.15625}, {"DDD    119/5", 119.15625},
+      {"CCC    119-5   ", 119.15625}, {"EEE    119-5", 119.15625},
+      {"FFF      119/5 ", 119.15625}, {"GGG    119/    ", 119},
+      {"BBB    8.127   ", 8.127},
+  };
+  for (const auto& c : cases) {
+    std::string date;
+    std::vector<std::string> list;
+    const TLinesLeftOut leftOut =
+        ReadMasterBytes(std::string(c.line) + "\r\n", layout, mkClose, date, list);
+    EXPECT_EQ(leftOut.Count, 0) << c.line;
+    ASSERT_EQ(list.size(), 1u) << c.line;
+    bool valid = false;
+    EXPECT_EQ(ReadListValue(list[0].substr(list[0].find('\t') + 1), valid), c.price) << c.line;
+  }
+}
+
 TEST(PriceValue, FieldsReadAsRealsOrThirtySecondsAndANumberRunningOnIsNone) {
   const std::optional<double> none;
   const struct {
