@@ -84,12 +84,14 @@ TBankPostResult Apply(int kind, TBankFileImage& image, const TBankTransactionRec
 
 TBankPostOutcome Failure(TStatus why) { return {TBankPostResult::Failed, std::move(why)}; }
 
-// The bytes of the named Bank file on disc, unless it is the open one or
-// cannot be posted into; then the outcome that says why.
-std::optional<TBankPostOutcome> ReadPostable(std::string_view name, fs::path& path,
-                                             std::string& bytes) {
+// The bytes of the named Bank file on disc, unless it is the open one
+// (and openFile refuses it) or cannot be posted into; then the outcome
+// that says why.
+std::optional<TBankPostOutcome> ReadPostable(std::string_view name, TOpenBankFile openFile,
+                                             fs::path& path, std::string& bytes) {
   // The open file's entries live in memory; its disc copy is not to drift.
-  if (IsOpenFile(fkBank, name)) return TBankPostOutcome{TBankPostResult::OpenFile, {}};
+  if (openFile == TOpenBankFile::Refused && IsOpenFile(fkBank, name))
+    return TBankPostOutcome{TBankPostResult::OpenFile, {}};
   if (const int error = FolderWriteError(DataPaths[fkBank]))
     return Failure(TStatus::FromErrno(error, "writing in the Banks folder"));
   path = BankFilePath(name);
@@ -105,12 +107,13 @@ std::optional<TBankPostOutcome> ReadPostable(std::string_view name, fs::path& pa
 TBankPostOutcome PostToBankFile(int kind, std::string_view name,
                                 const TBankTransactionRec& newEntry,
                                 const TBankTransactionRec& oldEntry,
-                                const TBeforeBankWrite& beforeWrite) {
+                                const TBeforeBankWrite& beforeWrite, TOpenBankFile openFile) {
   if (kind < bpAdd || kind > bpDelete)
     return Failure(TStatus::Of(StatusCode::Refused, "no such change of a Bank file"));
   fs::path path;
   std::string bytes;
-  if (std::optional<TBankPostOutcome> refused = ReadPostable(name, path, bytes)) return *refused;
+  if (std::optional<TBankPostOutcome> refused = ReadPostable(name, openFile, path, bytes))
+    return *refused;
   TBankFileImage image;
   if (TStatus read = ReadBankFileImage(bytes, image); !read.ok())
     return Failure(std::move(read.AtStep("reading the Bank file")));
@@ -135,10 +138,11 @@ TBankPostOutcome PostToBankFile(int kind, std::string_view name,
 
 TBankPostOutcome RestoreBankFile(std::string_view name,
                                  const std::function<bool(std::string_view)>& expected,
-                                 std::string_view original) {
+                                 std::string_view original, TOpenBankFile openFile) {
   fs::path path;
   std::string bytes;
-  if (std::optional<TBankPostOutcome> refused = ReadPostable(name, path, bytes)) return *refused;
+  if (std::optional<TBankPostOutcome> refused = ReadPostable(name, openFile, path, bytes))
+    return *refused;
   if (bytes == original) return {TBankPostResult::Posted};
   if (!expected(bytes)) return {TBankPostResult::NotFound, {}};
   if (TStatus written = WriteDocumentFile(fkBank, path, original, MiscOper.Backup); !written.ok())

@@ -5,8 +5,9 @@
 // through the safe save, keeping its previous version as the backup when
 // backups are kept; on any failure the file and its backup stay exactly as
 // they were. The file is marked so that it is sorted when next loaded.
-// Nothing of the program's state changes: the open Bank file is never
-// posted into this way (see IsOpenFile in data/NamedFiles.h).
+// Nothing of the program's state changes: the open Bank file is posted
+// into this way only when its document holds the change already (see
+// TOpenBankFile and IsOpenFile in data/NamedFiles.h).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,12 @@ struct TBankPostOutcome {
   TStatus Status;  // ok unless Result is Failed
 };
 
+// Whether a post may write the open Bank file's copy on disc. Its entries
+// live in its document, so the copy is written only to hold a change that
+// the document holds already, while the document keeps its other unsaved
+// changes; the document's next save writes the same entry once.
+enum class TOpenBankFile { Refused, DiscCopy };
+
 // Told the file's bytes before a post and after it, just before the new
 // bytes are written; a failure stops the post, which then writes nothing
 // and fails with that status.
@@ -55,16 +62,19 @@ using TBeforeBankWrite =
 TBankPostOutcome PostToBankFile(int kind, std::string_view name,
                                 const TBankTransactionRec& newEntry,
                                 const TBankTransactionRec& oldEntry,
-                                const TBeforeBankWrite& beforeWrite = {});
+                                const TBeforeBankWrite& beforeWrite = {},
+                                TOpenBankFile openFile = TOpenBankFile::Refused);
 
 // Puts the Bank file of that name back to the bytes `original`, provided
 // it holds what `expected` accepts (what posts into it wrote): a file that
 // nothing changed since goes back as it was, byte for byte, through the
 // same safe save; one holding `original` already is left alone. NotFound,
 // changing nothing, when it holds anything else; OpenFile for the open
-// Bank file; Failed with why.
+// Bank file unless openFile lets its copy on disc be written; Failed with
+// why.
 TBankPostOutcome RestoreBankFile(std::string_view name,
                                  const std::function<bool(std::string_view)>& expected,
-                                 std::string_view original);
+                                 std::string_view original,
+                                 TOpenBankFile openFile = TOpenBankFile::Refused);
 
 }  // namespace tw

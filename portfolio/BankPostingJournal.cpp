@@ -80,10 +80,10 @@ int TBankPostingJournal::PostKindOf(const TStep& step) {
   return !step.Before ? bpAdd : step.After ? bpReplace : bpDelete;
 }
 
-TBankPostOutcome TBankPostingJournal::PostStepToFile(const TStep& step) {
+TBankPostOutcome TBankPostingJournal::PostStepToFile(const TStep& step, TOpenBankFile openFile) {
   const TBankTransactionRec none;
   return PostToBankFile(PostKindOf(step), step.File, step.After.value_or(none),
-                        step.Before.value_or(none));
+                        step.Before.value_or(none), {}, openFile);
 }
 
 void TBankPostingJournal::Join(std::vector<TStep>& steps, TStep step) {
@@ -109,6 +109,13 @@ void TBankPostingJournal::Note(const std::string& file,
 TBankPostOutcome TBankPostingJournal::PostToFile(int kind, const std::string& file,
                                                  const TBankTransactionRec& newEntry,
                                                  const TBankTransactionRec& oldEntry) {
+  return PostOnDisc(kind, file, newEntry, oldEntry, TOpenBankFile::Refused);
+}
+
+TBankPostOutcome TBankPostingJournal::PostOnDisc(int kind, const std::string& file,
+                                                 const TBankTransactionRec& newEntry,
+                                                 const TBankTransactionRec& oldEntry,
+                                                 TOpenBankFile openFile) {
   const std::vector<TStep> steps = record_.Steps;
   const std::vector<TTrail> trails = record_.Trails;
   bool noted = false;
@@ -119,7 +126,7 @@ TBankPostOutcome TBankPostingJournal::PostToFile(int kind, const std::string& fi
     const TStatus recorded = Keep();
     return recorded.ok() ? recorded : RecordNotWritten(recorded);
   };
-  const TBankPostOutcome posted = PostToBankFile(kind, file, newEntry, oldEntry, note);
+  const TBankPostOutcome posted = PostToBankFile(kind, file, newEntry, oldEntry, note, openFile);
   if (noted && posted.Result != TBankPostResult::Posted) {
     // The file is as it was: so is the record, as far as it can be.
     record_.Steps = steps;
@@ -191,7 +198,9 @@ std::vector<std::string> TBankPostingJournal::FilesToChangeBack() const {
 }
 
 TStatus TBankPostingJournal::Saving(int kind, const std::string& path) {
-  if (kind != fkPortfolio || recordPath_.empty() || path == record_.Portfolio) return {};
+  if (kind != fkPortfolio) return {};
+  CarryIntoFiles();
+  if (recordPath_.empty() || path == record_.Portfolio) return {};
   std::vector<TSaveTarget>& targets = record_.SaveTargets;
   // A save tried before keeps what the file held before any of them.
   if (std::any_of(targets.begin(), targets.end(),
@@ -212,7 +221,10 @@ void TBankPostingJournal::Saved(int kind) {
     KeepStanding();
     Forget();
   }
-  if (kind == fkBank) standing_.clear();
+  if (kind == fkBank) {
+    standing_.clear();
+    carried_.clear();
+  }
   const bool inDocument = std::any_of(record_.Steps.begin(), record_.Steps.end(),
                                       [](const TStep& step) { return step.InDocument; });
   if (kind != fkBank || !inDocument) return;
@@ -236,6 +248,7 @@ void TBankPostingJournal::Dropped(int kind) {
     Forget();
   }
   if (kind == fkBank) CarryOutOfDocument();
+  carried_.clear();
 }
 
 void TBankPostingJournal::Forget() {
@@ -268,14 +281,30 @@ void TBankPostingJournal::WarnLeft(const std::string& caption, const std::string
   TaskMsgDlg(caption, text, false, MsgKind::Warning, mbOK);
 }
 
+void TBankPostingJournal::AddLeft(std::vector<TLeft>& left, TLeft entry) {
+  const bool named = std::any_of(left.begin(), left.end(), [&](const TLeft& l) {
+    return SameText(l.File, entry.File) && RecordsEqual(l.Entry, entry.Entry);
+  });
+  if (!named) left.push_back(std::move(entry));
+}
+
 void TBankPostingJournal::UndoFile(const std::string& file, std::vector<TLeft>& left) {
   std::vector<TStep> steps;
   std::copy_if(record_.Steps.begin(), record_.Steps.end(), std::back_inserter(steps),
                [&](const TStep& step) { return SameText(step.File, file); });
-  if (InOpenBankFile(file)) return UndoInDocument(steps, left);
+  // The loaded document holds the postings on disc as well: both go back,
+  // so that a stop before the document is saved or dropped finds the file
+  // without them too.
+  const bool open = InOpenBankFile(file);
+  if (open) UndoInDocument(steps, left);
   // Entries in a Bank document no longer loaded go with it.
   std::erase_if(steps, [](const TStep& step) { return step.InDocument; });
   if (steps.empty()) return;
+  UndoFileOnDisc(file, steps, open ? TOpenBankFile::DiscCopy : TOpenBankFile::Refused, left);
+}
+
+void TBankPostingJournal::UndoFileOnDisc(const std::string& file, const std::vector<TStep>& steps,
+                                         TOpenBankFile openFile, std::vector<TLeft>& left) {
   const TTrail* trail = TrailOf(file);
   // The last post may have been stopped before it reached the file.
   const auto leftByPosts = [trail](std::string_view bytes) {
@@ -283,9 +312,10 @@ void TBankPostingJournal::UndoFile(const std::string& file, std::vector<TLeft>& 
     return print == trail->Last || print == trail->Previous;
   };
   if (trail && trail->Exact && IsBankFile(file, trail->Original) &&
-      RestoreBankFile(file, leftByPosts, trail->Original).Result == TBankPostResult::Posted)
+      RestoreBankFile(file, leftByPosts, trail->Original, openFile).Result ==
+          TBankPostResult::Posted)
     return;
-  UndoOnDisc(steps, left);
+  UndoOnDisc(steps, openFile, left);
 }
 
 void TBankPostingJournal::UndoInDocument(const std::vector<TStep>& steps,
@@ -293,15 +323,10 @@ void TBankPostingJournal::UndoInDocument(const std::vector<TStep>& steps,
   bool changed = false;
   for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
     const TBankPostResult undone = ApplyInDocument(Reversed(*step));
-    if (undone != TBankPostResult::Posted) {
-      left.push_back({step->File, EntryOf(*step), WhyLeft({undone, {}})});
-      continue;
-    }
-    changed = true;
-    // Its file on disc still holds the posting: the document's undoing of
-    // it stands, for a drop of the document to carry there.
-    if (!step->InDocument)
-      StandIn(ModelNameOfPath(record_.Portfolio) + DottedExtension(fkPortfolio), Reversed(*step));
+    if (undone == TBankPostResult::Posted)
+      changed = true;
+    else
+      AddLeft(left, {step->File, EntryOf(*step), WhyLeft({undone, {}})});
   }
   if (changed) MarkBankPosted(account_);
 }
@@ -324,11 +349,12 @@ TBankPostResult TBankPostingJournal::ApplyInDocument(const TStep& step) {
   return TBankPostResult::Posted;
 }
 
-void TBankPostingJournal::UndoOnDisc(const std::vector<TStep>& steps, std::vector<TLeft>& left) {
+void TBankPostingJournal::UndoOnDisc(const std::vector<TStep>& steps, TOpenBankFile openFile,
+                                     std::vector<TLeft>& left) {
   for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-    const TBankPostOutcome undone = PostStepToFile(Reversed(*step));
+    const TBankPostOutcome undone = PostStepToFile(Reversed(*step), openFile);
     if (undone.Result != TBankPostResult::Posted)
-      left.push_back({step->File, EntryOf(*step), WhyLeft(undone)});
+      AddLeft(left, {step->File, EntryOf(*step), WhyLeft(undone)});
   }
 }
 

@@ -9,22 +9,26 @@
 // added and removed again is none.
 //
 // Undoing goes through the posting code: the loaded Bank document in
-// memory (marked as a posting marks it), any other Bank file on disc. A
-// file on disc that holds exactly what the last posting wrote goes back,
-// byte for byte, to what it held before the first; otherwise each step is
-// undone alone, the last first. An entry changed or removed since it was
-// posted is left as it is, and every step that is not undone is named in
-// one message.
+// memory (marked as a posting marks it) and, for a posting on disc, its
+// file on disc as well, the loaded one's too, so that neither keeps an
+// entry the other lost. A file on disc that holds exactly what the last
+// posting wrote goes back, byte for byte, to what it held before the
+// first; otherwise each step is undone alone, the last first. An entry
+// changed or removed since it was posted is left as it is, and every step
+// that is not undone is named in one message.
 //
 // Entries posted into the loaded Bank document live only there until that
-// document is saved. Dropped unsaved, the document does not take them with
-// it: they are carried into its file on disc (or into the document that
-// replaced it, when that is the same file). Those of the Portfolio as
+// document or the Portfolio is saved. Saving the Portfolio first writes
+// them into the Bank file on disc as well, as postings on disc, the
+// document keeping them with its other unsaved changes: once the
+// Portfolio is saved its Bank files on disc hold its entries, whatever
+// becomes of the document. One that cannot be written there is named, with
+// why, and stays in the document alone. Dropped unsaved, the document
+// carries what it alone holds into its file on disc (or into the document
+// that replaced it, when that is the same file). Those of the Portfolio as
 // saved are kept there for good; those of its unsaved changes become
 // postings on disc like any other, undone when the changes are dropped.
-// Undoing a posting on disc in the loaded document counts as one of the
-// Portfolio as saved. An entry that cannot be carried is named, with why,
-// in one message.
+// An entry that cannot be carried is named, with why, in one message.
 //
 // Whatever reaches a Bank file on disc is first kept in the Portfolio's
 // record of postings (portfolio/PostingRecord.h), in the Portfolios folder:
@@ -71,8 +75,11 @@ class TBankPostingJournal : public TUnsavedPostings {
 
   std::vector<std::string> FilesToChangeBack() const override;
   std::vector<TPostingsInBank> CarriedOnDrop() const override;
-  // A save of the Portfolio to a file other than its own is noted in the
-  // record, with what that file holds, before it is made.
+  // Before a save of the Portfolio: the entries only the loaded Bank
+  // document holds are written into its file on disc (and recorded, so
+  // that a run stopped before the Portfolio is in place finds them); a
+  // save to a file other than its own is noted in the record, with what
+  // that file holds.
   TStatus Saving(int kind, const std::string& path) override;
   void Saved(int kind) override;
   void Dropped(int kind) override;
@@ -85,8 +92,9 @@ class TBankPostingJournal : public TUnsavedPostings {
     TBankTransactionRec Entry;
     std::string Why;
   };
-  // Changes that only the loaded Bank document holds of the entries of a
-  // Portfolio ("Smith.ac7") as it was last saved.
+  // Changes that the loaded Bank document holds unsaved of the entries of
+  // a Portfolio ("Smith.ac7") as it was last saved: those InDocument alone,
+  // the others in its file on disc too.
   struct TStanding {
     std::string Portfolio;
     std::vector<TStep> Steps;
@@ -101,7 +109,12 @@ class TBankPostingJournal : public TUnsavedPostings {
   // bpAdd, bpReplace or bpDelete.
   static int PostKindOf(const TStep& step);
   // PostToBankFile of the step into its file on disc.
-  static TBankPostOutcome PostStepToFile(const TStep& step);
+  static TBankPostOutcome PostStepToFile(const TStep& step,
+                                         TOpenBankFile openFile = TOpenBankFile::Refused);
+  // PostToFile, the open Bank file's copy on disc too when openFile lets it.
+  TBankPostOutcome PostOnDisc(int kind, const std::string& file,
+                              const TBankTransactionRec& newEntry,
+                              const TBankTransactionRec& oldEntry, TOpenBankFile openFile);
 
   // Both sides empty, or the entry is as it was.
   static bool ComesToNothing(const TStep& step);
@@ -112,18 +125,27 @@ class TBankPostingJournal : public TUnsavedPostings {
   TStatus Keep();
   void Undo();
   void UndoFile(const std::string& file, std::vector<TLeft>& left);
+  // The file's postings on disc undone there, whole when the trail allows.
+  void UndoFileOnDisc(const std::string& file, const std::vector<TStep>& steps,
+                      TOpenBankFile openFile, std::vector<TLeft>& left);
+  // Adds the entry to left unless it is named there already.
+  static void AddLeft(std::vector<TLeft>& left, TLeft entry);
   // Warns of the entries left, each under its Bank file with why, between
   // the opening and closing sentences.
   static void WarnLeft(const std::string& caption, const std::string& opening,
                        const std::vector<TLeft>& left, const std::string& closing);
   void UndoInDocument(const std::vector<TStep>& steps, std::vector<TLeft>& left);
-  void UndoOnDisc(const std::vector<TStep>& steps, std::vector<TLeft>& left);
+  void UndoOnDisc(const std::vector<TStep>& steps, TOpenBankFile openFile,
+                  std::vector<TLeft>& left);
   void Forget();
   // The step made in the loaded Bank document: its entry before becomes
   // its entry after. The document is not marked.
   TBankPostResult ApplyInDocument(const TStep& step);
 
   // In portfolio/BankPostingJournalCarry.cpp:
+  // The entries only the loaded Bank document holds become postings on
+  // disc, the document keeping them; one not written is named with why.
+  void CarryIntoFiles();
   // The saved Portfolio's entries in the loaded Bank document stand.
   void KeepStanding();
   // The step joined to the entries of that Portfolio that stand.
@@ -138,6 +160,9 @@ class TBankPostingJournal : public TUnsavedPostings {
   TPostingRecord record_;
   std::filesystem::path recordPath_;
   std::vector<TStanding> standing_;
+  // Entries written into the open Bank file on disc by a save of the
+  // Portfolio not yet done: they stand once it is.
+  std::vector<TStep> carried_;
 };
 
 }  // namespace tw

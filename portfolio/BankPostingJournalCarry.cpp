@@ -1,5 +1,6 @@
 // What becomes of the Portfolio entries in the loaded Bank document when
-// that document is dropped unsaved: they are carried into its file.
+// the Portfolio is saved, or that document is dropped unsaved: they are
+// carried into its file.
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -35,15 +36,50 @@ std::string OpenPortfolioName() { return Current(fkPortfolio).Name + DottedExten
 
 std::vector<TPostingsInBank> TBankPostingJournal::CarriedOnDrop() const {
   std::vector<TPostingsInBank> carried;
+  const auto count = [&carried](const std::string& portfolio, bool saved, const TStep& step) {
+    const TPostingsInBank kind{portfolio, 0, saved, !step.After};
+    auto found = std::find_if(carried.begin(), carried.end(), [&](const TPostingsInBank& c) {
+      return SameText(c.Portfolio, kind.Portfolio) && c.Saved == kind.Saved &&
+             c.TakenOut == kind.TakenOut;
+    });
+    if (found == carried.end()) found = carried.insert(carried.end(), kind);
+    ++found->Entries;
+  };
   for (const TStanding& standing : standing_)
-    carried.push_back({standing.Portfolio, static_cast<int>(standing.Steps.size()), true});
-  const auto unsaved = std::count_if(record_.Steps.begin(), record_.Steps.end(),
-                                     [](const TStep& step) { return step.InDocument; });
-  if (unsaved > 0) carried.push_back({OpenPortfolioName(), static_cast<int>(unsaved), false});
+    for (const TStep& step : standing.Steps) count(standing.Portfolio, true, step);
+  for (const TStep& step : record_.Steps)
+    if (step.InDocument) count(OpenPortfolioName(), false, step);
   return carried;
 }
 
+void TBankPostingJournal::CarryIntoFiles() {
+  std::vector<TStep> inDocument;
+  std::copy_if(record_.Steps.begin(), record_.Steps.end(), std::back_inserter(inDocument),
+               [](const TStep& step) { return step.InDocument; });
+  std::erase_if(record_.Steps, [](const TStep& step) { return step.InDocument; });
+
+  std::vector<TLeft> left;
+  for (const TStep& step : inDocument) {
+    const TBankTransactionRec none;
+    const TBankPostOutcome outcome =
+        PostOnDisc(PostKindOf(step), step.File, step.After.value_or(none),
+                   step.Before.value_or(none), TOpenBankFile::DiscCopy);
+    if (outcome.Result == TBankPostResult::Posted) {
+      carried_.push_back({step.File, step.Before, step.After, false});
+      continue;
+    }
+    Join(record_.Steps, step);
+    if (!Carried(step, outcome.Result))
+      left.push_back({step.File, EntryOf(step), WhyNotCarried(outcome)});
+  }
+  WarnLeft("Bank Entries Not Written",
+           "These Bank entries of the Portfolio file [" + OpenPortfolioName() +
+               "] could not be written into their Bank file on disc as it was saved:",
+           left, "The open Bank file still holds them: save it to keep them.");
+}
+
 void TBankPostingJournal::KeepStanding() {
+  for (const TStep& step : std::exchange(carried_, {})) StandIn(OpenPortfolioName(), step);
   for (const TStep& step : record_.Steps)
     if (step.InDocument) StandIn(OpenPortfolioName(), step);
 }
@@ -78,6 +114,8 @@ void TBankPostingJournal::CarryOutOfDocument() {
 
 void TBankPostingJournal::CarryStanding(const std::string& portfolio, const TStep& step,
                                         std::vector<TLeft>& left) {
+  // Written into the file as the Portfolio was saved.
+  if (!step.InDocument) return;
   TStep carried = step;
   carried.InDocument = InOpenBankFile(step.File);
   const TBankPostOutcome outcome =

@@ -102,17 +102,28 @@ std::string EntriesText(int entries) {
   return std::to_string(entries) + (entries == 1 ? " entry" : " entries");
 }
 
+// The paragraph of the save question that tells what No keeps of a
+// Portfolio's postings in the file.
+std::string KeptParagraph(const TPostingsInBank& postings) {
+  const std::string portfolio = "the Portfolio file [" + postings.Portfolio + "]";
+  const std::string entries = EntriesText(postings.Entries);
+  if (postings.Saved)
+    return postings.TakenOut ? "\r\rAnswering No still keeps out of that file the postings of " +
+                                   entries + " deleted from " + portfolio + " as it was last saved."
+                             : "\r\rAnswering No still keeps in that file the postings of " +
+                                   entries + " of " + portfolio + " as it was last saved.";
+  return postings.TakenOut ? "\r\rAnswering No still takes out of that file the postings of " +
+                                 entries + " deleted by the unsaved changes to " + portfolio +
+                                 ", which are put back if those changes are not saved."
+                           : "\r\rAnswering No still keeps in that file the postings of " +
+                                 entries + " of the unsaved changes to " + portfolio +
+                                 ", which are undone if those changes are not saved.";
+}
+
 // The paragraphs of the save question that tell what No keeps in the file.
 std::string KeptText(const std::vector<TPostingsInBank>& kept) {
   std::string text;
-  for (const TPostingsInBank& postings : kept) {
-    const std::string portfolio = "the Portfolio file [" + postings.Portfolio + "]";
-    text += "\r\rAnswering No still keeps in that file the postings of " +
-            EntriesText(postings.Entries) + " of " +
-            (postings.Saved ? portfolio + " as it was last saved."
-                            : "the unsaved changes to " + portfolio +
-                                  ", which are undone if those changes are not saved.");
-  }
+  for (const TPostingsInBank& postings : kept) text += KeptParagraph(postings);
   return text;
 }
 
@@ -131,14 +142,16 @@ std::string TFileSaver::CurrentFileTarget(int kind) {
   return (fs::path(FolderOf(current)) / (FileNameNoExt(current) + DottedExtension(kind))).string();
 }
 
-bool TFileSaver::AskSaveModified(int kind) {
+bool TFileSaver::AskSaveModified(int kind, bool portfolioDropped) {
   links_.beforeSaveQuestion(kind);
   DeclinedLastSave = false;
   if (!IsFileKind(kind) || Current(kind).Saved) return true;
   const std::vector<std::string> changedBack =
       links_.bankFilesChangedBack ? links_.bankFilesChangedBack(kind) : std::vector<std::string>();
-  const std::vector<TPostingsInBank> kept =
+  std::vector<TPostingsInBank> kept =
       links_.postingsKept ? links_.postingsKept(kind) : std::vector<TPostingsInBank>();
+  // What the unsaved Portfolio changes posted goes with them, whatever this answer.
+  if (portfolioDropped) std::erase_if(kept, [](const TPostingsInBank& p) { return !p.Saved; });
   const int answer =
       TaskMsgDlg("Save Current " + KindName(kind) + " File",
                  "Current " + KindName(kind) + " file [" + Current(kind).Name +

@@ -58,8 +58,10 @@ class TFileSaver {
   // when the kind counts as saved (also when no file was ever loaded). The
   // question names the other files that No changes back (the Bank files a
   // Portfolio's unsaved changes posted into), and the Portfolio entries
-  // whose postings No keeps in the file all the same.
-  bool AskSaveModified(int kind);
+  // whose postings No keeps in the file all the same; none of the unsaved
+  // changes when portfolioDropped (the user chose not to save them, in the
+  // same close, so their postings go whatever this answer is).
+  bool AskSaveModified(int kind, bool portfolioDropped = false);
   // Saves the current file where it is, converting an older format into
   // the kind's own extension beside it; a file of that name already there
   // is replaced only when the user agrees, as Save As asks. A file opened

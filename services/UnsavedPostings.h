@@ -3,8 +3,9 @@
 // Bank files. They stand once the Portfolio is saved; when its changes are
 // dropped instead, they are undone, so that no Bank file keeps an entry of
 // a deal that exists nowhere. Entries posted into the open Bank document
-// outlive a drop of that document: they are carried into its file on disc,
-// so that a Bank file never lacks an entry of a Portfolio saved with it.
+// reach its file on disc when the Portfolio is saved, and outlive a drop
+// of that document, so that a Bank file never lacks an entry of a
+// Portfolio saved with it, even after a stop.
 // The current-file services and the saver tell it what becomes of each
 // document; the Portfolio side binds it (TGenSwitch::PortfolioPostings).
 #include <string>
@@ -15,12 +16,16 @@
 namespace tw {
 
 // Postings of one Portfolio's entries that the open Bank document holds
-// and its file on disc does not: Saved when they are of the Portfolio as it
-// was last saved, else of its unsaved changes.
+// unsaved and that its file keeps when the document is dropped: Saved when
+// they are of the Portfolio as it was last saved (its file on disc holds
+// them already, unless they could not be written there), else of its
+// unsaved changes; TakenOut when they remove the Bank entries of deleted
+// Portfolio entries.
 struct TPostingsInBank {
   std::string Portfolio;  // "Smith.ac7"
   int Entries = 0;
   bool Saved = false;
+  bool TakenOut = false;
   bool operator==(const TPostingsInBank&) const = default;
 };
 
@@ -30,13 +35,15 @@ class TUnsavedPostings {
   // The files ("current.ba3") that dropping the Portfolio's changes would
   // change back, in the order they were first posted into.
   virtual std::vector<std::string> FilesToChangeBack() const = 0;
-  // What dropping the open Bank document carries into its file on disc,
-  // by Portfolio, for the Bank file's save question to name.
+  // What the open Bank document holds unsaved that its file keeps when the
+  // document is dropped, by Portfolio, for the Bank file's save question to
+  // name.
   virtual std::vector<TPostingsInBank> CarriedOnDrop() const = 0;
   // The kind's document is about to be written to path: a Portfolio's
-  // postings note where, so that a run stopped after the file is in place
-  // still finds them saved, whatever the Portfolio's file is now called. A
-  // failure stops the save, saying why.
+  // entries that only the Bank document holds are written into its file on
+  // disc, and its postings note where, so that a run stopped after the file
+  // is in place still finds them saved, whatever the Portfolio's file is
+  // now called. A failure stops the save, saying why.
   virtual TStatus Saving(int kind, const std::string& path) = 0;
   // The kind's document was written to its file: a Portfolio's postings
   // stand; entries posted into the Bank document are in its file now.

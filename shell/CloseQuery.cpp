@@ -19,8 +19,12 @@ constexpr int kLastAskedKind = fkClub;
 // which it left so.
 bool FilesSavedOrDeclined() {
   if (BatchMode) return true;
-  for (int kind = fkPortfolio; kind <= kLastAskedKind; ++kind)
-    if (!GenSwitch().Saver.AskSaveModified(kind)) return false;
+  TFileSaver& saver = GenSwitch().Saver;
+  bool portfolioDropped = false;
+  for (int kind = fkPortfolio; kind <= kLastAskedKind; ++kind) {
+    if (!saver.AskSaveModified(kind, portfolioDropped)) return false;
+    if (kind == fkPortfolio) portfolioDropped = saver.DeclinedLastSave;
+  }
   return true;
 }
 

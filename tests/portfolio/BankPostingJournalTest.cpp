@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,25 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
     ++count;
   return count;
 }
+
+// The program stops just as a new file with the extension is to go in
+// place: what the disc then holds is what a stop leaves. Keeps what the
+// record held at that moment.
+class StopAtFile : public FileOps {
+ public:
+  explicit StopAtFile(std::string extension, fs::path record = {})
+      : extension_(std::move(extension)), record_(std::move(record)) {}
+  int Rename(const fs::path& from, const fs::path& to) override {
+    if (to.extension() != extension_) return FileOps::Rename(from, to);
+    if (!record_.empty()) recordAtStop = ReadBytes(record_);
+    return EIO;
+  }
+  std::string recordAtStop;
+
+ private:
+  std::string extension_;
+  fs::path record_;
+};
 
 TEST_F(BankPostingJournalTest, ASaleAddedThenDiscardedLeavesTheBankFileAsItWasByteForByte) {
   const std::string before = ReadBytes(Bank("A.ba3"));
@@ -151,8 +171,9 @@ TEST_F(BankPostingJournalTest, WithTheBankFileOpenItsDocumentIsChangedBackAndMar
 
 // However the open Bank document is dropped unsaved, the sale posted into
 // it is carried into its file: on disc, or into its document when the same
-// file is loaded again. A Portfolio saved with the sale keeps it there; one
-// whose changes are then dropped takes it out again.
+// file is loaded again. A Portfolio saved with the sale has put it on disc
+// already and keeps it there; one whose changes are then dropped takes it
+// out again.
 TEST_F(BankPostingJournalTest, ABankDocumentDroppedUnsavedLeavesItsPortfolioEntriesInItsFile) {
   const std::string sale = "10Jan13 2 Acme Industries 90000.00";
   const struct {
@@ -190,7 +211,7 @@ TEST_F(BankPostingJournalTest, ABankDocumentDroppedUnsavedLeavesItsPortfolioEntr
 
       EXPECT_TRUE(ui_.messages.empty());
       EXPECT_EQ(Holds(EntriesOf(BankAccount().Transactions), sale), d.loadedAgain);
-      EXPECT_EQ(Holds(EntriesOfFile(Bank("A.ba3")), sale), !d.loadedAgain);
+      EXPECT_EQ(Holds(EntriesOfFile(Bank("A.ba3")), sale), saved || !d.loadedAgain);
       EXPECT_EQ(journal_.FilesToChangeBack(),
                 saved ? std::vector<std::string>() : std::vector<std::string>{"A.ba3"});
       EXPECT_EQ(fs::exists(Record()), !saved && !d.loadedAgain);
@@ -206,29 +227,91 @@ TEST_F(BankPostingJournalTest, ABankDocumentDroppedUnsavedLeavesItsPortfolioEntr
 }
 
 // A sale posted into A on disc, A then opened, and the Portfolio's changes
-// dropped: the sale is taken out of A's document, and so out of A's file
-// on disc when that document is dropped unsaved in turn.
-TEST_F(BankPostingJournalTest,
-       AnEntryUndoneInTheOpenDocumentLeavesItsFileWhenTheDocumentIsDropped) {
-  const std::vector<std::string> before = EntriesOfFile(Bank("A.ba3"));
+// dropped: the sale is taken out of A's document and of A's file on disc
+// at once, so that a stop before that document is saved or dropped leaves
+// no entry of a sale that exists nowhere.
+TEST_F(BankPostingJournalTest, AnEntryOnDiscIsUndoneThereTooWhileItsBankFileIsOpen) {
+  const std::string before = ReadBytes(Bank("A.ba3"));
   Add(Deal('S', -90000, "A"));
   ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false));
   ReloadAll = false;
+  const std::vector<std::string> opened = EntriesOf(BankAccount().Transactions);
+
   DiscardByOpening("Other.ac7");
-  ASSERT_NE(EntriesOfFile(Bank("A.ba3")), before);
-  EXPECT_EQ(journal_.CarriedOnDrop(), (std::vector<TPostingsInBank>{{"Posting.ac7", 1, true}}));
 
-  ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("B.ba3").string(), false));
-
-  EXPECT_EQ(EntriesOfFile(Bank("A.ba3")), before);
+  EXPECT_EQ(ReadBytes(Bank("A.ba3")), before);
+  EXPECT_FALSE(Holds(EntriesOf(BankAccount().Transactions), "10Jan13 2 Acme Industries 90000.00"));
+  EXPECT_EQ(EntriesOf(BankAccount().Transactions).size(), opened.size() - 1);
   EXPECT_TRUE(journal_.CarriedOnDrop().empty());
+  EXPECT_FALSE(fs::exists(Record()));
+  ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("B.ba3").string(), false));
+  EXPECT_EQ(ReadBytes(Bank("A.ba3")), before);
   EXPECT_EQ(ui_.messages.size(), 1u);  // the Portfolio's save question
 }
 
-// A Bank file gone from disc when its document is dropped cannot take the
-// sale: the user is told which entry and why, and nothing is recorded as
-// posted there.
+// A sale posted into the open A, and an entry the user typed there: saving
+// the Portfolio puts the sale into A on disc (and only the sale), A's
+// document keeping both unsaved; saving A then writes the sale once.
+TEST_F(BankPostingJournalTest, SavingThePortfolioPutsItsEntriesIntoTheOpenBankFileOnDisc) {
+  const std::string sale = "10Jan13 2 Acme Industries 90000.00";
+  const std::string typed = "20Mar13 12 Weekly shop -40.00";
+  ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false));
+  ReloadAll = false;
+  BankAccount().Transactions.AddTransaction(12, "Weekly shop", -40, "20Mar13");
+  gen_.FileModified(fkBank);
+  Add(Deal('S', -90000, "A"));
+  ASSERT_FALSE(Holds(EntriesOfFile(Bank("A.ba3")), sale));
+
+  ASSERT_TRUE(gen_.Saver.SaveFile(fkPortfolio));
+
+  std::vector<std::string> onDisc = EntriesOfFile(Bank("A.ba3"));
+  EXPECT_TRUE(Holds(onDisc, sale));
+  EXPECT_FALSE(Holds(onDisc, typed));
+  EXPECT_TRUE(Holds(EntriesOf(BankAccount().Transactions), typed));
+  EXPECT_FALSE(Current(fkBank).Saved);
+  EXPECT_FALSE(fs::exists(Record()));
+  EXPECT_EQ(journal_.CarriedOnDrop(), (std::vector<TPostingsInBank>{{"Posting.ac7", 1, true}}));
+  EXPECT_TRUE(ui_.messages.empty());
+
+  ASSERT_TRUE(gen_.Saver.SaveFile(fkBank));
+  onDisc = EntriesOfFile(Bank("A.ba3"));
+  EXPECT_EQ(std::count(onDisc.begin(), onDisc.end(), sale), 1);
+  EXPECT_TRUE(Holds(onDisc, typed));
+  EXPECT_TRUE(journal_.CarriedOnDrop().empty());
+}
+
+// The program stops while the Portfolio is saved, after the sale went into
+// the open A on disc and before the Portfolio's file is in place: the next
+// start offers to take the sale out, as it does for unsaved changes.
+TEST_F(BankPostingJournalTest, AStopBeforeThePortfolioFileIsInPlaceLeavesItsEntriesOnOffer) {
+  const std::string before = ReadBytes(Bank("A.ba3"));
+  ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false));
+  ReloadAll = false;
+  Add(Deal('S', -90000, "A"));
+  StopAtFile stop(".ac7");
+  {
+    ScopedFileOps installed(stop);
+    EXPECT_FALSE(gen_.Saver.SaveFile(fkPortfolio));
+  }
+  ASSERT_TRUE(Holds(EntriesOfFile(Bank("A.ba3")), "10Jan13 2 Acme Industries 90000.00"));
+  Stop();
+  ForgetCurrent(fkBank);
+  ui_.messages.clear();
+
+  ui_.QueueAnswer(mrYes);
+  TakeUpAtStart();
+
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "Bank Entries of Unsaved Portfolio Changes");
+  EXPECT_EQ(ReadBytes(Bank("A.ba3")), before);
+}
+
+// A Bank file gone from disc when the Portfolio is saved, or when its
+// document is dropped, cannot take the sale: the user is told which entry
+// and why, each time, and nothing is recorded as posted there.
 TEST_F(BankPostingJournalTest, AnEntryThatCannotBeCarriedIsNamedWithWhy) {
+  const std::string why = "\rIt could not be written. " +
+                          TStatus::FromErrno(ENOENT, "reading the Bank file").Sentence();
   for (const bool saved : {true, false}) {
     SCOPED_TRACE(saved ? "Portfolio saved" : "Portfolio not saved");
     journal_.TakeOver({}, {});
@@ -237,9 +320,19 @@ TEST_F(BankPostingJournalTest, AnEntryThatCannotBeCarriedIsNamedWithWhy) {
     ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false));
     ReloadAll = false;
     Add(Deal('S', -90000, "A"));
-    if (saved) ASSERT_TRUE(gen_.Saver.SaveFile(fkPortfolio));
     fs::remove(Bank("A.ba3"));
     ui_.messages.clear();
+    if (saved) {
+      ASSERT_TRUE(gen_.Saver.SaveFile(fkPortfolio));
+      ASSERT_EQ(ui_.messages.size(), 1u);
+      EXPECT_EQ(ui_.messages[0].heading, "Bank Entries Not Written");
+      EXPECT_EQ(ui_.messages[0].text,
+                "These Bank entries of the Portfolio file [Posting.ac7] could not be written "
+                "into their Bank file on disc as it was saved:\r\r[A.ba3]   10Jan13   Acme "
+                "Industries   90000.00" +
+                    why + "\r\rThe open Bank file still holds them: save it to keep them.");
+      ui_.messages.clear();
+    }
 
     ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("B.ba3").string(), false));
 
@@ -247,10 +340,8 @@ TEST_F(BankPostingJournalTest, AnEntryThatCannotBeCarriedIsNamedWithWhy) {
     EXPECT_EQ(ui_.messages[0].heading, "Bank Entries Not Kept");
     EXPECT_EQ(ui_.messages[0].text,
               "These Bank entries of Portfolio files have not been kept in the Bank file whose "
-              "changes were not saved:\r\r[A.ba3]   10Jan13   Acme Industries   90000.00\rIt "
-              "could not be written. " +
-                  TStatus::FromErrno(ENOENT, "reading the Bank file").Sentence() +
-                  "\r\rPlease check those Bank files against the Portfolio files.");
+              "changes were not saved:\r\r[A.ba3]   10Jan13   Acme Industries   90000.00" +
+                  why + "\r\rPlease check those Bank files against the Portfolio files.");
     EXPECT_FALSE(fs::exists(Bank("A.ba3")));
     EXPECT_FALSE(fs::exists(Record()));
     EXPECT_TRUE(journal_.FilesToChangeBack().empty());
@@ -380,26 +471,10 @@ TEST_F(BankPostingJournalTest, EntriesOfTheOpenBankFileAreRecordedOnceThatFileIs
   EXPECT_FALSE(fs::exists(Record()));
 }
 
-// The program stops just as a posting's new Bank file is to go in place:
-// what the disc then holds is what a stop leaves.
-class StopAtBankFile : public FileOps {
- public:
-  explicit StopAtBankFile(fs::path record) : record_(std::move(record)) {}
-  int Rename(const fs::path& from, const fs::path& to) override {
-    if (to.extension() != ".ba3") return FileOps::Rename(from, to);
-    recordAtStop = ReadBytes(record_);
-    return EIO;
-  }
-  std::string recordAtStop;
-
- private:
-  fs::path record_;
-};
-
 TEST_F(BankPostingJournalTest, APostingStoppedBeforeItsBankFileIsTakenOutWithTheOnesBefore) {
   const std::string before = ReadBytes(Bank("A.ba3"));
   Add(Deal('S', -90000, "A"));
-  StopAtBankFile stop(Record());
+  StopAtFile stop(".ba3", Record());
   {
     ScopedFileOps installed(stop);
     Add(Deal('B', 7499, "A"));
