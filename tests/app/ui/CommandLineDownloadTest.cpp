@@ -12,7 +12,6 @@
 #include "data/Companies.h"
 #include "data/DatePrices.h"
 #include "data/DownloadList.h"
-#include "data/PriceDataList.h"
 #include "data/SelectedList.h"
 #include "download/DayFiles.h"
 #include "download/MasterListReader.h"
@@ -81,8 +80,7 @@ class CommandLineDownload : public testing::Test {
     source.DateStyle = 3;
     source.PriceFile.Extension = "csv";
     TDownloadList list;
-    TPriceDataList prices;
-    list.SelectSource(1, prices);
+    list.SelectSource(1);
     TDownloadRec entry;
     entry.Code = "BARC";
     entry.Name = "Barclays";
@@ -96,8 +94,7 @@ class CommandLineDownload : public testing::Test {
 
   std::string ListDate() {
     TDownloadList list;
-    TPriceDataList prices;
-    list.SelectSource(1, prices);
+    list.SelectSource(1);
     const std::string date = list.GetListDate();
     list.Close();
     return date;
