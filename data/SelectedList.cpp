@@ -9,7 +9,10 @@ TDownloadList& TSelectedList::Select(int source) {
   return list_;
 }
 
+// The prices are read with the date: the list may have taken a day on disc
+// since they were loaded (another run of the program, say).
 TListDay TSelectedList::Day() {
+  list_.LoadPriceDataList(prices_);
   return {list_.Source(), list_.GetListDate(), std::make_shared<TPriceDataList>(prices_),
           list_.Count()};
 }

@@ -30,7 +30,8 @@ class TSelectedList {
   // The entries of the selected list, to look up by code or name.
   TPriceDataList& Prices() { return prices_; }
   // The day a price update writes from the selected list: its source, its
-  // date and a copy of its entries' prices. Selects nothing.
+  // date and a copy of its entries' prices, read from its file together
+  // (Prices() are read again with them). Selects nothing.
   TListDay Day();
   // Source's list changed on disc: while it is selected, Prices() are read
   // from it again.

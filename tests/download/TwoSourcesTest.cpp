@@ -35,8 +35,8 @@ class TwoSources : public testing::Test {
     list.SelectSource(2);
     for (const auto& [code, price] : {std::pair{"ACM", 999.0}, {"BRX", 888.0}, {"ZED", 777.0}}) {
       list.AppendRecord();
-      list.PutRecord(list.LastRecord(), {.Code = code, .Name = std::string("Beta ") + code,
-                                         .Price = price});
+      list.PutRecord(list.LastRecord(),
+                     {.Code = code, .Name = std::string("Beta ") + code, .Price = price});
     }
     list.SetListDate("17Dec26");
     list.Close();
