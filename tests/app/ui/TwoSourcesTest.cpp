@@ -80,15 +80,18 @@ class TwoSourcesProgram : public testing::TestWithParam<TBetaWindow> {
       fs::create_directories(folder);
       ini << "[Download Source " << n << "]\r\nName=" << source->name
           << "\r\nPath=" << folder.string() << "\r\nFile=" << source->name
-          << "\r\nPrefix=" << source->name << "\r\nData feed=0\r\nMethod=0\r\n"
-          << "Name/Price: Extension=csv\r\nName/Price: Layout=1\r\n";
+          << "\r\nPrefix=" << source->name << "\r\nData feed=0\r\n"
+          << "Name/Price: Extension=csv\r\nName/Price: Layout=1\r\n"
+          << "Method=1\r\nDays available=3\r\nDay ready=1\r\nTime ready=00:00\r\n"
+          << "Down freq=1\r\nSave freq=1\r\nDate style=3\r\n"
+          << "Web site=http://127.0.0.1:9\r\nPrices location=[URL]/prices\r\n";
       MasterFiles.Sources[n].Name = source->name;
       MasterFiles.Sources[n].Path = folder.string();
       MasterFiles.Sources[n].ListFile = source->name;
       WriteList(n, *source);
     }
     ini << "[Download lists]\r\nInitial list=1\r\n"
-        << "[Download Miscell]\r\nUpdate by code=1\r\nPrompt on open=0\r\n"
+        << "[Download Miscell]\r\nUpdate by code=1\r\nPrompt on open=1\r\n"
         << "Names download freq=0\r\n";
     ini.close();
     WritePortfolio();
@@ -96,8 +99,14 @@ class TwoSourcesProgram : public testing::TestWithParam<TBetaWindow> {
     test::FillTable(*table, {"15Dec26"},
                     {{"Acme", "ACM", {100}}, {"Bravo", "BRX", {200}}, {"One", "ONE", {140}}});
     test::WriteBytes(companies, CompaniesTextBytes({}, false, *table).Bytes);
+    // The start-up's offer to download, which reads the normal source's
+    // list, is declined.
+    test::UserScript user({test::Press(QMessageBox::No)});
     ASSERT_TRUE(program.Start());
-    ASSERT_TRUE(test::RunUntil(test::StartUpDone));
+    ASSERT_TRUE(test::RunUntil([] {
+      return test::StartUpDone() && !GenSwitch().FirstIdleRunning &&
+             !QApplication::activeModalWidget();
+    }));
   }
 
   static void WriteList(int n, const TSourceList& source) {
