@@ -378,6 +378,28 @@ TEST_F(DownloadListTest, TwoInstancesOnOneFileSeeEachOthersEntries) {
   program.Close();
 }
 
+// Another run of the program (an unattended update, say) has the list
+// take a day after the program's list loaded its prices: an update's day
+// holds the prices of the date it carries.
+TEST_F(DownloadListTest, TheProgramsDayCarriesThePricesOfItsDateWhoeverWroteThem) {
+  TDownloadList other;
+  other.SelectSource(1);
+  Append(other, "ACM", "Acme", 110);
+  other.SetListDate("16Dec26");
+  other.Close();
+  lists_.Select(1);
+  ASSERT_DOUBLE_EQ(lists_.Prices().PriceOfCode("ACM"), 110);
+
+  const TDownloadRec next = {.Code = "ACM", .Name = "Acme", .Price = 120};
+  ASSERT_TRUE(other.TakeDay("17Dec26", std::span(&next, 1)).ok());
+  other.Close();
+  lists_.Select(1);
+  const TListDay day = lists_.Day();
+  EXPECT_EQ(day.Date, "17Dec26");
+  EXPECT_DOUBLE_EQ(day.Prices->PriceOfCode("ACM"), 120);
+  EXPECT_DOUBLE_EQ(lists_.Prices().PriceOfCode("ACM"), 120) << "and the look-ups with them";
+}
+
 TEST_F(DownloadListTest, AListThatCannotBeOpenedSaysSoAndDoesNothing) {
   // A folder where the list file should be.
   fs::create_directories(ListPath());
