@@ -30,6 +30,9 @@ double WidestRangeMaximum() {
   return kLargestValueCode / ScaleOfExponent(kLowestExponent) + 0.0001;
 }
 
+// The loaded Companies file as a summary names it.
+std::string LoadedFileName() { return Current(fkCompanies).Name + DottedExtension(fkCompanies); }
+
 double DateOfSlot(const TDatePrices& table, int s) {
   return TDatePrices::DateOfSlotInRow(table.DateRow, s);
 }
@@ -47,6 +50,40 @@ int SlotOfSerial(const TDatePrices& table, double serial) {
       high = middle - 1;
   }
   return 0;
+}
+
+// Why a price is rounded to fit the file.
+constexpr const char* kFiguresKept =
+    "A name keeps about five figures of a price: the larger its prices, the fewer decimals it "
+    "keeps.";
+
+void TellTooLarge(const TPricesNotKept& notKept, const std::string& targetName) {
+  std::string maximum;
+  TDatePrices::MaximumText(kLowestExponent, maximum);
+  TaskMsgDlg("Prices Not Copied",
+             TooLargeLine(notKept) + "\r\rThe largest price a name can hold is " + maximum + ": " +
+                 (notKept.TooLarge == 1 ? "this price has" : "these prices have") +
+                 " not been copied into [" + targetName + "].",
+             true, MsgKind::Warning, mbOK);
+}
+
+// Lines of a history that did not read and prices left out at the
+// question, with the line of the prices rounded to fit the file (empty:
+// none or told already).
+void TellLeftOut(const TCopyPricesResult& result, const std::string& rounded,
+                 const std::string& targetName) {
+  std::string text = LinesLeftOutText(result.LinesLeftOut, result.FirstLineLeftOut);
+  const auto add = [&text](const std::string& paragraph) {
+    if (!paragraph.empty()) text += (text.empty() ? "" : "\r\r") + paragraph;
+  };
+  if (result.Rounding.Count > 0 && !result.RoundingStored)
+    add(RoundingLeftOutText(result.Rounding));
+  add(rounded);
+  // Every price may have been left out: the ending never claims a copy.
+  add(result.PricesStored > 0 ? "The other prices have been copied into [" + targetName + "]."
+                              : "No price has been copied into [" + targetName + "].");
+  TaskMsgDlg(result.FromHistory ? "Lines Left Out" : "Prices Left Out", text, true,
+             MsgKind::Warning, mbOK);
 }
 
 }  // namespace
@@ -227,7 +264,7 @@ bool TCopyDatesValues::PlanStores(const TCopyChoices& choices, const std::vector
     // file agree and a full file never drops a date for nothing.
     if (!(price > 0)) continue;
     if (!(price < WidestRangeMaximum())) {
-      ++result.PricesTooLarge;
+      result.NotKept.AddTooLarge(table.Names[target_].Name, LoadedFileName());
       continue;
     }
     // Both run in ascending date order.
@@ -262,7 +299,11 @@ void TCopyDatesValues::StorePrices(const std::vector<TStore>& stores, TCopyPrice
     const int s = SlotOfSerial(table, store.Serial);
     if (s > 0) prices.push_back({s, store.Price});
   }
-  result.PricesStored += table.StorePrices(target_, prices);
+  const TDatePrices::TRunStored stored = table.StorePrices(target_, prices);
+  result.PricesStored += stored.Stored;
+  if (stored.Rounded > 0)
+    result.NotKept.AddRounded(table.Names[target_].Name, LoadedFileName(),
+                              table.Names[target_].PriceExponent, stored.Rounded);
 }
 
 TCopyPricesResult TCopyDatesValues::CopyPrices(const TCopyChoices& choices) {
@@ -329,29 +370,20 @@ void ShowCopyOutcome(const TCopyPricesResult& result, const std::string& sourceN
     default:
       break;
   }
-  if (result.PricesTooLarge > 0) {
-    std::string maximum;
-    TDatePrices::MaximumText(kLowestExponent, maximum);
-    TaskMsgDlg("Prices Not Copied",
-               std::to_string(result.PricesTooLarge) + " price" +
-                   (result.PricesTooLarge == 1 ? " is" : "s are") +
-                   " too large for any range and " + (result.PricesTooLarge == 1 ? "has" : "have") +
-                   " not been copied into [" + targetName +
-                   "].\r\rThe largest price a name can hold is " + maximum + ".",
-               true, MsgKind::Warning, mbOK);
-  }
-  if (result.Rounding.Count > 0 && result.RoundingStored)
-    TaskMsgDlg("Prices Rounded", RoundedText(result.Rounding), true, MsgKind::Information, mbOK);
-  const bool roundingLeftOut = result.Rounding.Count > 0 && !result.RoundingStored;
-  if (result.LinesLeftOut == 0 && !roundingLeftOut) return;
-  std::string text = LinesLeftOutText(result.LinesLeftOut, result.FirstLineLeftOut);
-  if (roundingLeftOut) text += (text.empty() ? "" : "\r\r") + RoundingLeftOutText(result.Rounding);
-  // Every price may have been left out: the ending never claims a copy.
-  const std::string ending = result.PricesStored > 0
-                                 ? "The other prices have been copied into [" + targetName + "]."
-                                 : "No price has been copied into [" + targetName + "].";
-  TaskMsgDlg(result.FromHistory ? "Lines Left Out" : "Prices Left Out", text + "\r\r" + ending,
-             true, MsgKind::Warning, mbOK);
+  if (result.NotKept.TooLarge > 0) TellTooLarge(result.NotKept, targetName);
+  const std::string rounded = RoundedLine(result.NotKept);
+  const bool roundedHeld = result.Rounding.Count > 0 && result.RoundingStored;
+  const bool leftOut =
+      result.LinesLeftOut > 0 || (result.Rounding.Count > 0 && !result.RoundingStored);
+  // The prices rounded to fit the file are told with the other news of
+  // the copy, or alone.
+  if (roundedHeld)
+    TaskMsgDlg("Prices Rounded",
+               RoundedText(result.Rounding) + (rounded.empty() ? "" : "\r\r" + rounded), true,
+               MsgKind::Information, mbOK);
+  else if (!leftOut && !rounded.empty())
+    TaskMsgDlg("Prices Rounded", rounded + "\r\r" + kFiguresKept, true, MsgKind::Information, mbOK);
+  if (leftOut) TellLeftOut(result, roundedHeld ? std::string() : rounded, targetName);
 }
 
 std::string LinesLeftOutText(int count, const std::string& firstLine, std::string_view file,

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "companies/HeldRounding.h"
+#include "companies/PricesNotKept.h"
 #include "data/DatePricesName.h"
 
 namespace tw {
@@ -65,8 +66,9 @@ struct TCopyPricesResult {
   TCopyOutcome Outcome = TCopyOutcome::Copied;
   int PricesStored = 0;
   int DatesAdded = 0;
-  // Prices larger than the widest range holds (640,000,000): not stored.
-  int PricesTooLarge = 0;
+  // Prices larger than the widest range holds (640,000,000), not stored,
+  // and prices stored with fewer decimals than they came with.
+  TPricesNotKept NotKept;
   // The prices came from a price history, not another Companies file.
   bool FromHistory = false;
   // Lines of a price history that gave no date and price, and the first.
@@ -177,9 +179,9 @@ class TCopyDatesValues {
 
 // Tells the user what stopped a copy or what it left out: the missing
 // source name, the full file, prices too large to store, lines of a
-// history that did not read, prices left out at the question or the name
-// whose stored prices were rounded; nothing for a copy that went through
-// whole.
+// history that did not read, prices left out at the question, the name
+// whose stored prices were rounded or the prices rounded to fit the file;
+// nothing for a copy that went through whole.
 void ShowCopyOutcome(const TCopyPricesResult& result, const std::string& sourceName,
                      const std::string& targetName);
 // "N lines ... left out" and the first of them, for the messages that

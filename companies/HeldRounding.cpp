@@ -4,30 +4,11 @@
 
 #include "base/MessageBox.h"
 #include "base/NumberFormat.h"
+#include "companies/PricesNotKept.h"
 
 namespace tw {
 
 namespace {
-
-// How finely a name at the exponent keeps its prices, as a user says it.
-std::string PrecisionText(int32_t exponent) {
-  switch (exponent) {
-    case 1:
-      return "1 decimal";
-    case 0:
-      return "whole numbers";
-    case -1:
-      return "tens";
-    case -2:
-      return "hundreds";
-    case -3:
-      return "thousands";
-    case -4:
-      return "tens of thousands";
-    default:
-      return std::to_string(exponent) + " decimals";
-  }
-}
 
 // The price as a name at the exponent keeps it.
 double KeptAt(double price, int32_t exponent) {
@@ -104,7 +85,8 @@ std::string RoundingLeftOutText(const TRoundingPrices& prices) {
   const bool one = prices.Count == 1;
   return std::to_string(prices.Count) + Plural(prices.Count, " price of [", " prices of [") +
          prices.Name + "]" + (one ? " has" : " have") +
-         " been left out, as you answered, so that its stored prices keep their decimals: " +
+         " been left out, as you answered, so that its prices are kept to " +
+         PrecisionText(prices.From) + ", not rounded to " + PrecisionText(prices.To) + ": " +
          (one ? "" : "the largest is ") + PriceOnDate(prices) + ".";
 }
 

@@ -44,7 +44,8 @@ TRoundingPrices RoundingPricesOf(const TDatePrices& table, int n,
 bool AskStoreRounding(const TRoundingPrices& prices, const std::string& onNo);
 // For a summary once they were stored: whose prices were rounded, and how.
 std::string RoundedText(const TRoundingPrices& prices);
-// For a summary once they were left out: how many, whose, and the largest.
+// For a summary once they were left out: how many, whose, how finely the
+// name keeps its prices for it, and the largest.
 std::string RoundingLeftOutText(const TRoundingPrices& prices);
 
 }  // namespace tw

@@ -80,6 +80,7 @@ TPricesNotKept TUpdateCompPrices::Store(
   const int count = table.NameCount;
   const bool showsNames = window && !window->Interactive();
   TPricesNotKept notKept;
+  const std::string file = Current(fkCompanies).Name + DottedExtension(fkCompanies);
   for (int n = 1; n <= count && !context.Cancel.Requested(); ++n) {
     Ui().ProcessEvents();
     const bool due = n == 1 || n % every == 0 || n == count;
@@ -88,10 +89,10 @@ TPricesNotKept TUpdateCompPrices::Store(
     const double wanted = price(record.Name, record.Code);
     switch (table.StoreKeepingDecimals(n, wanted, slot)) {
       case TDatePrices::TPriceStore::TooLarge:
-        ++notKept.TooLarge;
+        notKept.AddTooLarge(record.Name, file);
         break;
       case TDatePrices::TPriceStore::Rounded:
-        notKept.AddRounded(record.Name);
+        notKept.AddRounded(record.Name, file, record.PriceExponent);
         break;
       default:
         break;

@@ -10,8 +10,8 @@
 // keeps one column. A price keeps its decimals as far as its name can
 // hold them (TDatePrices::StoreKeepingDecimals); one too small for any
 // step counts as no price; one too large even after the scale is lowered
-// is not stored and is counted, and so is one stored with fewer decimals
-// than it came with.
+// is not stored and is counted with its name and file, and so is one
+// stored with fewer decimals than it came with.
 //
 // Through the open prices window a call is handed, the date goes through
 // the window's date column and its rows follow the run; while that window

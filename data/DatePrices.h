@@ -132,8 +132,13 @@ class TDatePrices {
   // the prices it keeps allow, then coarser as far as the largest needs; a
   // name that keeps no price takes the exponent of a first history. Prices
   // of 0 or less, beyond the widest range or at a slot out of use are
-  // passed over. How many were stored.
-  int StorePrices(int n, std::span<const TSlotPrice> prices);
+  // passed over. How many were stored, and how many of them the name's
+  // exponent rounded.
+  struct TRunStored {
+    int Stored = 0;
+    int Rounded = 0;
+  };
+  TRunStored StorePrices(int n, std::span<const TSlotPrice> prices);
   // The first price record n holds, at a slot other than skipped, that
   // the exponent, coarser than the name's, would round, as held; 0 when
   // it would round none.

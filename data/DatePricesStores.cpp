@@ -120,8 +120,8 @@ TDatePrices::TRunRounding TDatePrices::RoundingHeld(int n,
   return plan;
 }
 
-int TDatePrices::StorePrices(int n, std::span<const TSlotPrice> prices) {
-  if (!IsRecord(n)) return 0;
+TDatePrices::TRunStored TDatePrices::StorePrices(int n, std::span<const TSlotPrice> prices) {
+  if (!IsRecord(n)) return {};
   TDatePricesRows& row = Names[n].Close;
   std::vector<double> values;
   double largest = 0;
@@ -132,18 +132,20 @@ int TDatePrices::StorePrices(int n, std::span<const TSlotPrice> prices) {
     values.push_back(price.Price);
     largest = std::max(largest, price.Price);
   }
-  if (values.empty()) return 0;
+  if (values.empty()) return {};
   if (HoldsPriceBesides(n, 0))
     TakeExponent(n, FinestExponentHeld(n, ExponentKeepingAll(values), 0));
   else
     TakeExponent(n, FirstPricesExponent(values));
   LowerExponentToFit(n, largest);
   const double scale = Names[n].PriceScale;
-  int stored = 0;
+  const int32_t exponent = Names[n].PriceExponent;
+  TRunStored stored;
   for (const TSlotPrice& price : prices) {
     if (!IsPrice(price.Price) || !IsUsedSlot(price.Slot)) continue;
     row.PutCode(price.Slot, EncodeTwoCharValue(price.Price * scale));
-    ++stored;
+    ++stored.Stored;
+    if (!KeepsEveryDecimal(price.Price, exponent)) ++stored.Rounded;
   }
   return stored;
 }

@@ -14,6 +14,7 @@
 #include "download/DatedFiles.h"
 #include "download/DayFiles.h"
 #include "download/ListProgress.h"
+#include "download/ListPurge.h"
 #include "download/MasterListReader.h"
 #include "download/PriceValue.h"
 #include "services/GenSwitch.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr int kLinesPerStep = 200;
 constexpr int kMostLinesPerStep = 100;
 constexpr int kUnsortedLinesPerStep = 10;
-constexpr int kPurgeStepsShown = 10;
 
 // Entry numbers by code, first entry first where a code is held twice, so
 // that every line of a file is a binary search whatever the list's order.
@@ -138,15 +138,20 @@ void ValuesOf(std::string_view line, std::span<double> values) {
   }
 }
 
-const TMasterDetails& LayoutOf(const TMasterFile& source, bool nameFile) {
-  return nameFile ? source.NameFile : source.PriceFile;
-}
-
 std::string WithExtension(const TMasterDetails& layout) {
   return layout.FileName + "." + layout.Extension;
 }
 
 }  // namespace
+
+void FillDayPrices(const TPriceDay& day, TPriceDataList& target) {
+  // What a look-up gives for a name the list lacks: no updater takes it.
+  constexpr double kNoPrice = -1;
+  std::vector<TDownloadRec> entries = day.Entries;
+  for (std::size_t k = 0; k < entries.size() && k < day.Unpriced.size(); ++k)
+    if (day.Unpriced[k]) entries[k].Price = kNoPrice;
+  TDownloadList::FillPriceDataList(entries, target);
+}
 
 void TListLoading::OfferSortByCode() {
   if (list_.Unattended || list_.List().GetSortMode() == 'F') return;
@@ -231,11 +236,18 @@ TPriceRead TListLoading::Read(const std::string& path, const std::string& listDa
   const int most = list.GetSortMode() == 'F' ? kMostLinesPerStep : kUnsortedLinesPerStep;
   const int step = std::clamp(10 * (lines / kLinesPerStep), 1, most);
   const TCodeIndex index(edits.Entries());
+  // An entry whose line was left out has no price that day, unless another
+  // line of the file gives it one.
+  std::vector<bool> unpriced(held ? edits.Entries().size() : 0);
+  if (held)
+    for (const std::string& code : reader.LeftOut.Codes)
+      if (const int n = index.Find(code); n > 0) unpriced[n - 1] = true;
   for (int i = 1; i <= lines && !run_.Cancel.Requested(); ++i) {
     const std::string& line = list_.ReadLines[i - 1];
     const int n = index.Find(CodeOfLine(line));
     if (n < 0) continue;
     StoreLine(edits.Edit(n), line);
+    if (held) unpriced[n - 1] = false;
     list_.PricesChanged = true;
     if (i % step == 0 || i == lines) {
       edits.Flush();
@@ -249,7 +261,7 @@ TPriceRead TListLoading::Read(const std::string& path, const std::string& listDa
     }
   }
   edits.Flush();
-  if (held) *held = {dateChanged ? fileDate : listDate, edits.TakeEntries()};
+  if (held) *held = {dateChanged ? fileDate : listDate, edits.TakeEntries(), std::move(unpriced)};
   TPriceRead read;
   read.LeftOut = leftOut;
   return read;
@@ -280,87 +292,9 @@ void TListLoading::StoreLine(TDownloadRec& entry, const std::string& line) {
   }
 }
 
-std::string TListLoading::ReadEntries(const TNameDialogAnswer& file, TMasterListReader& reader) {
-  const std::string path = (fs::path(file.Folder) / file.FileName).string();
-  const int kind = file.NameFileMode ? mkNames : mkClose;
-  std::string date;
-  if (const TStatus status = reader.ReadMasterListOf(path, kind, list_.Source(), date);
-      !status.ok())
-    return "Cannot read " + path + ": " + status.Text() + ".";
-  if (HoldsEntries(reader.List, kind)) return {};
-  return "The file " + path + " holds no line of " +
-         (file.NameFileMode ? "a code and a name" : "a code and a price") + " in the layout of " +
-         list_.SourceRecord().Name + " (it may be empty or an error page).";
-}
-
 std::string TListLoading::NamesMissing(const TNameDialogAnswer& file) {
   TMasterListReader reader(MasterFiles);
-  return ReadEntries(file, reader);
-}
-
-bool TListLoading::MayPurge(const std::string& path, int doomed, int held) {
-  if (2 * doomed <= held) return true;
-  const std::string text = "The purge would delete " + std::string(doomed == held ? "all " : "") +
-                           std::to_string(doomed) + " of the " + std::to_string(held) +
-                           " names in the download list, with their prices: the file " + path +
-                           " does not hold them.";
-  if (list_.Unattended || run_.Batch) {
-    list_.Warn("Cannot Purge List",
-               text + "\r\rWith nobody there to confirm it, no entry was deleted.");
-    return false;
-  }
-  return TaskMsgDlg("Purge Download List",
-                    text + "\r\rA copy of the list as it is now will be kept as " +
-                        list_.List().BackupFileName() + ".\r\rDo you want to delete them?",
-                    false, MsgKind::Confirmation, mbYesNo) == mrYes;
-}
-
-int TListLoading::PurgeAgainstFile(const TNameDialogAnswer& file) {
-  const std::string path = (fs::path(file.Folder) / file.FileName).string();
-  TMasterListReader reader(MasterFiles);
-  if (const std::string why = ReadEntries(file, reader); !why.empty()) {
-    list_.Warn("Cannot Purge List",
-               why + "\r\rSo it cannot show which entries are old: no entry was deleted.");
-    return 0;
-  }
-  // A line left out might hold the code of an entry that is not old.
-  if (reader.LeftOut.Count > 0) {
-    list_.Warn(
-        "Cannot Purge List",
-        LinesLeftOutText(reader.LeftOut.Count, reader.LeftOut.First, path, "a code and prices") +
-            "\r\rSo the file cannot show which entries are old: no entry was deleted.");
-    return 0;
-  }
-  std::vector<std::string> codes;
-  for (const std::string& line : reader.List) codes.emplace_back(CodeOfLine(line));
-  const auto less = [](std::string_view a, std::string_view b) { return CompareText(a, b) < 0; };
-  std::sort(codes.begin(), codes.end(), less);
-  const auto old = [&](const TDownloadRec& entry) {
-    return !std::binary_search(codes.begin(), codes.end(), std::string_view(entry.Code), less);
-  };
-  const std::vector<TDownloadRec> entries = list_.List().GetRecords(1, list_.Count());
-  const int doomed = static_cast<int>(std::count_if(entries.begin(), entries.end(), old));
-  if (doomed == 0 || !MayPurge(path, doomed, static_cast<int>(entries.size()))) return 0;
-  list_.ReadLines = std::move(reader.List);
-
-  int seen = 0;
-  int deleted = 0;
-  const TStatus purged = list_.List().PurgeRecordsIf([&](const TDownloadRec& entry) {
-    if (++seen % kPurgeStepsShown == 0) RunGoesOn(run_, run_.Progress);
-    const bool gone = !run_.Cancel.Requested() && old(entry);
-    deleted += gone ? 1 : 0;
-    return gone;
-  });
-  if (!purged.ok()) {
-    list_.Warn("Cannot Purge List", "The download list " + list_.List().ListFileName() +
-                                        " was not changed.\r\rReason: " + purged.Text() + ".");
-    return 0;
-  }
-  if (deleted > 0) list_.PricesChanged = true;
-  list_.LayOut();
-  list_.ReloadRows();
-  list_.ShowStatus();
-  return deleted;
+  return ReadListFile(list_, file, reader);
 }
 
 bool TListLoading::ConnectionMissing() {
@@ -471,23 +405,7 @@ void TListLoading::PurgeList() {
   TDownloadList::ClearRecord(request.Entry);
   TNameDialogAnswer answer;
   if (!list_.AskName(request, answer)) return;
-  {
-    TListProgress progress(list_.View(), "Purge download list", !list_.Unattended);
-    if (answer.AllFiles) {
-      const std::string& extension = LayoutOf(list_.SourceRecord(), answer.NameFileMode).Extension;
-      const std::vector<std::string> files = ListDatedFiles(answer.Folder, extension, 0);
-      TNameDialogAnswer file = answer;
-      const int n = static_cast<int>(files.size());
-      for (int i = 0; i < n && !run_.Cancel.Requested(); ++i) {
-        progress.File(i + 1, n, files[i]);
-        file.FileName = files[i];
-        PurgeAgainstFile(file);
-      }
-    } else {
-      progress.File(1, 1, answer.FileName);
-      PurgeAgainstFile(answer);
-    }
-  }
+  TListPurge(list_, run_).Purge(answer, "Purge download list");
   list_.LayOut();
   list_.GoToRecord(std::min(list_.CurrentRecord(), std::max(list_.Count(), 1)));
   list_.ShowChange();

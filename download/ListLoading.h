@@ -3,16 +3,17 @@
 // "Load prices" and "Load names" fetch a source's files, "Update list"
 // reads downloaded price files into the list, "Purge list" drops the
 // entries a file no longer holds, and "View download log" shows the last
-// download's log. ReadPriceFile and PurgeAgainstFile are shared with the
-// updates of the data files (ListUpdates.h).
+// download's log. ReadPriceFile is shared with the updates of the data
+// files (ListUpdates.h); the purge itself is ListPurge.h's.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "download/EnterMasterModel.h"
-#include "download/MasterListReader.h"
 
 namespace tw {
+
+class TPriceDataList;
 
 // What a price file older than the list does to it.
 enum class TEarlierFile {
@@ -38,7 +39,16 @@ struct TPriceRead {
 struct TPriceDay {
   std::string Date;
   std::vector<TDownloadRec> Entries;
+  // By entry: the file's line for it was left out, so it has no price that
+  // day (its values are those of an entry the file lacks).
+  std::vector<bool> Unpriced;
 };
+
+// The day's prices to look up, for the updaters of the data files: an
+// entry the file lacks gives its list values (0 after a new date), one
+// whose line was left out gives no price at all, as a name the list lacks,
+// so that no stored price takes a value the file never gave.
+void FillDayPrices(const TPriceDay& day, TPriceDataList& target);
 
 class TListLoading {
  public:
@@ -65,16 +75,9 @@ class TListLoading {
                            TListProgress* progress = nullptr);
   // The same read into day, leaving the list as it is: the file's date is
   // compared with since (NoListDate takes any date) in place of the
-  // list's.
+  // list's, and the entries whose lines were left out are marked.
   TPriceRead ReadPriceDay(const std::string& path, const std::string& since, TEarlierFile earlier,
                           TPriceDay& day, TListProgress* progress = nullptr);
-  // Drops every entry whose code the file does not hold. A file that
-  // cannot be read, holds no entry (NamesMissing) or has lines that could
-  // not be read drops nothing and is reported. A purge that would drop
-  // every entry or most of them asks first, saying how many, and is not
-  // done with nobody there to ask. The list as it was becomes its backup.
-  // Returns how many went.
-  int PurgeAgainstFile(const TNameDialogAnswer& file);
   // Why the file of names (or of codes and prices) gives no entry of the
   // list, in words; empty when it gives one at least.
   std::string NamesMissing(const TNameDialogAnswer& file);
@@ -98,12 +101,6 @@ class TListLoading {
   void UpdateFromAllFiles(const TNameDialogAnswer& answer, TListProgress& progress);
   // Stores the values of one line in the entry, by the source's data feed.
   void StoreLine(TDownloadRec& entry, const std::string& line);
-  // Reads the file into reader; why not, in words, when it cannot be read
-  // or holds no entry.
-  std::string ReadEntries(const TNameDialogAnswer& file, TMasterListReader& reader);
-  // The purge's question when it would drop doomed of the list's held
-  // entries: every one or most of them.
-  bool MayPurge(const std::string& path, int doomed, int held);
 
   TEnterMasterModel& list_;
   TRunContext& run_;

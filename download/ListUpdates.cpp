@@ -17,6 +17,7 @@
 #include "data/SelectedList.h"
 #include "download/DatedFiles.h"
 #include "download/ListProgress.h"
+#include "download/ListPurge.h"
 #include "services/GenSwitch.h"
 #include "settings/OptDownload.h"
 #include "settings/SetupFile.h"
@@ -36,6 +37,23 @@ bool Named(const TMasterDetails& layout) {
 
 std::string FileOf(const TMasterDetails& layout) {
   return layout.FileName + "." + layout.Extension;
+}
+
+// The file a build reads its names from: the code/name file, else the
+// price file.
+TNameDialogAnswer NamesFileOf(const TMasterFile& source) {
+  TNameDialogAnswer file;
+  file.Folder = source.Path;
+  file.NameFileMode = Named(source.NameFile);
+  file.FileName = FileOf(file.NameFileMode ? source.NameFile : source.PriceFile);
+  return file;
+}
+
+// The refresh question's end of its purge line: how many would go.
+std::string PurgeCountText(const TPurgePlan& plan) {
+  if (plan.Doomed == 0) return ": none now.";
+  return ": " + std::to_string(plan.Doomed) + " of the " + std::to_string(plan.Held) +
+         " names in the list, with their prices.";
 }
 
 std::string KindName(int kind) { return kind == fkPortfolio ? "Portfolio" : "Companies"; }
@@ -267,7 +285,7 @@ bool TListUpdates::UpdateOneDay(const std::string& file, const std::string& fold
   if (run_.Cancel.Requested()) return true;
   // The day's prices, which the program's list takes with the day.
   auto prices = std::make_shared<TPriceDataList>();
-  TDownloadList::FillPriceDataList(day.Entries, *prices);
+  FillDayPrices(day, *prices);
   if (!UpdateDataFiles(file, day, prices)) return false;
   if (run_.Cancel.Requested()) return true;
   if (const TStatus taken = list.TakeDay(day.Date, day.Entries); !taken.ok())
@@ -396,35 +414,37 @@ bool TListUpdates::ConfirmAndCreate() {
     run_.Cancel.Request();
     return false;
   }
+  // The purge's count, when the names file there can show it.
+  const TPurgePlan plan =
+      hasEntries ? TListPurge(list_, run_).Plan(NamesFileOf(source)) : TPurgePlan{};
+  const bool counted = plan.Read && plan.Why.empty();
+  const std::string purge = counted ? PurgeCountText(plan) : ".";
   const std::string text =
-      hasEntries
-          ? "This will:\r\r      -  Add new names to download list from file\r" + what +
-                "\r\r      -  Purge list of old names not now in that file.\r\r      -  Add new "
-                "names to Companies files.\r\r\rIt will NOT delete old names from Companies "
-                "files.    \r"
-          : "This will:\r      -  Create download list of names from file\r" + what +
-                "\r      -  Create set of Companies files [" + SeriesPrefix(source) + "a01" +
-                DottedExtension(fkCompanies) +
-                ", etc]\r         and add all names from download list to them.    \r";
+      hasEntries ? "This will:\r\r      -  Add new names to download list from file\r" + what +
+                       "\r\r      -  Purge list of old names not now in that file" + purge +
+                       "\r\r      -  Add new names to Companies files.\r\r\rIt will NOT delete old "
+                       "names from Companies files.    \r"
+                 : "This will:\r      -  Create download list of names from file\r" + what +
+                       "\r      -  Create set of Companies files [" + SeriesPrefix(source) + "a01" +
+                       DottedExtension(fkCompanies) +
+                       ", etc]\r         and add all names from download list to them.    \r";
   if (list_.Unattended || TaskMsgDlg(hasEntries ? "Add New Names" : "Create Download List", text,
                                      false, MsgKind::Confirmation, mbOKCancel) != mrOk) {
     run_.Cancel.Request();
     return false;
   }
-  return CreateListAndFiles() && !run_.Cancel.Requested();
+  return CreateListAndFiles(counted ? plan.Doomed : TListPurge::kNotTold) &&
+         !run_.Cancel.Requested();
 }
 
-bool TListUpdates::CreateListAndFiles() {
+bool TListUpdates::CreateListAndFiles(int toldPurge) {
   list_.EndModes();
   TDownloadList& list = list_.List();
   const TMasterFile& source = list_.SourceRecord();
   list.SetSortMode('F');
   list_.DeferSort = false;
   const bool newList = list_.Count() == 0;
-  TNameDialogAnswer file;
-  file.Folder = source.Path;
-  file.NameFileMode = Named(source.NameFile);
-  file.FileName = FileOf(file.NameFileMode ? source.NameFile : source.PriceFile);
+  const TNameDialogAnswer file = NamesFileOf(source);
   const fs::path path = fs::path(file.Folder) / file.FileName;
   std::error_code error;
   if (!fs::is_regular_file(path, error) && source.Method != dmIndependent) loading_.LoadNames();
@@ -446,11 +466,8 @@ bool TListUpdates::CreateListAndFiles() {
     progress.File(1, 1, file.FileName);
     list_.AddNamesFromFile(file, newList, &progress, run_);
   }
-  if (!newList && !run_.Cancel.Requested()) {
-    TListProgress progress(list_.View(), "Purge names", !list_.Unattended);
-    progress.File(1, 1, file.FileName);
-    loading_.PurgeAgainstFile(file);
-  }
+  if (!newList && !run_.Cancel.Requested())
+    TListPurge(list_, run_).Purge(file, "Purge names", toldPurge);
   list.SetSortMode('M');
   list_.PricesChanged = true;
   list_.LayOut();

@@ -51,7 +51,9 @@ class TListUpdates {
   // Its confirmation, then CreateListAndFiles; after a build, the price
   // files downloaded and not yet read are offered to be read.
   void CreateOrRefresh();
-  bool CreateListAndFiles();
+  // toldPurge: how many entries the purge would drop, as the confirmation
+  // told it; TListPurge::kNotTold when it could not.
+  bool CreateListAndFiles(int toldPurge);
   bool CompleteBuild();
   bool BuildFiles();
   void MergeFiles();

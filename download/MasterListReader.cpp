@@ -203,6 +203,8 @@ bool HoldsValue(std::string_view line) {
   return false;
 }
 
+std::string_view CodeOfLine(std::string_view line) { return line.substr(0, line.find('\t')); }
+
 // Whether a code/name list line has a name after its code.
 bool HoldsName(std::string_view line) {
   const std::size_t tab = line.find('\t');
@@ -243,6 +245,7 @@ TLinesLeftOut ReadMasterBytes(std::string_view bytes, const TMasterDetails& layo
   list.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   const std::size_t valuesRoom = kind == mkNames ? 0 : 24 * static_cast<std::size_t>(kind + 1);
   bool headerTaken = kind == mkNames;
+  const bool lastLineEnds = bytes.empty() || bytes.back() == '\r' || bytes.back() == '\n';
   while (!bytes.empty()) {
     std::string_view line = NextLine(bytes);
     if (line.empty()) continue;
@@ -258,10 +261,13 @@ TLinesLeftOut ReadMasterBytes(std::string_view bytes, const TMasterDetails& layo
         continue;
       }
     }
-    if (read == TLineReader::TLine::Read) {
+    leftOut.Cut = kind == mkNames && bytes.empty() && !lastLineEnds &&
+                  read == TLineReader::TLine::Read && !HoldsName(list[used]);
+    if (read == TLineReader::TLine::Read && !leftOut.Cut) {
       ++used;
-    } else if (read == TLineReader::TLine::ValueUnread && leftOut.Count++ == 0) {
-      leftOut.First = line;
+    } else if (read != TLineReader::TLine::NoCode) {
+      if (leftOut.Count++ == 0) leftOut.First = line;
+      leftOut.Codes.emplace_back(CodeOfLine(list[used]));
     }
   }
   return finish();
@@ -278,11 +284,16 @@ std::string NoNamesFileReason(std::string_view bytes, const TMasterDetails& layo
                               std::string_view sourceName) {
   std::string date;
   std::vector<std::string> list;
-  ReadMasterBytes(bytes, layout, mkNames, date, list);
-  if (HoldsEntries(list, mkNames)) return {};
+  const TLinesLeftOut leftOut = ReadMasterBytes(bytes, layout, mkNames, date, list);
+  constexpr std::size_t kShownChars = 80;
+  if (HoldsEntries(list, mkNames))
+    return leftOut.Cut ? "the server sent the names file cut short: it ends inside its last line "
+                         "(\"" +
+                             ShownText(leftOut.First, kShownChars) +
+                             "\"), which gives a code and no name, so it was not saved"
+                       : std::string();
   std::string_view first;
   while (first.empty() && !bytes.empty()) first = NextLine(bytes);
-  constexpr std::size_t kShownChars = 80;
   return "the server sent no names file: not one line of it gives a code and a name in the "
          "layout of " +
          std::string(sourceName) +

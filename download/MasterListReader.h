@@ -31,10 +31,15 @@ std::string DateOfFileName(const std::filesystem::path& file, int dateStyle);
 
 // The lines of a file with a code whose values do not read (a price that
 // runs on into other characters, "658GRST"): they are left out of the
-// list lines, which would otherwise carry a price the file never gave.
+// list lines, which would otherwise carry a price the file never gave. So
+// is the last line of a code/name file that ends inside it, with no line
+// end and no name ("SM"): the file was cut short, and the code may be cut
+// too.
 struct TLinesLeftOut {
   int Count = 0;
-  std::string First;  // as read
+  std::string First;               // as read
+  std::vector<std::string> Codes;  // of each line left out, in file order
+  bool Cut = false;                // a code/name file ends inside its last line
 };
 
 // The list lines of bytes read with the layout, in place of list's lines;
@@ -51,7 +56,8 @@ bool HoldsEntries(const std::vector<std::string>& list, int kind);
 
 // Why a file of the bytes is no code/name file in the layout of the source
 // named, in words: not one line of it gives a code and a name (a server's
-// page of text sent in its place, say); empty when it is one.
+// page of text sent in its place, say), or it ends inside its last line
+// (the server sent only part of it); empty when it is one.
 std::string NoNamesFileReason(std::string_view bytes, const TMasterDetails& layout,
                               std::string_view sourceName);
 

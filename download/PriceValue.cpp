@@ -41,7 +41,10 @@ bool ReadWholeNumber(std::string_view text, double& value) {
   return read.used > 0 && read.used == text.size();
 }
 
+// A part of a 32nds price; the blanks that fill a fixed column end it as
+// they end a plain number.
 double WholeOrZero(std::string_view text) {
+  text = text.substr(0, text.find_last_not_of(' ') + 1);
   double value = 0;
   return ReadWholeNumber(text, value) ? value : 0;
 }

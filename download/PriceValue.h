@@ -8,10 +8,11 @@
 namespace tw {
 
 // The number a price field holds: a real ("123.5", blanks around it
-// allowed); else "a-b" or "a/b" as a + b/32 (a part that does not read
-// counts as 0). Empty, unreadable and non-finite values ("abc", "nan",
-// "1e999") read 0. A number that runs on into other characters ("658GRST",
-// most often two lines run together) is no price at all: none.
+// allowed); else "a-b" or "a/b" as a + b/32 (blanks around each part
+// allowed; a part that does not read counts as 0). Empty, unreadable and
+// non-finite values ("abc", "nan", "1e999") read 0. A number that runs on
+// into other characters ("658GRST", most often two lines run together) is
+// no price at all: none.
 std::optional<double> ReadPriceValue(std::string_view text);
 
 // Appends the value as a real 23 characters wide in scientific notation: a

@@ -8,6 +8,7 @@
 #include "base/DateSerial.h"
 #include "base/FileKinds.h"
 #include "base/Globals.h"
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "base/TextCompare.h"
 #include "base/TextHelpers.h"
@@ -28,9 +29,18 @@ constexpr int kCompaniesIndex = 0;
 constexpr int kLoadedCompanies = -1;
 
 // A is a later date than b (both date texts; a text that is no date is
-// never later).
+// never compared).
 bool IsLater(const std::string& a, const std::string& b) {
-  return DateTextToSerial(a) > DateTextToSerial(b);
+  const double later = DateTextToSerial(a), earlier = DateTextToSerial(b);
+  return later > 0 && earlier > 0 && later > earlier;
+}
+
+// Why the Companies files' latest date is none, and what to do.
+std::string NoCompaniesPricesText() {
+  return "No Companies file in the Companies folder holds prices, so there are none to copy "
+         "into the Portfolio.\r\rEnter or download prices into a Companies file or, if your "
+         "Companies files are kept in another folder, choose that folder under " +
+         MenuPath(TMenuPlace::DataFolders) + ", then update again.";
 }
 
 }  // namespace
@@ -192,6 +202,10 @@ void TUpdatePortPrices::UpdateWindow(TPortPrices& window, TRunContext& context, 
     if (d.empty()) return;
   } else {
     d = CompaniesDate(date, context.Source);
+    if (d.empty() && context.Source == kCompaniesIndex) {
+      Warn(&window, "No Prices Found", NoCompaniesPricesText());
+      return;
+    }
     if (CompaniesDateDeclined(&window, d)) return;
   }
   // Without a date the prices could not be dated, so none are taken.
@@ -427,6 +441,10 @@ TUpdateFilesResult TUpdatePortPrices::RunFiles(TRunContext& context, const TList
     rebuilt = true;
   }
   if (!day) date = CompaniesDate(date, source);
+  if (date.empty() && source == kCompaniesIndex) {
+    result.Stopped = NoCompaniesPricesText();
+    return finish();
+  }
   if (DateTextToSerial(date) <= 0) {
     result.Stopped = "No prices to copy: no date was given for the Companies prices.";
     return finish();

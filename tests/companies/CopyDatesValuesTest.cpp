@@ -281,8 +281,8 @@ TEST_F(CopyDatesValuesTest, APriceThatWouldRoundTheNamesPricesIsAskedAboutFirst)
        2,
        {5.25, 0, 7, 4.26},
        "Lines Left Out",
-       "1 price of [Alpha] has been left out, as you answered, so that its stored prices keep "
-       "their decimals: 5000 on 03Jan20."},
+       "1 price of [Alpha] has been left out, as you answered, so that its prices are kept to 2 "
+       "decimals, not rounded to 1 decimal: 5000 on 03Jan20."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.heading);
@@ -291,7 +291,7 @@ TEST_F(CopyDatesValuesTest, APriceThatWouldRoundTheNamesPricesIsAskedAboutFirst)
     env.port.messages.clear();
     env.port.QueueAnswer(c.answer);
     const TCopyPricesResult result = engine.CopyImportedPrices("Alpha");
-    EXPECT_EQ(result.PricesTooLarge, 1);
+    EXPECT_EQ(result.NotKept.TooLarge, 1);
     EXPECT_EQ(Table().Names[1].PriceExponent, c.exponent) << "from 2 to 1, and no further";
     EXPECT_EQ(PricesOf("Alpha"), c.prices);
     ASSERT_EQ(env.port.messages.size(), 1u);
@@ -305,7 +305,9 @@ TEST_F(CopyDatesValuesTest, APriceThatWouldRoundTheNamesPricesIsAskedAboutFirst)
     ShowCopyOutcome(result, "history", "Alpha");
     ASSERT_EQ(env.port.messages.size(), 3u);
     EXPECT_EQ(env.port.messages[1].heading, "Prices Not Copied");
-    EXPECT_NE(env.port.messages[1].text.find("1 price is too large"), std::string::npos);
+    EXPECT_EQ(
+        env.port.messages[1].text.rfind("Prices too large to store: 1 (Alpha in mine.pr7)", 0), 0u)
+        << env.port.messages[1].text;
     EXPECT_NE(env.port.messages[1].text.find("640,000,000"), std::string::npos);
     EXPECT_EQ(env.port.messages[2].heading, c.heading);
     EXPECT_EQ(env.port.messages[2].text.rfind(c.told, 0), 0u)
@@ -358,6 +360,7 @@ TEST_F(CopyDatesValuesTest, AFarPriceAmongANamesFirstPricesIsAskedAboutFirst) {
     double slipStored;  // 0: left out, and its date with it
     const char* asked;
     const char* told;
+    const char* roundedTo;  // the decimals of the prices rounded to fit; nullptr: none rounded
   };
   const char* const aboveAThousand =
       "every price stored for [%s] would be rounded to whole numbers instead of 1 decimal: "
@@ -367,16 +370,23 @@ TEST_F(CopyDatesValuesTest, AFarPriceAmongANamesFirstPricesIsAskedAboutFirst) {
       "would become 142.3.";
   const Case cases[] = {
       {"above a thousand, No", false, 1372.93, 1070.37, 1379.81, 12886.9, mrNo, 1, 1372.9, 0,
-       aboveAThousand, "1 price of [%s] has been left out, as you answered"},
+       aboveAThousand,
+       "1 price of [%s] has been left out, as you answered, so that its prices are kept to 1 "
+       "decimal, not rounded to whole numbers: 12886.9 on 09Jul21.",
+       "1 decimal"},
       {"above a thousand, Yes", true, 1372.93, 1070.37, 1379.81, 12886.9, mrYes, 0, 1373, 12887,
        aboveAThousand,
        "The prices stored for [%s] have been rounded to whole numbers, from 1 "
-       "decimal, to hold 12886.9 on 09Jul21."},
+       "decimal, to hold 12886.9 on 09Jul21.",
+       "whole numbers"},
       {"pence, No", true, 142.28, 120.13, 159.87, 1334.6, mrNo, 2, 142.28, 0, pence,
-       "1 price of [%s] has been left out, as you answered"},
+       "1 price of [%s] has been left out, as you answered, so that its prices are kept to 2 "
+       "decimals, not rounded to 1 decimal: 1334.6 on 09Jul21.",
+       nullptr},
       {"pence, Yes", false, 142.28, 120.13, 159.87, 1334.6, mrYes, 1, 142.3, 1334.6, pence,
        "The prices stored for [%s] have been rounded to 1 decimal, from 2 decimals, to hold "
-       "1334.6 on 09Jul21."},
+       "1334.6 on 09Jul21.",
+       "1 decimal"},
   };
   const auto named = [](const char* text, const std::string& name) {
     std::string out = text;
@@ -417,18 +427,51 @@ TEST_F(CopyDatesValuesTest, AFarPriceAmongANamesFirstPricesIsAskedAboutFirst) {
     // The other prices as the name keeps them: every one at the range the
     // answer chose, none lost.
     const double scale = ScaleOfExponent(c.exponent);
-    for (int i = 1; i < kYear; ++i)
-      if (i != kSlipLine) {
-        const auto& [date, price, volume] = rows[i];
-        ASSERT_EQ(PriceOn(name, date), std::round(price * scale) / scale) << date;
-      }
+    int rounded = 0;
+    for (int i = 0; i < kYear; ++i) {
+      const auto& [date, price, volume] = rows[i];
+      if (i == kSlipLine && c.slipStored == 0) continue;
+      const double kept = std::round(price * scale) / scale;
+      if (kept != price) ++rounded;
+      if (i != kSlipLine && i != 0) ASSERT_EQ(PriceOn(name, date), kept) << date;
+    }
+    EXPECT_EQ(result.NotKept.Rounded, rounded);
+    EXPECT_EQ(rounded > 0, c.roundedTo != nullptr);
 
     ShowCopyOutcome(result, "GA.csv", name);
     ASSERT_EQ(env.port.messages.size(), 2u);
     EXPECT_EQ(env.port.messages[1].heading, c.slipStored > 0 ? "Prices Rounded" : "Lines Left Out");
-    EXPECT_EQ(env.port.messages[1].text.rfind(named(c.told, name), 0), 0u)
-        << env.port.messages[1].text;
+    const std::string& told = env.port.messages[1].text;
+    EXPECT_EQ(told.rfind(named(c.told, name), 0), 0u) << told;
+    const std::string line = "Prices rounded to fit the file: " + std::to_string(rounded) + " (" +
+                             name + " in mine.pr7 to " + (c.roundedTo ? c.roundedTo : "") + ")";
+    EXPECT_EQ(told.find(line) != std::string::npos, c.roundedTo != nullptr) << told;
   }
+}
+
+// A first import of prices above a thousand with their pence is kept to 1
+// decimal without a question, as its name can keep no more: the user is
+// told how many prices that rounded, and to what.
+TEST_F(CopyDatesValuesTest, AFirstImportRoundedToFitItsNameSaysHowManyAndToWhat) {
+  const auto rows = YearOfPrices(1372.93, 1070.37, 1379.81, 1225.09);
+  int rounded = 0;
+  for (const auto& [date, price, volume] : rows)
+    if (std::round(price * 10) / 10 != price) ++rounded;
+  FillImport(rows);
+  const TCopyPricesResult result = engine.CopyImportedPrices("Gamma plc");
+  EXPECT_EQ(result.PricesStored, kYear);
+  EXPECT_EQ(Table().Names[Companies().IndexOfName("Gamma plc")].PriceExponent, 1);
+  EXPECT_EQ(PriceOn("Gamma plc", "01Mar21"), 1372.9);
+  ASSERT_TRUE(env.port.messages.empty()) << "nothing to ask";
+  ShowCopyOutcome(result, "GA.csv", "Gamma plc");
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.messages[0].heading, "Prices Rounded");
+  EXPECT_EQ(
+      env.port.messages[0].text.rfind("Prices rounded to fit the file: " + std::to_string(rounded) +
+                                          " (Gamma plc in mine.pr7 to 1 decimal)\r\r",
+                                      0),
+      0u)
+      << env.port.messages[0].text;
 }
 
 // With nobody to ask, nothing is agreed to on the user's behalf: the far
@@ -663,15 +706,23 @@ TEST(LinesLeftOut, TheFirstLineIsShownShortAndWithoutControlBytes) {
     std::string text;
   } cases[] = {
       {0, "x", ""},
-      {1, "09/01/2060,1", "1 line of the file could not be read as a date and prices and has "
-                          "been left out. It reads:\r      09/01/2060,1"},
-      {3, "a\tb\rc\x7f\x1b\x1f" "d\xC3\xA9", "3 lines of the file could not be read as a date and "
-                                     "prices and have been left out. The first reads:\r      "
-                                     "a?b?c???d\xC3\xA9"},
-      {2, sixty, "2 lines of the file could not be read as a date and prices and have been left "
-                 "out. The first reads:\r      " + sixty},
-      {2, sixty + "y", "2 lines of the file could not be read as a date and prices and have been "
-                       "left out. The first reads:\r      " + sixty + "..."},
+      {1, "09/01/2060,1",
+       "1 line of the file could not be read as a date and prices and has "
+       "been left out. It reads:\r      09/01/2060,1"},
+      {3,
+       "a\tb\rc\x7f\x1b\x1f"
+       "d\xC3\xA9",
+       "3 lines of the file could not be read as a date and "
+       "prices and have been left out. The first reads:\r      "
+       "a?b?c???d\xC3\xA9"},
+      {2, sixty,
+       "2 lines of the file could not be read as a date and prices and have been left "
+       "out. The first reads:\r      " +
+           sixty},
+      {2, sixty + "y",
+       "2 lines of the file could not be read as a date and prices and have been "
+       "left out. The first reads:\r      " +
+           sixty + "..."},
   };
   for (const auto& c : cases) EXPECT_EQ(LinesLeftOutText(c.count, c.line), c.text) << c.line;
 }

@@ -137,7 +137,7 @@ class UpdateCompPricesTest : public PortfolioTestBase {
       append("Cray", 330);
     }
     list.SetListDate(date);
-    list.LoadPriceDataList(lists.Prices());
+    lists.Reload(1);
   }
   // Every date of a file on disc and each name's closing prices there.
   struct Stored {
@@ -284,7 +284,7 @@ TEST_F(UpdateCompPricesTest, PortfolioPricesMatchExactNamesAndNeverStoreThePlace
       << "the Portfolio Update window opens afterwards";
 }
 
-TEST_F(UpdateCompPricesTest, APriceTooLargeForItsNameIsCountedNotStored) {
+TEST_F(UpdateCompPricesTest, APriceTooLargeForItsNameIsCountedAndNamedNotStored) {
   TPortfolio& p = Portfolio();
   p.Clear();
   AddSecurity(p, "Acme", "", 1e9);
@@ -292,7 +292,8 @@ TEST_F(UpdateCompPricesTest, APriceTooLargeForItsNameIsCountedNotStored) {
   p.PriceDate = "12Jan07";
   const TCompFilesResult result = Update(TUpdateCompPrices::kFromPortfolio, false, "b-two.pr7");
   EXPECT_EQ(result.NotKept.TooLarge, 1);
-  EXPECT_THAT(ui_.messages.back().text, HasSubstr("Prices too large to store: 1"));
+  EXPECT_THAT(ui_.messages.back().text,
+              HasSubstr("Prices too large to store: 1 (Acme in b-two.pr7)"));
   Stored stored = Read("b-two");
   EXPECT_THAT(stored.prices["Acme"], ElementsAre(100, 105, 0));
   EXPECT_THAT(stored.prices["Bolt"], ElementsAre(200, 210, 220));
@@ -309,7 +310,8 @@ TEST_F(UpdateCompPricesTest, APriceHalfAStepOffItsScaleIsRoundedAndCountedSoNotT
   EXPECT_EQ(result.NotKept.Rounded, 2);
   EXPECT_THAT(ui_.messages.back().text, Not(HasSubstr("too large")));
   EXPECT_THAT(ui_.messages.back().text,
-              HasSubstr("Prices rounded to fit the file: 2 (Acme, Bolt)"));
+              HasSubstr("Prices rounded to fit the file: 2 (Acme in b-two.pr7 to 2 decimals, "
+                        "Bolt in b-two.pr7 to 2 decimals)"));
   Stored stored = Read("b-two");
   EXPECT_DOUBLE_EQ(stored.prices["Acme"].back(), 100.01);
   EXPECT_DOUBLE_EQ(stored.prices["Bolt"].back(), 100.04);
@@ -333,7 +335,8 @@ TEST_F(UpdateCompPricesTest, APriceRoundedToFitItsNameIsStoredAndCounted) {
   const TCompFilesResult result = Update(TUpdateCompPrices::kFromPortfolio, false, "a-one.pr7");
   EXPECT_EQ(result.NotKept.Rounded, 1);
   EXPECT_EQ(result.NotKept.TooLarge, 0);
-  EXPECT_THAT(ui_.messages.back().text, HasSubstr("Prices rounded to fit the file: 1 (Acme)"));
+  EXPECT_THAT(ui_.messages.back().text,
+              HasSubstr("Prices rounded to fit the file: 1 (Acme in a-one.pr7 to 1 decimal)"));
   Stored stored = Read("a-one");
   EXPECT_THAT(stored.prices["Acme"], ElementsAre(0, 650.5, 630.3));
   EXPECT_THAT(stored.prices["Bolt"], ElementsAre(200, 210, 220.5));

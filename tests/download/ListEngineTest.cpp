@@ -251,5 +251,64 @@ TEST_F(ListEngineTest, ACancelInTheCompaniesUpdaterStopsTheDaysAfterIt) {
   }
 }
 
+// A day file with one line whose price cannot be read ("660GRST": two
+// lines run together, say): that security has no price for the day, so
+// the Portfolio keeps its price and the Companies file stores none at the
+// day, while the others take theirs and the summary names the line. An
+// entry the file lacks altogether is copied as the 0 it has.
+TEST_F(ListEngineTest, ALineLeftOutOfADayFileLeavesThatSecuritysStoredPricesAsTheyWere) {
+  const fs::path portfolio = fs::path(DataPaths[fkPortfolio]) / "mine.ac7";
+  const fs::path companies = fs::path(DataPaths[fkCompanies]) / "prc_b01.pr7";
+  env.list().SetSortMode('F');
+  env.Entries({{"AAA", 100}, {"BRKH", 659}, {"GONE", 50}});
+  env.list().SetListDate("14Mar13");
+  env.list().Close();
+  WriteSeries(companies,
+              {{"Name of AAA", "AAA", {100}},
+               {"Name of BRKH", "BRKH", {659}},
+               {"Name of GONE", "GONE", {50}}},
+              {"14Mar13"});
+  {
+    auto p = std::make_unique<TPortfolio>();
+    for (const char* code : {"AAA", "BRKH", "GONE"})
+      AddSecurity(*p, std::string("Name of ") + code, code, code[0] == 'B' ? 659 : 100);
+    for (int n = 1; n <= 3; ++n)
+      AddTransaction(*p, {.security = n, .date = "04Jan13", .number = 1000, .total = 900});
+    p->PriceDate = "14Mar13";
+    WriteBytes(portfolio, PortfolioFileBytes(*p, {}).Bytes);
+  }
+  env.downloads.bodies = {{DayFileName(3), "AAA,101\r\nBRKH,660GRST\r\n"}};
+
+  ASSERT_TRUE(updates.CompleteUpdate()) << env.model.LastFailure;
+  EXPECT_EQ(env.downloads.log, (Lines{"PriceFiles " + DayFileName(3)}));
+  EXPECT_EQ(env.list().GetListDate(), "15Mar13");
+  ASSERT_EQ(env.Headings(), (Lines{"Update list and files"}));
+  EXPECT_NE(env.ui().messages[0].text.find("1 line of " + DayFileName(3) +
+                                           " could not be read as a code and prices and has "
+                                           "been left out. It reads:\r      BRKH,660GRST"),
+            std::string::npos)
+      << env.ui().messages[0].text;
+
+  TPortfolioSecurities held;
+  ASSERT_TRUE(TPortfolio::ReadSecuritiesOfFile(portfolio, held).ok());
+  ASSERT_EQ(held.Records.size(), 3u);
+  EXPECT_DOUBLE_EQ(held.Records[0].Price, 101);
+  EXPECT_DOUBLE_EQ(held.Records[1].Price, 659) << "BRKH keeps its price";
+  EXPECT_DOUBLE_EQ(held.Records[2].Price, 0) << "an entry the file lacks is copied as its 0";
+
+  const SeriesFile file = ReadSeries(companies);
+  ASSERT_TRUE(file.status.ok()) << file.status.Text();
+  const TDatePrices& table = *file.table;
+  ASSERT_EQ(table.DateCount, 2);
+  const std::vector<std::pair<std::string, std::vector<double>>> expected = {
+      {"Name of AAA", {100, 101}}, {"Name of BRKH", {659, 0}}, {"Name of GONE", {50, 0}}};
+  for (int n = 1; n <= table.NameCount; ++n) {
+    const auto& [name, prices] = expected[n - 1];
+    ASSERT_EQ(table.Names[n].Name, name);
+    for (int s = 1; s <= 2; ++s)
+      EXPECT_DOUBLE_EQ(table.ValueAt(kSeriesClose, n, s), prices[s - 1]) << name << " " << s;
+  }
+}
+
 }  // namespace
 }  // namespace tw::test

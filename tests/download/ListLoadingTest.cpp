@@ -3,6 +3,7 @@
 #include "download/ConnectionItems.h"
 #include "download/ListLoading.h"
 #include "download/ListProgress.h"
+#include "download/ListPurge.h"
 #include "download/ListTestEnv.h"
 #include "settings/OptDownload.h"
 
@@ -146,28 +147,103 @@ TEST(ListLoading, UpdateListReadsAllFilesOldestFirstAndSkipsOlderOnes) {
       << env.ui().messages[1].text;
 }
 
-TEST(ListLoading, APurgeDropsWhatTheFileLacksButNothingForAFileWithoutCodes) {
-  ListEnv env;
-  env.Entries({{"AAA", 1}, {"BBB", 2}, {"CCC", 3}});
-  env.PriceFile("names.csv", "aaa,Able\r\nCCC,Charlie\r\n");
-  env.PriceFile("empty.csv", "");
+TNameDialogAnswer FileIn(const ListEnv& env, const std::string& name, bool names = true) {
   TNameDialogAnswer file;
   file.Folder = env.folder.string();
-  file.FileName = "empty.csv";
-  file.NameFileMode = true;
-  TListLoading loading(env.model, env.run);
-  EXPECT_EQ(loading.PurgeAgainstFile(file), 0);
-  EXPECT_EQ(env.list().Count(), 3);
-  EXPECT_EQ(env.Headings(), (std::vector<std::string>{"Cannot Purge List"}));
-  file.FileName = "names.csv";
-  EXPECT_EQ(loading.PurgeAgainstFile(file), 1);
-  EXPECT_EQ(env.Codes(), (std::vector<std::string>{"AAA", "CCC"}));
+  file.FileName = name;
+  file.NameFileMode = names;
+  return file;
 }
 
-// A file that gives no entry, or has a line that could not be read, purges
-// nothing; a purge of every entry or most of them asks first, saying how
-// many, and keeps the list as it was as its backup; with nobody to ask it
-// is not done.
+// A purge of a few entries asks first, saying how many, before its
+// progress display opens; the list as it was becomes its backup, and the
+// message after says how many went, where the backup is and how to put it
+// back. Putting it back that way gives the list as it was.
+TEST(ListLoading, APurgeOfAFewAsksWithTheCountUncoveredAndNamesTheBackupAfter) {
+  ListEnv env;
+  env.Entries({{"AAA", 1}, {"BBB", 2}, {"CCC", 3}, {"DDD", 4}, {"EEE", 5}});
+  env.list().Close();
+  const std::filesystem::path listFile = env.folder / "prices.ms3";
+  const std::filesystem::path backup = env.folder / "prices.msx";
+  const std::string before = test::ReadBytes(listFile);
+  env.PriceFile("names.csv", "aaa,Able\r\nCCC,Charlie\r\nEEE,Echo\r\nZZZ,Zulu\r\n");
+  for (int answer : {mrNo, mrYes}) {
+    SCOPED_TRACE(answer);
+    test::CoverWatch ui(env.view);
+    ui.QueueAnswer(answer);
+    env.dialogs.names.push_back({true, FileIn(env, "names.csv")});
+    env.model.GoToRecord(1);
+    const int before = env.list().Count();
+    TListLoading(env.model, env.run).PurgeList();
+    const int purged = before - env.list().Count();
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages[0].heading, "Purge Download List");
+    EXPECT_EQ(ui.messages[0].text,
+              "The purge would delete 2 of the 5 names in the download list, with their prices: "
+              "the file " +
+                  (env.folder / "names.csv").string() +
+                  " does not hold them.\r\rA copy of the list as it is now will be kept as " +
+                  backup.string() + ".\r\rDo you want to delete them?");
+    EXPECT_FALSE(ui.covered[0]) << "the progress display covers the question";
+    if (answer == mrNo) {
+      EXPECT_EQ(purged, 0);
+      EXPECT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(env.Codes().size(), 5u);
+      EXPECT_FALSE(std::filesystem::exists(backup));
+      continue;
+    }
+    EXPECT_EQ(purged, 2);
+    EXPECT_EQ(env.Codes(), (std::vector<std::string>{"AAA", "CCC", "EEE"}));
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].heading, "Purge Download List");
+    EXPECT_EQ(ui.messages[1].text,
+              "2 entries were deleted from the download list of Prices, with their prices: the "
+              "file " +
+                  (env.folder / "names.csv").string() +
+                  " does not hold them.\r\rThe list as it was before is kept as " +
+                  backup.string() +
+                  ".\r\rTo put it back, close the download list's window and copy prices.msx "
+                  "over prices.ms3 in that folder. The next purge replaces the copy.");
+    EXPECT_FALSE(ui.covered[1]);
+    EXPECT_NE(std::count(env.view.log.begin(), env.view.log.end(), "Disable"), 0)
+        << "the purge shows its progress";
+  }
+  env.list().Close();
+  EXPECT_EQ(test::ReadBytes(backup), before);
+  std::filesystem::copy_file(backup, listFile, std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(env.Codes(), (std::vector<std::string>{"AAA", "BBB", "CCC", "DDD", "EEE"}));
+}
+
+// With "All files" every file's lacking entries go in one purge: one
+// question with the count of them all, and one backup, the list as it was
+// before the command.
+TEST(ListLoading, APurgeOverAllFilesAsksOnceAndKeepsTheListBeforeItAsTheBackup) {
+  ListEnv env;
+  env.Entries({{"AAA", 1}, {"BBB", 2}, {"CCC", 3}, {"DDD", 4}, {"EEE", 5}});
+  env.list().Close();
+  const std::string before = test::ReadBytes(env.folder / "prices.ms3");
+  env.PriceFile("one.csv", "AAA,Able\r\nBBB,Baker\r\nCCC,Charlie\r\nDDD,Dog\r\n");
+  env.PriceFile("two.csv", "AAA,Able\r\nBBB,Baker\r\nCCC,Charlie\r\nEEE,Echo\r\n");
+  TNameDialogAnswer all = FileIn(env, "");
+  all.AllFiles = true;
+  env.ui().QueueAnswer(mrYes);
+  env.dialogs.names.push_back({true, all});
+  env.model.GoToRecord(1);
+  TListLoading(env.model, env.run).PurgeList();
+  ASSERT_EQ(env.Headings(),
+            (std::vector<std::string>{"Purge Download List", "Purge Download List"}));
+  EXPECT_NE(env.ui().messages[0].text.find("delete 2 of the 5 names"), std::string::npos)
+      << env.ui().messages[0].text;
+  EXPECT_EQ(env.Codes(), (std::vector<std::string>{"AAA", "BBB", "CCC"}));
+  env.list().Close();
+  EXPECT_EQ(test::ReadBytes(env.folder / "prices.msx"), before);
+}
+
+// A file that gives no entry, has a line that could not be read or was cut
+// short inside its last line purges nothing; a purge of every entry or
+// most of them asks first, saying how many, even after a question that
+// told the count, and keeps the list as it was as its backup; with nobody
+// to ask it is not done, while a few go without a word.
 TEST(ListLoading, APurgeOfMostEntriesAsksWithTheirCountAndKeepsTheOldListAsItsBackup) {
   using Lines = std::vector<std::string>;
   const Lines all = {"AAA", "BBB", "CCC"};
@@ -178,12 +254,16 @@ TEST(ListLoading, APurgeOfMostEntriesAsksWithTheirCountAndKeepsTheOldListAsItsBa
     int answer;  // 0: nothing asked
     bool unattended;
     Lines left;
-    std::string told;  // the message, or the failure noted without one
+    std::string told;  // the first message, or the failure noted without one
+    int toldCount = TListPurge::kNotTold;
   } cases[] = {
       {"a page of text", "Service temporarily unavailable. Please try again later.\r\n", true, 0,
        false, all, "holds no line of a code and a name in the layout of Prices"},
       {"a price line that could not be read", "CCC,3\r\nAAA,658GRST\r\n", false, 0, false, all,
        "1 line of "},
+      {"a names file cut short", "AAA,Able\r\nBBB,Baker\r\nCC", true, 0, false, all,
+       "file.csv ends inside its last line (\"CC\"), which gives a code and no name: the file was "
+       "cut short.\r\rSo it cannot show which entries are old: no entry was deleted."},
       {"every entry, declined", "ZZZ,Zed\r\n", true, mrNo, false, all,
        "The purge would delete all 3 of the 3 names in the download list, with their prices: "
        "the file "},
@@ -193,9 +273,25 @@ TEST(ListLoading, APurgeOfMostEntriesAsksWithTheirCountAndKeepsTheOldListAsItsBa
        mrYes,
        false,
        {"CCC"},
-       "The purge would delete 2 of the 3 names in the download list"},
+       "The purge would delete 2 of the 3 names in the download list",
+       2},
       {"most, with nobody there", "CCC,Charlie\r\n", true, 0, true, all,
        "With nobody there to confirm it, no entry was deleted."},
+      {"a few, with nobody there",
+       "AAA,Able\r\nCCC,Charlie\r\n",
+       true,
+       0,
+       true,
+       {"AAA", "CCC"},
+       ""},
+      {"a few, the count told",
+       "AAA,Able\r\nCCC,Charlie\r\n",
+       true,
+       0,
+       false,
+       {"AAA", "CCC"},
+       "1 entry was deleted from the download list of Prices",
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -208,19 +304,16 @@ TEST(ListLoading, APurgeOfMostEntriesAsksWithTheirCountAndKeepsTheOldListAsItsBa
     env.PriceFile("file.csv", c.bytes);
     env.model.Unattended = c.unattended;
     if (c.answer != 0) env.ui().QueueAnswer(c.answer);
-    TNameDialogAnswer file;
-    file.Folder = env.folder.string();
-    file.FileName = "file.csv";
-    file.NameFileMode = c.names;
-    const int purged = TListLoading(env.model, env.run).PurgeAgainstFile(file);
+    const int purged = TListPurge(env.model, env.run)
+                           .Purge(FileIn(env, "file.csv", c.names), "Purge names", c.toldCount);
     env.model.Unattended = false;
     EXPECT_EQ(env.Codes(), c.left);
     EXPECT_EQ(purged, static_cast<int>(all.size() - c.left.size()));
     const std::string told =
-        env.ui().messages.empty() ? env.model.LastFailure : env.ui().messages.back().text;
+        env.ui().messages.empty() ? env.model.LastFailure : env.ui().messages.front().text;
     EXPECT_NE(told.find(c.told), std::string::npos) << told;
     if (c.answer != 0) {
-      ASSERT_EQ(env.Headings(), (Lines{"Purge Download List"}));
+      ASSERT_EQ(env.Headings().front(), "Purge Download List");
       EXPECT_NE(told.find("A copy of the list as it is now will be kept as " + backup.string()),
                 std::string::npos)
           << told;

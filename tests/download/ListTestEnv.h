@@ -15,6 +15,7 @@
 #include "base/Folders.h"
 #include "base/Globals.h"
 #include "base/MessageBox.h"
+#include "base/ScriptedUiPort.h"
 #include "controls/CommandStart.h"
 #include "data/DownloadList.h"
 #include "data/PriceDataList.h"
@@ -236,6 +237,25 @@ class FakeListView : public TEnterMasterView {
   void ShowCommands() override {}
   void SetCellEditing(bool on) override { cellEditing = on; }
   void EnableOtherWindows(bool on) override { log.push_back(on ? "Enable" : "Disable"); }
+};
+
+// The UI port the purge tests answer through: it notes, for each message,
+// whether the progress display was up (the other windows disabled) when
+// it came, which would cover it.
+class CoverWatch : public ScriptedUiPort {
+ public:
+  explicit CoverWatch(const FakeListView& view) : view_(view) {}
+  int ShowMessage(const MessageRequest& request) override {
+    const auto last = std::find_if(view_.log.rbegin(), view_.log.rend(), [](const auto& step) {
+      return step == "Disable" || step == "Enable";
+    });
+    covered.push_back(last != view_.log.rend() && *last == "Disable");
+    return ScriptedUiPort::ShowMessage(request);
+  }
+  std::vector<bool> covered;
+
+ private:
+  const FakeListView& view_;
 };
 
 // One data source, "Prices", closing prices in comma-delimited files

@@ -11,6 +11,7 @@
 namespace tw {
 namespace {
 
+using test::CoverWatch;
 using test::ListEnv;
 using Lines = std::vector<std::string>;
 
@@ -114,7 +115,8 @@ TEST_F(ListUpdatesTest, AFileWithoutPricesStopsTheRunBeforeAnyDataFileAndTheList
 }
 
 // Lines that end with a CR alone are lines; a line whose price runs on
-// into other characters is left out, and the summary says so.
+// into other characters is left out, its entry handed to the updaters
+// with no price (-1, as a name the list lacks), and the summary says so.
 TEST_F(ListUpdatesTest, CrLineEndsGiveEveryPriceAndALineWithoutAPriceIsToldLeftOut) {
   const struct {
     const char* file;
@@ -123,7 +125,7 @@ TEST_F(ListUpdatesTest, CrLineEndsGiveEveryPriceAndALineWithoutAPriceIsToldLeftO
     std::string leftOut;
   } cases[] = {
       {"15032013.csv", "AAA,1.5\rBBB,2.5\r", "15Mar13 AAA=1.5 BBB=2.5", ""},
-      {"18032013.csv", "AAA,1.5\r\nBBB,658GRST\r\n", "18Mar13 AAA=1.5 BBB=0",
+      {"18032013.csv", "AAA,1.5\r\nBBB,658GRST\r\n", "18Mar13 AAA=1.5 BBB=-1",
        "1 line of 18032013.csv could not be read as a code and prices and has been left out. It "
        "reads:\r      BBB,658GRST"},
   };
@@ -274,7 +276,10 @@ TEST_F(ListUpdatesTest, WhatTheUpdatersDidOnEveryDayIsToldOnceAtTheEnd) {
   env.downloads.bodies = {
       {"14032013.csv", "AAA,1\r\n"}, {"15032013.csv", "AAA,2\r\n"}, {"18032013.csv", "AAA,3\r\n"}};
   env.files.companies.Updated = 6;
-  env.files.companies.NotKept = {1, 2, {"Bolt plc", "Alpha plc"}};
+  // Each day: a price in pence for a name kept in pounds, and two rounded.
+  env.files.companies.NotKept.AddTooLarge("Cray plc", "prices.pr7");
+  env.files.companies.NotKept.AddRounded("Bolt plc", "prices.pr7", 1);
+  env.files.companies.NotKept.AddRounded("Alpha plc", "prices.pr7", 2);
   env.files.companies.Skipped = {"mine.pr7 (locked)"};
   env.files.portfolios.Updated = 2;
   env.files.portfolios.Skipped = {"old.ac7 (older than version 5, or not loaded)"};
@@ -285,8 +290,9 @@ TEST_F(ListUpdatesTest, WhatTheUpdatersDidOnEveryDayIsToldOnceAtTheEnd) {
             "Days read: 3, 14Mar13 to 18Mar13\r"
             "Companies files updated: 6 each day\r"
             "Portfolio files updated: 2 each day\r"
-            "Prices too large to store: 3\r"
-            "Prices rounded to fit the file: 6 (Bolt plc, Alpha plc)\r"
+            "Prices too large to store: 3 (Cray plc in prices.pr7)\r"
+            "Prices rounded to fit the file: 6 (Bolt plc in prices.pr7 to 1 decimal, Alpha plc "
+            "in prices.pr7 to 2 decimals)\r"
             "Files left unchanged: mine.pr7 (locked), old.ac7 (older than version 5, or not "
             "loaded)");
 
@@ -298,8 +304,9 @@ TEST_F(ListUpdatesTest, WhatTheUpdatersDidOnEveryDayIsToldOnceAtTheEnd) {
   EXPECT_TRUE(env.ui().messages.empty());
   EXPECT_EQ(env.model.LastRun.OneLine(),
             "Days read: 3, 14Mar13 to 18Mar13; Companies files updated: 6 each day; Portfolio "
-            "files updated: 2 each day; Prices too large to store: 3; Prices rounded to fit the "
-            "file: 6 (Bolt plc, Alpha plc); Files left unchanged: "
+            "files updated: 2 each day; Prices too large to store: 3 (Cray plc in prices.pr7); "
+            "Prices rounded to fit the file: 6 (Bolt plc in prices.pr7 to 1 decimal, Alpha plc in "
+            "prices.pr7 to 2 decimals); Files left unchanged: "
             "mine.pr7 (locked), old.ac7 (older than version 5, or not loaded)");
 }
 
@@ -456,14 +463,62 @@ TEST_F(ListBuildTest, ANewListIsMadeFromTheNamesFileThenItsFilesAreBuilt) {
   EXPECT_EQ(env.list().GetSortMode(), 'F');
 }
 
-TEST_F(ListBuildTest, ARefreshAddsNewNamesAndPurgesOldOnes) {
+// The refresh's question says how many old names its purge would drop,
+// read from the names file there; it asks nothing more for them, and the
+// message after the purge names the backup.
+TEST_F(ListBuildTest, ARefreshAddsNewNamesAndPurgesOldOnesItsQuestionGivingTheCount) {
   env.Entries({{"OLD", 1}, {"AAA", 2}});
   env.PriceFile("names.csv", "AAA,Alpha plc\r\nNEW,New plc\r\n");
   env.ui().QueueAnswer(mrOk);
   updates.CreateOrRefresh();
-  EXPECT_EQ(env.Headings(), (Lines{"Add New Names"}));
+  ASSERT_EQ(env.Headings(), (Lines{"Add New Names", "Purge Download List"}));
+  EXPECT_NE(env.ui().messages[0].text.find("      -  Purge list of old names not now in that "
+                                           "file: 1 of the 2 names in the list, with their "
+                                           "prices.\r\r"),
+            std::string::npos)
+      << env.ui().messages[0].text;
+  EXPECT_EQ(env.ui().messages[1].text.rfind("1 entry was deleted from the download list of "
+                                            "Prices, with their prices",
+                                            0),
+            0u)
+      << env.ui().messages[1].text;
+  EXPECT_NE(env.ui().messages[1].text.find((env.folder / "prices.msx").string()),
+            std::string::npos);
   EXPECT_EQ(env.Codes(), (Lines{"AAA", "NEW"}));
   EXPECT_EQ(env.list().GetPrice(1), 2);
+}
+
+// A names file fetched only after the question (none was there) cannot
+// give the count before it: the purge asks with it.
+TEST_F(ListBuildTest, ARefreshFromANamesFileFetchedAfterTheQuestionAsksThePurgesCount) {
+  env.Entries({{"OLD", 1}, {"AAA", 2}});
+  env.downloads.bodies = {{"names.csv", "AAA,Alpha plc\r\nNEW,New plc\r\n"}};
+  env.ui().QueueAnswer(mrOk);
+  env.ui().QueueAnswer(mrYes);
+  updates.CreateOrRefresh();
+  ASSERT_EQ(env.Headings(), (Lines{"Add New Names", "Purge Download List", "Purge Download List"}));
+  EXPECT_NE(env.ui().messages[0].text.find("not now in that file.\r\r"), std::string::npos)
+      << env.ui().messages[0].text;
+  EXPECT_NE(env.ui().messages[1].text.find("The purge would delete 1 of the 3 names"),
+            std::string::npos)
+      << env.ui().messages[1].text;
+  EXPECT_EQ(env.Codes(), (Lines{"AAA", "NEW"}));
+}
+
+// A names file already there that ends inside its last line, with no name
+// ("SM", the code itself perhaps cut): the line never becomes an entry,
+// and the file cannot show which names are old, so none is purged.
+TEST_F(ListBuildTest, ARefreshFromANamesFileCutShortAddsItsWholeLinesAndPurgesNothing) {
+  env.Entries({{"AAA", 1}, {"SMT", 2}, {"ZED", 3}});
+  env.PriceFile("names.csv", "AAA,Alpha plc\r\nNEW,New plc\r\nSM");
+  env.ui().QueueAnswer(mrOk);
+  updates.CreateOrRefresh();
+  ASSERT_EQ(env.Headings(), (Lines{"Add New Names", "Cannot Purge List"}));
+  EXPECT_NE(env.ui().messages[0].text.find("not now in that file.\r\r"), std::string::npos)
+      << "no count is given: " << env.ui().messages[0].text;
+  EXPECT_NE(env.ui().messages[1].text.find("ends inside its last line (\"SM\")"), std::string::npos)
+      << env.ui().messages[1].text;
+  EXPECT_EQ(env.Codes(), (Lines{"AAA", "NEW", "SMT", "ZED"}));
 }
 
 // A names file that gives no code and name (a page of text a server sent
@@ -488,14 +543,21 @@ TEST_F(ListBuildTest, ARefreshFromANamesFileWithoutNamesChangesNothing) {
 TEST_F(ListBuildTest, ARefreshThatWouldPurgeMostNamesAsksWithTheirCount) {
   env.Entries({{"AAA", 1}, {"BBB", 2}, {"CCC", 3}});
   env.PriceFile("names.csv", "NEW,New plc\r\n");
-  env.ui().QueueAnswer(mrOk);
-  env.ui().QueueAnswer(mrNo);
+  CoverWatch ui(env.view);
+  ui.QueueAnswer(mrOk);
+  ui.QueueAnswer(mrNo);
   updates.CreateOrRefresh();
-  ASSERT_EQ(env.Headings(), (Lines{"Add New Names", "Purge Download List"}));
-  EXPECT_NE(env.ui().messages[1].text.find("The purge would delete 3 of the 4 names in the "
-                                           "download list, with their prices"),
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].heading, "Add New Names");
+  EXPECT_NE(ui.messages[0].text.find("not now in that file: 3 of the 3 names in the list"),
             std::string::npos)
-      << env.ui().messages[1].text;
+      << ui.messages[0].text;
+  EXPECT_EQ(ui.messages[1].heading, "Purge Download List");
+  EXPECT_NE(ui.messages[1].text.find("The purge would delete 3 of the 4 names in the "
+                                     "download list, with their prices"),
+            std::string::npos)
+      << ui.messages[1].text;
+  EXPECT_EQ(ui.covered, (std::vector<bool>{false, false})) << "the progress display covers it";
   EXPECT_EQ(env.Codes(), (Lines{"AAA", "BBB", "CCC", "NEW"}));
 }
 

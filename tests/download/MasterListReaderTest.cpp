@@ -22,8 +22,8 @@ namespace {
 
 // A case folder: the downloaded file, case.txt (its name, the kind, the
 // layout's columns, the source's date style, the date expected and, where
-// lines are left out, how many and the first) and expected.txt (the list
-// lines).
+// lines are left out, how many, the first and whether the file was cut
+// inside its last line) and expected.txt (the list lines).
 std::filesystem::path CaseFolder(const std::string& name) {
   return test::FixturePath("pricefiles") / name;
 }
@@ -66,6 +66,7 @@ TEST_P(PriceFileCase, ReadsTheExpectedLinesAndDate) {
   EXPECT_EQ(date, c.Text("date"));
   EXPECT_EQ(reader.LeftOut.Count, c.Number("leftOut", 0));
   EXPECT_EQ(reader.LeftOut.First, c.Text("firstLeftOut"));
+  EXPECT_EQ(reader.LeftOut.Cut, c.Number("cut", 0) == 1);
 }
 
 // However a download breaks off, what arrived reads into whole lines: a
@@ -93,6 +94,42 @@ TEST_P(PriceFileCase, EveryTruncationReadsWholeLines) {
 INSTANTIATE_TEST_SUITE_P(Golden, PriceFileCase,
                          testing::ValuesIn(test::GoldenCaseNames("pricefiles")),
                          test::GoldenTestName);
+
+// Only the last line of a names file, with no line end and no name, is
+// taken for a file cut short: never an entry, and such a file is no names
+// file to take from a server.
+TEST(MasterListReader, ANamesFileEndingInsideALineWithoutANameIsCutShort) {
+  TMasterDetails layout;
+  layout.Layout = 1;
+  layout.CodeFrom = 1;
+  layout.PriceFrom = 2;
+  const struct {
+    const char* bytes;
+    std::vector<std::string> lines;
+    bool cut;
+  } cases[] = {
+      {"AAL,Anglo\r\nSM", {"AAL\tAnglo"}, true},
+      {"AAL,Anglo\r\nSM,", {"AAL\tAnglo"}, true},
+      {"AAL,Anglo\r\nSM,Smit", {"AAL\tAnglo", "SM\tSmit"}, false},  // a name: whole
+      {"AAL,Anglo\r\nSM\r\n", {"AAL\tAnglo", "SM\t"}, false},       // its line ends
+      {"SM\rAAL,Anglo", {"SM\t", "AAL\tAnglo"}, false},             // not the last
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    std::string date;
+    std::vector<std::string> list;
+    const TLinesLeftOut leftOut = ReadMasterBytes(c.bytes, layout, mkNames, date, list);
+    EXPECT_EQ(list, c.lines);
+    EXPECT_EQ(leftOut.Cut, c.cut);
+    EXPECT_EQ(leftOut.Count, c.cut ? 1 : 0);
+    const std::string why = NoNamesFileReason(c.bytes, layout, "Prices");
+    EXPECT_EQ(why.empty(), !c.cut) << why;
+    if (c.cut)
+      EXPECT_EQ(why, "the server sent the names file cut short: it ends inside its last line (\"" +
+                         std::string(c.bytes).substr(11) +
+                         "\"), which gives a code and no name, so it was not saved");
+  }
+}
 
 TEST(MasterListReader, AFileThatCannotBeReadSaysWhyAndLeavesNothing) {
   test::TempDir dir;
@@ -154,6 +191,36 @@ TEST(MasterListReader, FileNamesGiveTheirDateInEachStyle) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(DateOfFileName(c.name, c.style), c.date) << c.name << " style " << c.style;
+}
+
+// A fixed column fills with blanks after its price, and a 32nds price
+// reads the same with them or without them, whichever separator it has.
+TEST(MasterListReader, PaddedThirtySecondsInFixedColumnsKeepTheirThirtySeconds) {
+  TMasterDetails layout;
+  layout.Layout = 3;
+  layout.CodeFrom = 1;
+  layout.CodeTo = 7;
+  layout.PriceFrom = 8;
+  layout.PriceTo = 15;
+  const struct {
+    const char* line;
+    double price;
+  } cases[] = {
+      {"AAA    119/5   ", 119.15625}, {"DDD    119/5", 119.15625},
+      {"CCC    119-5   ", 119.15625}, {"EEE    119-5", 119.15625},
+      {"FFF      119/5 ", 119.15625}, {"GGG    119/    ", 119},
+      {"BBB    8.127   ", 8.127},
+  };
+  for (const auto& c : cases) {
+    std::string date;
+    std::vector<std::string> list;
+    const TLinesLeftOut leftOut =
+        ReadMasterBytes(std::string(c.line) + "\r\n", layout, mkClose, date, list);
+    EXPECT_EQ(leftOut.Count, 0) << c.line;
+    ASSERT_EQ(list.size(), 1u) << c.line;
+    bool valid = false;
+    EXPECT_EQ(ReadListValue(list[0].substr(list[0].find('\t') + 1), valid), c.price) << c.line;
+  }
 }
 
 TEST(PriceValue, FieldsReadAsRealsOrThirtySecondsAndANumberRunningOnIsNone) {

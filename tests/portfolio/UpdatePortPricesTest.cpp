@@ -162,7 +162,7 @@ class UpdatePortPricesTest : public PortfolioTestBase {
       append("Cray", 330);
     }
     list.SetListDate(date);
-    list.LoadPriceDataList(lists.Prices());
+    lists.Reload(source);
   }
   // Prices and previous prices of a file on disc, in record order.
   std::vector<std::pair<double, double>> PricesIn(const std::string& name, std::string* date) {
@@ -609,13 +609,41 @@ TEST_F(UpdateFromWindowTest, ASourceWithoutPricesChangesNothing) {
   EXPECT_EQ(Loaded(), start) << "the Companies file does not hold that date";
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "No Prices Found");
+}
 
+// With no Companies file holding prices, the latest date of the Companies
+// files is none: no question compares it with the Portfolio's date, and the
+// user is told at once why there is nothing to copy, by the window and by
+// a run over Portfolio files alike.
+TEST_F(UpdateFromWindowTest, NoCompaniesFileWithPricesIsToldAtOnceWithoutADateQuestion) {
+  const std::vector<std::pair<double, double>> start = Loaded();
+  // An index never built at a date: a name, but no date to price it at.
   NamesIndex().Clear();
   NamesIndex().AddRecord({"acme", "Acme", "", 150, "", 1, 0, ""});
+  ui_.messages.clear();
   UpdateWindow(window, 0, "");
-  EXPECT_EQ(Loaded(), start) << "an index never built has no date to give the prices";
+  EXPECT_EQ(Loaded(), start);
   EXPECT_EQ(Portfolio().PriceDate, "05Jan07");
-  EXPECT_EQ(ui_.messages.size(), 2u);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "No Prices Found");
+  EXPECT_EQ(ui_.messages[0].text.rfind("No Companies file in the Companies folder holds prices", 0),
+            0u)
+      << ui_.messages[0].text;
+
+  // A typed text that is no date is not compared either.
+  ui_.messages.clear();
+  UpdateWindow(window, 0, "abc");
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].heading, "No Prices Found");
+  EXPECT_EQ(Loaded(), start);
+
+  ui_.messages.clear();
+  TRunContext context;
+  const TUpdateFilesResult result =
+      updater.UpdatePortfolioFilesAtDate(context, "", true, "", DataPaths[fkPortfolio]);
+  EXPECT_EQ(result.Updated, 0);
+  EXPECT_EQ(result.Stopped.rfind("No Companies file in the Companies folder holds prices", 0), 0u)
+      << result.Stopped;
   NamesIndex().Clear();
 }
 

@@ -12,6 +12,9 @@
 #include "data/Companies.h"
 #include "data/DatePrices.h"
 #include "data/DownloadList.h"
+#include "data/Portfolio.h"
+#include "data/PortfolioFileWriter.h"
+#include "data/PortfolioTestSupport.h"
 #include "data/SelectedList.h"
 #include "download/DayFiles.h"
 #include "download/MasterListReader.h"
@@ -202,6 +205,38 @@ TEST_F(CommandLineDownload, ADayNotSavedIsReadAgainByTheNextRunAndNothingIsAsked
   EXPECT_NE(run.output.indexOf("Days read: 3"), -1) << run.output.toStdString();
   EXPECT_EQ(ListDate(), DateOfFileName(days.back(), 3));
   ExpectServedPriceOn(days);
+}
+
+// A day file whose BARC line cannot be read ("660GRST") gives BARC no
+// price: the Portfolio keeps BARC's price and the Companies file its
+// history, no price added, and the run's line names the line left out.
+TEST_F(CommandLineDownload, ALineLeftOutOfTheDaysLeavesThatSecuritysPricesAsTheyWere) {
+  const fs::path portfolio = data / "Portfolios" / "mine.ac7";
+  fs::create_directories(portfolio.parent_path());
+  {
+    auto p = std::make_unique<TPortfolio>();
+    test::AddSecurity(*p, "Barclays", "BARC", 659);
+    test::AddTransaction(*p, {.security = 1, .date = "04Jan13", .number = 1000, .total = 900});
+    p->PriceDate = "04Jan13";
+    test::WriteBytes(portfolio, PortfolioFileBytes(*p, {}).Bytes);
+  }
+  const std::map<std::string, double> before = CompaniesPrices();
+  Serve("VOD,658\r\nBARC,660GRST\r\n");
+  const Ending run = RunUnattended("prices");
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_NE(run.output.indexOf("BARC,660GRST"), -1) << run.output.toStdString();
+  EXPECT_EQ(ListDate(), DateOfFileName(days.back(), 3));
+
+  TPortfolioSecurities held;
+  ASSERT_TRUE(TPortfolio::ReadSecuritiesOfFile(portfolio, held).ok());
+  ASSERT_EQ(held.Records.size(), 1u);
+  EXPECT_DOUBLE_EQ(held.Records[0].Price, 659);
+  for (const auto& [date, price] : CompaniesPrices()) {
+    if (before.contains(date))
+      EXPECT_DOUBLE_EQ(price, before.at(date)) << date;
+    else
+      EXPECT_DOUBLE_EQ(price, 0) << date;
+  }
 }
 
 // A source whose list was never built has nothing to update: the run ends

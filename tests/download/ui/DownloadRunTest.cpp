@@ -672,8 +672,9 @@ TEST_F(DownloadRunTest, UnattendedTheProgramsHostRunsTheDownloadToItsEnd) {
 }
 
 // A names file that gives no code and name (a server's page of text sent
-// with 200), or a web page behind a byte-order mark, never replaces the
-// file there: the download list would be purged against it.
+// with 200), one cut inside its last line, or a web page behind a
+// byte-order mark, never replaces the file there: the download list would
+// be purged against it.
 TEST_F(DownloadRunTest, AFileThatIsNoNamesOrPriceFileKeepsTheOlderOne) {
   source.Name = "Prices";
   source.NameFile.FileName = "names";
@@ -695,6 +696,9 @@ TEST_F(DownloadRunTest, AFileThatIsNoNamesOrPriceFileKeepsTheOlderOne) {
        "names.csv: the server sent no names file: not one line of it gives a code and a name in "
        "the layout of Prices (it begins \"Service temporarily unavailable. Please try again "
        "later.\")"},
+      {"names cut inside the last line", dkNames, "names.csv", "CCC,Charlie plc\r\nDD",
+       "names.csv: the server sent the names file cut short: it ends inside its last line "
+       "(\"DD\"), which gives a code and no name, so it was not saved"},
       {"a marked web page as names", dkNames, "names.csv", marked,
        "names.csv: the server sent a web page in place of the file"},
       {"a marked web page as prices", dkPrices, "15032013.csv", marked,
