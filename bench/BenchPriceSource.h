@@ -30,7 +30,7 @@ inline void SetUpPriceSource(TSelectedList& lists, int names,
     list.PutRecord(list.LastRecord(), record);
   }
   list.SetListDate("12Jan13");
-  list.LoadPriceDataList(lists.Prices());
+  lists.Reload(1);
 }
 
 }  // namespace tw::bench

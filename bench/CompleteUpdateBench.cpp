@@ -49,7 +49,6 @@
 #include "data/DownloadList.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileWriter.h"
-#include "data/PriceDataList.h"
 #include "data/SelectedList.h"
 #include "data/ShareTotals.h"
 #include "download/CompaniesSeries.h"
@@ -101,8 +100,7 @@ void SetUpSource(int n, const std::vector<TEntry>& entries, const std::string& o
   source.PriceFile = {"", "csv", 1, 1, 0, 3, 0, 2, 0, 4, 0, 5, 0, 6, 0, ' '};
   fs::create_directories(source.Path);
   TDownloadList list;
-  TPriceDataList prices;
-  list.SelectSource(n, prices);
+  list.SelectSource(n);
   list.SetSortMode('F');
   list.SetSorted(false);
   for (const TEntry& entry : entries) {

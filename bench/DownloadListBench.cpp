@@ -41,8 +41,7 @@ class BenchList {
       if (n % 3 == 0) code[0] = static_cast<char>('a' + random() % 26);
       codes.push_back(code);
     }
-    TPriceDataList prices;
-    list.SelectSource(source, prices);
+    list.SelectSource(source);
     list.SetSortMode('F');
     list.SetSorted(false);
     for (int n = 0; n < entries; ++n) {

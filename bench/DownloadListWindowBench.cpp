@@ -35,7 +35,6 @@
 #include "controls/CommandStart.h"
 #include "controls/ui/DataGrid.h"
 #include "data/DownloadList.h"
-#include "data/PriceDataList.h"
 #include "data/SelectedList.h"
 #include "download/DayFilesSource.h"
 #include "download/DownSwitch.h"
@@ -79,8 +78,7 @@ void SetUpSource() {
   source.PriceFile = {"", "csv", 1, 1, 0, 3, 0, 2, 0, 4, 0, 5, 0, 6, 0, ' '};
   fs::create_directories(source.Path);
   TDownloadList list;
-  TPriceDataList prices;
-  list.SelectSource(kSource, prices);
+  list.SelectSource(kSource);
   list.SetSortMode('F');
   list.SetSorted(false);
   for (const TEntry& entry : entries) {

@@ -54,11 +54,10 @@ TDownloadRec NewHeader() {
 
 }  // namespace
 
-void TDownloadList::SelectSource(int n, TPriceDataList& prices) {
+void TDownloadList::SelectSource(int n) {
   if (n <= 0 || n > TMasterFiles::kCapacity || n == source_) return;
   source_ = n;
   SetFileName(n);
-  LoadPriceDataList(prices);
 }
 
 void TDownloadList::SetFileName(int n) {

@@ -4,7 +4,8 @@
 // 6,000) kept on disc and read and written one record at a time while it is
 // open (only the reorderings below take it whole, at most half a megabyte).
 // The program keeps one instance for the selected data source
-// (TSelectedList); each download-list window owns another for its source.
+// (TSelectedList), with the price list that the updates and look-ups read;
+// each download-list window owns another for its source.
 //
 // The header keeps the list date (a date text, "???????" when none) in its
 // code field, the sort mode in the first character of its name field ('A'
@@ -45,10 +46,10 @@ inline constexpr std::string_view NoListDate = "???????";
 
 class TDownloadList {
  public:
-  // Selects data source n (1..5) of MasterFiles, opens its list and loads
-  // its entries into prices; nothing for n <= 0 or the source already
-  // selected.
-  void SelectSource(int n, TPriceDataList& prices);
+  // Selects data source n (1..5) of MasterFiles and opens its list;
+  // nothing for n outside 1..5 or the source already selected. Whoever
+  // keeps a price list of the entries loads it (LoadPriceDataList).
+  void SelectSource(int n);
   // Closes the file and binds the list to source n's file in the source's
   // folder (created when missing). A list file installed with the program
   // is copied there when the source has none yet. The temporaries that a

@@ -7,6 +7,12 @@
 // the name look-ups and the download list show it after, until another
 // is. Whoever shows a source or starts a command selects it; the updaters
 // and the documents are handed what they read.
+//
+// Prices() hold the entries of the list selected last and of no other:
+// only this list fills them. A download-list window, whose own list may
+// change its source's entries, tells it through Reload or Take, which do
+// nothing while another source is selected (that source's entries are
+// read afresh when it is selected again).
 #include "data/DownloadList.h"
 #include "data/ListDay.h"
 #include "data/PriceDataList.h"
@@ -18,13 +24,22 @@ class TSelectedList {
   // The source whose list is selected; 0 or less when none.
   int Source() const { return list_.Source(); }
   // Selects source's list (one outside 1..5 leaves the selection as it
-  // is), its entries loaded into Prices(), and gives it.
+  // is) and gives it; a source not selected before has its entries loaded
+  // into Prices().
   TDownloadList& Select(int source);
   // The entries of the selected list, to look up by code or name.
   TPriceDataList& Prices() { return prices_; }
   // The day a price update writes from the selected list: its source, its
-  // date and a copy of its entries' prices. Selects nothing.
+  // date and a copy of its entries' prices, read from its file together
+  // (Prices() are read again with them). Selects nothing.
   TListDay Day();
+  // Source's list changed on disc: while it is selected, Prices() are read
+  // from it again.
+  void Reload(int source);
+  // Source's list took a day and prices are its entries as
+  // TDownloadList::FillPriceDataList made them: while it is selected,
+  // Prices() become them, without reading the list again.
+  void Take(int source, TPriceDataList&& prices);
   // Closes the list's file; the source stays selected.
   void Close() { list_.Close(); }
   // Closes the file and selects no source, so that the next Select binds
@@ -32,6 +47,8 @@ class TSelectedList {
   void Deselect() { list_.Deselect(); }
 
  private:
+  bool IsSelected(int source) const { return source >= 1 && source == list_.Source(); }
+
   TDownloadList list_;
   TPriceDataList prices_;
 };

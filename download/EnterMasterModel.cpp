@@ -35,7 +35,8 @@ std::string VolumeText(double value) { return FormatReal(0, 0, value); }
 
 void TEnterMasterModel::SetSource(int n) {
   source_ = n;
-  list_.SelectSource(n, services_.Selected.Prices());
+  services_.Selected.Select(n);
+  list_.SelectSource(n);
 }
 
 const TMasterFile& TEnterMasterModel::SourceRecord() const {
@@ -347,12 +348,12 @@ std::string TEnterMasterModel::DateBoxText() { return "  " + list_.GetListDate()
 
 void TEnterMasterModel::LoadPriceDataList() {
   if (!PricesChanged) return;
-  list_.LoadPriceDataList(services_.Selected.Prices());
+  services_.Selected.Reload(source_);
   PricesChanged = false;
 }
 
 void TEnterMasterModel::TakePriceDataList(TPriceDataList&& prices) {
-  list_.TakePriceDataList(std::move(prices), services_.Selected.Prices());
+  services_.Selected.Take(source_, std::move(prices));
   PricesChanged = false;
 }
 

@@ -4,7 +4,9 @@
 // one row per entry (and a blank row after the last, which adds), edited
 // through the download name dialog, sorted by code, by name or by hand,
 // and searched by code. The list file belongs to the model's own
-// TDownloadList; every change is on disc at once.
+// TDownloadList; every change is on disc at once. The entries that the
+// updates and look-ups read are the program's list's (TSelectedList),
+// which alone loads them.
 //
 // The window has room for 5,000 entries: "Add" stops there, though the
 // list takes up to 6,000 from files. The commands that read price and
@@ -69,7 +71,9 @@ class TEnterMasterModel {
   TEnterMasterModel& operator=(const TEnterMasterModel&) = delete;
 
   // --- Binding -------------------------------------------------------------
-  // Binds the model to data source 1..5: the list opens its file.
+  // Binds the model to data source 1..5: the list opens its file, and the
+  // program's list (TSelectedList) selects the source, as the window
+  // shows it.
   void SetSource(int n);
   int Source() const { return source_; }
   const TMasterFile& SourceRecord() const;
@@ -184,10 +188,12 @@ class TEnterMasterModel {
   // many were added; a file that cannot be read is reported.
   int AddNamesFromFile(const TNameDialogAnswer& file, bool newList, TListProgress* progress,
                        TRunContext& run);
-  // Reloads the download price-data list when the prices changed.
+  // When the prices changed, the program's list reads them again, if it
+  // still has this source selected.
   void LoadPriceDataList();
-  // The download price-data list becomes prices, what FillPriceDataList
-  // made of the entries of the day the list has just taken.
+  // The program's list takes prices, what FillPriceDataList made of the
+  // entries of the day the list has just taken, if it still has this
+  // source selected.
   void TakePriceDataList(TPriceDataList&& prices);
   // The window loses the focus, or closes: modes end, confirmation comes
   // back on, an unsorted list is sorted, the price-data list is reloaded

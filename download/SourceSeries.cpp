@@ -85,6 +85,8 @@ bool TSourceSeries::BuildFiles(TRunContext& run, TDownloadList& list) {
   {
     TFloatingBuildProgress progress(run);
     TSeriesBuilder builder(SeriesOf(source), loaded_, progress);
+    // The prices of the list built from, whichever source was selected.
+    lists_.Select(source);
     result = builder.Build(entries, lists_.Prices());
   }
   Enable(true);

@@ -161,8 +161,7 @@ TEST_F(GetNameModelTest, CancelSelectsAgainTheDownloadListCurrentAtTheStart) {
   MasterFiles.Count = 2;
   for (int n : {1, 2}) {
     TDownloadList list;
-    TPriceDataList prices;
-    list.SelectSource(n, prices);
+    list.SelectSource(n);
     TDownloadRec record;
     record.Code = "C" + std::to_string(n);
     record.Name = "Only in " + std::to_string(n);

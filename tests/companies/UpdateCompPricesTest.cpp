@@ -137,7 +137,7 @@ class UpdateCompPricesTest : public PortfolioTestBase {
       append("Cray", 330);
     }
     list.SetListDate(date);
-    list.LoadPriceDataList(lists.Prices());
+    lists.Reload(1);
   }
   // Every date of a file on disc and each name's closing prices there.
   struct Stored {

@@ -51,7 +51,7 @@ class DownloadListTest : public test::DownloadListTestBase {};
 
 TEST_F(DownloadListTest, SelectingASourceWithoutAListCreatesAnEmptySortedOne) {
   TDownloadList list;
-  list.SelectSource(1, prices_);
+  list.SelectSource(1);
   EXPECT_EQ(list.Source(), 1);
   EXPECT_EQ(list.Count(), 0);
   EXPECT_EQ(list.GetListDate(), "???????");
@@ -63,14 +63,14 @@ TEST_F(DownloadListTest, SelectingASourceWithoutAListCreatesAnEmptySortedOne) {
 
 TEST_F(DownloadListTest, AListInstalledWithTheProgramIsCopiedOnlyWhenTheSourceHasNone) {
   TDownloadList installer;
-  installer.SelectSource(1, prices_);
+  installer.SelectSource(1);
   Append(installer, "INST", "Installed");
   installer.Close();
   fs::create_directories(temp_ / "program");
   fs::rename(ListPath(), temp_ / "program" / "prices.ms3");
 
   TDownloadList list;
-  list.SelectSource(1, prices_);
+  list.SelectSource(1);
   EXPECT_EQ(list.Count(), 1);
   EXPECT_EQ(list.CodeAt(1), "INST");
 
@@ -81,7 +81,7 @@ TEST_F(DownloadListTest, AListInstalledWithTheProgramIsCopiedOnlyWhenTheSourceHa
 
 TEST_F(DownloadListTest, CreateInsertDeleteAndSortMatchTheGoldenDump) {
   TDownloadList list;
-  list.SelectSource(1, prices_);
+  list.SelectSource(1);
   list.SetListDate("05Apr13");
   const struct {
     const char* code;
@@ -114,7 +114,7 @@ TEST_F(DownloadListTest, CreateInsertDeleteAndSortMatchTheGoldenDump) {
 
 TEST_F(DownloadListTest, BinaryAndLinearLookupsAgreeOnEveryCode) {
   TDownloadList list;
-  list.SelectSource(1, prices_);
+  list.SelectSource(1);
   // Codes with "_" and "^", which sort between the letters once case is
   // folded, and codes that are prefixes of others.
   const char* stems[] = {"A", "a_", "A^", "AB", "ab_c", "Z", "z^", "M", "m1", "_X", "^Y", "9"};
@@ -143,7 +143,7 @@ TEST_F(DownloadListTest, BinaryAndLinearLookupsAgreeOnEveryCode) {
 
 TEST_F(DownloadListTest, InsertingAtTheFrontMovesEveryEntryAcrossBlockBoundaries) {
   TDownloadList list;
-  list.SelectSource(1, prices_);
+  list.SelectSource(1);
   for (int n = 1; n <= 450; ++n) Append(list, "C" + std::to_string(n), "N");
   ASSERT_TRUE(list.InsertRecord(1).ok());
   TDownloadRec first;
@@ -156,7 +156,7 @@ TEST_F(DownloadListTest, InsertingAtTheFrontMovesEveryEntryAcrossBlockBoundaries
 
 TEST_F(DownloadListTest, DeletingLeavesOneRecordPerEntryPlusTheHeader) {
   TDownloadList list;
-  list.SelectSource(1, prices_);
+  list.SelectSource(1);
   for (int n = 1; n <= 10; ++n) Append(list, "C" + std::to_string(n), "N");
   ASSERT_TRUE(list.DeleteRecord(5).ok());
   EXPECT_EQ(list.Count(), 9);
@@ -172,7 +172,7 @@ TEST_F(DownloadListTest, DeletingLeavesOneRecordPerEntryPlusTheHeader) {
 
 TEST_F(DownloadListTest, TheListNeverGrowsPastItsCapacity) {
   TDownloadList list;
-  list.SelectSource(1, prices_);
+  list.SelectSource(1);
   list.Close();
   // A full list written directly: header plus 6,000 entries.
   std::string bytes = ReadBytes(ListPath());
@@ -186,7 +186,7 @@ TEST_F(DownloadListTest, TheListNeverGrowsPastItsCapacity) {
 
 TEST_F(DownloadListTest, MoveToSortedPlaceKeepsTheListInItsOrder) {
   TDownloadList list;
-  list.SelectSource(1, prices_);
+  list.SelectSource(1);
   list.SetSortMode('A');
   for (const char* name : {"Beta", "Delta", "Gamma"}) Append(list, name, name);
   struct Case {
@@ -214,7 +214,7 @@ TEST_F(DownloadListTest, MoveToSortedPlaceKeepsTheListInItsOrder) {
 
 TEST_F(DownloadListTest, FindCodePrefixPrefersTheExactCodeThenWrapsRound) {
   TDownloadList list;
-  list.SelectSource(1, prices_);
+  list.SelectSource(1);
   list.SetSortMode('M');
   for (const char* code : {"BAT", "BARC", "XX", "BAB", "YY", "BA"}) Append(list, code, code);
   struct Case {
@@ -232,7 +232,7 @@ TEST_F(DownloadListTest, FindCodePrefixPrefersTheExactCodeThenWrapsRound) {
 
 TEST_F(DownloadListTest, FindRecordSearchesRoundFromTheCurrentRecord) {
   TDownloadList list;
-  list.SelectSource(1, prices_);
+  list.SelectSource(1);
   for (const char* code : {"AAA", "BBB", "AAA"}) Append(list, code, code);
   TDownloadRec wanted;
   wanted.Code = "aaa";
@@ -264,7 +264,7 @@ class RecordingGauge : public TDownloadListSortGauge {
 
 TEST_F(DownloadListTest, SortReportsProgressAndFollowsTheCurrentEntry) {
   TDownloadList list;
-  list.SelectSource(1, prices_);
+  list.SelectSource(1);
   list.SetSortMode('A');
   list.SetSorted(false);
   for (int n = 40; n >= 1; --n)
@@ -289,7 +289,7 @@ TEST_F(DownloadListTest, SortReportsProgressAndFollowsTheCurrentEntry) {
 
 TEST_F(DownloadListTest, MovesAndExchangesKeepTheWholeRecordWithItsFlagByte) {
   TDownloadList list;
-  list.SelectSource(1, prices_);
+  list.SelectSource(1);
   TDownloadRec flagged;
   flagged.Code = "FLAG";
   flagged.Flag = 7;
@@ -315,7 +315,7 @@ TEST_F(DownloadListTest, MovesAndExchangesKeepTheWholeRecordWithItsFlagByte) {
 
 TEST_F(DownloadListTest, LoadPriceDataListTakesEveryEntryAndSortsByTheMatchingKey) {
   TDownloadList list;
-  list.SelectSource(1, prices_);
+  list.SelectSource(1);
   Append(list, "ZZ", "Alpha", 1.5);
   Append(list, "AA", "Zeta", 2.5);
   for (bool byCode : {false, true}) {
@@ -335,7 +335,7 @@ TEST_F(DownloadListTest, LoadPriceDataListTakesEveryEntryAndSortsByTheMatchingKe
 
 TEST_F(DownloadListTest, RunsOfEntriesAreReadAndWrittenOnlyWithinTheList) {
   TDownloadList list;
-  list.SelectSource(1, prices_);
+  list.SelectSource(1);
   for (const char* code : {"AA", "BB", "CC"}) Append(list, code, std::string("Name ") + code);
   struct Range {
     int first, last;
@@ -368,7 +368,7 @@ TEST_F(DownloadListTest, RunsOfEntriesAreReadAndWrittenOnlyWithinTheList) {
 
 TEST_F(DownloadListTest, TwoInstancesOnOneFileSeeEachOthersEntries) {
   TDownloadList window;
-  window.SelectSource(1, prices_);
+  window.SelectSource(1);
   TDownloadList& program = lists_.Select(1);
   Append(window, "NEW", "New entry");
   EXPECT_EQ(program.Count(), 1);
@@ -378,11 +378,33 @@ TEST_F(DownloadListTest, TwoInstancesOnOneFileSeeEachOthersEntries) {
   program.Close();
 }
 
+// Another run of the program (an unattended update, say) has the list
+// take a day after the program's list loaded its prices: an update's day
+// holds the prices of the date it carries.
+TEST_F(DownloadListTest, TheProgramsDayCarriesThePricesOfItsDateWhoeverWroteThem) {
+  TDownloadList other;
+  other.SelectSource(1);
+  Append(other, "ACM", "Acme", 110);
+  other.SetListDate("16Dec26");
+  other.Close();
+  lists_.Select(1);
+  ASSERT_DOUBLE_EQ(lists_.Prices().PriceOfCode("ACM"), 110);
+
+  const TDownloadRec next = {.Code = "ACM", .Name = "Acme", .Price = 120};
+  ASSERT_TRUE(other.TakeDay("17Dec26", std::span(&next, 1)).ok());
+  other.Close();
+  lists_.Select(1);
+  const TListDay day = lists_.Day();
+  EXPECT_EQ(day.Date, "17Dec26");
+  EXPECT_DOUBLE_EQ(day.Prices->PriceOfCode("ACM"), 120);
+  EXPECT_DOUBLE_EQ(lists_.Prices().PriceOfCode("ACM"), 120) << "and the look-ups with them";
+}
+
 TEST_F(DownloadListTest, AListThatCannotBeOpenedSaysSoAndDoesNothing) {
   // A folder where the list file should be.
   fs::create_directories(ListPath());
   TDownloadList list;
-  list.SelectSource(1, prices_);
+  list.SelectSource(1);
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "Cannot Open List");
   EXPECT_EQ(ui_.messages[0].text,
@@ -401,17 +423,16 @@ TEST_F(DownloadListTest, AListThatCannotBeOpenedSaysSoAndDoesNothing) {
 TEST_F(DownloadListTest, TheBusyLampFollowsTheOpenFileAndIdleWorkNeverAsks) {
   std::vector<bool> lamp;
   GenSwitch().OnBusy = [&lamp](bool busy) { lamp.push_back(busy); };
-  TDownloadList list;
-  list.SelectSource(1, prices_);  // opens, loads the price list and closes again
+  lists_.Select(1);  // opens, loads the price list and closes again
   EXPECT_EQ(lamp, (std::vector<bool>{true, false}));
-  list.Close();
+  lists_.Close();
   EXPECT_EQ(lamp.size(), 2u);
 
   fs::remove(ListPath());
   fs::create_directories(ListPath());
   GenSwitch().InIdle = true;
   TDownloadList idle;
-  idle.SelectSource(1, prices_);
+  idle.SelectSource(1);
   EXPECT_EQ(idle.CodeAt(1), "");
   GenSwitch().InIdle = false;
   GenSwitch().OnBusy = nullptr;
@@ -421,7 +442,7 @@ TEST_F(DownloadListTest, TheBusyLampFollowsTheOpenFileAndIdleWorkNeverAsks) {
 
 TEST_F(DownloadListTest, DamagedListsOpenWithoutReadingPastTheirRecords) {
   TDownloadList list;
-  list.SelectSource(1, prices_);
+  list.SelectSource(1);
   for (int n = 1; n <= 4; ++n) Append(list, "C" + std::to_string(n), "Name", n);
   list.Close();
   const std::string whole = ReadBytes(ListPath());
@@ -524,7 +545,7 @@ TEST_F(DownloadListFaultTest, AReorderingFailedOrStoppedAtAnyCallKeepsEveryEntry
       test::FaultyFileOps probe;
       ScopedFileOps scope(probe);
       TDownloadList list;
-      list.SelectSource(1, prices_);
+      list.SelectSource(1);
       ASSERT_TRUE(op.run(list).ok()) << op.name;
       calls = probe.calls;
     }
@@ -540,7 +561,7 @@ TEST_F(DownloadListFaultTest, AReorderingFailedOrStoppedAtAnyCallKeepsEveryEntry
           ops.failCount = stopped ? -1 : 1;
           ScopedFileOps scope(ops);
           TDownloadList list;
-          list.SelectSource(1, prices_);
+          list.SelectSource(1);
           status = op.run(list);
         }
         const std::string now = ReadBytes(ListPath());
@@ -570,7 +591,7 @@ TEST_F(DownloadListFaultTest, BindingTheListRemovesWhatAStoppedReorderingLeft) {
     fs::last_write_time(folder / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
   }
   TDownloadList list;
-  list.SelectSource(1, prices_);
+  list.SelectSource(1);
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
   EXPECT_EQ(names, (std::set<std::string>{"prices.ms3", "prices.ms3.k3x9q0ab.tmp", "prices.ms3.tmp",
@@ -583,10 +604,10 @@ TEST_F(DownloadListFaultTest, BindingTheListRemovesWhatAStoppedReorderingLeft) {
 TEST_F(DownloadListFaultTest, AnInstanceOpenOnTheListFollowsItsReorderings) {
   WriteList("A000");
   TDownloadList window;
-  window.SelectSource(1, prices_);
+  window.SelectSource(1);
   ASSERT_TRUE(window.Open());
   TDownloadList other;
-  other.SelectSource(1, prices_);
+  other.SelectSource(1);
   ASSERT_TRUE(other.Open());
   int current = 1;
   ASSERT_TRUE(window.Sort(current).ok());

@@ -47,10 +47,8 @@ class DownloadListTestBase : public ::testing::Test {
   ProgramStateGuard state_;
   TempDir temp_;
   ScriptedUiPort ui_;
-  // The program's list, and the look-up list a list of a test's own loads
-  // its entries into.
+  // The program's list.
   TSelectedList lists_;
-  TPriceDataList prices_;
 };
 
 }  // namespace tw::test

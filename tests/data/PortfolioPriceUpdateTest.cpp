@@ -49,7 +49,7 @@ class PortfolioPriceUpdate : public test::DownloadListTestBase {
       Append(list, "VOD", "Vodafone", 180);
     }
     list.SetListDate(date);
-    list.LoadPriceDataList(lists_.Prices());
+    lists_.Reload(1);
   }
 
   // The current source's day, as the passes after a load hand it in; a

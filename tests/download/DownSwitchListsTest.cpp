@@ -333,7 +333,7 @@ TEST_F(DownSwitchListsTest, AfterTheOptionsTheProgramsListFollowsTheSourcesNewOr
   MasterFiles.Sources[2].ListFile = "evening";
   TDownloadList evening;
   TPriceDataList eveningPrices;
-  evening.SelectSource(2, eveningPrices);
+  evening.SelectSource(2);
   evening.SetListDate("11Mar13");
   evening.Close();
   SetClock([] { return MakeLocalTime(2013, 3, 19, 10); });

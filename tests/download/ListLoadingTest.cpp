@@ -87,7 +87,7 @@ TEST(ListLoading, EachProgressStepFindsThePricesSoFarOnDiscAndCancelKeepsThem) {
   } dialog;
   TDownloadList reader;  // another instance on the file, as the grid's
   TPriceDataList readerPrices;
-  reader.SelectSource(1, readerPrices);
+  reader.SelectSource(1);
   dialog.list = &reader;
   GenSwitch().EnterNamesDlg = &dialog;
   env.model.ClearOnNewDate = true;

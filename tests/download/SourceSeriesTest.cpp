@@ -6,6 +6,7 @@
 #include "controls/CommandStart.h"
 #include "data/Companies.h"
 #include "data/DownloadList.h"
+#include "data/PriceDecimals.h"
 #include "data/SelectedList.h"
 #include "download/SeriesTestSupport.h"
 #include "download/SourceSeries.h"
@@ -49,7 +50,7 @@ class SourceSeriesTest : public test::SeriesTestBase {
     source.Prefix = "orvanite";
     source.Path = (temp / "source").string();
     source.ListFile = "orvanite";
-    list.SelectSource(1, lists.Prices());
+    list.SelectSource(1);
     work.EnableWindows = [this](bool on) { windows.push_back(on); };
   }
   ~SourceSeriesTest() override {
@@ -92,6 +93,30 @@ TEST_F(SourceSeriesTest, BuildingPutsEveryEntryInItsLettersSeriesWhateverTheList
   Entries({{"GAM", "Gamma"}});
   EXPECT_FALSE(work.BuildFiles(start.Run(), list)) << "a cancelled build did not finish";
   EXPECT_THAT(windows, ElementsAre(false, true, false, true));
+}
+
+// The program's list may have another source selected, as an update from
+// it leaves it: a build still sizes each name's prices by its own list's.
+TEST_F(SourceSeriesTest, ABuildTakesItsOwnListsPricesWhicheverSourceIsSelected) {
+  ASSERT_NE(FirstPriceExponent(1.5), FirstPriceExponent(95000)) << "the prices tell apart";
+  TMasterFile& other = MasterFiles.Sources[2];
+  other = MasterFiles.Sources[1];
+  other.Name = "Other";
+  other.ListFile = "other";
+  MasterFiles.Count = 2;
+  TDownloadList otherList;
+  otherList.SelectSource(2);
+  otherList.AppendRecord();
+  otherList.PutRecord(1, {.Code = "ACM", .Name = "Acme", .Price = 95000});
+  otherList.Close();
+  list.AppendRecord();
+  list.PutRecord(1, {.Code = "ACM", .Name = "Acme", .Price = 1.5});
+  lists.Select(2);
+
+  EXPECT_TRUE(work.BuildFiles(start.Run(), list));
+  const test::SeriesFile built = ReadSeries(PathOf("orva_a01.pr7"));
+  ASSERT_NE(built.Find("Acme"), nullptr);
+  EXPECT_EQ(built.Find("Acme")->PriceExponent, FirstPriceExponent(1.5));
 }
 
 TEST_F(SourceSeriesTest, MergingAsksTheLetterAndMergesOnlyThatLettersSeries) {

@@ -162,7 +162,7 @@ class UpdatePortPricesTest : public PortfolioTestBase {
       append("Cray", 330);
     }
     list.SetListDate(date);
-    list.LoadPriceDataList(lists.Prices());
+    lists.Reload(source);
   }
   // Prices and previous prices of a file on disc, in record order.
   std::vector<std::pair<double, double>> PricesIn(const std::string& name, std::string* date) {

@@ -95,7 +95,7 @@ class PortfolioLoadPasses : public test::DownloadListTestBase {
     Append(list, "NEWC", "Newco");
     Append(list, "SHEL", "Shell Transport", 2200);
     list.SetListDate("10Apr13");
-    list.LoadPriceDataList(lists_.Prices());
+    lists_.Reload(1);
     list.Close();
   }
 

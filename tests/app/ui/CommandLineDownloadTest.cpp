@@ -15,7 +15,6 @@
 #include "data/Portfolio.h"
 #include "data/PortfolioFileWriter.h"
 #include "data/PortfolioTestSupport.h"
-#include "data/PriceDataList.h"
 #include "data/SelectedList.h"
 #include "download/DayFiles.h"
 #include "download/MasterListReader.h"
@@ -84,8 +83,7 @@ class CommandLineDownload : public testing::Test {
     source.DateStyle = 3;
     source.PriceFile.Extension = "csv";
     TDownloadList list;
-    TPriceDataList prices;
-    list.SelectSource(1, prices);
+    list.SelectSource(1);
     TDownloadRec entry;
     entry.Code = "BARC";
     entry.Name = "Barclays";
@@ -99,8 +97,7 @@ class CommandLineDownload : public testing::Test {
 
   std::string ListDate() {
     TDownloadList list;
-    TPriceDataList prices;
-    list.SelectSource(1, prices);
+    list.SelectSource(1);
     const std::string date = list.GetListDate();
     list.Close();
     return date;

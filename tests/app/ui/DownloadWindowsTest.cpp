@@ -25,7 +25,6 @@
 #include "controls/DataGridCell.h"
 #include "controls/ui/DataGrid.h"
 #include "data/DownloadList.h"
-#include "data/PriceDataList.h"
 #include "download/ui/AddCodesDlg.h"
 #include "download/ui/EnterMaster.h"
 #include "download/ui/EnterNamesDlg.h"
@@ -220,8 +219,7 @@ TEST_F(DownloadWindows, ThePresentationOptionsShowTheOpenListsAgain) {
   };
   ASSERT_NE(rowText(2).find("Name of VOD"), std::string::npos);
   TDownloadList onDisc;
-  TPriceDataList prices;
-  onDisc.SelectSource(1, prices);
+  onDisc.SelectSource(1);
   for (int n = 1; n <= onDisc.LastRecord(); ++n) {
     TDownloadRec entry;
     onDisc.GetRecord(n, entry);

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "data/DownloadList.h"
-#include "data/PriceDataList.h"
 #include "settings/MasterFiles.h"
 
 namespace tw::test {
@@ -35,8 +34,7 @@ inline void MakePricesSource(const std::filesystem::path& configFolder,
   MasterFiles.Sources[1].Path = folder.string();
   MasterFiles.Sources[1].ListFile = "prices";
   TDownloadList list;
-  TPriceDataList prices;
-  list.SelectSource(1, prices);
+  list.SelectSource(1);
   for (const char* code : {"VOD", "BARC"}) {
     TDownloadRec entry;
     entry.Code = code;

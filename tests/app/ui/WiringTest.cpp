@@ -16,7 +16,6 @@
 #include "base/FileKinds.h"
 #include "base/WindowTags.h"
 #include "data/DownloadList.h"
-#include "data/PriceDataList.h"
 #include "services/GenSwitch.h"
 #include "services/ui/QtMainFormPort.h"
 #include "settings/MasterFiles.h"
@@ -101,8 +100,7 @@ TEST(Wiring, EveryHookAndPortIsBoundOrWaitsForANamedLaterPartAndEveryWindowOpens
   MasterFiles.Sources[1].Path = prices.string();
   MasterFiles.Sources[1].ListFile = "prices";
   TDownloadList list;
-  TPriceDataList entries;
-  list.SelectSource(1, entries);
+  list.SelectSource(1);
   list.AppendRecord();
   list.PutRecord(list.LastRecord(), TDownloadRec{.Code = "VOD", .Name = "Vodafone"});
   list.Close();

@@ -44,7 +44,7 @@ class UpdateCompPricesWindowTest : public ::testing::Test {
     list.AppendRecord();
     list.PutRecord(list.LastRecord(), record);
     list.SetListDate("10Jan20");
-    list.LoadPriceDataList(lists.Prices());
+    lists.Reload(1);
   }
   ~UpdateCompPricesWindowTest() override {
     lists.Close();
