@@ -49,13 +49,14 @@ const TNewFileTexts& NewFileTexts(int kind) {
        "share you should not start a new file but add the name to an",
        "existing portfolio. Go to " + MenuPath(TMenuPlace::PortfolioSecurities) + "."},
       kUsualFixedLines};
-  static const TNewFileTexts companies{"New Companies file",
-                                       {"Create a new Companies file. Use this to enter names",
-                                        "(of securities, indices, etc) and prices for charting.",
-                                        "NB: If you just want to enter prices for a new share",
-                                        "you should not start a new file but add the name to an",
-                                        "existing file. Go to " + MenuPath(TMenuPlace::CompanyNames) + "."},
-                                       kUsualFixedLines};
+  static const TNewFileTexts companies{
+      "New Companies file",
+      {"Create a new Companies file. Use this to enter names",
+       "(of securities, indices, etc) and prices for charting.",
+       "NB: If you just want to enter prices for a new share",
+       "you should not start a new file but add the name to an",
+       "existing file. Go to " + MenuPath(TMenuPlace::CompanyNames) + "."},
+      kUsualFixedLines};
   static const TNewFileTexts bank{"New Bank file",
                                   {"Create a new Bank file. Use this to record bank",
                                    "transactions. These are normally entered automatically",

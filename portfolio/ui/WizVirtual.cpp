@@ -62,12 +62,12 @@ TWizVirtual::TWizVirtual(QWidget* parent) : TPlacedDialog(parent) {
   SetDialogFont(this);
   pages_ = new QStackedWidget;
   pages_->addWidget(IntroPage());
-  pages_->addWidget(FilePage("New Portfolio:", " Portfolio ", portName_, portDesc_, fkPortfolio,
-                             {"You need to give your portfolio a short file name (eg. virt01).",
-                              "The description is shown beside the name in lists of files.",
-                              "Both can be changed later under " +
-                                  MenuPath(TMenuPlace::RenameFile) + " and " +
-                                  MenuPath(TMenuPlace::FileDescription) + "."}));
+  pages_->addWidget(
+      FilePage("New Portfolio:", " Portfolio ", portName_, portDesc_, fkPortfolio,
+               {"You need to give your portfolio a short file name (eg. virt01).",
+                "The description is shown beside the name in lists of files.",
+                "Both can be changed later under " + MenuPath(TMenuPlace::RenameFile) + " and " +
+                    MenuPath(TMenuPlace::FileDescription) + "."}));
   pages_->addWidget(FilePage("New Bank account:", " Bank ", bankName_, bankDesc_, fkBank,
                              {"Your practice cash is kept in a Bank file of its own.",
                               "Give it a short file name; the Portfolio's name will do.",
@@ -165,8 +165,9 @@ QWidget* TWizVirtual::FilePage(const char* title, const char* box, QLineEdit*& n
     else
       nameEdit->setFocus();
   });
-  return Page(Title(title), {group, Paragraph(FromCp1252(guidance[0])),
-                             Paragraph(FromCp1252(guidance[1])), Paragraph(FromCp1252(guidance[2]))});
+  return Page(Title(title),
+              {group, Paragraph(FromCp1252(guidance[0])), Paragraph(FromCp1252(guidance[1])),
+               Paragraph(FromCp1252(guidance[2]))});
 }
 
 QWidget* TWizVirtual::BalancePage() {

@@ -88,7 +88,8 @@ std::vector<TLiteral> Literals(const std::string& source) {
       const std::size_t end = std::min(source.find("*/", i + 2), source.size());
       line += static_cast<int>(std::count(source.begin() + i, source.begin() + end, '\n'));
       i = end + 1;
-    } else if (c == '"' || (c == '\'' && (i == 0 || !std::isalnum(source[i - 1])))) {
+    } else if (c == '"' || (c == '\'' &&
+                            (i == 0 || !std::isalnum(static_cast<unsigned char>(source[i - 1]))))) {
       std::string text;
       for (++i; i < source.size() && source[i] != c; ++i) {
         if (source[i] == '\\') text += source[i++];
