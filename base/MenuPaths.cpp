@@ -15,6 +15,12 @@ std::string MenuPath(TMenuPlace place) {
       return "File | Open | Companies...";
     case P::SaveCompaniesAs:
       return "File | Save as | Companies...";
+    case P::RenameFile:
+      return "File | Rename";
+    case P::FileDescription:
+      return "File | Description";
+    case P::OperationOptions:
+      return "Options | Operation";
     case P::DataFolders:
       return "Options | Operation | Normal data folders...";
     case P::FileInformation:
@@ -23,10 +29,20 @@ std::string MenuPath(TMenuPlace place) {
       return "Options | Operation | Deletion dates...";
     case P::OperationMiscellaneous:
       return "Options | Operation | Miscellaneous...";
+    case P::PresentationOptions:
+      return "Options | Presentation";
     case P::ChartDesign:
       return "Options | Presentation | Chart design...";
+    case P::DownloadOptions:
+      return "Options | Download";
     case P::DataSources:
       return "Options | Download | Data sources...";
+    case P::DownloadMiscellaneous:
+      return "Options | Download | Miscellaneous...";
+    case P::TaxCostOptions:
+      return "Options | Tax / costs";
+    case P::PortfolioSecurities:
+      return "Entries | Names | Portfolio securities";
     case P::TypesOfSecurity:
       return "Entries | Names | Types of security";
     case P::AssociatedBankFiles:

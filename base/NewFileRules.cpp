@@ -4,6 +4,7 @@
 #include "base/FileKinds.h"
 #include "base/FileOps.h"
 #include "base/Globals.h"
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "base/PathUtils.h"
 
@@ -45,16 +46,17 @@ const TNewFileTexts& NewFileTexts(int kind) {
       {"Create a new Portfolio file. Use this to enter securities",
        "(shares, unit trusts, etc), transactions and dividends.",
        "NB: If you actually just want to enter details of a new",
-       "share you should not start a new file but add the name",
-       "to an existing portfolio. Go to Entries|Names|Securities."},
+       "share you should not start a new file but add the name to an",
+       "existing portfolio. Go to " + MenuPath(TMenuPlace::PortfolioSecurities) + "."},
       kUsualFixedLines};
-  static const TNewFileTexts companies{"New Companies file",
-                                       {"Create a new Companies file. Use this to enter names",
-                                        "(of securities, indices, etc) and prices for charting.",
-                                        "NB: If you just want to enter prices for a new share",
-                                        "you should not start a new file but add the name to an",
-                                        "existing file. Go to Entries|Names|Company names."},
-                                       kUsualFixedLines};
+  static const TNewFileTexts companies{
+      "New Companies file",
+      {"Create a new Companies file. Use this to enter names",
+       "(of securities, indices, etc) and prices for charting.",
+       "NB: If you just want to enter prices for a new share",
+       "you should not start a new file but add the name to an",
+       "existing file. Go to " + MenuPath(TMenuPlace::CompanyNames) + "."},
+      kUsualFixedLines};
   static const TNewFileTexts bank{"New Bank file",
                                   {"Create a new Bank file. Use this to record bank",
                                    "transactions. These are normally entered automatically",

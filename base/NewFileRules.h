@@ -31,7 +31,7 @@ inline bool NameTooLong(std::string_view text) { return text.size() > kShortFile
 // below the kind's own five.
 struct TNewFileTexts {
   std::string_view caption;
-  std::array<std::string_view, 5> lines;
+  std::array<std::string, 5> lines;
   std::array<std::string_view, 3> fixedLines;
 };
 const TNewFileTexts& NewFileTexts(int kind);

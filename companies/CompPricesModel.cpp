@@ -255,9 +255,12 @@ void TCompPricesModel::EnterPrice(const std::string& text) {
   if (!valid) return;
   TDatePrices& table = Table();
   const double old = table.ValueAt(kSeriesClose, n, slot);
-  if (x != old) {
+  // A damaged price is stored again even when typed as it shows: typing it
+  // again is how the refused save tells the user to mend it.
+  const bool damaged = IsDamagedCode(table.ValueCodeAt(kSeriesClose, n, slot));
+  if (x != old || damaged) {
     if (!StorePrice(n, x, slot)) return;
-    if (x != old) MarkChanged();
+    if (x != old || damaged) MarkChanged();
   }
   const double previous = table.ValueAt(kSeriesClose, n, slot - 1);
   if (Interactive && MiscOper.Bell > 0 && previous > 0 &&

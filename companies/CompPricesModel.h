@@ -110,7 +110,8 @@ class TCompPricesModel {
   // before moved by the date step; an existing date is only selected.
   void EnterDate(const std::string& text);
   // The current price cell's text: an empty or unreadable text keeps the
-  // price, 0 stores 0. A price is stored as every price is
+  // price, 0 stores 0, and the price the cell shows is stored again only
+  // over a price stored damaged. A price is stored as every price is
   // (TDatePrices::StoreKeepingDecimals): with its decimals, the one it
   // replaces aside; one that would round the name's other prices only when
   // the user says so; one too large for the name is refused with

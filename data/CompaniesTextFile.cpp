@@ -93,7 +93,7 @@ bool HoldsCr(const TDatePricesRows& rows) {
 int EmptyUndatedCrs(TDatePricesRows& rows, int dateCount) {
   int dated = 0;
   for (int s = 1; s <= kMaxDates; ++s) {
-    if (rows.CodeAt(s).find('\r') == std::string_view::npos) continue;
+    if (!IsDamagedCode(rows.CodeAt(s))) continue;
     if (s > dateCount)
       rows.PutCode(s, kEmptyCode);
     else if (dated == 0)

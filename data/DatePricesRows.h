@@ -17,6 +17,13 @@ constexpr int kMaxDates = kTableRows * kSlotsPerRow;
 // The packed code of 0: no price, or a date slot not in use.
 inline constexpr std::string_view kEmptyCode{"\x01\x01", 2};
 
+// A code no store writes: one holding a CR, which a row was read with by
+// damage (a row ends only at CR LF), and which would end its line when the
+// row is written.
+inline bool IsDamagedCode(std::string_view code) {
+  return code.find('\r') != std::string_view::npos;
+}
+
 class TDatePricesRows {
  public:
   TDatePricesRows() { Clear(); }

@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "base/DateArithmetic.h"
 #include "base/DateSerial.h"
+#include "base/MenuPaths.h"
 #include "base/UiPort.h"
 #include "services/Controllers.h"
 #include "settings/MasterFiles.h"
@@ -80,8 +81,8 @@ void AskUpdateNamesList(TDownController* down) {
                  (last.empty() ? std::string("installation") : last) + ".\r\r" +
                  "New names may now be available to add to the list.\r\r" +
                  "Do you want to update the list of names now?";
-  request.askAgainHint = std::string("Do not ask again for ") + period.text +
-                         " [Set period in Options + Download + Miscellaneous]";
+  request.askAgainHint = std::string("Do not ask again for ") + period.text + " [Set period in " +
+                         MenuPath(TMenuPlace::DownloadMiscellaneous) + "]";
   bool dontAskAgain = false;
   bool yes = Confirmed(request, dontAskAgain);
   if (dontAskAgain && last != TodayText()) {

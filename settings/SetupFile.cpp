@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "base/DiscNames.h"
 #include "base/Folders.h"
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "base/SafeFile.h"
 #include "settings/ChartDefaults.h"
@@ -34,6 +35,11 @@ constexpr std::array<CategoryNames, 5> kCategories = {{
     {"tips", "Tips"},
 }};
 
+// Where the options of a stored category are changed.
+constexpr std::array<TMenuPlace, kStoredCategories> kCategoryMenus = {
+    TMenuPlace::OperationOptions, TMenuPlace::PresentationOptions, TMenuPlace::DownloadOptions,
+    TMenuPlace::TaxCostOptions};
+
 bool IsStored(int category) { return category >= 0 && category < kStoredCategories; }
 
 bool FileExists(const fs::path& path) {
@@ -47,8 +53,8 @@ void WarnLostFile(int category, const fs::path& ini) {
              "Cannot find/load the setup file [" + ShownDiscName(ini.filename().string()) +
                  "]. \r\r" + "The file is either missing or damaged. \r\r" +
                  "A new setup file has been created in its place using preset values. \r\r" +
-                 "You may need to go to " + name +
-                 " in Options to re-enter changes to any settings that have been made.",
+                 "You may need to go to " + MenuPath(kCategoryMenus[category]) +
+                 " to re-enter changes to any settings that have been made.",
              true, MsgKind::Warning, mbOK);
 }
 
@@ -58,8 +64,9 @@ void WarnNotSaved(int category, const fs::path& ini, const TStatus& status) {
              "Cannot save the setup file [" + ShownDiscName(ini.filename().string()) +
                  "] in the folder\r      " + ShownDiscName(ini.parent_path().string()) + "\r\r" +
                  "Reason: " + status.Describe() + ".\r\r" +
-                 "The file keeps the settings it had before. Changes made in " + name +
-                 " in Options will be lost when the program closes unless they can be saved.",
+                 "The file keeps the settings it had before. Changes made in " +
+                 MenuPath(kCategoryMenus[category]) +
+                 " will be lost when the program closes unless they can be saved.",
              true, MsgKind::Warning, mbOK);
 }
 
@@ -73,7 +80,7 @@ void WarnCleanedValues(int category, const fs::path& ini,
                  "] holds characters that no setting can hold, in:" + names + "\r\r" +
                  "These settings have been read without them and will be saved so. You may "
                  "want to check them in " +
-                 kCategories[category].name + " in Options.",
+                 MenuPath(kCategoryMenus[category]) + ".",
              true, MsgKind::Warning, mbOK);
 }
 
@@ -97,10 +104,11 @@ void WarnUserInfoTakenOut(const fs::path& ini, const std::vector<std::string>& a
                              : ", but the file could not be saved so: " + saved.Describe() +
                                    ". It keeps them until it is saved; the program tries again "
                                    "when it closes.") +
-                 (sources ? "\r\rEnter a data source's user name and password in Download in "
-                            "Options (Data sources..., Edit, the Website page, under \"Log in\"): "
-                            "the password is kept apart, where only you can read it."
-                          : "") +
+                 (sources ? "\r\rEnter a data source's user name and password in " +
+                                MenuPath(TMenuPlace::DataSources) +
+                                " (Edit, the Website page, under \"Log in\"): the password is "
+                                "kept apart, where only you can read it."
+                          : std::string()) +
                  (proxies ? "\r\rThe download does not log in to a proxy server: use one that "
                             "lets this computer through without a user name and password."
                           : ""),
@@ -113,7 +121,7 @@ void WarnPasswordsNotStored(const std::vector<std::string>& entries) {
   TaskMsgDlg("Cannot Store Password",
              "Cannot store the password of:" + names + "\r\r" +
                  "It is kept until the program closes. You may need to enter it again in " +
-                 "Download in Options.",
+                 MenuPath(TMenuPlace::DataSources) + " (Edit, the Website page).",
              true, MsgKind::Warning, mbOK);
 }
 

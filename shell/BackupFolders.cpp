@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/Globals.h"
+#include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "base/PathUtils.h"
 #include "settings/MasterFiles.h"
@@ -47,7 +48,7 @@ std::string NoFolderReason(int type) {
     if (source < 1 || source > MasterFiles.Count) return "no data source is the current one";
     return "the data source " + MasterFiles.Sources[source].Name + " has no folder set";
   }
-  if (folder.empty()) return "no folder is set for them in Options";
+  if (folder.empty()) return "no folder is set for them in " + MenuPath(TMenuPlace::DataFolders);
   return "that folder does not exist:\r      " + folder;
 }
 

@@ -7,12 +7,11 @@
 #include <QPushButton>
 
 #include "base/ui/Cp1252.h"
-#include "base/ui/DialogPlacement.h"
 
 namespace tw {
 
 TCheckGauge::TCheckGauge(QWidget* owner, const QString& caption, const QString& lead)
-    : QDialog(owner),
+    : TPlacedDialog(owner),
       file_(new QLabel(this)),
       itemLead_(new QLabel(tr("Name:"), this)),
       item_(new QLabel(this)),
@@ -42,10 +41,7 @@ void TCheckGauge::SetMaximum(int steps) {
   maximum_ = steps;
   bar_->setRange(0, std::max(steps, 1));
   SetProgress(position_);
-  if (!isVisible()) {
-    CentreOnMainForm(parentWidget(), this);
-    show();
-  }
+  if (!isVisible()) show();
 }
 
 void TCheckGauge::SetFileName(const std::string& text) { file_->setText(FromCp1252(text)); }

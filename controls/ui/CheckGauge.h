@@ -4,8 +4,7 @@
 // items within the file once the loop gives that count. It shows itself
 // when the loop sets its maximum; Cancel is seen by the loop at its next
 // check.
-#include <QDialog>
-
+#include "base/ui/PlacedDialog.h"
 #include "controls/CheckProgress.h"
 
 class QLabel;
@@ -14,7 +13,7 @@ class QPushButton;
 
 namespace tw {
 
-class TCheckGauge : public QDialog, public TCheckProgress {
+class TCheckGauge : public TPlacedDialog, public TCheckProgress {
   Q_OBJECT
  public:
   // Centred over owner when shown. caption and lead (the words before the

@@ -54,7 +54,7 @@ TNewOpenFileDlg*& CurrentDialog() {
 
 }  // namespace
 
-TNewOpenFileDlg::TNewOpenFileDlg(QWidget* parent) : QDialog(parent) {
+TNewOpenFileDlg::TNewOpenFileDlg(QWidget* parent) : TPlacedDialog(parent) {
   setWindowTitle(QStringLiteral("Open File"));
   SetDialogFont(this);
   BuildLayout();
@@ -183,7 +183,7 @@ void TNewOpenFileDlg::showEvent(QShowEvent* e) {
   SelectRowOfName(FileName);
   nameEdit_->selectAll();
   nameEdit_->setFocus();
-  QDialog::showEvent(e);
+  TPlacedDialog::showEvent(e);
   ShowPath();
 }
 
@@ -363,7 +363,7 @@ void TNewOpenFileDlg::DeleteSelectedFile() {
 
 void TNewOpenFileDlg::mousePressEvent(QMouseEvent* e) {
   dropDown_->hide();
-  QDialog::mousePressEvent(e);
+  TPlacedDialog::mousePressEvent(e);
 }
 
 bool TNewOpenFileDlg::eventFilter(QObject* watched, QEvent* e) {
@@ -383,13 +383,13 @@ bool TNewOpenFileDlg::eventFilter(QObject* watched, QEvent* e) {
   if (watched == nameEdit_ && e->type() == QEvent::FocusOut &&
       static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
     dropDown_->hide();
-  return QDialog::eventFilter(watched, e);
+  return TPlacedDialog::eventFilter(watched, e);
 }
 
 void TNewOpenFileDlg::done(int result) {
   descriptionTimer_->stop();
   if (result != mrOk) FileName.clear();
-  QDialog::done(result);
+  TPlacedDialog::done(result);
 }
 
 void TNewOpenFileDlg::reject() { done(mrCancel); }

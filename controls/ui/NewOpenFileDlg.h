@@ -9,11 +9,11 @@
 // The caller sets the fields, runs exec() and on mrOk reads FileName: the
 // folder and the file's name as the folder spells it. Cancel leaves
 // FileName empty.
-#include <QDialog>
 #include <optional>
 #include <string>
 
 #include "base/Wiring.h"
+#include "base/ui/PlacedDialog.h"
 #include "controls/OpenFileList.h"
 
 class QComboBox;
@@ -27,7 +27,7 @@ namespace tw {
 
 class TFileChooseList;
 
-class TNewOpenFileDlg : public QDialog {
+class TNewOpenFileDlg : public TPlacedDialog {
   Q_OBJECT
  public:
   explicit TNewOpenFileDlg(QWidget* parent = nullptr);

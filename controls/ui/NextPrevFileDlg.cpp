@@ -38,7 +38,7 @@ constexpr int kBrowseHelpContext = 2100;
 
 }  // namespace
 
-TNextPrevFileDlg::TNextPrevFileDlg(QWidget* parent) : QDialog(parent) {
+TNextPrevFileDlg::TNextPrevFileDlg(QWidget* parent) : TPlacedDialog(parent) {
   SetDialogFont(this);
   auto* group = new QGroupBox(QStringLiteral(" Select name "));
   auto* grid = new QGridLayout(group);
@@ -93,7 +93,7 @@ void TNextPrevFileDlg::SetFileKind(int kind) {
 void TNextPrevFileDlg::showEvent(QShowEvent* e) {
   if (Folder.empty()) Folder = DataPaths[kind_];
   FillList(ChosenFileName);
-  QDialog::showEvent(e);
+  TPlacedDialog::showEvent(e);
   FocusOkOrBox();
 }
 

@@ -3,8 +3,9 @@
 // folder, the current file left out. The caller sets the kind (SetFileKind),
 // the direction (SetNext), the current and preselected names and the
 // folder, runs exec() and on mrOk reads ChosenFileName.
-#include <QDialog>
 #include <string>
+
+#include "base/ui/PlacedDialog.h"
 
 class QComboBox;
 class QLabel;
@@ -12,7 +13,7 @@ class QPushButton;
 
 namespace tw {
 
-class TNextPrevFileDlg : public QDialog {
+class TNextPrevFileDlg : public TPlacedDialog {
   Q_OBJECT
  public:
   explicit TNextPrevFileDlg(QWidget* parent = nullptr);

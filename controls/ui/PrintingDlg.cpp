@@ -21,7 +21,7 @@ QLabel* AddLabel(QGridLayout* grid, const QString& text, int row, int column,
 
 }  // namespace
 
-TPrintingDlg::TPrintingDlg(QWidget* parent) : QDialog(parent) {
+TPrintingDlg::TPrintingDlg(QWidget* parent) : TPlacedDialog(parent) {
   setWindowTitle(QStringLiteral("Printing..."));
   setModal(true);
   auto* grid = new QGridLayout;

@@ -1,8 +1,7 @@
 #pragma once
 // The printing-progress box: which printer, which copy and which page, and
 // a Cancel button that stops the print run at its next page.
-#include <QDialog>
-
+#include "base/ui/PlacedDialog.h"
 #include "controls/ReportPrintJob.h"
 
 class QLabel;
@@ -10,7 +9,7 @@ class QPushButton;
 
 namespace tw {
 
-class TPrintingDlg : public QDialog, public TPrintProgress {
+class TPrintingDlg : public TPlacedDialog, public TPrintProgress {
   Q_OBJECT
 
  public:

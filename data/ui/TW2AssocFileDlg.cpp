@@ -69,7 +69,7 @@ QPlainTextEdit* Explanation() {
 
 }  // namespace
 
-TTW2AssocFileDlg::TTW2AssocFileDlg(QWidget* parent) : QDialog(parent) {
+TTW2AssocFileDlg::TTW2AssocFileDlg(QWidget* parent) : TPlacedDialog(parent) {
   SetDialogFont(this);
   setWindowTitle(QStringLiteral("Create Separate Bank File"));
 
@@ -141,12 +141,12 @@ void TTW2AssocFileDlg::showEvent(QShowEvent* e) {
   descEdit_->setText(FromCp1252(Proposal.Description));
   nameValid_ = !Proposal.Name.empty();
   nameEdit_->setFocus();
-  QDialog::showEvent(e);
+  TPlacedDialog::showEvent(e);
 }
 
 void TTW2AssocFileDlg::hideEvent(QHideEvent* e) {
   fileList_->clear();
-  QDialog::hideEvent(e);
+  TPlacedDialog::hideEvent(e);
 }
 
 void TTW2AssocFileDlg::FillFileList() {

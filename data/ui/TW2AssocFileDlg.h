@@ -3,9 +3,9 @@
 // Portfolio file that kept its bank accounts inside is converted. It offers
 // a numbered name and the account's name as description, lists the Bank
 // files already there, and refuses a name that one of them carries.
-#include <QDialog>
 #include <string>
 
+#include "base/ui/PlacedDialog.h"
 #include "data/BankConversionAsk.h"
 
 class QLabel;
@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace tw {
 
-class TTW2AssocFileDlg : public QDialog {
+class TTW2AssocFileDlg : public TPlacedDialog {
   Q_OBJECT
  public:
   explicit TTW2AssocFileDlg(QWidget* parent = nullptr);

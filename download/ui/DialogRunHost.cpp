@@ -1,6 +1,5 @@
 #include "download/ui/DialogRunHost.h"
 
-#include "base/ui/DialogPlacement.h"
 #include "download/ui/QtRunHost.h"
 #include "download/ui/RasConnDlg.h"
 #include "download/ui/RasDownDlg.h"
@@ -12,7 +11,6 @@ namespace {
 template <class Dialog, class Run>
 void ShowModal(Run& run, QWidget* owner) {
   Dialog dialog(run, owner);
-  CentreOnMainForm(owner, &dialog);
   dialog.exec();
 }
 

@@ -17,7 +17,6 @@
 #include "base/ui/Cp1252.h"
 #include "base/ui/DialogFonts.h"
 #include "base/ui/DialogHelp.h"
-#include "base/ui/DialogPlacement.h"
 #include "base/ui/EnterKey.h"
 #include "base/ui/FocusIfPossible.h"
 #include "controls/ui/NumberEdit.h"
@@ -34,7 +33,7 @@ constexpr int kPriceDigits = 10;
 }  // namespace
 
 TDownloadNameDlg::TDownloadNameDlg(TDownloadNameModel& model, QWidget* owner)
-    : QDialog(owner), model_(model) {
+    : TPlacedDialog(owner), model_(model) {
   setObjectName("DownloadNameDlg");
   SetDialogFont(this);
   auto* layout = new QVBoxLayout(this);
@@ -56,7 +55,6 @@ TDownloadNameDlg::TDownloadNameDlg(TDownloadNameModel& model, QWidget* owner)
 
 bool TDownloadNameDlg::ShowModal(TDownloadNameModel& model, QWidget* owner) {
   TDownloadNameDlg dialog(model, owner);
-  CentreOnMainForm(owner, &dialog);
   const bool ok = dialog.exec() == QDialog::Accepted;
   model.Closed();
   return ok;
@@ -295,7 +293,7 @@ void TDownloadNameDlg::DrawDetails() {
 }
 
 void TDownloadNameDlg::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  TPlacedDialog::showEvent(event);
   FocusView();
 }
 

@@ -2,10 +2,11 @@
 // The download name dialog: the file and, for the entry commands, the
 // entry the download-list window asks for, in the six modes of
 // TDownloadNameModel. It draws the model's view after every change and
-// hands every choice and typed value to the model.
-#include <QDialog>
+// hands every choice and typed value to the model. It grows as a chosen
+// file shows its parts, and stays inside the screen as it does.
 #include <array>
 
+#include "base/ui/PlacedDialog.h"
 #include "download/DownloadNameModel.h"
 
 class QCheckBox;
@@ -20,7 +21,7 @@ namespace tw {
 
 class TNumberEdit;
 
-class TDownloadNameDlg : public QDialog {
+class TDownloadNameDlg : public TPlacedDialog {
   Q_OBJECT
  public:
   // The model is prepared (TDownloadNameModel::Prepare) and outlives the

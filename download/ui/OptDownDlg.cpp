@@ -1,6 +1,5 @@
 #include "download/ui/OptDownDlg.h"
 
-#include "base/ui/DialogPlacement.h"
 #include "download/ui/OptionsInternet.h"
 #include "download/ui/OptionsMiscDown.h"
 #include "download/ui/OptionsSources.h"
@@ -42,7 +41,6 @@ bool TOptDownDlg::ShowModal(TOptionsServices& services, TSetupFile& setup, TDown
                             QWidget* owner, int page) {
   TOptDownDlg dialog(services, setup, down, owner);
   dialog.SelectTab(page);
-  CentreOnMainForm(owner, &dialog);
   dialog.exec();
   return dialog.Host().SwitchedToCodeNames();
 }

@@ -22,7 +22,8 @@ constexpr int kMinuteMs = 60'000;
 
 }  // namespace
 
-TRasPasswordDlg::TRasPasswordDlg(const TPromptRequest& request, QWidget* anchor) : QDialog(anchor) {
+TRasPasswordDlg::TRasPasswordDlg(const TPromptRequest& request, QWidget* anchor)
+    : TPlacedDialog(anchor), offset_(request.OffsetX, request.OffsetY) {
   setObjectName("RasPasswordDlg");
   setWindowTitle("Enter Name and Password");
   SetDialogFont(this);
@@ -57,11 +58,14 @@ TRasPasswordDlg::TRasPasswordDlg(const TPromptRequest& request, QWidget* anchor)
     user_->installEventFilter(this);
     password_->installEventFilter(this);
   }
-  if (anchor) move(anchor->geometry().topLeft() + QPoint(request.OffsetX, request.OffsetY));
+}
+
+void TRasPasswordDlg::Place() {
+  if (QWidget* anchor = parentWidget()) move(anchor->geometry().topLeft() + offset_);
 }
 
 void TRasPasswordDlg::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  TPlacedDialog::showEvent(event);
   (user_->text().isEmpty() ? user_ : password_)->setFocus();
   if (timeOut_->interval() > 0) timeOut_->start();
 }
@@ -69,7 +73,7 @@ void TRasPasswordDlg::showEvent(QShowEvent* event) {
 // Each key in either box starts the time-out again.
 bool TRasPasswordDlg::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) timeOut_->start();
-  return QDialog::eventFilter(watched, event);
+  return TPlacedDialog::eventFilter(watched, event);
 }
 
 TPromptAnswer TRasPasswordDlg::Answer() const {

@@ -4,8 +4,9 @@
 // password box echoes nothing readable and starts empty. With a time-out
 // the dialog closes as timed out after that many minutes without a key
 // in either box.
-#include <QDialog>
+#include <QPoint>
 
+#include "base/ui/PlacedDialog.h"
 #include "download/CredentialPrompt.h"
 
 class QCheckBox;
@@ -14,11 +15,11 @@ class QTimer;
 
 namespace tw {
 
-class TRasPasswordDlg : public QDialog {
+class TRasPasswordDlg : public TPlacedDialog {
   Q_OBJECT
  public:
-  // Placed at the request's offset from anchor's top-left corner (none:
-  // centred over its parent).
+  // Placed at the request's offset from anchor's top-left corner, inside
+  // the screen (no anchor: where the desktop puts it).
   TRasPasswordDlg(const TPromptRequest& request, QWidget* anchor);
 
   // The answer once the dialog has closed.
@@ -32,6 +33,7 @@ class TRasPasswordDlg : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void Place() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -39,6 +41,7 @@ class TRasPasswordDlg : public QDialog {
   QLineEdit* password_;
   QCheckBox* save_;
   QTimer* timeOut_;
+  QPoint offset_;
   bool timedOut_ = false;
 };
 

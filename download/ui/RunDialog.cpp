@@ -23,7 +23,7 @@ constexpr int kLabelWidth = 220;
 }  // namespace
 
 TRunDialog::TRunDialog(TRun& run, TRunLog& log, const QString& caption, QWidget* parent)
-    : QDialog(parent), run_(run), log_(log) {
+    : TPlacedDialog(parent), run_(run), log_(log) {
   setWindowTitle(caption);
   SetDialogFont(this);
   auto* layout = new QVBoxLayout(this);
@@ -78,7 +78,7 @@ void TRunDialog::ShowLog(bool shown) {
 }
 
 void TRunDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  TPlacedDialog::showEvent(event);
   if (begun_ || event->spontaneous()) return;
   begun_ = true;
   // The run begins once the dialog is up, so what it asks stands over it.
@@ -115,7 +115,7 @@ void TRunDialog::Check() {
 void TRunDialog::reject() {
   tick_->stop();
   if (begun_ && !run_.Finished()) run_.Cancel();
-  QDialog::reject();
+  TPlacedDialog::reject();
 }
 
 }  // namespace tw

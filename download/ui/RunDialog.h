@@ -5,9 +5,9 @@
 // on the screen, is ticked every second on the Qt loop and moves on with
 // the loop's socket and timer events, so the dialog never blocks the loop
 // and Cancel stays live. The dialog closes itself when the run finishes; a
-// run stopped on a failure waits for Cancel.
-#include <QDialog>
-
+// run stopped on a failure waits for Cancel. Centred over its owner's
+// window, it stays inside the screen when its event list opens.
+#include "base/ui/PlacedDialog.h"
 #include "download/RunHost.h"
 #include "download/RunLog.h"
 
@@ -20,7 +20,7 @@ class QTimer;
 
 namespace tw {
 
-class TRunDialog : public QDialog {
+class TRunDialog : public TPlacedDialog {
   Q_OBJECT
  public:
   ~TRunDialog() override;

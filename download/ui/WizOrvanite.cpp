@@ -16,7 +16,6 @@
 #include "base/ui/Cp1252.h"
 #include "base/ui/DialogFonts.h"
 #include "base/ui/DialogHelp.h"
-#include "base/ui/DialogPlacement.h"
 #include "base/ui/EnterKey.h"
 #include "shell/ui/OptionsPage.h"
 
@@ -47,7 +46,7 @@ void SetText(QLineEdit* box, const std::string& text) {
 }  // namespace
 
 TWizOrvanite::TWizOrvanite(TWizOrvaniteModel& model, QWidget* owner)
-    : QDialog(owner), model_(model) {
+    : TPlacedDialog(owner), model_(model) {
   setObjectName("WizOrvanite");
   setWindowTitle("Download from Orvanite Works's Data Service");
   SetDialogFont(this);
@@ -75,7 +74,6 @@ TWizOrvanite::TWizOrvanite(TWizOrvaniteModel& model, QWidget* owner)
 
 bool TWizOrvanite::ShowModal(TWizOrvaniteModel& model, QWidget* owner) {
   TWizOrvanite wizard(model, owner);
-  CentreOnMainForm(owner, &wizard);
   return wizard.exec() == QDialog::Accepted;
 }
 

@@ -3,9 +3,9 @@
 // maker's price services as pages in a stack, following TWizOrvaniteModel,
 // which decides the page order, what Next and Back allow and what Finish
 // writes. The wizard draws the model's page after every change.
-#include <QDialog>
 #include <array>
 
+#include "base/ui/PlacedDialog.h"
 #include "download/WizOrvaniteModel.h"
 
 class QCheckBox;
@@ -19,7 +19,7 @@ class QVBoxLayout;
 
 namespace tw {
 
-class TWizOrvanite : public QDialog {
+class TWizOrvanite : public TPlacedDialog {
   Q_OBJECT
  public:
   static constexpr int kHelpContext = 8201;

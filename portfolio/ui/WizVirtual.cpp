@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "base/FileKinds.h"
+#include "base/MenuPaths.h"
 #include "base/NewFileRules.h"
 #include "base/ui/Cp1252.h"
 #include "base/ui/DialogFonts.h"
@@ -61,10 +62,12 @@ TWizVirtual::TWizVirtual(QWidget* parent) : TPlacedDialog(parent) {
   SetDialogFont(this);
   pages_ = new QStackedWidget;
   pages_->addWidget(IntroPage());
-  pages_->addWidget(FilePage("New Portfolio:", " Portfolio ", portName_, portDesc_, fkPortfolio,
-                             {"You need to give your portfolio a short file name (eg. virt01).",
-                              "The description is shown beside the name in lists of files.",
-                              "Both can be changed later from the File menu."}));
+  pages_->addWidget(
+      FilePage("New Portfolio:", " Portfolio ", portName_, portDesc_, fkPortfolio,
+               {"You need to give your portfolio a short file name (eg. virt01).",
+                "The description is shown beside the name in lists of files.",
+                "Both can be changed later under " + MenuPath(TMenuPlace::RenameFile) + " and " +
+                    MenuPath(TMenuPlace::FileDescription) + "."}));
   pages_->addWidget(FilePage("New Bank account:", " Bank ", bankName_, bankDesc_, fkBank,
                              {"Your practice cash is kept in a Bank file of its own.",
                               "Give it a short file name; the Portfolio's name will do.",
@@ -121,7 +124,7 @@ QWidget* TWizVirtual::IntroPage() {
 
 QWidget* TWizVirtual::FilePage(const char* title, const char* box, QLineEdit*& name,
                                QLineEdit*& description, int kind,
-                               const std::array<const char*, 3>& guidance) {
+                               const std::array<std::string, 3>& guidance) {
   auto* group = new QGroupBox(QString::fromLatin1(box));
   name = new QLineEdit;
   name->setMaxLength(kShortFileNameLength);
@@ -162,9 +165,9 @@ QWidget* TWizVirtual::FilePage(const char* title, const char* box, QLineEdit*& n
     else
       nameEdit->setFocus();
   });
-  return Page(Title(title), {group, Paragraph(QString::fromLatin1(guidance[0])),
-                             Paragraph(QString::fromLatin1(guidance[1])),
-                             Paragraph(QString::fromLatin1(guidance[2]))});
+  return Page(Title(title),
+              {group, Paragraph(FromCp1252(guidance[0])), Paragraph(FromCp1252(guidance[1])),
+               Paragraph(FromCp1252(guidance[2]))});
 }
 
 QWidget* TWizVirtual::BalancePage() {

@@ -4,6 +4,7 @@
 // Back, Next (Finish on the last page), Cancel and Help. The rules are
 // TWizVirtualModel's.
 #include <array>
+#include <string>
 
 #include "base/ui/PlacedDialog.h"
 #include "portfolio/WizVirtualModel.h"
@@ -41,7 +42,7 @@ class TWizVirtual : public TPlacedDialog {
  private:
   QWidget* IntroPage();
   QWidget* FilePage(const char* title, const char* box, QLineEdit*& name, QLineEdit*& description,
-                    int kind, const std::array<const char*, 3>& guidance);
+                    int kind, const std::array<std::string, 3>& guidance);
   QWidget* BalancePage();
   QWidget* FinishPage();
   void ShowPage();

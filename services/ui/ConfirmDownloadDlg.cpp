@@ -20,7 +20,7 @@ constexpr int kMemoLineHeight = 15;
 
 }  // namespace
 
-TConfirmDownloadDlg::TConfirmDownloadDlg(QWidget* parent) : QDialog(parent) {
+TConfirmDownloadDlg::TConfirmDownloadDlg(QWidget* parent) : TPlacedDialog(parent) {
   SetDialogFont(this);
   setWindowTitle(QStringLiteral("Confirmation"));
   auto* textPanel = new QWidget;
@@ -84,12 +84,12 @@ void TConfirmDownloadDlg::showEvent(QShowEvent* e) {
   askAgainBox_->setToolTip(FromCp1252(AskAgainHint));
   askAgainBox_->setVisible(AskAgain);
   adjustSize();
-  QDialog::showEvent(e);
+  TPlacedDialog::showEvent(e);
 }
 
 void TConfirmDownloadDlg::done(int result) {
   AskAgain = !askAgainBox_->isChecked();
-  QDialog::done(result);
+  TPlacedDialog::done(result);
 }
 
 void TConfirmDownloadDlg::reject() { done(mrNo); }

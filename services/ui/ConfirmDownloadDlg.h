@@ -2,8 +2,9 @@
 // A Yes/No question with a "Don't ask again" box, asked at start-up before
 // a price or names download. The caller sets the four fields, runs exec()
 // (mrYes or mrNo; Esc is No) and reads AskAgain back.
-#include <QDialog>
 #include <string>
+
+#include "base/ui/PlacedDialog.h"
 
 class QCheckBox;
 class QLabel;
@@ -11,7 +12,7 @@ class QPushButton;
 
 namespace tw {
 
-class TConfirmDownloadDlg : public QDialog {
+class TConfirmDownloadDlg : public TPlacedDialog {
   Q_OBJECT
  public:
   explicit TConfirmDownloadDlg(QWidget* parent = nullptr);

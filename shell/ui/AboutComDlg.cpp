@@ -7,13 +7,12 @@
 #include <QVBoxLayout>
 
 #include "base/ui/DialogFonts.h"
-#include "base/ui/DialogPlacement.h"
 #include "base/ui/PathText.h"
 #include "controls/ui/TitleFont.h"
 
 namespace tw {
 
-TAboutComDlg::TAboutComDlg(const TComputerFacts& facts, QWidget* parent) : QDialog(parent) {
+TAboutComDlg::TAboutComDlg(const TComputerFacts& facts, QWidget* parent) : TPlacedDialog(parent) {
   setWindowTitle("About Your Computer");
   SetDialogFont(this);
   auto* layout = new QVBoxLayout(this);
@@ -48,8 +47,6 @@ TAboutComDlg::TAboutComDlg(const TComputerFacts& facts, QWidget* parent) : QDial
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
-  adjustSize();
-  CentreOnMainForm(parent, this);
 }
 
 void TAboutComDlg::AddRow(QGridLayout* grid, const char* label, const std::string& value) {

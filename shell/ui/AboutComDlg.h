@@ -1,8 +1,7 @@
 #pragma once
 // "About Your Computer": the computer's and user's names, the processor,
 // its speed, the operating system, the program folder and the memory.
-#include <QDialog>
-
+#include "base/ui/PlacedDialog.h"
 #include "shell/ComputerFacts.h"
 
 class QGridLayout;
@@ -10,7 +9,7 @@ class QLabel;
 
 namespace tw {
 
-class TAboutComDlg : public QDialog {
+class TAboutComDlg : public TPlacedDialog {
   Q_OBJECT
  public:
   TAboutComDlg(const TComputerFacts& facts, QWidget* parent);

@@ -9,7 +9,6 @@
 
 #include "base/Edition.h"
 #include "base/ui/DialogFonts.h"
-#include "base/ui/DialogPlacement.h"
 #include "controls/ui/TitleFont.h"
 #include "shell/ui/LogoPicture.h"
 
@@ -19,7 +18,7 @@ namespace {
 constexpr char kReleaseCode[] = "5H18";
 }
 
-TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
+TAboutDlg::TAboutDlg(QWidget* parent) : TPlacedDialog(parent) {
   setWindowTitle(QString::fromStdString("About " + Edition().DisplayName));
   SetDialogFont(this);
   auto* layout = new QVBoxLayout(this);
@@ -44,8 +43,6 @@ TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
-  adjustSize();
-  CentreOnMainForm(parent, this);
 }
 
 void TAboutDlg::keyPressEvent(QKeyEvent* event) {
@@ -53,7 +50,7 @@ void TAboutDlg::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_R) release_->show();
     if (event->key() == Qt::Key_V) build_->show();
   }
-  QDialog::keyPressEvent(event);
+  TPlacedDialog::keyPressEvent(event);
 }
 
 void TAboutDlg::keyReleaseEvent(QKeyEvent* event) {
@@ -61,7 +58,7 @@ void TAboutDlg::keyReleaseEvent(QKeyEvent* event) {
     release_->hide();
     build_->hide();
   }
-  QDialog::keyReleaseEvent(event);
+  TPlacedDialog::keyReleaseEvent(event);
 }
 
 }  // namespace tw

@@ -2,13 +2,13 @@
 // "About Tradewarden 6": the program's name in the title font and its
 // logo. Holding Ctrl, R shows the release code and V the build code;
 // releasing Ctrl hides both.
-#include <QDialog>
+#include "base/ui/PlacedDialog.h"
 
 class QLabel;
 
 namespace tw {
 
-class TAboutDlg : public QDialog {
+class TAboutDlg : public TPlacedDialog {
   Q_OBJECT
  public:
   explicit TAboutDlg(QWidget* parent);

@@ -15,7 +15,7 @@ namespace tw {
 
 TOptionsDialog::TOptionsDialog(const QString& caption, std::vector<TOptionsTab> tabs,
                                TOptionsHost& host, QWidget* owner)
-    : QDialog(owner), tabs_(std::move(tabs)), host_(host) {
+    : TPlacedDialog(owner), tabs_(std::move(tabs)), host_(host) {
   setWindowTitle(caption);
   SetDialogFont(this);
   auto* layout = new QVBoxLayout(this);
@@ -72,7 +72,7 @@ void TOptionsDialog::SelectTab(int index) {
 int TOptionsDialog::ActiveTab() const { return pages_->currentIndex(); }
 
 void TOptionsDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  TPlacedDialog::showEvent(event);
   if (event->spontaneous()) return;
   okPressed_ = cancelPressed_ = false;
   host_.Shown();
@@ -80,7 +80,7 @@ void TOptionsDialog::showEvent(QShowEvent* event) {
 }
 
 void TOptionsDialog::hideEvent(QHideEvent* event) {
-  QDialog::hideEvent(event);
+  TPlacedDialog::hideEvent(event);
   if (!event->spontaneous()) FreePage();
 }
 
@@ -128,10 +128,10 @@ void TOptionsDialog::OkClicked() {
 
 // Esc is Cancel.
 void TOptionsDialog::reject() {
-  if (okPressed_ || cancelPressed_) return QDialog::reject();
+  if (okPressed_ || cancelPressed_) return TPlacedDialog::reject();
   cancelPressed_ = true;
   Cancel();
-  QDialog::reject();
+  TPlacedDialog::reject();
 }
 
 void TOptionsDialog::Cancel() {

@@ -3,10 +3,10 @@
 // Only the page of the active tab exists: a tab change frees the old page
 // and makes, places and fills the new one. What showing, OK, Cancel and the
 // title bar's close do is the model host's (shell/OptionsHost.h).
-#include <QDialog>
 #include <functional>
 #include <vector>
 
+#include "base/ui/PlacedDialog.h"
 #include "shell/OptionsHost.h"
 
 class QTabWidget;
@@ -29,7 +29,7 @@ std::function<TOptionsPage*()> PageMaker(Host& host) {
   return [&host] { return new Page(host); };
 }
 
-class TOptionsDialog : public QDialog {
+class TOptionsDialog : public TPlacedDialog {
   Q_OBJECT
  public:
   // host: the dialog's model; it may be a member of the derived dialog,

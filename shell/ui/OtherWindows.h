@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the program's windows from input while a long run goes on (a
 // download-list command, an update or a rename over many files), and gives
-// it back once every run that asked has ended.
+// it back once every run that asked has ended, the keyboard to the part of
+// the window that had it.
 // The main window's own parts (menus, tool bars, the child windows) are
 // disabled, not the main window itself: the floating progress dialog and
 // the command's dialogs are its children and must take input.

@@ -8,7 +8,6 @@
 #include "base/DiscNames.h"
 #include "base/Globals.h"
 #include "base/TextCompare.h"
-#include "base/ui/DialogPlacement.h"
 #include "data/BankAccount.h"
 #include "data/Companies.h"
 #include "data/CompaniesFileReading.h"
@@ -28,7 +27,6 @@ template <class Dialog>
 void ShowModal(TOptionsServices& services, QWidget* owner, int page) {
   Dialog dialog(services, owner);
   dialog.SelectTab(page);
-  CentreOnMainForm(owner, &dialog);
   dialog.exec();
 }
 

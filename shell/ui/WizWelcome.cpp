@@ -14,7 +14,6 @@
 #include "base/ui/Cp1252.h"
 #include "base/ui/DialogFonts.h"
 #include "base/ui/DialogHelp.h"
-#include "base/ui/DialogPlacement.h"
 #include "controls/ui/TitleFont.h"
 
 namespace tw {
@@ -40,7 +39,7 @@ QLabel* Wrapped(const QString& text) {
 }  // namespace
 
 TWizWelcome::TWizWelcome(const std::function<bool(int)>& available, QWidget* parent)
-    : QDialog(parent), available_(available) {
+    : TPlacedDialog(parent), available_(available) {
   const QString caption = QString::fromStdString("Welcome to " + Edition().DisplayName);
   setWindowTitle(caption);
   SetDialogFont(this);
@@ -70,8 +69,6 @@ TWizWelcome::TWizWelcome(const std::function<bool(int)>& available, QWidget* par
   connect(help, &QPushButton::clicked, this, [this] { ShowHelpContext(helpContext_); });
   connect(pages_, &QTabWidget::currentChanged, this, &TWizWelcome::TabShown);
   for (const auto& [code, button] : actions_) button->setEnabled(available_ && available_(code));
-  adjustSize();
-  CentreOnMainForm(parent, this);
   TurnToPage(wpWelcome);
 }
 

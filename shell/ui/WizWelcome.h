@@ -2,10 +2,10 @@
 // The welcome window: tabbed pages that introduce the program, with large
 // buttons that either turn to another page or close the window with the
 // action code of a command (shell/WelcomeActions.h carries it out).
-#include <QDialog>
 #include <functional>
 #include <map>
 
+#include "base/ui/PlacedDialog.h"
 #include "shell/WelcomeActions.h"
 
 class QAbstractButton;
@@ -17,7 +17,7 @@ class QVBoxLayout;
 
 namespace tw {
 
-class TWizWelcome : public QDialog {
+class TWizWelcome : public TPlacedDialog {
   Q_OBJECT
  public:
   // available(code) tells whether the command of a button can run now.

@@ -259,6 +259,29 @@ TEST_F(CompPricesModelTest, APriceTypedIsParsedRangedAndStored) {
   }
 }
 
+// A save refuses a price stored damaged and asks for it to be typed again;
+// the price typed as the cell shows it then replaces the damage, where a
+// sound price typed as it shows changes nothing.
+TEST_F(CompPricesModelTest, APriceTypedAsItShowsReplacesAPriceStoredDamaged) {
+  for (const bool damaged : {true, false}) {
+    SCOPED_TRACE(damaged ? "damaged" : "sound");
+    test::FillTable(table(), {"23Dec12", "30Dec12"}, {{"Beta", "", {3, 4}}});
+    if (damaged) {
+      std::string code(table().ValueCodeAt(kSeriesClose, 1, 2));
+      code[1] = '\r';
+      table().Names[1].Close.PutCode(2, code);
+    }
+    ASSERT_EQ(CompaniesTextBytes({}, false, table()).Status.ok(), !damaged);
+    const double shown = Price(1, 2);
+    const int modifiedBefore = modified;
+    TypePrice(1, 2, model.PriceCell(1, 2));
+    EXPECT_DOUBLE_EQ(Price(1, 2), shown);
+    EXPECT_EQ(modified > modifiedBefore, damaged) << "marked modified";
+    const TFileBytes saved = CompaniesTextBytes({}, false, table());
+    EXPECT_TRUE(saved.Status.ok()) << saved.Status.Describe();
+  }
+}
+
 // The first date has no price before it to compare with.
 TEST_F(CompPricesModelTest, TheBellSoundsForAChangeAboveTheOptionWhileInteractive) {
   struct Case {
@@ -268,8 +291,8 @@ TEST_F(CompPricesModelTest, TheBellSoundsForAChangeAboveTheOptionWhileInteractiv
     std::string typed;
     int beeps;
   };
-  const Case cases[] = {{true, 10, 2, "111", 1}, {true, 10, 2, "109", 0}, {true, 10, 2, "89", 1},
-                        {false, 10, 2, "111", 0}, {true, 0, 2, "200", 0}, {true, 10, 1, "500", 0}};
+  const Case cases[] = {{true, 10, 2, "111", 1},  {true, 10, 2, "109", 0}, {true, 10, 2, "89", 1},
+                        {false, 10, 2, "111", 0}, {true, 0, 2, "200", 0},  {true, 10, 1, "500", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     model.Interactive = c.interactive;

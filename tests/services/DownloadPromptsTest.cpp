@@ -60,7 +60,7 @@ TEST(AskUpdateNamesList, AskedOnceThePeriodHasRunOut) {
               "New names may now be available to add to the list.\r\r"
               "Do you want to update the list of names now?");
     EXPECT_EQ(asked.askAgainHint,
-              "Do not ask again for 2 weeks [Set period in Options + Download + Miscellaneous]");
+              "Do not ask again for 2 weeks [Set period in Options | Download | Miscellaneous...]");
     EXPECT_TRUE(env.calls.empty());  // No: nothing opened
   }
 }

@@ -146,7 +146,8 @@ TEST_F(SetupFileTest, ALostFileComesBackFromItsPreviousCopyOrElseWithAWarning) {
   EXPECT_EQ(warning.kind, MsgKind::Warning);
   EXPECT_EQ(warning.buttons, mbOK);
   EXPECT_EQ(warning.text.substr(0, 53), "Cannot find/load the setup file [tw6_down.ini]. \r\rThe");
-  EXPECT_NE(warning.text.find("You may need to go to Download in Options"), std::string::npos);
+  EXPECT_NE(warning.text.find("You may need to go to Options | Download to re-enter"),
+            std::string::npos);
   EXPECT_TRUE(fs::exists(Config("tw6_down.ini")));
   EXPECT_EQ(MiscDown.NamesDownloadFreq, 4);
 }

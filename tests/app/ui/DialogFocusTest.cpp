@@ -3,13 +3,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
+#include "PricesSource.h"
 #include "app/Program.h"
 #include "base/Globals.h"
 #include "controls/ui/NewOpenFileDlg.h"
+#include "download/ListCalls.h"
+#include "download/ui/DownloadNameDlg.h"
+#include "download/ui/EnterMaster.h"
 #include "shell/CommandId.h"
 #include "shell/ui/BackupDlg.h"
 #include "shell/ui/MainWindow.h"
@@ -81,6 +87,60 @@ TEST(DialogFocus, TheMainWindowHasTheKeyboardBackAfterEachDialogAndItsMessage) {
     EXPECT_EQ(QApplication::activeWindow(), window);
     program.Stop();
   }
+}
+
+// The source "Prices" with a file of code names beside its list.
+void GiveNamesFile(const fs::path& config, const fs::path& folder) {
+  const fs::path settings = config / "tw6_down.ini";
+  std::string text = test::ReadBytes(settings);
+  const std::string layout = "Name/Price: Layout=1\r\n";
+  text.insert(text.find(layout) + layout.size(),
+              "Code/Name : File name=namelist\r\nCode/Name : Extension=csv\r\n");
+  test::WriteBytes(settings, text);
+  test::WriteBytes(folder / "namelist.csv", "UNIV,Universal plc\r\nTSCO,Tesco plc\r\n");
+}
+
+// Add with "All names" keeps the other windows from input while it adds
+// the names; once it is done, the list the user added to has the keyboard
+// again, still in front of the Portfolio's windows.
+TEST(DialogFocus, TheListHasTheKeyboardBackAfterAddingAllNames) {
+  test::ProgramEnv env;
+  const fs::path prices = env.root.path() / "data" / "prices";
+  test::MakePricesSource(env.root.path() / "config", prices, test::TPricesMethod::Independent);
+  GiveNamesFile(env.root.path() / "config", prices);
+  const fs::path portfolio = env.root.path() / "Smith.ac7";
+  fs::copy_file(test::FixturePath("portfolio/roundtrip-v7/input.ac7"), portfolio);
+  TProgram program({});
+  ASSERT_TRUE(program.Start());
+  MainWindow* window = program.Window();
+  window->activateWindow();
+  ASSERT_TRUE(test::RunUntil(
+      [&] { return test::StartUpDone() && QApplication::activeWindow() == window; }));
+  ASSERT_TRUE(window->Commands().Targets.Gen->OpenFile(fkPortfolio, portfolio.string()));
+  window->Action(TCommandId::EntriesTransactions)->trigger();
+  window->Action(TCommandId::EntriesDownloadList1)->trigger();
+  QMdiSubWindow* listWindow = window->mdiArea()->activeSubWindow();
+  auto* list = qobject_cast<TEnterMaster*>(listWindow ? listWindow->widget() : nullptr);
+  ASSERT_NE(list, nullptr);
+  const auto listHasKeyboard = [listWindow] {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && listWindow->isAncestorOf(focus);
+  };
+  ASSERT_TRUE(test::RunUntil(listHasKeyboard)) << "the list takes the keyboard as it opens";
+  {
+    test::UserScript user({PressOkIn<TDownloadNameDlg>([](TDownloadNameDlg& names) {
+      EXPECT_EQ(names.FileBox()->currentText(), "namelist.csv");
+      EXPECT_TRUE(names.AllNamesBox()->isChecked());
+    })});
+    list->Run(TListCall::Add);
+    test::RunUntil([&] { return user.Done(1) && list->Grid().RecordCount() >= 4; });
+    EXPECT_EQ(user.Asked, (std::vector<std::string>{"Add entry"}));
+  }
+  test::RunUntil(listHasKeyboard);
+  EXPECT_EQ(window->mdiArea()->activeSubWindow(), listWindow);
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_TRUE(listHasKeyboard()) << "the keyboard is at "
+                                 << (focus ? focus->metaObject()->className() : "no widget");
 }
 
 }  // namespace

@@ -2,16 +2,26 @@
 // in the whole program, offscreen in a private tree: every menu path
 // through the real menu bar (a download list's window active, so that its
 // own Edit menu is there too), and every panel button of that window a
-// message may name through the panel it is said to be on.
+// message may name through the panel it is said to be on. A message that
+// names a menu otherwise than through those paths is found in the
+// program's sources, whatever way it spells the path.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "PricesSource.h"
 #include "app/Controllers.h"
@@ -55,6 +65,82 @@ QAction* Walk(QMenuBar& bar, const std::string& path, std::string& missing) {
     items = item->menu() ? item->menu()->actions() : QList<QAction*>{};
   }
   return item;
+}
+
+// A string literal of a source file, those the compiler joins (nothing
+// but blanks and comments between them) joined, with the line it starts on.
+struct TLiteral {
+  int Line = 0;
+  std::string Text;
+};
+
+std::vector<TLiteral> Literals(const std::string& source) {
+  std::vector<TLiteral> literals;
+  bool joins = false;  // only blanks and comments since the last literal
+  int line = 1;
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    const char c = source[i];
+    const char next = i + 1 < source.size() ? source[i + 1] : '\0';
+    if (c == '\n') ++line;
+    if (c == '/' && next == '/') {
+      i = std::min(source.find('\n', i), source.size()) - 1;
+    } else if (c == '/' && next == '*') {
+      const std::size_t end = std::min(source.find("*/", i + 2), source.size());
+      line += static_cast<int>(std::count(source.begin() + i, source.begin() + end, '\n'));
+      i = end + 1;
+    } else if (c == '"' || (c == '\'' &&
+                            (i == 0 || !std::isalnum(static_cast<unsigned char>(source[i - 1]))))) {
+      std::string text;
+      for (++i; i < source.size() && source[i] != c; ++i) {
+        if (source[i] == '\\') text += source[i++];
+        text += source[i];
+      }
+      if (c == '\'') {
+        joins = false;
+      } else if (joins) {
+        literals.back().Text += text;
+      } else {
+        literals.push_back({line, text});
+        joins = true;
+      }
+    } else if (!std::isspace(static_cast<unsigned char>(c))) {
+      joins = false;
+    }
+  }
+  return literals;
+}
+
+// A text naming a menu of the bar in any spelling of a path: its captions
+// joined ("Entries|Names", "Options + Download", "File > Open"), the menu
+// as a place ("in Options", "go to Tools"), or the menu itself ("the File
+// menu").
+std::regex MenuNamed(const QStringList& menus) {
+  const std::string any = "(?:" + menus.join('|').toStdString() + ")";
+  return std::regex("\\b" + any +
+                    "\\s*(?:\\||\\+|->|>)\\s*[A-Z]|\\b(?:in|to|under|from)\\s+(?:the\\s+)?" + any +
+                    "\\b|\\b" + any + "\\s+menu\\b");
+}
+
+std::string ReadSource(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The program's source files: each folder's and its ui/ subfolder's.
+std::vector<std::filesystem::path> ProgramSources() {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> files;
+  for (const QString& folder : QStringLiteral(TW_PROGRAM_FOLDERS).split(','))
+    for (const fs::path dir : {fs::path(TW_SOURCE_DIR) / folder.toStdString(),
+                               fs::path(TW_SOURCE_DIR) / folder.toStdString() / "ui"}) {
+      if (!fs::is_directory(dir)) continue;
+      for (const fs::directory_entry& entry : fs::directory_iterator(dir))
+        if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h")
+          files.push_back(entry.path());
+    }
+  return files;
 }
 
 // What a message names for a list call: '"Complete update" button
@@ -109,6 +195,52 @@ TEST_F(MessagePaths, EveryMenuPathAMessageNamesIsOnTheMenus) {
     const std::string path = MenuPath(static_cast<TMenuPlace>(n));
     std::string missing;
     EXPECT_TRUE(Walk(Bar(), path, missing)) << path << ": no \"" << missing << "\"";
+  }
+}
+
+// The paths walked above are every path a message names: no message spells
+// one of its own, which no walk would follow.
+TEST_F(MessagePaths, EveryMessageNamesItsMenuPathThroughThePathsWalked) {
+  QStringList menus;
+  for (QAction* menu : Bar().actions())
+    if (!menu->text().isEmpty()) menus << Read(menu->text());
+  ASSERT_TRUE(menus.contains("Options") && menus.contains("Edit")) << menus.join(' ').toStdString();
+  const std::regex named = MenuNamed(menus);
+  const std::vector<std::filesystem::path> sources = ProgramSources();
+  ASSERT_GT(sources.size(), 100u);
+  const std::filesystem::path paths =
+      std::filesystem::path(TW_SOURCE_DIR) / "base" / "MenuPaths.cpp";
+  for (const std::filesystem::path& file : sources) {
+    if (file == paths) continue;
+    for (const TLiteral& literal : Literals(ReadSource(file)))
+      EXPECT_FALSE(std::regex_search(literal.Text, named))
+          << file.string() << ":" << literal.Line << " names a menu path of its own: \""
+          << literal.Text << "\"";
+  }
+}
+
+// An options dialog says which options it holds by the menu its items are
+// under, whichever item opened it at whichever page.
+TEST_F(MessagePaths, EachOptionsDialogIsTitledByTheMenuThatOpensIt) {
+  std::string missing;
+  QAction* options = Walk(Bar(), "Options", missing);
+  ASSERT_TRUE(options && options->menu());
+  for (QAction* group : options->menu()->actions()) {
+    if (!group->menu() || !group->isVisible()) continue;
+    for (QAction* item : group->menu()->actions()) {
+      if (item->isSeparator() || !item->isVisible()) continue;
+      SCOPED_TRACE(Read(group->text() + " | " + item->text()).toStdString());
+      QString title;
+      QTimer::singleShot(0, [&title] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+          title = dialog->windowTitle();
+          dialog->reject();
+        }
+      });
+      item->trigger();
+      EXPECT_EQ(title.toLower().toStdString(),
+                ("Options: " + Read(group->text())).toLower().toStdString());
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 // The download name dialog over its model: what the boxes show in a mode,
-// the user's choices reaching the model, and OK closing only once the
-// model agrees.
+// the user's choices reaching the model, OK closing only once the model
+// agrees, and the dialog inside the screen however a file chosen grows it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
 
 #include "download/ui/DownloadNameDlg.h"
 #include "settings/SettingsTestEnv.h"
@@ -92,6 +94,40 @@ TEST_F(DownloadNameDlgTest, AddingTakesTheCodeChosenAndRefusesOkWithoutAFile) {
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(model.EntryBuffer.Code, "BARC");
   EXPECT_EQ(model.EntryBuffer.Name, "Barclays plc");
+}
+
+// Add entry, modal over a maximised window as the list's Add opens it: the
+// file chosen shows the details, and the dialog stays inside the screen's
+// available area as it opens and as it grows.
+TEST_F(DownloadNameDlgTest, AddEntryStaysInsideTheScreenAsTheFileChosenGrowsIt) {
+  model.Mode = nmAdd;
+  model.Prepare();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget owner;
+  owner.setGeometry(area);
+  owner.show();
+  std::vector<QRect> seen;  // opened, without a file, with a file chosen
+  QTimer::singleShot(0, [&seen] {
+    auto* dialog = qobject_cast<TDownloadNameDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    seen.push_back(dialog->frameGeometry());
+    for (const int file : {-1, 2}) {
+      dialog->FileBox()->setCurrentIndex(file);
+      emit dialog->FileBox()->activated(file);
+      // The parts shown or hidden, then the layout's new size.
+      for (int pass = 0; pass < 5 && dialog->size() != dialog->sizeHint(); ++pass)
+        QApplication::processEvents();
+      seen.push_back(dialog->frameGeometry());
+    }
+    dialog->reject();
+  });
+  EXPECT_FALSE(TDownloadNameDlg::ShowModal(model, &owner));
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_LT(seen[1].height(), seen[2].height()) << "a file chosen shows its details";
+  for (const QRect& frame : seen)
+    EXPECT_TRUE(area.contains(frame))
+        << "the dialog lies at " << frame.left() << "-" << frame.right() << " by " << frame.top()
+        << "-" << frame.bottom() << " in " << area.right() << " by " << area.bottom();
 }
 
 }  // namespace

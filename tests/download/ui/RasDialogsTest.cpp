@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -175,6 +177,40 @@ TEST_F(RasDialogsTest, TheDialogHostRunsADownloadToItsEnd) {
   const TDownloadOutcome outcome = driver.DownloadPriceFiles(1, {"15032013.csv", "18032013.csv"});
   EXPECT_FALSE(outcome.Failed) << outcome.Reason;
   EXPECT_EQ(test::ReadBytes(dir / "18032013.csv"), "prices of /prices/18032013.csv");
+}
+
+// A log-in refused stops the run with its status and event list shown:
+// the dialog, placed over its owner as it opened, grows and stays inside
+// the screen's available area, Cancel within reach.
+TEST_F(RasDialogsTest, ADialogGrownByARefusedLogInStaysInsideTheScreen) {
+  server.handler = [](const TServedRequest& r) {
+    return r.target == "/login" ? TReply::Status(401, "Unauthorized") : TReply::Ok("new");
+  };
+  source.Location = "[URL]/login";
+  TMasterFiles sources;
+  sources.Count = 1;
+  sources.Sources[1] = source;
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget owner;  // maximised
+  owner.setGeometry(area);
+  owner.show();
+  TDialogRunHost host(&owner);
+  TDialupDlg driver(host, line, *fetch, &prompt, connection, sources);
+  QRect stopped;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&stopped] {
+    auto* dialog = qobject_cast<TRasDownDlg*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->EventList()->isVisible()) return;
+    stopped = dialog->frameGeometry();
+    dialog->CancelButton()->click();
+  });
+  watch.start(5);
+  EXPECT_TRUE(driver.DownloadPriceFiles(1, {"15032013.csv"}).Failed);
+  ASSERT_FALSE(stopped.isNull()) << "the run stopped with its event list shown";
+  EXPECT_TRUE(area.contains(stopped))
+      << "the dialog lies at " << stopped.left() << "-" << stopped.right() << " by "
+      << stopped.top() << "-" << stopped.bottom() << " in " << area.right() << " by "
+      << area.bottom();
 }
 
 TEST_F(RasDialogsTest, TheConnectDialogAsksForTheLoginDialsAndClosesOnceConnected) {
