@@ -1,5 +1,5 @@
 #pragma once
-// The model of the "Options: Tax / Costs" dialog: its two change flags, the
+// The model of the "Options: Tax Rates" dialog: its two change flags, the
 // snapshot of the tax rates and brokers its pages change in place, and what
 // OK, Cancel and the title-bar close do. Cancel puts the snapshot back, so
 // no settings file is read again and nothing of other categories is lost.

@@ -18,7 +18,7 @@ std::vector<TOptionsTab> Tabs(TCostOptionsHost& host) {
 }  // namespace
 
 TOptCostDlg::TOptCostDlg(TOptionsServices& services, QWidget* owner)
-    : TOptionsDialog("Options: Tax / Costs", Tabs(host_), host_, owner), host_(services) {
+    : TOptionsDialog("Options: Tax Rates", Tabs(host_), host_, owner), host_(services) {
   setObjectName("TOptCostDlg");
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// "Options: Tax / Costs": the tax rates and the brokers' dealing costs.
+// "Options: Tax Rates": the tax rates and the brokers' dealing costs.
 #include "shell/CostOptionsHost.h"
 #include "shell/ui/OptionsDialog.h"
 
