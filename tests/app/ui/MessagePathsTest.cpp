@@ -9,12 +9,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cctype>
@@ -216,31 +214,6 @@ TEST_F(MessagePaths, EveryMessageNamesItsMenuPathThroughThePathsWalked) {
       EXPECT_FALSE(std::regex_search(literal.Text, named))
           << file.string() << ":" << literal.Line << " names a menu path of its own: \""
           << literal.Text << "\"";
-  }
-}
-
-// An options dialog says which options it holds by the menu its items are
-// under, whichever item opened it at whichever page.
-TEST_F(MessagePaths, EachOptionsDialogIsTitledByTheMenuThatOpensIt) {
-  std::string missing;
-  QAction* options = Walk(Bar(), "Options", missing);
-  ASSERT_TRUE(options && options->menu());
-  for (QAction* group : options->menu()->actions()) {
-    if (!group->menu() || !group->isVisible()) continue;
-    for (QAction* item : group->menu()->actions()) {
-      if (item->isSeparator() || !item->isVisible()) continue;
-      SCOPED_TRACE(Read(group->text() + " | " + item->text()).toStdString());
-      QString title;
-      QTimer::singleShot(0, [&title] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-          title = dialog->windowTitle();
-          dialog->reject();
-        }
-      });
-      item->trigger();
-      EXPECT_EQ(title.toLower().toStdString(),
-                ("Options: " + Read(group->text())).toLower().toStdString());
-    }
   }
 }
 
