@@ -69,16 +69,33 @@ std::string StepText(const TPostingStep& step) {
   return file + BankEntryText(*step.After) + "\rin place of: " + BankEntryText(*step.Before);
 }
 
+// What Yes does, in the words of the steps recorded: an entry added is
+// taken out, one taken out is put back, one replaced is put back as it was.
+std::string UndoQuestion(const std::vector<TPostingStep>& steps) {
+  const auto any = [&steps](auto test) { return std::any_of(steps.begin(), steps.end(), test); };
+  const bool added = any([](const TPostingStep& step) { return !step.Before; });
+  const bool takenOut = any([](const TPostingStep& step) { return !step.After; });
+  const bool replaced = any([](const TPostingStep& step) { return step.Before && step.After; });
+  if (!takenOut && !replaced) return "Do you want to take them out of the Bank files?";
+  std::vector<std::string> deeds;
+  if (added) deeds.push_back("takes out the entries posted");
+  if (takenOut) deeds.push_back("puts back the entries taken out");
+  if (replaced) deeds.push_back("puts the entries replaced back as they were");
+  std::string yes = deeds[0];
+  for (std::size_t k = 1; k < deeds.size(); ++k)
+    yes += (k + 1 == deeds.size() ? " and " : ", ") + deeds[k];
+  return "Do you want to undo them in the Bank files? Yes " + yes + ".";
+}
+
 std::string Question(const fs::path& recordPath, const TPostingRecord& record) {
   std::string text = "When the program last stopped, the changes to the Portfolio file " +
                      PortfolioText(recordPath) +
                      " had not been saved, but these entries of them had been posted into Bank "
                      "files:";
   for (const TPostingStep& step : record.Steps) text += "\r\r" + StepText(step);
-  return text +
-         "\r\rDo you want to take them out of the Bank files?\r\rIf you answer No, they stay in "
-         "the Bank files, and typing those changes into the Portfolio again would post them "
-         "twice.";
+  return text + "\r\r" + UndoQuestion(record.Steps) +
+         "\r\rIf you answer No, they stay as they are in the Bank files, and typing those "
+         "changes into the Portfolio again would post them twice.";
 }
 
 // The record stays for the next start, which asks again.

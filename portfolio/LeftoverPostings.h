@@ -3,10 +3,10 @@
 // files: at start, before any Portfolio is opened, each record of postings
 // left in the Portfolios folder (portfolio/PostingRecord.h) names the
 // Portfolio and the entries its unsaved changes posted, and the user is
-// asked once whether to take them out of the Bank files. Yes takes them
-// out as "No" to saving the Portfolio would have (byte for byte where
-// nothing else changed the file since); No lets them stand. Either way the
-// record goes.
+// asked once whether to undo them in the Bank files. Yes undoes them as
+// "No" to saving the Portfolio would have (byte for byte where nothing
+// else changed the file since): an entry added goes, one taken out comes
+// back; No lets them stand. Either way the record goes.
 //
 // A record that is damaged takes nothing out: the user is told which
 // Portfolio's it was, and it goes. One whose Portfolio was saved after the

@@ -348,16 +348,38 @@ TEST_F(BankPostingJournalTest, AnEntryThatCannotBeCarriedIsNamedWithWhy) {
   }
 }
 
-TEST_F(BankPostingJournalTest, AfterAStopTheNextStartAsksOnceAndTakesTheEntriesOutOnYes) {
+// The question says what Yes does to each kind of entry left: one added
+// goes, one taken out (a deal deleted) comes back.
+TEST_F(BankPostingJournalTest, AfterAStopTheNextStartAsksOnceAndUndoesTheEntriesOnYes) {
   const struct {
     int answer;
     const char* bank;
-  } cases[] = {{mrYes, "A.ba3"}, {mrNo, "B.ba3"}};
+    bool deleted;  // a saved deal deleted, else a deal added
+    const char* entry;
+    const char* question;
+  } cases[] = {
+      {mrYes, "A.ba3", false, "10Jan13   Acme Industries   90000.00",
+       "Do you want to take them out of the Bank files?"},
+      {mrNo, "B.ba3", false, "10Jan13   Acme Industries   90000.00",
+       "Do you want to take them out of the Bank files?"},
+      {mrYes, "A.ba3", true, "taken out: 10Jan13   Acme Industries   90000.00",
+       "Do you want to undo them in the Bank files? Yes puts back the entries taken out."},
+      {mrNo, "B.ba3", true, "taken out: 10Jan13   Acme Industries   90000.00",
+       "Do you want to undo them in the Bank files? Yes puts back the entries taken out."},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.bank);
-    const std::string before = ReadBytes(Bank(c.bank));
+    SCOPED_TRACE(std::string(c.bank) + (c.deleted ? " deleted" : " added"));
     const std::string file = fs::path(c.bank).stem().string();
-    Add(Deal('S', -90000, file));
+    int n = 0;
+    if (c.deleted) {
+      n = Add(Deal('S', -90000, file));
+      ASSERT_TRUE(gen_.Saver.SaveFile(fkPortfolio));
+    }
+    const std::string before = ReadBytes(Bank(c.bank));
+    if (c.deleted)
+      Delete(n);
+    else
+      Add(Deal('S', -90000, file));
     const std::string posted = ReadBytes(Bank(c.bank));
     ASSERT_NE(posted, before);
     ASSERT_TRUE(fs::exists(Record()));
@@ -373,11 +395,9 @@ TEST_F(BankPostingJournalTest, AfterAStopTheNextStartAsksOnceAndTakesTheEntriesO
               "When the program last stopped, the changes to the Portfolio file [Posting.ac7] "
               "had not been saved, but these entries of them had been posted into Bank files:"
               "\r\r[" +
-                  file +
-                  ".ba3]   10Jan13   Acme Industries   90000.00"
-                  "\r\rDo you want to take them out of the Bank files?"
-                  "\r\rIf you answer No, they stay in the Bank files, and typing those "
-                  "changes into the Portfolio again would post them twice.");
+                  file + ".ba3]   " + c.entry + "\r\r" + c.question +
+                  "\r\rIf you answer No, they stay as they are in the Bank files, and typing "
+                  "those changes into the Portfolio again would post them twice.");
     EXPECT_EQ(ReadBytes(Bank(c.bank)), c.answer == mrYes ? before : posted);
     EXPECT_FALSE(fs::exists(Record()));
     // Settled once: the next start asks nothing.
