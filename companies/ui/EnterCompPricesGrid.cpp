@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -259,8 +260,7 @@ void TCompPricesGrid::keyPressEvent(QKeyEvent* event) {
   }
   const QString typed = event->text();
   if (Editing()) {
-    // A key that reached the grid while its editor is open belongs there.
-    QCoreApplication::sendEvent(editor_, event);
+    HandToEditor(event);
     return;
   }
   if (typed.size() == 1 && typed[0].isPrint() && !ctrl) {
@@ -269,6 +269,20 @@ void TCompPricesGrid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+// A key that reached the grid while its editor is open belongs there, and
+// goes to it once: a key the editor leaves (Shift, a function key) comes
+// back up here and goes on to the window, as every key the editor leaves.
+void TCompPricesGrid::HandToEditor(QKeyEvent* event) {
+  if (handingOn_ || editor_->hasFocus()) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  const QScopedValueRollback handing(handingOn_, true);
+  QCoreApplication::sendEvent(editor_, event);
+  // The editor's parents, this grid first, have had it already.
+  event->accept();
 }
 
 void TCompPricesGrid::mousePressEvent(QMouseEvent* event) {

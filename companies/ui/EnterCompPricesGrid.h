@@ -68,6 +68,7 @@ class TCompPricesGrid : public QWidget {
   void OpenEditor(const QString& start);
   void CancelEditing();
   void Press(TCompPricesModel::TKey key, bool ctrl);
+  void HandToEditor(QKeyEvent* event);
   void Changed();
 
   void LayOutSortButtons();
@@ -78,6 +79,7 @@ class TCompPricesGrid : public QWidget {
   TSortButton* sortButtons_[2];
   int nameWidth_;  // the name column's as the space last fitted
   bool sortMode_ = false;
+  bool handingOn_ = false;  // a key is on its way to the editor
   TWheelInput wheel_;
 };
 
