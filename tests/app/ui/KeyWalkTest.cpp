@@ -24,7 +24,6 @@
 namespace tw {
 namespace {
 
-namespace fs = std::filesystem;
 using test::KeyWalk;
 
 constexpr int kMostOpenings = 100;
@@ -209,7 +208,7 @@ class KeyWalkTest : public testing::Test {
   bool dialogLeftOff = false;
 };
 
-// --- Windows -------------------------------------------------------------------
+// --- Windows -----------------------------------------------------------------
 
 class WindowKeys : public KeyWalkTest, public testing::WithParamInterface<int> {};
 
@@ -240,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(KeyWalk, WindowKeys, testing::ValuesIn(test::MenuWindow
                            return "Window" + std::to_string(tag.param);
                          });
 
-// --- The main window's menus -----------------------------------------------------
+// --- The main window's menus -------------------------------------------------
 
 class MenuKeys : public KeyWalkTest, public testing::WithParamInterface<TCommandId> {};
 
