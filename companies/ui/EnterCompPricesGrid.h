@@ -79,7 +79,8 @@ class TCompPricesGrid : public QWidget {
   TSortButton* sortButtons_[2];
   int nameWidth_;  // the name column's as the space last fitted
   bool sortMode_ = false;
-  bool handingOn_ = false;  // a key is on its way to the editor
+  // The key press the editor has now; one it leaves comes up to the grid.
+  const QKeyEvent* editorsKey_ = nullptr;
   TWheelInput wheel_;
 };
 
