@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,7 @@ class KeyWalk {
     const QPointer<QWidget> alive(&target);
     const std::vector<WalkState> states = StatesOf(target);
     const std::vector<Stroke>& keys = EveryKey();
+    for (const WalkState& state : states) named_.insert(state.name);
     while (state_ < states.size()) {
       const WalkState& state = states[state_];
       const Stroke& stroke = keys[key_];
@@ -105,7 +107,10 @@ class KeyWalk {
         key_ = 0;
         ++state_;
       }
-      if (state.Enter()) Strike(target, stroke);
+      if (state.Enter()) {
+        Strike(target, stroke);
+        entered_.insert(state.name);
+      }
       // What the key left to do later runs before the next key, as it
       // would between a user's keys.
       QCoreApplication::processEvents();
@@ -116,11 +121,19 @@ class KeyWalk {
     return done_ = true;
   }
   bool Done() const { return done_; }
+  // The states no key could be sent in.
+  std::vector<std::string> NeverEntered() const {
+    std::vector<std::string> never;
+    for (const std::string& name : named_)
+      if (!entered_.contains(name)) never.push_back(name);
+    return never;
+  }
 
  private:
   std::string name_;
   std::size_t state_ = 0, key_ = 0;
   bool done_ = false;
+  std::set<std::string> named_, entered_;
 };
 
 }  // namespace tw::test

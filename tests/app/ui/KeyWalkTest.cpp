@@ -191,7 +191,10 @@ class KeyWalkTest : public testing::Test {
     const QScopedValueRollback walking(catcher.Walking, true);
     const bool finished = walk->second.Run(dialog);
     dialogLeftOff = !finished;
-    if (finished) dialog.reject();
+    if (finished) {
+      EXPECT_EQ(walk->second.NeverEntered(), std::vector<std::string>{}) << name;
+      dialog.reject();
+    }
   }
 
   test::ProgramEnv env;
@@ -232,6 +235,7 @@ TEST_P(WindowKeys, NoKeyCrashesTheWindowOrItsDialogs) {
     target = test::OpenMenuWindow(program, GetParam());
     ASSERT_NE(target, nullptr) << name;
   }
+  EXPECT_EQ(walk.NeverEntered(), std::vector<std::string>{}) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyWalk, WindowKeys, testing::ValuesIn(test::MenuWindowTags()),
