@@ -197,6 +197,7 @@ void TCompPricesGrid::Press(TCompPricesModel::TKey key, bool ctrl) {
 }
 
 bool TCompPricesGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == editor_ && event->type() == QEvent::KeyRelease) editorsKey_ = nullptr;
   if (watched != editor_ || event->type() != QEvent::KeyPress)
     return QWidget::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
@@ -222,6 +223,7 @@ bool TCompPricesGrid::eventFilter(QObject* watched, QEvent* event) {
   if (model_.Row() > 0 && typed.size() == 1 && typed[0].isPrint() &&
       !IsFractionKey(typed[0].toLatin1(), ToCp1252(editor_->text())))
     return true;
+  editorsKey_ = key;
   return false;
 }
 
@@ -259,8 +261,7 @@ void TCompPricesGrid::keyPressEvent(QKeyEvent* event) {
   }
   const QString typed = event->text();
   if (Editing()) {
-    // A key that reached the grid while its editor is open belongs there.
-    QCoreApplication::sendEvent(editor_, event);
+    HandToEditor(event);
     return;
   }
   if (typed.size() == 1 && typed[0].isPrint() && !ctrl) {
@@ -269,6 +270,21 @@ void TCompPricesGrid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+// A key that reached the grid while its editor is open belongs there, and
+// goes to it once: a key the editor leaves (Shift, a function key) comes
+// up here and goes on to the window, as every key the editor leaves.
+void TCompPricesGrid::HandToEditor(QKeyEvent* event) {
+  if (event == editorsKey_) {
+    editorsKey_ = nullptr;
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  QCoreApplication::sendEvent(editor_, event);
+  editorsKey_ = nullptr;
+  // The editor's parents, this grid first, have had it already.
+  event->accept();
 }
 
 void TCompPricesGrid::mousePressEvent(QMouseEvent* event) {

@@ -68,6 +68,7 @@ class TCompPricesGrid : public QWidget {
   void OpenEditor(const QString& start);
   void CancelEditing();
   void Press(TCompPricesModel::TKey key, bool ctrl);
+  void HandToEditor(QKeyEvent* event);
   void Changed();
 
   void LayOutSortButtons();
@@ -78,6 +79,8 @@ class TCompPricesGrid : public QWidget {
   TSortButton* sortButtons_[2];
   int nameWidth_;  // the name column's as the space last fitted
   bool sortMode_ = false;
+  // The key press the editor has now; one it leaves comes up to the grid.
+  const QKeyEvent* editorsKey_ = nullptr;
   TWheelInput wheel_;
 };
 

@@ -8,17 +8,16 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
-#include <fstream>
+#include <span>
 
+#include "MenuWindows.h"
 #include "app/Controllers.h"
 #include "app/Program.h"
 #include "base/CurrentFile.h"
 #include "base/FileKinds.h"
 #include "base/WindowTags.h"
-#include "data/DownloadList.h"
 #include "services/GenSwitch.h"
 #include "services/ui/QtMainFormPort.h"
-#include "settings/MasterFiles.h"
 #include "shell/CommandId.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ProgramTestEnv.h"
@@ -30,21 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 using test::StartUpDone;
-
-// The fixtures of the three kinds, copied into the tree's data folders.
-struct Files {
-  fs::path portfolio, companies, bank;
-};
-
-Files CopyFixtures(const fs::path& root) {
-  const fs::path data = root / "data";
-  Files files{data / "Smith.ac7", data / "Smith.pr7", data / "Smith.ba3"};
-  fs::create_directories(data);
-  fs::copy_file(test::FixturePath("portfolio/roundtrip-v7/input.ac7"), files.portfolio);
-  fs::copy_file(test::FixturePath("companies/prices-v7.pr7"), files.companies);
-  fs::copy_file(test::FixturePath("bank/version3.ba3"), files.bank);
-  return files;
-}
 
 int SubWindowsTagged(const QMdiArea& area, int tag) {
   int count = 0;
@@ -65,7 +49,7 @@ void ExpectOwnPointsBound(const TWiring& wiring, int tag) {
 
 template <class Host>
 void OpenEachTwice(Host& host, const QMdiArea& area, const TWiring& wiring,
-                   std::initializer_list<int> tags) {
+                   std::span<const int> tags) {
   for (int tag : tags) {
     SCOPED_TRACE(tag);
     ASSERT_TRUE(host.Offers(tag));
@@ -87,23 +71,9 @@ void OpenEachTwice(Host& host, const QMdiArea& area, const TWiring& wiring,
 TEST(Wiring, EveryHookAndPortIsBoundOrWaitsForANamedLaterPartAndEveryWindowOpens) {
   test::ProgramEnv env;
   env.WriteOperationSettings("Show Welcome=0\r\nMatching Files=0");
-  const Files files = CopyFixtures(env.root.path());
+  const test::WindowFiles files = test::CopyWindowFiles(env.root.path());
   // A data source, so that its download list has a window to open.
-  const fs::path prices = env.root.path() / "data" / "prices";
-  fs::create_directories(prices);
-  std::ofstream(env.root.path() / "config" / "tw6_down.ini", std::ios::binary)
-      << "[Download Source 1]\r\nName=Prices\r\nPath=" << prices.string()
-      << "\r\nFile=prices\r\nPrefix=prc\r\nData feed=0\r\nMethod=0\r\n"
-      << "[Download Miscell]\r\nPrompt on open=0\r\nNames download freq=0\r\n";
-  MasterFiles.Clear();
-  MasterFiles.Count = 1;
-  MasterFiles.Sources[1].Path = prices.string();
-  MasterFiles.Sources[1].ListFile = "prices";
-  TDownloadList list;
-  list.SelectSource(1);
-  list.AppendRecord();
-  list.PutRecord(list.LastRecord(), TDownloadRec{.Code = "VOD", .Name = "Vodafone"});
-  list.Close();
+  test::DefinePriceSource(env.root.path());
   TProgram program({});
   ASSERT_TRUE(program.Start());
   ASSERT_TRUE(test::RunUntil(StartUpDone));
@@ -116,17 +86,9 @@ TEST(Wiring, EveryHookAndPortIsBoundOrWaitsForANamedLaterPartAndEveryWindowOpens
 
   const TWiring& wiring = *program.Wiring();
   TControllers& parts = *program.Controllers();
-  OpenEachTwice(parts.Portfolio.Windows, area, wiring,
-                {wtPortfolioUpdate, wtEnterTransactions, wtEnterDividends, wtEnterSecurities,
-                 wtEnterSecurityTypes, wtEnterAssociatedFiles, wtCurrentSummary, wtHistoricSummary,
-                 wtTransactionsReport, wtDividendsReport, wtSecuritiesReport, wtSecurityTypesReport,
-                 wtAssociatedFilesReport});
-  OpenEachTwice(
-      parts.Companies.Windows, area, wiring,
-      {wtEnterCompanyPrices, wtEnterCompanyNames, wtCompanyPricesReport, wtCompanyNamesReport});
-  OpenEachTwice(parts.Bank.Windows, area, wiring,
-                {wtEnterBankTransactions, wtEnterBankCategories, wtBankTransactionsReport,
-                 wtBankCategoriesReport});
+  OpenEachTwice(parts.Portfolio.Windows, area, wiring, test::kPortfolioWindows);
+  OpenEachTwice(parts.Companies.Windows, area, wiring, test::kCompaniesWindows);
+  OpenEachTwice(parts.Bank.Windows, area, wiring, test::kBankWindows);
   TChartWindows& charts = *parts.Companies.Control.Services.Charts;
   for (int slot = 1; slot <= kChartWindowCount; ++slot) {
     SCOPED_TRACE(slot);
@@ -212,7 +174,7 @@ TEST(Wiring, SubmenuItemsFollowTheirRulesAfterTheStartUpWork) {
     SCOPED_TRACE(c.what);
     test::ProgramEnv env;
     env.WriteOperationSettings("Show Welcome=0\r\nMatching Files=0");
-    const Files files = CopyFixtures(env.root.path());
+    const test::WindowFiles files = test::CopyWindowFiles(env.root.path());
     const std::map<int, fs::path> path = {
         {fkPortfolio, files.portfolio}, {fkCompanies, files.companies}, {fkBank, files.bank}};
     TProgram program(c.kind ? std::vector<std::string>{path.at(c.kind).string()}
