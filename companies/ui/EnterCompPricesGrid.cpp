@@ -252,6 +252,8 @@ void TCompPricesGrid::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
       return Press(TCompPricesModel::kEnter, false);
     case Qt::Key_F2:
+      // F2 opens the cell; one open already keeps what is being typed.
+      if (Editing()) return;
       OpenEditor(FromCp1252(model_.Row() == 0 ? model_.HeaderText(model_.Column())
                                               : model_.PriceCell(model_.Row(), model_.Column()))
                      .trimmed());

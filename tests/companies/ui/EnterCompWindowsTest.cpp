@@ -254,10 +254,13 @@ TEST_F(EnterCompWindowsTest, DatesAndPricesAreTypedIntoTheGrid) {
   pictures.Save(window.grab().toImage(), "company-prices.png");
 }
 
-// A price still being typed when the window closes is kept.
+// A price still being typed when the window closes is kept, F2 pressed
+// while typing it too.
 TEST_F(EnterCompWindowsTest, APriceBeingTypedIsKeptWhenTheWindowCloses) {
   TEnterCompPrices window(Companies());
-  TypeAtTheFirstNamesLatestPrice(window, "77");
+  TypeAtTheFirstNamesLatestPrice(window, "7");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+  QTest::keyClicks(QApplication::focusWidget(), "7");
   window.close();
   EXPECT_DOUBLE_EQ(Companies().Prices->ValueAt(kSeriesClose, 1, 2), 77);
 }
