@@ -27,6 +27,21 @@ struct TDownloadRec {
   std::uint8_t Flag = 0;
 };
 
+// What an entry holds, in each value its source's lines give, for a day
+// whose file had a line for it that could not be read: no value that day,
+// which no update stores. An entry the file lacks holds 0, as the list
+// clears every value for a new day.
+inline constexpr double kNoListValue = -1;
+
+// Whether a value of an entry is the day's, 0 included: false for
+// kNoListValue and for the -1 of a price look-up that found no entry.
+constexpr bool IsListValue(double value) { return value > -0.5; }
+
+// Whether the entry has a closing price for the list's day.
+inline bool HasListPrice(const TDownloadRec& entry) {
+  return entry.Price != 0 && IsListValue(entry.Price);
+}
+
 // Empty code and name, the five values 0 and flag byte 0.
 void ClearDownloadRecord(TDownloadRec& record);
 

@@ -1,6 +1,7 @@
 // Prices from the download list into the open Portfolio.
 #include "base/DateSerial.h"
 #include "base/Numbers.h"
+#include "data/DownloadListRecord.h"
 #include "data/ListDay.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
@@ -31,7 +32,7 @@ bool TPortfolio::UpdatePricesFromDownloadList(const TListDay& day) {
     const double price = prices.PriceOfCodeOrName(security.Name, security.Code);
     // A list is a binary file: a damaged price could be anything, and a
     // number the Portfolio file cannot hold would stop it being saved.
-    if (price <= -0.5 || !IsFileNumber(price)) continue;
+    if (!IsListValue(price) || !IsFileNumber(price)) continue;
     changed = changed || security.Price != price;
     security.Price = price;
     if (security.StopKind == kStopBelowMaximum && price > security.MaximumPrice) {

@@ -93,6 +93,9 @@ int HelpContext(int mode) {
 
 int KindOfFiles(int kind) { return kind == nkPortfolio ? fkPortfolio : fkCompanies; }
 
+// A value the entry has not for its day shows as 0, which is blank.
+double ShownValue(double value) { return IsListValue(value) ? value : 0; }
+
 // Extensions are plain letters and digits.
 std::string Upper(std::string text) {
   for (char& c : text)
@@ -253,7 +256,10 @@ void TDownloadNameModel::TypeName(const std::string& name) {
   Refresh();
 }
 
-void TDownloadNameModel::SetPrice(TNamePrice price, double value) { prices_[price] = value; }
+// A box left as it was shown keeps a value the entry has not.
+void TDownloadNameModel::SetPrice(TNamePrice price, double value) {
+  if (value != ShownValue(prices_[price])) prices_[price] = value;
+}
 
 void TDownloadNameModel::SetAllFiles(bool on) {
   allFiles_ = on;
@@ -480,7 +486,7 @@ void TDownloadNameModel::RefreshDetails() {
   v.Name = name_;
   v.NameEnabled = (codeIndex_ >= 0 && !allNames_ && v.DetailsEnabled) ||
                   (Mode == nmEdit && !chosenCode_.empty());
-  v.Prices = prices_;
+  std::transform(prices_.begin(), prices_.end(), v.Prices.begin(), ShownValue);
   v.OchlvShown = feed == dfOCHLV;
   v.VolumeShown = feed == dfCloseVolume || feed == dfOCHLV;
   v.CloseLabel = feed == dfOCHLV ? "&Close" : "P&rice";

@@ -86,6 +86,7 @@ struct TDownloadNameView {
   std::string CodeEdit;
   std::string Name;
   bool NameEnabled = false;
+  // 0 (blank) for a value the entry has not for its day.
   std::array<double, kNamePrices> Prices{};
   bool OchlvShown = false;  // open, high and low
   bool VolumeShown = false;
@@ -116,6 +117,7 @@ class TDownloadNameModel {
   // Edit: the code typed in the code edit.
   void TypeCode(const std::string& code);
   void TypeName(const std::string& name);
+  // The value a price box holds when it is left.
   void SetPrice(TNamePrice price, double value);
   void SetAllFiles(bool on);
   void SetAllNames(bool on);

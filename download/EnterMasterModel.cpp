@@ -7,6 +7,7 @@
 #include "base/TextHelpers.h"
 #include "base/UiPort.h"
 #include "controls/CheckProgress.h"
+#include "data/DownloadListRecord.h"
 #include "data/SelectedList.h"
 #include "services/GenSwitch.h"
 
@@ -25,11 +26,12 @@ TEntryColumn TextColumn(const char* title, int chars, char sortLetter) {
 
 TEntryColumn ValueColumn(const char* title) { return {std::string(), kValueChars, 'R', 0, title}; }
 
+// A value the entry has not for its day shows blank.
 std::string PriceText(double value) {
-  return TrimTrailingZeros(FormatReal(0, kPriceDecimals, value));
+  return IsListValue(value) ? TrimTrailingZeros(FormatReal(0, kPriceDecimals, value)) : "";
 }
 
-std::string VolumeText(double value) { return FormatReal(0, 0, value); }
+std::string VolumeText(double value) { return IsListValue(value) ? FormatReal(0, 0, value) : ""; }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "download/ListLoading.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <span>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "base/Numbers.h"
 #include "base/TextCompare.h"
 #include "companies/CopyDatesValues.h"
+#include "data/DownloadListRecord.h"
 #include "download/DatedFiles.h"
 #include "download/DayFiles.h"
 #include "download/ListProgress.h"
@@ -138,20 +140,29 @@ void ValuesOf(std::string_view line, std::span<double> values) {
   }
 }
 
+// The values of an entry that a line of the data feed gives, in the
+// line's order.
+struct TLineValues {
+  std::array<double*, 5> At{};
+  std::size_t Count = 0;
+};
+
+TLineValues LineValuesOf(TDownloadRec& entry, int dataFeed) {
+  switch (dataFeed) {
+    case dfOCHLV:
+      return {{&entry.Open, &entry.Price, &entry.High, &entry.Low, &entry.Volume}, 5};
+    case dfCloseVolume:
+      return {{&entry.Price, &entry.Volume}, 2};
+    default:
+      return {{&entry.Price}, 1};
+  }
+}
+
 std::string WithExtension(const TMasterDetails& layout) {
   return layout.FileName + "." + layout.Extension;
 }
 
 }  // namespace
-
-void FillDayPrices(const TPriceDay& day, TPriceDataList& target) {
-  // What a look-up gives for a name the list lacks: no updater takes it.
-  constexpr double kNoPrice = -1;
-  std::vector<TDownloadRec> entries = day.Entries;
-  for (std::size_t k = 0; k < entries.size() && k < day.Unpriced.size(); ++k)
-    if (day.Unpriced[k]) entries[k].Price = kNoPrice;
-  TDownloadList::FillPriceDataList(entries, target);
-}
 
 void TListLoading::OfferSortByCode() {
   if (list_.Unattended || list_.List().GetSortMode() == 'F') return;
@@ -236,18 +247,18 @@ TPriceRead TListLoading::Read(const std::string& path, const std::string& listDa
   const int most = list.GetSortMode() == 'F' ? kMostLinesPerStep : kUnsortedLinesPerStep;
   const int step = std::clamp(10 * (lines / kLinesPerStep), 1, most);
   const TCodeIndex index(edits.Entries());
-  // An entry whose line was left out has no price that day, unless another
-  // line of the file gives it one.
-  std::vector<bool> unpriced(held ? edits.Entries().size() : 0);
-  if (held)
-    for (const std::string& code : reader.LeftOut.Codes)
-      if (const int n = index.Find(code); n > 0) unpriced[n - 1] = true;
+  // An entry whose line was left out has no values that day, unless
+  // another line of the file gives it some, or a file read before gave it
+  // the day's price.
+  for (const std::string& code : reader.LeftOut.Codes)
+    if (const int n = index.Find(code);
+        n > 0 && (dateChanged || !HasListPrice(edits.Entries()[n - 1])))
+      MarkNoValues(edits.Edit(n));
   for (int i = 1; i <= lines && !run_.Cancel.Requested(); ++i) {
     const std::string& line = list_.ReadLines[i - 1];
     const int n = index.Find(CodeOfLine(line));
     if (n < 0) continue;
     StoreLine(edits.Edit(n), line);
-    if (held) unpriced[n - 1] = false;
     list_.PricesChanged = true;
     if (i % step == 0 || i == lines) {
       edits.Flush();
@@ -261,35 +272,22 @@ TPriceRead TListLoading::Read(const std::string& path, const std::string& listDa
     }
   }
   edits.Flush();
-  if (held) *held = {dateChanged ? fileDate : listDate, edits.TakeEntries(), std::move(unpriced)};
+  if (held) *held = {dateChanged ? fileDate : listDate, edits.TakeEntries()};
   TPriceRead read;
   read.LeftOut = leftOut;
   return read;
 }
 
 void TListLoading::StoreLine(TDownloadRec& entry, const std::string& line) {
-  switch (list_.SourceRecord().DataFeed) {
-    case dfOCHLV: {
-      double values[5];
-      ValuesOf(line, values);
-      entry.Open = values[0];
-      entry.Price = values[1];
-      entry.High = values[2];
-      entry.Low = values[3];
-      entry.Volume = values[4];
-      break;
-    }
-    case dfCloseVolume: {
-      double values[2];
-      ValuesOf(line, values);
-      entry.Price = values[0];
-      entry.Volume = values[1];
-      break;
-    }
-    default:
-      ValuesOf(line, {&entry.Price, 1});
-      break;
-  }
+  const TLineValues values = LineValuesOf(entry, list_.SourceRecord().DataFeed);
+  std::array<double, 5> read{};
+  ValuesOf(line, std::span(read).first(values.Count));
+  for (std::size_t k = 0; k < values.Count; ++k) *values.At[k] = read[k];
+}
+
+void TListLoading::MarkNoValues(TDownloadRec& entry) {
+  const TLineValues values = LineValuesOf(entry, list_.SourceRecord().DataFeed);
+  for (std::size_t k = 0; k < values.Count; ++k) *values.At[k] = kNoListValue;
 }
 
 std::string TListLoading::NamesMissing(const TNameDialogAnswer& file) {

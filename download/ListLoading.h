@@ -13,8 +13,6 @@
 
 namespace tw {
 
-class TPriceDataList;
-
 // What a price file older than the list does to it.
 enum class TEarlierFile {
   Ask,   // "Earlier Date": Yes moves the date back, No keeps it, Cancel reads nothing
@@ -39,16 +37,7 @@ struct TPriceRead {
 struct TPriceDay {
   std::string Date;
   std::vector<TDownloadRec> Entries;
-  // By entry: the file's line for it was left out, so it has no price that
-  // day (its values are those of an entry the file lacks).
-  std::vector<bool> Unpriced;
 };
-
-// The day's prices to look up, for the updaters of the data files: an
-// entry the file lacks gives its list values (0 after a new date), one
-// whose line was left out gives no price at all, as a name the list lacks,
-// so that no stored price takes a value the file never gave.
-void FillDayPrices(const TPriceDay& day, TPriceDataList& target);
 
 class TListLoading {
  public:
@@ -66,7 +55,9 @@ class TListLoading {
   // Reads one price file into the list. A later date becomes the list's
   // date (clearing every price first when ClearOnNewDate); codes the list
   // lacks are ignored, an unreadable value is stored as 0, and a line whose
-  // price runs on into other characters is left out and told. A file that
+  // price runs on into other characters is left out and told: its entry
+  // holds kNoListValue for the day (unless it holds the day's price
+  // already, from a file of the same date read before). A file that
   // yields no price (every value 0: empty, an error page, another layout),
   // or cannot be read, changes nothing; so does one without a date read
   // into a list that has none.
@@ -75,7 +66,7 @@ class TListLoading {
                            TListProgress* progress = nullptr);
   // The same read into day, leaving the list as it is: the file's date is
   // compared with since (NoListDate takes any date) in place of the
-  // list's, and the entries whose lines were left out are marked.
+  // list's.
   TPriceRead ReadPriceDay(const std::string& path, const std::string& since, TEarlierFile earlier,
                           TPriceDay& day, TListProgress* progress = nullptr);
   // Why the file of names (or of codes and prices) gives no entry of the
@@ -101,6 +92,8 @@ class TListLoading {
   void UpdateFromAllFiles(const TNameDialogAnswer& answer, TListProgress& progress);
   // Stores the values of one line in the entry, by the source's data feed.
   void StoreLine(TDownloadRec& entry, const std::string& line);
+  // The entry's values that the source's lines give become kNoListValue.
+  void MarkNoValues(TDownloadRec& entry);
 
   TEnterMasterModel& list_;
   TRunContext& run_;

@@ -12,6 +12,7 @@
 #include "base/MenuPaths.h"
 #include "base/MessageBox.h"
 #include "base/TextHelpers.h"
+#include "data/DownloadListRecord.h"
 #include "data/NamedFiles.h"
 #include "data/PriceDataList.h"
 #include "data/SelectedList.h"
@@ -285,7 +286,7 @@ bool TListUpdates::UpdateOneDay(const std::string& file, const std::string& fold
   if (run_.Cancel.Requested()) return true;
   // The day's prices, which the program's list takes with the day.
   auto prices = std::make_shared<TPriceDataList>();
-  FillDayPrices(day, *prices);
+  TDownloadList::FillPriceDataList(day.Entries, *prices);
   if (!UpdateDataFiles(file, day, prices)) return false;
   if (run_.Cancel.Requested()) return true;
   if (const TStatus taken = list.TakeDay(day.Date, day.Entries); !taken.ok())
@@ -521,8 +522,9 @@ void TListUpdates::NoteNamesWithoutPrices() { namesWithoutPrices_ = NamesWithout
 
 int TListUpdates::NamesWithoutPrices(TEnterMasterModel& list) {
   const std::vector<TDownloadRec> entries = list.List().GetRecords(1, list.Count());
-  return static_cast<int>(std::count_if(
-      entries.begin(), entries.end(), [](const TDownloadRec& entry) { return entry.Price == 0; }));
+  return static_cast<int>(
+      std::count_if(entries.begin(), entries.end(),
+                    [](const TDownloadRec& entry) { return !HasListPrice(entry); }));
 }
 
 // Price files downloaded before the list had its names (or its files)

@@ -13,6 +13,7 @@
 #include "base/TextCompare.h"
 #include "base/TextHelpers.h"
 #include "controls/OpenFileList.h"
+#include "data/DownloadListRecord.h"
 #include "data/ListDay.h"
 #include "data/NamedFiles.h"
 #include "data/Portfolio.h"
@@ -122,7 +123,7 @@ std::vector<double> TUpdatePortPrices::LookUp(const TRunContext& context, TPortP
     double price = -1;
     if (day) {
       price = day->Prices->PriceOfCodeOrName(s.Name, s.Code);
-      if (price <= -0.5) price = -1;
+      if (!IsListValue(price)) price = -1;
     } else {
       if (source == kCompaniesIndex)
         price = NamesIndex().PriceOfCodeOrName(s.Name, s.Code);

@@ -202,5 +202,28 @@ TEST_F(DownloadNameModelTest, ABrowsedFileBecomesTheFolderAndFile) {
   EXPECT_EQ(model.View().Codes, std::vector<std::string>{"ZED"});
 }
 
+// An entry with no values for its day (its line in the day's file could
+// not be read) shows blank boxes, and a box left so keeps that; a box
+// typed in, or one that showed a value and is cleared, takes what it holds.
+TEST_F(DownloadNameModelTest, EditingAnEntryWithoutValuesShowsThemBlankAndKeepsThemSo) {
+  sources.Sources[1].DataFeed = dfOCHLV;
+  model.EntryBuffer = {.Code = "BRKH",
+                       .Name = "Berkeley",
+                       .Price = kNoListValue,
+                       .Open = kNoListValue,
+                       .High = kNoListValue,
+                       .Low = 12.5,
+                       .Volume = kNoListValue};
+  const TDownloadNameView& v = Prepared(nmEdit).View();
+  EXPECT_EQ(v.Prices, (std::array<double, kNamePrices>{0, 0, 0, 12.5, 0}));
+  for (int p = 0; p < kNamePrices; ++p) model.SetPrice(static_cast<TNamePrice>(p), v.Prices[p]);
+  model.SetPrice(npOpen, 650);
+  model.SetPrice(npLow, 0);
+  ASSERT_TRUE(model.Ok());
+  const TDownloadRec& entry = model.EntryBuffer;
+  EXPECT_EQ((std::array{entry.Open, entry.Price, entry.High, entry.Low, entry.Volume}),
+            (std::array<double, kNamePrices>{650, kNoListValue, kNoListValue, 0, kNoListValue}));
+}
+
 }  // namespace
 }  // namespace tw

@@ -106,6 +106,59 @@ TEST(ListLoading, EachProgressStepFindsThePricesSoFarOnDiscAndCancelKeepsThem) {
   EXPECT_EQ(std::count(prices.begin(), prices.end(), 0), 240);
 }
 
+// A line whose close cannot be read leaves its entry without values (shown
+// blank) for a day new to the list, and for the list's own day unless a
+// file read before priced it.
+TEST(ListLoading, ALineLeftOutGivesItsEntryNoValuesUnlessItHoldsTheDaysPriceAlready) {
+  using Values = std::array<double, 5>;  // open, close, high, low, volume
+  using Cells = std::vector<std::string>;
+  constexpr double none = kNoListValue;
+  const Values priced = {650, 659, 665, 640, 900};
+  const struct {
+    const char* what;
+    const char* listDate;
+    Values held;
+    Values after;
+    Cells shown;
+  } cases[] = {
+      {"a new day", "14Mar13", priced, {none, none, none, none, none}, {"", "", "", "", ""}},
+      {"the list's day, priced before",
+       "15Mar13",
+       priced,
+       priced,
+       {"650", "659", "665", "640", "900"}},
+      {"the list's day, not priced",
+       "15Mar13",
+       {},
+       {none, none, none, none, none},
+       {"", "", "", "", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ListEnv env(dfOCHLV);
+    env.Entries({{"AAA", 5}, {"BRKH", 0}});
+    const Values& v = c.held;
+    env.list().PutRecord(2, {.Code = "BRKH",
+                             .Name = "Name of BRKH",
+                             .Price = v[1],
+                             .Open = v[0],
+                             .High = v[2],
+                             .Low = v[3],
+                             .Volume = v[4]});
+    env.list().SetListDate(c.listDate);
+    env.model.ClearOnNewDate = true;
+    env.PriceFile("15032013.csv", "AAA,1,2,3,0.5,100\r\nBRKH,650,660GRST,665,640,900\r\n");
+    const TPriceRead read = TListLoading(env.model, env.run)
+                                .ReadPriceFile(PathIn(env, "15032013.csv"), TEarlierFile::Ask);
+    EXPECT_NE(read.LeftOut.find("BRKH,650,660GRST"), std::string::npos) << read.LeftOut;
+    TDownloadRec brkh;
+    env.list().GetRecord(2, brkh);
+    EXPECT_EQ((Values{brkh.Open, brkh.Price, brkh.High, brkh.Low, brkh.Volume}), c.after);
+    const Cells row = env.model.RowCells(2);
+    EXPECT_EQ(Cells(row.begin() + 2, row.end()), c.shown);
+  }
+}
+
 TEST(ListLoading, AFileWithoutPriceLinesChangesNothingAndSaysWhy) {
   for (const std::string& bytes : {std::string(), std::string("<html><body>Not found</body>")}) {
     ListEnv env;

@@ -10,6 +10,7 @@
 #include "base/ScriptedUiPort.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
+#include "data/DownloadListRecord.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileWriter.h"
 #include "support/ProgramState.h"
@@ -120,6 +121,30 @@ TEST_F(TwdumpTest, OneBadFileAmongGoodOnesStillPrintsTheOthers) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, (dir_ / "Gone.ba3").string() + ": no such file or folder\n");
   EXPECT_NE(run.out.find("(Portfolio file)"), std::string::npos);
+}
+
+// An entry with no values for the list's day reads "none" in each.
+TEST_F(TwdumpTest, ADownloadListShowsNoneForTheValuesAnEntryHasNot) {
+  std::string bytes;
+  for (const TDownloadRec& record :
+       {TDownloadRec{.Code = "15Mar13", .Name = "F", .Price = 1},
+        TDownloadRec{.Code = "AAA", .Name = "Acme", .Price = 101, .Volume = 900},
+        TDownloadRec{
+            .Code = "BRKH", .Name = "Berkeley", .Price = kNoListValue, .Volume = kNoListValue}}) {
+    const TDownloadRecordBytes encoded = EncodeDownloadRecord(record);
+    bytes.append(encoded.begin(), encoded.end());
+  }
+  WriteBytes(dir_ / "prices.ms3", bytes);
+  const Outcome run = Twdump({(dir_ / "prices.ms3").string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("AAA              Acme                        101.000      0.000      "
+                         "0.000      0.000          900"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("BRKH             Berkeley                       none      0.000      "
+                         "0.000      0.000         none"),
+            std::string::npos)
+      << run.out;
 }
 
 TEST_F(TwdumpTest, HelpPrintsTheUsageAndNoArgumentsIsAnError) {

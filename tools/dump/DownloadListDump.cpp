@@ -21,11 +21,17 @@ void PrintHeader(const TDownloadRec& header, int entries, std::ostream& out) {
          "        Low       Volume Flag\n";
 }
 
+// A value the entry has not for its day reads "none".
+std::string Value(double value, int width, int decimals) {
+  return IsListValue(value) ? Number(value, width, decimals)
+                            : std::string(static_cast<std::size_t>(width) - 4, ' ') + "none";
+}
+
 void PrintEntry(int n, const TDownloadRec& r, std::ostream& out) {
   out << Number(n, 5, 0) << " " << Column(r.Code, 16) << " " << Column(r.Name, 24) << " "
-      << Number(r.Price, 10, 3) << " " << Number(r.Open, 10, 3) << " " << Number(r.High, 10, 3)
-      << " " << Number(r.Low, 10, 3) << " " << Number(r.Volume, 12, 0) << " "
-      << Number(r.Flag, 4, 0) << "\n";
+      << Value(r.Price, 10, 3) << " " << Value(r.Open, 10, 3) << " " << Value(r.High, 10, 3) << " "
+      << Value(r.Low, 10, 3) << " " << Value(r.Volume, 12, 0) << " " << Number(r.Flag, 4, 0)
+      << "\n";
 }
 
 }  // namespace
