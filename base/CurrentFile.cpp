@@ -35,10 +35,11 @@ void MarkCurrentModified(int kind) {
   if (IsFileKind(kind) && Table()[kind].Loaded) Table()[kind].Saved = false;
 }
 
-void MarkCurrentWritten(int kind, const std::string& path) {
+void MarkCurrentWritten(int kind, const std::string& path, const TDiscStamp& disc) {
   if (!IsFileKind(kind)) return;
   MoveCurrent(kind, path);
   Table()[kind].Saved = true;
+  Table()[kind].Disc = disc;
 }
 
 void MoveCurrent(int kind, const std::string& path) {

@@ -131,7 +131,9 @@ TBankPostOutcome PostToBankFile(int kind, std::string_view name,
     if (TStatus noted = beforeWrite(bytes, file.Bytes); !noted.ok())
       return Failure(std::move(noted));
   }
-  if (TStatus written = WriteDocumentFile(fkBank, path, file.Bytes, MiscOper.Backup); !written.ok())
+  if (TStatus written =
+          WriteDocumentFile(fkBank, path, file.Bytes, MiscOper.Backup, TDiscStamp::Of(bytes));
+      !written.ok())
     return Failure(std::move(written));
   return {TBankPostResult::Posted};
 }
@@ -145,7 +147,9 @@ TBankPostOutcome RestoreBankFile(std::string_view name,
     return *refused;
   if (bytes == original) return {TBankPostResult::Posted};
   if (!expected(bytes)) return {TBankPostResult::NotFound, {}};
-  if (TStatus written = WriteDocumentFile(fkBank, path, original, MiscOper.Backup); !written.ok())
+  if (TStatus written =
+          WriteDocumentFile(fkBank, path, original, MiscOper.Backup, TDiscStamp::Of(bytes));
+      !written.ok())
     return Failure(std::move(written));
   return {TBankPostResult::Posted};
 }
