@@ -117,7 +117,8 @@ TEST(DiscStamp, ALockHeldPastTheWaitFailsTheSaveSayingWhy) {
 }
 
 // From the check until the new file is in place, every other save of the
-// file waits: the file it would replace is locked.
+// file waits: the file it would replace is locked (here without a backup,
+// whose making locks it too).
 TEST(DiscStamp, TheFileIsLockedFromTheCheckToThePutInPlace) {
   ReadFile f;
   FaultyFileOps ops;
@@ -130,46 +131,53 @@ TEST(DiscStamp, TheFileIsLockedFromTheCheckToThePutInPlace) {
     FileOps().Close(fd);
   };
   ScopedFileOps installed(ops);
-  ASSERT_TRUE(f.Save().ok());
+  ASSERT_TRUE(WriteFileSafely(f.target, "new", {}, FileMode::Normal, f.read).ok());
   ASSERT_FALSE(lockedAtRename.empty());
   for (const int error : lockedAtRename) EXPECT_EQ(error, EWOULDBLOCK);
 }
 
-// Whatever single call of a checked save fails, the file and its backup
-// are as they were, or the save went through.
-TEST(DiscStamp, AFailureAtAnyCallOfACheckedSaveLosesNothing) {
-  int calls = 0;
-  {
-    ReadFile f;
-    FaultyFileOps ops;
-    ScopedFileOps installed(ops);
-    ASSERT_TRUE(f.Save().ok());
-    calls = static_cast<int>(ops.calls.size());
-  }
-  for (int failAt = 0; failAt < calls; ++failAt) {
-    ReadFile f;
-    FaultyFileOps ops;
-    ops.failFrom = failAt;
-    TStatus status;
+// Whatever single call of a checked save fails, a file that holds what was
+// read is replaced or left as it was with its backup, and one that another
+// run changed is never replaced.
+TEST(DiscStamp, AFailureAtAnyCallOfTheCheckNeverLetsTheSaveWriteOverAChange) {
+  for (const bool changed : {false, true}) {
+    const std::string onDisc = changed ? "PREVIOUS" : "previous";
+    int calls = 0;
     {
+      ReadFile f;
+      WriteBytes(f.target, onDisc);
+      FaultyFileOps ops;
       ScopedFileOps installed(ops);
-      status = f.Save();
+      EXPECT_EQ(f.Save().ok(), !changed);
+      calls = static_cast<int>(ops.calls.size());
     }
-    const std::string where = "failing call " + std::to_string(failAt) + " (" + ops.calls[failAt] +
-                              "): " + status.Describe();
-    EXPECT_NE(status.code(), StatusCode::ChangedOnDisc) << where;
-    // A second name that could not be removed only takes room until the
-    // next save sweeps it away.
-    std::set<std::string> names = NamesIn(f.dir.path());
-    if (ops.calls[failAt] == "remove")
-      std::erase_if(names, [](const std::string& name) { return name.starts_with(".tw6-"); });
-    EXPECT_EQ(names, (std::set<std::string>{"Smith.ac7", "Smith.acx"})) << where;
-    if (status.ok()) {
-      EXPECT_EQ(ReadBytes(f.target), "new") << where;
-      EXPECT_EQ(ReadBytes(f.backup), "previous") << where;
-    } else {
-      EXPECT_EQ(ReadBytes(f.target), "previous") << where;
-      EXPECT_EQ(ReadBytes(f.backup), "older") << where;
+    for (int failAt = 0; failAt < calls; ++failAt) {
+      ReadFile f;
+      WriteBytes(f.target, onDisc);
+      FaultyFileOps ops;
+      ops.failFrom = failAt;
+      TStatus status;
+      {
+        ScopedFileOps installed(ops);
+        status = f.Save();
+      }
+      const std::string where = std::string(changed ? "changed" : "unchanged") + ", failing call " +
+                                std::to_string(failAt) + " (" + ops.calls[failAt] +
+                                "): " + status.Describe();
+      // A second name that could not be removed only takes room until the
+      // next save sweeps it away.
+      std::set<std::string> names = NamesIn(f.dir.path());
+      if (ops.calls[failAt] == "remove")
+        std::erase_if(names, [](const std::string& name) { return name.starts_with(".tw6-"); });
+      EXPECT_EQ(names, (std::set<std::string>{"Smith.ac7", "Smith.acx"})) << where;
+      if (status.ok()) {
+        EXPECT_FALSE(changed) << where;
+        EXPECT_EQ(ReadBytes(f.target), "new") << where;
+        EXPECT_EQ(ReadBytes(f.backup), "previous") << where;
+      } else {
+        EXPECT_EQ(ReadBytes(f.target), onDisc) << where;
+        EXPECT_EQ(ReadBytes(f.backup), "older") << where;
+      }
     }
   }
 }

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Program.h"
 #include "base/CurrentFile.h"
@@ -81,6 +82,7 @@ class UnattendedRunBeside : public testing::Test {
     test::WriteBytes(folder / "15032013.csv", "AAA,102\r\n");
     test::WriteBytes(folder / "18032013.csv", "AAA,103\r\n");
     test::WriteBytes(smith, SmithBytes(1));
+    unread = test::ReadBytes(listFile);
   }
 
   // Smith with this many purchases of AAA.
@@ -135,6 +137,8 @@ class UnattendedRunBeside : public testing::Test {
   fs::path portfolios = data / "Portfolios";
   fs::path smith = portfolios / "Smith.ac7";
   fs::path backup = portfolios / "Smith.acx";
+  fs::path listFile = folder / "prices.ms3";
+  std::string unread;  // the list before any run read a day into it
 };
 
 // Smith open in the program with a second purchase typed in; then "/a"
@@ -154,6 +158,7 @@ TEST_F(UnattendedRunBeside, TheWindowsSaveAsksBeforeItWritesOverTheRunsPrices) {
   };
   for (const Case& c : cases) {
     test::WriteBytes(smith, SmithBytes(1));
+    test::WriteBytes(listFile, unread);
     fs::remove(backup);
     TProgram program{{}};
     ASSERT_TRUE(program.Start());
@@ -170,15 +175,17 @@ TEST_F(UnattendedRunBeside, TheWindowsSaveAsksBeforeItWritesOverTheRunsPrices) {
     ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
     ASSERT_EQ(HeldIn(smith).priceDate, kLastDay);
 
-    test::UserScript user({test::Press(c.answer)});
+    std::string text;
+    test::UserScript user({[&](QWidget* modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal))
+        text = box->informativeText().toStdString();
+      test::Press(c.answer)(modal);
+    }});
     program.Window()->Action(TCommandId::FileSavePort)->trigger();
     ASSERT_TRUE(test::RunUntil([&] { return user.Done(1); }));
-    ASSERT_EQ(user.Asked.size(), 1u);
-    EXPECT_EQ(user.Asked[0].rfind("File Changed on Disc: " + smith.string() +
-                                      "\n\nThis Portfolio file was changed on disc at ",
-                                  0),
-              0u)
-        << user.Asked[0];
+    EXPECT_EQ(user.Asked, std::vector<std::string>{"Warning: File Changed on Disc"});
+    EXPECT_EQ(text.rfind(smith.string() + "\n\nThis Portfolio file was changed on disc at ", 0), 0u)
+        << text;
 
     const Held disc = HeldIn(smith);
     EXPECT_EQ(disc.priceDate, c.onDisc.priceDate) << c.answer;
