@@ -42,6 +42,10 @@ void MarkCurrentWritten(int kind, const std::string& path, const TDiscStamp& dis
   Table()[kind].Disc = disc;
 }
 
+void MarkCurrentCopyWritten(int kind, const TDiscStamp& read, const TDiscStamp& written) {
+  if (IsFileKind(kind) && read.Known && Table()[kind].Disc == read) Table()[kind].Disc = written;
+}
+
 void MoveCurrent(int kind, const std::string& path) {
   if (!IsFileKind(kind)) return;
   Table()[kind].Path = path;

@@ -60,6 +60,12 @@ void MarkCurrentModified(int kind);
 // A write of the whole file to path completed: the file is saved, the
 // path and name follow the target, and disc is what it now holds.
 void MarkCurrentWritten(int kind, const std::string& path, const TDiscStamp& disc);
+// The program itself wrote the file on disc while its document kept
+// unsaved changes (a Bank file's copy taking a saved Portfolio's entries):
+// a file that held what the record knew (read) is known as written now,
+// and one that another program or run had changed stays known as before,
+// so that the document's next save still asks about it.
+void MarkCurrentCopyWritten(int kind, const TDiscStamp& read, const TDiscStamp& written);
 // The file now carries this path on disc (renamed); its name follows.
 void MoveCurrent(int kind, const std::string& path);
 void SetCurrentDescription(int kind, std::string_view description);
