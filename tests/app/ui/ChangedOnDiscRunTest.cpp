@@ -24,7 +24,6 @@
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
 #include "data/PortfolioTestSupport.h"
-#include "data/PriceDataList.h"
 #include "services/GenSwitch.h"
 #include "settings/MasterFiles.h"
 #include "settings/OptTaxCosts.h"
@@ -68,8 +67,7 @@ class UnattendedRunBeside : public testing::Test {
     MasterFiles.Sources[1].Path = folder.string();
     MasterFiles.Sources[1].ListFile = "prices";
     TDownloadList list;
-    TPriceDataList prices;
-    list.SelectSource(1, prices);
+    list.SelectSource(1);
     TDownloadRec entry;
     entry.Code = "AAA";
     entry.Name = "Name of AAA";
@@ -109,8 +107,7 @@ class UnattendedRunBeside : public testing::Test {
 
   std::string ListDate() {
     TDownloadList list;
-    TPriceDataList prices;
-    list.SelectSource(1, prices);
+    list.SelectSource(1);
     const std::string date = list.GetListDate();
     list.Close();
     return date;
