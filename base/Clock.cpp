@@ -64,6 +64,12 @@ std::string FileDateText(const std::filesystem::path& path) {
           std::chrono::file_clock::to_sys(written))));
 }
 
+LocalTime LocalTimeOfFile(std::int64_t ns) {
+  return SystemLocalTime(std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(
+          std::chrono::nanoseconds(ns))));
+}
+
 void WaitSeconds(double seconds) {
   if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }

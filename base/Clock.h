@@ -4,6 +4,7 @@
 // Tests replace the clock with SetClock so that nothing depends on the day
 // the tests run.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -32,6 +33,9 @@ std::string CurrentYearText();
 // Date text of the file's modification date; empty when the file does not
 // exist or its time cannot be read.
 std::string FileDateText(const std::filesystem::path& path);
+
+// The local time of a time the system keeps of a file (ns since 1970).
+LocalTime LocalTimeOfFile(std::int64_t ns);
 
 // Waits until that many seconds have passed, without processing messages.
 void WaitSeconds(double seconds);

@@ -35,10 +35,15 @@ void MarkCurrentModified(int kind) {
   if (IsFileKind(kind) && Table()[kind].Loaded) Table()[kind].Saved = false;
 }
 
-void MarkCurrentWritten(int kind, const std::string& path) {
+void MarkCurrentWritten(int kind, const std::string& path, const TDiscStamp& disc) {
   if (!IsFileKind(kind)) return;
   MoveCurrent(kind, path);
   Table()[kind].Saved = true;
+  Table()[kind].Disc = disc;
+}
+
+void MarkCurrentCopyWritten(int kind, const TDiscStamp& read, const TDiscStamp& written) {
+  if (IsFileKind(kind) && read.Known && Table()[kind].Disc == read) Table()[kind].Disc = written;
 }
 
 void MoveCurrent(int kind, const std::string& path) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/DiscStamp.h"
 #include "base/FileKinds.h"
 
 namespace tw {
@@ -32,6 +33,9 @@ struct TCurrentFile {
   bool Loaded = false;
   bool Saved = true;    // no change since the file was read or written
   bool Locked = false;  // locked against automatic updating
+  // What the file at Path held when this program last read or wrote it;
+  // unknown for a file not yet on disc.
+  TDiscStamp Disc;
 
   bool operator==(const TCurrentFile&) const = default;
 };
@@ -53,9 +57,15 @@ void ForgetCurrent(int kind);
 // A loaded file has changes that are not on disc yet; nothing for a kind
 // with no file loaded.
 void MarkCurrentModified(int kind);
-// A write of the whole file to path completed: the file is saved and the
-// path and name follow the target.
-void MarkCurrentWritten(int kind, const std::string& path);
+// A write of the whole file to path completed: the file is saved, the
+// path and name follow the target, and disc is what it now holds.
+void MarkCurrentWritten(int kind, const std::string& path, const TDiscStamp& disc);
+// The program itself wrote the file on disc while its document kept
+// unsaved changes (a Bank file's copy taking a saved Portfolio's entries):
+// a file that held what the record knew (read) is known as written now,
+// and one that another program or run had changed stays known as before,
+// so that the document's next save still asks about it.
+void MarkCurrentCopyWritten(int kind, const TDiscStamp& read, const TDiscStamp& written);
 // The file now carries this path on disc (renamed); its name follows.
 void MoveCurrent(int kind, const std::string& path);
 void SetCurrentDescription(int kind, std::string_view description);

@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 namespace tw {
 
@@ -127,6 +129,18 @@ int FileOps::Close(int fd) {
 
 int FileOps::TryLock(int fd) {
   return Retrying([&] { return ::flock(fd, LOCK_EX | LOCK_NB); });
+}
+
+int FileOps::LockWaiting(int fd, int waitMs) {
+  // The lock's holder is another save that ends in moments, so a short
+  // poll keeps the wait bounded where flock itself would wait for ever.
+  constexpr auto kPoll = std::chrono::milliseconds(10);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+  for (;;) {
+    const int error = TryLock(fd);
+    if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= until) return error;
+    std::this_thread::sleep_for(kPoll);
+  }
 }
 
 int FileOps::Duplicate(int fd, int& copy) {

@@ -64,6 +64,9 @@ class FileOps {
   // belongs to this open of the file and goes when its last descriptor is
   // closed.
   virtual int TryLock(int fd);
+  // The same, waiting while another open holds the lock, but no longer
+  // than waitMs: EWOULDBLOCK when the wait ran out.
+  virtual int LockWaiting(int fd, int waitMs);
   // A second descriptor of the same open of a file, sharing its lock.
   virtual int Duplicate(int fd, int& copy);
   // Of the open file; of the file a path names, through symbolic links.

@@ -474,7 +474,7 @@ unsigned NewFileBits(FileMode mode) {
 }  // namespace
 
 TStatus WriteFileSafely(const fs::path& target, std::string_view bytes, const fs::path& backup,
-                        FileMode mode) {
+                        FileMode mode, const TDiscStamp& expected) {
   fs::path real;
   FileInfo replaced;
   bool exists = false;
@@ -483,6 +483,11 @@ TStatus WriteFileSafely(const fs::path& target, std::string_view bytes, const fs
   TFileLocks locks;
   TStatus status = WriteStaging(real, bytes, mode, exists ? &replaced : nullptr, staging, locks);
   if (!status.ok()) return status;
+  // As late as it can be: the slow writing and flushing are done.
+  if (status = LockUnchanged(real, expected, locks); !status.ok()) {
+    Files().Remove(staging);
+    return status;
+  }
   status = PutInPlace(staging, real, backup == target ? fs::path() : backup, exists, locks);
   if (!status.ok()) Files().Remove(staging);
   return status;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/DiscStamp.h"
 #include "base/FileOps.h"
 #include "base/Status.h"
 
@@ -56,13 +57,23 @@ enum class FileMode : unsigned { Normal = 0666, OwnerOnly = 0600 };
 // second name until the new file is in place. So the previous version is
 // under the target's or the backup's name at every instant.
 //
+// With a known stamp expected (base/DiscStamp.h), the file is replaced only
+// while it still holds what the stamp says: the check comes once the new
+// file is written and flushed, under the lock that every run's save of the
+// file takes (LockUnchanged), right before the new file goes in place.
+// Otherwise the status is StatusCode::ChangedOnDisc. Among runs of this
+// program no save can slip in between; a program that takes no lock can,
+// only between that check and the rename.
+//
 // On failure the status names the step ("finding the file", "checking the
 // file can be written", "creating the new file", "writing the new file",
-// "flushing the new file to the disc", "making the backup", "putting the
-// new file in place") and the system's reason; the target and the old
-// backup are then exactly as they were and no new file is left.
+// "flushing the new file to the disc", "checking the file on disc",
+// "making the backup", "putting the new file in place") and the system's
+// reason; the target and the old backup are then exactly as they were and
+// no new file is left.
 TStatus WriteFileSafely(const std::filesystem::path& target, std::string_view bytes,
-                        const std::filesystem::path& backup = {}, FileMode mode = FileMode::Normal);
+                        const std::filesystem::path& backup = {}, FileMode mode = FileMode::Normal,
+                        const TDiscStamp& expected = {});
 
 // A file received in pieces (a download) that takes the target's name only
 // once it is whole. The pieces go to a staging file made as WriteFileSafely

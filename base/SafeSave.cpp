@@ -21,10 +21,11 @@ fs::path BackupPathFor(int kind, const fs::path& target) {
   return backup.replace_extension(BackupExtension(kind));
 }
 
-TStatus WriteDocumentFile(int kind, const fs::path& target, std::string_view bytes,
-                          bool keepBackup) {
+TStatus WriteDocumentFile(int kind, const fs::path& target, std::string_view bytes, bool keepBackup,
+                          const TDiscStamp& expected) {
   const fs::path backup = BackupPathFor(kind, target);
-  TStatus status = WriteFileSafely(target, bytes, keepBackup ? backup : fs::path());
+  TStatus status =
+      WriteFileSafely(target, bytes, keepBackup ? backup : fs::path(), FileMode::Normal, expected);
   if (!status.ok()) return status;
   // The new version is safely in place; an old backup that cannot be
   // deleted costs only disc space.

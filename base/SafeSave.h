@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/DiscStamp.h"
 #include "base/Status.h"
 
 namespace tw {
@@ -25,8 +26,9 @@ std::filesystem::path BackupPathFor(int kind, const std::filesystem::path& targe
 // Writes bytes as the whole new contents of target, a file of the kind.
 // With keepBackup (the program's option Backup), the replaced version
 // becomes the backup; without, an old backup is deleted once the new file
-// is in place.
+// is in place. With a known stamp expected, only a file that still holds
+// what the stamp says is replaced (WriteFileSafely).
 TStatus WriteDocumentFile(int kind, const std::filesystem::path& target, std::string_view bytes,
-                          bool keepBackup);
+                          bool keepBackup, const TDiscStamp& expected = {});
 
 }  // namespace tw

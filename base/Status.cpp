@@ -98,6 +98,10 @@ TStatus TStatus::Of(StatusCode code) {
       return Of(code, "a value the file cannot hold");
     case StatusCode::DiscFull:
       return Of(code, ReasonOfErrno(ENOSPC));
+    case StatusCode::ChangedOnDisc:
+      return Of(code,
+                "another program, or another run of this one, changed the file on disc after "
+                "it was read or saved here");
     case StatusCode::IoError:
       break;
   }

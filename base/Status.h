@@ -25,6 +25,7 @@ enum class StatusCode : int {
   Refused,           // a value or name the format cannot hold
   DiscFull,          // no room left on the disc
   IoError,           // any other failure of the system
+  ChangedOnDisc,     // another program or run wrote the file after it was read
 };
 
 class [[nodiscard]] TStatus {

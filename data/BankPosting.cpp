@@ -102,6 +102,18 @@ std::optional<TBankPostOutcome> ReadPostable(std::string_view name, TOpenBankFil
   return std::nullopt;
 }
 
+// Writes bytes over the Bank file at path, which held `read` as it was
+// read, and only while it still holds that.
+TBankPostOutcome Rewrite(const fs::path& path, std::string_view read, std::string_view bytes) {
+  TBankPostOutcome outcome;
+  outcome.Read = TDiscStamp::Of(read);
+  if (TStatus written = WriteDocumentFile(fkBank, path, bytes, MiscOper.Backup, outcome.Read);
+      !written.ok())
+    return Failure(std::move(written));
+  outcome.Written = TDiscStamp::Of(bytes);
+  return outcome;
+}
+
 }  // namespace
 
 TBankPostOutcome PostToBankFile(int kind, std::string_view name,
@@ -131,9 +143,7 @@ TBankPostOutcome PostToBankFile(int kind, std::string_view name,
     if (TStatus noted = beforeWrite(bytes, file.Bytes); !noted.ok())
       return Failure(std::move(noted));
   }
-  if (TStatus written = WriteDocumentFile(fkBank, path, file.Bytes, MiscOper.Backup); !written.ok())
-    return Failure(std::move(written));
-  return {TBankPostResult::Posted};
+  return Rewrite(path, bytes, file.Bytes);
 }
 
 TBankPostOutcome RestoreBankFile(std::string_view name,
@@ -143,11 +153,13 @@ TBankPostOutcome RestoreBankFile(std::string_view name,
   std::string bytes;
   if (std::optional<TBankPostOutcome> refused = ReadPostable(name, openFile, path, bytes))
     return *refused;
-  if (bytes == original) return {TBankPostResult::Posted};
+  if (bytes == original) {
+    TBankPostOutcome unchanged;
+    unchanged.Read = unchanged.Written = TDiscStamp::Of(bytes);
+    return unchanged;
+  }
   if (!expected(bytes)) return {TBankPostResult::NotFound, {}};
-  if (TStatus written = WriteDocumentFile(fkBank, path, original, MiscOper.Backup); !written.ok())
-    return Failure(std::move(written));
-  return {TBankPostResult::Posted};
+  return Rewrite(path, bytes, original);
 }
 
 }  // namespace tw

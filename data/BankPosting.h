@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/DiscStamp.h"
 #include "base/Status.h"
 #include "data/BankTransactions.h"
 
@@ -38,6 +39,10 @@ struct TBankPostOutcome {
 
   TBankPostResult Result = TBankPostResult::Posted;
   TStatus Status;  // ok unless Result is Failed
+  // What the file held before the post and after it; unknown when the post
+  // did not read it.
+  TDiscStamp Read;
+  TDiscStamp Written;
 };
 
 // Whether a post may write the open Bank file's copy on disc. Its entries

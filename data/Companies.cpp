@@ -91,9 +91,14 @@ TCompaniesLoadResult TCompanies::LoadFile(const std::filesystem::path& path, TDa
   std::string bytes;
   result.Status = ReadWholeFile(path, bytes);
   if (!result.Status.ok()) return result;
+  result.Disc = TDiscStamp::Of(bytes);
   // A binary price file is told by its first bytes, so that a text file,
   // the usual kind, is opened and read once.
-  if (StartsBinaryPriceFile(bytes)) return LoadBinaryPriceFile(path, table, quiet);
+  if (StartsBinaryPriceFile(bytes)) {
+    TCompaniesLoadResult binary = LoadBinaryPriceFile(path, table, quiet);
+    binary.Disc = result.Disc;
+    return binary;
+  }
 
   TTextReader f(std::move(bytes));
   TCompaniesTextRead read = ReadCompaniesText(f, table);

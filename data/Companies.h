@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/DiscStamp.h"
 #include "base/Status.h"
 #include "data/BinaryPriceFile.h"
 #include "data/CompaniesFileReading.h"
@@ -41,6 +42,8 @@ struct TCompaniesLoadResult {
   // The table differs from the file (an older version, mended orders,
   // names or dates dropped, codes or names filled in, names re-sorted).
   bool Modified = false;
+  // What the file held as it was read.
+  TDiscStamp Disc;
   // After a failure: the names read whole before the damage.
   std::unique_ptr<TDatePrices> WhatWasRead;
 };

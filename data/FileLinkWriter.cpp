@@ -51,8 +51,9 @@ TStatus WriteFileLink(int kind, const std::filesystem::path& path, TFileLink lin
   std::size_t start = 0;
   std::size_t end = 0;
   if (!FindLine(bytes, line, start, end)) return TStatus::Of(StatusCode::EndsEarly);
+  const TDiscStamp read = TDiscStamp::Of(bytes);
   bytes.replace(start, end - start, name);
-  return WriteFileSafely(path, bytes);
+  return WriteFileSafely(path, bytes, {}, FileMode::Normal, read);
 }
 
 }  // namespace tw

@@ -72,11 +72,11 @@ void SortNamesOf(TDatePrices& table) {
 }
 
 TStatus WriteSeriesFile(const std::filesystem::path& path, const TDataFileHeader& header,
-                        TDatePrices& table, bool keepBackup) {
+                        TDatePrices& table, bool keepBackup, const TDiscStamp& read) {
   SortNamesOf(table);
   TFileBytes file = CompaniesTextBytes(header, false, table);
   if (!file.Status.ok()) return std::move(file.Status);
-  return WriteDocumentFile(fkCompanies, path, file.Bytes, keepBackup);
+  return WriteDocumentFile(fkCompanies, path, file.Bytes, keepBackup, read);
 }
 
 }  // namespace tw

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/DiscStamp.h"
 #include "base/Status.h"
 #include "data/DataFileHeader.h"
 #include "data/DatePrices.h"
@@ -65,8 +66,9 @@ void SortNamesOf(TDatePrices& table);
 
 // Writes a work copy of a Companies file through the safe writer, its
 // name orders rebuilt first. With keepBackup the replaced file becomes
-// the backup, as a save of the user's keeps one.
+// the backup, as a save of the user's keeps one. A file read with the
+// stamp read is replaced only while it still holds that.
 TStatus WriteSeriesFile(const std::filesystem::path& path, const TDataFileHeader& header,
-                        TDatePrices& table, bool keepBackup);
+                        TDatePrices& table, bool keepBackup, const TDiscStamp& read = {});
 
 }  // namespace tw

@@ -1,8 +1,10 @@
 #include "download/SeriesBuilder.h"
 
+#include <cstdint>
 #include <memory>
 #include <set>
 
+#include "base/DiscStamp.h"
 #include "base/FileOps.h"
 #include "base/MessageBox.h"
 #include "base/TextCompare.h"
@@ -56,6 +58,7 @@ class TSeriesBuilder::TWorkFile {
   int Number = 0;  // 0 while none is open
   std::filesystem::path Path;
   TDataFileHeader Header;
+  TDiscStamp Disc;  // what the file held before it was read
   std::unique_ptr<TDatePrices> Own;
   TDatePrices* Table = nullptr;
   bool Loaded = false;       // the user's loaded file
@@ -164,8 +167,11 @@ bool TSeriesBuilder::Open(int letter, int number, TWorkFile& work, TSeriesBuildR
     work.Header.Description = TCompaniesSeries::Description(letter, false);
     return true;
   }
-  if (TStatus read = ReadCompaniesFileImage(work.Path, *work.Own, &work.Header); !read.ok())
-    return CannotOpen(work.Path, std::move(read), result);
+  // Stamped before it is read, so that any change since shows at the write.
+  std::int64_t changedNs = 0;
+  TStatus read = ReadDiscStamp(work.Path, work.Disc, changedNs);
+  if (read.ok()) read = ReadCompaniesFileImage(work.Path, *work.Own, &work.Header);
+  if (!read.ok()) return CannotOpen(work.Path, std::move(read), result);
   return true;
 }
 
@@ -183,7 +189,7 @@ bool TSeriesBuilder::Close(TWorkFile& work, TSeriesBuildResult& result) {
     }
     saved = loaded_.Save();
   } else {
-    saved = WriteSeriesFile(done.Path, done.Header, *done.Table, MiscOper.Backup);
+    saved = WriteSeriesFile(done.Path, done.Header, *done.Table, MiscOper.Backup, done.Disc);
   }
   if (saved.ok()) {
     result.FilesWritten.push_back(done.Path.filename().string());

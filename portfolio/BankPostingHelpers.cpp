@@ -22,6 +22,12 @@ void MarkBankPosted(TBankAccount& account) {
   GenSwitch().FileModified(fkBank);
 }
 
+TBankPostOutcome KnownAsPosted(std::string_view file, TBankPostOutcome outcome) {
+  if (outcome.Result == TBankPostResult::Posted && InOpenBankFile(file))
+    MarkCurrentCopyWritten(fkBank, outcome.Read, outcome.Written);
+  return outcome;
+}
+
 std::string BankFileText(const std::string& file) {
   return "the Bank file [" + file + DottedExtension(fkBank) + "]";
 }

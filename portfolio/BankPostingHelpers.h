@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/BankAccount.h"
+#include "data/BankPosting.h"
 
 namespace tw {
 
@@ -18,6 +19,12 @@ bool InOpenBankFile(std::string_view file);
 // before it is saved, marked modified and, unless a bulk change is
 // running, the Bank windows refreshed.
 void MarkBankPosted(TBankAccount& account);
+
+// After a post into the Bank file on disc, which may be the loaded Bank
+// file's copy: its record knows that copy as the post left it, so that the
+// program's own write never counts, at the document's next save, as
+// another program's. Gives the outcome back.
+TBankPostOutcome KnownAsPosted(std::string_view file, TBankPostOutcome outcome);
 
 // "the Bank file [current.ba3]"
 std::string BankFileText(const std::string& file);

@@ -82,8 +82,9 @@ int TBankPostingJournal::PostKindOf(const TStep& step) {
 
 TBankPostOutcome TBankPostingJournal::PostStepToFile(const TStep& step, TOpenBankFile openFile) {
   const TBankTransactionRec none;
-  return PostToBankFile(PostKindOf(step), step.File, step.After.value_or(none),
-                        step.Before.value_or(none), {}, openFile);
+  return KnownAsPosted(step.File,
+                       PostToBankFile(PostKindOf(step), step.File, step.After.value_or(none),
+                                      step.Before.value_or(none), {}, openFile));
 }
 
 void TBankPostingJournal::Join(std::vector<TStep>& steps, TStep step) {
@@ -126,7 +127,8 @@ TBankPostOutcome TBankPostingJournal::PostOnDisc(int kind, const std::string& fi
     const TStatus recorded = Keep();
     return recorded.ok() ? recorded : RecordNotWritten(recorded);
   };
-  const TBankPostOutcome posted = PostToBankFile(kind, file, newEntry, oldEntry, note, openFile);
+  const TBankPostOutcome posted =
+      KnownAsPosted(file, PostToBankFile(kind, file, newEntry, oldEntry, note, openFile));
   if (noted && posted.Result != TBankPostResult::Posted) {
     // The file is as it was: so is the record, as far as it can be.
     record_.Steps = steps;
@@ -312,7 +314,7 @@ void TBankPostingJournal::UndoFileOnDisc(const std::string& file, const std::vec
     return print == trail->Last || print == trail->Previous;
   };
   if (trail && trail->Exact && IsBankFile(file, trail->Original) &&
-      RestoreBankFile(file, leftByPosts, trail->Original, openFile).Result ==
+      KnownAsPosted(file, RestoreBankFile(file, leftByPosts, trail->Original, openFile)).Result ==
           TBankPostResult::Posted)
     return;
   UndoOnDisc(steps, openFile, left);

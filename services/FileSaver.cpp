@@ -1,9 +1,12 @@
 #include "services/FileSaver.h"
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
+#include "base/Clock.h"
 #include "base/CurrentFile.h"
 #include "base/DiscNames.h"
 #include "base/FileFilters.h"
@@ -17,6 +20,7 @@
 #include "base/SafeSave.h"
 #include "base/TemporaryKept.h"
 #include "base/TextCompare.h"
+#include "base/TimeText.h"
 #include "settings/OptOperation.h"
 
 namespace tw {
@@ -127,6 +131,40 @@ std::string KeptText(const std::vector<TPostingsInBank>& kept) {
   return text;
 }
 
+// What the file at target held when this program read or last wrote it,
+// when it is the current file's own file; unknown for any other (Save As
+// asks its own question before it replaces one).
+TDiscStamp OwnFileStamp(int kind, const std::string& target) {
+  const TCurrentFile& current = Current(kind);
+  if (!current.Disc.Known || current.Path.empty()) return {};
+  std::error_code error;
+  if (target == current.Path || fs::equivalent(target, current.Path, error)) return current.Disc;
+  return {};
+}
+
+// "14:32 on 17Dec26"
+std::string WhenText(std::int64_t ns) {
+  const LocalTime when = LocalTimeOfFile(ns);
+  const auto day = std::chrono::floor<std::chrono::days>(when);
+  return DateTimeToTimeText(when - day) + " on " + DateTimeToDateText(when);
+}
+
+// What happened to the current file's own file and what each answer does.
+std::string ChangedOnDiscText(int kind, const std::string& target, std::int64_t changedNs) {
+  const fs::path backup = BackupPathFor(kind, target);
+  const std::string kept = backup.empty() ? "what the file holds now is lost."
+                                          : "what the file holds now is kept as the backup [" +
+                                                ShownDiscName(backup.filename().string()) + "].";
+  return ShownDiscName(target) + "\r\r" + "This " + KindName(kind) +
+         " file was changed on disc at " + WhenText(changedNs) +
+         ", after this program read or last saved it: another program, or another run of this "
+         "one (an unattended update of prices, say), has saved it since." +
+         "\r\r" + "Yes saves this copy over it; " + kept + "\r\r" +
+         "No loads the file as it is on disc now: the changes made here since it was last "
+         "saved are lost." +
+         "\r\r" + "Cancel saves nothing and leaves the file on disc as it is.";
+}
+
 std::string SaveAsFolder(int kind) {
   const std::string& current = Current(kind).Path;
   if (current.empty() || IsOldFormat(kind, current)) return DataPaths[kind];
@@ -229,14 +267,48 @@ bool TFileSaver::Save(int kind, const std::string& path, bool quiet) {
   const TFileBytes file = documents->Bytes(kind);
   TStatus written = file.Status;
   if (written.ok() && links_.beforeWrite) written = links_.beforeWrite(kind, target);
-  if (written.ok()) written = WriteDocumentFile(kind, target, file.Bytes, MiscOper.Backup);
+  const bool asks = !quiet && !inRun_;
+  if (written.ok()) written = WriteOverOwnFile(kind, target, file.Bytes, asks);
   if (!written.ok()) {
     if (madeWritable) SetWritable(target, false);
+    // The user has answered already.
+    if (asks && written.code() == StatusCode::ChangedOnDisc) {
+      lastFailure_ = written;
+      return false;
+    }
     return ReportCannotSave(kind, target, written);
   }
-  MarkCurrentWritten(kind, target);
+  MarkCurrentWritten(kind, target, TDiscStamp::Of(file.Bytes));
   links_.saved(kind, target, !inRun_ && !quiet);
   return true;
+}
+
+TStatus TFileSaver::WriteOverOwnFile(int kind, const std::string& target, std::string_view bytes,
+                                     bool asks) {
+  TDiscStamp expected = OwnFileStamp(kind, target);
+  TStatus written = WriteDocumentFile(kind, target, bytes, MiscOper.Backup, expected);
+  // Asked again should the file change once more while the question shows.
+  while (asks && written.code() == StatusCode::ChangedOnDisc) {
+    const int answer = AskChangedOnDisc(kind, target, expected);
+    if (answer == mrNo && links_.reload) links_.reload(kind);
+    if (answer != mrYes) break;
+    written = WriteDocumentFile(kind, target, bytes, true, expected);
+  }
+  return written;
+}
+
+int TFileSaver::AskChangedOnDisc(int kind, const std::string& target, TDiscStamp& disc) {
+  std::int64_t changedNs = 0;
+  if (TStatus read = ReadDiscStamp(target, disc, changedNs); !read.ok()) {
+    ReportCannotSave(kind, target, read.AtStep("reading the file on disc"));
+    return mrCancel;
+  }
+  // Gone since: nothing is left to overwrite.
+  if (!disc.Known) return mrYes;
+  return TaskMsgDlg(
+      "File Changed on Disc",
+      ChangedOnDiscText(kind, target, changedNs) + "\r\r" + "Save this copy over the file on disc?",
+      false, MsgKind::Warning, mbYesNoCancel);
 }
 
 bool TFileSaver::MayReplaceOtherFile(int kind, const std::string& target, bool quiet) {

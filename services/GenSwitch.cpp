@@ -34,6 +34,11 @@ TGenSwitch::TGenSwitch()
              [this](int kind) {
                return kind == fkBank && PortfolioPostings ? PortfolioPostings->CarriedOnDrop()
                                                           : std::vector<TPostingsInBank>();
+             },
+             [this](int kind) {
+               // A copy: the load forgets the current file first.
+               const std::string path = Current(kind).Path;
+               Files.LoadFileOfKind(kind, path, true);
              }}) {}
 
 void TGenSwitch::RegisterPoints(TWiring& wiring) {

@@ -44,8 +44,12 @@ TStatus ReadBankFileAt(const std::string& path) {
   return ReadBankFileImage(std::move(bytes), image);
 }
 
-TLoadedFile Loaded(const TStatus& status, const TDataFileHeader& header, bool modified) {
-  return {status, CurrentFileOfHeader(header), modified};
+// disc: what the file held as it was read.
+TLoadedFile Loaded(const TStatus& status, const TDataFileHeader& header, bool modified,
+                   const TDiscStamp& disc) {
+  TLoadedFile loaded{status, CurrentFileOfHeader(header), modified};
+  loaded.File.Disc = disc;
+  return loaded;
 }
 
 }  // namespace
@@ -86,11 +90,12 @@ TLoadedFile TDataDocuments::LoadPortfolio(const std::string& path, bool quiet) {
   std::string bytes;
   if (TStatus refused = ReadFileOfKind(fkPortfolio, file, bytes); !refused.ok())
     return Refuse(fkPortfolio, std::move(refused));
+  const TDiscStamp disc = TDiscStamp::Of(bytes);
   std::unique_ptr<TPortfolio> read = PortfolioWorkCopy();
   const TPortfolioLoadResult result = tw::LoadPortfolio(*read, std::move(bytes), file);
   if (!result.Status.ok()) {
     readPortfolio_ = std::move(read);
-    return Loaded(result.Status, result.Header, false);
+    return Loaded(result.Status, result.Header, false, disc);
   }
   std::swap(Portfolio(), *read);
   replacedPortfolio_ = std::move(read);
@@ -99,7 +104,7 @@ TLoadedFile TDataDocuments::LoadPortfolio(const std::string& path, bool quiet) {
   if (result.Rates.FileChanged) SayRatesReplaced(quiet);
   const bool modified = !result.Header.IsCurrentVersion(fkPortfolio) || !result.Dropped.empty() ||
                         result.Rates.FileChanged;
-  return Loaded(result.Status, result.Header, modified);
+  return Loaded(result.Status, result.Header, modified, disc);
 }
 
 // The Companies load refuses some names before it reads the file, so it
@@ -112,26 +117,27 @@ TLoadedFile TDataDocuments::LoadCompanies(const std::string& path, bool quiet) {
   if (!result.Status.ok()) {
     read->TakeTable(std::move(result.WhatWasRead));
     readCompanies_ = std::move(read);
-    return Loaded(result.Status, result.Header, false);
+    return Loaded(result.Status, result.Header, false, result.Disc);
   }
   readCompanies_.reset();
   Companies() = std::move(*read);
-  return Loaded(result.Status, result.Header, result.Modified);
+  return Loaded(result.Status, result.Header, result.Modified, result.Disc);
 }
 
 TLoadedFile TDataDocuments::LoadBank(const std::string& path) {
   std::string bytes;
   if (TStatus refused = ReadFileOfKind(fkBank, path, bytes); !refused.ok())
     return Refuse(fkBank, std::move(refused));
+  const TDiscStamp disc = TDiscStamp::Of(bytes);
   auto read = std::make_unique<TBankAccount>();
   const TBankLoadResult result = tw::LoadBank(*read, std::move(bytes));
   if (!result.Status.ok()) {
     readBank_ = std::move(read);
-    return Loaded(result.Status, result.Header, false);
+    return Loaded(result.Status, result.Header, false, disc);
   }
   readBank_.reset();
   BankAccount() = std::move(*read);
-  return Loaded(result.Status, result.Header, result.Modified);
+  return Loaded(result.Status, result.Header, result.Modified, disc);
 }
 
 TStatus TDataDocuments::CheckLoads(int kind, const std::string& path) {

@@ -15,6 +15,7 @@
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
 #include "settings/OptTaxCosts.h"
+#include "support/AnotherRunSaves.h"
 
 namespace tw {
 namespace {
@@ -211,6 +212,19 @@ TEST_F(BankPostingTest, TheOpenBankFileIsNeverPostedIntoOnDisc) {
   ForgetCurrent(fkBank);
   test::MakeOpen(fkBank, temp_ / "elsewhere" / "Household.ba3");
   EXPECT_EQ(PostToBankFile(bpAdd, "Household", kSold, {}).Result, TBankPostResult::Posted);
+}
+
+// Another run saves the Bank file after the post read it: the post leaves
+// that run's file as it is and fails, saying why.
+TEST_F(BankPostingTest, AFileAnotherRunSavedSinceThePostReadItIsLeftAlone) {
+  test::AnotherRunSaves ops(bank_);
+  const std::string theirs = ops.Theirs();
+  ScopedFileOps scoped(ops);
+  const TBankPostOutcome outcome = PostToBankFile(bpAdd, "Household", kSold, {});
+  EXPECT_EQ(outcome.Result, TBankPostResult::Failed);
+  EXPECT_EQ(outcome.Status.code(), StatusCode::ChangedOnDisc);
+  EXPECT_EQ(ReadBytes(bank_), theirs);
+  EXPECT_EQ(ReadBytes(temp_ / "Household.bax"), "an older backup");
 }
 
 TEST_F(BankPostingTest, FilesThatCannotBePostedTo) {

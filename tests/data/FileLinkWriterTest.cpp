@@ -4,7 +4,9 @@
 #include <string>
 
 #include "base/FileKinds.h"
+#include "base/FileOps.h"
 #include "data/FileLinkWriter.h"
+#include "support/AnotherRunSaves.h"
 #include "support/TestFiles.h"
 
 namespace tw {
@@ -74,6 +76,20 @@ TEST(FileLinkWriter, RefusesWithTheFileAsItWas) {
   }
   EXPECT_EQ(WriteFileLink(fkCompanies, dir / "missing", TFileLink::Next, "alpha").code(),
             StatusCode::NotFound);
+}
+
+// Another run saves the file after the link's write read it: the file
+// stays as that run left it.
+TEST(FileLinkWriter, AFileAnotherRunSavedSinceItWasReadIsLeftAlone) {
+  test::TempDir dir;
+  const auto path = dir / "file";
+  WriteBytes(path, Companies("FALSE", "", ""));
+  test::AnotherRunSaves ops(path);
+  const std::string theirs = ops.Theirs();
+  ScopedFileOps scoped(ops);
+  EXPECT_EQ(WriteFileLink(fkCompanies, path, TFileLink::Next, "alpha").code(),
+            StatusCode::ChangedOnDisc);
+  EXPECT_EQ(ReadBytes(path), theirs);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "download/SeriesTestSupport.h"
 #include "services/GenSwitch.h"
 #include "shell/DataDocuments.h"
+#include "support/AnotherRunSaves.h"
 
 namespace tw::test {
 namespace {
@@ -171,6 +172,21 @@ TEST_F(SeriesBuilderTest, AFailedSaveStopsTheBuildAndSaysWhy) {
   EXPECT_FALSE(fs::exists(PathOf("orva_b01.pr7")));
   ASSERT_THAT(Headings(), ElementsAre("Cannot Save File"));
   EXPECT_THAT(ui.messages[0].text, HasSubstr("the disc is full"));
+}
+
+// Another run saves a file of the series after the build read it: the
+// build leaves that run's file as it is and stops, saying why.
+TEST_F(SeriesBuilderTest, AFileAnotherRunSavedSinceTheBuildReadItIsLeftAlone) {
+  WriteSeries(PathOf("orva_a01.pr7"), {{"Apex", "APX", {1}}}, {"13Mar13"});
+  AnotherRunSaves ops(PathOf("orva_a01.pr7"));
+  const std::string theirs = ops.Theirs();
+  ScopedFileOps scoped(ops);
+  const TSeriesBuildResult result = Build({{"A", "Acme"}, {"B", "Bolt"}});
+  EXPECT_EQ(result.Failure.code(), StatusCode::ChangedOnDisc);
+  EXPECT_EQ(ReadBytes(PathOf("orva_a01.pr7")), theirs);
+  EXPECT_FALSE(fs::exists(PathOf("orva_b01.pr7")));
+  ASSERT_THAT(Headings(), ElementsAre("Cannot Save File"));
+  EXPECT_THAT(ui.messages[0].text, HasSubstr("changed the file on disc"));
 }
 
 TEST_F(SeriesBuilderTest, TheLoadedFileTakesItsNamesInMemory) {

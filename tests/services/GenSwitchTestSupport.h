@@ -56,6 +56,7 @@ class FakeDocuments : public TDocuments {
     if (!loaded.Status.ok()) return loaded;
     contents[kind] = bytes.substr(Tag(kind).size());
     loaded.Modified = convertedOnLoad.contains(kind);
+    loaded.File.Disc = TDiscStamp::Of(bytes);
     return loaded;
   }
   TStatus CheckLoads(int kind, const std::string& path) override {

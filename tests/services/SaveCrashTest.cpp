@@ -21,10 +21,9 @@ struct CrashEnv : GenSwitchEnv {
   fs::path acx = Normal(fkPortfolio, "Smith.acx");
 
   CrashEnv() {
-    PutFile(fkPortfolio, ac7, "v0");
-    EXPECT_TRUE(gen.Files.LoadFileOfKind(fkPortfolio, ac7.string(), true));
-    fs::rename(ac7, acx);
+    PutFile(fkPortfolio, acx, "v0");
     PutFile(fkPortfolio, ac7, "v1");
+    EXPECT_TRUE(gen.Files.LoadFileOfKind(fkPortfolio, ac7.string(), true));
     Modify(fkPortfolio, "v2");
   }
   std::string Contents(const fs::path& path) const {

@@ -103,6 +103,28 @@ TEST(DataDocuments, ACompaniesFileRoundTripsAndAWrongKindDoesNotLoad) {
   EXPECT_FALSE(env.gen.Files.LoadFileOfKind(fkBank, pr7.string(), false));
 }
 
+// Each kind's file as opened is what its save checks the disc against: a
+// save of the file as read goes through, and one after another run saved
+// the file leaves that run's file alone.
+TEST(DataDocuments, EachKindsSaveFindsAFileAnotherRunSavedSinceItWasOpened) {
+  for (const int kind : {fkPortfolio, fkCompanies, fkBank}) {
+    DataEnv env;
+    env.gen.Files.SetCurrentFile(kind, "Smith", "");
+    ASSERT_TRUE(env.gen.Saver.SaveFile(kind)) << kind;
+    const fs::path file = env.Normal(kind, "Smith" + DottedExtension(kind));
+    InitGlobals();
+    ASSERT_TRUE(env.gen.Files.LoadFileOfKind(kind, file.string(), false)) << kind;
+    const std::string theirs = ReadBytes(file) + "\r\n";
+    WriteBytes(file, theirs);
+    EXPECT_FALSE(env.gen.Saver.SaveFileInRun(kind, true)) << kind;
+    EXPECT_EQ(env.gen.Saver.LastFailure().code(), StatusCode::ChangedOnDisc) << kind;
+    EXPECT_EQ(ReadBytes(file), theirs) << kind;
+
+    ASSERT_TRUE(env.gen.Files.LoadFileOfKind(kind, file.string(), false)) << kind;
+    EXPECT_TRUE(env.gen.Saver.SaveFileInRun(kind, true)) << kind;
+  }
+}
+
 // A Companies file that asks for its names to be sorted when it is loaded
 // and counts more dates than its version holds: a load someone watches
 // sorts, tells of the dropped dates and lists the file among the recent

@@ -1,0 +1,246 @@
+// A scheduled "/a" run, a second process of the program, updates the
+// Portfolio Smith that the running program has open: the window's save
+// then asks before it writes over the run's prices. And "/a" itself leaves
+// alone a Portfolio that another run saved after it read it: the day fails,
+// and the next run reads it again onto that run's file.
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "base/CurrentFile.h"
+#include "base/FileKinds.h"
+#include "base/FileOps.h"
+#include "base/Globals.h"
+#include "base/SafeSave.h"
+#include "data/DownloadList.h"
+#include "data/Portfolio.h"
+#include "data/PortfolioFileReader.h"
+#include "data/PortfolioFileWriter.h"
+#include "data/PortfolioTestSupport.h"
+#include "services/GenSwitch.h"
+#include "settings/MasterFiles.h"
+#include "settings/OptTaxCosts.h"
+#include "shell/CommandId.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/ProgramTestEnv.h"
+#include "shell/ui/UserScript.h"
+#include "support/TestFiles.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+using Button = QMessageBox::StandardButton;
+
+// The last of the three days the run reads, and AAA's price on it.
+constexpr const char* kLastDay = "18Mar13";
+constexpr double kLastPrice = 103;
+
+// A source "Prices" of price files in a folder (AAA at 101, 102 and 103 on
+// 14, 15 and 18 March 2013), its list holding AAA and never updated, and
+// the Portfolio Smith holding 1000 AAA at 100, priced on 13 March.
+class UnattendedRunBeside : public testing::Test {
+ protected:
+  UnattendedRunBeside() {
+    fs::create_directories(folder);
+    fs::create_directories(portfolios);
+    std::ofstream(env.root.path() / "config" / "tw6_down.ini", std::ios::binary)
+        << "[Download Source 1]\r\nName=Prices\r\nPath=" << folder.string()
+        << "\r\nFile=prices\r\nPrefix=prc\r\nData feed=0\r\n"
+        << "Name/Price: Extension=csv\r\nName/Price: Layout=1\r\n"
+        << "Name/Price: Name A=1\r\nName/Price: Name Z=1\r\n"
+        << "Name/Price: Price A=2\r\nName/Price: Price Z=2\r\n"
+        << "Method=0\r\nDate style=3\r\n"
+        << "[Download lists]\r\nInitial list=1\r\n"
+        << "[Download Miscell]\r\nUpdate by code=1\r\nPrompt on open=0\r\n"
+        << "Names download freq=0\r\n";
+    MasterFiles.Clear();
+    MasterFiles.Count = 1;
+    MasterFiles.Sources[1].Name = "Prices";
+    MasterFiles.Sources[1].Path = folder.string();
+    MasterFiles.Sources[1].ListFile = "prices";
+    TDownloadList list;
+    list.SelectSource(1);
+    TDownloadRec entry;
+    entry.Code = "AAA";
+    entry.Name = "Name of AAA";
+    list.AppendRecord();
+    list.PutRecord(1, entry);
+    list.SetSortMode('F');
+    list.SetSorted(true);
+    list.Close();
+    test::WriteBytes(folder / "14032013.csv", "AAA,101\r\n");
+    test::WriteBytes(folder / "15032013.csv", "AAA,102\r\n");
+    test::WriteBytes(folder / "18032013.csv", "AAA,103\r\n");
+    test::WriteBytes(smith, SmithBytes(1));
+    unread = test::ReadBytes(listFile);
+  }
+
+  // Smith with this many purchases of AAA.
+  static std::string SmithBytes(int purchases) {
+    auto p = std::make_unique<TPortfolio>();
+    test::AddSecurity(*p, "Name of AAA", "AAA", 100);
+    for (int n = 0; n < purchases; ++n)
+      test::AddTransaction(*p, {.security = 1, .date = "04Jan13", .number = 1000, .total = 900});
+    p->PriceDate = "13Mar13";
+    return PortfolioFileBytes(*p, {}).Bytes;
+  }
+
+  // Smith as a file holds it: its price date, AAA's price, its purchases.
+  struct Held {
+    std::string priceDate;
+    double price = 0;
+    int purchases = 0;
+  };
+  static Held HeldIn(const fs::path& file) {
+    auto p = std::make_unique<TPortfolio>();
+    EXPECT_TRUE(ReadPortfolioFile(*p, file).Status.ok()) << file;
+    return {p->PriceDate, p->Securities.Rec(1).Price, p->Transactions.Count()};
+  }
+
+  std::string ListDate() {
+    TDownloadList list;
+    list.SelectSource(1);
+    const std::string date = list.GetListDate();
+    list.Close();
+    return date;
+  }
+
+  static QProcessEnvironment Offscreen() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    return environment;
+  }
+  // Starts "/a Prices" as a process of its own.
+  static void StartRun(QProcess& run) {
+    run.setProcessEnvironment(Offscreen());
+    run.start(QStringLiteral(TW_PROGRAM), {"/a", "prices"});
+  }
+  static bool Ended(QProcess& run) {
+    test::RunUntil([&] { return run.state() == QProcess::NotRunning; });
+    return run.state() == QProcess::NotRunning;
+  }
+
+  test::ProgramEnv env;
+  fs::path data = env.root.path() / "data";
+  fs::path folder = data / "prices";
+  fs::path portfolios = data / "Portfolios";
+  fs::path smith = portfolios / "Smith.ac7";
+  fs::path backup = portfolios / "Smith.acx";
+  fs::path listFile = folder / "prices.ms3";
+  std::string unread;  // the list before any run read a day into it
+};
+
+// Smith open in the program with a second purchase typed in; then "/a"
+// brings Smith on disc to 18 March, and File | Save | Portfolio asks.
+TEST_F(UnattendedRunBeside, TheWindowsSaveAsksBeforeItWritesOverTheRunsPrices) {
+  struct Case {
+    Button answer;
+    Held onDisc, backedUp, open;
+    bool saved;
+  };
+  const Held mine{"13Mar13", 100, 2};
+  const Held runs{kLastDay, kLastPrice, 1};
+  const Case cases[] = {
+      {Button::Yes, mine, runs, mine, true},
+      {Button::No, runs, {}, runs, true},
+      {Button::Cancel, runs, {}, mine, false},
+  };
+  for (const Case& c : cases) {
+    test::WriteBytes(smith, SmithBytes(1));
+    test::WriteBytes(listFile, unread);
+    fs::remove(backup);
+    TProgram program{{}};
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(test::RunUntil(test::StartUpDone));
+    TaxRates.TaxRatesSame = false;  // Smith opens as it is on disc
+    TGenSwitch& gen = GenSwitch();
+    ASSERT_TRUE(gen.Files.LoadFileOfKind(fkPortfolio, smith.string(), false));
+    test::AddTransaction(Portfolio(), {.security = 1, .date = "05Jan13", .number = 10, .total = 9});
+    gen.FileModified(fkPortfolio);
+
+    QProcess run;
+    StartRun(run);
+    ASSERT_TRUE(Ended(run));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    ASSERT_EQ(HeldIn(smith).priceDate, kLastDay);
+
+    std::string text;
+    test::UserScript user({[&](QWidget* modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal))
+        text = box->informativeText().toStdString();
+      test::Press(c.answer)(modal);
+    }});
+    program.Window()->Action(TCommandId::FileSavePort)->trigger();
+    ASSERT_TRUE(test::RunUntil([&] { return user.Done(1); }));
+    EXPECT_EQ(user.Asked, std::vector<std::string>{"Warning: File Changed on Disc"});
+    EXPECT_EQ(text.rfind(smith.string() + "\n\nThis Portfolio file was changed on disc at ", 0), 0u)
+        << text;
+
+    const Held disc = HeldIn(smith);
+    EXPECT_EQ(disc.priceDate, c.onDisc.priceDate) << c.answer;
+    EXPECT_EQ(disc.price, c.onDisc.price) << c.answer;
+    EXPECT_EQ(disc.purchases, c.onDisc.purchases) << c.answer;
+    if (c.answer == Button::Yes) {
+      const Held kept = HeldIn(backup);
+      EXPECT_EQ(kept.priceDate, c.backedUp.priceDate);
+      EXPECT_EQ(kept.price, c.backedUp.price);
+    }
+    EXPECT_EQ(Portfolio().PriceDate, c.open.priceDate) << c.answer;
+    EXPECT_EQ(Portfolio().Transactions.Count(), c.open.purchases) << c.answer;
+    EXPECT_EQ(Current(fkPortfolio).Saved, c.saved) << c.answer;
+    program.Stop();
+  }
+}
+
+// "/a" has read Smith and waits to put its file in place while another
+// run, holding the lock every save takes, saves Smith with a purchase
+// added: "/a" leaves that file alone, fails the day saying why, and the
+// list keeps its date. Its next run reads the three days onto that file.
+TEST_F(UnattendedRunBeside, TheRunLeavesAFileAnotherRunSavedAfterItReadItAndReadsTheDayAgain) {
+  int held = -1;
+  ASSERT_EQ(Files().OpenForReading(smith, held), 0);
+  ASSERT_EQ(Files().TryLock(held), 0);
+  QProcess run;
+  StartRun(run);
+  const auto writing = [&] {
+    for (const std::string& name : test::NamesIn(portfolios))
+      if (name.starts_with(".tw6-Smith.ac7.")) return true;
+    return run.state() == QProcess::NotRunning;
+  };
+  const bool waited = test::RunUntil(writing) && run.state() != QProcess::NotRunning;
+  const std::string theirs = SmithBytes(2);
+  EXPECT_TRUE(WriteDocumentFile(fkPortfolio, smith, theirs, true).ok());
+  Files().Close(held);
+  ASSERT_TRUE(waited) << run.readAllStandardError().toStdString();
+  ASSERT_TRUE(Ended(run));
+
+  EXPECT_EQ(run.exitCode(), 5);
+  const std::string errors = run.readAllStandardError().toStdString();
+  EXPECT_NE(errors.find("Smith.ac7"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("changed the file on disc after it was read or saved here"),
+            std::string::npos)
+      << errors;
+  EXPECT_EQ(test::ReadBytes(smith), theirs);
+  EXPECT_EQ(ListDate(), NoListDate);
+
+  QProcess again;
+  StartRun(again);
+  ASSERT_TRUE(Ended(again));
+  EXPECT_EQ(again.exitCode(), 0) << again.readAllStandardError().toStdString();
+  const Held both = HeldIn(smith);
+  EXPECT_EQ(both.priceDate, kLastDay);
+  EXPECT_EQ(both.price, kLastPrice);
+  EXPECT_EQ(both.purchases, 2);
+  EXPECT_EQ(ListDate(), kLastDay);
+}
+
+}  // namespace
+}  // namespace tw
