@@ -351,7 +351,7 @@ TEST_F(CompaniesRoundTrip, CodesAndNamesFromADamagedDownloadListSaveAndLoadBack)
   // The list's codes and names hold CR and LF.
   std::filesystem::create_directories(temp_ / "source");
   WriteBytes(ListPath(), RoundTripFixture("line-breaks.ms3"));
-  TDownloadList& list = lists_.Select(1);
+  lists_.Select(1);
   MasterFiles.CurrentSource = 1;
   auto table = std::make_unique<TDatePrices>();
   for (const char* name : {"Aviva plc", "Barclays", "Tesco"}) {
