@@ -33,7 +33,7 @@ struct TCurrentFile {
   bool Loaded = false;
   bool Saved = true;    // no change since the file was read or written
   bool Locked = false;  // locked against automatic updating
-  // What the file at Path held when this program last read or wrote it;
+  // Which file Path was when this program last read or wrote it;
   // unknown for a file not yet on disc.
   TDiscStamp Disc;
 
@@ -58,13 +58,14 @@ void ForgetCurrent(int kind);
 // with no file loaded.
 void MarkCurrentModified(int kind);
 // A write of the whole file to path completed: the file is saved, the
-// path and name follow the target, and disc is what it now holds.
+// path and name follow the target, and disc is the file written.
 void MarkCurrentWritten(int kind, const std::string& path, const TDiscStamp& disc);
 // The program itself wrote the file on disc while its document kept
 // unsaved changes (a Bank file's copy taking a saved Portfolio's entries):
-// a file that held what the record knew (read) is known as written now,
-// and one that another program or run had changed stays known as before,
-// so that the document's next save still asks about it.
+// when the file it read was the one the record knew (read), the record
+// knows the file it wrote; when another program or run had changed it,
+// the record stays as it was, so that the document's next save still
+// asks about it.
 void MarkCurrentCopyWritten(int kind, const TDiscStamp& read, const TDiscStamp& written);
 // The file now carries this path on disc (renamed); its name follows.
 void MoveCurrent(int kind, const std::string& path);

@@ -1,12 +1,8 @@
 #include "base/DiscStamp.h"
 
 #include <cerrno>
-#include <functional>
-#include <string>
 
 #include "base/FileLocks.h"
-#include "base/FileOps.h"
-#include "base/SafeFile.h"
 
 namespace tw {
 
@@ -25,31 +21,22 @@ bool SameFile(const FileInfo& a, const FileInfo& b) {
   return a.device == b.device && a.inode == b.inode;
 }
 
-// Whether the file at real, of size bytes, holds what expected says.
-TStatus CompareWith(const fs::path& real, std::uintmax_t size, const TDiscStamp& expected) {
-  if (size != expected.Size) return TStatus::Of(StatusCode::ChangedOnDisc);
-  std::string bytes;
-  if (TStatus read = ReadWholeFile(real, bytes); !read.ok())
-    return read.AtStep("checking the file on disc");
-  return TDiscStamp::Of(bytes) == expected ? TStatus::Ok() : TStatus::Of(StatusCode::ChangedOnDisc);
+TStatus Checking(int error) {
+  return TStatus::FromErrno(error == ENOENT ? 0 : error, "checking the file on disc");
 }
 
 }  // namespace
 
-TDiscStamp TDiscStamp::Of(std::string_view bytes) {
-  return {true, bytes.size(), std::hash<std::string_view>{}(bytes)};
+TDiscStamp TDiscStamp::Of(const FileInfo& info) {
+  return {true, info.size, info.modifiedNs, info.device, info.inode};
 }
 
-TStatus ReadDiscStamp(const fs::path& path, TDiscStamp& stamp, std::int64_t& modifiedNs) {
+TStatus ReadDiscStamp(const fs::path& path, TDiscStamp& stamp) {
   stamp = {};
-  modifiedNs = 0;
   FileInfo info;
   if (const int error = Files().Stat(path, info))
     return TStatus::FromErrno(error == ENOENT ? 0 : error);
-  std::string bytes;
-  if (TStatus read = ReadWholeFile(path, bytes); !read.ok()) return read;
-  stamp = TDiscStamp::Of(bytes);
-  modifiedNs = info.modifiedNs;
+  stamp = TDiscStamp::Of(info);
   return TStatus::Ok();
 }
 
@@ -57,9 +44,7 @@ TStatus LockUnchanged(const fs::path& real, const TDiscStamp& expected, TFileLoc
   if (!expected.Known) return TStatus::Ok();
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
     int fd = -1;
-    FileInfo opened;
-    if (const int error = Files().OpenForReading(real, fd, &opened))
-      return TStatus::FromErrno(error == ENOENT ? 0 : error, "checking the file on disc");
+    if (const int error = Files().OpenForReading(real, fd)) return Checking(error);
     const int locked = Files().LockWaiting(fd, kLockWaitMs);
     if (locked == EWOULDBLOCK) {
       Files().Close(fd);
@@ -67,18 +52,25 @@ TStatus LockUnchanged(const fs::path& real, const TDiscStamp& expected, TFileLoc
                          "another run of the program is still saving the file; save again once "
                          "it has finished");
     }
-    FileInfo now;
-    const int gone = Files().Stat(real, now);
+    // As the file is now that no other save of it goes on.
+    FileInfo held;
+    if (const int error = Files().StatOpen(fd, held)) {
+      Files().Close(fd);
+      return Checking(error);
+    }
+    FileInfo named;
+    const int gone = Files().Stat(real, named);
     // Another save put its file in place while this one waited: the lock
     // that counts is the new file's.
-    if (gone == 0 && !SameFile(now, opened)) {
+    if (gone == 0 && !SameFile(named, held)) {
       Files().Close(fd);
       continue;
     }
     if (locked == 0) locks.Keep(fd);
     Files().Close(fd);
-    if (gone) return TStatus::FromErrno(gone == ENOENT ? 0 : gone, "checking the file on disc");
-    return CompareWith(real, now.size, expected);
+    if (gone) return Checking(gone);
+    return TDiscStamp::Of(held) == expected ? TStatus::Ok()
+                                            : TStatus::Of(StatusCode::ChangedOnDisc);
   }
   return TStatus::Of(StatusCode::ChangedOnDisc);
 }

@@ -134,11 +134,19 @@ TStatus Abandon(int fd, const fs::path& path, int error, std::string_view step) 
 }
 
 // Writes the bytes to a new file, flushes and closes it; on failure the
-// file is removed and the status names the step.
-TStatus FillNew(int fd, const fs::path& path, std::string_view bytes) {
+// file is removed and the status names the step. written, when given,
+// becomes the stamp of the file as it is on the disc.
+TStatus FillNew(int fd, const fs::path& path, std::string_view bytes,
+                TDiscStamp* written = nullptr) {
   if (int error = WriteAll(fd, bytes)) return Abandon(fd, path, error, "writing the new file");
   if (int error = Files().Sync(fd))
     return Abandon(fd, path, error, "flushing the new file to the disc");
+  if (written) {
+    FileInfo info;
+    if (int error = Files().StatOpen(fd, info))
+      return Abandon(fd, path, error, "checking the new file");
+    *written = TDiscStamp::Of(info);
+  }
   // A close can be the first to report that the bytes did not reach the disc.
   if (int error = Files().Close(fd)) {
     Files().Remove(path);
@@ -160,9 +168,11 @@ void KeepAttributes(int fd, const FileInfo& replaced, FileMode mode) {
 
 // Writes the bytes to a new uniquely named file beside real, flushed and
 // closed, its lock held in locks. replaced describes the file it will
-// replace, nothing for a new one.
+// replace, nothing for a new one; written, when given, gets the new
+// file's stamp.
 TStatus WriteStaging(const fs::path& real, std::string_view bytes, FileMode mode,
-                     const FileInfo* replaced, fs::path& staging, TFileLocks& locks) {
+                     const FileInfo* replaced, fs::path& staging, TFileLocks& locks,
+                     TDiscStamp* written) {
   // A replacement starts private and is opened up only to what the file it
   // replaces allowed, so its bytes are never readable by more people.
   const unsigned createMode = replaced ? 0600 : static_cast<unsigned>(mode);
@@ -171,7 +181,7 @@ TStatus WriteStaging(const fs::path& real, std::string_view bytes, FileMode mode
     return TStatus::FromErrno(error, "creating the new file");
   locks.Keep(fd);
   if (replaced) KeepAttributes(fd, *replaced, mode);
-  return FillNew(fd, staging, bytes);
+  return FillNew(fd, staging, bytes, written);
 }
 
 // Copies source to a new uniquely named file in folder, with the source's
@@ -293,12 +303,16 @@ int ReadOn(int fd, std::size_t limit, std::size_t room, std::string& bytes, bool
 
 // Reads at most limit bytes of the file. A check, when given, sees the
 // first headBytes before the rest is read, and may refuse the rest.
+// opened, when given, gets what the system knew of the file as it was
+// opened.
 TStatus ReadUpTo(const fs::path& path, std::size_t limit, std::string& bytes,
-                 std::size_t headBytes = 0, const THeadCheck& check = nullptr) {
+                 std::size_t headBytes = 0, const THeadCheck& check = nullptr,
+                 FileInfo* opened = nullptr) {
   bytes.clear();
   int fd = -1;
   FileInfo info;
   if (int error = Files().OpenForReading(path, fd, &info)) return TStatus::FromErrno(error);
+  if (opened) *opened = info;
   // The size is only the first guess: a file may grow or shrink while it
   // is read, and the system's own files say 0. One byte more than the size
   // lets the end show at once.
@@ -474,14 +488,18 @@ unsigned NewFileBits(FileMode mode) {
 }  // namespace
 
 TStatus WriteFileSafely(const fs::path& target, std::string_view bytes, const fs::path& backup,
-                        FileMode mode, const TDiscStamp& expected) {
+                        FileMode mode, const TDiscStamp& expected, TDiscStamp* written) {
   fs::path real;
   FileInfo replaced;
   bool exists = false;
   if (TStatus status = FindTarget(target, real, replaced, exists); !status.ok()) return status;
   fs::path staging;
   TFileLocks locks;
-  TStatus status = WriteStaging(real, bytes, mode, exists ? &replaced : nullptr, staging, locks);
+  // The new file's stamp is taken before the rename, which keeps it: a
+  // look by name afterwards could find a file another run put there since.
+  TDiscStamp staged;
+  TStatus status = WriteStaging(real, bytes, mode, exists ? &replaced : nullptr, staging, locks,
+                                written ? &staged : nullptr);
   if (!status.ok()) return status;
   // As late as it can be: the slow writing and flushing are done.
   if (status = LockUnchanged(real, expected, locks); !status.ok()) {
@@ -489,17 +507,21 @@ TStatus WriteFileSafely(const fs::path& target, std::string_view bytes, const fs
     return status;
   }
   status = PutInPlace(staging, real, backup == target ? fs::path() : backup, exists, locks);
-  if (!status.ok()) Files().Remove(staging);
+  if (!status.ok()) {
+    Files().Remove(staging);
+    return status;
+  }
+  if (written) *written = staged;
   return status;
 }
 
-TStatus ReadWholeFile(const fs::path& path, std::string& bytes) {
-  return ReadUpTo(path, std::string::npos, bytes);
+TStatus ReadWholeFile(const fs::path& path, std::string& bytes, FileInfo* opened) {
+  return ReadUpTo(path, std::string::npos, bytes, 0, nullptr, opened);
 }
 
 TStatus ReadWholeFileChecked(const fs::path& path, std::size_t headBytes, const THeadCheck& check,
-                             std::string& bytes) {
-  return ReadUpTo(path, std::string::npos, bytes, headBytes, check);
+                             std::string& bytes, FileInfo* opened) {
+  return ReadUpTo(path, std::string::npos, bytes, headBytes, check, opened);
 }
 
 TStatus ReadFileStart(const fs::path& path, std::size_t limit, std::string& bytes) {

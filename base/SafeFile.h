@@ -58,22 +58,24 @@ enum class FileMode : unsigned { Normal = 0666, OwnerOnly = 0600 };
 // under the target's or the backup's name at every instant.
 //
 // With a known stamp expected (base/DiscStamp.h), the file is replaced only
-// while it still holds what the stamp says: the check comes once the new
+// while it is still the file the stamp says: the check comes once the new
 // file is written and flushed, under the lock that every run's save of the
 // file takes (LockUnchanged), right before the new file goes in place.
 // Otherwise the status is StatusCode::ChangedOnDisc. Among runs of this
 // program no save can slip in between; a program that takes no lock can,
-// only between that check and the rename.
+// only between that check and the rename. written, when given, becomes the
+// stamp of the file put in place, as the system described the new file
+// once it was flushed (the rename keeps it).
 //
 // On failure the status names the step ("finding the file", "checking the
 // file can be written", "creating the new file", "writing the new file",
-// "flushing the new file to the disc", "checking the file on disc",
-// "making the backup", "putting the new file in place") and the system's
-// reason; the target and the old backup are then exactly as they were and
-// no new file is left.
+// "flushing the new file to the disc", "checking the new file", "checking
+// the file on disc", "making the backup", "putting the new file in place")
+// and the system's reason; the target and the old backup are then exactly
+// as they were, no new file is left, and written is untouched.
 TStatus WriteFileSafely(const std::filesystem::path& target, std::string_view bytes,
                         const std::filesystem::path& backup = {}, FileMode mode = FileMode::Normal,
-                        const TDiscStamp& expected = {});
+                        const TDiscStamp& expected = {}, TDiscStamp* written = nullptr);
 
 // A file received in pieces (a download) that takes the target's name only
 // once it is whole. The pieces go to a staging file made as WriteFileSafely
@@ -153,8 +155,11 @@ int CreateTemporaryFor(const std::filesystem::path& target, unsigned mode, int& 
                        std::filesystem::path& made, TFileLocks& locks);
 
 // Reads the whole file as bytes, without any translation of line ends.
-// On failure bytes are empty and the status tells why.
-TStatus ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
+// On failure bytes are empty and the status tells why. opened, when given,
+// gets what the system knew of the file as it was opened (from the same
+// opening, so of the very file read; a DiscStamp is made of it).
+TStatus ReadWholeFile(const std::filesystem::path& path, std::string& bytes,
+                      FileInfo* opened = nullptr);
 
 // The same for at most the first limit bytes of the file.
 TStatus ReadFileStart(const std::filesystem::path& path, std::size_t limit, std::string& bytes);
@@ -168,7 +173,8 @@ using THeadCheck = std::function<TStatus(std::string_view head)>;
 // the same opening of the file. A check that refuses ends the read there;
 // its status is returned, with bytes empty.
 TStatus ReadWholeFileChecked(const std::filesystem::path& path, std::size_t headBytes,
-                             const THeadCheck& check, std::string& bytes);
+                             const THeadCheck& check, std::string& bytes,
+                             FileInfo* opened = nullptr);
 
 // Writes all the bytes to the open file, however few each write takes;
 // 0 or the errno value of the failure.

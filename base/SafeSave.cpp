@@ -22,10 +22,10 @@ fs::path BackupPathFor(int kind, const fs::path& target) {
 }
 
 TStatus WriteDocumentFile(int kind, const fs::path& target, std::string_view bytes, bool keepBackup,
-                          const TDiscStamp& expected) {
+                          const TDiscStamp& expected, TDiscStamp* written) {
   const fs::path backup = BackupPathFor(kind, target);
-  TStatus status =
-      WriteFileSafely(target, bytes, keepBackup ? backup : fs::path(), FileMode::Normal, expected);
+  TStatus status = WriteFileSafely(target, bytes, keepBackup ? backup : fs::path(),
+                                   FileMode::Normal, expected, written);
   if (!status.ok()) return status;
   // The new version is safely in place; an old backup that cannot be
   // deleted costs only disc space.

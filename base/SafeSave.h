@@ -26,9 +26,11 @@ std::filesystem::path BackupPathFor(int kind, const std::filesystem::path& targe
 // Writes bytes as the whole new contents of target, a file of the kind.
 // With keepBackup (the program's option Backup), the replaced version
 // becomes the backup; without, an old backup is deleted once the new file
-// is in place. With a known stamp expected, only a file that still holds
-// what the stamp says is replaced (WriteFileSafely).
+// is in place. With a known stamp expected, only the file the stamp says
+// is replaced; written, when given, becomes the stamp of the file put in
+// place (WriteFileSafely).
 TStatus WriteDocumentFile(int kind, const std::filesystem::path& target, std::string_view bytes,
-                          bool keepBackup, const TDiscStamp& expected = {});
+                          bool keepBackup, const TDiscStamp& expected = {},
+                          TDiscStamp* written = nullptr);
 
 }  // namespace tw

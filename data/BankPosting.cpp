@@ -84,11 +84,11 @@ TBankPostResult Apply(int kind, TBankFileImage& image, const TBankTransactionRec
 
 TBankPostOutcome Failure(TStatus why) { return {TBankPostResult::Failed, std::move(why)}; }
 
-// The bytes of the named Bank file on disc, unless it is the open one
-// (and openFile refuses it) or cannot be posted into; then the outcome
-// that says why.
+// The bytes of the named Bank file on disc and the stamp of the file
+// read, unless it is the open one (and openFile refuses it) or cannot be
+// posted into; then the outcome that says why.
 std::optional<TBankPostOutcome> ReadPostable(std::string_view name, TOpenBankFile openFile,
-                                             fs::path& path, std::string& bytes) {
+                                             fs::path& path, std::string& bytes, TDiscStamp& read) {
   // The open file's entries live in memory; its disc copy is not to drift.
   if (openFile == TOpenBankFile::Refused && IsOpenFile(fkBank, name))
     return TBankPostOutcome{TBankPostResult::OpenFile, {}};
@@ -97,20 +97,22 @@ std::optional<TBankPostOutcome> ReadPostable(std::string_view name, TOpenBankFil
   path = BankFilePath(name);
   if (path.empty())
     return Failure(TStatus::Of(StatusCode::Refused, "the name is no plain Bank file name"));
-  if (TStatus read = ReadWholeFile(path, bytes); !read.ok())
-    return Failure(std::move(read.AtStep("reading the Bank file")));
+  FileInfo opened;
+  if (TStatus status = ReadWholeFile(path, bytes, &opened); !status.ok())
+    return Failure(std::move(status.AtStep("reading the Bank file")));
+  read = TDiscStamp::Of(opened);
   return std::nullopt;
 }
 
-// Writes bytes over the Bank file at path, which held `read` as it was
-// read, and only while it still holds that.
-TBankPostOutcome Rewrite(const fs::path& path, std::string_view read, std::string_view bytes) {
+// Writes bytes over the Bank file at path, read as the file `read`, and
+// only while it is still that file.
+TBankPostOutcome Rewrite(const fs::path& path, const TDiscStamp& read, std::string_view bytes) {
   TBankPostOutcome outcome;
-  outcome.Read = TDiscStamp::Of(read);
-  if (TStatus written = WriteDocumentFile(fkBank, path, bytes, MiscOper.Backup, outcome.Read);
+  outcome.Read = read;
+  if (TStatus written =
+          WriteDocumentFile(fkBank, path, bytes, MiscOper.Backup, read, &outcome.Written);
       !written.ok())
     return Failure(std::move(written));
-  outcome.Written = TDiscStamp::Of(bytes);
   return outcome;
 }
 
@@ -124,7 +126,8 @@ TBankPostOutcome PostToBankFile(int kind, std::string_view name,
     return Failure(TStatus::Of(StatusCode::Refused, "no such change of a Bank file"));
   fs::path path;
   std::string bytes;
-  if (std::optional<TBankPostOutcome> refused = ReadPostable(name, openFile, path, bytes))
+  TDiscStamp disc;
+  if (std::optional<TBankPostOutcome> refused = ReadPostable(name, openFile, path, bytes, disc))
     return *refused;
   TBankFileImage image;
   if (TStatus read = ReadBankFileImage(bytes, image); !read.ok())
@@ -143,7 +146,7 @@ TBankPostOutcome PostToBankFile(int kind, std::string_view name,
     if (TStatus noted = beforeWrite(bytes, file.Bytes); !noted.ok())
       return Failure(std::move(noted));
   }
-  return Rewrite(path, bytes, file.Bytes);
+  return Rewrite(path, disc, file.Bytes);
 }
 
 TBankPostOutcome RestoreBankFile(std::string_view name,
@@ -151,15 +154,16 @@ TBankPostOutcome RestoreBankFile(std::string_view name,
                                  std::string_view original, TOpenBankFile openFile) {
   fs::path path;
   std::string bytes;
-  if (std::optional<TBankPostOutcome> refused = ReadPostable(name, openFile, path, bytes))
+  TDiscStamp disc;
+  if (std::optional<TBankPostOutcome> refused = ReadPostable(name, openFile, path, bytes, disc))
     return *refused;
   if (bytes == original) {
     TBankPostOutcome unchanged;
-    unchanged.Read = unchanged.Written = TDiscStamp::Of(bytes);
+    unchanged.Read = unchanged.Written = disc;
     return unchanged;
   }
   if (!expected(bytes)) return {TBankPostResult::NotFound, {}};
-  return Rewrite(path, bytes, original);
+  return Rewrite(path, disc, original);
 }
 
 }  // namespace tw

@@ -39,8 +39,8 @@ struct TBankPostOutcome {
 
   TBankPostResult Result = TBankPostResult::Posted;
   TStatus Status;  // ok unless Result is Failed
-  // What the file held before the post and after it; unknown when the post
-  // did not read it.
+  // The file the post read and the one it put in place; unknown when the
+  // post did not read it, or did not write it.
   TDiscStamp Read;
   TDiscStamp Written;
 };

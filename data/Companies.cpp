@@ -89,9 +89,10 @@ TCompaniesLoadResult TCompanies::LoadFile(const std::filesystem::path& path, TDa
                                           bool quiet) {
   TCompaniesLoadResult result;
   std::string bytes;
-  result.Status = ReadWholeFile(path, bytes);
+  FileInfo opened;
+  result.Status = ReadWholeFile(path, bytes, &opened);
   if (!result.Status.ok()) return result;
-  result.Disc = TDiscStamp::Of(bytes);
+  result.Disc = TDiscStamp::Of(opened);
   // A binary price file is told by its first bytes, so that a text file,
   // the usual kind, is opened and read once.
   if (StartsBinaryPriceFile(bytes)) {

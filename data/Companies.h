@@ -42,7 +42,7 @@ struct TCompaniesLoadResult {
   // The table differs from the file (an older version, mended orders,
   // names or dates dropped, codes or names filled in, names re-sorted).
   bool Modified = false;
-  // What the file held as it was read.
+  // The file read.
   TDiscStamp Disc;
   // After a failure: the names read whole before the damage.
   std::unique_ptr<TDatePrices> WhatWasRead;

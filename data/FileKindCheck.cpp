@@ -59,11 +59,12 @@ TStatus CheckFileKindByHeader(int kind, const std::filesystem::path& path) {
   return CheckKindOfStart(kind, start);
 }
 
-TStatus ReadFileOfKind(int kind, const std::filesystem::path& path, std::string& bytes) {
-  if (!IsCheckedKind(kind)) return ReadWholeFile(path, bytes);
+TStatus ReadFileOfKind(int kind, const std::filesystem::path& path, std::string& bytes,
+                       FileInfo* opened) {
+  if (!IsCheckedKind(kind)) return ReadWholeFile(path, bytes, opened);
   return ReadWholeFileChecked(
       path, kTagBytes, [kind](std::string_view start) { return CheckKindOfStart(kind, start); },
-      bytes);
+      bytes, opened);
 }
 
 }  // namespace tw

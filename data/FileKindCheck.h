@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/FileOps.h"
 #include "base/Status.h"
 
 namespace tw {
@@ -19,7 +20,8 @@ TStatus CheckFileKindByHeader(int kind, const std::filesystem::path& path);
 // Reads the whole file for a load of the kind, from one opening of it:
 // a file whose first bytes show that it is not of the kind is refused
 // as CheckFileKindByHeader refuses it, before the rest is read. Otherwise
-// as ReadWholeFile.
-TStatus ReadFileOfKind(int kind, const std::filesystem::path& path, std::string& bytes);
+// as ReadWholeFile, opened too.
+TStatus ReadFileOfKind(int kind, const std::filesystem::path& path, std::string& bytes,
+                       FileInfo* opened = nullptr);
 
 }  // namespace tw

@@ -37,7 +37,8 @@ TStatus WriteFileLink(int kind, const std::filesystem::path& path, TFileLink lin
   if (layout.nextPreviousFrom == 0)
     return TStatus::Of(StatusCode::WrongKind, "this kind of file names no next file");
   std::string bytes;
-  if (TStatus status = ReadWholeFile(path, bytes); !status.ok()) return status;
+  FileInfo opened;
+  if (TStatus status = ReadWholeFile(path, bytes, &opened); !status.ok()) return status;
   TTextReader reader(bytes.substr(0, kHeaderBytes));
   const TDataFileHeader header = ReadDataFileHeader(reader, kind);
   if (!IsTagOfKind(kind, header.Tag))
@@ -51,9 +52,8 @@ TStatus WriteFileLink(int kind, const std::filesystem::path& path, TFileLink lin
   std::size_t start = 0;
   std::size_t end = 0;
   if (!FindLine(bytes, line, start, end)) return TStatus::Of(StatusCode::EndsEarly);
-  const TDiscStamp read = TDiscStamp::Of(bytes);
   bytes.replace(start, end - start, name);
-  return WriteFileSafely(path, bytes, {}, FileMode::Normal, read);
+  return WriteFileSafely(path, bytes, {}, FileMode::Normal, TDiscStamp::Of(opened));
 }
 
 }  // namespace tw

@@ -1,6 +1,5 @@
 #include "download/SeriesBuilder.h"
 
-#include <cstdint>
 #include <memory>
 #include <set>
 
@@ -58,7 +57,7 @@ class TSeriesBuilder::TWorkFile {
   int Number = 0;  // 0 while none is open
   std::filesystem::path Path;
   TDataFileHeader Header;
-  TDiscStamp Disc;  // what the file held before it was read
+  TDiscStamp Disc;  // the file as it was before it was read
   std::unique_ptr<TDatePrices> Own;
   TDatePrices* Table = nullptr;
   bool Loaded = false;       // the user's loaded file
@@ -168,8 +167,7 @@ bool TSeriesBuilder::Open(int letter, int number, TWorkFile& work, TSeriesBuildR
     return true;
   }
   // Stamped before it is read, so that any change since shows at the write.
-  std::int64_t changedNs = 0;
-  TStatus read = ReadDiscStamp(work.Path, work.Disc, changedNs);
+  TStatus read = ReadDiscStamp(work.Path, work.Disc);
   if (read.ok()) read = ReadCompaniesFileImage(work.Path, *work.Own, &work.Header);
   if (!read.ok()) return CannotOpen(work.Path, std::move(read), result);
   return true;

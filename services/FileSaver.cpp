@@ -131,8 +131,8 @@ std::string KeptText(const std::vector<TPostingsInBank>& kept) {
   return text;
 }
 
-// What the file at target held when this program read or last wrote it,
-// when it is the current file's own file; unknown for any other (Save As
+// Which file target was when this program read or last wrote it, when it
+// is the current file's own file; unknown for any other (Save As
 // asks its own question before it replaces one).
 TDiscStamp OwnFileStamp(int kind, const std::string& target) {
   const TCurrentFile& current = Current(kind);
@@ -150,13 +150,13 @@ std::string WhenText(std::int64_t ns) {
 }
 
 // What happened to the current file's own file and what each answer does.
-std::string ChangedOnDiscText(int kind, const std::string& target, std::int64_t changedNs) {
+std::string ChangedOnDiscText(int kind, const std::string& target, std::int64_t modifiedNs) {
   const fs::path backup = BackupPathFor(kind, target);
   const std::string kept = backup.empty() ? "what the file holds now is lost."
                                           : "what the file holds now is kept as the backup [" +
                                                 ShownDiscName(backup.filename().string()) + "].";
   return ShownDiscName(target) + "\r\r" + "This " + KindName(kind) +
-         " file was changed on disc at " + WhenText(changedNs) +
+         " file was changed on disc at " + WhenText(modifiedNs) +
          ", after this program read or last saved it: another program, or another run of this "
          "one (an unattended update of prices, say), has saved it since." +
          "\r\r" + "Yes saves this copy over it; " + kept + "\r\r" +
@@ -268,7 +268,8 @@ bool TFileSaver::Save(int kind, const std::string& path, bool quiet) {
   TStatus written = file.Status;
   if (written.ok() && links_.beforeWrite) written = links_.beforeWrite(kind, target);
   const bool asks = !quiet && !inRun_;
-  if (written.ok()) written = WriteOverOwnFile(kind, target, file.Bytes, asks);
+  TDiscStamp disc;
+  if (written.ok()) written = WriteOverOwnFile(kind, target, file.Bytes, asks, disc);
   if (!written.ok()) {
     if (madeWritable) SetWritable(target, false);
     // The user has answered already.
@@ -278,37 +279,36 @@ bool TFileSaver::Save(int kind, const std::string& path, bool quiet) {
     }
     return ReportCannotSave(kind, target, written);
   }
-  MarkCurrentWritten(kind, target, TDiscStamp::Of(file.Bytes));
+  MarkCurrentWritten(kind, target, disc);
   links_.saved(kind, target, !inRun_ && !quiet);
   return true;
 }
 
 TStatus TFileSaver::WriteOverOwnFile(int kind, const std::string& target, std::string_view bytes,
-                                     bool asks) {
+                                     bool asks, TDiscStamp& disc) {
   TDiscStamp expected = OwnFileStamp(kind, target);
-  TStatus written = WriteDocumentFile(kind, target, bytes, MiscOper.Backup, expected);
+  TStatus written = WriteDocumentFile(kind, target, bytes, MiscOper.Backup, expected, &disc);
   // Asked again should the file change once more while the question shows.
   while (asks && written.code() == StatusCode::ChangedOnDisc) {
     const int answer = AskChangedOnDisc(kind, target, expected);
     if (answer == mrNo && links_.reload) links_.reload(kind);
     if (answer != mrYes) break;
-    written = WriteDocumentFile(kind, target, bytes, true, expected);
+    written = WriteDocumentFile(kind, target, bytes, true, expected, &disc);
   }
   return written;
 }
 
 int TFileSaver::AskChangedOnDisc(int kind, const std::string& target, TDiscStamp& disc) {
-  std::int64_t changedNs = 0;
-  if (TStatus read = ReadDiscStamp(target, disc, changedNs); !read.ok()) {
+  if (TStatus read = ReadDiscStamp(target, disc); !read.ok()) {
     ReportCannotSave(kind, target, read.AtStep("reading the file on disc"));
     return mrCancel;
   }
   // Gone since: nothing is left to overwrite.
   if (!disc.Known) return mrYes;
-  return TaskMsgDlg(
-      "File Changed on Disc",
-      ChangedOnDiscText(kind, target, changedNs) + "\r\r" + "Save this copy over the file on disc?",
-      false, MsgKind::Warning, mbYesNoCancel);
+  return TaskMsgDlg("File Changed on Disc",
+                    ChangedOnDiscText(kind, target, disc.ModifiedNs) + "\r\r" +
+                        "Save this copy over the file on disc?",
+                    false, MsgKind::Warning, mbYesNoCancel);
 }
 
 bool TFileSaver::MayReplaceOtherFile(int kind, const std::string& target, bool quiet) {

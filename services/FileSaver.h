@@ -80,15 +80,17 @@ class TFileSaver {
   // SaveCurrentFile for where). A failure is reported with its step and
   // reason, and leaves the file, its backup and the saved flag as they
   // were. The file the current file was read from is written over only
-  // while it holds what it held when this program read or last wrote it;
-  // when another program or run has changed it since, the user chooses:
-  // save over it (that copy becomes the backup, whatever the option
-  // Backup says), load it in place of the document's changes, or cancel.
-  // A save that cannot ask fails then, saying why. The temporary files that earlier runs stopped
-  // part-way through a save left beside the file are removed first; only one that cannot be removed
-  // is told of. A quiet save is one nobody watches (and so is every save while the program runs
-  // unattended): it asks nothing, so a read-only file or another file in the way fails it, and the
-  // recent list stays as it was.
+  // while it is still the file this program read or last wrote, as the
+  // system keeps it (base/DiscStamp.h: a file only touched counts as
+  // changed); when another program or run has changed it since, the user
+  // chooses: save over it (that copy becomes the backup, whatever the
+  // option Backup says), load it in place of the document's changes, or
+  // cancel. A save that cannot ask fails then, saying why. The temporary
+  // files that earlier runs stopped part-way through a save left beside
+  // the file are removed first; only one that cannot be removed is told
+  // of. A quiet save is one nobody watches (and so is every save while the
+  // program runs unattended): it asks nothing, so a read-only file or
+  // another file in the way fails it, and the recent list stays as it was.
   bool SaveFile(int kind, const std::string& path = {}, bool quiet = false);
   // The same save of the current file as one file of a run over many
   // files: the recent list stays as it was, and a failure is not shown but
@@ -116,9 +118,11 @@ class TFileSaver {
   bool MayReplaceOtherFile(int kind, const std::string& target, bool quiet);
   bool Save(int kind, const std::string& path, bool quiet);
   // Writes the bytes to target, over the current file's own file only as
-  // the class comment says. ChangedOnDisc when the file was not written
-  // over: the user, when asked, chose to load it or to cancel.
-  TStatus WriteOverOwnFile(int kind, const std::string& target, std::string_view bytes, bool asks);
+  // the class comment says; disc becomes the stamp of the file written.
+  // ChangedOnDisc when the file was not written over: the user, when
+  // asked, chose to load it or to cancel.
+  TStatus WriteOverOwnFile(int kind, const std::string& target, std::string_view bytes, bool asks,
+                           TDiscStamp& disc);
   // The question for the current file's own file changed on disc; disc
   // becomes what the file holds now.
   int AskChangedOnDisc(int kind, const std::string& target, TDiscStamp& disc);

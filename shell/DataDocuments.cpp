@@ -44,7 +44,7 @@ TStatus ReadBankFileAt(const std::string& path) {
   return ReadBankFileImage(std::move(bytes), image);
 }
 
-// disc: what the file held as it was read.
+// disc: the file read.
 TLoadedFile Loaded(const TStatus& status, const TDataFileHeader& header, bool modified,
                    const TDiscStamp& disc) {
   TLoadedFile loaded{status, CurrentFileOfHeader(header), modified};
@@ -88,9 +88,10 @@ std::unique_ptr<TPortfolio> TDataDocuments::PortfolioWorkCopy() {
 TLoadedFile TDataDocuments::LoadPortfolio(const std::string& path, bool quiet) {
   const std::filesystem::path file(path);
   std::string bytes;
-  if (TStatus refused = ReadFileOfKind(fkPortfolio, file, bytes); !refused.ok())
+  FileInfo opened;
+  if (TStatus refused = ReadFileOfKind(fkPortfolio, file, bytes, &opened); !refused.ok())
     return Refuse(fkPortfolio, std::move(refused));
-  const TDiscStamp disc = TDiscStamp::Of(bytes);
+  const TDiscStamp disc = TDiscStamp::Of(opened);
   std::unique_ptr<TPortfolio> read = PortfolioWorkCopy();
   const TPortfolioLoadResult result = tw::LoadPortfolio(*read, std::move(bytes), file);
   if (!result.Status.ok()) {
@@ -126,9 +127,10 @@ TLoadedFile TDataDocuments::LoadCompanies(const std::string& path, bool quiet) {
 
 TLoadedFile TDataDocuments::LoadBank(const std::string& path) {
   std::string bytes;
-  if (TStatus refused = ReadFileOfKind(fkBank, path, bytes); !refused.ok())
+  FileInfo opened;
+  if (TStatus refused = ReadFileOfKind(fkBank, path, bytes, &opened); !refused.ok())
     return Refuse(fkBank, std::move(refused));
-  const TDiscStamp disc = TDiscStamp::Of(bytes);
+  const TDiscStamp disc = TDiscStamp::Of(opened);
   auto read = std::make_unique<TBankAccount>();
   const TBankLoadResult result = tw::LoadBank(*read, std::move(bytes));
   if (!result.Status.ok()) {

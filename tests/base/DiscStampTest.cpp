@@ -1,6 +1,6 @@
-// The safe writer given what the file held when it was read: it replaces
-// the file only while the file still holds that, checked under the lock
-// every run's save of the file takes.
+// The safe writer given the file as it was read: it replaces the file only
+// while it is still that file, checked under the lock every run's save of
+// the file takes, and hands back the file it put in place.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -29,13 +29,23 @@ struct ReadFile {
   TempDir dir;
   fs::path target = dir / "Smith.ac7";
   fs::path backup = dir / "Smith.acx";
-  TDiscStamp read = TDiscStamp::Of("previous");
+  TDiscStamp read;
 
   ReadFile() {
     WriteBytes(target, "previous");
     WriteBytes(backup, "older");
+    std::string bytes;
+    FileInfo opened;
+    EXPECT_TRUE(ReadWholeFile(target, bytes, &opened).ok());
+    read = TDiscStamp::Of(opened);
   }
-  TStatus Save() { return WriteFileSafely(target, "new", backup, FileMode::Normal, read); }
+  TStatus Save(TDiscStamp* written = nullptr) {
+    return WriteFileSafely(target, "new", backup, FileMode::Normal, read, written);
+  }
+  // Another run saves the file, as every run saves: a new file in its place.
+  void AnotherRunSaves(const std::string& bytes) {
+    ASSERT_TRUE(WriteFileSafely(target, bytes).ok());
+  }
 };
 
 // Lets a test act while a save waits for the lock of the file it replaces,
@@ -50,7 +60,10 @@ class LockWait : public FileOps {
   }
 };
 
-TEST(DiscStamp, AFileIsReplacedOnlyWhileItHoldsWhatWasRead) {
+// What changes only the file's change time (the program's own chmod of a
+// read-only file, the hard link of a backup) leaves it the file read; a
+// file only touched counts as changed, as editors count it.
+TEST(DiscStamp, AFileIsReplacedOnlyWhileItIsTheFileRead) {
   struct Case {
     const char* what;
     std::function<void(ReadFile&)> meanwhile;
@@ -58,16 +71,28 @@ TEST(DiscStamp, AFileIsReplacedOnlyWhileItHoldsWhatWasRead) {
   };
   const Case cases[] = {
       {"nothing happened", [](ReadFile&) {}, true},
+      {"it is gone", [](ReadFile& f) { fs::remove(f.target); }, true},
+      {"it was made read-only and writable again",
+       [](ReadFile& f) {
+         fs::permissions(f.target, fs::perms::owner_write, fs::perm_options::remove);
+         fs::permissions(f.target, fs::perms::owner_write, fs::perm_options::add);
+       },
+       true},
+      {"it was given a second name and lost it",
+       [](ReadFile& f) {
+         fs::create_hard_link(f.target, f.dir / "second");
+         fs::remove(f.dir / "second");
+       },
+       true},
       {"only its time changed",
        [](ReadFile& f) {
          fs::last_write_time(f.target, fs::last_write_time(f.target) - std::chrono::hours(48));
        },
-       true},
-      {"it is gone", [](ReadFile& f) { fs::remove(f.target); }, true},
-      {"another run wrote as many bytes", [](ReadFile& f) { WriteBytes(f.target, "PREVIOUS"); },
        false},
-      {"another run wrote more", [](ReadFile& f) { WriteBytes(f.target, "previous, and more"); },
+      {"another run saved as many bytes", [](ReadFile& f) { f.AnotherRunSaves("PREVIOUS"); },
        false},
+      {"another program wrote more where it lies",
+       [](ReadFile& f) { WriteBytes(f.target, "previous, and more"); }, false},
   };
   for (const Case& c : cases) {
     ReadFile f;
@@ -90,17 +115,72 @@ TEST(DiscStamp, AFileIsReplacedOnlyWhileItHoldsWhatWasRead) {
   }
 }
 
-// Two saves at once: the second waits for the lock while the first puts
-// its file in place, and then finds the first one's file, not the one it
-// read.
-TEST(DiscStamp, ASaveThatWaitedForAnotherSaveFindsItsFile) {
+// The file changes while the save waits for its lock: another save puts
+// its file in place (the lock that counts is then that file's), or another
+// program writes to the file where it lies. Either is found, as the file
+// is once the lock is held.
+TEST(DiscStamp, ASaveFindsWhatChangedWhileItWaitedForTheLock) {
+  const struct {
+    const char* what;
+    std::function<void(ReadFile&)> meanwhile;
+    const char* backup;
+  } cases[] = {
+      {"another run saved",
+       [](ReadFile& f) { ASSERT_TRUE(WriteFileSafely(f.target, "theirs", f.backup).ok()); },
+       "previous"},
+      {"another program wrote where it lies",
+       [](ReadFile& f) { WriteBytes(f.target, "theirs, and more"); }, "older"},
+  };
+  for (const auto& c : cases) {
+    ReadFile f;
+    LockWait ops;
+    std::string theirs;
+    ops.whileWaiting = [&] {
+      c.meanwhile(f);
+      theirs = ReadBytes(f.target);
+    };
+    {
+      ScopedFileOps installed(ops);
+      EXPECT_EQ(f.Save().code(), StatusCode::ChangedOnDisc) << c.what;
+    }
+    EXPECT_EQ(ReadBytes(f.target), theirs) << c.what;
+    EXPECT_EQ(ReadBytes(f.backup), c.backup) << c.what;
+  }
+}
+
+// Another run saves the file the moment a save has renamed its new file
+// over it.
+class SavedAfterRename : public FileOps {
+ public:
+  std::function<void()> then;
+  int Rename(const fs::path& from, const fs::path& to) override {
+    const int error = FileOps::Rename(from, to);
+    if (error == 0 && to.filename() == "Smith.ac7" && then) std::exchange(then, nullptr)();
+    return error;
+  }
+};
+
+// A save hands back the file it put in place, as it was before the rename:
+// the next save given it goes through, and still finds a file that another
+// run put there right after that rename.
+TEST(DiscStamp, ASaveHandsBackTheFileItPutInPlace) {
   ReadFile f;
-  LockWait ops;
-  ops.whileWaiting = [&] { ASSERT_TRUE(WriteFileSafely(f.target, "theirs", f.backup).ok()); };
-  ScopedFileOps installed(ops);
+  TDiscStamp written;
+  ASSERT_TRUE(f.Save(&written).ok());
+  TDiscStamp onDisc;
+  ASSERT_TRUE(ReadDiscStamp(f.target, onDisc).ok());
+  EXPECT_EQ(written, onDisc);
+
+  f.read = written;
+  SavedAfterRename ops;
+  ops.then = [&] { f.AnotherRunSaves("theirs"); };
+  {
+    ScopedFileOps installed(ops);
+    ASSERT_TRUE(f.Save(&written).ok());
+  }
+  f.read = written;
   EXPECT_EQ(f.Save().code(), StatusCode::ChangedOnDisc);
   EXPECT_EQ(ReadBytes(f.target), "theirs");
-  EXPECT_EQ(ReadBytes(f.backup), "previous");
 }
 
 TEST(DiscStamp, ALockHeldPastTheWaitFailsTheSaveSayingWhy) {
@@ -136,16 +216,16 @@ TEST(DiscStamp, TheFileIsLockedFromTheCheckToThePutInPlace) {
   for (const int error : lockedAtRename) EXPECT_EQ(error, EWOULDBLOCK);
 }
 
-// Whatever single call of a checked save fails, a file that holds what was
-// read is replaced or left as it was with its backup, and one that another
-// run changed is never replaced.
+// Whatever single call of a checked save fails, the file read is replaced
+// or left as it was with its backup, and one that another run saved since
+// is never replaced.
 TEST(DiscStamp, AFailureAtAnyCallOfTheCheckNeverLetsTheSaveWriteOverAChange) {
   for (const bool changed : {false, true}) {
-    const std::string onDisc = changed ? "PREVIOUS" : "previous";
+    const std::string onDisc = changed ? "theirs" : "previous";
     int calls = 0;
     {
       ReadFile f;
-      WriteBytes(f.target, onDisc);
+      if (changed) f.AnotherRunSaves(onDisc);
       FaultyFileOps ops;
       ScopedFileOps installed(ops);
       EXPECT_EQ(f.Save().ok(), !changed);
@@ -153,7 +233,7 @@ TEST(DiscStamp, AFailureAtAnyCallOfTheCheckNeverLetsTheSaveWriteOverAChange) {
     }
     for (int failAt = 0; failAt < calls; ++failAt) {
       ReadFile f;
-      WriteBytes(f.target, onDisc);
+      if (changed) f.AnotherRunSaves(onDisc);
       FaultyFileOps ops;
       ops.failFrom = failAt;
       TStatus status;

@@ -142,9 +142,22 @@ TEST(ChangedOnDisc, ASaveThatCannotAskLeavesTheOtherRunsFileAndSaysWhy) {
   }
 }
 
-// Second saves, with and without backups, Save As to another name and
-// back, and a file only touched (as a disc with coarse times shows any
-// file): none asks; the next save over another run's file does.
+// A file only touched since it was read (its contents' time moved, as a
+// sync tool or `touch` moves it) counts as changed, as editors count it:
+// the save asks.
+TEST(ChangedOnDisc, AFileOnlyTouchedIsAskedAbout) {
+  SmithOpen env;
+  fs::last_write_time(env.ac7, fs::last_write_time(env.ac7) - std::chrono::hours(1));
+  env.port.QueueAnswer(mrYes);
+  EXPECT_TRUE(env.gen.Saver.SaveCurrentFile(fkPortfolio));
+  ASSERT_EQ(env.port.messages.size(), 1u);
+  EXPECT_EQ(env.port.messages[0].heading, "File Changed on Disc");
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, env.ac7), "mine");
+  EXPECT_EQ(env.ContentsOf(fkPortfolio, env.acx), "v1");
+}
+
+// Second saves, with and without backups, and Save As to another name and
+// back: none asks; the next save over another run's file does.
 TEST(ChangedOnDisc, TheProgramsOwnSavesNeverCountAsAnotherRuns) {
   SmithOpen env;
   EXPECT_EQ(env.SaveAgain("one"), 0u);
@@ -152,7 +165,6 @@ TEST(ChangedOnDisc, TheProgramsOwnSavesNeverCountAsAnotherRuns) {
   MiscOper.Backup = false;
   EXPECT_EQ(env.SaveAgain("three"), 0u);
   MiscOper.Backup = true;
-  fs::last_write_time(env.ac7, fs::last_write_time(env.ac7) - std::chrono::hours(1));
   EXPECT_EQ(env.SaveAgain("four"), 0u);
 
   const fs::path jones = env.Normal(fkPortfolio, "Jones.ac7");

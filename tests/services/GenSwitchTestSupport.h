@@ -51,12 +51,13 @@ class FakeDocuments : public TDocuments {
   TLoadedFile Load(int kind, const std::string& path, bool /*quiet*/) override {
     std::string bytes;
     TLoadedFile loaded;
-    loaded.Status = Read(kind, path, bytes);
+    FileInfo opened;
+    loaded.Status = Read(kind, path, bytes, &opened);
     if (loaded.Status.code() == StatusCode::WrongKind) whatWasRead[kind] = bytes;
     if (!loaded.Status.ok()) return loaded;
     contents[kind] = bytes.substr(Tag(kind).size());
     loaded.Modified = convertedOnLoad.contains(kind);
-    loaded.File.Disc = TDiscStamp::Of(bytes);
+    loaded.File.Disc = TDiscStamp::Of(opened);
     return loaded;
   }
   TStatus CheckLoads(int kind, const std::string& path) override {
@@ -81,8 +82,9 @@ class FakeDocuments : public TDocuments {
   }
 
  private:
-  static TStatus Read(int kind, const std::string& path, std::string& bytes) {
-    TStatus status = ReadWholeFile(path, bytes);
+  static TStatus Read(int kind, const std::string& path, std::string& bytes,
+                      FileInfo* opened = nullptr) {
+    TStatus status = ReadWholeFile(path, bytes, opened);
     if (status.ok() && bytes.rfind(Tag(kind), 0) != 0)
       status = TStatus::Of(StatusCode::WrongKind, "this is not that kind of file");
     return status;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/FileOps.h"
+#include "base/SafeFile.h"
 #include "data/BankAccount.h"
 #include "data/BankFile.h"
 #include "data/Companies.h"
@@ -103,25 +105,61 @@ TEST(DataDocuments, ACompaniesFileRoundTripsAndAWrongKindDoesNotLoad) {
   EXPECT_FALSE(env.gen.Files.LoadFileOfKind(fkBank, pr7.string(), false));
 }
 
+// Another run saves the file each time a read of it reaches its end, while
+// the reader still has it open.
+class SavedWhenRead : public FileOps {
+ public:
+  SavedWhenRead(fs::path file, std::string theirs)
+      : file_(std::move(file)), theirs_(std::move(theirs)) {}
+  int OpenForReading(const fs::path& path, int& fd, FileInfo* info) override {
+    const int error = FileOps::OpenForReading(path, fd, info);
+    if (error == 0 && path == file_) reading_ = fd;
+    return error;
+  }
+  int Read(int fd, char* data, std::size_t size, std::size_t& done) override {
+    const int error = FileOps::Read(fd, data, size, done);
+    if (error == 0 && done == 0 && fd == reading_) {
+      reading_ = -1;
+      EXPECT_TRUE(WriteFileSafely(file_, theirs_).ok());
+    }
+    return error;
+  }
+
+ private:
+  fs::path file_;
+  std::string theirs_;
+  int reading_ = -1;
+};
+
 // Each kind's file as opened is what its save checks the disc against: a
 // save of the file as read goes through, and one after another run saved
-// the file leaves that run's file alone.
+// the file leaves that run's file alone, even when that run saved it
+// while the load still had the file it read open.
 TEST(DataDocuments, EachKindsSaveFindsAFileAnotherRunSavedSinceItWasOpened) {
-  for (const int kind : {fkPortfolio, fkCompanies, fkBank}) {
-    DataEnv env;
-    env.gen.Files.SetCurrentFile(kind, "Smith", "");
-    ASSERT_TRUE(env.gen.Saver.SaveFile(kind)) << kind;
-    const fs::path file = env.Normal(kind, "Smith" + DottedExtension(kind));
-    InitGlobals();
-    ASSERT_TRUE(env.gen.Files.LoadFileOfKind(kind, file.string(), false)) << kind;
-    const std::string theirs = ReadBytes(file) + "\r\n";
-    WriteBytes(file, theirs);
-    EXPECT_FALSE(env.gen.Saver.SaveFileInRun(kind, true)) << kind;
-    EXPECT_EQ(env.gen.Saver.LastFailure().code(), StatusCode::ChangedOnDisc) << kind;
-    EXPECT_EQ(ReadBytes(file), theirs) << kind;
+  for (const bool whileLoading : {false, true}) {
+    for (const int kind : {fkPortfolio, fkCompanies, fkBank}) {
+      const std::string where = std::to_string(kind) + (whileLoading ? " while loading" : "");
+      DataEnv env;
+      env.gen.Files.SetCurrentFile(kind, "Smith", "");
+      ASSERT_TRUE(env.gen.Saver.SaveFile(kind)) << where;
+      const fs::path file = env.Normal(kind, "Smith" + DottedExtension(kind));
+      InitGlobals();
+      const std::string theirs = ReadBytes(file) + "\r\n";
+      if (whileLoading) {
+        SavedWhenRead ops(file, theirs);
+        ScopedFileOps installed(ops);
+        ASSERT_TRUE(env.gen.Files.LoadFileOfKind(kind, file.string(), false)) << where;
+      } else {
+        ASSERT_TRUE(env.gen.Files.LoadFileOfKind(kind, file.string(), false)) << where;
+        WriteBytes(file, theirs);
+      }
+      EXPECT_FALSE(env.gen.Saver.SaveFileInRun(kind, true)) << where;
+      EXPECT_EQ(env.gen.Saver.LastFailure().code(), StatusCode::ChangedOnDisc) << where;
+      EXPECT_EQ(ReadBytes(file), theirs) << where;
 
-    ASSERT_TRUE(env.gen.Files.LoadFileOfKind(kind, file.string(), false)) << kind;
-    EXPECT_TRUE(env.gen.Saver.SaveFileInRun(kind, true)) << kind;
+      ASSERT_TRUE(env.gen.Files.LoadFileOfKind(kind, file.string(), false)) << where;
+      EXPECT_TRUE(env.gen.Saver.SaveFileInRun(kind, true)) << where;
+    }
   }
 }
 
