@@ -7,7 +7,6 @@
 
 #include <QMessageBox>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -31,6 +30,8 @@
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ProgramTestEnv.h"
 #include "shell/ui/UserScript.h"
+#include "PricesSource.h"
+#include "ProgramProcess.h"
 #include "support/TestFiles.h"
 
 namespace tw {
@@ -52,30 +53,9 @@ class UnattendedRunBeside : public testing::Test {
     fs::create_directories(folder);
     fs::create_directories(portfolios);
     std::ofstream(env.root.path() / "config" / "tw6_down.ini", std::ios::binary)
-        << "[Download Source 1]\r\nName=Prices\r\nPath=" << folder.string()
-        << "\r\nFile=prices\r\nPrefix=prc\r\nData feed=0\r\n"
-        << "Name/Price: Extension=csv\r\nName/Price: Layout=1\r\n"
-        << "Name/Price: Name A=1\r\nName/Price: Name Z=1\r\n"
-        << "Name/Price: Price A=2\r\nName/Price: Price Z=2\r\n"
-        << "Method=0\r\nDate style=3\r\n"
-        << "[Download lists]\r\nInitial list=1\r\n"
-        << "[Download Miscell]\r\nUpdate by code=1\r\nPrompt on open=0\r\n"
-        << "Names download freq=0\r\n";
-    MasterFiles.Clear();
-    MasterFiles.Count = 1;
-    MasterFiles.Sources[1].Name = "Prices";
-    MasterFiles.Sources[1].Path = folder.string();
-    MasterFiles.Sources[1].ListFile = "prices";
-    TDownloadList list;
-    list.SelectSource(1);
-    TDownloadRec entry;
-    entry.Code = "AAA";
-    entry.Name = "Name of AAA";
-    list.AppendRecord();
-    list.PutRecord(1, entry);
-    list.SetSortMode('F');
-    list.SetSorted(true);
-    list.Close();
+        << test::DayFilesSettings(folder, "Method=0\r\n");
+    test::SetSourceOne(folder);
+    test::WriteSourceList({{"AAA", "Name of AAA"}}, true);
     test::WriteBytes(folder / "14032013.csv", "AAA,101\r\n");
     test::WriteBytes(folder / "15032013.csv", "AAA,102\r\n");
     test::WriteBytes(folder / "18032013.csv", "AAA,103\r\n");
@@ -105,24 +85,8 @@ class UnattendedRunBeside : public testing::Test {
     return {p->PriceDate, p->Securities.Rec(1).Price, p->Transactions.Count()};
   }
 
-  std::string ListDate() {
-    TDownloadList list;
-    list.SelectSource(1);
-    const std::string date = list.GetListDate();
-    list.Close();
-    return date;
-  }
-
-  static QProcessEnvironment Offscreen() {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    return environment;
-  }
   // Starts "/a Prices" as a process of its own.
-  static void StartRun(QProcess& run) {
-    run.setProcessEnvironment(Offscreen());
-    run.start(QStringLiteral(TW_PROGRAM), {"/a", "prices"});
-  }
+  static void StartRun(QProcess& run) { test::StartProgram(run, {"/a", "prices"}); }
   static bool Ended(QProcess& run) {
     test::RunUntil([&] { return run.state() == QProcess::NotRunning; });
     return run.state() == QProcess::NotRunning;
@@ -229,7 +193,7 @@ TEST_F(UnattendedRunBeside, TheRunLeavesAFileAnotherRunSavedAfterItReadItAndRead
             std::string::npos)
       << errors;
   EXPECT_EQ(test::ReadBytes(smith), theirs);
-  EXPECT_EQ(ListDate(), NoListDate);
+  EXPECT_EQ(test::SourceListDate(), NoListDate);
 
   QProcess again;
   StartRun(again);
@@ -239,7 +203,7 @@ TEST_F(UnattendedRunBeside, TheRunLeavesAFileAnotherRunSavedAfterItReadItAndRead
   EXPECT_EQ(both.priceDate, kLastDay);
   EXPECT_EQ(both.price, kLastPrice);
   EXPECT_EQ(both.purchases, 2);
-  EXPECT_EQ(ListDate(), kLastDay);
+  EXPECT_EQ(test::SourceListDate(), kLastDay);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <fstream>
 
 #include "base/DateSerial.h"
@@ -21,6 +20,8 @@
 #include "download/ThreadServer.h"
 #include "shell/ui/ProgramTestEnv.h"
 #include "support/TestFiles.h"
+#include "PricesSource.h"
+#include "ProgramProcess.h"
 
 namespace tw {
 namespace {
@@ -37,10 +38,7 @@ struct Ending {
 
 Ending RunProgram(const QStringList& arguments) {
   QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(TW_PROGRAM), arguments);
+  test::StartProgram(process, arguments);
   test::RunUntil([&] { return process.state() == QProcess::NotRunning; });
   if (process.state() != QProcess::NotRunning) process.kill();
   process.waitForFinished();
@@ -62,46 +60,19 @@ class CommandLineDownload : public testing::Test {
     fs::create_directories(data / "Companies");
     fs::copy_file(test::FixturePath("companies/prices-v7.pr7"), companies);
     std::ofstream(env.root.path() / "config" / "tw6_down.ini", std::ios::binary)
-        << "[Download Source 1]\r\nName=Prices\r\nPath=" << folder.string()
-        << "\r\nFile=prices\r\nPrefix=prc\r\nData feed=0\r\n"
-        << "Name/Price: Extension=csv\r\nName/Price: Layout=1\r\n"
-        << "Name/Price: Name A=1\r\nName/Price: Name Z=1\r\n"
-        << "Name/Price: Price A=2\r\nName/Price: Price Z=2\r\n"
-        << "Method=1\r\nDays available=" << kDays
-        << "\r\nDay ready=1\r\nTime ready=00:00\r\nDown freq=1\r\nSave freq=1\r\nDate style=3\r\n"
-        << "Web site=" << server->Origin() << "\r\nPrices location=[URL]/prices\r\n"
-        << "[Download lists]\r\nInitial list=1\r\n"
-        << "[Download Miscell]\r\nUpdate by code=1\r\nPrompt on open=0\r\n"
-        << "Names download freq=0\r\n";
-    MasterFiles.Clear();
-    MasterFiles.Count = 1;
-    TMasterFile& source = MasterFiles.Sources[1];
-    source.Name = "Prices";
-    source.Path = folder.string();
-    source.ListFile = "prices";
+        << test::DayFilesSettings(
+               folder, "Method=1\r\nDays available=" + std::to_string(kDays) +
+                           "\r\nDay ready=1\r\nTime ready=00:00\r\nDown freq=1\r\nSave "
+                           "freq=1\r\nWeb site=" +
+                           server->Origin() + "\r\nPrices location=[URL]/prices\r\n");
+    TMasterFile& source = test::SetSourceOne(folder);
     source.DaysAvailable = kDays;
     source.DateStyle = 3;
     source.PriceFile.Extension = "csv";
-    TDownloadList list;
-    list.SelectSource(1);
-    TDownloadRec entry;
-    entry.Code = "BARC";
-    entry.Name = "Barclays";
-    list.AppendRecord();
-    list.PutRecord(1, entry);
-    list.SetSortMode('F');
-    list.SetSorted(true);
-    list.Close();
+    test::WriteSourceList({{"BARC", "Barclays"}}, true);
     days = TDayFiles::OfSource(source).ListDaysAfter(NoListDate, 1);
   }
 
-  std::string ListDate() {
-    TDownloadList list;
-    list.SelectSource(1);
-    const std::string date = list.GetListDate();
-    list.Close();
-    return date;
-  }
   // BARC's close at each date of the Companies file.
   std::map<std::string, double> CompaniesPrices() {
     auto reread = std::make_unique<TCompanies>();
@@ -157,7 +128,7 @@ TEST_F(CommandLineDownload, EveryMissingDayIsFetchedAndWrittenIntoTheFiles) {
             "tradewarden6: the update from Prices: Days read: 3, " + first + " to " + latest +
                 "; Companies files updated: 1 each day; Portfolio files updated: 0 each day\n");
   EXPECT_EQ(server->Paths().size(), static_cast<std::size_t>(kDays));
-  EXPECT_EQ(ListDate(), latest);
+  EXPECT_EQ(test::SourceListDate(), latest);
   ExpectServedPriceOn(days);
 }
 
@@ -174,7 +145,7 @@ TEST_F(CommandLineDownload, ADayTheServerDoesNotHaveIsSkippedAndTheRunEndsWithIt
                 QString::fromStdString("Days the server does not have, skipped: " + days[1])),
             -1)
       << run.output.toStdString();
-  EXPECT_EQ(ListDate(), DateOfFileName(days.back(), 3));
+  EXPECT_EQ(test::SourceListDate(), DateOfFileName(days.back(), 3));
   ExpectServedPriceOn({days[0], days[2]});
   EXPECT_FALSE(CompaniesPrices().contains(DateOfFileName(days[1], 3)));
 }
@@ -184,7 +155,7 @@ TEST_F(CommandLineDownload, DayFilesWithCrLineEndsGiveEveryPrice) {
   Serve("VOD,658\rBARC,123.5\r");
   const Ending run = RunUnattended("prices");
   EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-  EXPECT_EQ(ListDate(), DateOfFileName(days.back(), 3));
+  EXPECT_EQ(test::SourceListDate(), DateOfFileName(days.back(), 3));
   ExpectServedPriceOn(days);
 }
 
@@ -197,13 +168,13 @@ TEST_F(CommandLineDownload, ADayNotSavedIsReadAgainByTheNextRunAndNothingIsAsked
   EXPECT_EQ(failed.exitCode, 5);
   EXPECT_NE(failed.errors.indexOf("The file is read only"), -1) << failed.errors.toStdString();
   EXPECT_EQ(failed.errors.indexOf("Confirmation"), -1) << failed.errors.toStdString();
-  EXPECT_EQ(ListDate(), NoListDate);
+  EXPECT_EQ(test::SourceListDate(), NoListDate);
 
   fs::permissions(companies, fs::perms::owner_write, fs::perm_options::add);
   const Ending run = RunUnattended("prices");
   EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
   EXPECT_NE(run.output.indexOf("Days read: 3"), -1) << run.output.toStdString();
-  EXPECT_EQ(ListDate(), DateOfFileName(days.back(), 3));
+  EXPECT_EQ(test::SourceListDate(), DateOfFileName(days.back(), 3));
   ExpectServedPriceOn(days);
 }
 
@@ -225,7 +196,7 @@ TEST_F(CommandLineDownload, ALineLeftOutOfTheDaysLeavesThatSecuritysPricesAsThey
   const Ending run = RunUnattended("prices");
   EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
   EXPECT_NE(run.output.indexOf("BARC,660GRST"), -1) << run.output.toStdString();
-  EXPECT_EQ(ListDate(), DateOfFileName(days.back(), 3));
+  EXPECT_EQ(test::SourceListDate(), DateOfFileName(days.back(), 3));
 
   TPortfolioSecurities held;
   ASSERT_TRUE(TPortfolio::ReadSecuritiesOfFile(portfolio, held).ok());
@@ -258,7 +229,7 @@ TEST_F(CommandLineDownload, AHandedPriceFileUpdatesTheListAndTheFiles) {
   test::WriteBytes(handed, "BARC,99.5\r\n");
   const Ending run = RunProgram({QString::fromStdString(handed.string())});
   EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-  EXPECT_EQ(ListDate(), "15Mar13");
+  EXPECT_EQ(test::SourceListDate(), "15Mar13");
   const std::map<std::string, double> prices = CompaniesPrices();
   ASSERT_TRUE(prices.contains("15Mar13"));
   EXPECT_DOUBLE_EQ(prices.at("15Mar13"), 99.5);

@@ -131,7 +131,7 @@ std::vector<std::filesystem::path> ProgramSources() {
   namespace fs = std::filesystem;
   std::vector<fs::path> files;
   for (const QString& folder : QStringLiteral(TW_PROGRAM_FOLDERS).split(','))
-    for (const fs::path dir : {fs::path(TW_SOURCE_DIR) / folder.toStdString(),
+    for (const fs::path& dir : {fs::path(TW_SOURCE_DIR) / folder.toStdString(),
                                fs::path(TW_SOURCE_DIR) / folder.toStdString() / "ui"}) {
       if (!fs::is_directory(dir)) continue;
       for (const fs::directory_entry& entry : fs::directory_iterator(dir))

@@ -12,6 +12,7 @@
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ProgramTestEnv.h"
 #include "shell/ui/UserScript.h"
+#include "ProgramProcess.h"
 
 namespace tw {
 namespace {
@@ -157,10 +158,7 @@ TEST(ProgramHandOver, AHandedFileBringsTheMainWindowBackMaximisedWhenItWas) {
     if (c.minimised) window->showMinimized();
     UserScript user({Press(Button::No)});  // Smith's save question
     QProcess second;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    second.setProcessEnvironment(environment);
-    second.start(kProgram, running.Args({"Jones"}));
+    test::StartProgram(second, running.Args({"Jones"}));
     ASSERT_TRUE(test::RunUntil([&] {
       return second.state() == QProcess::NotRunning && user.Done(1) && !window->isMinimized() &&
              Current(fkPortfolio).Path == running.File("Jones");

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <fstream>
 #include <map>
 #include <set>
@@ -18,6 +17,7 @@
 #include "shell/ui/ProgramTestEnv.h"
 #include "shell/ui/UserScript.h"
 #include "support/TestFiles.h"
+#include "ProgramProcess.h"
 
 namespace tw {
 namespace {
@@ -109,10 +109,7 @@ class SecondRunBeforeTheBackup : public FileOps {
  private:
   void RunSecond() {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TW_PROGRAM), {"/a", "nosuchsource"});
+    test::StartProgram(process, {"/a", "nosuchsource"});
     if (!process.waitForFinished(60000)) process.kill();
     exitCode = process.exitCode();
   }
