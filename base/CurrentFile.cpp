@@ -20,6 +20,8 @@ const TCurrentFile& Current(int kind) {
   return IsFileKind(kind) ? Table()[kind] : noFile;
 }
 
+std::string CurrentFileName(int kind) { return Current(kind).Name + DottedExtension(kind); }
+
 void MakeCurrent(int kind, TCurrentFile file) {
   if (!IsFileKind(kind)) return;
   file.Description.resize(std::min(file.Description.size(), kDescriptionLength));

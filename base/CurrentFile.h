@@ -46,6 +46,9 @@ using TCurrentFileTable = std::array<TCurrentFile, kLastFileKind + 1>;
 // The record of a file kind 1..10; for any other number a record of no
 // file.
 const TCurrentFile& Current(int kind);
+// The kind's current file as a message names it: its name with the kind's
+// extension ("Smith.ac7").
+std::string CurrentFileName(int kind);
 
 // --- Changes; each does nothing for a number that is no file kind.
 

@@ -30,9 +30,6 @@ double WidestRangeMaximum() {
   return kLargestValueCode / ScaleOfExponent(kLowestExponent) + 0.0001;
 }
 
-// The loaded Companies file as a summary names it.
-std::string LoadedFileName() { return Current(fkCompanies).Name + DottedExtension(fkCompanies); }
-
 double DateOfSlot(const TDatePrices& table, int s) {
   return TDatePrices::DateOfSlotInRow(table.DateRow, s);
 }
@@ -264,7 +261,7 @@ bool TCopyDatesValues::PlanStores(const TCopyChoices& choices, const std::vector
     // file agree and a full file never drops a date for nothing.
     if (!(price > 0)) continue;
     if (!(price < WidestRangeMaximum())) {
-      result.NotKept.AddTooLarge(table.Names[target_].Name, LoadedFileName());
+      result.NotKept.AddTooLarge(table.Names[target_].Name, CurrentFileName(fkCompanies));
       continue;
     }
     // Both run in ascending date order.
@@ -302,7 +299,7 @@ void TCopyDatesValues::StorePrices(const std::vector<TStore>& stores, TCopyPrice
   const TDatePrices::TRunStored stored = table.StorePrices(target_, prices);
   result.PricesStored += stored.Stored;
   if (stored.Rounded > 0)
-    result.NotKept.AddRounded(table.Names[target_].Name, LoadedFileName(),
+    result.NotKept.AddRounded(table.Names[target_].Name, CurrentFileName(fkCompanies),
                               table.Names[target_].PriceExponent, stored.Rounded);
 }
 

@@ -80,7 +80,7 @@ TPricesNotKept TUpdateCompPrices::Store(
   const int count = table.NameCount;
   const bool showsNames = window && !window->Interactive();
   TPricesNotKept notKept;
-  const std::string file = Current(fkCompanies).Name + DottedExtension(fkCompanies);
+  const std::string file = CurrentFileName(fkCompanies);
   for (int n = 1; n <= count && !context.Cancel.Requested(); ++n) {
     Ui().ProcessEvents();
     const bool due = n == 1 || n % every == 0 || n == count;

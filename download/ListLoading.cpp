@@ -122,8 +122,6 @@ void ClearPrices(TEntryEdits& edits) {
   edits.Flush();
 }
 
-std::string_view CodeOfLine(std::string_view line) { return line.substr(0, line.find('\t')); }
-
 // The values of a line after its code, as many as values holds: each the
 // text between tabs (the rest of the line for the last), 0 where the line
 // ends before it or it is no number.

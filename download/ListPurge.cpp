@@ -17,11 +17,8 @@ namespace tw {
 namespace {
 
 constexpr int kPurgeStepsShown = 10;
-constexpr std::size_t kShownChars = 60;
 
 bool Less(std::string_view a, std::string_view b) { return CompareText(a, b) < 0; }
-
-std::string_view CodeOfLine(std::string_view line) { return line.substr(0, line.find('\t')); }
 
 std::string PathOf(const TNameDialogAnswer& file) {
   return (fs::path(file.Folder) / file.FileName).string();
@@ -31,9 +28,7 @@ std::string PathOf(const TNameDialogAnswer& file) {
 // out might hold the codes of entries that are not.
 std::string LeftOutWhy(const TLinesLeftOut& leftOut, const std::string& path) {
   if (leftOut.Cut)
-    return "The file " + path + " ends inside its last line (\"" +
-           leftOut.First.substr(0, kShownChars) +
-           "\"), which gives a code and no name: the file was cut short.";
+    return "The file " + path + " " + CutLastLineText(leftOut.First) + ": the file was cut short.";
   return LinesLeftOutText(leftOut.Count, leftOut.First, path, "a code and prices");
 }
 
@@ -185,14 +180,10 @@ void TListPurge::TellPurged(const TPurgePlan& plan, int deleted) {
              EntriesText(deleted) + (deleted == 1 ? " was" : " were") +
                  " deleted from the download list of " + list_.SourceRecord().Name +
                  ", with their prices: " + plan.Lacking +
-                 ".\r\rThe list as it was before is "
-                 "kept as " +
-                 backup.string() +
-                 ".\r\rTo put it back, close the download list's "
-                 "window and copy " +
+                 ".\r\rThe list as it was before is kept as " + backup.string() +
+                 ".\r\rTo put it back, close the download list's window and copy " +
                  backup.filename().string() + " over " + listFile.filename().string() +
-                 " in that folder. The next purge replaces the "
-                 "copy.",
+                 " in that folder. The next purge replaces the copy.",
              false, MsgKind::Information, mbOK);
 }
 

@@ -20,6 +20,8 @@ namespace {
 
 constexpr char kCtrlZ = '\x1a';
 constexpr std::size_t kNameDateChars = 24;
+// How much of a line from outside a message shows.
+constexpr std::size_t kShownLineChars = 80;
 
 // Character positions (from 1) of day, month and the year's last two
 // digits in the file names of date styles 1..6.
@@ -203,8 +205,6 @@ bool HoldsValue(std::string_view line) {
   return false;
 }
 
-std::string_view CodeOfLine(std::string_view line) { return line.substr(0, line.find('\t')); }
-
 // Whether a code/name list line has a name after its code.
 bool HoldsName(std::string_view line) {
   const std::size_t tab = line.find('\t');
@@ -280,17 +280,19 @@ bool HoldsEntries(const std::vector<std::string>& list, int kind) {
   return std::any_of(list.begin(), list.end(), holds);
 }
 
+std::string CutLastLineText(std::string_view line) {
+  return "ends inside its last line (\"" + ShownText(line, kShownLineChars) +
+         "\"), which gives a code and no name";
+}
+
 std::string NoNamesFileReason(std::string_view bytes, const TMasterDetails& layout,
                               std::string_view sourceName) {
   std::string date;
   std::vector<std::string> list;
   const TLinesLeftOut leftOut = ReadMasterBytes(bytes, layout, mkNames, date, list);
-  constexpr std::size_t kShownChars = 80;
   if (HoldsEntries(list, mkNames))
-    return leftOut.Cut ? "the server sent the names file cut short: it ends inside its last line "
-                         "(\"" +
-                             ShownText(leftOut.First, kShownChars) +
-                             "\"), which gives a code and no name, so it was not saved"
+    return leftOut.Cut ? "the server sent the names file cut short: it " +
+                             CutLastLineText(leftOut.First) + ", so it was not saved"
                        : std::string();
   std::string_view first;
   while (first.empty() && !bytes.empty()) first = NextLine(bytes);
@@ -298,7 +300,7 @@ std::string NoNamesFileReason(std::string_view bytes, const TMasterDetails& layo
          "layout of " +
          std::string(sourceName) +
          (first.empty() ? " (it is blank)"
-                        : " (it begins \"" + ShownText(first, kShownChars) + "\")");
+                        : " (it begins \"" + ShownText(first, kShownLineChars) + "\")");
 }
 
 TStatus TMasterListReader::ReadMasterList(const std::filesystem::path& fileName, int kind,

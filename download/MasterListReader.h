@@ -49,6 +49,16 @@ struct TLinesLeftOut {
 TLinesLeftOut ReadMasterBytes(std::string_view bytes, const TMasterDetails& layout, int kind,
                               std::string& dateText, std::vector<std::string>& list);
 
+// How the last line of a code/name file cut inside it (TLinesLeftOut::Cut)
+// is told: "ends inside its last line ("SM"), which gives a code and no
+// name".
+std::string CutLastLineText(std::string_view line);
+
+// The code of a list line: its text before the first tab.
+inline std::string_view CodeOfLine(std::string_view line) {
+  return line.substr(0, line.find('\t'));
+}
+
 // Whether list lines of the kind hold one entry at least: a code with a
 // name in a code/name file, a code with a value other than 0 in a price
 // file. A server's error page read as either holds none.

@@ -30,8 +30,6 @@ bool Carried(const TPostingStep& step, TBankPostResult result) {
   return result == TBankPostResult::Posted || (!step.After && result == TBankPostResult::NotFound);
 }
 
-std::string OpenPortfolioName() { return Current(fkPortfolio).Name + DottedExtension(fkPortfolio); }
-
 }  // namespace
 
 std::vector<TPostingsInBank> TBankPostingJournal::CarriedOnDrop() const {
@@ -48,7 +46,7 @@ std::vector<TPostingsInBank> TBankPostingJournal::CarriedOnDrop() const {
   for (const TStanding& standing : standing_)
     for (const TStep& step : standing.Steps) count(standing.Portfolio, true, step);
   for (const TStep& step : record_.Steps)
-    if (step.InDocument) count(OpenPortfolioName(), false, step);
+    if (step.InDocument) count(CurrentFileName(fkPortfolio), false, step);
   return carried;
 }
 
@@ -73,15 +71,15 @@ void TBankPostingJournal::CarryIntoFiles() {
       left.push_back({step.File, EntryOf(step), WhyNotCarried(outcome)});
   }
   WarnLeft("Bank Entries Not Written",
-           "These Bank entries of the Portfolio file [" + OpenPortfolioName() +
+           "These Bank entries of the Portfolio file [" + CurrentFileName(fkPortfolio) +
                "] could not be written into their Bank file on disc as it was saved:",
            left, "The open Bank file still holds them: save it to keep them.");
 }
 
 void TBankPostingJournal::KeepStanding() {
-  for (const TStep& step : std::exchange(carried_, {})) StandIn(OpenPortfolioName(), step);
+  for (const TStep& step : std::exchange(carried_, {})) StandIn(CurrentFileName(fkPortfolio), step);
   for (const TStep& step : record_.Steps)
-    if (step.InDocument) StandIn(OpenPortfolioName(), step);
+    if (step.InDocument) StandIn(CurrentFileName(fkPortfolio), step);
 }
 
 void TBankPostingJournal::StandIn(const std::string& portfolio, const TStep& step) {

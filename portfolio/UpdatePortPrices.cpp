@@ -317,7 +317,7 @@ void TUpdatePortPrices::UpdateFolder(TRunContext& context, const TListDay* day,
   if (!CopyTotals(context, progress.get(), folder, totals, reload, result) || last < 0) return;
   // The last file that loaded stays the loaded one, as its file gives it,
   // its totals worked out where the second pass took one.
-  if (reload && Current(fkPortfolio).Name + DottedExtension(fkPortfolio) == files_[last]) return;
+  if (reload && CurrentFileName(fkPortfolio) == files_[last]) return;
   LoadFile(folder, files_[last]);
   if (!reload && totals[last]) portfolio_.ComputeTotals();
 }
@@ -333,7 +333,7 @@ bool TUpdatePortPrices::CopyTotals(TRunContext& context, TCheckProgress* progres
   // totals are missing from it.
   const auto saveTotals = [this, &totalsToSave, &result] {
     if (totalsToSave && !gen_.Saver.SaveFileInRun(fkCompanies, true))
-      result.NotSaved.Add(Current(fkCompanies).Name + DottedExtension(fkCompanies),
+      result.NotSaved.Add(CurrentFileName(fkCompanies),
                           gen_.Saver.LastFailure());
     totalsToSave = false;
   };
