@@ -333,8 +333,7 @@ bool TUpdatePortPrices::CopyTotals(TRunContext& context, TCheckProgress* progres
   // totals are missing from it.
   const auto saveTotals = [this, &totalsToSave, &result] {
     if (totalsToSave && !gen_.Saver.SaveFileInRun(fkCompanies, true))
-      result.NotSaved.Add(CurrentFileName(fkCompanies),
-                          gen_.Saver.LastFailure());
+      result.NotSaved.Add(CurrentFileName(fkCompanies), gen_.Saver.LastFailure());
     totalsToSave = false;
   };
   for (std::size_t i = 0; i < totals.size() && RunGoesOn(context, progress); ++i) {
