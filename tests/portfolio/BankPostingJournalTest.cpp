@@ -296,10 +296,7 @@ TEST_F(BankPostingJournalTest, AStopBeforeThePortfolioFileIsInPlaceLeavesItsEntr
   ASSERT_TRUE(Holds(EntriesOfFile(Bank("A.ba3")), "10Jan13 2 Acme Industries 90000.00"));
   Stop();
   ForgetCurrent(fkBank);
-  ui_.messages.clear();
-
-  ui_.QueueAnswer(mrYes);
-  TakeUpAtStart();
+  StartAnswering(mrYes);
 
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].heading, "Bank Entries of Unsaved Portfolio Changes");
@@ -384,10 +381,7 @@ TEST_F(BankPostingJournalTest, AfterAStopTheNextStartAsksOnceAndUndoesTheEntries
     ASSERT_NE(posted, before);
     ASSERT_TRUE(fs::exists(Record()));
     Stop();
-    ui_.messages.clear();
-
-    ui_.QueueAnswer(c.answer);
-    TakeUpAtStart();
+    StartAnswering(c.answer);
 
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].heading, "Bank Entries of Unsaved Portfolio Changes");
@@ -453,10 +447,7 @@ TEST_F(BankPostingJournalTest, ARecordDamagedOrOfAPortfolioSavedSinceTakesNothin
     c.leave(ReadBytes(Record()));
     const std::string posted = ReadBytes(Bank("A.ba3"));
     Stop();
-    ui_.messages.clear();
-
-    ui_.QueueAnswer(mrYes);
-    TakeUpAtStart();
+    StartAnswering(mrYes);
 
     EXPECT_EQ(ReadBytes(Bank("A.ba3")), posted);
     EXPECT_FALSE(fs::exists(Record()));
@@ -481,10 +472,7 @@ TEST_F(BankPostingJournalTest, EntriesOfTheOpenBankFileAreRecordedOnceThatFileIs
   EXPECT_TRUE(fs::exists(Record()));
   Stop();
   ForgetCurrent(fkBank);
-  ui_.messages.clear();
-
-  ui_.QueueAnswer(mrYes);
-  TakeUpAtStart();
+  StartAnswering(mrYes);
 
   EXPECT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(EntriesOfFile(Bank("A.ba3")), opened);
@@ -502,10 +490,7 @@ TEST_F(BankPostingJournalTest, APostingStoppedBeforeItsBankFileIsTakenOutWithThe
   ASSERT_FALSE(stop.recordAtStop.empty());
   WriteBytes(Record(), stop.recordAtStop);
   Stop();
-  ui_.messages.clear();
-
-  ui_.QueueAnswer(mrYes);
-  TakeUpAtStart();
+  StartAnswering(mrYes);
 
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_NE(ui_.messages[0].text.find("-7499.00"), std::string::npos) << ui_.messages[0].text;

@@ -132,10 +132,7 @@ TEST_F(PostingFaultsTest, SaveAsFailedOrStoppedAtAnyCallLeavesTheBankFileOfThePo
         const bool saved =
             fs::exists(Portfolios(target)) && ReadBytes(Portfolios(target)) != targetBefore;
         Stop();
-        ui_.messages.clear();
-
-        ui_.QueueAnswer(mrYes);
-        TakeUpAtStart();
+        StartAnswering(mrYes);
 
         EXPECT_EQ(ReadBytes(Bank("A.ba3")), saved ? posted : before) << at;
         EXPECT_EQ(ui_.messages.size(), saved ? 0u : 1u) << at;
@@ -182,9 +179,7 @@ TEST_F(PostingFaultsTest, ARecordOrPortfolioUnreadableAtStartIsKeptAndOfferedAga
     EXPECT_EQ(ui_.messages[0].text.rfind(c.told, 0), 0u) << ui_.messages[0].text;
     EXPECT_TRUE(Contains(ui_.messages[0].text, "The record of them is kept"));
 
-    ui_.messages.clear();
-    ui_.QueueAnswer(mrYes);
-    TakeUpAtStart();
+    StartAnswering(mrYes);
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].heading, kStartHeading);
     EXPECT_EQ(ui_.messages[0].kind, MsgKind::Confirmation);
@@ -242,10 +237,7 @@ TEST_F(PostingFaultsTest, EarlierBytesThatAreNoBankFileAreNotWrittenBack) {
   record.Trails[0].Original = "AC7\r\nD\r\n";
   WriteBytes(Record(), PostingRecordBytes(record));
   Stop();
-  ui_.messages.clear();
-
-  ui_.QueueAnswer(mrYes);
-  TakeUpAtStart();
+  StartAnswering(mrYes);
 
   EXPECT_EQ(EntriesOfFile(Bank("A.ba3")), entries);
   ASSERT_EQ(ui_.messages.size(), 2u);

@@ -73,6 +73,13 @@ class BankPostingJournalTest : public test::PortfolioTestBase {
   void Stop() { journal_.TakeOver({}, {}); }
   // The next start's offer of what the stopped run left.
   static void TakeUpAtStart() { TakeUpLeftoverPostings(DataPaths[fkPortfolio], BankAccount()); }
+  // The next start, with nothing on screen before it, answering its offer
+  // so.
+  void StartAnswering(int answer) {
+    ui_.messages.clear();
+    ui_.QueueAnswer(answer);
+    TakeUpAtStart();
+  }
 
   // A deal in 1,000 Acme Industries on 10Jan13: a purchase costs its total,
   // a sale's total is the proceeds, negative.
