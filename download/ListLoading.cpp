@@ -124,7 +124,8 @@ void ClearPrices(TEntryEdits& edits) {
 
 // The values of a line after its code, as many as values holds: each the
 // text between tabs (the rest of the line for the last), 0 where the line
-// ends before it or it is no number.
+// ends before it or it is no number. An empty one, a price the file gave
+// as no number, is no value that day.
 void ValuesOf(std::string_view line, std::span<double> values) {
   std::size_t tab = line.find('\t');
   for (double& value : values) {
@@ -132,27 +133,32 @@ void ValuesOf(std::string_view line, std::span<double> values) {
     if (tab == std::string_view::npos) continue;
     line.remove_prefix(tab + 1);
     tab = line.find('\t');
+    const std::string_view text = line.substr(0, tab);
     bool valid = false;
-    const double read = ReadListValue(line.substr(0, tab), valid);
-    if (valid) value = read;
+    const double read = ReadListValue(text, valid);
+    if (text.empty())
+      value = kNoListValue;
+    else if (valid)
+      value = read;
   }
 }
 
 // The values of an entry that a line of the data feed gives, in the
-// line's order.
+// line's order, and which of them is the close.
 struct TLineValues {
   std::array<double*, 5> At{};
   std::size_t Count = 0;
+  std::size_t Close = 0;
 };
 
 TLineValues LineValuesOf(TDownloadRec& entry, int dataFeed) {
   switch (dataFeed) {
     case dfOCHLV:
-      return {{&entry.Open, &entry.Price, &entry.High, &entry.Low, &entry.Volume}, 5};
+      return {{&entry.Open, &entry.Price, &entry.High, &entry.Low, &entry.Volume}, 5, 1};
     case dfCloseVolume:
-      return {{&entry.Price, &entry.Volume}, 2};
+      return {{&entry.Price, &entry.Volume}, 2, 0};
     default:
-      return {{&entry.Price}, 1};
+      return {{&entry.Price}, 1, 0};
   }
 }
 
@@ -202,8 +208,9 @@ TPriceRead TListLoading::Read(const std::string& path, const std::string& listDa
     return {Result::Empty, "No prices were read from " + path +
                                ": it holds no line of codes and prices in the layout of " +
                                list_.SourceRecord().Name + " (it may be empty or an error page)."};
+  const TLinesWithoutPrice& noPrice = reader.LeftOut.NoPrice;
   const std::string leftOut =
-      LinesLeftOutText(reader.LeftOut.Count, reader.LeftOut.First,
+      LinesLeftOutText(static_cast<int>(noPrice.Codes.size()), noPrice.First,
                        fs::path(path).filename().string(), "a code and prices");
 
   const double fileSerial = DateTextToSerial(fileDate);
@@ -245,10 +252,10 @@ TPriceRead TListLoading::Read(const std::string& path, const std::string& listDa
   const int most = list.GetSortMode() == 'F' ? kMostLinesPerStep : kUnsortedLinesPerStep;
   const int step = std::clamp(10 * (lines / kLinesPerStep), 1, most);
   const TCodeIndex index(edits.Entries());
-  // An entry whose line was left out has no values that day, unless
+  // An entry whose line gave no close has no values that day, unless
   // another line of the file gives it some, or a file read before gave it
   // the day's price.
-  for (const std::string& code : reader.LeftOut.Codes)
+  for (const std::string& code : noPrice.Codes)
     if (const int n = index.Find(code);
         n > 0 && (dateChanged || !HasListPrice(edits.Entries()[n - 1])))
       MarkNoValues(edits.Edit(n));
@@ -280,6 +287,8 @@ void TListLoading::StoreLine(TDownloadRec& entry, const std::string& line) {
   const TLineValues values = LineValuesOf(entry, list_.SourceRecord().DataFeed);
   std::array<double, 5> read{};
   ValuesOf(line, std::span(read).first(values.Count));
+  // Its entry was given no values with the lines left out.
+  if (!IsListValue(read[values.Close])) return;
   for (std::size_t k = 0; k < values.Count; ++k) *values.At[k] = read[k];
 }
 

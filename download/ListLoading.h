@@ -54,13 +54,14 @@ class TListLoading {
   std::string ExpectedFileName();
   // Reads one price file into the list. A later date becomes the list's
   // date (clearing every price first when ClearOnNewDate); codes the list
-  // lacks are ignored, an unreadable value is stored as 0, and a line whose
-  // price runs on into other characters is left out and told: its entry
-  // holds kNoListValue for the day (unless it holds the day's price
-  // already, from a file of the same date read before). A file that
-  // yields no price (every value 0: empty, an error page, another layout),
-  // or cannot be read, changes nothing; so does one without a date read
-  // into a list that has none.
+  // lacks are ignored, and a price that is no number ("n/a", "-", a blank)
+  // is stored as kNoListValue, no value that day. A line whose close is
+  // none, or whose value runs on into other characters, is told, and its
+  // entry holds kNoListValue in every value for the day (unless it holds
+  // the day's price already, from a file of the same date read before). A
+  // file that yields no price (every value 0 or none: empty, an error page,
+  // another layout), or cannot be read, changes nothing; so does one
+  // without a date read into a list that has none.
   // The progress display, when given, counts the lines.
   TPriceRead ReadPriceFile(const std::string& path, TEarlierFile earlier,
                            TListProgress* progress = nullptr);
@@ -90,7 +91,8 @@ class TListLoading {
   bool ConnectionMissing();
   TDownloadOutcome Downloaded(const TDownloadOutcome& outcome);
   void UpdateFromAllFiles(const TNameDialogAnswer& answer, TListProgress& progress);
-  // Stores the values of one line in the entry, by the source's data feed.
+  // Stores the values of one line in the entry, by the source's data feed;
+  // nothing for a line without a close.
   void StoreLine(TDownloadRec& entry, const std::string& line);
   // The entry's values that the source's lines give become kNoListValue.
   void MarkNoValues(TDownloadRec& entry);

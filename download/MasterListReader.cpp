@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 #include "base/Clock.h"
 #include "base/DateParse.h"
@@ -88,23 +87,28 @@ std::string_view FixedField(std::string_view line, int from, int to) {
 
 // The columns a kind reads, in list order after the code: the name or
 // close; close and volume; open, close, high, low and volume.
+enum class TColumnRole { Name, Close, Price, Volume };
+
 struct TColumn {
   int from, to;
+  TColumnRole role;
 };
 
 std::vector<TColumn> ValueColumns(const TMasterDetails& d, int kind) {
+  using enum TColumnRole;
   switch (kind) {
     case mkNames:
+      return {{d.PriceFrom, d.PriceTo, Name}};
     case mkClose:
-      return {{d.PriceFrom, d.PriceTo}};
+      return {{d.PriceFrom, d.PriceTo, Close}};
     case mkCloseVolume:
-      return {{d.PriceFrom, d.PriceTo}, {d.VolumeFrom, d.VolumeTo}};
+      return {{d.PriceFrom, d.PriceTo, Close}, {d.VolumeFrom, d.VolumeTo, Volume}};
     case mkOchlv:
-      return {{d.OpenFrom, d.OpenTo},
-              {d.PriceFrom, d.PriceTo},
-              {d.HighFrom, d.HighTo},
-              {d.LowFrom, d.LowTo},
-              {d.VolumeFrom, d.VolumeTo}};
+      return {{d.OpenFrom, d.OpenTo, Price},
+              {d.PriceFrom, d.PriceTo, Close},
+              {d.HighFrom, d.HighTo, Price},
+              {d.LowFrom, d.LowTo, Price},
+              {d.VolumeFrom, d.VolumeTo, Volume}};
   }
   return {};
 }
@@ -123,43 +127,45 @@ void AppendField(std::string& out, std::string_view text) {
 class TLineReader {
  public:
   TLineReader(const TMasterDetails& layout, int kind)
-      : layout_(layout), kind_(kind), columns_(ValueColumns(layout, kind)) {
+      : layout_(layout), columns_(ValueColumns(layout, kind)) {
     lastField_ = layout.CodeFrom;
     for (const TColumn& column : columns_) lastField_ = std::max(lastField_, column.from);
   }
 
   bool Delimited() const { return layout_.Layout == 1 || layout_.Layout == 2; }
 
-  enum class TLine { NoCode, Read, ValueUnread };
+  // NoPrice: read, but the close is no number.
+  enum class TLine { NoCode, Read, NoPrice, ValueUnread };
 
   TLine Read(std::string_view line, std::string& out) {
     out.clear();
-    bool valuesRead = true;
+    line_ = TLine::Read;
     if (Delimited()) {
       SplitFields(line, layout_.Layout == 1 ? ',' : '\t', lastField_, fields_);
       AppendField(out, FieldOf(fields_, layout_.CodeFrom));
       if (out.empty()) return TLine::NoCode;
       for (const TColumn& column : columns_)
-        valuesRead = AppendValue(FieldOf(fields_, column.from), out, true) && valuesRead;
+        AppendValue(FieldOf(fields_, column.from), column.role, out, true);
     } else if (layout_.Layout == 3) {
       AppendField(out, FixedField(line, layout_.CodeFrom, layout_.CodeTo));
       if (out.empty()) return TLine::NoCode;
       for (const TColumn& column : columns_)
-        valuesRead =
-            AppendValue(FixedField(line, column.from, column.to), out, false) && valuesRead;
+        AppendValue(FixedField(line, column.from, column.to), column.role, out, false);
     } else {
       return TLine::NoCode;
     }
-    return valuesRead ? TLine::Read : TLine::ValueUnread;
+    return line_;
   }
 
  private:
-  // False when the text is no value.
-  bool AppendValue(std::string_view text, std::string& out, bool delimited) {
+  // A price that is no number is written as an empty value, which is no
+  // value that day; a volume that is none is 0. A number running on into
+  // other characters makes the whole line unread.
+  void AppendValue(std::string_view text, TColumnRole role, std::string& out, bool delimited) {
     out += '\t';
-    if (kind_ == mkNames) {
+    if (role == TColumnRole::Name) {
       AppendField(out, delimited ? CapitaliseLongName(text) : std::string(text));
-      return true;
+      return;
     }
     // Some suppliers write the decimal point as a colon.
     const std::size_t colon = delimited ? text.find(':') : std::string_view::npos;
@@ -168,17 +174,21 @@ class TLineReader {
       scratch_[colon] = '.';
       text = scratch_;
     }
-    const std::optional<double> value = ReadPriceValue(text);
-    AppendListValue(out, value.value_or(0));
-    return value.has_value();
+    using TRead = TPriceField::TRead;
+    const TPriceField value = ReadPriceValue(text);
+    if (value.Read == TRead::RunsOn) line_ = TLine::ValueUnread;
+    if (value.Read == TRead::Number || role == TColumnRole::Volume)
+      AppendListValue(out, value.Value);
+    else if (role == TColumnRole::Close && line_ == TLine::Read)
+      line_ = TLine::NoPrice;
   }
 
   const TMasterDetails& layout_;
-  int kind_;
   std::vector<TColumn> columns_;
   int lastField_ = 0;
   std::vector<std::string_view> fields_;
   std::string scratch_;
+  TLine line_ = TLine::Read;  // of the line being read
 };
 
 // The next line of bytes, without its end (LF, CR LF or a CR alone).
@@ -263,11 +273,16 @@ TLinesLeftOut ReadMasterBytes(std::string_view bytes, const TMasterDetails& layo
     }
     leftOut.Cut = kind == mkNames && bytes.empty() && !lastLineEnds &&
                   read == TLineReader::TLine::Read && !HoldsName(list[used]);
-    if (read == TLineReader::TLine::Read && !leftOut.Cut) {
-      ++used;
-    } else if (read != TLineReader::TLine::NoCode) {
+    if (read == TLineReader::TLine::NoCode) continue;
+    const std::string_view code = CodeOfLine(list[used]);
+    if (read == TLineReader::TLine::ValueUnread || leftOut.Cut) {
       if (leftOut.Count++ == 0) leftOut.First = line;
-      leftOut.Codes.emplace_back(CodeOfLine(list[used]));
+    } else {
+      ++used;
+    }
+    if (read == TLineReader::TLine::ValueUnread || read == TLineReader::TLine::NoPrice) {
+      if (leftOut.NoPrice.Codes.empty()) leftOut.NoPrice.First = line;
+      leftOut.NoPrice.Codes.emplace_back(code);
     }
   }
   return finish();

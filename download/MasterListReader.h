@@ -8,7 +8,9 @@
 //
 // Bytes stay the file's bytes (cp1252): nothing is converted. Prices and
 // volumes are written as reals 23 characters wide in scientific notation
-// (" 1.23450000000000E+0002"), which callers read back as numbers.
+// (" 1.23450000000000E+0002"), which callers read back as numbers; a price
+// that is no number ("n/a", "-", a blank) is an empty value, no value that
+// day, and a volume that is none is 0.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -29,6 +31,15 @@ enum TMasterListKind : int { mkNames = 0, mkClose = 1, mkCloseVolume = 2, mkOchl
 // that is not a number, or a day or month that no calendar has.
 std::string DateOfFileName(const std::filesystem::path& file, int dateStyle);
 
+// The lines of a price file that give no close: those left out, and
+// those whose close is no number ("n/a", "-", a blank), which stay in the
+// list with the close empty, as their code is the file's. The entry of
+// each code has no price that day.
+struct TLinesWithoutPrice {
+  std::string First;               // as read
+  std::vector<std::string> Codes;  // of each line, in file order
+};
+
 // The lines of a file with a code whose values do not read (a price that
 // runs on into other characters, "658GRST"): they are left out of the
 // list lines, which would otherwise carry a price the file never gave. So
@@ -37,9 +48,9 @@ std::string DateOfFileName(const std::filesystem::path& file, int dateStyle);
 // too.
 struct TLinesLeftOut {
   int Count = 0;
-  std::string First;               // as read
-  std::vector<std::string> Codes;  // of each line left out, in file order
-  bool Cut = false;                // a code/name file ends inside its last line
+  std::string First;  // as read
+  bool Cut = false;   // a code/name file ends inside its last line
+  TLinesWithoutPrice NoPrice;
 };
 
 // The list lines of bytes read with the layout, in place of list's lines;

@@ -19,8 +19,8 @@ struct TNumberRead {
 };
 
 // The longest number at the start of the text: blanks, a sign, digits, a
-// point and an exponent. Nothing readable, or a value no double holds,
-// gives 0.
+// point and an exponent. Nothing readable, or a value no double holds
+// ("nan", "1e999"), takes no characters.
 TNumberRead ReadNumberStart(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size() && text[at] == ' ') ++at;
@@ -30,23 +30,37 @@ TNumberRead ReadNumberStart(std::string_view text) {
   double value = 0;
   const char* first = text.data() + at;
   const auto [end, error] = std::from_chars(first, text.data() + text.size(), value);
-  if (end == first) return {};
-  if (error != std::errc() || !std::isfinite(value)) value = 0;
+  if (end == first || error != std::errc() || !std::isfinite(value)) return {};
   return {negative ? -value : value, static_cast<std::size_t>(end - text.data())};
 }
 
-bool ReadWholeNumber(std::string_view text, double& value) {
-  const TNumberRead read = ReadNumberStart(text);
-  value = read.value;
-  return read.used > 0 && read.used == text.size();
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
-// A part of a 32nds price; the blanks that fill a fixed column end it as
-// they end a plain number.
-double WholeOrZero(std::string_view text) {
-  text = text.substr(0, text.find_last_not_of(' ') + 1);
-  double value = 0;
-  return ReadWholeNumber(text, value) ? value : 0;
+// A number with blanks around it, as a fixed column pads it.
+bool ReadPaddedNumber(std::string_view text, double& value) {
+  const TNumberRead read = ReadNumberStart(text);
+  value = read.value;
+  return read.used > 0 && IsBlank(text.substr(read.used));
+}
+
+// A number that other characters follow.
+bool RunsOn(std::string_view text) {
+  const TNumberRead read = ReadNumberStart(text);
+  return read.used > 0 && !IsBlank(text.substr(read.used));
+}
+
+// A 32nds price from the texts before and after its mark: whole + parts/32,
+// the parts from 0 to below 32.
+TPriceField ReadThirtySeconds(std::string_view whole, std::string_view parts) {
+  using TRead = TPriceField::TRead;
+  double a = 0, b = 0;
+  const bool read = (IsBlank(whole) || ReadPaddedNumber(whole, a)) &&
+                    (IsBlank(parts) || ReadPaddedNumber(parts, b));
+  if (read && !(IsBlank(whole) && IsBlank(parts)) && b >= 0 && b < 32)
+    return {TRead::Number, a + b / 32};
+  return {RunsOn(whole) || RunsOn(parts) ? TRead::RunsOn : TRead::None};
 }
 
 // A positive value to 15 significant digits: the digits as one whole
@@ -110,19 +124,16 @@ TFifteenDigits PrintedDigits(double value) {
 
 }  // namespace
 
-std::optional<double> ReadPriceValue(std::string_view text) {
+TPriceField ReadPriceValue(std::string_view text) {
+  using TRead = TPriceField::TRead;
   double value = 0;
   // A plain literal, most fields, reads to the same value the short way.
-  if (text.empty() || ParseReal(text, value) || ReadWholeNumber(text, value)) return value;
+  if (ParseReal(text, value) || ReadPaddedNumber(text, value)) return {TRead::Number, value};
   std::size_t mark = text.find('/');
   if (mark == std::string_view::npos) mark = text.find('-');
   if (mark != std::string_view::npos)
-    return WholeOrZero(text.substr(0, mark)) + WholeOrZero(text.substr(mark + 1)) / 32;
-  const TNumberRead start = ReadNumberStart(text);
-  if (start.used == 0) return 0.0;
-  // Blanks may fill a fixed column after the number; anything else may not.
-  if (text.find_first_not_of(' ', start.used) != std::string_view::npos) return std::nullopt;
-  return start.value;
+    return ReadThirtySeconds(text.substr(0, mark), text.substr(mark + 1));
+  return {RunsOn(text) ? TRead::RunsOn : TRead::None};
 }
 
 void AppendListValue(std::string& out, double value) {

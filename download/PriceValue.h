@@ -1,19 +1,26 @@
 #pragma once
 // The numbers of downloaded price files: how a price or volume field reads
 // and how the reader writes it into its list lines.
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace tw {
 
-// The number a price field holds: a real ("123.5", blanks around it
-// allowed); else "a-b" or "a/b" as a + b/32 (blanks around each part
-// allowed; a part that does not read counts as 0). Empty, unreadable and
-// non-finite values ("abc", "nan", "1e999") read 0. A number that runs on
-// into other characters ("658GRST", most often two lines run together) is
-// no price at all: none.
-std::optional<double> ReadPriceValue(std::string_view text);
+// What a value field of a price file holds.
+struct TPriceField {
+  enum class TRead {
+    Number,  // Value holds it
+    None,    // no number: "n/a", "-", "nan", a blank, a 32nds part of 32 or more ("99-64")
+    RunsOn,  // a number running on into other characters, "658GRST": two lines run together
+  };
+  TRead Read = TRead::None;
+  double Value = 0;
+};
+
+// A real ("123.5", blanks around it allowed), or "a-b" or "a/b" as
+// a + b/32 (blanks around each part allowed; a part left blank counts as
+// 0, but not both). A value no double holds ("1e999") is no number.
+TPriceField ReadPriceValue(std::string_view text);
 
 // Appends the value as a real 23 characters wide in scientific notation: a
 // blank or minus, one digit, a point, 14 digits, "E", the exponent's sign

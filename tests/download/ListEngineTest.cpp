@@ -252,21 +252,19 @@ TEST_F(ListEngineTest, ACancelInTheCompaniesUpdaterStopsTheDaysAfterIt) {
   }
 }
 
-// A day file with one line whose price cannot be read ("660GRST": two
-// lines run together, say): that security has no price for the day, in the
-// list too, so that every update from the list afterwards (here "Update
+// A day file with one line whose close cannot be read (a price run on into
+// other characters, "660GRST": two lines run together, say; or no number
+// at all, "n/a"): that security has no price for the day, in the list
+// too, so that every update from the list afterwards (here "Update
 // files", which reads the list as the Portfolio Update window and a
 // Portfolio opened do) leaves its Portfolio price and its Companies
 // history as they were, and the list's window shows it no price. The
 // others take theirs, the line is named, and an entry the file lacks
 // altogether is copied as the 0 it has. A later day prices it as usual.
-TEST_F(ListEngineTest, ALineLeftOutOfADayFileLeavesThatSecuritysStoredPricesAsTheyWere) {
+TEST_F(ListEngineTest, ALineWithoutACloseInADayFileLeavesThatSecuritysStoredPricesAsTheyWere) {
   const fs::path portfolio = fs::path(DataPaths[fkPortfolio]) / "mine.ac7";
   const fs::path companies = fs::path(DataPaths[fkCompanies]) / "prc_b01.pr7";
   const std::string day = DayFileName(3);
-  const std::string told = "1 line of " + day +
-                           " could not be read as a code and prices and has been left out. It "
-                           "reads:\r      BRKH,660GRST";
   const auto readDay = [&](const std::string& name, const std::string& bytes) {
     TNameDialogAnswer file;
     file.Folder = env.folder.string();
@@ -275,85 +273,95 @@ TEST_F(ListEngineTest, ALineLeftOutOfADayFileLeavesThatSecuritysStoredPricesAsTh
     env.dialogs.names.push_back({true, file});
     TListLoading(env.model, env.run).UpdateList();
   };
+  std::string dayFile;
   const struct {
     const char* how;
     std::function<void()> takeDay;
     const char* heading;  // of the message that names the line
-  } cases[] = {
+  } runs[] = {
       {"a complete update",
        [&] {
-         env.downloads.bodies = {{day, "AAA,101\r\nBRKH,660GRST\r\n"}};
+         env.downloads.bodies = {{day, dayFile}};
+         env.downloads.log.clear();
          ASSERT_TRUE(updates.CompleteUpdate()) << env.model.LastFailure;
          EXPECT_EQ(env.downloads.log, (Lines{"PriceFiles " + day}));
        },
        "Update list and files"},
-      {"Update list", [&] { readDay(day, "AAA,101\r\nBRKH,660GRST\r\n"); }, "Update Download List"},
+      {"Update list", [&] { readDay(day, dayFile); }, "Update Download List"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.how);
-    ForgetCurrent(fkCompanies);
-    ForgetCurrent(fkPortfolio);
-    Companies().Clear();
-    Portfolio().Clear();
-    env.list().Close();
-    fs::remove(env.folder / "prices.ms3");
-    env.list().SetSortMode('F');
-    env.Entries({{"AAA", 100}, {"BRKH", 659}, {"GONE", 50}});
-    env.list().SetListDate("14Mar13");
-    env.list().Close();
-    WriteSeries(companies,
-                {{"Name of AAA", "AAA", {100}},
-                 {"Name of BRKH", "BRKH", {659}},
-                 {"Name of GONE", "GONE", {50}}},
-                {"14Mar13"});
-    {
-      auto p = std::make_unique<TPortfolio>();
-      for (const char* code : {"AAA", "BRKH", "GONE"})
-        AddSecurity(*p, std::string("Name of ") + code, code, code[0] == 'B' ? 659 : 100);
-      for (int n = 1; n <= 3; ++n)
-        AddTransaction(*p, {.security = n, .date = "04Jan13", .number = 1000, .total = 900});
-      p->PriceDate = "14Mar13";
-      WriteBytes(portfolio, PortfolioFileBytes(*p, {}).Bytes);
+  for (const char* brkh :
+       {"BRKH,660GRST", "BRKH,n/a", "BRKH,-", "BRKH,", "BRKH,660-16GRST", "BRKH,99-64", "BRKH,nan"})
+    for (const auto& c : runs) {
+      SCOPED_TRACE(std::string(brkh) + " by " + c.how);
+      dayFile = "AAA,101\r\n" + std::string(brkh) + "\r\n";
+      const std::string told = "1 line of " + day +
+                               " could not be read as a code and prices and has been left out. "
+                               "It reads:\r      " +
+                               brkh;
+      ForgetCurrent(fkCompanies);
+      ForgetCurrent(fkPortfolio);
+      Companies().Clear();
+      Portfolio().Clear();
+      env.list().Close();
+      fs::remove(env.folder / "prices.ms3");
+      env.list().SetSortMode('F');
+      env.Entries({{"AAA", 100}, {"BRKH", 659}, {"GONE", 50}});
+      env.list().SetListDate("14Mar13");
+      env.list().Close();
+      WriteSeries(companies,
+                  {{"Name of AAA", "AAA", {100}},
+                   {"Name of BRKH", "BRKH", {659}},
+                   {"Name of GONE", "GONE", {50}}},
+                  {"14Mar13"});
+      {
+        auto p = std::make_unique<TPortfolio>();
+        for (const char* code : {"AAA", "BRKH", "GONE"})
+          AddSecurity(*p, std::string("Name of ") + code, code, code[0] == 'B' ? 659 : 100);
+        for (int n = 1; n <= 3; ++n)
+          AddTransaction(*p, {.security = n, .date = "04Jan13", .number = 1000, .total = 900});
+        p->PriceDate = "14Mar13";
+        WriteBytes(portfolio, PortfolioFileBytes(*p, {}).Bytes);
+      }
+      env.ui().messages.clear();
+
+      c.takeDay();
+      EXPECT_EQ(env.list().GetListDate(), "15Mar13");
+      ASSERT_EQ(env.Headings(), (Lines{c.heading}));
+      EXPECT_NE(env.ui().messages[0].text.find(told), std::string::npos)
+          << env.ui().messages[0].text;
+      TNameDialogAnswer both;
+      both.FileKind = ufBoth;
+      env.dialogs.names.push_back({true, both});
+      updates.UpdateFiles();
+
+      TPortfolioSecurities held;
+      ASSERT_TRUE(TPortfolio::ReadSecuritiesOfFile(portfolio, held).ok());
+      ASSERT_EQ(held.Records.size(), 3u);
+      EXPECT_DOUBLE_EQ(held.Records[0].Price, 101);
+      EXPECT_DOUBLE_EQ(held.Records[1].Price, 659) << "BRKH keeps its price";
+      EXPECT_DOUBLE_EQ(held.Records[2].Price, 0) << "an entry the file lacks is copied as its 0";
+
+      const SeriesFile file = ReadSeries(companies);
+      ASSERT_TRUE(file.status.ok()) << file.status.Text();
+      const TDatePrices& table = *file.table;
+      ASSERT_EQ(table.DateCount, 2);
+      const std::vector<std::pair<std::string, std::vector<double>>> expected = {
+          {"Name of AAA", {100, 101}}, {"Name of BRKH", {659, 0}}, {"Name of GONE", {50, 0}}};
+      for (int n = 1; n <= table.NameCount; ++n) {
+        const auto& [name, prices] = expected[n - 1];
+        ASSERT_EQ(table.Names[n].Name, name);
+        for (int s = 1; s <= 2; ++s)
+          EXPECT_DOUBLE_EQ(table.ValueAt(kSeriesClose, n, s), prices[s - 1]) << name << " " << s;
+      }
+
+      const Lines shown = {env.model.RowCells(1).at(2), env.model.RowCells(2).at(2),
+                           env.model.RowCells(3).at(2)};
+      EXPECT_EQ(shown, (Lines{"101", "", "0"})) << "BRKH shows no price";
+      EXPECT_EQ(TListUpdates::NamesWithoutPrices(env.model), 2);
+
+      readDay(DayFileName(4), "AAA,102\r\nBRKH,661\r\n");
+      EXPECT_EQ(env.Prices(), (std::vector<double>{102, 661, 0}));
     }
-    env.ui().messages.clear();
-
-    c.takeDay();
-    EXPECT_EQ(env.list().GetListDate(), "15Mar13");
-    ASSERT_EQ(env.Headings(), (Lines{c.heading}));
-    EXPECT_NE(env.ui().messages[0].text.find(told), std::string::npos) << env.ui().messages[0].text;
-    TNameDialogAnswer both;
-    both.FileKind = ufBoth;
-    env.dialogs.names.push_back({true, both});
-    updates.UpdateFiles();
-
-    TPortfolioSecurities held;
-    ASSERT_TRUE(TPortfolio::ReadSecuritiesOfFile(portfolio, held).ok());
-    ASSERT_EQ(held.Records.size(), 3u);
-    EXPECT_DOUBLE_EQ(held.Records[0].Price, 101);
-    EXPECT_DOUBLE_EQ(held.Records[1].Price, 659) << "BRKH keeps its price";
-    EXPECT_DOUBLE_EQ(held.Records[2].Price, 0) << "an entry the file lacks is copied as its 0";
-
-    const SeriesFile file = ReadSeries(companies);
-    ASSERT_TRUE(file.status.ok()) << file.status.Text();
-    const TDatePrices& table = *file.table;
-    ASSERT_EQ(table.DateCount, 2);
-    const std::vector<std::pair<std::string, std::vector<double>>> expected = {
-        {"Name of AAA", {100, 101}}, {"Name of BRKH", {659, 0}}, {"Name of GONE", {50, 0}}};
-    for (int n = 1; n <= table.NameCount; ++n) {
-      const auto& [name, prices] = expected[n - 1];
-      ASSERT_EQ(table.Names[n].Name, name);
-      for (int s = 1; s <= 2; ++s)
-        EXPECT_DOUBLE_EQ(table.ValueAt(kSeriesClose, n, s), prices[s - 1]) << name << " " << s;
-    }
-
-    const Lines shown = {env.model.RowCells(1).at(2), env.model.RowCells(2).at(2),
-                         env.model.RowCells(3).at(2)};
-    EXPECT_EQ(shown, (Lines{"101", "", "0"})) << "BRKH shows no price";
-    EXPECT_EQ(TListUpdates::NamesWithoutPrices(env.model), 2);
-
-    readDay(DayFileName(4), "AAA,102\r\nBRKH,661\r\n");
-    EXPECT_EQ(env.Prices(), (std::vector<double>{102, 661, 0}));
-  }
 }
 
 }  // namespace

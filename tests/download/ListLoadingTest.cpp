@@ -53,7 +53,8 @@ TEST(ListLoading, TheFirstLaterFileClearsPricesAndASecondOnlyMovesTheDate) {
   EXPECT_EQ(env.Prices(), (std::vector<double>{1, 2, 0}));
   EXPECT_EQ(env.list().GetListDate(), "15Mar13");
   EXPECT_TRUE(loading.ReadPriceFile(PathIn(env, "18032013.csv"), TEarlierFile::Ask).Ok());
-  EXPECT_EQ(env.Prices(), (std::vector<double>{1, 3, 0})) << "an unreadable value is 0";
+  EXPECT_EQ(env.Prices(), (std::vector<double>{1, 3, kNoListValue}))
+      << "a close that is no number is no price that day";
   EXPECT_EQ(env.list().GetListDate(), "18Mar13");
   EXPECT_EQ(env.Codes().size(), 3u) << "a code the list lacks is ignored";
   EXPECT_TRUE(env.ui().messages.empty());
@@ -106,10 +107,11 @@ TEST(ListLoading, EachProgressStepFindsThePricesSoFarOnDiscAndCancelKeepsThem) {
   EXPECT_EQ(std::count(prices.begin(), prices.end(), 0), 240);
 }
 
-// A line whose close cannot be read leaves its entry without values (shown
-// blank) for a day new to the list, and for the list's own day unless a
-// file read before priced it.
-TEST(ListLoading, ALineLeftOutGivesItsEntryNoValuesUnlessItHoldsTheDaysPriceAlready) {
+// A line whose close cannot be read, running on into other characters or
+// no number at all, leaves its entry without values (shown blank) for a
+// day new to the list, and for the list's own day unless a file read
+// before priced it.
+TEST(ListLoading, ALineWithoutACloseGivesItsEntryNoValuesUnlessItHoldsTheDaysPriceAlready) {
   using Values = std::array<double, 5>;  // open, close, high, low, volume
   using Cells = std::vector<std::string>;
   constexpr double none = kNoListValue;
@@ -133,29 +135,65 @@ TEST(ListLoading, ALineLeftOutGivesItsEntryNoValuesUnlessItHoldsTheDaysPriceAlre
        {none, none, none, none, none},
        {"", "", "", "", ""}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ListEnv env(dfOCHLV);
-    env.Entries({{"AAA", 5}, {"BRKH", 0}});
-    const Values& v = c.held;
-    env.list().PutRecord(2, {.Code = "BRKH",
-                             .Name = "Name of BRKH",
-                             .Price = v[1],
-                             .Open = v[0],
-                             .High = v[2],
-                             .Low = v[3],
-                             .Volume = v[4]});
-    env.list().SetListDate(c.listDate);
-    env.model.ClearOnNewDate = true;
-    env.PriceFile("15032013.csv", "AAA,1,2,3,0.5,100\r\nBRKH,650,660GRST,665,640,900\r\n");
-    const TPriceRead read = TListLoading(env.model, env.run)
-                                .ReadPriceFile(PathIn(env, "15032013.csv"), TEarlierFile::Ask);
-    EXPECT_NE(read.LeftOut.find("BRKH,650,660GRST"), std::string::npos) << read.LeftOut;
-    TDownloadRec brkh;
-    env.list().GetRecord(2, brkh);
-    EXPECT_EQ((Values{brkh.Open, brkh.Price, brkh.High, brkh.Low, brkh.Volume}), c.after);
-    const Cells row = env.model.RowCells(2);
-    EXPECT_EQ(Cells(row.begin() + 2, row.end()), c.shown);
+  for (const char* line : {"BRKH,650,660GRST,665,640,900", "BRKH,650,n/a,665,640,900"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(line) + ", " + c.what);
+      ListEnv env(dfOCHLV);
+      env.Entries({{"AAA", 5}, {"BRKH", 0}});
+      const Values& v = c.held;
+      env.list().PutRecord(2, {.Code = "BRKH",
+                               .Name = "Name of BRKH",
+                               .Price = v[1],
+                               .Open = v[0],
+                               .High = v[2],
+                               .Low = v[3],
+                               .Volume = v[4]});
+      env.list().SetListDate(c.listDate);
+      env.model.ClearOnNewDate = true;
+      env.PriceFile("15032013.csv", "AAA,1,2,3,0.5,100\r\n" + std::string(line) + "\r\n");
+      const TPriceRead read = TListLoading(env.model, env.run)
+                                  .ReadPriceFile(PathIn(env, "15032013.csv"), TEarlierFile::Ask);
+      EXPECT_NE(read.LeftOut.find(std::string("1 line of 15032013.csv could not be read as a "
+                                              "code and prices and has been left out. It "
+                                              "reads:\r      ") +
+                                  line),
+                std::string::npos)
+          << read.LeftOut;
+      TDownloadRec brkh;
+      env.list().GetRecord(2, brkh);
+      EXPECT_EQ((Values{brkh.Open, brkh.Price, brkh.High, brkh.Low, brkh.Volume}), c.after);
+      const Cells row = env.model.RowCells(2);
+      EXPECT_EQ(Cells(row.begin() + 2, row.end()), c.shown);
+    }
+  }
+}
+
+// An open, high or low that is no number is no value that day, shown
+// blank, while the close and the rest of the line are taken and nothing
+// is told; a volume that is none is 0.
+TEST(ListLoading, AnOpenHighOrLowThatIsNoNumberIsNoValueThatDayAndTheCloseIsTaken) {
+  using Values = std::array<double, 5>;  // open, close, high, low, volume
+  using Cells = std::vector<std::string>;
+  constexpr double none = kNoListValue;
+  ListEnv env(dfOCHLV);
+  env.Entries({{"AAA", 5}, {"BBB", 6}});
+  env.list().SetListDate("14Mar13");
+  env.model.ClearOnNewDate = true;
+  env.PriceFile("15032013.csv", "AAA,n/a,2,,-,n/a\r\nBBB,0,7,8,6.5,100\r\n");
+  const TPriceRead read = TListLoading(env.model, env.run)
+                              .ReadPriceFile(PathIn(env, "15032013.csv"), TEarlierFile::Ask);
+  EXPECT_TRUE(read.Ok());
+  EXPECT_EQ(read.LeftOut, "");
+  const Values expected[] = {{none, 2, none, none, 0}, {0, 7, 8, 6.5, 100}};
+  const Cells shown[] = {{"", "2", "", "", "0"}, {"0", "7", "8", "6.5", "100"}};
+  for (int n = 1; n <= 2; ++n) {
+    TDownloadRec entry;
+    env.list().GetRecord(n, entry);
+    EXPECT_EQ((Values{entry.Open, entry.Price, entry.High, entry.Low, entry.Volume}),
+              expected[n - 1])
+        << entry.Code;
+    const Cells row = env.model.RowCells(n);
+    EXPECT_EQ(Cells(row.begin() + 2, row.end()), shown[n - 1]) << entry.Code;
   }
 }
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,7 +22,8 @@ namespace {
 // A case folder: the downloaded file, case.txt (its name, the kind, the
 // layout's columns, the source's date style, the date expected and, where
 // lines are left out, how many, the first and whether the file was cut
-// inside its last line) and expected.txt (the list lines).
+// inside its last line; where lines give no close, how many and the first)
+// and expected.txt (the list lines).
 std::filesystem::path CaseFolder(const std::string& name) {
   return test::FixturePath("pricefiles") / name;
 }
@@ -67,6 +67,8 @@ TEST_P(PriceFileCase, ReadsTheExpectedLinesAndDate) {
   EXPECT_EQ(reader.LeftOut.Count, c.Number("leftOut", 0));
   EXPECT_EQ(reader.LeftOut.First, c.Text("firstLeftOut"));
   EXPECT_EQ(reader.LeftOut.Cut, c.Number("cut", 0) == 1);
+  EXPECT_EQ(reader.LeftOut.NoPrice.Codes.size(), c.Number("noPrice", 0));
+  EXPECT_EQ(reader.LeftOut.NoPrice.First, c.Text("firstNoPrice"));
 }
 
 // However a download breaks off, what arrived reads into whole lines: a
@@ -223,20 +225,58 @@ TEST(MasterListReader, PaddedThirtySecondsInFixedColumnsKeepTheirThirtySeconds) 
   }
 }
 
-TEST(PriceValue, FieldsReadAsRealsOrThirtySecondsAndANumberRunningOnIsNone) {
-  const std::optional<double> none;
+// A field is a number, no number at all, or a number running on into
+// other characters (most often two lines run together).
+TEST(PriceValue, FieldsReadAsRealsOrThirtySecondsElseAsNoNumberOrANumberRunningOn) {
+  using TRead = TPriceField::TRead;
+  constexpr TRead none = TRead::None, runsOn = TRead::RunsOn;
   const struct {
     const char* text;
-    std::optional<double> value;
+    TRead read;
+    double value;
   } cases[] = {
-      {"123.5", 123.5},   {"+7", 7},       {"-.5", -0.5},   {"5.", 5},
-      {"1E+0002", 100},   {" 12", 12},     {"12abc", none}, {"3-16", 3.5},
-      {"3/16", 3.5},      {"x/16", 0.5},   {"", 0},         {"abc", 0},
-      {"1e999", 0},       {"nan", 0},      {"-inf", 0},     {"1,5", none},
-      {"12.5 ", 12.5},    {"0.1", 0.1},    {"-0.30", -0.3}, {"658GRST", none},
-      {"  7.25  ", 7.25}, {"12.5p", none}, {"1.5E", none},
+      {"123.5", TRead::Number, 123.5},
+      {"+7", TRead::Number, 7},
+      {"-.5", TRead::Number, -0.5},
+      {"5.", TRead::Number, 5},
+      {"1E+0002", TRead::Number, 100},
+      {" 12", TRead::Number, 12},
+      {"12.5 ", TRead::Number, 12.5},
+      {"  7.25  ", TRead::Number, 7.25},
+      {"-0.30", TRead::Number, -0.3},
+      {"0", TRead::Number, 0},
+      {"3-16", TRead::Number, 3.5},
+      {"3/16", TRead::Number, 3.5},
+      {"99/", TRead::Number, 99},
+      {"/16", TRead::Number, 0.5},
+      {"99-31", TRead::Number, 99.96875},
+      {"", none, 0},
+      {"   ", none, 0},
+      {"n/a", none, 0},
+      {"-", none, 0},
+      {"/", none, 0},
+      {"abc", none, 0},
+      {"nan", none, 0},
+      {"-inf", none, 0},
+      {"1e999", none, 0},
+      {"x/16", none, 0},
+      {"99-64", none, 0},
+      {"99-32", none, 0},
+      {"12/-5", none, 0},
+      {"12abc", runsOn, 0},
+      {"658GRST", runsOn, 0},
+      {"1,5", runsOn, 0},
+      {"12.5p", runsOn, 0},
+      {"1.5E", runsOn, 0},
+      {"660-16GRST", runsOn, 0},
+      {"660GRST-16", runsOn, 0},
+      {"-100-16", runsOn, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReadPriceValue(c.text), c.value) << '"' << c.text << '"';
+  for (const auto& c : cases) {
+    const TPriceField field = ReadPriceValue(c.text);
+    EXPECT_EQ(field.Read, c.read) << '"' << c.text << '"';
+    if (c.read == TRead::Number) EXPECT_EQ(field.Value, c.value) << '"' << c.text << '"';
+  }
 }
 
 TEST(PriceValue, ValuesAreWrittenTwentyThreeCharactersWide) {

@@ -7,8 +7,12 @@
 #include <QProcess>
 #include <fstream>
 
+#include "PricesSource.h"
+#include "ProgramProcess.h"
 #include "base/DateSerial.h"
 #include "data/Companies.h"
+#include "data/CompaniesTestTable.h"
+#include "data/CompaniesTextFile.h"
 #include "data/DatePrices.h"
 #include "data/DownloadList.h"
 #include "data/Portfolio.h"
@@ -20,8 +24,6 @@
 #include "download/ThreadServer.h"
 #include "shell/ui/ProgramTestEnv.h"
 #include "support/TestFiles.h"
-#include "PricesSource.h"
-#include "ProgramProcess.h"
 
 namespace tw {
 namespace {
@@ -60,11 +62,11 @@ class CommandLineDownload : public testing::Test {
     fs::create_directories(data / "Companies");
     fs::copy_file(test::FixturePath("companies/prices-v7.pr7"), companies);
     std::ofstream(env.root.path() / "config" / "tw6_down.ini", std::ios::binary)
-        << test::DayFilesSettings(
-               folder, "Method=1\r\nDays available=" + std::to_string(kDays) +
-                           "\r\nDay ready=1\r\nTime ready=00:00\r\nDown freq=1\r\nSave "
-                           "freq=1\r\nWeb site=" +
-                           server->Origin() + "\r\nPrices location=[URL]/prices\r\n");
+        << test::DayFilesSettings(folder,
+                                  "Method=1\r\nDays available=" + std::to_string(kDays) +
+                                      "\r\nDay ready=1\r\nTime ready=00:00\r\nDown freq=1\r\nSave "
+                                      "freq=1\r\nWeb site=" +
+                                      server->Origin() + "\r\nPrices location=[URL]/prices\r\n");
     TMasterFile& source = test::SetSourceOne(folder);
     source.DaysAvailable = kDays;
     source.DateStyle = 3;
@@ -73,15 +75,15 @@ class CommandLineDownload : public testing::Test {
     days = TDayFiles::OfSource(source).ListDaysAfter(NoListDate, 1);
   }
 
-  // BARC's close at each date of the Companies file.
-  std::map<std::string, double> CompaniesPrices() {
+  // The code's close at each date of the Companies file.
+  std::map<std::string, double> CompaniesPrices(const std::string& code = "BARC") {
     auto reread = std::make_unique<TCompanies>();
     TSelectedList lists;
     EXPECT_TRUE(reread->Load(companies, lists).Status.ok());
     const TDatePrices& t = *reread->Prices;
     std::map<std::string, double> prices;
     for (int n = 1; n <= t.NameCount; ++n)
-      if (t.Names[n].Code == "BARC")
+      if (t.Names[n].Code == code)
         for (int s = 1; s <= t.DateCount; ++s)
           prices[SerialToDateText(TDatePrices::DateOfSlotInRow(t.DateRow, s))] =
               t.ValueAt(kSeriesClose, n, s);
@@ -208,6 +210,67 @@ TEST_F(CommandLineDownload, ALineLeftOutOfTheDaysLeavesThatSecuritysPricesAsThey
     else
       EXPECT_DOUBLE_EQ(price, 0) << date;
   }
+}
+
+// A day file whose lines give some securities no close (no number at all,
+// or a 32nds price run on into letters) beside good lines: those keep
+// their Portfolio prices and their Companies histories, no price added,
+// the others take theirs, and the run's line names the lines.
+TEST_F(CommandLineDownload, LinesWithoutACloseLeaveThoseSecuritiesPricesAsTheyWere) {
+  const std::map<std::string, double> kept = {
+      {"BARC", 659}, {"BRKH", 101.25}, {"HSBA", 612.5}, {"LLOY", 48.75}};
+  const std::map<std::string, double> served = {{"AZN", 43.21}, {"VOD", 658}};
+  std::vector<std::pair<std::string, std::string>> entries;
+  std::vector<test::TTestName> names;
+  const fs::path portfolio = data / "Portfolios" / "mine.ac7";
+  fs::create_directories(portfolio.parent_path());
+  {
+    auto p = std::make_unique<TPortfolio>();
+    for (const std::string code : {"AZN", "BARC", "BRKH", "HSBA", "LLOY", "VOD"}) {
+      const double price = kept.contains(code) ? kept.at(code) : 100;
+      entries.push_back({code, "Name of " + code});
+      names.push_back({"Name of " + code, code, {price}});
+      const int n = test::AddSecurity(*p, "Name of " + code, code, price);
+      test::AddTransaction(*p, {.security = n, .date = "04Jan13", .number = 1000, .total = 900});
+    }
+    p->PriceDate = "04Jan13";
+    test::WriteBytes(portfolio, PortfolioFileBytes(*p, {}).Bytes);
+  }
+  test::WriteSourceList(entries, true);
+  {
+    auto table = std::make_unique<TDatePrices>();
+    test::FillTable(*table, {"04Jan13"}, names);
+    test::WriteBytes(companies, CompaniesTextBytes({}, false, *table).Bytes);
+  }
+  Serve("VOD,658\r\nBARC,n/a\r\nBRKH,-\r\nHSBA,\r\nLLOY,660-16GRST\r\nAZN,43.21\r\n");
+  const Ending run = RunUnattended("prices");
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_NE(run.output.indexOf("Days read: 3"), -1) << run.output.toStdString();
+  for (const std::string& day : days)
+    EXPECT_NE(run.output.indexOf(QString::fromStdString(
+                  "4 lines of " + day +
+                  " could not be read as a code and prices and have been left out. The first "
+                  "reads:")),
+              -1)
+        << run.output.toStdString();
+  EXPECT_NE(run.output.indexOf("BARC,n/a"), -1) << run.output.toStdString();
+
+  TPortfolioSecurities held;
+  ASSERT_TRUE(TPortfolio::ReadSecuritiesOfFile(portfolio, held).ok());
+  ASSERT_EQ(held.Records.size(), 6u);
+  for (const TSecurityRec& security : held.Records)
+    EXPECT_DOUBLE_EQ(security.Price, kept.contains(security.Code) ? kept.at(security.Code)
+                                                                  : served.at(security.Code))
+        << security.Code;
+  for (const auto& [code, price] : kept) {
+    const std::map<std::string, double> prices = CompaniesPrices(code);
+    ASSERT_EQ(prices.size(), 1u + kDays) << code;
+    for (const auto& [date, stored] : prices)
+      EXPECT_DOUBLE_EQ(stored, date == "04Jan13" ? price : 0) << code << " " << date;
+  }
+  for (const auto& [code, price] : served)
+    for (const std::string& day : days)
+      EXPECT_DOUBLE_EQ(CompaniesPrices(code).at(DateOfFileName(day, 3)), price) << code;
 }
 
 // A source whose list was never built has nothing to update: the run ends
