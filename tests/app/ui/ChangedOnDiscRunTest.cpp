@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,15 +98,26 @@ class UnattendedRunBeside : public testing::Test {
     test::RunUntil([&] { return run.state() == QProcess::NotRunning; });
     return run.state() == QProcess::NotRunning;
   }
-  // Until the run has made the new file of a save of name (and waits for
-  // its lock, say), or has ended; true when it has made it and runs on.
-  bool Saving(QProcess& run, const std::string& name) const {
+  // Starts "/a" while the test holds the lock that every save of file
+  // takes, as another run's save would, until the run has made its new
+  // file of it and waits for the lock, or has ended; then does meanwhile
+  // and lets the lock go. True when the run got so far and waited.
+  bool StartRunWaitingToSave(QProcess& run, const fs::path& file,
+                             const std::function<void()>& meanwhile) const {
+    int held = -1;
+    EXPECT_EQ(Files().OpenForReading(file, held), 0);
+    EXPECT_EQ(Files().TryLock(held), 0);
+    StartRun(run);
+    const std::string staging = ".tw6-" + file.filename().string() + ".";
     const auto made = [&] {
-      for (const std::string& file : test::NamesIn(portfolios))
-        if (file.starts_with(".tw6-" + name + ".")) return true;
+      for (const std::string& name : test::NamesIn(portfolios))
+        if (name.starts_with(staging)) return true;
       return run.state() == QProcess::NotRunning;
     };
-    return test::RunUntil(made) && run.state() != QProcess::NotRunning;
+    const bool waited = test::RunUntil(made) && run.state() != QProcess::NotRunning;
+    meanwhile();
+    Files().Close(held);
+    return waited;
   }
 
   test::ProgramEnv env;
@@ -185,15 +197,10 @@ TEST_F(UnattendedRunBeside, TheWindowsSaveAsksBeforeItWritesOverTheRunsPrices) {
 // added: "/a" leaves that file alone, fails the day saying why, and the
 // list keeps its date. Its next run reads the three days onto that file.
 TEST_F(UnattendedRunBeside, TheRunLeavesAFileAnotherRunSavedAfterItReadItAndReadsTheDayAgain) {
-  int held = -1;
-  ASSERT_EQ(Files().OpenForReading(smith, held), 0);
-  ASSERT_EQ(Files().TryLock(held), 0);
-  QProcess run;
-  StartRun(run);
-  const bool waited = Saving(run, "Smith.ac7");
   const std::string theirs = SmithBytes(2);
-  EXPECT_TRUE(WriteDocumentFile(fkPortfolio, smith, theirs, true).ok());
-  Files().Close(held);
+  QProcess run;
+  const bool waited = StartRunWaitingToSave(
+      run, smith, [&] { EXPECT_TRUE(WriteDocumentFile(fkPortfolio, smith, theirs, true).ok()); });
   ASSERT_TRUE(waited) << run.readAllStandardError().toStdString();
   ASSERT_TRUE(Ended(run));
 
@@ -243,15 +250,12 @@ TEST_F(UnattendedRunBeside, TwoRunsStartedTogetherLeaveThePortfolioAndTheListAtT
   env.WriteOperationSettings("Show Welcome=0\r\nAutoUpdate=1");
   const fs::path aardvark = portfolios / "Aardvark.ac7";
   test::WriteBytes(aardvark, SmithBytes(1));
-  int held = -1;
-  ASSERT_EQ(Files().OpenForReading(aardvark, held), 0);
-  ASSERT_EQ(Files().TryLock(held), 0);
   QProcess behind;
-  StartRun(behind);
-  const bool waiting = Saving(behind, "Aardvark.ac7");
-  if (waiting) ::kill(static_cast<pid_t>(behind.processId()), SIGSTOP);
-  Files().Close(held);
-  ASSERT_TRUE(waiting) << behind.readAllStandardError().toStdString();
+  const bool waited = StartRunWaitingToSave(behind, aardvark, [&] {
+    if (behind.state() != QProcess::NotRunning)
+      ::kill(static_cast<pid_t>(behind.processId()), SIGSTOP);
+  });
+  ASSERT_TRUE(waited) << behind.readAllStandardError().toStdString();
 
   QProcess ahead;
   StartRun(ahead);
