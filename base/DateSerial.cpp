@@ -160,6 +160,11 @@ double DateTextToSerial(std::string_view text) {
          DaySerialOffset;
 }
 
+bool IsLaterDate(std::string_view a, std::string_view b) {
+  const double later = DateTextToSerial(a), earlier = DateTextToSerial(b);
+  return later > 0 && earlier > 0 && later > earlier;
+}
+
 std::string SerialToDateText(double serial) {
   if (!(serial > 0) || !std::isfinite(serial)) return {};
   int day, month, year;

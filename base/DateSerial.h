@@ -42,6 +42,9 @@ void SerialToDMY(double serial, int& day, int& month, int& year);
 // length, unknown or wrongly capitalised month, day or year not digits).
 // The day is not checked against its month: 31Feb13 is 3 March 2013.
 double DateTextToSerial(std::string_view text);
+// Whether date text a names a later day than b; a text that is no date is
+// never later, nor earlier.
+bool IsLaterDate(std::string_view a, std::string_view b);
 // Date text of a serial rounded to the nearest day (halves to even); empty
 // for 0 or less and for anything that is not a finite number.
 std::string SerialToDateText(double serial);

@@ -182,7 +182,14 @@ class TDownloadList {
   // through the safe writer, so the file holds the day before or this one
   // at every instant. Refused when the list no longer holds as many
   // entries as given; a failure leaves the file as it was.
-  TStatus TakeDay(std::string_view date, std::span<const TDownloadRec> entries);
+  // found is the list's date as the run taking the day found it, or last
+  // left it: a list that another run has since moved on to a date later
+  // than the day's is left as it is, its date and its prices, and kept
+  // becomes that date (empty when the day was taken). The date is checked
+  // and the day written under the lock that every run's write of the list
+  // takes, so no other run's day can come between.
+  TStatus TakeDay(std::string_view date, std::span<const TDownloadRec> entries,
+                  std::string_view found, std::string& kept);
 
  private:
   // Every record of the file, the header first.
@@ -206,8 +213,10 @@ class TDownloadList {
   TDownloadRec Peek(int n) const;
   // Reads every record of the open list and lets change reorder them; when
   // it says they changed, writes the whole list back, the old list
-  // becoming the backup when one is named. CurrentRecord := -1.
-  TStatus Rewrite(const std::function<bool(TRecords&)>& change, const std::string& backup = {});
+  // becoming the backup when one is named, and only while the file is
+  // still the one expected when that is known. CurrentRecord := -1.
+  TStatus Rewrite(const std::function<bool(TRecords&)>& change, const std::string& backup = {},
+                  const TDiscStamp& expected = {});
   TStatus DeleteIf(const std::function<bool(const TDownloadRec&)>& doomed,
                    const std::string& backup);
   void Store(int n, const TDownloadRec& record);

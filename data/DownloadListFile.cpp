@@ -127,14 +127,25 @@ TStatus TDownloadListFile::ReadRecords(int count,
   return TStatus::Ok();
 }
 
+TStatus TDownloadListFile::Stamp(TDiscStamp& stamp) const {
+  if (fd_ < 0) return NotOpen();
+  FileInfo info;
+  if (const int error = Files().StatOpen(fd_, info)) return TStatus::FromErrno(error);
+  stamp = TDiscStamp::Of(info);
+  return TStatus::Ok();
+}
+
 TStatus TDownloadListFile::Replace(const std::vector<TDownloadRecordBytes>& records,
-                                   const std::filesystem::path& backup) {
+                                   const std::filesystem::path& backup,
+                                   const TDiscStamp& expected) {
   if (fd_ < 0) return NotOpen();
   std::string bytes;
   bytes.reserve(SizeOf(static_cast<int>(records.size())));
   for (const TDownloadRecordBytes& record : records)
     bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
-  if (TStatus status = WriteFileSafely(path_, bytes, backup); !status.ok()) return status;
+  if (TStatus status = WriteFileSafely(path_, bytes, backup, FileMode::Normal, expected);
+      !status.ok())
+    return status;
   // The list is written whether or not it opens again; its next use tries
   // again and says why not.
   (void)OpenAs(std::string(path_), forUpdate_);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/DiscStamp.h"
 #include "base/FileOps.h"
 #include "base/Status.h"
 #include "data/DownloadListRecord.h"
@@ -44,13 +45,19 @@ class TDownloadListFile {
   TStatus WriteBlock(int first, int count, const unsigned char* bytes);
   // The first count records, the header first.
   TStatus ReadRecords(int count, std::vector<TDownloadRecordBytes>& records) const;
+  // The open file as the system keeps it now, for a Replace that must
+  // find it so.
+  TStatus Stamp(TDiscStamp& stamp) const;
   // Replaces the whole file by records through the safe writer, so the
   // path names the old file or the new one at every instant; then opens
   // the new one (should it not open, CountRecords tries again). With a
-  // backup, the old file becomes it. On failure the file and the backup
-  // are exactly as they were and the file stays open.
+  // backup, the old file becomes it. With a known stamp expected, the file
+  // is replaced only while it is still that one, checked under the lock
+  // every run's save takes (StatusCode::ChangedOnDisc otherwise). On
+  // failure the file and the backup are exactly as they were and the file
+  // stays open.
   TStatus Replace(const std::vector<TDownloadRecordBytes>& records,
-                  const std::filesystem::path& backup = {});
+                  const std::filesystem::path& backup = {}, const TDiscStamp& expected = {});
 
  private:
   TStatus OpenAs(const std::string& path, bool forUpdate);

@@ -85,6 +85,7 @@ void TListUpdates::BeginRun() {
   run_.Cancel.Clear();
   list_.LastFailure.clear();
   list_.LastRun.Clear();
+  listFound_ = list_.List().GetListDate();
 }
 
 bool TListUpdates::StopRun(const std::string& why, bool told) {
@@ -277,6 +278,12 @@ bool TListUpdates::UpdateOneDay(const std::string& file, const std::string& fold
     read = loading_.ReadPriceDay((fs::path(folder) / file).string(), since, TEarlierFile::Ask, day,
                                  &progress);
   }
+  // Unattended, a day older than the list is one that another run has
+  // moved the list past since this run chose its days.
+  if (read.Outcome == TPriceRead::Result::Skipped) {
+    list_.LastRun.ListKept(list.GetListDate());
+    return true;
+  }
   if (!read.Ok()) {
     run_.Cancel.Request();
     if (read.Why.empty()) return true;  // the user's own Cancel
@@ -289,12 +296,23 @@ bool TListUpdates::UpdateOneDay(const std::string& file, const std::string& fold
   TDownloadList::FillPriceDataList(day.Entries, *prices);
   if (!UpdateDataFiles(file, day, prices)) return false;
   if (run_.Cancel.Requested()) return true;
-  if (const TStatus taken = list.TakeDay(day.Date, day.Entries); !taken.ok())
+  std::string kept;
+  if (const TStatus taken = list.TakeDay(day.Date, day.Entries, listFound_, kept); !taken.ok())
     return StopRun("the download list kept its date " + list.GetListDate() + " (the files hold " +
                        day.Date + " already, and the next update reads it again): " + taken.Text(),
                    false);
   list_.LastRun.DayRead(day.Date);
-  list_.TakePriceDataList(std::move(*prices));
+  if (kept.empty()) {
+    listFound_ = day.Date;
+    list_.TakePriceDataList(std::move(*prices));
+  } else {
+    // Another run moved the list on past the day: its prices are the ones
+    // the program's list holds.
+    listFound_ = kept;
+    list_.LastRun.ListKept(kept);
+    list_.PricesChanged = true;
+    list_.LoadPriceDataList();
+  }
   // The price title carries the list's date, which changed only now.
   list_.View().ShowHeader();
   list_.ShowChange();

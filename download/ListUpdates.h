@@ -18,10 +18,11 @@
 // written into every data file before the next day is read, and the list
 // takes the day (its date and prices) only once every one of those files
 // is saved: a run that stops before leaves the list at the day before,
-// and the next run reads the day again. A price file that yields no
-// prices stops the run before any data file is touched. A run over days gathers what the updaters
-// of the data files did and tells it once at its end (the list's LastRun). The commands that report
-// how they ended return false on a failure, whose reason is the list's LastFailure.
+// and the next run reads the day again; a list that another run has
+// moved on past the day meanwhile keeps that run's day. A price file that
+// yields no prices stops the run before any data file is touched. A run over days gathers what the
+// updaters of the data files did and tells it once at its end (the list's LastRun). The commands
+// that report how they ended return false on a failure, whose reason is the list's LastFailure.
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -82,7 +83,8 @@ class TListUpdates {
   bool Fail(const std::string& why);
   // A build's end: true when it ran to its end, neither failed nor stopped.
   bool Built(bool ended) const;
-  // A run over days starts afresh: no cancel, failure or summary.
+  // A run over days starts afresh: no cancel, failure or summary, and the
+  // list as it finds it.
   void BeginRun();
   // The run ends here; told: the user knows why already.
   bool StopRun(const std::string& why, bool told);
@@ -112,6 +114,9 @@ class TListUpdates {
   TEnterMasterModel& list_;
   TRunContext& run_;
   TListLoading loading_;
+  // The list's date as the run found it, or as it last left it: another
+  // run that moves the list on past a day of this run keeps its own.
+  std::string listFound_;
   bool namesWithoutPrices_ = false;
 };
 

@@ -40,7 +40,7 @@ std::string TUpdateRunSummary::TKindCounts::Line() const {
 }
 
 bool TUpdateRunSummary::HasNews() const {
-  return daysRead_ > 0 || !daysSkipped_.empty() || StoppedUntold();
+  return daysRead_ > 0 || !daysSkipped_.empty() || !listKept_.empty() || StoppedUntold();
 }
 
 bool TUpdateRunSummary::LeftSomethingOut() const {
@@ -62,6 +62,9 @@ std::vector<std::string> TUpdateRunSummary::Lines() const {
   if (portfolios_.Days > 0) lines.push_back(portfolios_.Line());
   for (const std::string& line : PricesNotKeptLines(pricesNotKept_)) lines.push_back(line);
   if (!filesSkipped_.empty()) lines.push_back("Files left unchanged: " + JoinNames(filesSkipped_));
+  if (!listKept_.empty())
+    lines.push_back("The download list kept its later date " + listKept_ +
+                    ", which another run gave it");
   if (!stopped_.empty())
     lines.push_back("The update stopped: " + stopped_);
   else if (cancelled_)

@@ -21,6 +21,8 @@ class TUpdateRunSummary {
   void DayRead(const std::string& date);
   // A day's price file the server does not have.
   void DaySkipped(const std::string& file);
+  // Another run had moved the list on to this later date, which it kept.
+  void ListKept(const std::string& date) { listKept_ = date; }
   // Lines of a day's price file that gave no price, in words.
   void LinesLeftOut(const std::string& text) { linesLeftOut_.push_back(text); }
   void Companies(const TFilesOutcome& outcome) { Add(companies_, outcome); }
@@ -31,7 +33,8 @@ class TUpdateRunSummary {
 
   int DaysRead() const { return daysRead_; }
   const std::vector<std::string>& DaysSkipped() const { return daysSkipped_; }
-  // A day was read or skipped, or the run stopped with a reason not told.
+  // A day was read or skipped, the list kept another run's date, or the
+  // run stopped with a reason not told.
   bool HasNews() const;
   bool StoppedUntold() const { return !stopped_.empty() && !stoppedTold_; }
   // Something was left out: a day, a file, a line or a price of a file,
@@ -64,6 +67,7 @@ class TUpdateRunSummary {
   TPricesNotKept pricesNotKept_;
   std::vector<std::string> filesSkipped_;  // "name (why)", each once
   std::vector<std::string> linesLeftOut_;
+  std::string listKept_;
   std::string stopped_;
   bool stoppedTold_ = false;
   bool cancelled_ = false;

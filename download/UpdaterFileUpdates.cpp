@@ -59,6 +59,7 @@ TFilesOutcome TUpdaterFileUpdates::UpdatePortfolios(TRunContext& run, const TLis
   if (!Current(fkPortfolio).Loaded) gen_.Windows.ReleaseWindowsOfKind(fkPortfolio);
   TFilesOutcome outcome = OutcomeOf(result);
   AddSkipped(outcome, result.Skipped, "older than version 5");
+  outcome.Skipped.insert(outcome.Skipped.end(), result.LaterDated.begin(), result.LaterDated.end());
   return outcome;
 }
 

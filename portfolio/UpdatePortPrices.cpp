@@ -29,13 +29,6 @@ namespace {
 constexpr int kCompaniesIndex = 0;
 constexpr int kLoadedCompanies = -1;
 
-// A is a later date than b (both date texts; a text that is no date is
-// never compared).
-bool IsLater(const std::string& a, const std::string& b) {
-  const double later = DateTextToSerial(a), earlier = DateTextToSerial(b);
-  return later > 0 && earlier > 0 && later > earlier;
-}
-
 // Why the Companies files' latest date is none, and what to do.
 std::string NoCompaniesPricesText() {
   return "No Companies file in the Companies folder holds prices, so there are none to copy "
@@ -51,6 +44,7 @@ std::string UpdateFilesSummary(const TUpdateFilesResult& result) {
   std::string text = "Portfolio files updated: " + std::to_string(result.Updated);
   if (result.NotSaved.Count() > 0) text += "\r" + result.NotSaved.Line();
   if (!result.Locked.empty()) text += "\rLocked, left unchanged: " + JoinNames(result.Locked);
+  if (!result.LaterDated.empty()) text += "\rNot updated: " + JoinNames(result.LaterDated);
   if (!result.NotLoaded.empty()) text += "\rNot loaded: " + JoinNames(result.NotLoaded);
   if (!result.Skipped.empty()) text += "\rSkipped: " + JoinNames(result.Skipped);
   if (result.Cancelled) text += "\r\rThe update was cancelled.";
@@ -77,7 +71,7 @@ bool TUpdatePortPrices::EarlierDateDeclined(const TPortPrices* window,
                                             const std::string& sourceDate,
                                             const std::string& whereas,
                                             const std::string& thus) const {
-  if (!window || !IsLater(portfolio_.PriceDate, sourceDate)) return false;
+  if (!window || !IsLaterDate(portfolio_.PriceDate, sourceDate)) return false;
   if (!window->Interactive) return true;
   return TaskMsgDlg("Earlier Date",
                     "Current portfolio date is " + portfolio_.PriceDate + whereas + sourceDate +
@@ -246,9 +240,19 @@ bool TUpdatePortPrices::LoadFile(const std::string& folder, const std::string& f
   return false;
 }
 
-bool TUpdatePortPrices::UpdateLoaded(TRunContext& context, const TListDay* day,
+bool TUpdatePortPrices::LeftAsItIs(const TListDay* day, const std::string& fileName,
+                                   TUpdateFilesResult& result) {
+  if (Current(fkPortfolio).Locked) {
+    result.Locked.push_back(fileName);
+    return true;
+  }
+  if (!day || !IsLaterDate(portfolio_.PriceDate, day->Date)) return false;
+  result.LaterDated.push_back(fileName + " (left at its later date " + portfolio_.PriceDate + ")");
+  return true;
+}
+
+void TUpdatePortPrices::UpdateLoaded(TRunContext& context, const TListDay* day,
                                      const std::string& date, TCheckProgress* progress) {
-  if (Current(fkPortfolio).Locked) return false;
   // A run over files goes without the window, on a display list of its
   // own.
   TPortPrices& list = own_;
@@ -259,7 +263,6 @@ bool TUpdatePortPrices::UpdateLoaded(TRunContext& context, const TListDay* day,
   if (date != portfolio_.PriceDate) list.StartNewPriceDate();
   portfolio_.PriceDate = date;
   Apply(context, nullptr, LookUp(context, nullptr, day, date), progress);
-  return true;
 }
 
 std::unique_ptr<TCheckProgress> TUpdatePortPrices::Progress(const std::string& caption) const {
@@ -297,10 +300,8 @@ void TUpdatePortPrices::UpdateFolder(TRunContext& context, const TListDay* day,
     if (!LoadFile(folder, files_[i], &result)) continue;
     ReloadAll = true;
     last = i;
-    if (!UpdateLoaded(context, day, date, progress.get())) {
-      result.Locked.push_back(files_[i]);
-      continue;
-    }
+    if (LeftAsItIs(day, files_[i], result)) continue;
+    UpdateLoaded(context, day, date, progress.get());
     gen_.FileModified(fkPortfolio);
     if (Save(files_[i], result) && portfolio_.HasTotalsFile())
       totals[i] = portfolio_.SavedTotalEntry();
@@ -367,10 +368,8 @@ void TUpdatePortPrices::UpdateOneFile(TRunContext& context, const TListDay* day,
     gen_.ShowCurrentFile(fkPortfolio);
   }
   ReloadAll = true;
-  if (!UpdateLoaded(context, day, date, progress.get())) {
-    result.Locked.push_back(fileName);
-    return;
-  }
+  if (LeftAsItIs(day, fileName, result)) return;
+  UpdateLoaded(context, day, date, progress.get());
   if (Hooks.Refresh) Hooks.Refresh();
   gen_.FileModified(fkPortfolio);
   if (isLoaded)

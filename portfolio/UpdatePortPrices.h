@@ -39,7 +39,10 @@ struct TListDay;
 struct TUpdateFilesResult {
   int Updated = 0;
   TNotSavedFiles NotSaved;
-  std::vector<std::string> Locked;     // loaded, left as they were
+  std::vector<std::string> Locked;  // loaded, left as they were
+  // "name (left at its later date d)": priced at a later day than the
+  // download list's, loaded and left as they were.
+  std::vector<std::string> LaterDated;
   std::vector<std::string> NotLoaded;  // "name (why)"
   std::vector<std::string> Skipped;    // version 4 or older
   bool Cancelled = false;
@@ -94,7 +97,9 @@ class TUpdatePortPrices {
   // One file (allFiles false: fileName with its extension, in folder; the
   // loaded Portfolio when it is that file) or every Portfolio file of the
   // folder in name order: each is rolled, dated and updated, then saved
-  // (the loaded one only marked modified); a second pass writes each
+  // (the loaded one only marked modified); nobody is asked whether a day
+  // may replace the prices of a later one, so a file priced at a later
+  // day than the day's is left as it is. A second pass writes each
   // file's total, as the file saved gives it, into its totals Companies
   // file. A modified loaded Portfolio is offered for saving first, when
   // the options ask (in a batch run the run stops instead). From the day,
@@ -154,9 +159,11 @@ class TUpdatePortPrices {
   // than version 5 or does not load, each noted in result when given.
   bool LoadFile(const std::string& folder, const std::string& fileName,
                 TUpdateFilesResult* result = nullptr);
-  // Rolls (to a date new to it), dates and updates the loaded Portfolio;
-  // false when locked.
-  bool UpdateLoaded(TRunContext& context, const TListDay* day, const std::string& date,
+  // The loaded Portfolio, fileName, is left as it is when locked or, from
+  // a day, priced at a later day; noted in result.
+  bool LeftAsItIs(const TListDay* day, const std::string& fileName, TUpdateFilesResult& result);
+  // Rolls (to a date new to it), dates and updates the loaded Portfolio.
+  void UpdateLoaded(TRunContext& context, const TListDay* day, const std::string& date,
                     TCheckProgress* progress);
   // Saves the updated file, counting it updated or not saved.
   bool Save(const std::string& fileName, TUpdateFilesResult& result);

@@ -15,6 +15,7 @@
 #include "data/PriceDataList.h"
 #include "services/GenSwitch.h"
 #include "settings/OptDownload.h"
+#include "support/AnotherRunSaves.h"
 #include "support/FaultyFileOps.h"
 
 namespace tw {
@@ -391,13 +392,64 @@ TEST_F(DownloadListTest, TheProgramsDayCarriesThePricesOfItsDateWhoeverWroteThem
   ASSERT_DOUBLE_EQ(lists_.Prices().PriceOfCode("ACM"), 110);
 
   const TDownloadRec next = {.Code = "ACM", .Name = "Acme", .Price = 120};
-  ASSERT_TRUE(other.TakeDay("17Dec26", std::span(&next, 1)).ok());
+  std::string kept;
+  ASSERT_TRUE(other.TakeDay("17Dec26", std::span(&next, 1), "16Dec26", kept).ok());
   other.Close();
   lists_.Select(1);
   const TListDay day = lists_.Day();
   EXPECT_EQ(day.Date, "17Dec26");
   EXPECT_DOUBLE_EQ(day.Prices->PriceOfCode("ACM"), 120);
   EXPECT_DOUBLE_EQ(lists_.Prices().PriceOfCode("ACM"), 120) << "and the look-ups with them";
+}
+
+// A run takes a day into a list it found at 15Dec26 while another run
+// writes the list, just before this one's write goes in place: a list the
+// other moved on past the day keeps that run's date and prices; any other
+// date gives way to the day.
+TEST_F(DownloadListTest, ADayNeverReplacesALaterOneAnotherRunGaveTheList) {
+  struct Case {
+    const char* what;
+    const char* found;   // the list's date as this run found it
+    const char* theirs;  // the date the other run writes; empty: none
+    const char* kept;
+    const char* date;  // the list's date after
+    double price;      // ACM's
+  };
+  const Case cases[] = {
+      {"moved on past the day", "15Dec26", "18Dec26", "18Dec26", "18Dec26", 180},
+      {"moved on to the day itself", "15Dec26", "16Dec26", "", "16Dec26", 160},
+      {"moved to an older day", "15Dec26", "14Dec26", "", "16Dec26", 160},
+      {"found later by this run itself", "18Dec26", "", "", "16Dec26", 160},
+      {"never dated", "???????", "", "", "16Dec26", 160},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(ListPath());
+    TDownloadList list;
+    list.SelectSource(1);
+    Append(list, "ACM", "Acme", 150);
+    list.SetListDate(c.found);
+    const auto takeTheirs = [&c] {
+      if (*c.theirs == '\0') return;
+      TDownloadList other;
+      other.SelectSource(1);
+      const TDownloadRec theirs = {.Code = "ACM", .Name = "Acme", .Price = 180};
+      std::string ignored;
+      EXPECT_TRUE(
+          other.TakeDay(c.theirs, std::span(&theirs, 1), other.GetListDate(), ignored).ok());
+    };
+    test::AnotherRunWrites ops(ListPath(), takeTheirs);
+    std::string kept = "not told";
+    {
+      ScopedFileOps scoped(ops);
+      const TDownloadRec day = {.Code = "ACM", .Name = "Acme", .Price = 160};
+      EXPECT_TRUE(list.TakeDay("16Dec26", std::span(&day, 1), c.found, kept).ok());
+    }
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(list.GetListDate(), c.date);
+    EXPECT_DOUBLE_EQ(list.GetPrice(1), c.price);
+    list.Close();
+  }
 }
 
 TEST_F(DownloadListTest, AListThatCannotBeOpenedSaysSoAndDoesNothing) {

@@ -7,6 +7,7 @@
 #include "download/ListUpdates.h"
 #include "settings/OptDownload.h"
 #include "shell/DataDocuments.h"
+#include "support/AnotherRunSaves.h"
 
 namespace tw {
 namespace {
@@ -308,6 +309,53 @@ TEST_F(ListUpdatesTest, WhatTheUpdatersDidOnEveryDayIsToldOnceAtTheEnd) {
             "Prices rounded to fit the file: 6 (Bolt plc in prices.pr7 to 1 decimal, Alpha plc in "
             "prices.pr7 to 2 decimals); Files left unchanged: "
             "mine.pr7 (locked), old.ac7 (older than version 5, or not loaded)");
+}
+
+// Another run takes a later day into the list just as this unattended one
+// writes its first day there: the list keeps that run's day, its date and
+// its prices, which the program's list reads; a later day of this run that
+// is still older than theirs is passed over. The summary says so.
+TEST_F(ListUpdatesTest, ADayOfThisRunNeverReplacesALaterOneAnotherRunGaveTheList) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> files;
+    const char* theirs;
+  };
+  const Case cases[] = {
+      {"one day", {"15032013.csv"}, "18Mar13"},
+      {"a second day older than theirs", {"15032013.csv", "18032013.csv"}, "19Mar13"},
+  };
+  env.model.Unattended = true;
+  const Lines firstDay = {"Companies all companies 15Mar13 AAA=1 BBB=2",
+                          "Portfolio all portfolio 15Mar13 AAA=1 BBB=2"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    journal.clear();
+    env.list().SetListDate("14Mar13");
+    for (const std::string& file : c.files) env.PriceFile(file, "AAA,1\r\nBBB,2\r\n");
+    const auto takeTheirs = [&c] {
+      TDownloadList other;
+      other.SelectSource(1);
+      std::vector<TDownloadRec> entries = other.GetRecords(1, other.Count());
+      entries[0].Price = 7;
+      entries[1].Price = 8;
+      std::string ignored;
+      EXPECT_TRUE(other.TakeDay(c.theirs, entries, other.GetListDate(), ignored).ok());
+    };
+    test::AnotherRunWrites ops(env.folder / "prices.ms3", takeTheirs);
+    {
+      ScopedFileOps scoped(ops);
+      EXPECT_TRUE(updates.UpdateListAndFilesCommand()) << env.model.LastFailure;
+    }
+    EXPECT_EQ(journal, firstDay);
+    EXPECT_EQ(env.list().GetListDate(), c.theirs);
+    EXPECT_EQ(env.Prices(), (std::vector<double>{7, 8}));
+    EXPECT_EQ(env.selected.Prices().PriceOfCode("AAA"), 7) << "the program's list reads them";
+    EXPECT_EQ(env.model.LastRun.OneLine(),
+              "Days read: 1, 15Mar13; Companies files updated: 0; Portfolio files updated: 0; "
+              "The download list kept its later date " +
+                  std::string(c.theirs) + ", which another run gave it");
+  }
 }
 
 TEST_F(ListUpdatesTest, AFixedNameSourceIsFetchedReadAndWrittenOneDayAtATime) {

@@ -411,6 +411,73 @@ TEST_F(UpdatePortPricesTest, AFileLoadedOnTheWayDoesNotChangeThePricesTheRunWrit
   }
 }
 
+// Two sources at different days update the same files with nobody to
+// ask: the second's older day leaves each file at its later day, named in
+// the summary, whether a run over the folder or over the loaded file
+// alone; a day as late as the files' is still copied.
+TEST_F(UpdatePortPricesTest, AnOlderDayOfAnotherSourceLeavesEachFileAtItsLaterDay) {
+  MasterFiles.Count = 2;
+  MasterFiles.Sources[2] = MasterFiles.Sources[1];
+  MasterFiles.Sources[2].Name = "Other";
+  MasterFiles.Sources[2].ListFile = "other";
+  const std::string left =
+      "a-growth.ac7 (left at its later date 12Jan07), b-income.ac7 (left at "
+      "its later date 12Jan07)";
+  const std::string others =
+      "\rNot loaded: e-damaged.ac7 (this is not a Portfolio file)\rSkipped: d-old.ac7";
+  struct Case {
+    const char* date;
+    double acme;
+    std::string summary;
+  };
+  const Case cases[] = {
+      {"10Jan07", 110,
+       "Portfolio files updated: 0\rLocked, left unchanged: c-locked.ac7\rNot updated: " + left +
+           others},
+      {"12Jan07", 150, "Portfolio files updated: 2\rLocked, left unchanged: c-locked.ac7" + others},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    for (const auto& [name, bytes] : before)
+      WriteBytes(fs::path(DataPaths[fkPortfolio]) / name, bytes);
+    lists.Close();
+    fs::remove_all(root / "source");
+    MakeList();
+    Update(true, "");
+    const std::map<std::string, std::string> first = Snapshot();
+    MakeListOf(2, 150, true, c.date);
+    ui_.messages.clear();
+    TRunContext context;
+    context.Source = 2;
+    updater.UpdatePortfolioFiles(context, Day(2), true, "", DataPaths[fkPortfolio]);
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].text, c.summary);
+    for (const char* name : {"a-growth", "b-income"}) {
+      SCOPED_TRACE(name);
+      std::string dates;
+      EXPECT_EQ(PricesIn(name, &dates).front(), std::make_pair(c.acme, 100.0));
+      EXPECT_EQ(dates, "12Jan07/05Jan07");
+    }
+    EXPECT_EQ(Snapshot() == first, c.acme == 110) << "a file left is not written";
+  }
+
+  ASSERT_TRUE(GenSwitch().Files.LoadFileOfKind(fkPortfolio, PathOf("a-growth").string(), false));
+  lists.Close();
+  fs::remove_all(root / "source");
+  MakeListOf(2, 170, true, "11Jan07");
+  ui_.messages.clear();
+  TRunContext context;
+  context.Source = 2;
+  updater.UpdatePortfolioFiles(context, Day(2), false, "a-growth.ac7", DataPaths[fkPortfolio]);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text,
+            "Portfolio files updated: 0\rNot updated: a-growth.ac7 (left at its later date "
+            "12Jan07)");
+  EXPECT_TRUE(Current(fkPortfolio).Saved);
+  EXPECT_EQ(Portfolio().PriceDate, "12Jan07");
+  EXPECT_DOUBLE_EQ(Portfolio().Securities.Rec(1).Price, 150);
+}
+
 // A Cancel in the progress box, seen while the second file is due.
 class CancellingUi : public ScriptedUiPort {
  public:

@@ -2,16 +2,22 @@
 // Portfolio Smith that the running program has open: the window's save
 // then asks before it writes over the run's prices. And "/a" itself leaves
 // alone a Portfolio that another run saved after it read it: the day fails,
-// and the next run reads it again onto that run's file.
+// and the next run reads it again onto that run's file. Nor does "/a" put
+// an older day over a later one: not over prices typed for a later day,
+// nor over the days another "/a" read meanwhile.
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
 #include <QProcess>
+#include <csignal>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "PricesSource.h"
+#include "ProgramProcess.h"
 #include "app/Program.h"
 #include "base/CurrentFile.h"
 #include "base/FileKinds.h"
@@ -30,8 +36,6 @@
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ProgramTestEnv.h"
 #include "shell/ui/UserScript.h"
-#include "PricesSource.h"
-#include "ProgramProcess.h"
 #include "support/TestFiles.h"
 
 namespace tw {
@@ -63,13 +67,16 @@ class UnattendedRunBeside : public testing::Test {
     unread = test::ReadBytes(listFile);
   }
 
-  // Smith with this many purchases of AAA.
-  static std::string SmithBytes(int purchases) {
+  // Smith with this many purchases of AAA, priced at price on priceDate,
+  // with the tax rates of the options, as the program saves it.
+  static std::string SmithBytes(int purchases, const std::string& priceDate = "13Mar13",
+                                double price = 100) {
     auto p = std::make_unique<TPortfolio>();
-    test::AddSecurity(*p, "Name of AAA", "AAA", 100);
+    p->TaxRatesToPortfolio();
+    test::AddSecurity(*p, "Name of AAA", "AAA", price);
     for (int n = 0; n < purchases; ++n)
       test::AddTransaction(*p, {.security = 1, .date = "04Jan13", .number = 1000, .total = 900});
-    p->PriceDate = "13Mar13";
+    p->PriceDate = priceDate;
     return PortfolioFileBytes(*p, {}).Bytes;
   }
 
@@ -90,6 +97,27 @@ class UnattendedRunBeside : public testing::Test {
   static bool Ended(QProcess& run) {
     test::RunUntil([&] { return run.state() == QProcess::NotRunning; });
     return run.state() == QProcess::NotRunning;
+  }
+  // Starts "/a" while the test holds the lock that every save of file
+  // takes, as another run's save would, until the run has made its new
+  // file of it and waits for the lock, or has ended; then does meanwhile
+  // and lets the lock go. True when the run got so far and waited.
+  bool StartRunWaitingToSave(QProcess& run, const fs::path& file,
+                             const std::function<void()>& meanwhile) const {
+    int held = -1;
+    EXPECT_EQ(Files().OpenForReading(file, held), 0);
+    EXPECT_EQ(Files().TryLock(held), 0);
+    StartRun(run);
+    const std::string staging = ".tw6-" + file.filename().string() + ".";
+    const auto made = [&] {
+      for (const std::string& name : test::NamesIn(portfolios))
+        if (name.starts_with(staging)) return true;
+      return run.state() == QProcess::NotRunning;
+    };
+    const bool waited = test::RunUntil(made) && run.state() != QProcess::NotRunning;
+    meanwhile();
+    Files().Close(held);
+    return waited;
   }
 
   test::ProgramEnv env;
@@ -169,20 +197,10 @@ TEST_F(UnattendedRunBeside, TheWindowsSaveAsksBeforeItWritesOverTheRunsPrices) {
 // added: "/a" leaves that file alone, fails the day saying why, and the
 // list keeps its date. Its next run reads the three days onto that file.
 TEST_F(UnattendedRunBeside, TheRunLeavesAFileAnotherRunSavedAfterItReadItAndReadsTheDayAgain) {
-  int held = -1;
-  ASSERT_EQ(Files().OpenForReading(smith, held), 0);
-  ASSERT_EQ(Files().TryLock(held), 0);
-  QProcess run;
-  StartRun(run);
-  const auto writing = [&] {
-    for (const std::string& name : test::NamesIn(portfolios))
-      if (name.starts_with(".tw6-Smith.ac7.")) return true;
-    return run.state() == QProcess::NotRunning;
-  };
-  const bool waited = test::RunUntil(writing) && run.state() != QProcess::NotRunning;
   const std::string theirs = SmithBytes(2);
-  EXPECT_TRUE(WriteDocumentFile(fkPortfolio, smith, theirs, true).ok());
-  Files().Close(held);
+  QProcess run;
+  const bool waited = StartRunWaitingToSave(
+      run, smith, [&] { EXPECT_TRUE(WriteDocumentFile(fkPortfolio, smith, theirs, true).ok()); });
   ASSERT_TRUE(waited) << run.readAllStandardError().toStdString();
   ASSERT_TRUE(Ended(run));
 
@@ -203,6 +221,56 @@ TEST_F(UnattendedRunBeside, TheRunLeavesAFileAnotherRunSavedAfterItReadItAndRead
   EXPECT_EQ(both.priceDate, kLastDay);
   EXPECT_EQ(both.price, kLastPrice);
   EXPECT_EQ(both.purchases, 2);
+  EXPECT_EQ(test::SourceListDate(), kLastDay);
+}
+
+// Smith priced by hand on 19 March, after the days the run reads: "/a"
+// leaves it as it is, and its line says so.
+TEST_F(UnattendedRunBeside, TheRunLeavesPricesTypedForALaterDayAndSaysSo) {
+  const std::string typed = SmithBytes(1, "19Mar13", 110);
+  test::WriteBytes(smith, typed);
+  QProcess run;
+  StartRun(run);
+  ASSERT_TRUE(Ended(run));
+  EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+  const std::string line = run.readAllStandardOutput().toStdString();
+  EXPECT_NE(line.find("Files left unchanged: Smith.ac7 (left at its later date 19Mar13)"),
+            std::string::npos)
+      << line;
+  EXPECT_TRUE(test::ReadBytes(smith) == typed) << "Smith is as it was typed";
+  EXPECT_EQ(test::SourceListDate(), kLastDay);
+}
+
+// Two "/a" runs of the source, with prices updated as each Portfolio
+// opens. One has chosen its three days and waits to save Aardvark, the
+// first Portfolio of the folder, when it is stopped; the other reads the
+// three days meanwhile. Let go, the first run meets Aardvark changed on
+// disc, and its older day leaves Smith, and the list, at the last day.
+TEST_F(UnattendedRunBeside, TwoRunsStartedTogetherLeaveThePortfolioAndTheListAtTheLaterDay) {
+  env.WriteOperationSettings("Show Welcome=0\r\nAutoUpdate=1");
+  const fs::path aardvark = portfolios / "Aardvark.ac7";
+  test::WriteBytes(aardvark, SmithBytes(1));
+  QProcess behind;
+  const bool waited = StartRunWaitingToSave(behind, aardvark, [&] {
+    if (behind.state() != QProcess::NotRunning)
+      ::kill(static_cast<pid_t>(behind.processId()), SIGSTOP);
+  });
+  ASSERT_TRUE(waited) << behind.readAllStandardError().toStdString();
+
+  QProcess ahead;
+  StartRun(ahead);
+  const bool aheadEnded = Ended(ahead);
+  ::kill(static_cast<pid_t>(behind.processId()), SIGCONT);
+  ASSERT_TRUE(aheadEnded);
+  EXPECT_EQ(ahead.exitCode(), 0) << ahead.readAllStandardError().toStdString();
+  ASSERT_TRUE(Ended(behind));
+  const std::string errors = behind.readAllStandardError().toStdString();
+  EXPECT_EQ(behind.exitCode(), 5) << errors;
+  EXPECT_NE(errors.find("Aardvark.ac7"), std::string::npos) << errors;
+
+  const Held last = HeldIn(smith);
+  EXPECT_EQ(last.priceDate, kLastDay);
+  EXPECT_EQ(last.price, kLastPrice);
   EXPECT_EQ(test::SourceListDate(), kLastDay);
 }
 
