@@ -246,20 +246,26 @@ void TCompPricesModel::EnterDate(const std::string& typed) {
   if (!existed) MarkChanged();
 }
 
-void TCompPricesModel::EnterPrice(const std::string& text) {
+bool TCompPricesModel::EnterPrice(const std::string& text) {
   const int n = RecordAt(row_);
   const int slot = SlotOf(column_);
-  if (n == 0 || slot < 1 || slot > DateCount() || IsIndexFile()) return;
+  if (n == 0 || slot < 1 || slot > DateCount() || IsIndexFile()) return true;
   bool valid = false;
   double x = ParseFraction(TrimTrailingSpaces(TrimLeadingSpaces(text)), valid);
-  if (!valid) return;
+  if (!valid) return true;
   TDatePrices& table = Table();
   const double old = table.ValueAt(kSeriesClose, n, slot);
   // A damaged price is stored again even when typed as it shows: typing it
   // again is how the refused save tells the user to mend it.
   const bool damaged = IsDamagedCode(table.ValueCodeAt(kSeriesClose, n, slot));
   if (x != old || damaged) {
-    if (!StorePrice(n, x, slot)) return;
+    const TDatePrices::TStorePlan plan = table.PlanStoreKeepingDecimals(n, x, slot);
+    if (plan.Outcome == TDatePrices::TPriceStore::TooLarge) {
+      // Only to tell the user, with the largest price the name takes.
+      table.CheckRange(kSeriesClose, n, false, true, x);
+      return false;
+    }
+    if (!StorePrice(n, x, slot, plan)) return true;
     if (x != old || damaged) MarkChanged();
   }
   const double previous = table.ValueAt(kSeriesClose, n, slot - 1);
@@ -271,16 +277,11 @@ void TCompPricesModel::EnterPrice(const std::string& text) {
     const int entry = index.IndexOfFileAndName(Current(fkCompanies).Name, table.Names[n].Name);
     if (entry >= 0) index.SetPriceAt(entry, x);
   }
+  return true;
 }
 
-bool TCompPricesModel::StorePrice(int n, double& x, int slot) {
+bool TCompPricesModel::StorePrice(int n, double& x, int slot, const TDatePrices::TStorePlan& plan) {
   TDatePrices& table = Table();
-  const TDatePrices::TStorePlan plan = table.PlanStoreKeepingDecimals(n, x, slot);
-  if (plan.Outcome == TDatePrices::TPriceStore::TooLarge) {
-    // Only to tell the user, with the largest price the name takes.
-    table.CheckRange(kSeriesClose, n, false, true, x);
-    return false;
-  }
   if (plan.Outcome == TDatePrices::TPriceStore::NoPrice) {
     // 0, or less than any step the name takes: stored as it holds it.
     table.SetValue(kSeriesClose, n, x, slot);
@@ -295,11 +296,10 @@ bool TCompPricesModel::StorePrice(int n, double& x, int slot) {
   return true;
 }
 
-void TCompPricesModel::Commit(const std::string& text) {
-  if (row_ == 0)
-    EnterDate(text);
-  else
-    EnterPrice(text);
+bool TCompPricesModel::Commit(const std::string& text) {
+  if (row_ != 0) return EnterPrice(text);
+  EnterDate(text);
+  return true;
 }
 
 // --- Commands -------------------------------------------------------------

@@ -115,9 +115,11 @@ class TCompPricesModel {
   // (TDatePrices::StoreKeepingDecimals): with its decimals, the one it
   // replaces aside; one that would round the name's other prices only when
   // the user says so; one too large for the name is refused with
-  // "Number Too Large".
-  void EnterPrice(const std::string& text);
-  void Commit(const std::string& text);
+  // "Number Too Large", and false returned: the cell keeps its price, and
+  // the text is the user's to type again.
+  bool EnterPrice(const std::string& text);
+  // The current cell's text as a date or a price; false as EnterPrice.
+  bool Commit(const std::string& text);
   // Set by every key the user types and by Upload; the bell needs it.
   bool Interactive = false;
 
@@ -173,9 +175,9 @@ class TCompPricesModel {
   void ShowStatus() const;
 
  private:
-  // Stores price x of record n at the slot, x := as stored; false when it
-  // is not stored.
-  bool StorePrice(int n, double& x, int slot);
+  // Stores price x of record n at the slot as planned (not too large),
+  // x := as stored; false when the user keeps the price the cell held.
+  bool StorePrice(int n, double& x, int slot, const TDatePrices::TStorePlan& plan);
   void MarkChanged();
   void ScrollIntoView();
   void ClampOffsets();

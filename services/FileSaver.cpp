@@ -181,6 +181,7 @@ std::string TFileSaver::CurrentFileTarget(int kind) {
 }
 
 bool TFileSaver::AskSaveModified(int kind, bool portfolioDropped) {
+  if (!TypedTextsTaken()) return false;
   links_.beforeSaveQuestion(kind);
   DeclinedLastSave = false;
   if (!IsFileKind(kind) || Current(kind).Saved) return true;
@@ -207,7 +208,7 @@ bool TFileSaver::SaveCurrentFile(int kind) {
 }
 
 bool TFileSaver::SaveFileAs(int kind) {
-  if (!IsFileKind(kind)) return false;
+  if (!IsFileKind(kind) || !TypedTextsTaken()) return false;
   FileNameRequest request;
   request.question = FileQuestion::SaveAs;
   request.kind = kind;
@@ -241,6 +242,7 @@ bool TFileSaver::SaveFileInRun(int kind, bool quiet) {
 bool TFileSaver::Save(int kind, const std::string& path, bool quiet) {
   quiet = quiet || Quiet();
   lastFailure_ = TStatus::Ok();
+  if (!TypedTextsTaken()) return false;
   TDocuments* documents = links_.documents();
   if (!IsDocumentKind(kind) || !documents) return false;
   if (path.empty() && !Current(kind).Loaded) return false;
@@ -309,6 +311,12 @@ int TFileSaver::AskChangedOnDisc(int kind, const std::string& target, TDiscStamp
                     ChangedOnDiscText(kind, target, disc.ModifiedNs) + "\r\r" +
                         "Save this copy over the file on disc?",
                     false, MsgKind::Warning, mbYesNoCancel);
+}
+
+bool TFileSaver::TypedTextsTaken() {
+  if (!links_.takeTyped || links_.takeTyped()) return true;
+  lastFailure_ = TStatus::Of(StatusCode::Refused, "a value typed into a window was refused");
+  return false;
 }
 
 bool TFileSaver::MayReplaceOtherFile(int kind, const std::string& target, bool quiet) {

@@ -5,7 +5,9 @@
 // opened from; a successful save makes its target the current path. The
 // bound document gives the file's bytes; the saver alone writes them
 // (base/SafeSave.h) and alone marks the file saved, only once the new file
-// is in place. Questions and messages go through the UI port.
+// is in place. Questions and messages go through the UI port. Each of
+// them starts by taking what is typed into the windows' cells, so that a
+// price left in its cell is saved, or asked about, with the rest.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -49,6 +51,11 @@ class TFileSaver {
     // run saved it, in place of the document's changes. Nothing when
     // unbound.
     std::function<void(int kind)> reload;
+    // Before any save, Save As or question whether to save: the windows
+    // take what is typed into their cells; false when one refused it and
+    // said so, and nothing is then asked or saved. Nothing is typed when
+    // unbound.
+    std::function<bool()> takeTyped;
   };
 
   explicit TFileSaver(TLinks links) : links_(std::move(links)) {}
@@ -116,6 +123,8 @@ class TFileSaver {
   // when no file is there or the user lets it be replaced; a run over many
   // files, and a quiet save, never replace it.
   bool MayReplaceOtherFile(int kind, const std::string& target, bool quiet);
+  // takeTyped; a refusal is kept as the failure, the window has told it.
+  bool TypedTextsTaken();
   bool Save(int kind, const std::string& path, bool quiet);
   // Writes the bytes to target, over the current file's own file only as
   // the class comment says; disc becomes the stamp of the file written.

@@ -39,7 +39,8 @@ TGenSwitch::TGenSwitch()
                // A copy: the load forgets the current file first.
                const std::string path = Current(kind).Path;
                Files.LoadFileOfKind(kind, path, true);
-             }}) {}
+             },
+             [this] { return !MainForm || MainForm->TakeTypedTexts(); }}) {}
 
 void TGenSwitch::RegisterPoints(TWiring& wiring) {
   const auto add = [&wiring](const char* name, TWiringPoint& point) {

@@ -35,6 +35,11 @@ class TMainFormPort {
   // Closes and frees the window without asking it; from then on it is no
   // longer among the child windows.
   virtual void ReleaseWindow(TWindowRef window) = 0;
+  // Every child window takes what is typed into its cells, as Return takes
+  // it; false when one refused its text (and said so): that window is then
+  // the active one, with the keyboard in the cell. No window edits in
+  // place unless stated otherwise.
+  virtual bool TakeTypedTexts() { return true; }
 
   // The application's title (the task-bar text).
   virtual void SetApplicationTitle(const std::string& title) = 0;

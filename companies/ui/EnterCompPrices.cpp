@@ -55,7 +55,6 @@ TEnterCompPrices::TEnterCompPrices(TCompanies& companies, QWidget* parent)
   frame_->OnActivated = [this] { Activated(); };
   frame_->OnDeactivated = [this] { Deactivated(); };
   frame_->OnClose = [this] {
-    grid_->EndEditing();
     closing_ = true;
     return true;
   };
@@ -123,7 +122,7 @@ QToolButton* TEnterCompPrices::Button(const QString& text) const { return comman
 
 std::function<void()> TEnterCompPrices::Command(std::function<void()> run) {
   return [this, run = std::move(run)] {
-    grid_->EndEditing();
+    if (!grid_->TakeTypedText()) return;
     run();
     Changed();
   };
@@ -403,8 +402,7 @@ void TEnterCompPrices::SelectName(const std::string& name, const std::string& co
 bool TEnterCompPrices::Offers(TEntryCall call) const { return EntryEditEnabled(call, EditFacts()); }
 
 void TEnterCompPrices::Run(TEntryCall call) {
-  if (!Offers(call)) return;
-  grid_->EndEditing();
+  if (!Offers(call) || !grid_->TakeTypedText()) return;
   switch (call) {
     case TEntryCall::NextDate:
       model_->NextDate();
@@ -474,7 +472,7 @@ void TEnterCompPrices::Activated() {
 void TEnterCompPrices::Deactivated() {
   active_ = false;
   if (closing_ || GenSwitch().Closing) return;
-  grid_->EndEditing();
+  grid_->TakeTypedText();
   SetSortMode(false);
   model_->Deactivate();
   Changed();

@@ -104,8 +104,9 @@ class TEnterCompPrices : public QWidget,
   void BuildPopup();
   void BuildEditMenu();
   TEntryEditFacts EditFacts() const;
-  // A call of the window's commands: the cell being typed is stored first,
-  // and the window shows what the call changed.
+  // A call of the window's commands: the cell being typed is stored first
+  // (a price refused stops the call), and the window shows what the call
+  // changed.
   std::function<void()> Command(std::function<void()> run);
   bool CanCopy() const;
   bool CanUpload() const;

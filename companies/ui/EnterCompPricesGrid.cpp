@@ -154,6 +154,11 @@ void TCompPricesGrid::paintEvent(QPaintEvent*) {
 bool TCompPricesGrid::Editing() const { return editor_->isVisible(); }
 
 void TCompPricesGrid::OpenEditor(const QString& start) {
+  PlaceEditor(start);
+  editor_->setFocus();
+}
+
+void TCompPricesGrid::PlaceEditor(const QString& start) {
   const int gridRow = model_.Row() == 0 ? 0 : model_.Row() - model_.TopOffset();
   const int gridCol = model_.Column() - model_.ColumnOffset() + 1;
   enteredText_ = FromCp1252(model_.Row() == 0 ? model_.HeaderText(model_.Column())
@@ -162,17 +167,31 @@ void TCompPricesGrid::OpenEditor(const QString& start) {
   editor_->setGeometry(CellRect(gridCol, gridRow));
   editor_->setText(start);
   editor_->show();
-  editor_->setFocus();
 }
 
-bool TCompPricesGrid::EndEditing() {
-  if (!Editing()) return false;
-  const std::string text = ToCp1252(editor_->text());
+bool TCompPricesGrid::TakeTypedText() {
+  if (!Editing()) return true;
+  const QString typed = editor_->text();
   editor_->hide();
   setFocus();
-  model_.Commit(text);
+  const bool taken = model_.Commit(ToCp1252(typed));
+  if (!taken) KeepRefused(typed);
   Changed();
-  return true;
+  return taken;
+}
+
+// The refusal's message has had the keyboard. It comes back to the editor
+// once what led here is done (a click in another window would take it away
+// again, and be refused again), so that the next keys type the price anew.
+void TCompPricesGrid::KeepRefused(const QString& typed) {
+  PlaceEditor(typed);
+  editor_->selectAll();
+  QMetaObject::invokeMethod(
+      editor_,
+      [this] {
+        if (editor_->isVisible()) editor_->setFocus();
+      },
+      Qt::QueuedConnection);
 }
 
 void TCompPricesGrid::CancelEditing() {
@@ -190,7 +209,7 @@ void TCompPricesGrid::Changed() {
 }
 
 void TCompPricesGrid::Press(TCompPricesModel::TKey key, bool ctrl) {
-  EndEditing();
+  if (!TakeTypedText()) return;
   const bool chain = model_.Press(key, ctrl);
   Changed();
   if (chain && OnChainDue) OnChainDue();
@@ -294,7 +313,7 @@ void TCompPricesGrid::mousePressEvent(QMouseEvent* event) {
   const int col = GridColAt(at.x());
   const int header = RowHeight() + 2 + kLine;
   const int gridRow = at.y() < header ? 0 : (at.y() - header) / (RowHeight() + kLine) + 1;
-  EndEditing();
+  if (!TakeTypedText()) return;
   if (gridRow == 0 && col >= 0 && col < 2) {
     model_.ScrollNamesTo(0);
   } else if (col >= 2) {
@@ -310,8 +329,7 @@ void TCompPricesGrid::wheelEvent(QWheelEvent* event) {
   const TWheelMove move = wheel_.Take(*event, QPoint(RowHeight(), RowHeight()));
   const int down = shift ? move.right : move.down;
   event->accept();
-  if (down == 0) return;
-  EndEditing();
+  if (down == 0 || !TakeTypedText()) return;
   if (shift)
     model_.ScrollNamesTo(model_.TopOffset() + down);
   else

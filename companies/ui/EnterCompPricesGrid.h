@@ -2,13 +2,15 @@
 // The cells of the prices window: the name and code columns and the
 // visible date columns of TCompPricesModel, painted from its cell texts,
 // with an editor over the current cell. Keys, clicks and the wheel go to
-// the model; a typed text is committed before the cursor moves. A bold
+// the model; a typed text is committed before the cursor moves, and a
+// price refused keeps the cursor and the editor where they are. A bold
 // font widens the date columns and pads the cells as the model says.
 #include <QWidget>
 #include <functional>
 
 #include "companies/CompPricesModel.h"
 #include "controls/ui/WheelInput.h"
+#include "services/ui/InPlaceEditing.h"
 
 class QLineEdit;
 
@@ -16,7 +18,7 @@ namespace tw {
 
 class TSortButton;
 
-class TCompPricesGrid : public QWidget {
+class TCompPricesGrid : public QWidget, public TInPlaceEditing {
   Q_OBJECT
  public:
   TCompPricesGrid(TCompPricesModel& model, QWidget* parent = nullptr);
@@ -31,8 +33,9 @@ class TCompPricesGrid : public QWidget {
   int RowHeight() const;
   // Redraws every cell from the model.
   void Refill();
-  // Commits and closes the editor; true when one was open.
-  bool EndEditing();
+  // Commits and closes the editor; a price refused is left in it, all
+  // selected, to be typed again.
+  bool TakeTypedText() override;
   bool Editing() const;
   // Sort mode: sort buttons stand over the Name and Code headers, and the
   // next click on one of them sorts.
@@ -65,7 +68,11 @@ class TCompPricesGrid : public QWidget {
   QSize SizeFor(int nameWidth, int columns, int rows) const;
   QRect CellRect(int gridCol, int gridRow) const;
   int GridColAt(int x) const;
+  // The editor over the current cell with the text, and the keyboard.
   void OpenEditor(const QString& start);
+  void PlaceEditor(const QString& start);
+  // A text the model refused stays in the editor, all selected.
+  void KeepRefused(const QString& typed);
   void CancelEditing();
   void Press(TCompPricesModel::TKey key, bool ctrl);
   void HandToEditor(QKeyEvent* event);

@@ -27,6 +27,7 @@
 #include "controls/DataGridWindow.h"
 #include "controls/GridColumn.h"
 #include "controls/ui/WheelInput.h"
+#include "services/ui/InPlaceEditing.h"
 
 class QScrollBar;
 
@@ -35,7 +36,7 @@ namespace tw {
 class TGridCellEditor;
 class TSortButton;
 
-class TDataGrid : public QWidget {
+class TDataGrid : public QWidget, public TInPlaceEditing {
   Q_OBJECT
 
  public:
@@ -156,6 +157,9 @@ class TDataGrid : public QWidget {
   // type and reported through OnEditOver.
   void EndCellEdit();
   bool IsEditorOpen() const;
+  // EndCellEdit: the grid refuses no text, its owner takes what it is
+  // told of.
+  bool TakeTypedText() override;
   // The grid's cell rectangle in widget coordinates (empty when not shown).
   QRect CellRect(int col, int row) const;
   // The sort button of a column (nullptr past the buttons).

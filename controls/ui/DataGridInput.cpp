@@ -222,6 +222,11 @@ void TDataGrid::EndCellEdit() {
   if (OnEditOver) OnEditOver(col_, Row());
 }
 
+bool TDataGrid::TakeTypedText() {
+  EndCellEdit();
+  return true;
+}
+
 // --- Mouse ------------------------------------------------------------------------
 
 QPoint TDataGrid::CellAt(QPoint pos) const {

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "base/ui/PathText.h"
+#include "services/ui/InPlaceEditing.h"
 #include "services/ui/QtMainFormPort.h"
 
 namespace tw {
@@ -24,9 +25,17 @@ void TMdiChildFrame::SetCaption(const std::string& caption) {
 bool TMdiChildFrame::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &form_ && event->type() == QEvent::ParentChange)
     Follow(qobject_cast<QMdiSubWindow*>(form_.parentWidget()));
-  if (watched == &form_ && event->type() == QEvent::Close && OnClose) {
-    event->setAccepted(OnClose());
-    return true;
+  if (watched == &form_ && event->type() == QEvent::Close) {
+    // A text its cell refuses keeps the window open, and with it the
+    // main window.
+    if (!TakeTypedTexts(form_)) {
+      event->ignore();
+      return true;
+    }
+    if (OnClose) {
+      event->setAccepted(OnClose());
+      return true;
+    }
   }
   return QObject::eventFilter(watched, event);
 }

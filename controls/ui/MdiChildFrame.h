@@ -3,7 +3,8 @@
 // whatever widget it is built on: the window tag (and help context) its
 // form carries, its caption, following the QMdiSubWindow it is framed in,
 // so that the window hears when it becomes the active child window and
-// when it stops being it, and asking the window whether it may close.
+// when it stops being it, and asking the window whether it may close once
+// its cells have taken what is typed in them (services/ui/InPlaceEditing.h).
 //
 // The window owns the frame (a child QObject of its form) and binds the
 // calls it wants; an unbound call is skipped.
@@ -33,8 +34,9 @@ class TMdiChildFrame : public QObject {
   // The form was put in this sub-window; told once for each sub-window.
   std::function<void(QMdiSubWindow&)> OnFramed;
   // The form is asked to close (by its sub-window, or the main window
-  // closing): true lets it close, false keeps it and the main window open.
-  // Unbound, the form answers itself.
+  // closing) after its cells took their typed texts (a refusal keeps it
+  // open unasked): true lets it close, false keeps it and the main window
+  // open. Unbound, the form answers itself.
   std::function<bool()> OnClose;
 
   // The caption: a text made from the file's name (WindowCaption with its

@@ -9,6 +9,7 @@
 #include "base/Edition.h"
 #include "base/Trash.h"
 #include "base/ui/Cp1252.h"
+#include "services/ui/InPlaceEditing.h"
 
 namespace tw {
 
@@ -82,6 +83,15 @@ void QtMainFormPort::ReleaseWindow(TWindowRef window) {
   area_.removeSubWindow(sub);
   sub->hide();
   sub->deleteLater();
+}
+
+bool QtMainFormPort::TakeTypedTexts() {
+  for (QMdiSubWindow* sub : area_.subWindowList()) {
+    if (!sub->widget() || tw::TakeTypedTexts(*sub->widget())) continue;
+    area_.setActiveSubWindow(sub);
+    return false;
+  }
+  return true;
 }
 
 // Qt adds the display name to every caption that does not end with it, so

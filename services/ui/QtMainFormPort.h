@@ -35,6 +35,8 @@ class QtMainFormPort : public TMainFormPort {
   // Takes the sub-window out of the area at once and deletes it when
   // control returns to the event loop.
   void ReleaseWindow(TWindowRef window) override;
+  // The cells of services/ui/InPlaceEditing.h.
+  bool TakeTypedTexts() override;
   void SetApplicationTitle(const std::string& title) override;
   void WakeMessageLoop() override;
   // The main window's recent-file menus, rebuilt by the window.

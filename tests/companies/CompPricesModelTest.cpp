@@ -46,10 +46,11 @@ class CompPricesModelTest : public test::CompaniesTestBase {
       texts.push_back(companies->Prices->ShiftedDateOfSlot(s, 0));
     return texts;
   }
-  // Types a price into a name's cell at a date column and leaves it.
-  void TypePrice(int row, int column, const std::string& text) {
+  // Types a price into a name's cell at a date column and leaves it;
+  // false when the price was refused.
+  bool TypePrice(int row, int column, const std::string& text) {
     model.Select(row, column);
-    model.EnterPrice(text);
+    return model.EnterPrice(text);
   }
   double Price(int n, int slot) const { return companies->Prices->ValueAt(kSeriesClose, n, slot); }
 
@@ -249,7 +250,7 @@ TEST_F(CompPricesModelTest, APriceTypedIsParsedRangedAndStored) {
     ui_.messages.clear();
     if (c.answer != 0) ui_.QueueAnswer(c.answer);
     const int modifiedBefore = modified;
-    TypePrice(1, 2, c.typed);
+    EXPECT_EQ(TypePrice(1, 2, c.typed), c.message != "Number Too Large") << "taken";
     EXPECT_DOUBLE_EQ(Price(1, 2), c.stored);
     EXPECT_EQ(modified > modifiedBefore, c.stored != c.old) << "marked modified";
     EXPECT_EQ(table().Names[1].PriceExponent, c.exponentAfter);

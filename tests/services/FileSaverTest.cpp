@@ -140,6 +140,52 @@ TEST(FileSaver, ASaveInARunTellsNothingAndKeepsWhyForTheSummary) {
   }
 }
 
+// Every save, Save As and save question takes what is typed into the
+// windows' cells first, so that it is saved with the rest; a text a cell
+// refuses (the cell has said why) stops it with nothing asked or written,
+// and a run keeps the refusal for its summary.
+TEST(FileSaver, WhatIsTypedInACellIsTakenFirstAndARefusalStopsTheSave) {
+  struct Case {
+    const char* what;
+    std::function<bool(SmithEnv&)> save;
+  };
+  const Case cases[] = {
+      {"Save", [](SmithEnv& env) { return env.gen.Saver.SaveCurrentFile(fkPortfolio); }},
+      {"a save in a run",
+       [](SmithEnv& env) { return env.gen.Saver.SaveFileInRun(fkPortfolio, false); }},
+      {"Save As",
+       [](SmithEnv& env) {
+         env.port.QueueFileName({env.ac7.string(), ""});
+         env.port.QueueAnswer(mrYes);  // over the file it was read from
+         return env.gen.Saver.SaveFileAs(fkPortfolio);
+       }},
+      {"the save question",
+       [](SmithEnv& env) {
+         env.port.QueueAnswer(mrYes);
+         return env.gen.Saver.AskSaveModified(fkPortfolio);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const bool refused : {false, true}) {
+      SmithEnv env;
+      env.Modify(fkPortfolio, "v2");
+      env.mainForm.takeTyped = [&env, refused] {
+        if (refused) return false;
+        env.Modify(fkPortfolio, "typed");
+        return true;
+      };
+      EXPECT_EQ(c.save(env), !refused);
+      EXPECT_EQ(env.ContentsOf(fkPortfolio, env.ac7), refused ? "v1" : "typed");
+      EXPECT_EQ(Current(fkPortfolio).Saved, !refused);
+      if (!refused) continue;
+      EXPECT_TRUE(env.port.messages.empty());
+      EXPECT_TRUE(env.port.fileRequests.empty());
+      EXPECT_EQ(env.gen.Saver.LastFailure().code(), StatusCode::Refused);
+    }
+  }
+}
+
 // Refuses to remove one file, as a file of another user's would be.
 class OneFileStays : public FileOps {
  public:

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -107,6 +108,9 @@ class FakeMainForm : public TMainFormPort {
   std::string title;
   int menuRebuilds = 0;
   bool trashWorks = true;
+  // What the windows' cells do with what is typed in them; none typed
+  // when unset.
+  std::function<bool()> takeTyped;
 
   // Opens a window and makes it the active one.
   TWindowRef Open(int tag, const std::string& name = {}) {
@@ -131,6 +135,7 @@ class FakeMainForm : public TMainFormPort {
     return found == windows.end() ? std::string() : found->name;
   }
   void CloseWindow(TWindowRef window) override { Remove(window); }
+  bool TakeTypedTexts() override { return !takeTyped || takeTyped(); }
   void ReleaseWindow(TWindowRef window) override {
     released.push_back(window);
     Remove(window);

@@ -19,6 +19,7 @@
 #include "companies/ui/EnterCompPricesGrid.h"
 #include "controls/ui/DataGrid.h"
 #include "controls/ui/FileChooseList.h"
+#include "services/ui/InPlaceEditing.h"
 
 namespace tw::test {
 
@@ -56,8 +57,7 @@ inline bool FocusOn(QWidget* widget) {
 inline void Settle(QWidget& target) {
   for (int n = 0; n < 5 && QApplication::activePopupWidget(); ++n)
     QApplication::activePopupWidget()->close();
-  for (TCompPricesGrid* grid : target.findChildren<TCompPricesGrid*>()) grid->EndEditing();
-  for (TDataGrid* grid : target.findChildren<TDataGrid*>()) grid->EndCellEdit();
+  TakeTypedTexts(target);
   if (auto* sub = qobject_cast<QMdiSubWindow*>(target.parentWidget()))
     if (sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub)
       sub->mdiArea()->setActiveSubWindow(sub);

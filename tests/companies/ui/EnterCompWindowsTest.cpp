@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <functional>
+#include <utility>
 
 #include "base/Globals.h"
 #include "base/ScriptedUiPort.h"
@@ -263,6 +265,38 @@ TEST_F(EnterCompWindowsTest, APriceBeingTypedIsKeptWhenTheWindowCloses) {
   QTest::keyClicks(QApplication::focusWidget(), "7");
   window.close();
   EXPECT_DOUBLE_EQ(Companies().Prices->ValueAt(kSeriesClose, 1, 2), 77);
+}
+
+// A price too large for its name is refused as Return refuses it, also by
+// a command and by the window's close: each time the cursor stays, the
+// window stays open and the editor keeps the keyboard with the text
+// selected, so the next keys type the price again.
+TEST_F(EnterCompWindowsTest, ARefusedPriceKeepsItsCellAndTheKeyboard) {
+  TEnterCompPrices window(Companies());
+  TypeAtTheFirstNamesLatestPrice(window, "999999999");
+  const TDatePrices& table = *Companies().Prices;
+  const std::pair<const char*, std::function<void()>> tries[] = {
+      {"Return", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+      {"Next", [&window] { window.Button("Next")->click(); }},
+      {"close", [&window] { window.close(); }},
+  };
+  for (const auto& [name, refused] : tries) {
+    SCOPED_TRACE(name);
+    ui.messages.clear();
+    refused();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].heading, "Number Too Large");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Prices().Row(), 1);
+    EXPECT_EQ(table.DateCount, 2);
+    ASSERT_TRUE(window.Grid().Editing());
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget()->parentWidget(), &window.Grid()) << "the editor";
+  }
+  QTest::keyClicks(QApplication::focusWidget(), "7");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(table.ValueAt(kSeriesClose, 1, 2), 7);
+  EXPECT_EQ(window.Prices().Row(), 2);
 }
 
 // A command, from its button or its item, takes the price being typed
