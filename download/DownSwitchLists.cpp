@@ -179,7 +179,7 @@ bool TDownSwitch::UpdateFromFile(int source, const std::string& path) {
   if (!model) return false;
   TCommandStart start(source);
   const bool updated = TListUpdates(*model, start.Run()).UpdateFromFile(path);
-  // A cancelled update ends without a failure, but the list kept its day.
+  // A cancelled update ends without a failure, yet not at its end.
   return updated && !start.Run().Cancel.Requested();
 }
 

@@ -346,9 +346,10 @@ TEST_F(DownSwitchListsTest, AfterTheOptionsTheProgramsListFollowsTheSourcesNewOr
 }
 
 // A price file handed to the program is updated from as nobody watching
-// is: its update counts as done only once the list has taken the file's
-// day. One that stops still says why; a Cancel is the user's own.
-TEST_F(DownSwitchListsTest, AHandedPriceFileCountsAsUpdatedOnlyOnceTheListTakesItsDay) {
+// is: its update counts as done only when it ran to its end, the list
+// taking the file's day. One that stops still says why; a Cancel is the
+// user's own.
+TEST_F(DownSwitchListsTest, AHandedPriceFileCountsAsUpdatedOnlyWhenItsUpdateRanToItsEnd) {
   const struct {
     const char* what;
     const char* bytes;
