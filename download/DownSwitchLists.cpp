@@ -178,7 +178,9 @@ bool TDownSwitch::UpdateFromFile(int source, const std::string& path) {
   TEnterMasterModel* model = OpenList(source);
   if (!model) return false;
   TCommandStart start(source);
-  return TListUpdates(*model, start.Run()).UpdateFromFile(path);
+  const bool updated = TListUpdates(*model, start.Run()).UpdateFromFile(path);
+  // A cancelled update ends without a failure, yet not at its end.
+  return updated && !start.Run().Cancel.Requested();
 }
 
 TLoadDays TDownSwitch::LoadDays(int source, int daysRequested) {

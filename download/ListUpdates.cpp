@@ -97,7 +97,10 @@ bool TListUpdates::StopRun(const std::string& why, bool told) {
 // Update window; an unattended run leaves the summary to its controller.
 void TListUpdates::TellRun() {
   const TUpdateRunSummary& run = list_.LastRun;
-  if (list_.Unattended || run_.Batch || !run.HasNews()) return;
+  if (list_.Unattended || !run.HasNews()) return;
+  // A batch run that somebody watches (a price file handed to the
+  // program) is told only why it stopped.
+  if (run_.Batch && !run.StoppedUntold()) return;
   std::string text = run.Text();
   if (run.DaysRead() == 0) text += "\r\rNo Portfolio or Companies file was changed.";
   const bool stopped = run.StoppedUntold();

@@ -147,7 +147,8 @@ class TDownController {
   // Closes the list file of every open download-list window.
   virtual void CloseListFiles() = 0;
   // Updates the source's list and data files from one downloaded price
-  // file in its open window; false when that failed.
+  // file in its open window; true when the update ran to its end, false
+  // when it did not start, failed or was cancelled.
   virtual bool UpdateFromFile(int source, const std::string& path) = 0;
   // Makes the source's download list current and asks the load-days
   // service about the next daysRequested price days.

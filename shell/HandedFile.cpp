@@ -148,16 +148,19 @@ void THandedFile::ImportPriceFile(const std::string& path) {
 void THandedFile::ImportDownloadedFile(const std::string& path, int source, bool closeAfter) {
   TDownController* down = GenSwitch().DownSwitch;
   if (!down) return;
+  if (!UpdateUnattended(*down, path, source) || !closeAfter) return;
+  down->CloseDownloadList(source);
+  host_.CloseMainWindow();
+}
+
+bool THandedFile::UpdateUnattended(TDownController& down, const std::string& path, int source) {
   BusyCursor busy(host_);
   const bool wasBatch = BatchMode;
   BatchMode = true;
-  down->ShowDownloadList(source);
-  down->UpdateFromFile(source, path);
-  if (closeAfter) {
-    down->CloseDownloadList(source);
-    if (host_.CloseMainWindow()) return;
-  }
+  down.ShowDownloadList(source);
+  const bool ran = down.UpdateFromFile(source, path);
   BatchMode = wasBatch;
+  return ran;
 }
 
 }  // namespace tw

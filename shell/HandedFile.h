@@ -14,6 +14,7 @@
 namespace tw {
 
 class TCompImport;
+class TDownController;
 class TFileContentProbe;
 class TMainFormHost;
 class TSelectedList;
@@ -40,7 +41,7 @@ class THandedFile {
   // program cannot open gives one message naming the file and the reason,
   // and nothing is opened or written. "/a" and an empty path are not file
   // names and are passed over. With closeAfter a downloaded price file
-  // closes the program once imported.
+  // closes the program once imported (ImportDownloadedFile).
   void OpenHandedFile(const std::string& path, bool closeAfter,
                       const std::filesystem::path& callerDirectory);
 
@@ -54,12 +55,19 @@ class THandedFile {
   void ImportPriceFile(const std::string& path);
 
   // A price file of the data source: the source's download list and data
-  // files are updated from it, unattended; with closeAfter the program
-  // then closes through its close query (a cancelled close ends the
-  // unattended state).
+  // files are updated from it, unattended. With closeAfter, an update
+  // that ran to its end closes the program through its close query, which
+  // asks about each modified file as File | Exit does. One that did not
+  // start or failed (the list says why) or was cancelled leaves the
+  // program open on its download list, for the user to put right and
+  // run again.
   void ImportDownloadedFile(const std::string& path, int source, bool closeAfter);
 
  private:
+  // The update as an unattended run (a modified file stops it instead of
+  // being asked about); true when it ran to its end.
+  bool UpdateUnattended(TDownController& down, const std::string& path, int source);
+
   TMainFormHost& host_;
   TSelectedList& lists_;
 };

@@ -345,6 +345,46 @@ TEST_F(DownSwitchListsTest, AfterTheOptionsTheProgramsListFollowsTheSourcesNewOr
   SetClock({});
 }
 
+// A price file handed to the program is updated from as nobody watching
+// is: its update counts as done only when it ran to its end, the list
+// taking the file's day. One that stops still says why; a Cancel is the
+// user's own.
+TEST_F(DownSwitchListsTest, AHandedPriceFileCountsAsUpdatedOnlyWhenItsUpdateRanToItsEnd) {
+  const struct {
+    const char* what;
+    const char* bytes;
+    bool cancelled;  // in the Portfolio updater's progress
+    bool updated;
+    Lines told;
+    const char* listDate;
+  } cases[] = {
+      {"no prices in it",
+       "<html>Service unavailable</html>\r\n",
+       false,
+       false,
+       {"Update Stopped"},
+       "14Mar13"},
+      {"cancelled", "AAA,8\r\n", true, false, {}, "14Mar13"},
+      {"read and written", "AAA,8\r\n", false, true, {}, "15Mar13"},
+  };
+  const std::string handed = (env.folder / "15032013.csv").string();
+  BatchMode = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    env.ui().messages.clear();
+    env.PriceFile("15032013.csv", c.bytes);
+    env.files.portfolios.Cancelled = c.cancelled;
+    control.ShowDownloadList(1);
+    EXPECT_EQ(control.UpdateFromFile(1, handed), c.updated);
+    control.CloseDownloadList(1);
+    EXPECT_EQ(env.Headings(), c.told);
+    TDownloadList list;
+    list.SelectSource(1);
+    EXPECT_EQ(list.GetListDate(), c.listDate);
+    list.Close();
+  }
+}
+
 }  // namespace
 TEST_F(DownSwitchListsTest, TheAddCodesDialogOpensInTheModeAskedAndOnlyWithTheWindows) {
   EXPECT_TRUE(control.OffersAddCodes());

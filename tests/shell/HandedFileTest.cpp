@@ -236,19 +236,45 @@ TEST(HandedFile, AChartScreenIsPlottedOnlyWhileTheCompaniesSideOffersCharts) {
   }
 }
 
-TEST(HandedFile, ADownloadedPriceFileIsUnattendedUntilTheProgramClosesOrStaysOpen) {
-  for (const bool closes : {true, false}) {
+// A downloaded price file is updated from unattended; only an update that
+// ran to its end closes the program, and the close asks about modified
+// files as File | Exit does, whatever it answers.
+TEST(HandedFile, ADownloadedPriceFileClosesTheProgramOnlyAfterItsUpdateRan) {
+  using Calls = std::vector<std::string>;
+  const struct {
+    const char* what;
+    bool updated;
+    bool closeAccepted;
+    Calls down;
+    Calls host;
+  } cases[] = {
+      {"updated, closed",
+       true,
+       true,
+       {"Down.ShowDownloadList 2", "Down.UpdateFromFile 2", "Down.CloseDownloadList 2"},
+       {"Busy", "Idle", "Close"}},
+      {"updated, the close cancelled",
+       true,
+       false,
+       {"Down.ShowDownloadList 2", "Down.UpdateFromFile 2", "Down.CloseDownloadList 2"},
+       {"Busy", "Idle", "Close"}},
+      {"not updated (not started, failed or cancelled)",
+       false,
+       true,
+       {"Down.ShowDownloadList 2", "Down.UpdateFromFile 2"},
+       {"Busy", "Idle"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     HandedEnv env;
     env.gen.DownSwitch = &env.down;
-    env.host.closeAccepted = closes;
+    env.down.fileUpdated = c.updated;
+    env.host.closeAccepted = c.closeAccepted;
     env.handed.ImportDownloadedFile((env.work / "050413.txt").string(), 2, true);
-    EXPECT_EQ(env.controllers.calls,
-              (std::vector<std::string>{"Down.ShowDownloadList 2", "Down.UpdateFromFile 2",
-                                        "Down.CloseDownloadList 2"}));
-    EXPECT_EQ(env.host.calls.back(), "Idle");
-    EXPECT_NE(std::find(env.host.calls.begin(), env.host.calls.end(), "Close"),
-              env.host.calls.end());
-    EXPECT_EQ(BatchMode, closes);
+    EXPECT_EQ(env.controllers.calls, c.down);
+    EXPECT_EQ(env.host.calls, c.host);
+    EXPECT_FALSE(env.host.closedUnattended);
+    EXPECT_FALSE(BatchMode);
   }
 }
 

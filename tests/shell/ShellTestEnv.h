@@ -32,8 +32,10 @@ class FakeHost : public TMainFormHost {
 
   void EnableMainWindow(bool on) override { calls.push_back(on ? "Enable" : "Disable"); }
   void SetBusyCursor(bool busy) override { calls.push_back(busy ? "Busy" : "Idle"); }
+  bool closedUnattended = false;  // the last close ran with BatchMode set
   bool CloseMainWindow() override {
     calls.push_back("Close");
+    closedUnattended = BatchMode;
     return closeAccepted;
   }
   bool MainWindowActive() const override { return active; }

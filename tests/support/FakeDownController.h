@@ -35,9 +35,10 @@ class FakeDownController : public TDownController {
   void SetUnattended(int source, bool on) override { Note(on ? "Unattended" : "Attended", source); }
   void CloseDownloadList(int source) override { Note("CloseDownloadList", source); }
   void CloseListFiles() override { log.push_back("Down.CloseListFiles"); }
+  bool fileUpdated = true;  // UpdateFromFile's answer
   bool UpdateFromFile(int source, const std::string& path) override {
     Note("UpdateFromFile", source);
-    return true;
+    return fileUpdated;
   }
   TLoadDays LoadDays(int source, int daysRequested) override {
     Note("LoadDays " + std::to_string(daysRequested), source);
