@@ -129,6 +129,8 @@ TEST_F(ListUpdatesTest, CrLineEndsGiveEveryPriceAndALineWithoutAPriceIsToldLeftO
        "1 line of 18032013.csv could not be read as a code and prices and has been left out. It "
        "reads:\r      BBB,658GRST"},
   };
+  // Each day's prices are stored in a file of each kind.
+  env.files.companies.Updated = env.files.portfolios.Updated = 1;
   for (const auto& c : cases) {
     journal.clear();
     env.ui().messages.clear();

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <fstream>
 
+#include "PricesSource.h"
+#include "ProgramProcess.h"
 #include "base/DateSerial.h"
 #include "data/Companies.h"
 #include "data/DatePrices.h"
@@ -20,8 +22,6 @@
 #include "download/ThreadServer.h"
 #include "shell/ui/ProgramTestEnv.h"
 #include "support/TestFiles.h"
-#include "PricesSource.h"
-#include "ProgramProcess.h"
 
 namespace tw {
 namespace {
@@ -60,11 +60,11 @@ class CommandLineDownload : public testing::Test {
     fs::create_directories(data / "Companies");
     fs::copy_file(test::FixturePath("companies/prices-v7.pr7"), companies);
     std::ofstream(env.root.path() / "config" / "tw6_down.ini", std::ios::binary)
-        << test::DayFilesSettings(
-               folder, "Method=1\r\nDays available=" + std::to_string(kDays) +
-                           "\r\nDay ready=1\r\nTime ready=00:00\r\nDown freq=1\r\nSave "
-                           "freq=1\r\nWeb site=" +
-                           server->Origin() + "\r\nPrices location=[URL]/prices\r\n");
+        << test::DayFilesSettings(folder,
+                                  "Method=1\r\nDays available=" + std::to_string(kDays) +
+                                      "\r\nDay ready=1\r\nTime ready=00:00\r\nDown freq=1\r\nSave "
+                                      "freq=1\r\nWeb site=" +
+                                      server->Origin() + "\r\nPrices location=[URL]/prices\r\n");
     TMasterFile& source = test::SetSourceOne(folder);
     source.DaysAvailable = kDays;
     source.DateStyle = 3;
@@ -208,6 +208,17 @@ TEST_F(CommandLineDownload, ALineLeftOutOfTheDaysLeavesThatSecuritysPricesAsThey
     else
       EXPECT_DOUBLE_EQ(price, 0) << date;
   }
+}
+
+// The run's line is UTF-8, as a terminal, a log or a cron mail reads it,
+// whatever single bytes the files gave: a line left out that ends in "£"
+// is quoted as the windows show it, after its words and one blank.
+TEST_F(CommandLineDownload, TheRunsLineIsUtf8AndQuotesALineLeftOutAfterOneBlank) {
+  Serve("VOD,658\r\nBARC,660\xA3\r\n");
+  const Ending run = RunUnattended("prices");
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_NE(run.output.indexOf(QString::fromUtf8("It reads: BARC,660\u00A3;")), -1)
+      << run.output.toStdString();
 }
 
 // A source whose list was never built has nothing to update: the run ends
