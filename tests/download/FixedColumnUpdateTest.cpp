@@ -10,19 +10,14 @@
 #include "base/Clock.h"
 #include "base/CurrentFile.h"
 #include "base/FileKinds.h"
-#include "companies/UpdateCompPrices.h"
 #include "data/Companies.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
 #include "data/PortfolioTestSupport.h"
-#include "download/ListTestEnv.h"
-#include "download/ListUpdates.h"
+#include "download/RealFilesList.h"
 #include "download/SeriesTestSupport.h"
-#include "download/UpdaterFileUpdates.h"
-#include "portfolio/UpdatePortPrices.h"
 #include "settings/OptDownload.h"
-#include "shell/DataDocuments.h"
 
 namespace tw::test {
 namespace {
@@ -35,7 +30,7 @@ constexpr const char* kDay = "17Dec26";
 constexpr const char* kDayFile = "17122026.csv";
 constexpr const char* kDayLines = "T3H32  110/8   \r\nGRST   81-16   \r\nBRKH   660.5   \r\n";
 
-class FixedColumnUpdateTest : public testing::Test {
+class FixedColumnUpdateTest : public testing::Test, protected RealFilesList {
  protected:
   FixedColumnUpdateTest() {
     SetClock([] { return MakeLocalTime(2026, 12, 19, 10); });
@@ -105,15 +100,6 @@ class FixedColumnUpdateTest : public testing::Test {
     text << x;
     return text.str();
   }
-
-  TUpdateCompPrices compUpdater{GenSwitch(), Companies()};
-  TUpdatePortPrices portUpdater{GenSwitch(), Portfolio()};
-  TUpdaterFileUpdates fileUpdates{GenSwitch(), compUpdater, portUpdater};
-  ListEnv env{dfClose, &fileUpdates};
-  TDataDocuments documents{env.selected};
-  TListUpdates updates{env.model, env.run};
-  fs::path companies = fs::path(DataPaths[fkCompanies]) / "mine.pr7";
-  fs::path portfolio = fs::path(DataPaths[fkPortfolio]) / "mine.ac7";
 };
 
 TEST_F(FixedColumnUpdateTest, TheDayIsStoredInTheCompaniesFileAndThePortfolioAndCounted) {
