@@ -10,6 +10,7 @@
 #include "app/Controllers.h"
 #include "app/ProgramOptionsTargets.h"
 #include "app/Wire.h"
+#include "base/Cp1252Table.h"
 #include "base/Edition.h"
 #include "base/Folders.h"
 #include "base/GeneralSort.h"
@@ -57,8 +58,10 @@ namespace {
 
 constexpr char kKeyringService[] = "Tradewarden 6";
 
+// The model's texts are Windows-1252; a terminal, a log or a cron mail
+// reads UTF-8, as the windows show the text.
 void ReportProblem(const std::string& problem) {
-  if (!problem.empty()) std::fprintf(stderr, "tradewarden6: %s\n", problem.c_str());
+  if (!problem.empty()) std::fprintf(stderr, "tradewarden6: %s\n", Utf8OfCp1252(problem).c_str());
 }
 
 // The desktop's own documents folder and the screen the main window goes
@@ -246,7 +249,8 @@ void TProgram::StartForms() {
   DeclareWindowsAndLaterPoints(root, controllers);
   window->IdleWork().OnUnattendedDone = [window, this](const TUnattendedResult& result) {
     exitCode_ = result.exitCode;
-    if (!result.summary.empty()) std::printf("tradewarden6: %s\n", result.summary.c_str());
+    if (!result.summary.empty())
+      std::printf("tradewarden6: %s\n", Utf8OfCp1252(result.summary).c_str());
     ReportProblem(result.problem);
     if (!window->close() && (exitCode_ == kExitDone || exitCode_ == kExitDaysSkipped)) {
       exitCode_ = kExitUpdateFailed;

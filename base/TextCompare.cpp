@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/TextHelpers.h"
+
 namespace tw {
 namespace {
 
@@ -49,5 +51,13 @@ int CompareText(std::string_view a, std::string_view b) {
 bool SameText(std::string_view a, std::string_view b) {
   return a.size() == b.size() && CompareText(a, b) == 0;
 }
+
+std::string_view CodeKey(std::string_view code) { return TrimSpaces(code); }
+
+int CompareCodes(std::string_view a, std::string_view b) {
+  return CompareText(CodeKey(a), CodeKey(b));
+}
+
+bool SameCode(std::string_view a, std::string_view b) { return SameText(CodeKey(a), CodeKey(b)); }
 
 }  // namespace tw

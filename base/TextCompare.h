@@ -25,6 +25,16 @@ int CompareText(std::string_view a, std::string_view b);
 // True when the two texts differ at most in the case of their letters.
 bool SameText(std::string_view a, std::string_view b);
 
+// A code as codes match: without the blanks before and after it. A price or
+// names file in fixed columns fills the rest of its code column with
+// blanks, which a download list keeps as read; the Portfolio and Companies
+// files, and every other layout, hold the code alone.
+std::string_view CodeKey(std::string_view code);
+
+// CompareText and SameText of two codes' keys.
+int CompareCodes(std::string_view a, std::string_view b);
+bool SameCode(std::string_view a, std::string_view b);
+
 // Strict weak order for std::sort, std::map and std::lower_bound.
 struct TextLess {
   using is_transparent = void;

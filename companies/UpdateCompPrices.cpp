@@ -40,6 +40,8 @@ std::string CompFilesSummary(const TCompFilesResult& result) {
   if (!result.NotLoaded.empty()) text += "\rNot loaded: " + JoinNames(result.NotLoaded);
   if (!result.NoRoom.empty())
     text += "\rThe date is older than every date held, left unchanged: " + JoinNames(result.NoRoom);
+  if (!result.NoPrices.empty())
+    text += "\rNo price for any of their names: " + JoinNames(result.NoPrices);
   for (const std::string& line : PricesNotKeptLines(result.NotKept)) text += "\r" + line;
   if (result.Cancelled) text += "\r\rThe update was cancelled.";
   return text;
@@ -70,9 +72,8 @@ int TUpdateCompPrices::EnterDate(TCompPricesUpdaterPort* window, const std::stri
   return table.SlotOfDate(date);
 }
 
-TPricesNotKept TUpdateCompPrices::Store(
-    TRunContext& context, TCompPricesUpdaterPort* window, const std::string& date, int every,
-    const std::function<double(const std::string& name, const std::string& code)>& price) {
+TPricesNotKept TUpdateCompPrices::Store(TRunContext& context, TCompPricesUpdaterPort* window,
+                                        const std::string& date, int every, const TPriceOf& price) {
   const int slot = EnterDate(window, date);
   noRoom_ = slot < 1;
   if (noRoom_) return {};
@@ -87,12 +88,13 @@ TPricesNotKept TUpdateCompPrices::Store(
     if (showsNames && due && Hooks.NameProgress) Hooks.NameProgress(Counter(n, count));
     const TDatePricesName& record = table.Names[n];
     const double wanted = price(record.Name, record.Code);
-    switch (table.StoreKeepingDecimals(n, wanted, slot)) {
+    const TDatePrices::TStorePlan stored = table.StoreKeepingDecimals(n, wanted, slot);
+    switch (stored.Outcome) {
       case TDatePrices::TPriceStore::TooLarge:
         notKept.AddTooLarge(record.Name, file);
         break;
       case TDatePrices::TPriceStore::Rounded:
-        notKept.AddRounded(record.Name, file, record.PriceExponent);
+        notKept.AddRounded(record.Name, file, record.PriceExponent, stored.Rounded);
         break;
       default:
         break;
@@ -126,30 +128,55 @@ TPricesNotKept TUpdateCompPrices::FromDownloadList(TRunContext& context,
   return StoreDay(context, &window, day);
 }
 
+TUpdateCompPrices::TPriceOf TUpdateCompPrices::DayPrices(const TListDay& day) {
+  return [prices = day.Prices](const std::string& name, const std::string& code) {
+    return prices->PriceOfCodeOrName(name, code);
+  };
+}
+
+TUpdateCompPrices::TPriceOf TUpdateCompPrices::PortfolioPrices() const {
+  return [this](const std::string& name, const std::string&) {
+    return Hooks.PriceOfName ? Hooks.PriceOfName(name) : -1.0;
+  };
+}
+
+bool TUpdateCompPrices::PricesAName(const TPriceOf& price) const {
+  const TDatePrices& table = *companies_.Prices;
+  for (int n = 1; n <= table.NameCount; ++n)
+    if (price(table.Names[n].Name, table.Names[n].Code) > 0) return true;
+  return false;
+}
+
 TPricesNotKept TUpdateCompPrices::StoreDay(TRunContext& context, TCompPricesUpdaterPort* window,
                                            const TListDay& day) {
   if (context.Cancel.Requested()) return {};
-  TPriceDataList& prices = *day.Prices;
-  return Store(context, window, day.Date, 40,
-               [&prices](const std::string& name, const std::string& code) {
-                 return prices.PriceOfCodeOrName(name, code);
-               });
+  return Store(context, window, day.Date, 40, DayPrices(day));
 }
 
 TPricesNotKept TUpdateCompPrices::FromPortfolio(TRunContext& context,
                                                 TCompPricesUpdaterPort* window) {
   const std::string date = Portfolio().PriceDate;
   if (DateTextToSerial(date) <= 0) return {};
-  return Store(context, window, date, 20, [this](const std::string& name, const std::string&) {
-    return Hooks.PriceOfName ? Hooks.PriceOfName(name) : -1.0;
-  });
+  return Store(context, window, date, 20, PortfolioPrices());
 }
 
+// A file the source prices none of the names of would take the date
+// without a price, and count as updated.
 bool TUpdateCompPrices::UpdateLoaded(TRunContext& context, TCompPricesUpdaterPort* window,
-                                     const TListDay* day, TCompFilesResult& result) {
+                                     const TListDay* day, const std::string& fileName, bool opened,
+                                     TCompFilesResult& result) {
   if (window) window->ReloadFromFile();
+  if (!PricesAName(day ? DayPrices(*day) : PortfolioPrices())) {
+    result.NoPrices.push_back(fileName);
+    // What opening it changed (a file of an older version converted) is
+    // saved, as for every file the run opens: left loaded and not saved,
+    // it would stop the next run.
+    if (opened && !Current(fkCompanies).Saved) Save(fileName, result);
+    return false;
+  }
   noRoom_ = false;
   result.NotKept.Add(day ? StoreDay(context, window, *day) : FromPortfolio(context, window));
+  if (noRoom_) result.NoRoom.push_back(fileName);
   return !noRoom_;
 }
 
@@ -171,11 +198,10 @@ bool TUpdateCompPrices::LoadFile(const std::string& folder, const std::string& f
   return false;
 }
 
-void TUpdateCompPrices::Save(const std::string& fileName, TCompFilesResult& result) {
-  if (gen_.Saver.SaveFileInRun(fkCompanies, true))
-    ++result.Updated;
-  else
-    result.NotSaved.Add(fileName, gen_.Saver.LastFailure());
+bool TUpdateCompPrices::Save(const std::string& fileName, TCompFilesResult& result) {
+  if (gen_.Saver.SaveFileInRun(fkCompanies, true)) return true;
+  result.NotSaved.Add(fileName, gen_.Saver.LastFailure());
+  return false;
 }
 
 void TUpdateCompPrices::UpdateFolder(TRunContext& context, TCompPricesUpdaterPort* window,
@@ -195,12 +221,9 @@ void TUpdateCompPrices::UpdateFolder(TRunContext& context, TCompPricesUpdaterPor
       result.Locked.push_back(file);
       continue;
     }
-    if (!UpdateLoaded(context, window, day, result)) {
-      result.NoRoom.push_back(file);
-      continue;
-    }
+    if (!UpdateLoaded(context, window, day, file, true, result)) continue;
     gen_.FileModified(fkCompanies);
-    Save(file, result);
+    if (Save(file, result)) ++result.Updated;
     gen_.UpdateMenus();
   }
 }
@@ -220,15 +243,9 @@ void TUpdateCompPrices::UpdateOneFile(TRunContext& context, TCompPricesUpdaterPo
     result.Locked.push_back(fileName);
     return;
   }
-  if (!UpdateLoaded(context, window, day, result)) {
-    result.NoRoom.push_back(fileName);
-    return;
-  }
+  if (!UpdateLoaded(context, window, day, fileName, !isLoaded, result)) return;
   gen_.FileModified(fkCompanies);
-  if (isLoaded)
-    ++result.Updated;
-  else
-    Save(fileName, result);
+  if (isLoaded || Save(fileName, result)) ++result.Updated;
   gen_.UpdateMenus();
 }
 

@@ -41,7 +41,9 @@ struct TCompFilesResult {
   std::vector<std::string> Locked;     // loaded, left as they were
   std::vector<std::string> NotLoaded;  // "name (why)"
   std::vector<std::string> NoRoom;     // the date is older than 780 held
-  TPricesNotKept NotKept;              // prices not stored or rounded
+  // No price for any of their names: left without the date.
+  std::vector<std::string> NoPrices;
+  TPricesNotKept NotKept;  // prices not stored or rounded
   bool Cancelled = false;
   // Why the run changed nothing; empty when it ran.
   std::string Stopped;
@@ -122,6 +124,12 @@ class TUpdateCompPrices {
   TCompFilesResult RunFiles(TRunContext& context, TCompPricesUpdaterPort* window,
                             const TListDay* day, const std::string& folder, bool allFiles,
                             const std::string& fileName, TFilesRunOptions options);
+  // A name's price from the source, by its name and code; -1 when none.
+  using TPriceOf = std::function<double(const std::string& name, const std::string& code)>;
+  static TPriceOf DayPrices(const TListDay& day);
+  TPriceOf PortfolioPrices() const;
+  // Whether the source prices a name of the loaded file.
+  bool PricesAName(const TPriceOf& price) const;
   // Into the loaded file from a day already checked.
   TPricesNotKept StoreDay(TRunContext& context, TCompPricesUpdaterPort* window,
                           const TListDay& day);
@@ -132,16 +140,17 @@ class TUpdateCompPrices {
   int EnterDate(TCompPricesUpdaterPort* window, const std::string& date);
   // Stores each name's price at the date; the prices not kept as they
   // came. Sets noRoom_ when the file has no room for the date.
-  TPricesNotKept Store(
-      TRunContext& context, TCompPricesUpdaterPort* window, const std::string& date, int every,
-      const std::function<double(const std::string& name, const std::string& code)>& price);
+  TPricesNotKept Store(TRunContext& context, TCompPricesUpdaterPort* window,
+                       const std::string& date, int every, const TPriceOf& price);
   // Updates the loaded file from the day, or without one from the
-  // Portfolio; false when there was no room for the date.
+  // Portfolio, unless it has no room for the date or the source prices
+  // none of its names; a file left without the date is noted in result
+  // (opened: the run loaded it). True when it was updated.
   bool UpdateLoaded(TRunContext& context, TCompPricesUpdaterPort* window, const TListDay* day,
-                    TCompFilesResult& result);
+                    const std::string& fileName, bool opened, TCompFilesResult& result);
   bool LoadFile(const std::string& folder, const std::string& fileName, TCompFilesResult& result);
-  // Saves the updated loaded file, counting it updated or not saved.
-  void Save(const std::string& fileName, TCompFilesResult& result);
+  // Saves the loaded file, noting it when it is not saved.
+  bool Save(const std::string& fileName, TCompFilesResult& result);
   void UpdateFolder(TRunContext& context, TCompPricesUpdaterPort* window, const TListDay* day,
                     const std::string& folder, TCompFilesResult& result);
   void UpdateOneFile(TRunContext& context, TCompPricesUpdaterPort* window, const TListDay* day,

@@ -91,6 +91,9 @@ class TDatePrices {
     // A price the name holds at another date that the store rounds, as
     // held; 0 when it rounds none.
     double HeldRounded = 0;
+    // How many prices the store rounds: each one held that the coarser
+    // exponent changes, and x itself when kept with fewer decimals.
+    int Rounded = 0;
   };
   // What StoreKeepingDecimals(n, x, s) would do, changing nothing. A name
   // holding no other price takes the exponent of its first price; one
@@ -99,9 +102,9 @@ class TDatePrices {
   // than half (as SetValue lowers it). NoPrice when x is no step at all of
   // the exponent it would take, TooLarge when it fits none it may take.
   TStorePlan PlanStoreKeepingDecimals(int n, double x, int s) const;
-  // Stores closing price x of record n at slot s as planned; NoPrice and
-  // TooLarge change nothing.
-  TPriceStore StoreKeepingDecimals(int n, double x, int s);
+  // Stores closing price x of record n at slot s as planned, and gives the
+  // plan; NoPrice and TooLarge change nothing.
+  TStorePlan StoreKeepingDecimals(int n, double x, int s);
   // A price of a run (a price history or a copy) and the slot it goes to.
   struct TSlotPrice {
     int Slot = 0;
@@ -237,6 +240,14 @@ class TDatePrices {
   bool IsRecord(int n) const { return n >= 1 && n <= NameCount; }
   // Whether record n has a price at a used slot other than s.
   bool HoldsPriceBesides(int n, int s) const;
+  // The prices record n holds, at slots other than skipped, that the
+  // exponent, coarser than the name's, would round: the first as held,
+  // and how many (all of them, or up to the first).
+  struct THeldRounded {
+    double First = 0;
+    int Count = 0;
+  };
+  THeldRounded HeldRoundedAt(int n, int32_t exponent, int skipped, bool all) const;
   // PlanRunRounding for a name holding prices.
   TRunRounding RoundingHeld(int n, std::span<const TSlotPrice> prices) const;
   // The finest exponent up to wanted to which record n's stored prices,

@@ -78,21 +78,21 @@ TDatePrices::TStorePlan TDatePrices::PlanStoreKeepingDecimals(int n, double x, i
     }
   }
   plan.Exponent = exponent;
-  plan.HeldRounded = first ? 0 : HeldPriceRoundedAt(n, exponent, s);
-  plan.Outcome = plan.HeldRounded > 0 || !KeepsEveryDecimal(x, exponent) ? TPriceStore::Rounded
-                                                                         : TPriceStore::Stored;
+  const THeldRounded held = first ? THeldRounded{} : HeldRoundedAt(n, exponent, s, true);
+  plan.HeldRounded = held.First;
+  plan.Rounded = held.Count + (KeepsEveryDecimal(x, exponent) ? 0 : 1);
+  plan.Outcome = plan.Rounded > 0 ? TPriceStore::Rounded : TPriceStore::Stored;
   return plan;
 }
 
-TDatePrices::TPriceStore TDatePrices::StoreKeepingDecimals(int n, double x, int s) {
+TDatePrices::TStorePlan TDatePrices::StoreKeepingDecimals(int n, double x, int s) {
   const TStorePlan plan = PlanStoreKeepingDecimals(n, x, s);
-  if (plan.Outcome == TPriceStore::NoPrice || plan.Outcome == TPriceStore::TooLarge)
-    return plan.Outcome;
+  if (plan.Outcome == TPriceStore::NoPrice || plan.Outcome == TPriceStore::TooLarge) return plan;
   TDatePricesRows& prices = Names[n].Close;
   prices.PutCode(s, kEmptyCode);
   TakeExponent(n, plan.Exponent);
   prices.PutCode(s, EncodeTwoCharValue(x * Names[n].PriceScale));
-  return plan.Outcome;
+  return plan;
 }
 
 TDatePrices::TRunRounding TDatePrices::PlanRunRounding(int n,
@@ -151,15 +151,23 @@ TDatePrices::TRunStored TDatePrices::StorePrices(int n, std::span<const TSlotPri
 }
 
 double TDatePrices::HeldPriceRoundedAt(int n, int32_t exponent, int skipped) const {
-  if (!IsRecord(n)) return 0;
+  return HeldRoundedAt(n, exponent, skipped, false).First;
+}
+
+TDatePrices::THeldRounded TDatePrices::HeldRoundedAt(int n, int32_t exponent, int skipped,
+                                                     bool all) const {
+  THeldRounded held;
+  if (!IsRecord(n)) return held;
   const TDatePricesName& record = Names[n];
-  if (exponent >= record.PriceExponent) return 0;
+  if (exponent >= record.PriceExponent) return held;
   for (int t = 1; t <= DateCount; ++t) {
     if (t == skipped) continue;
     const double code = DecodeTwoCharValue(record.Close.CodeAt(t));
-    if (CoarserRounds(code, record.PriceExponent, exponent)) return code / record.PriceScale;
+    if (!CoarserRounds(code, record.PriceExponent, exponent)) continue;
+    if (held.Count++ == 0) held.First = code / record.PriceScale;
+    if (!all) break;
   }
-  return 0;
+  return held;
 }
 
 bool TDatePrices::HoldsPriceBesides(int n, int s) const {

@@ -143,7 +143,9 @@ class TDownloadList {
 
   // The entry with that code or name, without regard to case: a binary
   // search while the list is sorted by that key, else a scan; -1 when none
-  // or when the text is empty or "-".
+  // or when the text is empty or "-". Codes match, sort and are given (by
+  // CodeOfName) without the blanks a fixed column fills them with
+  // (CodeKey); an entry keeps them as read.
   int IndexOfCode(std::string_view code);
   int IndexOfName(std::string_view name);
   std::string CodeOfName(std::string_view name);

@@ -15,12 +15,14 @@ namespace {
 
 bool IsLookupText(std::string_view text) { return !text.empty() && text != "-"; }
 
-const std::string& KeyOf(const TDownloadRec& record, char mode) {
-  return mode == 'A' ? record.Name : record.Code;
+// A name as it stands; a code as codes match, without the blanks of a
+// fixed column that the list keeps as read.
+std::string_view KeyOf(const TDownloadRec& record, char mode) {
+  return mode == 'A' ? std::string_view(record.Name) : CodeKey(record.Code);
 }
 
-const std::string& TieKeyOf(const TDownloadRec& record, char mode) {
-  return mode == 'A' ? record.Code : record.Name;
+std::string_view TieKeyOf(const TDownloadRec& record, char mode) {
+  return mode == 'A' ? CodeKey(record.Code) : std::string_view(record.Name);
 }
 
 // 'A' orders by name then code, 'F' by code then name.
@@ -131,7 +133,9 @@ bool TDownloadList::FindBy(char mode, std::string_view text, int& n) {
   return lo <= lastRecord_ && SameText(KeyOf(Peek(lo), mode), text);
 }
 
-bool TDownloadList::FindByCode(std::string_view code, int& n) { return FindBy('F', code, n); }
+bool TDownloadList::FindByCode(std::string_view code, int& n) {
+  return FindBy('F', CodeKey(code), n);
+}
 bool TDownloadList::FindByName(std::string_view name, int& n) { return FindBy('A', name, n); }
 
 int TDownloadList::IndexBy(char mode, std::string_view text) {
@@ -145,10 +149,13 @@ int TDownloadList::IndexBy(char mode, std::string_view text) {
   return -1;
 }
 
-int TDownloadList::IndexOfCode(std::string_view code) { return IndexBy('F', code); }
+int TDownloadList::IndexOfCode(std::string_view code) { return IndexBy('F', CodeKey(code)); }
 int TDownloadList::IndexOfName(std::string_view name) { return IndexBy('A', name); }
 
-std::string TDownloadList::CodeOfName(std::string_view name) { return CodeAt(IndexOfName(name)); }
+// The code a file takes from the list: its key, as the file matches it.
+std::string TDownloadList::CodeOfName(std::string_view name) {
+  return std::string(CodeKey(CodeAt(IndexOfName(name))));
+}
 std::string TDownloadList::NameOfCode(std::string_view code) { return NameAt(IndexOfCode(code)); }
 
 bool TDownloadList::FindCodePrefix(std::string_view text, int& n) {
@@ -160,7 +167,7 @@ bool TDownloadList::FindCodePrefix(std::string_view text, int& n) {
   const int start = InList(n) ? n : 1;
   for (int step = 0; Open() && step < lastRecord_; ++step) {
     const int k = (start - 1 + step) % lastRecord_ + 1;
-    if (StartsWith(Peek(k).Code, text)) {
+    if (StartsWith(CodeKey(Peek(k).Code), text)) {
       n = k;
       return true;
     }
@@ -175,7 +182,7 @@ int TDownloadList::FindRecord(const TDownloadRec& record) {
     const int start = InList(currentRecord_) ? currentRecord_ : 1;
     for (int step = 0; step < lastRecord_ && found < 0; ++step) {
       const int k = (start - 1 + step) % lastRecord_ + 1;
-      if (SameText(Peek(k).Code, record.Code)) found = k;
+      if (SameCode(Peek(k).Code, record.Code)) found = k;
     }
   }
   currentRecord_ = found;

@@ -25,20 +25,27 @@ bool TPortfolio::UpdatePricesFromDownloadList(const TListDay& day) {
   TPriceDataList& prices = *day.Prices;
   const std::string& listDate = day.Date;
   if (prices.Count() == 0 || !ListIsCurrent(listDate, PriceDate)) return false;
-  bool changed = PriceDate != listDate;
-  PriceDate = listDate;
+  bool changed = false;
+  bool took = false;
   for (int n = 1; n <= Securities.Count(); ++n) {
     TSecurityRec& security = Securities.Rec(n);
     const double price = prices.PriceOfCodeOrName(security.Name, security.Code);
     // A list is a binary file: a damaged price could be anything, and a
     // number the Portfolio file cannot hold would stop it being saved.
     if (!IsListValue(price) || !IsFileNumber(price)) continue;
+    took = true;
     changed = changed || security.Price != price;
     security.Price = price;
     if (security.StopKind == kStopBelowMaximum && price > security.MaximumPrice) {
       security.MaximumPrice = price;
       changed = true;
     }
+  }
+  // Without a price of the list, the list's date would stand over prices
+  // of another.
+  if (took) {
+    changed = changed || PriceDate != listDate;
+    PriceDate = listDate;
   }
   ComputeTotals();
   return changed;

@@ -142,8 +142,11 @@ void PutInOrder(std::vector<TPriceDataRec>& records, std::vector<std::size_t> or
   }
 }
 
-// Each text cut to the length of its field.
+// Each text cut to the length of its field; the code kept as codes match,
+// so that it sorts, is found and is handed on as its key.
 void CutToFields(TPriceDataRec& record) {
+  if (const std::string_view key = CodeKey(record.Code); key.size() != record.Code.size())
+    record.Code = std::string(key);
   Cut(record.File, FileLength);
   Cut(record.Name, NameLength);
   Cut(record.Code, CodeLength);
@@ -233,7 +236,9 @@ bool TPriceDataList::FindBy(TPriceDataSort key, std::string_view text, int& i) {
   return place != records_.end() && CompareText(KeyOf(*place, key), text) == 0;
 }
 
-bool TPriceDataList::FindByCode(std::string_view code, int& i) { return FindBy(pdsCode, code, i); }
+bool TPriceDataList::FindByCode(std::string_view code, int& i) {
+  return FindBy(pdsCode, CodeKey(code), i);
+}
 bool TPriceDataList::FindByName(std::string_view name, int& i) { return FindBy(pdsName, name, i); }
 
 int TPriceDataList::IndexBy(TPriceDataSort key, std::string_view text) {
@@ -247,7 +252,7 @@ int TPriceDataList::IndexBy(TPriceDataSort key, std::string_view text) {
   return -1;
 }
 
-int TPriceDataList::IndexOfCode(std::string_view code) { return IndexBy(pdsCode, code); }
+int TPriceDataList::IndexOfCode(std::string_view code) { return IndexBy(pdsCode, CodeKey(code)); }
 int TPriceDataList::IndexOfName(std::string_view name) { return IndexBy(pdsName, name); }
 
 int TPriceDataList::IndexOfFileAndName(std::string_view file, std::string_view name) {

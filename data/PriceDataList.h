@@ -4,7 +4,8 @@
 // (TSelectedList) and NamesIndex (every name of every Companies file) are
 // two such lists. A sorted flag per key switches the look-ups on that key
 // from a linear scan to a binary search; adding an entry clears it until
-// Resort. Texts "-" (no name, no code) and empty texts never match.
+// Resort. Texts "-" (no name, no code) and empty texts never match. Codes
+// are kept and looked up without the blanks of a fixed column (CodeKey).
 #include <string>
 #include <string_view>
 #include <vector>

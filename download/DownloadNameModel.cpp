@@ -206,7 +206,7 @@ void TDownloadNameModel::FillCodes(const std::string& select) {
     const std::string code = line.substr(0, tab);
     const std::string name =
         tab == std::string::npos || !nameFileMode_ ? code : line.substr(tab + 1);
-    if (code == select) codeIndex_ = static_cast<int>(codes_.size());
+    if (SameCode(code, select)) codeIndex_ = static_cast<int>(codes_.size());
     codes_.push_back(code);
     codeNames_.push_back(ShortenShareName(name, kListedNameChars));
   }

@@ -33,7 +33,7 @@ class TCodeSet {
   }
 
  private:
-  static bool Less(const std::string& a, const std::string& b) { return CompareText(a, b) < 0; }
+  static bool Less(const std::string& a, const std::string& b) { return CompareCodes(a, b) < 0; }
   std::vector<std::string> codes_;
 };
 
@@ -158,7 +158,7 @@ int TEnterMasterModel::AddNamesFromFile(const TNameDialogAnswer& file, bool newL
     const std::size_t tab = line.find('\t');
     TDownloadRec entry;
     entry.Code = line.substr(0, std::min(tab, std::size_t{DownloadCodeLength}));
-    if (entry.Code.empty() || held.Has(entry.Code)) continue;
+    if (CodeKey(entry.Code).empty() || held.Has(entry.Code)) continue;
     entry.Name = file.NameFileMode && tab != std::string::npos
                      ? ShareEntryName(std::string_view(line).substr(tab + 1))
                      : entry.Code;

@@ -35,19 +35,21 @@ constexpr int kUnsortedLinesPerStep = 10;
 
 // Entry numbers by code, first entry first where a code is held twice, so
 // that every line of a file is a binary search whatever the list's order.
+// Codes match as their keys: a file in fixed columns pads them.
 class TCodeIndex {
  public:
   explicit TCodeIndex(const std::vector<TDownloadRec>& entries) {
     entries_.reserve(entries.size());
     for (std::size_t k = 0; k < entries.size(); ++k)
-      entries_.emplace_back(entries[k].Code, static_cast<int>(k) + 1);
+      entries_.emplace_back(CodeKey(entries[k].Code), static_cast<int>(k) + 1);
     // A list in code order (the order updates are quickest in) is one
     // already.
     if (!std::is_sorted(entries_.begin(), entries_.end(), Less))
       std::stable_sort(entries_.begin(), entries_.end(), Less);
   }
   // -1 when no entry has the code.
-  int Find(std::string_view code) const {
+  int Find(std::string_view text) const {
+    const std::string_view code = CodeKey(text);
     const auto at = std::lower_bound(
         entries_.begin(), entries_.end(), code,
         [](const TEntry& e, std::string_view c) { return CompareText(e.first, c) < 0; });

@@ -18,7 +18,8 @@ namespace {
 
 constexpr int kPurgeStepsShown = 10;
 
-bool Less(std::string_view a, std::string_view b) { return CompareText(a, b) < 0; }
+// Codes of the list and of a file, as codes match.
+bool Less(std::string_view a, std::string_view b) { return CompareCodes(a, b) < 0; }
 
 std::string PathOf(const TNameDialogAnswer& file) {
   return (fs::path(file.Folder) / file.FileName).string();
@@ -79,7 +80,7 @@ TPurgePlan TListPurge::Plan(const TNameDialogAnswer& files, TListProgress* progr
   std::sort(plan.Codes.begin(), plan.Codes.end(), Less);
   plan.Codes.erase(
       std::unique(plan.Codes.begin(), plan.Codes.end(),
-                  [](const std::string& a, const std::string& b) { return SameText(a, b); }),
+                  [](const std::string& a, const std::string& b) { return SameCode(a, b); }),
       plan.Codes.end());
   return plan;
 }

@@ -22,11 +22,12 @@ namespace {
 
 using THeldTexts = std::set<std::string, TextLess>;
 
-// An entry as a file would store it, names and codes cut to their fields.
+// An entry as a file would store it, names and codes cut to their fields;
+// the code without the blanks of a fixed column, as a file holds a code.
 TDatePricesName AsStored(const TSeriesEntry& entry) {
   TDatePricesName record;
   record.Name = entry.Name.substr(0, kNameChars);
-  record.Code = entry.Code.substr(0, kNameCodeChars);
+  record.Code = CodeKey(entry.Code).substr(0, kNameCodeChars);
   return record;
 }
 
@@ -39,10 +40,11 @@ struct TSeriesBuilder::THeld {
 
   void Add(const TDatePricesName& record) {
     names.insert(record.Name);
-    if (!TrimSpaces(record.Code).empty()) codes.insert(record.Code);
+    if (const std::string_view code = CodeKey(record.Code); !code.empty())
+      codes.insert(std::string(code));
   }
   bool Holds(const TDatePricesName& entry, bool byCode) const {
-    return names.count(entry.Name) > 0 || (byCode && codes.count(entry.Code) > 0);
+    return names.count(entry.Name) > 0 || (byCode && codes.count(CodeKey(entry.Code)) > 0);
   }
 };
 

@@ -17,7 +17,8 @@ class TUpdateRunSummary {
   // A new run: nothing gathered.
   void Clear() { *this = TUpdateRunSummary(); }
 
-  // A day's prices were read into the list, which is now at date.
+  // A day's prices were read into the list, which is now at date, once
+  // the updaters of its files were told (Companies, Portfolios).
   void DayRead(const std::string& date);
   // A day's price file the server does not have.
   void DaySkipped(const std::string& file);
@@ -58,12 +59,18 @@ class TUpdateRunSummary {
   };
 
   void Add(TKindCounts& kind, const TFilesOutcome& outcome);
+  // The files updated each day, or that the prices matched no file.
+  std::vector<std::string> FilesLines() const;
 
   int daysRead_ = 0;
   std::string firstDate_, lastDate_;
   std::vector<std::string> daysSkipped_;
   TKindCounts companies_{"Companies"};
   TKindCounts portfolios_{"Portfolio"};
+  // The files of either kind updated on the day being read.
+  int updatedThisDay_ = 0;
+  // The days whose prices no file took.
+  std::vector<std::string> daysMatchingNothing_;
   TPricesNotKept pricesNotKept_;
   std::vector<std::string> filesSkipped_;  // "name (why)", each once
   std::vector<std::string> linesLeftOut_;

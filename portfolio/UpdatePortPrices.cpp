@@ -47,6 +47,8 @@ std::string UpdateFilesSummary(const TUpdateFilesResult& result) {
   if (!result.LaterDated.empty()) text += "\rNot updated: " + JoinNames(result.LaterDated);
   if (!result.NotLoaded.empty()) text += "\rNot loaded: " + JoinNames(result.NotLoaded);
   if (!result.Skipped.empty()) text += "\rSkipped: " + JoinNames(result.Skipped);
+  if (!result.NoPrices.empty())
+    text += "\rNo price for any of their securities: " + JoinNames(result.NoPrices);
   if (result.Cancelled) text += "\r\rThe update was cancelled.";
   return text;
 }
@@ -232,7 +234,11 @@ bool TUpdatePortPrices::LoadFile(const std::string& folder, const std::string& f
     if (result) result->Skipped.push_back(fileName);
     return false;
   }
-  if (gen_.Files.LoadFileOfKind(fkPortfolio, path, false, true)) return true;
+  if (gen_.Files.LoadFileOfKind(fkPortfolio, path, false, true)) {
+    const TCurrentFile& loaded = Current(fkPortfolio);
+    changedByOpening_ = loaded.Saved ? std::string() : loaded.Path;
+    return true;
+  }
   if (result) {
     const std::string why = gen_.Files.LastLoadStatus().Describe();
     result->NotLoaded.push_back(why.empty() ? fileName : fileName + " (" + why + ")");
@@ -240,29 +246,60 @@ bool TUpdatePortPrices::LoadFile(const std::string& folder, const std::string& f
   return false;
 }
 
-bool TUpdatePortPrices::LeftAsItIs(const TListDay* day, const std::string& fileName,
-                                   TUpdateFilesResult& result) {
-  if (Current(fkPortfolio).Locked) {
-    result.Locked.push_back(fileName);
-    return true;
-  }
-  if (!day || !IsLaterDate(portfolio_.PriceDate, day->Date)) return false;
-  result.LaterDated.push_back(fileName + " (left at its later date " + portfolio_.PriceDate + ")");
-  return true;
-}
-
-void TUpdatePortPrices::UpdateLoaded(TRunContext& context, const TListDay* day,
-                                     const std::string& date, TCheckProgress* progress) {
+TUpdatePortPrices::TLoadedUpdate TUpdatePortPrices::UpdateLoaded(TRunContext& context,
+                                                                 const TListDay* day,
+                                                                 const std::string& date,
+                                                                 TCheckProgress* progress) {
+  if (Current(fkPortfolio).Locked) return TLoadedUpdate::Locked;
+  // Nobody is asked in a run over files: an older day of a download list
+  // would roll the file back over its newer prices.
+  if (day && IsLaterDate(portfolio_.PriceDate, day->Date)) return TLoadedUpdate::LaterDated;
   // A run over files goes without the window, on a display list of its
   // own.
   TPortPrices& list = own_;
   list.ShowAll = MiscPres.AllSecurities;
   list.BuildDisplayList();
+  const std::vector<double> prices = LookUp(context, nullptr, day, date);
+  // Rolled and dated without a price, the file would show the date over
+  // prices it does not have, its previous prices lost.
+  if (std::none_of(prices.begin(), prices.end(), [](double p) { return p >= 0; }))
+    return TLoadedUpdate::NoPrices;
   // The date the file shows already (a run stopped part-way and run again)
   // keeps its previous prices: rolled again they would be its own.
   if (date != portfolio_.PriceDate) list.StartNewPriceDate();
   portfolio_.PriceDate = date;
-  Apply(context, nullptr, LookUp(context, nullptr, day, date), progress);
+  Apply(context, nullptr, prices, progress);
+  changedByOpening_.clear();
+  return TLoadedUpdate::Updated;
+}
+
+bool TUpdatePortPrices::Updated(TLoadedUpdate update, const std::string& fileName, bool opened,
+                                TUpdateFilesResult& result) {
+  switch (update) {
+    case TLoadedUpdate::Updated:
+      return true;
+    case TLoadedUpdate::Locked:
+      result.Locked.push_back(fileName);
+      return false;
+    case TLoadedUpdate::LaterDated:
+      result.LaterDated.push_back(fileName + " (left at its later date " + portfolio_.PriceDate +
+                                  ")");
+      break;
+    case TLoadedUpdate::NoPrices:
+      result.NoPrices.push_back(fileName);
+      break;
+  }
+  // What opening it changed (a file of an older version converted, say)
+  // is saved, as for every file the run opens: left loaded and not saved,
+  // it would stop the next run.
+  if (opened && !Current(fkPortfolio).Saved) Save(fileName, result);
+  return false;
+}
+
+std::string TUpdatePortPrices::LoadedNotSavedText(const TCurrentFile& loaded) const {
+  const std::string text = "The loaded Portfolio file " + loaded.Name + " has changes not saved";
+  if (loaded.Path.empty() || loaded.Path != changedByOpening_) return text + ".";
+  return text + ", which opening it made when an update loaded it last.";
 }
 
 std::unique_ptr<TCheckProgress> TUpdatePortPrices::Progress(const std::string& caption) const {
@@ -270,12 +307,9 @@ std::unique_ptr<TCheckProgress> TUpdatePortPrices::Progress(const std::string& c
 }
 
 bool TUpdatePortPrices::Save(const std::string& fileName, TUpdateFilesResult& result) {
-  if (!gen_.Saver.SaveFileInRun(fkPortfolio, true)) {
-    result.NotSaved.Add(fileName, gen_.Saver.LastFailure());
-    return false;
-  }
-  ++result.Updated;
-  return true;
+  if (gen_.Saver.SaveFileInRun(fkPortfolio, true)) return true;
+  result.NotSaved.Add(fileName, gen_.Saver.LastFailure());
+  return false;
 }
 
 void TUpdatePortPrices::ShowFile(TCheckProgress* progress, int i) const {
@@ -300,11 +334,13 @@ void TUpdatePortPrices::UpdateFolder(TRunContext& context, const TListDay* day,
     if (!LoadFile(folder, files_[i], &result)) continue;
     ReloadAll = true;
     last = i;
-    if (LeftAsItIs(day, files_[i], result)) continue;
-    UpdateLoaded(context, day, date, progress.get());
+    if (!Updated(UpdateLoaded(context, day, date, progress.get()), files_[i], true, result))
+      continue;
     gen_.FileModified(fkPortfolio);
-    if (Save(files_[i], result) && portfolio_.HasTotalsFile())
-      totals[i] = portfolio_.SavedTotalEntry();
+    if (Save(files_[i], result)) {
+      ++result.Updated;
+      if (portfolio_.HasTotalsFile()) totals[i] = portfolio_.SavedTotalEntry();
+    }
     gen_.UpdateMenus();
   }
   result.Cancelled = context.Cancel.Requested();
@@ -368,14 +404,11 @@ void TUpdatePortPrices::UpdateOneFile(TRunContext& context, const TListDay* day,
     gen_.ShowCurrentFile(fkPortfolio);
   }
   ReloadAll = true;
-  if (LeftAsItIs(day, fileName, result)) return;
-  UpdateLoaded(context, day, date, progress.get());
+  if (!Updated(UpdateLoaded(context, day, date, progress.get()), fileName, !isLoaded, result))
+    return;
   if (Hooks.Refresh) Hooks.Refresh();
   gen_.FileModified(fkPortfolio);
-  if (isLoaded)
-    ++result.Updated;
-  else
-    Save(fileName, result);
+  if (isLoaded || Save(fileName, result)) ++result.Updated;
   gen_.UpdateMenus();
   portfolio_.UpdateTotalEntry({.Quiet = true});
 }
@@ -424,7 +457,7 @@ TUpdateFilesResult TUpdatePortPrices::RunFiles(TRunContext& context, const TList
       allFiles || !SameText(current.Name + DottedExtension(fkPortfolio), fileName);
   if (replaces && current.Loaded && !current.Saved) {
     if (context.Batch) {
-      result.Stopped = "The loaded Portfolio file " + current.Name + " has changes not saved.";
+      result.Stopped = LoadedNotSavedText(current);
       return finish();
     }
     if (options.AsksSave && !gen_.Saver.AskSaveModified(fkPortfolio)) {

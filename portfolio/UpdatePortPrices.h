@@ -33,6 +33,7 @@
 namespace tw {
 
 class TGenSwitch;
+struct TCurrentFile;
 struct TListDay;
 
 // What a run over files did.
@@ -45,6 +46,8 @@ struct TUpdateFilesResult {
   std::vector<std::string> LaterDated;
   std::vector<std::string> NotLoaded;  // "name (why)"
   std::vector<std::string> Skipped;    // version 4 or older
+  // No price for any of their securities: their date and prices kept.
+  std::vector<std::string> NoPrices;
   bool Cancelled = false;
   // Why the run changed nothing; empty when it ran.
   std::string Stopped;
@@ -159,13 +162,19 @@ class TUpdatePortPrices {
   // than version 5 or does not load, each noted in result when given.
   bool LoadFile(const std::string& folder, const std::string& fileName,
                 TUpdateFilesResult* result = nullptr);
-  // The loaded Portfolio, fileName, is left as it is when locked or, from
-  // a day, priced at a later day; noted in result.
-  bool LeftAsItIs(const TListDay* day, const std::string& fileName, TUpdateFilesResult& result);
-  // Rolls (to a date new to it), dates and updates the loaded Portfolio.
-  void UpdateLoaded(TRunContext& context, const TListDay* day, const std::string& date,
-                    TCheckProgress* progress);
-  // Saves the updated file, counting it updated or not saved.
+  // Rolls (to a date new to it), dates and updates the loaded Portfolio,
+  // unless it is locked, priced at a later day than the download list's
+  // day, or the source has no price for it.
+  enum class TLoadedUpdate { Updated, Locked, LaterDated, NoPrices };
+  TLoadedUpdate UpdateLoaded(TRunContext& context, const TListDay* day, const std::string& date,
+                             TCheckProgress* progress);
+  // Notes a file the update left at its date and prices (opened: the run
+  // loaded it); true when it was updated.
+  bool Updated(TLoadedUpdate update, const std::string& fileName, bool opened,
+               TUpdateFilesResult& result);
+  // Why a run that cannot ask stops at the loaded file.
+  std::string LoadedNotSavedText(const TCurrentFile& loaded) const;
+  // Saves the loaded file, noting it when it is not saved.
   bool Save(const std::string& fileName, TUpdateFilesResult& result);
   // Each file of the folder's list, i from 0, as the progress box shows it.
   void ShowFile(TCheckProgress* progress, int i) const;
@@ -187,6 +196,9 @@ class TUpdatePortPrices {
   TPortfolio& portfolio_;
   TPortPrices own_;
   std::vector<std::string> files_;
+  // The path of the Portfolio file a run loaded last when opening it
+  // changed it (its prices updated on opening, say) and the run did not.
+  std::string changedByOpening_;
 };
 
 }  // namespace tw

@@ -342,6 +342,22 @@ TEST_F(UpdateCompPricesTest, APriceRoundedToFitItsNameIsStoredAndCounted) {
   EXPECT_THAT(stored.prices["Bolt"], ElementsAre(200, 210, 220.5));
 }
 
+// 700 is above the pence Acme keeps: the name goes to tenths, which
+// rounds each of its prices with pence, and each is counted.
+TEST_F(UpdateCompPricesTest, APriceThatMakesItsNameCoarserCountsEveryPriceItRounds) {
+  const std::vector<std::string> dates = {"02Jan07", "03Jan07", "04Jan07", "05Jan07"};
+  Write("a-one", {{"Acme", "A1", {55.13, 55.27, 55.3, 55.31}}}, false, dates);
+  TPortfolio& p = Portfolio();
+  p.Clear();
+  AddSecurity(p, "Acme", "", 700);
+  p.PriceDate = "12Jan07";
+  const TCompFilesResult result = Update(TUpdateCompPrices::kFromPortfolio, false, "a-one.pr7");
+  EXPECT_EQ(result.NotKept.Rounded, 3);
+  EXPECT_THAT(ui_.messages.back().text,
+              HasSubstr("Prices rounded to fit the file: 3 (Acme in a-one.pr7 to 1 decimal)"));
+  EXPECT_THAT(Read("a-one").prices["Acme"], ElementsAre(55.1, 55.3, 55.3, 55.3, 700));
+}
+
 TEST_F(UpdateCompPricesTest, AListWithoutPricesOrDateStopsWithOneMessage) {
   const struct {
     bool entries;

@@ -142,6 +142,36 @@ TEST_F(DownloadListTest, BinaryAndLinearLookupsAgreeOnEveryCode) {
   for (const char* none : {"", "-"}) EXPECT_EQ(list.IndexOfCode(none), -1);
 }
 
+// A list made from a file in fixed columns keeps the blanks that fill its
+// code column; a file holds the code alone. Sorted or not, each look-up
+// by code finds the entry, and the code it gives is the code alone.
+TEST_F(DownloadListTest, CodesFilledOutByAFixedColumnMatchTheCodeAlone) {
+  TDownloadList list;
+  list.SelectSource(1);
+  Append(list, "T3H32  ", "T3H32  ", 110.25);
+  Append(list, "BRKH   ", "BRKH   ", 660.5);
+  Append(list, "BRK    ", "BRK    ", 12);
+  Append(list, "  GRST ", "  GRST ", 81.5);
+  for (bool sorted : {false, true}) {
+    SCOPED_TRACE(sorted ? "sorted by code" : "in file order");
+    int current = 0;
+    if (sorted) ASSERT_TRUE(list.Sort(current).ok());
+    list.SetSorted(sorted);
+    EXPECT_EQ(list.CodeAt(list.IndexOfCode("BRKH")), "BRKH   ") << "kept as read";
+    EXPECT_EQ(list.NameOfCode("grst"), "  GRST ");
+    EXPECT_EQ(list.CodeOfName("BRKH   "), "BRKH");
+    EXPECT_GT(list.FindRecord({.Code = "T3H32"}), 0);
+    EXPECT_EQ(list.IndexOfCode("   "), -1);
+    TPriceDataList prices;
+    MiscDown.UpdateByCode = true;
+    list.LoadPriceDataList(prices);
+    EXPECT_DOUBLE_EQ(prices.PriceOfCode("BRKH"), 660.5);
+    EXPECT_DOUBLE_EQ(prices.PriceOfCodeOrName("Brookfield", " GRST"), 81.5);
+    EXPECT_EQ(prices.CodeOfName("BRK    "), "BRK");
+    MiscDown.UpdateByCode = false;
+  }
+}
+
 TEST_F(DownloadListTest, InsertingAtTheFrontMovesEveryEntryAcrossBlockBoundaries) {
   TDownloadList list;
   list.SelectSource(1);

@@ -121,6 +121,18 @@ TEST_F(PortfolioPriceUpdate, ByNameWhenCodesAreNotMatched) {
   EXPECT_DOUBLE_EQ(Rec(bp_).Price, 455.5);
 }
 
+// A list that prices none of the securities leaves the Portfolio's date:
+// over prices of its own date it would stand for another day.
+TEST_F(PortfolioPriceUpdate, AListPricingNoSecurityLeavesThePriceDate) {
+  TDownloadList& list = lists_.Select(1);
+  Append(list, "VOD", "Vodafone", 180);
+  list.SetListDate("10Apr13");
+  lists_.Reload(1);
+  EXPECT_FALSE(Update());
+  EXPECT_EQ(p_.PriceDate, "05Apr13");
+  EXPECT_DOUBLE_EQ(Rec(shell_).Price, 2000);
+}
+
 struct NoUpdate {
   const char* name;
   const char* listDate;

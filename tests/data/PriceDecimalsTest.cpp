@@ -58,7 +58,7 @@ TEST(PriceDecimals, AFirstPriceKeepsEveryDecimalItCarriesAndPenceAtLeast) {
     SCOPED_TRACE(c.price);
     // A name made before any price was known has the exponent 1.
     auto table = OneName(1, 0);
-    EXPECT_EQ(table->StoreKeepingDecimals(1, c.price, 2), c.outcome);
+    EXPECT_EQ(table->StoreKeepingDecimals(1, c.price, 2).Outcome, c.outcome);
     EXPECT_EQ(table->Names[1].PriceExponent, c.exponent);
     EXPECT_DOUBLE_EQ(table->ValueAt(kSeriesClose, 1, 2), c.stored);
   }
@@ -91,7 +91,7 @@ TEST(PriceDecimals, ALaterPriceNeedingMoreDecimalsRescalesTheNameAsFarAsItsPrice
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto table = OneName(c.exponent, c.first);
-    EXPECT_EQ(table->StoreKeepingDecimals(1, c.later, 2), c.outcome);
+    EXPECT_EQ(table->StoreKeepingDecimals(1, c.later, 2).Outcome, c.outcome);
     EXPECT_EQ(table->Names[1].PriceExponent, c.exponentAfter);
     EXPECT_DOUBLE_EQ(table->ValueAt(kSeriesClose, 1, 1), c.firstAfter);
     EXPECT_DOUBLE_EQ(table->ValueAt(kSeriesClose, 1, 2), c.laterStored);
@@ -100,8 +100,8 @@ TEST(PriceDecimals, ALaterPriceNeedingMoreDecimalsRescalesTheNameAsFarAsItsPrice
 
 TEST(PriceDecimals, APriceReplacingTheNamesOnlyPriceChoosesTheExponentAgain) {
   auto table = OneName(1, 0);
-  ASSERT_EQ(table->StoreKeepingDecimals(1, 1234.5, 2), TStore::Stored);
-  ASSERT_EQ(table->StoreKeepingDecimals(1, 55.125, 2), TStore::Stored);
+  ASSERT_EQ(table->StoreKeepingDecimals(1, 1234.5, 2).Outcome, TStore::Stored);
+  ASSERT_EQ(table->StoreKeepingDecimals(1, 55.125, 2).Outcome, TStore::Stored);
   EXPECT_EQ(table->Names[1].PriceExponent, 3);
   EXPECT_DOUBLE_EQ(table->ValueAt(kSeriesClose, 1, 2), 55.125);
 }
@@ -137,7 +137,7 @@ TEST(PriceDecimals, APriceCorrectedAtItsDateIsNotLimitedByThePriceItReplaces) {
     double old = c.old;
     table->SetValue(kSeriesClose, 1, old, 2);
     ASSERT_DOUBLE_EQ(old, c.old);
-    EXPECT_EQ(table->StoreKeepingDecimals(1, c.corrected, 2), c.outcome);
+    EXPECT_EQ(table->StoreKeepingDecimals(1, c.corrected, 2).Outcome, c.outcome);
     EXPECT_EQ(table->Names[1].PriceExponent, c.exponentAfter);
     EXPECT_DOUBLE_EQ(table->ValueAt(kSeriesClose, 1, 1), c.otherAfter);
     EXPECT_DOUBLE_EQ(table->ValueAt(kSeriesClose, 1, 2), c.stored);

@@ -130,6 +130,8 @@ TEST_F(ListUpdatesTest, CrLineEndsGiveEveryPriceAndALineWithoutAPriceIsToldLeftO
        "1 line of 18032013.csv could not be read as a code and prices and has been left out. It "
        "reads:\r      BBB,658GRST"},
   };
+  // Each day's prices are stored in a file of each kind.
+  env.files.companies.Updated = env.files.portfolios.Updated = 1;
   for (const auto& c : cases) {
     journal.clear();
     env.ui().messages.clear();
@@ -352,8 +354,9 @@ TEST_F(ListUpdatesTest, ADayOfThisRunNeverReplacesALaterOneAnotherRunGaveTheList
     EXPECT_EQ(env.Prices(), (std::vector<double>{7, 8}));
     EXPECT_EQ(env.selected.Prices().PriceOfCode("AAA"), 7) << "the program's list reads them";
     EXPECT_EQ(env.model.LastRun.OneLine(),
-              "Days read: 1, 15Mar13; Companies files updated: 0; Portfolio files updated: 0; "
-              "The download list kept its later date " +
+              "Days read: 1, 15Mar13; No file was updated: the prices of 15Mar13 matched no "
+              "security of any Companies or Portfolio file; The download list kept its later "
+              "date " +
                   std::string(c.theirs) + ", which another run gave it");
   }
 }

@@ -10,18 +10,13 @@
 #include "base/Clock.h"
 #include "base/CurrentFile.h"
 #include "base/FileKinds.h"
-#include "companies/UpdateCompPrices.h"
 #include "data/Companies.h"
 #include "data/Portfolio.h"
 #include "data/PortfolioFileReader.h"
 #include "data/PortfolioFileWriter.h"
 #include "data/PortfolioTestSupport.h"
-#include "download/ListTestEnv.h"
-#include "download/ListUpdates.h"
+#include "download/RealFilesList.h"
 #include "download/SeriesTestSupport.h"
-#include "download/UpdaterFileUpdates.h"
-#include "portfolio/UpdatePortPrices.h"
-#include "shell/DataDocuments.h"
 #include "support/FaultyFileOps.h"
 
 namespace tw::test {
@@ -37,7 +32,7 @@ double DayPriceOf(const std::string& code, int day) { return (code == "AAA" ? 10
 // after it, one Companies file of both names and one Portfolio holding AAA,
 // both at 13Mar13. The update is "Update list and files" with nobody
 // watching, which reads the days after the list's date.
-class StoppedUpdateTest : public testing::Test {
+class StoppedUpdateTest : public testing::Test, protected RealFilesList {
  protected:
   StoppedUpdateTest() {
     SetClock([] { return MakeLocalTime(2013, 3, 19, 10); });
@@ -152,14 +147,6 @@ class StoppedUpdateTest : public testing::Test {
     EXPECT_DOUBLE_EQ(aaa.PreviousPrice, DayPriceOf("AAA", 2));
   }
 
-  TUpdateCompPrices compUpdater{GenSwitch(), Companies()};
-  TUpdatePortPrices portUpdater{GenSwitch(), Portfolio()};
-  TUpdaterFileUpdates fileUpdates{GenSwitch(), compUpdater, portUpdater};
-  ListEnv env{dfClose, &fileUpdates};
-  TDataDocuments documents{env.selected};
-  TListUpdates updates{env.model, env.run};
-  fs::path companies = fs::path(DataPaths[fkCompanies]) / "mine.pr7";
-  fs::path portfolio = fs::path(DataPaths[fkPortfolio]) / "mine.ac7";
   fs::path listFile = env.folder / "prices.ms3";
   std::map<fs::path, std::string> start;
 };

@@ -478,6 +478,31 @@ TEST_F(UpdatePortPricesTest, AnOlderDayOfAnotherSourceLeavesEachFileAtItsLaterDa
   EXPECT_DOUBLE_EQ(Portfolio().Securities.Rec(1).Price, 150);
 }
 
+// The file a run leaves loaded is loaded again as the user opens it, which
+// with "update prices on opening" takes the chosen source's later prices:
+// a run that cannot ask stops there, saying whose changes they are.
+TEST_F(UpdatePortPricesTest, ARunStoppedByChangesOpeningMadeSaysSo) {
+  MasterFiles.Count = 2;
+  MasterFiles.Sources[2] = MasterFiles.Sources[1];
+  MasterFiles.Sources[2].Name = "Other";
+  MasterFiles.Sources[2].ListFile = "other";
+  MasterFiles.CurrentSource = 1;
+  MiscOper.AutoUpdate = true;
+  MakeList();
+  MakeListOf(2, 150, true, "10Jan07");
+  TRunContext context;
+  context.Source = 2;
+  context.Batch = true;
+  for (int run = 1; run <= 2; ++run) {
+    const TUpdateFilesResult result =
+        updater.UpdatePortfolioFiles(context, Day(2), true, "", DataPaths[fkPortfolio]);
+    EXPECT_EQ(result.Stopped, run == 1
+                                  ? ""
+                                  : "The loaded Portfolio file c-locked has changes not saved, "
+                                    "which opening it made when an update loaded it last.");
+  }
+}
+
 // A Cancel in the progress box, seen while the second file is due.
 class CancellingUi : public ScriptedUiPort {
  public:

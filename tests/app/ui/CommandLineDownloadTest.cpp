@@ -273,6 +273,17 @@ TEST_F(CommandLineDownload, LinesWithoutACloseLeaveThoseSecuritiesPricesAsTheyWe
       EXPECT_DOUBLE_EQ(CompaniesPrices(code).at(DateOfFileName(day, 3)), price) << code;
 }
 
+// The run's line is UTF-8, as a terminal, a log or a cron mail reads it,
+// whatever single bytes the files gave: a line left out that ends in "£"
+// is quoted as the windows show it, after its words and one blank.
+TEST_F(CommandLineDownload, TheRunsLineIsUtf8AndQuotesALineLeftOutAfterOneBlank) {
+  Serve("VOD,658\r\nBARC,660\xA3\r\n");
+  const Ending run = RunUnattended("prices");
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_NE(run.output.indexOf(QString::fromUtf8("It reads: BARC,660\u00A3;")), -1)
+      << run.output.toStdString();
+}
+
 // A source whose list was never built has nothing to update: the run ends
 // with its status, saying what to do first.
 TEST_F(CommandLineDownload, AListNeverBuiltEndsTheRunSayingToBuildItFirst) {
