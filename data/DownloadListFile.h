@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/FileLocks.h"
 #include "base/FileOps.h"
 #include "base/Status.h"
 #include "data/DownloadListRecord.h"
@@ -35,6 +36,19 @@ class TDownloadListFile {
   // read, or a new file that does not open, is a failure, never taken for
   // an empty file.
   TStatus CountRecords(int& count);
+
+  // Takes the list's lock, which every writer of the list holds, in every
+  // run of the program, from before it reads what it is about to change
+  // until the change is on disc, in place or through Replace: so none
+  // writes over what another wrote meanwhile. It is the lock of the file
+  // under the path (FileOps::LockWaiting), the one the saves of data files
+  // take too (base/DiscStamp.h); when another file is put in place under
+  // the path while it is awaited, that file's lock is taken instead. It
+  // waits while another writer holds the lock, some seconds at most, and
+  // is held in held until held goes; the locked file is then the one read
+  // and written (CountRecords opens it). A disc that keeps no locks only
+  // loses that guard.
+  TStatus Lock(TFileLocks& held);
 
   // A record or a block past the end of the file ends early.
   TStatus Read(int n, TDownloadRecordBytes& bytes) const;
