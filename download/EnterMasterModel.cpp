@@ -176,6 +176,10 @@ void TEnterMasterModel::ReloadRows() {
   ShowSortArrow();
 }
 
+void TEnterMasterModel::FollowListDate() {
+  if (list_.GetListDate() != shownDate_) ReloadRows();
+}
+
 TListEntryEdit TEnterMasterModel::EditOfShown(int n) {
   TListEntryEdit edit;
   if (const int k = n - shownFirst_; k >= 0 && k < static_cast<int>(shown_.size())) {

@@ -130,6 +130,10 @@ class TEnterMasterModel {
   // The visible rows from the list, and the price title when the list's
   // date is no longer the one it shows.
   void ReloadRows();
+  // Another run may have taken a day meanwhile: the rows, and the price
+  // title with them, are read again once the list's date is no longer the
+  // one they show.
+  void FollowListDate();
   void GoToRecord(int n);
   // The blank row when entry n is the last and there is room after it.
   void GoPastLast(int n);

@@ -253,11 +253,11 @@ TEST_F(EnterMasterTest, AnUnreadableDateBeepsAndKeepsTheListsDate) {
 }
 
 // Another run of the program takes a day while the window shows the list:
-// once the window is active again, the price title carries the new date
-// over the new prices, as it does after a date typed in the date box.
+// with the next click in the window the price title carries the new date
+// over the new prices, as the date box does, and as it does after a date
+// typed in the date box.
 TEST_F(EnterMasterTest, ThePriceTitleFollowsTheListsDateWhoeverChangedIt) {
   AddNames();
-  window.Activated();
   ASSERT_EQ(Header(2), "[???????]\tPrice");
   TDownloadList other;
   other.SelectSource(1);
@@ -265,9 +265,9 @@ TEST_F(EnterMasterTest, ThePriceTitleFollowsTheListsDateWhoeverChangedIt) {
   for (TDownloadRec& entry : day) entry.Price = 50;
   ASSERT_TRUE(other.TakeDay("16Dec26", day).ok());
   other.Close();
-  window.Deactivated();
-  window.Activated();
+  GoTo(2);
   EXPECT_EQ(Header(2), "[16Dec26]\tPrice");
+  EXPECT_EQ(ToCp1252(window.DateEdit()->text()), "  16Dec26");
   EXPECT_EQ(Column(2, 4), (Texts{"50", "50", "50", "50"}));
 
   window.DateEdit()->setText("17/12/2026");
