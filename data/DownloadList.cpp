@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/DiscNames.h"
+#include "base/FileLocks.h"
 #include "base/FileOps.h"
 #include "base/Folders.h"
 #include "base/MessageBox.h"
@@ -318,7 +319,7 @@ TStatus TDownloadList::InsertRecord(int n, const TDownloadRec& record) {
   if (TStatus status = OpenList(); !status.ok()) return status;
   if (n < 1 || n > lastRecord_ + 1 || lastRecord_ >= DownloadListCapacity)
     return TStatus::Of(StatusCode::Refused);
-  return Rewrite([n, &record](TRecords& records) {
+  return Reorder([n, &record](TRecords& records) {
     records.insert(records.begin() + n, EncodeDownloadRecord(record));
     return true;
   });
@@ -327,7 +328,7 @@ TStatus TDownloadList::InsertRecord(int n, const TDownloadRec& record) {
 TStatus TDownloadList::DeleteRecord(int n, std::string_view code) {
   if (TStatus status = OpenList(); !status.ok()) return status;
   bool found = false;
-  const TStatus status = Rewrite([&](TRecords& records) {
+  const TStatus status = Reorder([&](TRecords& records) {
     const int at = EntryWithCode(n, code);
     found = at >= 1;
     if (found) records.erase(records.begin() + at);
@@ -351,7 +352,7 @@ TStatus TDownloadList::PurgeRecordsIf(const std::function<bool(const TDownloadRe
 TStatus TDownloadList::DeleteIf(const std::function<bool(const TDownloadRec&)>& doomed,
                                 const std::string& backup) {
   if (TStatus status = OpenList(); !status.ok()) return status;
-  return Rewrite(
+  return Reorder(
       [&doomed](TRecords& records) {
         const auto gone = std::remove_if(records.begin() + 1, records.end(),
                                          [&doomed](const TDownloadRecordBytes& bytes) {
@@ -372,7 +373,7 @@ std::string TDownloadList::BackupFileName() const {
 TStatus TDownloadList::ExchangeRecords(int& n, int m) {
   if (TStatus status = OpenList(); !status.ok()) return status;
   if (!InList(n) || !InList(m)) return TStatus::Of(StatusCode::Refused);
-  TStatus status = Rewrite([n, m](TRecords& records) {
+  TStatus status = Reorder([n, m](TRecords& records) {
     std::swap(records[n], records[m]);
     return n != m;
   });
@@ -383,17 +384,23 @@ TStatus TDownloadList::ExchangeRecords(int& n, int m) {
 TStatus TDownloadList::Rewrite(const std::function<bool(TRecords&)>& change,
                                const std::string& backup) {
   currentRecord_ = -1;
+  TRecords records;
+  if (TStatus status = file_.ReadRecords(lastRecord_ + 1, records); !status.ok()) return status;
+  if (!change(records)) return TStatus::Ok();
+  if (TStatus status = file_.Replace(records, backup); !status.ok()) return status;
+  lastRecord_ = static_cast<int>(records.size()) - 1;
+  return TStatus::Ok();
+}
+
+TStatus TDownloadList::Reorder(const std::function<bool(TRecords&)>& change,
+                               const std::string& backup) {
+  currentRecord_ = -1;
   const int checked = lastRecord_;
   return Locked([&] {
     if (lastRecord_ != checked)
       return TStatus::Of(StatusCode::Refused,
                          "another run of the program changed the list's entries meanwhile");
-    TRecords records;
-    if (TStatus status = file_.ReadRecords(lastRecord_ + 1, records); !status.ok()) return status;
-    if (!change(records)) return TStatus::Ok();
-    if (TStatus status = file_.Replace(records, backup); !status.ok()) return status;
-    lastRecord_ = static_cast<int>(records.size()) - 1;
-    return TStatus::Ok();
+    return Rewrite(change, backup);
   });
 }
 

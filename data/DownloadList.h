@@ -27,10 +27,10 @@
 // they were.
 //
 // Other runs of the program may write the same list at any time (an
-// unattended update taking a day, say). Every write, in place or of a
-// whole new list, holds the list's lock (TDownloadListFile::Lock) from the
-// reading of what it changes to the writing, so none writes over what
-// another wrote meanwhile.
+// unattended update taking a day, say). Every write of records in place,
+// and every reordering, holds the list's lock (TDownloadListFile::Lock)
+// from the reading of what it changes to the writing, so none writes over
+// what another wrote meanwhile.
 #include <functional>
 #include <span>
 #include <string>
@@ -223,10 +223,7 @@ class TDownloadList {
   TDownloadRec Peek(int n) const;
   // Reads every record of the open list and lets change reorder them; when
   // it says they changed, writes the whole list back, the old list
-  // becoming the backup when one is named; all under the list's lock.
-  // Refused when the list no longer holds the entries the caller checked
-  // its places against (another run added or took out some meanwhile).
-  // CurrentRecord := -1.
+  // becoming the backup when one is named. CurrentRecord := -1.
   TStatus Rewrite(const std::function<bool(TRecords&)>& change, const std::string& backup = {});
   TStatus DeleteIf(const std::function<bool(const TDownloadRec&)>& doomed,
                    const std::string& backup);
@@ -239,6 +236,11 @@ class TDownloadList {
   TStatus ChangeRecord(int n, const std::function<void(TDownloadRec&)>& change);
   // The entry with the code in the open list, as FindEntry finds it.
   int EntryWithCode(int n, std::string_view code) const;
+  // Rewrite under the list's lock, for the operations that reorder the
+  // entries: refused when the list no longer holds the entries the caller
+  // checked its places against (another run added or took out some
+  // meanwhile). CurrentRecord := -1.
+  TStatus Reorder(const std::function<bool(TRecords&)>& change, const std::string& backup = {});
   bool InList(int n) const { return n >= 1 && n <= lastRecord_; }
   bool IsSortedBy(char mode);
   bool FindBy(char mode, std::string_view text, int& n);

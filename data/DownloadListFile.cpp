@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "base/FileLocks.h"
 #include "base/SafeFile.h"
 
 namespace tw {
@@ -50,15 +51,6 @@ TStatus NotOpen() { return TStatus::FromErrno(EBADF); }
 bool SameFile(const FileInfo& a, const FileInfo& b) {
   return a.device == b.device && a.inode == b.inode;
 }
-
-// A writer holds the list's lock only while it writes a record or a new
-// list; one that holds it this long has stopped.
-constexpr int kLockWaitMs = 10000;
-// The list replaced while its lock was awaited is locked anew, as long as
-// other writers keep replacing it, up to this many times.
-constexpr int kLockAttempts = 20;
-
-TStatus Locking(int error) { return TStatus::FromErrno(error, "locking the list"); }
 
 }  // namespace
 
@@ -107,30 +99,17 @@ TStatus TDownloadListFile::CountRecords(int& count) {
 
 TStatus TDownloadListFile::Lock(TFileLocks& held) {
   if (fd_ < 0) return NotOpen();
-  for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-    int fd = -1;
-    FileInfo locked;
-    if (const int error = Files().OpenForReading(path_, fd, &locked)) return Locking(error);
-    const int error = Files().LockWaiting(fd, kLockWaitMs);
-    if (error == EWOULDBLOCK) {
-      Files().Close(fd);
+  FileInfo locked;
+  switch (const int error = held.TakeWaiting(path_, locked)) {
+    case EWOULDBLOCK:
       return TStatus::Of(StatusCode::IoError,
                          "another run of the program is still writing the list; try again once "
                          "it has finished");
-    }
-    FileInfo named;
-    const int gone = Files().Stat(path_, named);
-    // Another writer put a new list in place while this one waited: the
-    // lock that counts is the new list's.
-    if (gone == 0 && !SameFile(named, locked)) {
-      Files().Close(fd);
-      continue;
-    }
-    if (error == 0 && gone == 0) held.Keep(fd);
-    Files().Close(fd);
-    return Locking(gone);
+    case ESTALE:
+      return TStatus::Of(StatusCode::IoError, "other runs of the program kept replacing the list");
+    default:
+      return TStatus::FromErrno(error, "locking the list");
   }
-  return TStatus::Of(StatusCode::IoError, "other runs of the program kept replacing the list");
 }
 
 TStatus TDownloadListFile::Read(int n, TDownloadRecordBytes& bytes) const {

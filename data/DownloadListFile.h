@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "base/FileLocks.h"
 #include "base/FileOps.h"
 #include "base/Status.h"
 #include "data/DownloadListRecord.h"
 
 namespace tw {
+
+class TFileLocks;
 
 class TDownloadListFile {
  public:

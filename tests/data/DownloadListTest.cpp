@@ -405,124 +405,6 @@ TEST_F(DownloadListTest, TheProgramsDayCarriesThePricesOfItsDateWhoeverWroteThem
   EXPECT_DOUBLE_EQ(lists_.Prices().PriceOfCode("ACM"), 120) << "and the look-ups with them";
 }
 
-// Lock waits that end at once, whoever holds the lock, and a test's act
-// while a write awaits the lock, as another run's.
-class LockWait : public FileOps {
- public:
-  std::function<void()> whileWaiting;
-  int LockWaiting(int fd, int) override {
-    if (whileWaiting) std::exchange(whileWaiting, nullptr)();
-    return TryLock(fd);
-  }
-};
-
-// Another run is writing the list and holds its lock: no write of this run
-// goes in meanwhile, in place or of a whole new list, and each write that
-// answers says why.
-TEST_F(DownloadListTest, NoWriteGoesInWhileAnotherRunHoldsTheListsLock) {
-  TDownloadList list;
-  list.SelectSource(1);
-  Append(list, "BBB", "Bee", 2);
-  Append(list, "AAA", "Ay", 1);
-  list.SetListDate("14Dec26");
-  list.SetSorted(false);
-  const TDownloadRec entry{.Code = "CCC", .Name = "See", .Price = 3};
-  // The record operations, which answer nothing.
-  const std::pair<const char*, std::function<void()>> silent[] = {
-      {"put", [&] { list.PutRecord(1, entry); }},
-      {"set a price", [&] { list.SetPrice(1, 5); }},
-      {"set the sort mode", [&] { list.SetSortMode('A'); }},
-      {"append", [&] { list.AppendRecord(entry); }},
-  };
-  const std::pair<const char*, std::function<TStatus()>> told[] = {
-      {"put entries", [&] { return list.PutRecords(1, std::span(&entry, 1)); }},
-      {"insert", [&] { return list.InsertRecord(1, entry); }},
-      {"delete", [&] { return list.DeleteRecord(1, "BBB"); }},
-      {"delete all",
-       [&] { return list.DeleteRecordsIf([](const TDownloadRec&) { return true; }); }},
-      {"exchange",
-       [&] {
-         int n = 1;
-         return list.ExchangeRecords(n, 2);
-       }},
-      {"sort",
-       [&] {
-         int current = 1;
-         return list.Sort(current);
-       }},
-      {"take a day", [&] { return list.TakeDay("16Dec26", std::vector<TDownloadRec>(2, entry)); }},
-      {"write an edit",
-       [&] {
-         const TDownloadRec shown = {.Code = "BBB", .Name = "Bee", .Price = 2};
-         return list.WriteEdit(1, {shown, "14Dec26", entry}).Status;
-       }},
-  };
-  const std::string before = ReadBytes(ListPath());
-  LockWait ops;
-  ScopedFileOps scope(ops);
-  TFileLocks otherRun;
-  ASSERT_EQ(otherRun.Take(ListPath()), 0);
-  for (const auto& [what, write] : silent) {
-    write();
-    EXPECT_EQ(ReadBytes(ListPath()), before) << what;
-  }
-  for (const auto& [what, write] : told) {
-    EXPECT_EQ(write().Text(),
-              "another run of the program is still writing the list; try again once it has "
-              "finished")
-        << what;
-    EXPECT_EQ(ReadBytes(ListPath()), before) << what;
-  }
-}
-
-// Another run puts a new list in place (it takes a day) while a write of
-// this run awaits the lock: the write waits for the new list's lock, then
-// goes into the new list, and the day stays.
-TEST_F(DownloadListTest, AWriteAwaitingTheLockWaitsForTheListAnotherRunPutInPlace) {
-  const struct {
-    const char* what;
-    bool inPlace;
-    bool stillWriting;  // the other run holds the new list's lock still
-  } cases[] = {{"in place", true, false},
-               {"a new list", false, false},
-               {"in place, the other run still writing", true, true},
-               {"a new list, the other run still writing", false, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::filesystem::remove(ListPath());
-    TDownloadList list;
-    list.SelectSource(1);
-    Append(list, "AAA", "Ay", 1);
-    Append(list, "BBB", "Bee", 2);
-    list.SetListDate("14Dec26");
-    TDownloadList other;
-    other.SelectSource(1);
-    {
-      LockWait ops;
-      ScopedFileOps scope(ops);
-      TFileLocks otherRun;
-      ops.whileWaiting = [&] {
-        const TDownloadRec day[] = {{.Code = "AAA", .Name = "Ay", .Price = 10},
-                                    {.Code = "BBB", .Name = "Bee", .Price = 20}};
-        ASSERT_TRUE(other.TakeDay("16Dec26", day).ok());
-        if (c.stillWriting) ASSERT_EQ(otherRun.Take(ListPath()), 0);
-      };
-      if (c.inPlace)
-        list.SetVolume(2, 500);
-      else
-        EXPECT_EQ(list.InsertRecord(3, {.Code = "CCC"}).ok(), !c.stillWriting);
-    }
-    const bool written = !c.stillWriting;
-    EXPECT_EQ(list.GetListDate(), "16Dec26");
-    EXPECT_EQ(list.GetPrice(1), 10);
-    EXPECT_EQ(list.GetPrice(2), 20);
-    EXPECT_EQ(list.GetVolume(2), c.inPlace && written ? 500 : 0);
-    EXPECT_EQ(list.CodeAt(3), !c.inPlace && written ? "CCC" : "");
-    list.Close();
-    other.Close();
-  }
-}
-
 TEST_F(DownloadListTest, AListThatCannotBeOpenedSaysSoAndDoesNothing) {
   // A folder where the list file should be.
   fs::create_directories(ListPath());
@@ -738,6 +620,123 @@ TEST_F(DownloadListFaultTest, AnInstanceOpenOnTheListFollowsItsReorderings) {
   EXPECT_EQ(other.CodeAt(1), "A000");
   other.SetPrice(1, 2.5);
   EXPECT_DOUBLE_EQ(window.GetPrice(1), 2.5);
+}
+
+// Lock waits that end at once, whoever holds the lock, and a test's act
+// while a write awaits the lock, as another run's.
+class LockWait : public FileOps {
+ public:
+  std::function<void()> whileWaiting;
+  int LockWaiting(int fd, int) override {
+    if (whileWaiting) std::exchange(whileWaiting, nullptr)();
+    return TryLock(fd);
+  }
+};
+
+// Another run is writing the list and holds its lock: no write of this run
+// goes in meanwhile, in place or of a whole new list, and each write that
+// answers says why.
+TEST_F(DownloadListTest, NoWriteGoesInWhileAnotherRunHoldsTheListsLock) {
+  TDownloadList list;
+  list.SelectSource(1);
+  Append(list, "BBB", "Bee", 2);
+  Append(list, "AAA", "Ay", 1);
+  list.SetListDate("14Dec26");
+  list.SetSorted(false);
+  const TDownloadRec entry{.Code = "CCC", .Name = "See", .Price = 3};
+  // The record operations, which answer nothing.
+  const std::pair<const char*, std::function<void()>> silent[] = {
+      {"put", [&] { list.PutRecord(1, entry); }},
+      {"set a price", [&] { list.SetPrice(1, 5); }},
+      {"set the sort mode", [&] { list.SetSortMode('A'); }},
+      {"append", [&] { list.AppendRecord(entry); }},
+  };
+  const std::pair<const char*, std::function<TStatus()>> told[] = {
+      {"put entries", [&] { return list.PutRecords(1, std::span(&entry, 1)); }},
+      {"insert", [&] { return list.InsertRecord(1, entry); }},
+      {"delete", [&] { return list.DeleteRecord(1, "BBB"); }},
+      {"delete all",
+       [&] { return list.DeleteRecordsIf([](const TDownloadRec&) { return true; }); }},
+      {"exchange",
+       [&] {
+         int n = 1;
+         return list.ExchangeRecords(n, 2);
+       }},
+      {"sort",
+       [&] {
+         int current = 1;
+         return list.Sort(current);
+       }},
+      {"write an edit",
+       [&] {
+         const TDownloadRec shown = {.Code = "BBB", .Name = "Bee", .Price = 2};
+         return list.WriteEdit(1, {shown, "14Dec26", entry}).Status;
+       }},
+  };
+  const std::string before = ReadBytes(ListPath());
+  LockWait ops;
+  ScopedFileOps scope(ops);
+  TFileLocks otherRun;
+  ASSERT_EQ(otherRun.Take(ListPath()), 0);
+  for (const auto& [what, write] : silent) {
+    write();
+    EXPECT_EQ(ReadBytes(ListPath()), before) << what;
+  }
+  for (const auto& [what, write] : told) {
+    EXPECT_EQ(write().Text(),
+              "another run of the program is still writing the list; try again once it has "
+              "finished")
+        << what;
+    EXPECT_EQ(ReadBytes(ListPath()), before) << what;
+  }
+}
+
+// Another run puts a new list in place (it takes a day) while a write of
+// this run awaits the lock: the write waits for the new list's lock, then
+// goes into the new list, and the day stays.
+TEST_F(DownloadListTest, AWriteAwaitingTheLockWaitsForTheListAnotherRunPutInPlace) {
+  const struct {
+    const char* what;
+    bool inPlace;
+    bool stillWriting;  // the other run holds the new list's lock still
+  } cases[] = {{"in place", true, false},
+               {"a new list", false, false},
+               {"in place, the other run still writing", true, true},
+               {"a new list, the other run still writing", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(ListPath());
+    TDownloadList list;
+    list.SelectSource(1);
+    Append(list, "AAA", "Ay", 1);
+    Append(list, "BBB", "Bee", 2);
+    list.SetListDate("14Dec26");
+    TDownloadList other;
+    other.SelectSource(1);
+    {
+      LockWait ops;
+      ScopedFileOps scope(ops);
+      TFileLocks otherRun;
+      ops.whileWaiting = [&] {
+        const TDownloadRec day[] = {{.Code = "AAA", .Name = "Ay", .Price = 10},
+                                    {.Code = "BBB", .Name = "Bee", .Price = 20}};
+        ASSERT_TRUE(other.TakeDay("16Dec26", day).ok());
+        if (c.stillWriting) ASSERT_EQ(otherRun.Take(ListPath()), 0);
+      };
+      if (c.inPlace)
+        list.SetVolume(2, 500);
+      else
+        EXPECT_EQ(list.InsertRecord(3, {.Code = "CCC"}).ok(), !c.stillWriting);
+    }
+    const bool written = !c.stillWriting;
+    EXPECT_EQ(list.GetListDate(), "16Dec26");
+    EXPECT_EQ(list.GetPrice(1), 10);
+    EXPECT_EQ(list.GetPrice(2), 20);
+    EXPECT_EQ(list.GetVolume(2), c.inPlace && written ? 500 : 0);
+    EXPECT_EQ(list.CodeAt(3), !c.inPlace && written ? "CCC" : "");
+    list.Close();
+    other.Close();
+  }
 }
 
 }  // namespace
