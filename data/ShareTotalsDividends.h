@@ -43,8 +43,8 @@ class TShareTotalsDividends {
 
    private:
     std::size_t ByDate(double date) const {
-      return static_cast<std::size_t>(std::ranges::upper_bound(paid_, date, {}, &Paid::Date) -
-                                      paid_.begin());
+      return static_cast<std::size_t>(
+          std::ranges::upper_bound(paid_, date, {}, &Paid::Date) - paid_.begin());
     }
     // The first position dated after date, stepped to from guess.
     std::size_t FirstAfter(double date, std::size_t at) const {
