@@ -170,6 +170,18 @@ TStatus TDownloadList::Locked(const std::function<TStatus()>& write) {
   return write();
 }
 
+TStatus TDownloadList::Reorder(const std::function<bool(TRecords&)>& change,
+                               const std::string& backup) {
+  currentRecord_ = -1;
+  const int checked = lastRecord_;
+  return Locked([&] {
+    if (lastRecord_ != checked)
+      return TStatus::Of(StatusCode::Refused,
+                         "another run of the program changed the list's entries meanwhile");
+    return Rewrite(change, backup);
+  });
+}
+
 TStatus TDownloadList::ChangeRecord(int n, const std::function<void(TDownloadRec&)>& change) {
   if (TStatus status = OpenList(); !status.ok()) return status;
   return Locked([&] {
@@ -390,18 +402,6 @@ TStatus TDownloadList::Rewrite(const std::function<bool(TRecords&)>& change,
   if (TStatus status = file_.Replace(records, backup); !status.ok()) return status;
   lastRecord_ = static_cast<int>(records.size()) - 1;
   return TStatus::Ok();
-}
-
-TStatus TDownloadList::Reorder(const std::function<bool(TRecords&)>& change,
-                               const std::string& backup) {
-  currentRecord_ = -1;
-  const int checked = lastRecord_;
-  return Locked([&] {
-    if (lastRecord_ != checked)
-      return TStatus::Of(StatusCode::Refused,
-                         "another run of the program changed the list's entries meanwhile");
-    return Rewrite(change, backup);
-  });
 }
 
 TStatus TDownloadList::TakeDay(std::string_view date, std::span<const TDownloadRec> entries) {
