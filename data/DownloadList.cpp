@@ -269,9 +269,9 @@ int TDownloadList::Count() {
 std::string TDownloadList::GetListDate() { return Fetch(0).Code.substr(0, NoListDate.size()); }
 
 void TDownloadList::SetListDate(std::string_view date) {
-  TDownloadRec header = Fetch(0);
-  header.Code = std::string(date.substr(0, NoListDate.size()));
-  Store(0, header);
+  (void)ChangeRecord(0, [date](TDownloadRec& header) {
+    header.Code = std::string(date.substr(0, NoListDate.size()));
+  });
 }
 
 bool TDownloadList::IsSorted() { return Fetch(0).Price > 0.5; }

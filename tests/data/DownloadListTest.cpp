@@ -649,6 +649,7 @@ TEST_F(DownloadListTest, NoWriteGoesInWhileAnotherRunHoldsTheListsLock) {
       {"put", [&] { list.PutRecord(1, entry); }},
       {"set a price", [&] { list.SetPrice(1, 5); }},
       {"set the sort mode", [&] { list.SetSortMode('A'); }},
+      {"set the date", [&] { list.SetListDate("16Dec26"); }},
       {"append", [&] { list.AppendRecord(entry); }},
   };
   const std::pair<const char*, std::function<TStatus()>> told[] = {
