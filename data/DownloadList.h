@@ -167,13 +167,11 @@ class TDownloadList {
   // The entry with the record's code, searched round from the current
   // record; CurrentRecord := it; -1 when none.
   int FindRecord(const TDownloadRec& record);
-  // The entry with the code, without regard to case: n while it has it,
-  // else the first that has it; -1 when none.
-  int FindEntry(int n, std::string_view code);
 
   // Writes what the user made of an entry onto the entry as the list holds
-  // it now (ListEntryEdit.h), found as FindEntry finds the code the user
-  // saw. Nothing is written when a field clashes or no entry has the code.
+  // it now (ListEntryEdit.h): entry n while it still has the code the user
+  // saw (without regard to case), else the first entry that has it.
+  // Nothing is written when a field clashes or no entry has the code.
   TListEntryWrite WriteEdit(int n, const TListEntryEdit& edit);
 
   // In a list sorted by name ('A') or code ('F'), moves entry n to the place
@@ -234,7 +232,8 @@ class TDownloadList {
   TStatus Locked(const std::function<TStatus()>& write);
   // Record n read, changed and written back under the lock.
   TStatus ChangeRecord(int n, const std::function<void(TDownloadRec&)>& change);
-  // The entry with the code in the open list, as FindEntry finds it.
+  // The entry with the code in the open list, without regard to case: n
+  // while it has it, else the first that has it; -1 when none.
   int EntryWithCode(int n, std::string_view code) const;
   // Rewrite under the list's lock, for the operations that reorder the
   // entries: refused when the list no longer holds the entries the caller

@@ -13,10 +13,6 @@ int TDownloadList::EntryWithCode(int n, std::string_view code) const {
   return -1;
 }
 
-int TDownloadList::FindEntry(int n, std::string_view code) {
-  return Open() ? EntryWithCode(n, code) : -1;
-}
-
 TListEntryWrite TDownloadList::WriteEdit(int n, const TListEntryEdit& edit) {
   using Result = TListEntryWrite::Result;
   TListEntryWrite written;

@@ -209,7 +209,7 @@ void TEnterMasterModel::Delete(TRunContext& run) {
   EndModes();
   const int n = CurrentRecord();
   // The entry the row shows goes, wherever another run has moved it since.
-  const TDownloadRec entry = EditOfShown(n).Shown;
+  const TDownloadRec entry = AsShown(n).Shown;
   TNameDialogAnswer answer;
   if (ConfirmDelete && !AskName(RequestFor(TNameDialogMode::Delete, source_, entry), answer))
     return;

@@ -155,9 +155,9 @@ void TEnterMasterModel::FillRow(int row, const TEntryCells& cells) {
 }
 
 // The rows' entries are read together: a long command shows them at each
-// step of its progress. The date is read first: a day another run takes
-// meanwhile then shows as a date moved on, never as prices of the day
-// before.
+// step of its progress. The date is read before them: should another run
+// take a day in between, a value typed over them is asked about rather
+// than taken for the new day's.
 void TEnterMasterModel::ReloadRows() {
   // The price title follows the list's date, whoever changed it.
   if (const std::string date = list_.GetListDate(); date != shownDate_) {
@@ -180,7 +180,7 @@ void TEnterMasterModel::FollowListDate() {
   if (list_.GetListDate() != shownDate_) ReloadRows();
 }
 
-TListEntryEdit TEnterMasterModel::EditOfShown(int n) {
+TListEntryEdit TEnterMasterModel::AsShown(int n) {
   TListEntryEdit edit;
   if (const int k = n - shownFirst_; k >= 0 && k < static_cast<int>(shown_.size())) {
     edit.Shown = shown_[static_cast<std::size_t>(k)];
@@ -363,7 +363,7 @@ bool TEnterMasterModel::StorePrice(int n, int col, double value) {
   if (n < 1 || n > Count() || col < 0 || col >= static_cast<int>(fields.size())) return false;
   double TDownloadRec::*field = ListEntryValue(fields[static_cast<std::size_t>(col)]);
   // The value was typed over the one the row shows, for the date shown.
-  TListEntryEdit edit = EditOfShown(n);
+  TListEntryEdit edit = AsShown(n);
   if (!field || edit.Shown.*field == value) return false;
   edit.Typed.*field = value;
   const bool stored = StoreEdit(n, edit);

@@ -216,10 +216,10 @@ class TEnterMasterModel {
  private:
   TEntryCells CellsOf(const TDownloadRec& entry) const;
   const char* FieldTitle(TListEntryField field) const;
-  // An edit of entry n as the user sees it, nothing changed yet: the
+  // Entry n as the user sees it, as an edit with nothing changed yet: the
   // entry as its row was last read, under the date the price title
   // showed; read afresh when no row shows it.
-  TListEntryEdit EditOfShown(int n);
+  TListEntryEdit AsShown(int n);
   // Writes what the user made of entry n onto it as the list holds it now
   // (TDownloadList::WriteEdit), asking about the fields that clash; false
   // when nothing was written: the entry is gone or the write failed, and
