@@ -1,8 +1,23 @@
 #include "base/FileLocks.h"
 
-#include "base/FileOps.h"
+#include <cerrno>
 
 namespace tw {
+
+namespace {
+
+// A holder of the lock holds it only while it checks or writes the file;
+// one that holds it this long has stopped.
+constexpr int kLockWaitMs = 10000;
+// The file replaced while its lock was awaited is locked anew, as long as
+// others keep replacing it, up to this many times.
+constexpr int kLockAttempts = 20;
+
+bool SameFile(const FileInfo& a, const FileInfo& b) {
+  return a.device == b.device && a.inode == b.inode;
+}
+
+}  // namespace
 
 TFileLocks::~TFileLocks() {
   for (const int fd : held_) Files().Close(fd);
@@ -21,6 +36,32 @@ int TFileLocks::Take(const std::filesystem::path& file) {
   else
     Files().Close(fd);
   return 0;
+}
+
+int TFileLocks::TakeWaiting(const std::filesystem::path& path, FileInfo& held) {
+  for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+    int fd = -1;
+    if (const int error = Files().OpenForReading(path, fd)) return error;
+    const int locked = Files().LockWaiting(fd, kLockWaitMs);
+    // As the file is now that no other holder of the lock goes on.
+    const int described = locked == EWOULDBLOCK ? locked : Files().StatOpen(fd, held);
+    if (described) {
+      Files().Close(fd);
+      return described;
+    }
+    FileInfo named;
+    const int gone = Files().Stat(path, named);
+    // Another file was put in place while this one waited: the lock that
+    // counts is the new file's.
+    if (gone == 0 && !SameFile(named, held)) {
+      Files().Close(fd);
+      continue;
+    }
+    if (locked == 0) Keep(fd);
+    Files().Close(fd);
+    return gone;
+  }
+  return ESTALE;
 }
 
 }  // namespace tw

@@ -7,6 +7,7 @@
 
 #include "base/DateSerial.h"
 #include "base/DiscNames.h"
+#include "base/FileLocks.h"
 #include "base/FileOps.h"
 #include "base/Folders.h"
 #include "base/MessageBox.h"
@@ -14,6 +15,7 @@
 #include "base/SafeFile.h"
 #include "base/SafeSave.h"
 #include "base/TemporaryKept.h"
+#include "base/TextCompare.h"
 #include "data/DocumentHost.h"
 #include "data/PriceDataList.h"
 #include "settings/MasterFiles.h"
@@ -158,7 +160,42 @@ TDownloadRec TDownloadList::Peek(int n) const {
 void TDownloadList::Store(int n, const TDownloadRec& record) {
   // A record that cannot be written reads back as it was; the record
   // operations report nothing, as a failed read gives a cleared record.
-  if (Open() && n >= 0 && n <= lastRecord_) (void)file_.Write(n, EncodeDownloadRecord(record));
+  if (!Open()) return;
+  (void)Locked([&] {
+    if (n < 0 || n > lastRecord_) return TStatus::Of(StatusCode::Refused);
+    return file_.Write(n, EncodeDownloadRecord(record));
+  });
+}
+
+TStatus TDownloadList::Locked(const std::function<TStatus()>& write) {
+  TFileLocks held;
+  if (TStatus status = file_.Lock(held); !status.ok()) return status;
+  if (TStatus status = Refresh(); !status.ok()) return status;
+  return write();
+}
+
+TStatus TDownloadList::Reorder(const std::function<bool(TRecords&)>& change,
+                               const std::string& backup) {
+  currentRecord_ = -1;
+  const int checked = lastRecord_;
+  return Locked([&] {
+    if (lastRecord_ != checked)
+      return TStatus::Of(StatusCode::Refused,
+                         "another run of the program changed the list's entries meanwhile");
+    return Rewrite(change, backup);
+  });
+}
+
+TStatus TDownloadList::ChangeRecord(int n, const std::function<void(TDownloadRec&)>& change) {
+  if (TStatus status = OpenList(); !status.ok()) return status;
+  return Locked([&] {
+    TDownloadRecordBytes bytes;
+    if (n < 0 || n > lastRecord_) return TStatus::Of(StatusCode::Refused);
+    if (TStatus status = file_.Read(n, bytes); !status.ok()) return status;
+    TDownloadRec record = DecodeDownloadRecord(bytes);
+    change(record);
+    return file_.Write(n, EncodeDownloadRecord(record));
+  });
 }
 
 void TDownloadList::ReadRecord(int n) {
@@ -195,21 +232,28 @@ std::vector<TDownloadRec> TDownloadList::GetRecords(int first, int last) {
 TStatus TDownloadList::PutRecords(int first, std::span<const TDownloadRec> records) {
   if (TStatus status = OpenList(); !status.ok()) return status;
   const int count = static_cast<int>(records.size());
-  if (first < 1 || first + count - 1 > lastRecord_) return TStatus::Of(StatusCode::Refused);
   std::vector<unsigned char> block(records.size() * DownloadRecordSize);
   for (int k = 0; k < count; ++k)
     std::copy_n(EncodeDownloadRecord(records[k]).begin(), DownloadRecordSize,
                 block.begin() + k * DownloadRecordSize);
-  return file_.WriteBlock(first, count, block.data());
+  return Locked([&] {
+    if (first < 1 || first + count - 1 > lastRecord_) return TStatus::Of(StatusCode::Refused);
+    return file_.WriteBlock(first, count, block.data());
+  });
 }
 
-void TDownloadList::AppendRecord() {
-  if (!Open() || lastRecord_ >= DownloadListCapacity) return;
+void TDownloadList::AppendRecord(const TDownloadRec& record) {
+  if (!Open()) return;
   // A record that cannot be appended leaves the count as it was, which is
   // how the caller sees it; part of one past the last whole record is
   // never read.
-  if (file_.Write(lastRecord_ + 1, EncodeDownloadRecord(TDownloadRec{})).ok() && Refresh().ok())
-    currentRecord_ = lastRecord_;
+  (void)Locked([&] {
+    if (lastRecord_ >= DownloadListCapacity) return TStatus::Of(StatusCode::Refused);
+    TStatus status = file_.Write(lastRecord_ + 1, EncodeDownloadRecord(record));
+    if (status.ok()) status = Refresh();
+    if (status.ok()) currentRecord_ = lastRecord_;
+    return status;
+  });
 }
 
 int TDownloadList::Count() {
@@ -229,17 +273,15 @@ int TDownloadList::Count() {
 std::string TDownloadList::GetListDate() { return Fetch(0).Code.substr(0, NoListDate.size()); }
 
 void TDownloadList::SetListDate(std::string_view date) {
-  TDownloadRec header = Fetch(0);
-  header.Code = std::string(date.substr(0, NoListDate.size()));
-  Store(0, header);
+  (void)ChangeRecord(0, [date](TDownloadRec& header) {
+    header.Code = std::string(date.substr(0, NoListDate.size()));
+  });
 }
 
 bool TDownloadList::IsSorted() { return Fetch(0).Price > 0.5; }
 
 void TDownloadList::SetSorted(bool sorted) {
-  TDownloadRec header = Fetch(0);
-  header.Price = sorted ? 1.0 : 0.0;
-  Store(0, header);
+  (void)ChangeRecord(0, [sorted](TDownloadRec& header) { header.Price = sorted ? 1.0 : 0.0; });
 }
 
 char TDownloadList::SortModeOf(const TDownloadRec& header) {
@@ -251,9 +293,7 @@ char TDownloadList::SortModeOf(const TDownloadRec& header) {
 char TDownloadList::GetSortMode() { return SortModeOf(Fetch(0)); }
 
 void TDownloadList::SetSortMode(char mode) {
-  TDownloadRec header = Fetch(0);
-  header.Name = std::string(1, mode);
-  Store(0, header);
+  (void)ChangeRecord(0, [mode](TDownloadRec& header) { header.Name = std::string(1, mode); });
 }
 
 std::string TDownloadList::CodeAt(int n) { return InList(n) ? Fetch(n).Code : std::string(); }
@@ -270,21 +310,19 @@ double TDownloadList::GetLow(int n) { return GetValue(n, &TDownloadRec::Low); }
 double TDownloadList::GetVolume(int n) { return GetValue(n, &TDownloadRec::Volume); }
 
 void TDownloadList::SetCode(int n, std::string_view code) {
-  ReadRecord(n);
-  buffer_.Code = std::string(code.substr(0, DownloadCodeLength));
-  WriteRecord(n);
+  (void)ChangeRecord(n, [code](TDownloadRec& entry) {
+    entry.Code = std::string(code.substr(0, DownloadCodeLength));
+  });
 }
 
 void TDownloadList::SetName(int n, std::string_view name) {
-  ReadRecord(n);
-  buffer_.Name = std::string(name.substr(0, DownloadNameLength));
-  WriteRecord(n);
+  (void)ChangeRecord(n, [name](TDownloadRec& entry) {
+    entry.Name = std::string(name.substr(0, DownloadNameLength));
+  });
 }
 
 void TDownloadList::SetValue(int n, double TDownloadRec::*field, double value) {
-  ReadRecord(n);
-  buffer_.*field = value;
-  WriteRecord(n);
+  (void)ChangeRecord(n, [field, value](TDownloadRec& entry) { entry.*field = value; });
 }
 
 void TDownloadList::SetPrice(int n, double value) { SetValue(n, &TDownloadRec::Price, value); }
@@ -293,23 +331,30 @@ void TDownloadList::SetHigh(int n, double value) { SetValue(n, &TDownloadRec::Hi
 void TDownloadList::SetLow(int n, double value) { SetValue(n, &TDownloadRec::Low, value); }
 void TDownloadList::SetVolume(int n, double value) { SetValue(n, &TDownloadRec::Volume, value); }
 
-TStatus TDownloadList::InsertRecord(int n) {
+TStatus TDownloadList::InsertRecord(int n, const TDownloadRec& record) {
   if (TStatus status = OpenList(); !status.ok()) return status;
   if (n < 1 || n > lastRecord_ + 1 || lastRecord_ >= DownloadListCapacity)
     return TStatus::Of(StatusCode::Refused);
-  return Rewrite([n](TRecords& records) {
-    records.insert(records.begin() + n, EncodeDownloadRecord(TDownloadRec{}));
+  return Reorder([n, &record](TRecords& records) {
+    records.insert(records.begin() + n, EncodeDownloadRecord(record));
     return true;
   });
 }
 
-TStatus TDownloadList::DeleteRecord(int n) {
+TStatus TDownloadList::DeleteRecord(int n, std::string_view code) {
   if (TStatus status = OpenList(); !status.ok()) return status;
-  if (!InList(n)) return TStatus::Of(StatusCode::Refused);
-  return Rewrite([n](TRecords& records) {
-    records.erase(records.begin() + n);
-    return true;
+  bool found = false;
+  const TStatus status = Reorder([&](TRecords& records) {
+    const int at = EntryWithCode(n, code);
+    found = at >= 1;
+    if (found) records.erase(records.begin() + at);
+    return found;
   });
+  if (status.ok() && !found)
+    return TStatus::Of(StatusCode::Refused,
+                       "the list holds no entry " + std::string(code) +
+                           " any more (another run of the program took it out)");
+  return status;
 }
 
 TStatus TDownloadList::DeleteRecordsIf(const std::function<bool(const TDownloadRec&)>& doomed) {
@@ -323,7 +368,7 @@ TStatus TDownloadList::PurgeRecordsIf(const std::function<bool(const TDownloadRe
 TStatus TDownloadList::DeleteIf(const std::function<bool(const TDownloadRec&)>& doomed,
                                 const std::string& backup) {
   if (TStatus status = OpenList(); !status.ok()) return status;
-  return Rewrite(
+  return Reorder(
       [&doomed](TRecords& records) {
         const auto gone = std::remove_if(records.begin() + 1, records.end(),
                                          [&doomed](const TDownloadRecordBytes& bytes) {
@@ -344,7 +389,7 @@ std::string TDownloadList::BackupFileName() const {
 TStatus TDownloadList::ExchangeRecords(int& n, int m) {
   if (TStatus status = OpenList(); !status.ok()) return status;
   if (!InList(n) || !InList(m)) return TStatus::Of(StatusCode::Refused);
-  TStatus status = Rewrite([n, m](TRecords& records) {
+  TStatus status = Reorder([n, m](TRecords& records) {
     std::swap(records[n], records[m]);
     return n != m;
   });

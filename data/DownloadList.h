@@ -25,6 +25,12 @@
 // instant: a failure, or the program stopped at any point, never loses or
 // doubles an entry. A failure is returned and leaves the file's bytes as
 // they were.
+//
+// Other runs of the program may write the same list at any time (an
+// unattended update taking a day, say). Every write of records in place,
+// and every reordering, holds the list's lock (TDownloadListFile::Lock)
+// from the reading of what it changes to the writing, so none writes over
+// what another wrote meanwhile.
 #include <functional>
 #include <span>
 #include <string>
@@ -35,6 +41,7 @@
 #include "data/DownloadListFile.h"
 #include "data/DownloadListRecord.h"
 #include "data/DownloadListSortGauge.h"
+#include "data/ListEntryEdit.h"
 
 namespace tw {
 
@@ -87,9 +94,10 @@ class TDownloadList {
   // unless they all lie in 1..LastRecord. A failed write may leave some of
   // them written.
   TStatus PutRecords(int first, std::span<const TDownloadRec> records);
-  // Appends a cleared record while the list holds fewer than 6,000 entries;
-  // LastRecord and CurrentRecord become its number.
-  void AppendRecord();
+  // Appends the record (a cleared one by default) while the list holds
+  // fewer than 6,000 entries; LastRecord and CurrentRecord become its
+  // number.
+  void AppendRecord(const TDownloadRec& record = {});
   // The number of entries; 0 when no source is selected.
   int Count();
 
@@ -122,13 +130,14 @@ class TDownloadList {
   static void ClearRecord(TDownloadRec& record) { ClearDownloadRecord(record); }
 
   // For 1 <= n <= LastRecord + 1 while fewer than 6,000 entries are held:
-  // puts a cleared record at n, entries n onwards moving up by one, so the
-  // caller can write the new entry there. Refused otherwise. The caller
-  // must not write at n when it fails.
-  TStatus InsertRecord(int n);
-  // For 1 <= n <= LastRecord: later entries move down by one and the file
-  // loses its last record. CurrentRecord := -1.
-  TStatus DeleteRecord(int n);
+  // puts the record (a cleared one by default) at n, entries n onwards
+  // moving up by one. Refused otherwise.
+  TStatus InsertRecord(int n, const TDownloadRec& record = {});
+  // Deletes the entry with the code, without regard to case: entry n while
+  // it has it, else the first that has it (another run may have moved it).
+  // Later entries move down by one and the file loses its last record.
+  // Refused when no entry has the code. CurrentRecord := -1.
+  TStatus DeleteRecord(int n, std::string_view code);
   // Every entry doomed says so goes, the others keeping their order, in
   // one write of the whole list. CurrentRecord := -1.
   TStatus DeleteRecordsIf(const std::function<bool(const TDownloadRec&)>& doomed);
@@ -160,6 +169,12 @@ class TDownloadList {
   // The entry with the record's code, searched round from the current
   // record; CurrentRecord := it; -1 when none.
   int FindRecord(const TDownloadRec& record);
+
+  // Writes what the user made of an entry onto the entry as the list holds
+  // it now (ListEntryEdit.h): entry n while it still has the code the user
+  // saw (without regard to case), else the first entry that has it.
+  // Nothing is written when a field clashes or no entry has the code.
+  TListEntryWrite WriteEdit(int n, const TListEntryEdit& edit);
 
   // In a list sorted by name ('A') or code ('F'), moves entry n to the place
   // that keeps the list in that order; nothing for a manual list.
@@ -222,6 +237,20 @@ class TDownloadList {
   TStatus DeleteIf(const std::function<bool(const TDownloadRec&)>& doomed,
                    const std::string& backup);
   void Store(int n, const TDownloadRec& record);
+  // Runs write on the open list holding the list's lock, once the list
+  // follows the file locked (another run may have put a new list in
+  // place); the lock's failure, or write's.
+  TStatus Locked(const std::function<TStatus()>& write);
+  // Record n read, changed and written back under the lock.
+  TStatus ChangeRecord(int n, const std::function<void(TDownloadRec&)>& change);
+  // The entry with the code in the open list, without regard to case: n
+  // while it has it, else the first that has it; -1 when none.
+  int EntryWithCode(int n, std::string_view code) const;
+  // Rewrite under the list's lock, for the operations that reorder the
+  // entries: refused when the list no longer holds the entries the caller
+  // checked its places against (another run added or took out some
+  // meanwhile). CurrentRecord := -1.
+  TStatus Reorder(const std::function<bool(TRecords&)>& change, const std::string& backup = {});
   bool InList(int n) const { return n >= 1 && n <= lastRecord_; }
   bool IsSortedBy(char mode);
   bool FindBy(char mode, std::string_view text, int& n);

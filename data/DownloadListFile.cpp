@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "base/FileLocks.h"
 #include "base/SafeFile.h"
 
 namespace tw {
@@ -94,6 +95,21 @@ TStatus TDownloadListFile::CountRecords(int& count) {
   }
   count = static_cast<int>(std::min<std::uintmax_t>(now.size / DownloadRecordSize, INT_MAX));
   return TStatus::Ok();
+}
+
+TStatus TDownloadListFile::Lock(TFileLocks& held) {
+  if (fd_ < 0) return NotOpen();
+  FileInfo locked;
+  switch (const int error = held.TakeWaiting(path_, locked)) {
+    case EWOULDBLOCK:
+      return TStatus::Of(StatusCode::IoError,
+                         "another run of the program is still writing the list; try again once "
+                         "it has finished");
+    case ESTALE:
+      return TStatus::Of(StatusCode::IoError, "other runs of the program kept replacing the list");
+    default:
+      return TStatus::FromErrno(error, "locking the list");
+  }
 }
 
 TStatus TDownloadListFile::Read(int n, TDownloadRecordBytes& bytes) const {

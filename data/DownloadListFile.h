@@ -14,6 +14,8 @@
 
 namespace tw {
 
+class TFileLocks;
+
 class TDownloadListFile {
  public:
   TDownloadListFile() = default;
@@ -36,6 +38,20 @@ class TDownloadListFile {
   // read, or a new file that does not open, is a failure, never taken for
   // an empty file.
   TStatus CountRecords(int& count);
+
+  // Takes the list's lock: the lock of the file under the path
+  // (FileOps::LockWaiting), which every save of a file takes to check it
+  // and put its new one in place (base/DiscStamp.h). A write of records in
+  // place, and a reordering, holds it from before it reads what it changes
+  // until the change is on disc, so that no other run writes in between.
+  // When another file is put in place under the path while the lock is
+  // awaited, that file's lock is taken instead. It waits while another
+  // holder keeps it, some seconds at most, and is held in held until held
+  // goes; the file locked is then the one read and written (CountRecords
+  // opens it). A disc that keeps no locks only loses that guard. Whoever
+  // holds it must not replace the list with a stamp to check (Replace
+  // through the safe writer's check would wait for this very lock).
+  TStatus Lock(TFileLocks& held);
 
   // A record or a block past the end of the file ends early.
   TStatus Read(int n, TDownloadRecordBytes& bytes) const;

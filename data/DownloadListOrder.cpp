@@ -192,7 +192,7 @@ int TDownloadList::FindRecord(const TDownloadRec& record) {
 TStatus TDownloadList::MoveToSortedPlace(int n) {
   if (TStatus status = OpenList(); !status.ok()) return status;
   if (!InList(n)) return TStatus::Of(StatusCode::Refused);
-  return Rewrite([n](TRecords& records) {
+  return Reorder([n](TRecords& records) {
     const char mode = SortModeOf(DecodeDownloadRecord(records[0]));
     const int place = mode == 'M' ? n : SortedPlaceOf(records, n, mode);
     if (place == n) return false;
@@ -206,7 +206,7 @@ TStatus TDownloadList::MoveToSortedPlace(int n) {
 TStatus TDownloadList::Sort(int& current, TDownloadListSortGauge* gauge) {
   if (TStatus status = OpenList(); !status.ok()) return status;
   int found = current;
-  TStatus status = Rewrite([&](TRecords& records) {
+  TStatus status = Reorder([&](TRecords& records) {
     const char mode = SortModeOf(DecodeDownloadRecord(records[0]));
     if (mode == 'M') return false;
     const TRecords unsorted = records;

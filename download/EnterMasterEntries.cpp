@@ -117,11 +117,10 @@ void TEnterMasterModel::AddOneEntry(const TDownloadRec& entry) {
     return;
   }
   const int at = std::clamp(CurrentRecord(), 1, Count() + 1);
-  if (const TStatus status = list_.InsertRecord(at); !status.ok()) {
+  if (const TStatus status = list_.InsertRecord(at, entry); !status.ok()) {
     ReportFailure("Cannot Add Entry", status);
     return;
   }
-  list_.PutRecord(at, entry);
   if (const TStatus status = list_.MoveToSortedPlace(at); !status.ok())
     ReportFailure("Cannot Sort List", status);
   LayOut();
@@ -163,10 +162,9 @@ int TEnterMasterModel::AddNamesFromFile(const TNameDialogAnswer& file, bool newL
                      ? ShareEntryName(std::string_view(line).substr(tab + 1))
                      : entry.Code;
     const int before = list_.LastRecord();
-    list_.AppendRecord();
+    list_.AppendRecord(entry);
     if (list_.LastRecord() == before) break;  // the list is full
     int n = list_.LastRecord();
-    list_.PutRecord(n, entry);
     held.Add(entry.Code);
     ++added;
     if (!DeferSort) {
@@ -184,19 +182,25 @@ int TEnterMasterModel::AddNamesFromFile(const TNameDialogAnswer& file, bool newL
   return added;
 }
 
+// The dialog may stay open while another run writes the list: what the
+// user changed goes onto the entry as the list holds it once OK is
+// pressed.
 void TEnterMasterModel::Edit() {
   EndModes();
   if (!OnEntry()) return;
   const int n = CurrentRecord();
-  TDownloadRec entry;
-  list_.GetRecord(n, entry);
+  TListEntryEdit edit;
+  edit.ShownDate = list_.GetListDate();
+  list_.GetRecord(n, edit.Shown);
   TNameDialogAnswer answer;
-  if (!AskName(RequestFor(TNameDialogMode::Edit, source_, entry), answer)) return;
-  list_.PutRecord(n, answer.Entry);
-  list_.SetSorted(false);
-  PricesChanged = true;
+  if (!AskName(RequestFor(TNameDialogMode::Edit, source_, edit.Shown), answer)) return;
+  edit.Typed = answer.Entry;
+  if (StoreEdit(n, edit)) {
+    list_.SetSorted(false);
+    PricesChanged = true;
+    RefreshPortfolioWindows();
+  }
   ReloadRows();
-  RefreshPortfolioWindows();
   view_->ShowCommands();
 }
 
@@ -204,14 +208,14 @@ void TEnterMasterModel::Delete(TRunContext& run) {
   if (Count() == 0 || !OnEntry()) return;
   EndModes();
   const int n = CurrentRecord();
-  TDownloadRec entry;
-  list_.GetRecord(n, entry);
+  // The entry the row shows goes, wherever another run has moved it since.
+  const TDownloadRec entry = AsShown(n).Shown;
   TNameDialogAnswer answer;
   if (ConfirmDelete && !AskName(RequestFor(TNameDialogMode::Delete, source_, entry), answer))
     return;
   if (answer.AllFiles) {
     DeleteAll(run);
-  } else if (const TStatus status = list_.DeleteRecord(n); !status.ok()) {
+  } else if (const TStatus status = list_.DeleteRecord(n, entry.Code); !status.ok()) {
     ReportFailure("Cannot Delete Entry", status);
   }
   PricesChanged = true;

@@ -33,6 +33,19 @@ std::string PriceText(double value) {
 
 std::string VolumeText(double value) { return IsListValue(value) ? FormatReal(0, 0, value) : ""; }
 
+std::string CellText(const TDownloadRec& entry, TListEntryField field) {
+  switch (field) {
+    case TListEntryField::Code:
+      return entry.Code;
+    case TListEntryField::Name:
+      return entry.Name;
+    case TListEntryField::Volume:
+      return VolumeText(entry.Volume);
+    default:
+      return PriceText(entry.*ListEntryValue(field));
+  }
+}
+
 }  // namespace
 
 void TEnterMasterModel::SetSource(int n) {
@@ -61,31 +74,63 @@ void TEnterMasterModel::ShowList() {
 
 bool TEnterMasterModel::HasBlankRow() { return !priceEditing_ && Count() < kWindowLimit; }
 
+std::vector<TListEntryField> TEnterMasterModel::ShownFields() const {
+  using F = TListEntryField;
+  switch (SourceRecord().DataFeed) {
+    case dfOCHLV:
+      return {F::Code, F::Name, F::Open, F::Price, F::High, F::Low, F::Volume};
+    case dfCloseVolume:
+      return {F::Code, F::Name, F::Price, F::Volume};
+    default:
+      return {F::Code, F::Name, F::Price};
+  }
+}
+
+const char* TEnterMasterModel::FieldTitle(TListEntryField field) const {
+  switch (field) {
+    case TListEntryField::Code:
+      return "Code";
+    case TListEntryField::Name:
+      return "Name";
+    case TListEntryField::Price:
+      return SourceRecord().DataFeed == dfOCHLV ? "Close" : "Price";
+    case TListEntryField::Open:
+      return "Open";
+    case TListEntryField::High:
+      return "High";
+    case TListEntryField::Low:
+      return "Low";
+    case TListEntryField::Volume:
+      break;
+  }
+  return "Volume";
+}
+
 TEntryColumn TEnterMasterModel::PriceColumn() {
   const std::string date = list_.GetListDate();
-  TEntryColumn column = ValueColumn(SourceRecord().DataFeed == dfOCHLV ? "Close" : "Price");
+  TEntryColumn column = ValueColumn(FieldTitle(TListEntryField::Price));
   if (!date.empty()) column.Title = "[" + date + "]";
   return column;
 }
 
 std::vector<TEntryColumn> TEnterMasterModel::Columns() {
-  std::vector<TEntryColumn> columns = {TextColumn("Code", kCodeChars, 'F'),
-                                       TextColumn("Name", kNameChars, 'A')};
-  switch (SourceRecord().DataFeed) {
-    case dfOCHLV:
-      columns.push_back(ValueColumn("Open"));
-      columns.push_back(PriceColumn());
-      columns.push_back(ValueColumn("High"));
-      columns.push_back(ValueColumn("Low"));
-      columns.push_back(ValueColumn("Volume"));
-      break;
-    case dfCloseVolume:
-      columns.push_back(PriceColumn());
-      columns.push_back(ValueColumn("Volume"));
-      break;
-    default:
-      columns.push_back(PriceColumn());
-      break;
+  std::vector<TEntryColumn> columns;
+  for (const TListEntryField field : ShownFields()) {
+    const char* title = FieldTitle(field);
+    switch (field) {
+      case TListEntryField::Code:
+        columns.push_back(TextColumn(title, kCodeChars, 'F'));
+        break;
+      case TListEntryField::Name:
+        columns.push_back(TextColumn(title, kNameChars, 'A'));
+        break;
+      case TListEntryField::Price:
+        columns.push_back(PriceColumn());
+        break;
+      default:
+        columns.push_back(ValueColumn(title));
+        break;
+    }
   }
   return columns;
 }
@@ -97,21 +142,8 @@ TEntryCells TEnterMasterModel::RowCells(int n) {
 }
 
 TEntryCells TEnterMasterModel::CellsOf(const TDownloadRec& entry) const {
-  TEntryCells cells = {entry.Code, entry.Name};
-  switch (SourceRecord().DataFeed) {
-    case dfOCHLV:
-      for (double value : {entry.Open, entry.Price, entry.High, entry.Low})
-        cells.push_back(PriceText(value));
-      cells.push_back(VolumeText(entry.Volume));
-      break;
-    case dfCloseVolume:
-      cells.push_back(PriceText(entry.Price));
-      cells.push_back(VolumeText(entry.Volume));
-      break;
-    default:
-      cells.push_back(PriceText(entry.Price));
-      break;
-  }
+  TEntryCells cells;
+  for (const TListEntryField field : ShownFields()) cells.push_back(CellText(entry, field));
   return cells;
 }
 
@@ -123,19 +155,42 @@ void TEnterMasterModel::FillRow(int row, const TEntryCells& cells) {
 }
 
 // The rows' entries are read together: a long command shows them at each
-// step of its progress.
+// step of its progress. The date is read before them: should another run
+// take a day in between, a value typed over them is asked about rather
+// than taken for the new day's.
 void TEnterMasterModel::ReloadRows() {
+  // The price title follows the list's date, whoever changed it.
+  if (const std::string date = list_.GetListDate(); date != shownDate_) {
+    shownDate_ = date;
+    view_->ShowHeader();
+  }
   TEntryRows& rows = Rows();
-  const int first = rows.TopOffset() + 1;
+  shownFirst_ = rows.TopOffset() + 1;
   const int last = std::min(Count(), rows.TopOffset() + rows.RowCount() - rows.HeaderRows());
-  const std::vector<TDownloadRec> entries =
-      last >= first ? list_.GetRecords(first, last) : std::vector<TDownloadRec>();
-  const TEntryCells blank(Columns().size());
+  shown_ = last >= shownFirst_ ? list_.GetRecords(shownFirst_, last) : std::vector<TDownloadRec>();
+  const TEntryCells blank(ShownFields().size());
   for (int row = rows.HeaderRows(); row < rows.RowCount(); ++row) {
     const std::size_t k = static_cast<std::size_t>(row - rows.HeaderRows());
-    FillRow(row, k < entries.size() ? CellsOf(entries[k]) : blank);
+    FillRow(row, k < shown_.size() ? CellsOf(shown_[k]) : blank);
   }
   ShowSortArrow();
+}
+
+void TEnterMasterModel::FollowListDate() {
+  if (list_.GetListDate() != shownDate_) ReloadRows();
+}
+
+TListEntryEdit TEnterMasterModel::AsShown(int n) {
+  TListEntryEdit edit;
+  if (const int k = n - shownFirst_; k >= 0 && k < static_cast<int>(shown_.size())) {
+    edit.Shown = shown_[static_cast<std::size_t>(k)];
+    edit.ShownDate = shownDate_;
+  } else {
+    edit.ShownDate = list_.GetListDate();
+    list_.GetRecord(n, edit.Shown);
+  }
+  edit.Typed = edit.Shown;
+  return edit;
 }
 
 void TEnterMasterModel::ShowSortArrow() {
@@ -304,24 +359,58 @@ void TEnterMasterModel::TogglePriceEditing() {
 }
 
 bool TEnterMasterModel::StorePrice(int n, int col, double value) {
-  if (n < 1 || n > Count()) return false;
-  TDownloadRec entry;
-  list_.GetRecord(n, entry);
-  double* field = nullptr;
-  if (SourceRecord().DataFeed == dfOCHLV) {
-    double* fields[] = {&entry.Open, &entry.Price, &entry.High, &entry.Low, &entry.Volume};
-    if (col >= 2 && col <= 6) field = fields[col - 2];
-  } else if (col == 2) {
-    field = &entry.Price;
-  } else if (col == 3 && SourceRecord().DataFeed == dfCloseVolume) {
-    field = &entry.Volume;
-  }
-  if (!field || *field == value) return false;
-  *field = value;
-  list_.PutRecord(n, entry);
+  const std::vector<TListEntryField> fields = ShownFields();
+  if (n < 1 || n > Count() || col < 0 || col >= static_cast<int>(fields.size())) return false;
+  double TDownloadRec::*field = ListEntryValue(fields[static_cast<std::size_t>(col)]);
+  // The value was typed over the one the row shows, for the date shown.
+  TListEntryEdit edit = AsShown(n);
+  if (!field || edit.Shown.*field == value) return false;
+  edit.Typed.*field = value;
+  const bool stored = StoreEdit(n, edit);
+  ReloadRows();
+  if (!stored) return false;
   PricesChanged = true;
   RefreshPortfolioWindows();
   return true;
+}
+
+bool TEnterMasterModel::StoreEdit(int n, TListEntryEdit edit) {
+  using Result = TListEntryWrite::Result;
+  for (;;) {
+    const TListEntryWrite written = list_.WriteEdit(n, edit);
+    switch (written.Outcome) {
+      case Result::Stored:
+        return true;
+      case Result::Failed:
+        ReportFailure("Cannot Store Entry", written.Status);
+        return false;
+      case Result::Gone:
+        Warn("Entry Not Stored", "The download list no longer holds the entry " + edit.Shown.Code +
+                                     ": it was taken out while you changed it (by another run "
+                                     "of the program, say). What you typed was not stored.");
+        return false;
+      case Result::Clashed:
+        edit = RebaseListEntryEdit(edit, written.Now, written.NowDate, KeepsTyped(edit, written));
+        n = written.Record;
+        break;
+    }
+  }
+}
+
+bool TEnterMasterModel::KeepsTyped(const TListEntryEdit& edit, const TListEntryWrite& written) {
+  std::string text = "The entry " + edit.Shown.Code +
+                     " was changed in the download list while you changed it (by another run of "
+                     "the program, say).";
+  if (written.NowDate != edit.ShownDate)
+    text += " The list's date is now " + written.NowDate + "; it was " + edit.ShownDate + ".";
+  text += "\r";
+  for (const TListEntryField field : written.Clashes)
+    text += "\r      " + std::string(FieldTitle(field)) + ": " + CellText(written.Now, field) +
+            " in the list, " + CellText(edit.Typed, field) + " typed";
+  text +=
+      "\r\rDo you want to store what you typed over the list's values? No keeps the list's "
+      "values and stores the rest of what you typed.";
+  return TaskMsgDlg("Entry Changed", text, false, MsgKind::Confirmation, mbYesNo) == mrYes;
 }
 
 void TEnterMasterModel::FindCode(const std::string& text) {
@@ -339,8 +428,8 @@ bool TEnterMasterModel::EnterDate(const std::string& text) {
   const std::string date = ParseDateTextBeep(typed);
   if (date.empty()) return false;
   list_.SetListDate(date);
-  view_->ShowHeader();
   GoToRecord(1);
+  ReloadRows();
   return true;
 }
 

@@ -120,12 +120,20 @@ class TEnterMasterModel {
   // The close (or only) price's title: "[" + the list date + "]" over
   // "Price" or "Close".
   TEntryColumn PriceColumn();
+  // The fields of an entry the columns show, in their order.
+  std::vector<TListEntryField> ShownFields() const;
   TEntryCells RowCells(int n);
   int CurrentRecord() const { return view_->Rows().CurrentRecord(); }
   bool OnEntry() { return CurrentRecord() >= 1 && CurrentRecord() <= Count(); }
   // Sets the grid's records; the current record stays where it can.
   void LayOut();
+  // The visible rows from the list, and the price title when the list's
+  // date is no longer the one it shows.
   void ReloadRows();
+  // Another run may have taken a day meanwhile: the rows, and the price
+  // title with them, are read again once the list's date is no longer the
+  // one they show.
+  void FollowListDate();
   void GoToRecord(int n);
   // The blank row when entry n is the last and there is room after it.
   void GoPastLast(int n);
@@ -169,7 +177,8 @@ class TEnterMasterModel {
   // --- Prices in the grid, find, date --------------------------------------
   void TogglePriceEditing();
   bool PriceEditing() const { return priceEditing_; }
-  // Stores a typed value in the field column col shows; true when it
+  // Stores a value typed over entry n's field that column col shows,
+  // onto the entry as the list holds it now (StoreEdit); true when it
   // changed the entry.
   bool StorePrice(int n, int col, double value);
   // The first code starting with text, from the current entry round.
@@ -206,6 +215,19 @@ class TEnterMasterModel {
 
  private:
   TEntryCells CellsOf(const TDownloadRec& entry) const;
+  const char* FieldTitle(TListEntryField field) const;
+  // Entry n as the user sees it, as an edit with nothing changed yet: the
+  // entry as its row was last read, under the date the price title
+  // showed; read afresh when no row shows it.
+  TListEntryEdit AsShown(int n);
+  // Writes what the user made of entry n onto it as the list holds it now
+  // (TDownloadList::WriteEdit), asking about the fields that clash; false
+  // when nothing was written: the entry is gone or the write failed, and
+  // the user is told.
+  bool StoreEdit(int n, TListEntryEdit edit);
+  // Asks whether what the user typed goes over the list's values the write
+  // found clashing.
+  bool KeepsTyped(const TListEntryEdit& edit, const TListEntryWrite& written);
   void FillRow(int row, const TEntryCells& cells);
   void ShowSortArrow();
   void AddOneEntry(const TDownloadRec& entry);
@@ -219,6 +241,11 @@ class TEnterMasterModel {
   TEnterMasterView* view_ = &headless_;
   TDownloadList list_;
   int source_ = -1;
+  // The entries the rows show, from entry shownFirst_, and the list's date
+  // as the price title shows it: what the user sees, and types over.
+  std::vector<TDownloadRec> shown_;
+  int shownFirst_ = 1;
+  std::string shownDate_;
   bool headerSort_ = false;
   bool priceEditing_ = false;
 };

@@ -221,6 +221,9 @@ QToolButton* TEnterMaster::Button(TListCall call) const {
 
 void TEnterMaster::UpdateCommands() {
   if (!model_) return;
+  // The date box shows the list's date as it is now; the rows and the
+  // price title follow it.
+  model_->FollowListDate();
   const TListFacts facts = ListFacts(*model_, Outside());
   UpdateItems(facts);
   logSeparator_[0]->setVisible(facts.States.DownloadLogShown);

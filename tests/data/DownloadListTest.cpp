@@ -9,6 +9,7 @@
 #include <set>
 
 #include "DownloadListTestSupport.h"
+#include "base/FileLocks.h"
 #include "base/FileOps.h"
 #include "base/TextCompare.h"
 #include "data/DownloadList.h"
@@ -97,12 +98,11 @@ TEST_F(DownloadListTest, CreateInsertDeleteAndSortMatchTheGoldenDump) {
     record.Code = entry.code;
     record.Name = entry.name;
     record.Price = entry.price;
-    ASSERT_TRUE(list.InsertRecord(1).ok());
-    list.PutRecord(1, record);
+    ASSERT_TRUE(list.InsertRecord(1, record).ok());
     ASSERT_TRUE(list.MoveToSortedPlace(1).ok());
   }
   list.SetVolume(list.IndexOfCode("tsco"), 12345);
-  ASSERT_TRUE(list.DeleteRecord(list.IndexOfCode("BP.")).ok());
+  ASSERT_TRUE(list.DeleteRecord(list.IndexOfCode("BP."), "BP.").ok());
   list.SetSortMode('A');
   int current = list.IndexOfCode("VOD");
   ASSERT_TRUE(list.Sort(current).ok());
@@ -189,16 +189,21 @@ TEST_F(DownloadListTest, DeletingLeavesOneRecordPerEntryPlusTheHeader) {
   TDownloadList list;
   list.SelectSource(1);
   for (int n = 1; n <= 10; ++n) Append(list, "C" + std::to_string(n), "N");
-  ASSERT_TRUE(list.DeleteRecord(5).ok());
+  ASSERT_TRUE(list.DeleteRecord(5, "C5").ok());
   EXPECT_EQ(list.Count(), 9);
   EXPECT_EQ(list.CurrentRecord(), -1);
   EXPECT_EQ(ReadBytes(ListPath()).size(), 10u * 83);
   EXPECT_EQ(list.CodeAt(4), "C4");
   EXPECT_EQ(list.CodeAt(5), "C6");
   EXPECT_EQ(list.CodeAt(9), "C10");
-  EXPECT_EQ(list.DeleteRecord(0).code(), StatusCode::Refused);  // the header stays
-  EXPECT_EQ(list.DeleteRecord(10).code(), StatusCode::Refused);
-  EXPECT_EQ(list.Count(), 9);
+  // An entry seen at 5 that has moved since goes from where it is.
+  ASSERT_TRUE(list.DeleteRecord(5, "c10").ok());
+  EXPECT_EQ(list.CodeAt(5), "C6");
+  EXPECT_EQ(list.CodeAt(8), "C9");
+  EXPECT_EQ(list.DeleteRecord(0, list.GetListDate()).code(), StatusCode::Refused)
+      << "the header stays";
+  EXPECT_EQ(list.DeleteRecord(5, "C10").code(), StatusCode::Refused) << "gone already";
+  EXPECT_EQ(list.Count(), 8);
 }
 
 TEST_F(DownloadListTest, TheListNeverGrowsPastItsCapacity) {
@@ -404,7 +409,7 @@ TEST_F(DownloadListTest, TwoInstancesOnOneFileSeeEachOthersEntries) {
   Append(window, "NEW", "New entry");
   EXPECT_EQ(program.Count(), 1);
   EXPECT_EQ(program.IndexOfCode("new"), 1);
-  ASSERT_TRUE(window.DeleteRecord(1).ok());
+  ASSERT_TRUE(window.DeleteRecord(1, "NEW").ok());
   EXPECT_EQ(program.IndexOfCode("new"), -1);
   program.Close();
 }
@@ -602,8 +607,9 @@ TEST_F(DownloadListFaultTest, AReorderingFailedOrStoppedAtAnyCallKeepsEveryEntry
       {"insert at the front", [](TDownloadList& list) { return list.InsertRecord(1); }, last},
       {"insert after the last", [](TDownloadList& list) { return list.InsertRecord(kEntries + 1); },
        last},
-      {"delete the first", [](TDownloadList& list) { return list.DeleteRecord(1); }, last},
-      {"delete the last", [](TDownloadList& list) { return list.DeleteRecord(kEntries); }, last},
+      {"delete the first", [](TDownloadList& list) { return list.DeleteRecord(1, Code(1)); }, last},
+      {"delete the last",
+       [&last](TDownloadList& list) { return list.DeleteRecord(kEntries, last); }, last},
       {"exchange",
        [](TDownloadList& list) {
          int n = 2;
@@ -696,6 +702,124 @@ TEST_F(DownloadListFaultTest, AnInstanceOpenOnTheListFollowsItsReorderings) {
   EXPECT_EQ(other.CodeAt(1), "A000");
   other.SetPrice(1, 2.5);
   EXPECT_DOUBLE_EQ(window.GetPrice(1), 2.5);
+}
+
+// Lock waits that end at once, whoever holds the lock, and a test's act
+// while a write awaits the lock, as another run's.
+class LockWait : public FileOps {
+ public:
+  std::function<void()> whileWaiting;
+  int LockWaiting(int fd, int) override {
+    if (whileWaiting) std::exchange(whileWaiting, nullptr)();
+    return TryLock(fd);
+  }
+};
+
+// Another run is writing the list and holds its lock: no write of this run
+// goes in meanwhile, in place or of a whole new list, and each write that
+// answers says why.
+TEST_F(DownloadListTest, NoWriteGoesInWhileAnotherRunHoldsTheListsLock) {
+  TDownloadList list;
+  list.SelectSource(1);
+  Append(list, "BBB", "Bee", 2);
+  Append(list, "AAA", "Ay", 1);
+  list.SetListDate("14Dec26");
+  list.SetSorted(false);
+  const TDownloadRec entry{.Code = "CCC", .Name = "See", .Price = 3};
+  // The record operations, which answer nothing.
+  const std::pair<const char*, std::function<void()>> silent[] = {
+      {"put", [&] { list.PutRecord(1, entry); }},
+      {"set a price", [&] { list.SetPrice(1, 5); }},
+      {"set the sort mode", [&] { list.SetSortMode('A'); }},
+      {"set the date", [&] { list.SetListDate("16Dec26"); }},
+      {"append", [&] { list.AppendRecord(entry); }},
+  };
+  const std::pair<const char*, std::function<TStatus()>> told[] = {
+      {"put entries", [&] { return list.PutRecords(1, std::span(&entry, 1)); }},
+      {"insert", [&] { return list.InsertRecord(1, entry); }},
+      {"delete", [&] { return list.DeleteRecord(1, "BBB"); }},
+      {"delete all",
+       [&] { return list.DeleteRecordsIf([](const TDownloadRec&) { return true; }); }},
+      {"exchange",
+       [&] {
+         int n = 1;
+         return list.ExchangeRecords(n, 2);
+       }},
+      {"sort",
+       [&] {
+         int current = 1;
+         return list.Sort(current);
+       }},
+      {"write an edit",
+       [&] {
+         const TDownloadRec shown = {.Code = "BBB", .Name = "Bee", .Price = 2};
+         return list.WriteEdit(1, {shown, "14Dec26", entry}).Status;
+       }},
+  };
+  const std::string before = ReadBytes(ListPath());
+  LockWait ops;
+  ScopedFileOps scope(ops);
+  TFileLocks otherRun;
+  ASSERT_EQ(otherRun.Take(ListPath()), 0);
+  for (const auto& [what, write] : silent) {
+    write();
+    EXPECT_EQ(ReadBytes(ListPath()), before) << what;
+  }
+  for (const auto& [what, write] : told) {
+    EXPECT_EQ(write().Text(),
+              "another run of the program is still writing the list; try again once it has "
+              "finished")
+        << what;
+    EXPECT_EQ(ReadBytes(ListPath()), before) << what;
+  }
+}
+
+// Another run puts a new list in place (it takes a day) while a write of
+// this run awaits the lock: the write waits for the new list's lock, then
+// goes into the new list, and the day stays.
+TEST_F(DownloadListTest, AWriteAwaitingTheLockWaitsForTheListAnotherRunPutInPlace) {
+  const struct {
+    const char* what;
+    bool inPlace;
+    bool stillWriting;  // the other run holds the new list's lock still
+  } cases[] = {{"in place", true, false},
+               {"a new list", false, false},
+               {"in place, the other run still writing", true, true},
+               {"a new list, the other run still writing", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(ListPath());
+    TDownloadList list;
+    list.SelectSource(1);
+    Append(list, "AAA", "Ay", 1);
+    Append(list, "BBB", "Bee", 2);
+    list.SetListDate("14Dec26");
+    TDownloadList other;
+    other.SelectSource(1);
+    {
+      LockWait ops;
+      ScopedFileOps scope(ops);
+      TFileLocks otherRun;
+      ops.whileWaiting = [&] {
+        const TDownloadRec day[] = {{.Code = "AAA", .Name = "Ay", .Price = 10},
+                                    {.Code = "BBB", .Name = "Bee", .Price = 20}};
+        ASSERT_TRUE(other.TakeDay("16Dec26", day).ok());
+        if (c.stillWriting) ASSERT_EQ(otherRun.Take(ListPath()), 0);
+      };
+      if (c.inPlace)
+        list.SetVolume(2, 500);
+      else
+        EXPECT_EQ(list.InsertRecord(3, {.Code = "CCC"}).ok(), !c.stillWriting);
+    }
+    const bool written = !c.stillWriting;
+    EXPECT_EQ(list.GetListDate(), "16Dec26");
+    EXPECT_EQ(list.GetPrice(1), 10);
+    EXPECT_EQ(list.GetPrice(2), 20);
+    EXPECT_EQ(list.GetVolume(2), c.inPlace && written ? 500 : 0);
+    EXPECT_EQ(list.CodeAt(3), !c.inPlace && written ? "CCC" : "");
+    list.Close();
+    other.Close();
+  }
 }
 
 }  // namespace

@@ -221,6 +221,122 @@ TEST(EnterMasterModel, EditingWritesTheEntryBackAndMarksTheListUnsorted) {
   EXPECT_EQ(env.refreshes, (std::vector<std::string>{"Portfolio"}));
 }
 
+// Another run of the program (an unattended update, say) writing the
+// list.
+struct OtherRun {
+  OtherRun() { list.SelectSource(1); }
+  ~OtherRun() { list.Close(); }
+  // The list takes the day: an entry of each given with its price.
+  void TakeDay(const std::string& date, const std::vector<std::pair<std::string, double>>& day) {
+    std::vector<TDownloadRec> entries;
+    for (const auto& [code, price] : day)
+      entries.push_back({.Code = code, .Name = "Name of " + code, .Price = price});
+    ASSERT_TRUE(list.TakeDay(date, entries).ok());
+  }
+  // A new entry "A00" goes first: every other entry moves down one.
+  void PutFirst() { ASSERT_TRUE(list.InsertRecord(1, {.Code = "A00", .Name = "First"}).ok()); }
+  TDownloadList list;
+};
+
+// Another run takes two days while the entry dialog is open on ONE, shown
+// at 9166 under 14Dec26: OK stores the new name onto the entry as that run
+// left it, with its price of the new day, and the program's prices have it.
+TEST(EnterMasterModel, TheEntryDialogWritesOnlyWhatTheUserChangedOntoAnotherRunsDay) {
+  ListEnv env;
+  env.list().SetListDate("14Dec26");
+  env.Entries({{"ONE", 9166}});
+  OtherRun other;
+  env.dialogs.whileOpen = [&other] { other.TakeDay("16Dec26", {{"ONE", 10166}}); };
+  TNameDialogAnswer answer = EntryAnswer("ONE", "Onlyone Mills Ltd");
+  answer.Entry.Price = 9166;  // shown, and left as it was
+  env.dialogs.names.push_back({true, answer});
+  env.model.GoToRecord(1);
+  env.model.Edit();
+  EXPECT_EQ(env.list().NameAt(1), "Onlyone Mills Ltd");
+  EXPECT_EQ(env.list().GetPrice(1), 10166);
+  EXPECT_EQ(env.list().GetListDate(), "16Dec26");
+  EXPECT_TRUE(env.ui().messages.empty());
+  env.model.Deactivate();
+  EXPECT_EQ(env.selected.Prices().PriceOfCode("ONE"), 10166);
+
+  // An entry that run took out while the dialog was open is not written
+  // back, and the user is told.
+  env.dialogs.whileOpen = [&other] { ASSERT_TRUE(other.list.DeleteRecord(1, "ONE").ok()); };
+  env.dialogs.names.push_back({true, answer});
+  env.model.GoToRecord(1);
+  env.model.Edit();
+  EXPECT_EQ(env.list().Count(), 0);
+  EXPECT_EQ(env.Headings(), (std::vector<std::string>{"Entry Not Stored"}));
+}
+
+// A value typed over what the window showed for 14Dec26, in the entry
+// dialog or in the grid, once another run has taken 16Dec26: the user is
+// asked, Yes storing what was typed and No keeping the list's value; the
+// entry is found where that run moved it, and no other entry changes.
+TEST(EnterMasterModel, AValueTypedForTheDayShownIsAskedAboutOnceAnotherRunTookANewDay) {
+  const struct {
+    bool dialog;
+    int answer;
+    double price;
+  } cases[] = {
+      {true, mrYes, 9200}, {true, mrNo, 10166}, {false, mrYes, 9200}, {false, mrNo, 10166}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.dialog ? "dialog" : "grid") + (c.answer == mrYes ? " Yes" : " No"));
+    ListEnv env;
+    env.list().SetListDate("14Dec26");
+    env.Entries({{"AAA", 1}, {"ONE", 9166}});
+    OtherRun other;
+    const auto takeDay = [&other] {
+      other.TakeDay("16Dec26", {{"AAA", 2}, {"ONE", 10166}});
+      other.PutFirst();
+    };
+    env.ui().QueueAnswer(c.answer);
+    if (c.dialog) {
+      env.dialogs.whileOpen = takeDay;
+      TNameDialogAnswer answer = EntryAnswer("ONE", "Onlyone Mills Ltd");
+      answer.Entry.Price = 9200;
+      env.dialogs.names.push_back({true, answer});
+      env.model.GoToRecord(2);
+      env.model.Edit();
+    } else {
+      env.model.TogglePriceEditing();
+      takeDay();
+      env.model.StorePrice(2, 2, 9200);
+    }
+    ASSERT_EQ(env.Headings(), (std::vector<std::string>{"Entry Changed"}));
+    const std::string& text = env.ui().messages[0].text;
+    EXPECT_NE(text.find("Price: 10166 in the list, 9200 typed"), std::string::npos) << text;
+    EXPECT_NE(text.find("now 16Dec26; it was 14Dec26"), std::string::npos) << text;
+    EXPECT_EQ(env.Codes(), (std::vector<std::string>{"A00", "AAA", "ONE"}));
+    EXPECT_EQ(env.Prices(), (std::vector<double>{0, 2, c.price}));
+    EXPECT_EQ(env.list().NameAt(3), c.dialog ? "Onlyone Mills Ltd" : "Name of ONE");
+    EXPECT_EQ(env.list().NameAt(2), "Name of AAA");
+  }
+}
+
+// Delete takes out the entry the row shows, wherever another run has
+// moved it since the rows were read; one that run took out is told of, and
+// nothing goes in its place.
+TEST(EnterMasterModel, DeleteTakesOutTheEntryTheRowShows) {
+  ListEnv env;
+  env.Entries({{"AAA", 1}, {"BBB", 2}, {"CCC", 3}});
+  env.model.ReloadRows();
+  OtherRun other;
+  other.PutFirst();
+  env.model.ToggleConfirmDelete();
+  env.model.GoToRecord(2);
+  env.model.Delete(env.run);
+  EXPECT_EQ(env.Codes(), (std::vector<std::string>{"A00", "AAA", "CCC"}));
+  EXPECT_TRUE(env.ui().messages.empty());
+
+  ASSERT_TRUE(other.list.DeleteRecord(2, "AAA").ok());
+  env.model.GoToRecord(2);
+  env.model.Delete(env.run);
+  EXPECT_EQ(env.Codes(), (std::vector<std::string>{"A00", "CCC"}));
+  ASSERT_EQ(env.Headings(), (std::vector<std::string>{"Cannot Delete Entry"}));
+  EXPECT_NE(env.ui().messages[0].text.find("no entry AAA"), std::string::npos);
+}
+
 TEST(EnterMasterModel, DeletingAsksUnlessConfirmationIsOffWhichLosingTheFocusTurnsOnAgain) {
   ListEnv env;
   env.Entries({{"AAA", 1}, {"BBB", 2}, {"CCC", 3}});

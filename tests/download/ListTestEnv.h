@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Folders.h"
@@ -41,6 +43,9 @@ class FakeListDialogs : public TListDialogs {
  public:
   std::deque<TQueuedAnswer> names;
   std::vector<TNameDialogRequest> asked;
+  // Runs while the next name dialog is open (another run of the program
+  // writing the list meanwhile, say), once.
+  std::function<void()> whileOpen;
   // ChooseFilesToUpdate: the files (oldest first) and folder given back;
   // Cancel when chooseFiles is false.
   bool chooseFiles = true;
@@ -51,6 +56,7 @@ class FakeListDialogs : public TListDialogs {
 
   bool NameDialog(const TNameDialogRequest& request, TNameDialogAnswer& answer) override {
     asked.push_back(request);
+    if (whileOpen) std::exchange(whileOpen, nullptr)();
     if (names.empty()) return false;
     const TQueuedAnswer next = names.front();
     names.pop_front();

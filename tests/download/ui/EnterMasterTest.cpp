@@ -252,6 +252,29 @@ TEST_F(EnterMasterTest, AnUnreadableDateBeepsAndKeepsTheListsDate) {
   EXPECT_EQ(Header(2), "[" + env.list().GetListDate() + "]\tPrice");
 }
 
+// Another run of the program takes a day while the window shows the list:
+// with the next click in the window the price title carries the new date
+// over the new prices, as the date box does, and as it does after a date
+// typed in the date box.
+TEST_F(EnterMasterTest, ThePriceTitleFollowsTheListsDateWhoeverChangedIt) {
+  AddNames();
+  ASSERT_EQ(Header(2), "[???????]\tPrice");
+  TDownloadList other;
+  other.SelectSource(1);
+  std::vector<TDownloadRec> day = other.GetRecords(1, other.Count());
+  for (TDownloadRec& entry : day) entry.Price = 50;
+  ASSERT_TRUE(other.TakeDay("16Dec26", day).ok());
+  other.Close();
+  GoTo(2);
+  EXPECT_EQ(Header(2), "[16Dec26]\tPrice");
+  EXPECT_EQ(ToCp1252(window.DateEdit()->text()), "  16Dec26");
+  EXPECT_EQ(Column(2, 4), (Texts{"50", "50", "50", "50"}));
+
+  window.DateEdit()->setText("17/12/2026");
+  QTest::keyClick(window.DateEdit(), Qt::Key_Return);
+  EXPECT_EQ(Header(2), "[17Dec26]\tPrice");
+}
+
 // The cover hides the list while the controller raises the window; the
 // Update panel shows when the list does, and the switches change panels.
 TEST_F(EnterMasterTest, TheCoverAndThePanels) {
