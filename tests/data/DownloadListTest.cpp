@@ -803,7 +803,8 @@ TEST_F(DownloadListTest, AWriteAwaitingTheLockWaitsForTheListAnotherRunPutInPlac
       ops.whileWaiting = [&] {
         const TDownloadRec day[] = {{.Code = "AAA", .Name = "Ay", .Price = 10},
                                     {.Code = "BBB", .Name = "Bee", .Price = 20}};
-        ASSERT_TRUE(other.TakeDay("16Dec26", day).ok());
+        std::string kept;
+        ASSERT_TRUE(other.TakeDay("16Dec26", day, other.GetListDate(), kept).ok());
         if (c.stillWriting) ASSERT_EQ(otherRun.Take(ListPath()), 0);
       };
       if (c.inPlace)
