@@ -57,6 +57,12 @@ void TPlotChartModel::CloseUnlessDrawable(const TChartData& chart, std::string_v
   if (!chart.CheckEnoughPrices(row->Description(item), row->Count(item))) CloseWindow();
 }
 
+// An average of more prices than the name has would be drawn unaveraged,
+// on the price line itself.
+void TPlotChartModel::ShowAverageIfEnough(TAverageData& average) {
+  average.Shown = CheckEnoughPrices(AverageDescription(average), AverageCount(average));
+}
+
 void TPlotChartModel::ShowItem(std::string_view code, int average, bool on) {
   TChartData& chart = Active();
   const bool isAverage = code == itemcode::Average;
