@@ -173,8 +173,8 @@ void TPlotChartModel::PlotBasicChart(int kind) {
       TNameItemsRecord& r = items->Items;
       (kind == 2 ? r.OCHL : kind == 3 ? r.Candles : r.Price).Shown = true;
       const int averages = kind == 4 ? 1 : kind == 5 ? 2 : kind == 6 ? 3 : 0;
-      for (int n = 1; n <= averages; ++n) ShowAverageIfEnough(items->Averages[n]);
-      if (kind == 7) ShowAverageIfEnough(items->Averages[5]);
+      for (int n = 1; n <= averages; ++n) items->Averages[n].Shown = true;
+      if (kind == 7) items->Averages[5].Shown = true;
       if (kind == 8) {
         r.Ichimoku.Shown = true;
         r.Price.Shown = false;
@@ -189,6 +189,7 @@ void TPlotChartModel::PlotBasicChart(int kind) {
                                : kind == 3 ? c::Candles
                                : kind == 8 ? c::Ichimoku
                                            : c::Price);
+    if (chart.Settings().Drawable && HideAveragesOfTooFewPrices()) chart.RecalcRanges();
   }
   UpdateItemChecks();
   UpdateItemStates();

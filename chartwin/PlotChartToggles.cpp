@@ -59,8 +59,17 @@ void TPlotChartModel::CloseUnlessDrawable(const TChartData& chart, std::string_v
 
 // An average of more prices than the name has would be drawn unaveraged,
 // on the price line itself.
-void TPlotChartModel::ShowAverageIfEnough(TAverageData& average) {
-  average.Shown = CheckEnoughPrices(AverageDescription(average), AverageCount(average));
+bool TPlotChartModel::HideAveragesOfTooFewPrices() {
+  TPlotNameData* items = ActiveItems();
+  bool hidden = false;
+  for (int n = 1; items && n <= kNameAverages; ++n) {
+    TAverageData& average = items->Averages[n];
+    if (!average.Shown || CheckEnoughPrices(AverageDescription(average), AverageCount(average)))
+      continue;
+    average.Shown = false;
+    hidden = true;
+  }
+  return hidden;
 }
 
 void TPlotChartModel::ShowItem(std::string_view code, int average, bool on) {

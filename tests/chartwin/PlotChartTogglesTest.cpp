@@ -229,8 +229,18 @@ TEST_F(ChartWindowTest, AChartSetUpForASinglePriceSaysWhyAndClosesTheWindow) {
 
 // The Average chart switches on averages of 5 and of 13: one of 13 takes 14
 // prices. A name with fewer is told of, as when that average is switched
-// on by hand, and gets no line under its name; the other is drawn.
+// on by hand, and gets no line under its name; the other is drawn. A name
+// with a single price is told of once, for the price, as its window goes.
 TEST_F(ChartWindowTest, TheAverageChartDrawsOnlyTheAveragesTheNameHasPricesFor) {
+  int closes = 0;
+  model.Links.CloseWindow = [&] { ++closes; };
+  screen.Reset();
+  model.SetScreenName(1, Prices(1));
+  model.PlotBasicChart(5);
+  EXPECT_EQ(closes, 1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text.rfind("There is not enough data to plot the price.", 0), 0u);
+
   for (int prices : {8, 14}) {
     SCOPED_TRACE(std::to_string(prices) + " prices");
     screen.Reset();
