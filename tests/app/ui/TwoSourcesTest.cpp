@@ -127,10 +127,17 @@ class TwoSourcesProgram : public testing::TestWithParam<TBetaWindow> {
     list.Close();
   }
 
-  void WritePortfolio() {
+  // A Portfolio whose tax rates are the options' own, so that it opens
+  // without a question.
+  static TPortfolio NewPortfolio() {
     TPortfolio p;
     p.Currencies.Base().MarginalTax = 40;
     p.Currencies.Base().TaxRate = {20, 0, 40, 0, 0};
+    return p;
+  }
+
+  void WritePortfolio() {
+    TPortfolio p = NewPortfolio();
     p.PriceDate = "15Dec26";
     for (const auto& [name, code, price] :
          {std::tuple{"Acme", "ACM", 100.0}, {"Bravo", "BRX", 200.0}, {"One", "ONE", 140.0}}) {
@@ -247,7 +254,7 @@ TEST_P(TwoSourcesProgram, TheLookUpsOfTheCurrentSourceReadItsList) {
                   {{"Alpha ONE", "", {150}}, {"Beta ZED", "", {777}}, {"One", "ONE", {140}}});
   fs::create_directories(companiesFile.parent_path());
   test::WriteBytes(companiesFile, CompaniesTextBytes({}, false, *written).Bytes);
-  TPortfolio uncoded;
+  TPortfolio uncoded = NewPortfolio();
   test::AddSecurity(uncoded, "Alpha ONE");
   test::AddSecurity(uncoded, "Beta ZED");
   fs::create_directories(portfolioFile.parent_path());
