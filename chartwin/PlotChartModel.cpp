@@ -189,6 +189,7 @@ void TPlotChartModel::PlotBasicChart(int kind) {
                                : kind == 3 ? c::Candles
                                : kind == 8 ? c::Ichimoku
                                            : c::Price);
+    if (chart.Settings().Drawable && HideAveragesOfTooFewPrices()) chart.RecalcRanges();
   }
   UpdateItemChecks();
   UpdateItemStates();

@@ -344,6 +344,10 @@ class TPlotChartModel : public TChartCommandTarget, public TNameSetters {
   // Closes the window, after saying why, when the chart just set up is not
   // drawable because its active name has too few prices for the item code.
   void CloseUnlessDrawable(const TChartData& chart, std::string_view code);
+  // Switches off, saying why as switching one on by hand does, each shown
+  // average of the active name that takes more prices than it has; true
+  // when one went.
+  bool HideAveragesOfTooFewPrices();
   enum class TSpecify { Basic, Indicator, Diagram, Lines };
   // Ends the tools and asks for a name when the screen has none; false
   // when it still has none.

@@ -57,6 +57,21 @@ void TPlotChartModel::CloseUnlessDrawable(const TChartData& chart, std::string_v
   if (!chart.CheckEnoughPrices(row->Description(item), row->Count(item))) CloseWindow();
 }
 
+// An average of more prices than the name has would be drawn unaveraged,
+// on the price line itself.
+bool TPlotChartModel::HideAveragesOfTooFewPrices() {
+  TPlotNameData* items = ActiveItems();
+  bool hidden = false;
+  for (int n = 1; items && n <= kNameAverages; ++n) {
+    TAverageData& average = items->Averages[n];
+    if (!average.Shown || CheckEnoughPrices(AverageDescription(average), AverageCount(average)))
+      continue;
+    average.Shown = false;
+    hidden = true;
+  }
+  return hidden;
+}
+
 void TPlotChartModel::ShowItem(std::string_view code, int average, bool on) {
   TChartData& chart = Active();
   const bool isAverage = code == itemcode::Average;

@@ -10,7 +10,7 @@
 #include "data/Companies.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
-#include "data/SelectedList.h"
+#include "portfolio/NameCodeLookup.h"
 #include "services/GenSwitch.h"
 
 namespace tw {
@@ -33,7 +33,7 @@ void PortfolioChanged() {
 
 TCompNamesModel::TCompNamesModel(TCompanies& companies, TSelectedList& lists)
     : TEntryWindowModel(fkCompanies), companies_(companies) {
-  CodeOfName = [&lists](const std::string& name) { return lists.Prices().CodeOfName(name); };
+  CodeOfName = [&lists](const std::string& name) { return CurrentSourceCodeOfName(lists, name); };
 }
 
 TDatePrices& TCompNamesModel::Table() const { return *companies_.Prices; }

@@ -6,6 +6,7 @@
 #include "base/TextCompare.h"
 #include "data/PriceDataList.h"
 #include "data/SelectedList.h"
+#include "portfolio/NameCodeLookup.h"
 #include "settings/MasterFiles.h"
 #include "settings/OptDownload.h"
 
@@ -43,7 +44,6 @@ void TGetNameModel::Start(int source, const std::string& name, const std::string
 
 void TGetNameModel::ChooseSource(int source) {
   source_ = source < kNoSource || source > MasterFiles.Count ? kNoSource : source;
-  if (source_ >= 1) lists_.Select(source_);
   Fill();
 }
 
@@ -76,8 +76,19 @@ bool TGetNameModel::PassesLetter(const std::string& field) const {
   return !letter_.empty() && first == letter_[0];
 }
 
+TPriceDataList& TGetNameModel::ListedNames() {
+  if (source_ == kCompaniesSource) return NamesIndex();
+  if (source_ >= 1) {
+    lists_.Select(source_);
+    return lists_.Prices();
+  }
+  // The program's list holds whichever source another window selected last.
+  TPriceDataList* current = CurrentSourcePrices(lists_);
+  return current ? *current : noNames_;
+}
+
 void TGetNameModel::Fill() {
-  TPriceDataList& list = source_ == kCompaniesSource ? NamesIndex() : lists_.Prices();
+  TPriceDataList& list = ListedNames();
   if (codeFirst_) {
     list.SortByCode();
   } else {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/PriceDataList.h"
+
 namespace tw {
 
 class TSelectedList;
@@ -33,9 +35,11 @@ class TGetNameModel {
   // "Companies files", then the names of the defined data sources.
   static std::vector<std::string> SourceNames();
 
-  // A new showing: the source (one that does not exist becomes -1, a data
-  // source's download list becomes the current one), the wanted name and
-  // code, all letters, the list filled and the wanted entry selected.
+  // A new showing: the source (one that does not exist becomes -1, which
+  // lists the current data source's names, or none while no source is
+  // current; a data source's download list becomes the current one), the
+  // wanted name and code, all letters, the list filled and the wanted
+  // entry selected.
   void Start(int source, const std::string& name, const std::string& code);
   int Source() const { return source_; }
   // Another source: its list filled; a data source's list becomes the
@@ -81,6 +85,10 @@ class TGetNameModel {
   void Cancel();
 
  private:
+  // The names index or the chosen source's download list, which it selects
+  // in the program's list first; with no source chosen, the current data
+  // source's list (an empty one while none is current).
+  TPriceDataList& ListedNames();
   void Fill();
   int FindExactCode(std::string_view code) const;
   int FindExactName(std::string_view name) const;
@@ -95,6 +103,7 @@ class TGetNameModel {
   std::string code_;
   std::vector<TPickItem> items_;
   int selected_ = -1;
+  TPriceDataList noNames_;
 };
 
 }  // namespace tw

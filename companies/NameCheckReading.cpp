@@ -17,9 +17,8 @@
 #include "data/NamedFiles.h"
 #include "data/Portfolio.h"
 #include "data/PriceDataList.h"
-#include "data/SelectedList.h"
+#include "portfolio/NameCodeLookup.h"
 #include "portfolio/PortSwitch.h"
-#include "settings/MasterFiles.h"
 #include "settings/OptDownload.h"
 
 namespace tw {
@@ -121,10 +120,10 @@ bool ReadFiles(int kind, const char* kindWords, const std::vector<fs::path>& fil
 }  // namespace
 
 bool OnDownloadList(TSelectedList& lists, const std::string& name, const std::string& code) {
-  if (MasterFiles.CurrentSource < 1 || MasterFiles.CurrentSource > MasterFiles.Count) return false;
-  TPriceDataList& list = lists.Prices();
-  if (MiscDown.UpdateByCode) return !list.NameOfCode(code).empty();
-  return !list.CodeOfName(name).empty();
+  TPriceDataList* list = CurrentSourcePrices(lists);
+  if (!list) return false;
+  if (MiscDown.UpdateByCode) return !list->NameOfCode(code).empty();
+  return !list->CodeOfName(name).empty();
 }
 
 bool ReadCompaniesEntries(TCompanies& companies, TSelectedList& lists, TCheckProgress& progress,

@@ -19,9 +19,9 @@ namespace tw {
 class TCompanies;
 class TSelectedList;
 
-// Whether the current price source's download list, as the program's list
-// holds it, knows the name (by its code while prices go by code); never
-// with no source current.
+// Whether the current price source's download list knows the name (by its
+// code while prices go by code), that list selected in the program's list
+// first; never with no source current.
 bool OnDownloadList(TSelectedList& lists, const std::string& name, const std::string& code);
 
 // Both read every file of the kind's folder in name order, showing each

@@ -10,7 +10,9 @@
 #include "base/FileOps.h"
 #include "base/MessageBox.h"
 #include "base/SafeFile.h"
+#include "base/TextCompare.h"
 #include "data/BankAccount.h"
+#include "data/BankFile.h"
 #include "portfolio/BankPostingHelpers.h"
 #include "portfolio/BankPostingJournal.h"
 #include "portfolio/PostingRecord.h"
@@ -87,12 +89,48 @@ std::string UndoQuestion(const std::vector<TPostingStep>& steps) {
   return "Do you want to undo them in the Bank files? Yes " + yes + ".";
 }
 
+// Whether the last post into the file never reached it. The record of a
+// post is written just before its file, so a run stopped in between leaves
+// the file as the post before left it (or as it was, for the first).
+bool LastPostMissed(const TPostingRecord& record, const std::string& file) {
+  const auto trail =
+      std::find_if(record.Trails.begin(), record.Trails.end(),
+                   [&file](const TPostingTrail& t) { return SameText(t.File, file); });
+  if (trail == record.Trails.end() || !trail->Exact || trail->Previous == trail->Last) return false;
+  std::optional<TBytesPrint> now;
+  return PrintOfFile(BankFilePath(file), now).ok() && now == trail->Previous;
+}
+
+// The steps that are the last posts into their files and never reached them.
+std::vector<bool> MissedSteps(const TPostingRecord& record) {
+  const std::vector<TPostingStep>& steps = record.Steps;
+  std::vector<bool> missed(steps.size(), false);
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    const bool lastOfFile = std::none_of(steps.begin() + k + 1, steps.end(), [&](const auto& s) {
+      return SameText(s.File, steps[k].File);
+    });
+    missed[k] = lastOfFile && LastPostMissed(record, steps[k].File);
+  }
+  return missed;
+}
+
+// What the files on disc hold: the Portfolio file none of its unsaved
+// changes, the Bank files the postings of them that reached them.
 std::string Question(const fs::path& recordPath, const TPostingRecord& record) {
-  std::string text = "When the program last stopped, the changes to the Portfolio file " +
+  const std::vector<bool> missedSteps = MissedSteps(record);
+  std::string held;
+  std::string missed;
+  for (std::size_t k = 0; k < record.Steps.size(); ++k)
+    (missedSteps[k] ? missed : held) += "\r\r" + StepText(record.Steps[k]);
+  std::string text = "When the program last stopped, changes to the Portfolio file " +
                      PortfolioText(recordPath) +
-                     " had not been saved, but these entries of them had been posted into Bank "
-                     "files:";
-  for (const TPostingStep& step : record.Steps) text += "\r\r" + StepText(step);
+                     " had not been saved: the file on disc does not hold them.";
+  if (!held.empty()) text += " But the Bank files on disc hold these postings of them:" + held;
+  if (!missed.empty())
+    text += std::string(held.empty() ? " " : "\r\r") +
+            "These postings of them had not reached the Bank files on disc when the program "
+            "stopped:" +
+            missed;
   return text + "\r\r" + UndoQuestion(record.Steps) +
          "\r\rIf you answer No, they stay as they are in the Bank files, and typing those "
          "changes into the Portfolio again would post them twice.";

@@ -1,10 +1,23 @@
 #include "portfolio/NameCodeLookup.h"
 
 #include "data/DownloadList.h"
+#include "data/PriceDataList.h"
 #include "data/SelectedList.h"
 #include "settings/MasterFiles.h"
 
 namespace tw {
+
+TPriceDataList* CurrentSourcePrices(TSelectedList& lists) {
+  const int source = MasterFiles.CurrentSource;
+  if (source < 1 || source > MasterFiles.Count) return nullptr;
+  lists.Select(source);
+  return &lists.Prices();
+}
+
+std::string CurrentSourceCodeOfName(TSelectedList& lists, std::string_view name) {
+  TPriceDataList* prices = CurrentSourcePrices(lists);
+  return prices ? prices->CodeOfName(name) : std::string();
+}
 
 std::string TCurrentDownloadLookup::CodeOfName(std::string_view name) {
   TDownloadList* list = CurrentList();

@@ -3,16 +3,15 @@
 #include <utility>
 
 #include "data/Portfolio.h"
-#include "data/PriceDataList.h"
-#include "data/SelectedList.h"
 #include "portfolio/MatchingNames.h"
+#include "portfolio/NameCodeLookup.h"
 #include "services/GenSwitch.h"
 
 namespace tw {
 
 TSecuritiesModel::TSecuritiesModel(TPortfolio& portfolio, TSelectedList& lists)
     : TEntryWindowModel(1), portfolio_(portfolio) {
-  CodeOfName = [&lists](const std::string& name) { return lists.Prices().CodeOfName(name); };
+  CodeOfName = [&lists](const std::string& name) { return CurrentSourceCodeOfName(lists, name); };
 }
 
 int TSecuritiesModel::Count() const { return portfolio_.Securities.Count(); }

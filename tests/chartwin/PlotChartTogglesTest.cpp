@@ -227,6 +227,50 @@ TEST_F(ChartWindowTest, AChartSetUpForASinglePriceSaysWhyAndClosesTheWindow) {
   }
 }
 
+// The Average chart switches on averages of 5 and of 13: one of 13 takes 14
+// prices. A name with fewer is told of, as when that average is switched
+// on by hand, and gets no line under its name; the other is drawn. A name
+// with a single price is told of once, for the price, as its window goes.
+TEST_F(ChartWindowTest, TheAverageChartDrawsOnlyTheAveragesTheNameHasPricesFor) {
+  int closes = 0;
+  model.Links.CloseWindow = [&] { ++closes; };
+  screen.Reset();
+  model.SetScreenName(1, Prices(1));
+  model.PlotBasicChart(5);
+  EXPECT_EQ(closes, 1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text.rfind("There is not enough data to plot the price.", 0), 0u);
+
+  for (int prices : {8, 14}) {
+    SCOPED_TRACE(std::to_string(prices) + " prices");
+    screen.Reset();
+    ui.messages.clear();
+    const TNameRecord name = Prices(prices);
+    model.SetScreenName(1, name);
+    model.PlotBasicChart(5);
+    model.ShowGrids();
+    const auto drawn = [&](int average) {
+      return Chart().FindText(
+                 ItemLegend(name.Name, Chart().NameItems[1], itemcode::Average, average, "")) != 0;
+    };
+    const bool enough = prices >= 14;
+    EXPECT_TRUE(Average(1).Shown);
+    EXPECT_TRUE(drawn(1));
+    EXPECT_EQ(Average(2).Shown, enough);
+    EXPECT_EQ(drawn(2), enough);
+    EXPECT_EQ(Ticked(TChartItem::Average2), enough);
+    if (enough) {
+      EXPECT_TRUE(ui.messages.empty());
+      continue;
+    }
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].heading, "Not Enough Data");
+    EXPECT_EQ(ui.messages[0].text,
+              "There is not enough data to plot an average of 13.\r\rAt least 14 prices are "
+              "needed and only 8 prices have been entered.");
+  }
+}
+
 TEST_F(ChartWindowTest, CtrlOpensTheSpecifyDialogAtTheItemInsteadOfTogglingIt) {
   Open(1);
   const bool shown = Average(2).Shown;

@@ -4,6 +4,7 @@
 
 #include "base/Folders.h"
 #include "base/ScriptedUiPort.h"
+#include "companies/CurrentSourceList.h"
 #include "companies/GetNameModel.h"
 #include "data/DownloadList.h"
 #include "data/PriceDataList.h"
@@ -132,9 +133,9 @@ TEST_F(GetNameModelTest, PanelsShowThePositionAndTheCompaniesFileOfTheSelection)
 
   // Another source's list: the file comes from the index, "-" for a name no
   // Companies file holds. A remembered source that no longer exists shows
-  // whatever the download list holds.
-  Add(lists.Prices(), "", "Barratt", "BDEV");
-  Add(lists.Prices(), "", "Elsewhere", "ELS");
+  // the current source's list.
+  TempDir temp;
+  WriteCurrentSource(temp.path(), {{"Barratt", "BDEV"}, {"Elsewhere", "ELS"}});
   model.Start(7, "Elsewhere", "");
   EXPECT_EQ(model.Source(), -1);
   EXPECT_EQ(model.Count(), 2);
@@ -146,6 +147,7 @@ TEST_F(GetNameModelTest, PanelsShowThePositionAndTheCompaniesFileOfTheSelection)
   model.ChooseSource(0);
   EXPECT_EQ(model.PositionText(), "0:0");
   EXPECT_FALSE(model.TakeSelection());
+  lists.Deselect();
 }
 
 TEST_F(GetNameModelTest, CancelSelectsAgainTheDownloadListCurrentAtTheStart) {

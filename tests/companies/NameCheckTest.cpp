@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <tuple>
 
+#include "CurrentSourceList.h"
 #include "PriceEntry.h"
 #include "base/FileOps.h"
 #include "base/ScriptedUiPort.h"
@@ -100,12 +101,8 @@ class NameCheckTest : public ::testing::Test {
     NamesIndex().AddRecord(Entry("alpha", "Alpha", "AL", 3, "06Jan20"));
     NamesIndex().AddRecord(Entry("beta", "Beta", "BE", 1.5, "06Jan20"));
     NamesIndex().SortByName();
-    lists_.Prices().AddRecord(Entry("", "Alpha", "AL"));
-    lists_.Prices().AddRecord(Entry("", "Beta", "BE"));
     MasterFiles = {};
-    MasterFiles.Count = 1;
-    MasterFiles.CurrentSource = 1;
-    MasterFiles.Sources[1].Name = "Feed";
+    WriteCurrentSource(temp_ / "feed", {{"Alpha", "AL"}, {"Beta", "BE"}});
     MiscDown.UpdateByCode = false;
     before_ = ProgramState::Take();
   }
@@ -269,9 +266,7 @@ TEST_F(NameCheckTest, WithNoCurrentSourceNothingIsOnTheList) {
 
 TEST_F(NameCheckTest, UpdateByCodeMatchesTheListByCodeAndOffersDelete) {
   MiscDown.UpdateByCode = true;
-  lists_.Prices().Clear();
-  lists_.Prices().AddRecord(Entry("", "Other name", "AL"));
-  lists_.Prices().SortByCode();
+  WriteCurrentSource(temp_ / "other feed", {{"Other name", "AL"}});
   before_ = ProgramState::Take();
   TNameCheckPage page = ReadPage(TNameCheckKind::Companies);
   page.ToggleFilter(ncfNotInList);

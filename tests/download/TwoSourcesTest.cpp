@@ -1,13 +1,19 @@
 // Two data sources that share codes, the second's list window opened
-// while the program's list reads the first: the day an update writes and
-// the names Select Name lists are the first source's, whatever that
-// window did with its own list.
+// while the program's list reads the first: the day an update writes, the
+// names Select Name lists and the look-ups of the current source are the
+// first source's, whatever that window did with its own list.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "ListTestEnv.h"
+#include "companies/CompNamesModel.h"
 #include "companies/GetNameModel.h"
+#include "companies/NameCheckReading.h"
+#include "data/Companies.h"
+#include "data/Portfolio.h"
+#include "portfolio/SecuritiesModel.h"
+#include "settings/OptDownload.h"
 
 namespace tw {
 namespace {
@@ -126,19 +132,87 @@ TEST_F(TwoSources, AWindowSelectsItsSourceAndTheSecondsDayHoldsItsPricesAfter) {
   beta.List().Close();
 }
 
-TEST_F(TwoSources, SelectNameSetToTheFirstSourceListsItsOwnNames) {
+// The source chosen or, with none chosen, the current one (Alpha): the
+// names of Beta's list, selected last, are never listed for another.
+TEST_F(TwoSources, SelectNameListsTheNamesOfTheSourceChosenOrOfTheCurrentOne) {
+  const std::vector<std::string> alpha = {"Name of ACM", "Name of BRX", "Name of ONE"};
+  const struct {
+    int source;
+    int current;
+    std::vector<std::string> listed;
+  } cases[] = {
+      {1, 1, alpha}, {TGetNameModel::kNoSource, 1, alpha}, {TGetNameModel::kNoSource, 0, {}}};
   TEnterMasterModel beta{env.services};
   beta.SetSource(2);
   beta.ShowList();
   for (bool closed : {false, true}) {
-    SCOPED_TRACE(closed ? "the window closed" : "the window open");
     if (closed) beta.Close();
-    TGetNameModel pick{env.selected};
-    pick.Start(1, "", "");
-    std::vector<std::string> names;
-    for (int row = 0; row < pick.Count(); ++row) names.push_back(pick.Item(row).Name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Name of ACM", "Name of BRX", "Name of ONE"}));
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(closed ? "the window closed" : "the window open") + ", source " +
+                   std::to_string(c.source) + ", current " + std::to_string(c.current));
+      MasterFiles.CurrentSource = c.current;
+      env.selected.Select(2);
+      TGetNameModel pick{env.selected};
+      pick.Start(c.source, "", "");
+      std::vector<std::string> names;
+      for (int row = 0; row < pick.Count(); ++row) names.push_back(pick.Item(row).Name);
+      EXPECT_EQ(names, c.listed);
+    }
   }
+  MasterFiles.CurrentSource = 1;
+  beta.List().Close();
+}
+
+// Alpha is the current source. Check Names' "on the download list" (by
+// name, or by code while prices go by code) and Add code names in the
+// Company names and Portfolio securities windows read Alpha's list after
+// Beta's window was shown, and no list while no source is current.
+TEST_F(TwoSources, TheLookUpsOfTheCurrentSourceReadItsListAfterTheSecondsWindow) {
+  TCompanies companies;
+  TCompNamesModel companyNames{companies, env.selected};
+  TPortfolio portfolio;
+  TSecuritiesModel securities{portfolio, env.selected};
+  struct Reader {
+    const char* what;
+    std::function<bool(const std::string& name, const std::string& code)> finds;
+  };
+  const auto onList = [this](bool byCode) {
+    return [this, byCode](const std::string& name, const std::string& code) {
+      MiscDown.UpdateByCode = byCode;
+      return OnDownloadList(env.selected, name, code);
+    };
+  };
+  const Reader readers[] = {
+      {"Check Names by name", onList(false)},
+      {"Check Names by code", onList(true)},
+      {"Add code names in Company names",
+       [&](const std::string& name, const std::string& code) {
+         return companyNames.CodeOfName(name) == code;
+       }},
+      {"Add code names in Portfolio securities",
+       [&](const std::string& name, const std::string& code) {
+         return securities.CodeOfName(name) == code;
+       }},
+  };
+  const bool byCode = MiscDown.UpdateByCode;
+  for (const Reader& reader : readers) {
+    for (bool closed : {true, false}) {
+      SCOPED_TRACE(std::string(reader.what) + (closed ? ", Beta's window closed" : ", left open"));
+      StartAfresh();
+      MasterFiles.CurrentSource = 1;
+      TEnterMasterModel beta{env.services};
+      beta.SetSource(2);
+      beta.ShowList();
+      if (closed) beta.Close();
+      EXPECT_TRUE(reader.finds("Name of ONE", "ONE")) << "on Alpha's list";
+      EXPECT_FALSE(reader.finds("Beta ZED", "ZED")) << "on Beta's list only";
+      MasterFiles.CurrentSource = 0;
+      EXPECT_FALSE(reader.finds("Name of ONE", "ONE")) << "no source current";
+      beta.List().Close();
+    }
+  }
+  MasterFiles.CurrentSource = 1;
+  MiscDown.UpdateByCode = byCode;
 }
 
 }  // namespace

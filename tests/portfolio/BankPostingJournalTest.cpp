@@ -345,6 +345,16 @@ TEST_F(BankPostingJournalTest, AnEntryThatCannotBeCarriedIsNamedWithWhy) {
   }
 }
 
+// The start's question after a stop: what the Portfolio file and the Bank
+// files on disc hold, then what Yes and No do.
+const std::string kStoppedWithUnsavedChanges =
+    "When the program last stopped, changes to the Portfolio file [Posting.ac7] had not been "
+    "saved: the file on disc does not hold them. But the Bank files on disc hold these postings "
+    "of them:";
+const std::string kAnswerNo =
+    "\r\rIf you answer No, they stay as they are in the Bank files, and typing those changes "
+    "into the Portfolio again would post them twice.";
+
 // The question says what Yes does to each kind of entry left: one added
 // goes, one taken out (a deal deleted) comes back.
 TEST_F(BankPostingJournalTest, AfterAStopTheNextStartAsksOnceAndUndoesTheEntriesOnYes) {
@@ -385,13 +395,8 @@ TEST_F(BankPostingJournalTest, AfterAStopTheNextStartAsksOnceAndUndoesTheEntries
 
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].heading, "Bank Entries of Unsaved Portfolio Changes");
-    EXPECT_EQ(ui_.messages[0].text,
-              "When the program last stopped, the changes to the Portfolio file [Posting.ac7] "
-              "had not been saved, but these entries of them had been posted into Bank files:"
-              "\r\r[" +
-                  file + ".ba3]   " + c.entry + "\r\r" + c.question +
-                  "\r\rIf you answer No, they stay as they are in the Bank files, and typing "
-                  "those changes into the Portfolio again would post them twice.");
+    EXPECT_EQ(ui_.messages[0].text, kStoppedWithUnsavedChanges + "\r\r[" + file + ".ba3]   " +
+                                        c.entry + "\r\r" + c.question + kAnswerNo);
     EXPECT_EQ(ReadBytes(Bank(c.bank)), c.answer == mrYes ? before : posted);
     EXPECT_FALSE(fs::exists(Record()));
     // Settled once: the next start asks nothing.
@@ -479,6 +484,8 @@ TEST_F(BankPostingJournalTest, EntriesOfTheOpenBankFileAreRecordedOnceThatFileIs
   EXPECT_FALSE(fs::exists(Record()));
 }
 
+// A post whose record was written but not its Bank file is named apart:
+// the file never got it.
 TEST_F(BankPostingJournalTest, APostingStoppedBeforeItsBankFileIsTakenOutWithTheOnesBefore) {
   const std::string before = ReadBytes(Bank("A.ba3"));
   Add(Deal('S', -90000, "A"));
@@ -493,8 +500,46 @@ TEST_F(BankPostingJournalTest, APostingStoppedBeforeItsBankFileIsTakenOutWithThe
   StartAnswering(mrYes);
 
   ASSERT_EQ(ui_.messages.size(), 1u);
-  EXPECT_NE(ui_.messages[0].text.find("-7499.00"), std::string::npos) << ui_.messages[0].text;
+  EXPECT_EQ(ui_.messages[0].text,
+            kStoppedWithUnsavedChanges +
+                "\r\r[A.ba3]   10Jan13   Acme Industries   90000.00\r\rThese postings of them "
+                "had not reached the Bank files on disc when the program stopped:\r\r[A.ba3]   "
+                "10Jan13   Acme Industries   -7499.00\r\rDo you want to take them out of the "
+                "Bank files?" +
+                kAnswerNo);
   EXPECT_EQ(ReadBytes(Bank("A.ba3")), before);
+}
+
+// A save of the Portfolio writes the entries only the open Bank file's
+// document holds into that file on disc, then the Portfolio file: stopped
+// in between, the next start says that the Portfolio file lacks them and
+// the Bank file holds them.
+TEST_F(BankPostingJournalTest, AStopBetweenTheBankAndThePortfolioWritesOfASaveIsToldAsDiscHoldsIt) {
+  ASSERT_TRUE(gen_.Files.LoadFileOfKind(fkBank, Bank("A.ba3").string(), false));
+  ReloadAll = false;
+  const std::string portfolio = ReadBytes(Portfolios("Posting.ac7"));
+  Add(Deal('S', -90000, "A"));
+  StopAtFile stop(".ac7", Record());
+  {
+    ScopedFileOps installed(stop);
+    EXPECT_FALSE(gen_.Saver.SaveFile(fkPortfolio));
+  }
+  ASSERT_FALSE(stop.recordAtStop.empty());
+  WriteBytes(Record(), stop.recordAtStop);
+  ASSERT_EQ(ReadBytes(Portfolios("Posting.ac7")), portfolio);
+  ASSERT_TRUE(Holds(EntriesOfFile(Bank("A.ba3")), "10Jan13 2 Acme Industries 90000.00"));
+  Stop();
+  ForgetCurrent(fkBank);
+  StartAnswering(mrNo);
+
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text,
+            kStoppedWithUnsavedChanges +
+                "\r\r[A.ba3]   10Jan13   Acme Industries   90000.00\r\rDo you want to take "
+                "them out of the Bank files?" +
+                kAnswerNo);
+  EXPECT_TRUE(Holds(EntriesOfFile(Bank("A.ba3")), "10Jan13 2 Acme Industries 90000.00"));
+  EXPECT_FALSE(fs::exists(Record()));
 }
 
 TEST_F(BankPostingJournalTest, AnEntryIsNotPostedWhenItsRecordCannotBeKept) {

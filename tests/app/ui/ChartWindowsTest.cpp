@@ -21,6 +21,7 @@
 #include "shell/CommandId.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ProgramTestEnv.h"
+#include "support/CompaniesGenerator.h"
 #include "support/TestFiles.h"
 
 namespace tw {
@@ -69,7 +70,8 @@ TEST(ChartWindows, APlottedChartLendsItsSpecifyItemsToTheChartsMenuWhileActive) 
   env.WriteOperationSettings("Show Welcome=0\r\nMatching Files=0");
   const fs::path companies = env.root.path() / "data" / "Shares.pr7";
   fs::create_directories(companies.parent_path());
-  fs::copy_file(test::FixturePath("companies/prices-v7.pr7"), companies);
+  // Prices enough for the averages the Average chart draws.
+  test::WriteBytes(companies, test::GenerateCompaniesBytes(3, 300, false, 7));
   TProgram program({companies.string()});
   ASSERT_TRUE(program.Start());
   ASSERT_TRUE(test::RunUntil(test::StartUpDone));

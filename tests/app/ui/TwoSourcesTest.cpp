@@ -1,7 +1,8 @@
 // Two data sources of one supplier that share codes, in the whole program:
 // after the second source's list window has been opened (closed again or
 // left open), the updates from the first source store the first source's
-// prices under its date.
+// prices under its date, and the look-ups of the current source (the
+// first) read its list.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,12 +11,16 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 #include <fstream>
 
 #include "app/Controllers.h"
 #include "app/Program.h"
 #include "base/DateSerial.h"
+#include "companies/ui/CheckNamesPage.h"
+#include "companies/ui/EnterCompNames.h"
 #include "companies/ui/EnterCompPrices.h"
+#include "companies/ui/NameCheckDlg.h"
 #include "companies/ui/UpdateDialog.h"
 #include "data/Companies.h"
 #include "data/CompaniesTestTable.h"
@@ -26,6 +31,7 @@
 #include "data/PortfolioTestSupport.h"
 #include "download/ui/EnterMaster.h"
 #include "portfolio/ui/EnterPortPrices.h"
+#include "portfolio/ui/EnterSecurities.h"
 #include "portfolio/ui/UpdatePortDlg.h"
 #include "shell/CommandId.h"
 #include "shell/ui/MainWindow.h"
@@ -121,10 +127,17 @@ class TwoSourcesProgram : public testing::TestWithParam<TBetaWindow> {
     list.Close();
   }
 
-  void WritePortfolio() {
+  // A Portfolio whose tax rates are the options' own, so that it opens
+  // without a question.
+  static TPortfolio NewPortfolio() {
     TPortfolio p;
     p.Currencies.Base().MarginalTax = 40;
     p.Currencies.Base().TaxRate = {20, 0, 40, 0, 0};
+    return p;
+  }
+
+  void WritePortfolio() {
+    TPortfolio p = NewPortfolio();
     p.PriceDate = "15Dec26";
     for (const auto& [name, code, price] :
          {std::tuple{"Acme", "ACM", 100.0}, {"Bravo", "BRX", 200.0}, {"One", "ONE", 140.0}}) {
@@ -151,6 +164,14 @@ class TwoSourcesProgram : public testing::TestWithParam<TBetaWindow> {
     if (GetParam() == TBetaWindow::LeftOpen) return;
     Window().mdiArea()->activeSubWindow()->close();
     ASSERT_TRUE(test::RunUntil([this] { return !OpenChild<TEnterMaster>(); }));
+  }
+
+  // The window's "Add code names" item.
+  template <typename Window>
+  static void AddCodeNames(Window& window) {
+    for (QAction* action : window.Popup()->actions())
+      if (action->text() == "Add &code names") return action->trigger();
+    ADD_FAILURE() << "no Add code names item";
   }
 
   void OpenFile(int kind, const fs::path& path) {
@@ -218,6 +239,70 @@ TEST_P(TwoSourcesProgram, TheCompanyPricesUpdateFromTheFirstSourceStoresItsPrice
   std::vector<double> stored;
   for (int n = 1; n <= table.NameCount; ++n) stored.push_back(table.ValueAt(kSeriesClose, n, slot));
   EXPECT_EQ(stored, (std::vector<double>{110, 220, 150}));
+}
+
+// Alpha is the current source and prices go by code. Names without codes
+// whose names only Alpha's list or only Beta's holds ("Alpha ONE", "Beta
+// ZED"), and One with Alpha's code ONE, in a Companies file and a
+// Portfolio in their folders.
+TEST_P(TwoSourcesProgram, TheLookUpsOfTheCurrentSourceReadItsList) {
+  Start(false);
+  const fs::path companiesFile = data / "Companies" / "codes.pr7";
+  const fs::path portfolioFile = data / "Portfolios" / "Codes.ac7";
+  auto written = std::make_unique<TDatePrices>();
+  test::FillTable(*written, {"15Dec26"},
+                  {{"Alpha ONE", "", {150}}, {"Beta ZED", "", {777}}, {"One", "ONE", {140}}});
+  fs::create_directories(companiesFile.parent_path());
+  test::WriteBytes(companiesFile, CompaniesTextBytes({}, false, *written).Bytes);
+  TPortfolio uncoded = NewPortfolio();
+  test::AddSecurity(uncoded, "Alpha ONE");
+  test::AddSecurity(uncoded, "Beta ZED");
+  fs::create_directories(portfolioFile.parent_path());
+  test::WriteBytes(portfolioFile, PortfolioFileBytes(uncoded, {}).Bytes);
+
+  // Tools | Name checks | Companies: not in the download list: the names
+  // without a code, not One (ONE).
+  OpenBetasWindow();
+  std::vector<std::string> offTheList;
+  bool read = false;
+  // The dialog reads its list behind a progress window of its own, which
+  // goes by itself.
+  const test::TAnswer check = [&](QWidget* modal) {
+    auto* dialog = qobject_cast<TCompNameCheckDlg*>(modal);
+    if (!dialog) return;
+    dialog->Page()->LoadEntries();
+    for (int row = 0; row < dialog->Page()->Model().ShownCount(); ++row)
+      offTheList.push_back(dialog->Page()->Model().CellText(row, 1));
+    read = true;
+    dialog->reject();
+  };
+  test::UserScript user({check, check});
+  Window().Action(Id::ToolsCompNameNoDown)->trigger();
+  ASSERT_TRUE(test::RunUntil([&] { return read && !QApplication::activeModalWidget(); }));
+  std::sort(offTheList.begin(), offTheList.end());
+  EXPECT_EQ(offTheList, (std::vector<std::string>{"Alpha ONE", "Beta ZED"}));
+
+  // Add code names in the Company names window and in the Portfolio
+  // securities window: Alpha's code, none from Beta's list.
+  OpenFile(fkCompanies, companiesFile);
+  OpenBetasWindow();
+  Window().Commands().Execute(Id::EntriesCompNames);
+  TEnterCompNames* names = OpenChild<TEnterCompNames>();
+  ASSERT_NE(names, nullptr);
+  AddCodeNames(*names);
+  std::vector<std::string> codes;
+  const TDatePrices& table = *Companies().Prices;
+  for (int n = 1; n <= table.NameCount; ++n) codes.push_back(table.Names[n].Code);
+  EXPECT_EQ(codes, (std::vector<std::string>{"ONE", "", "ONE"}));
+
+  OpenFile(fkPortfolio, portfolioFile);
+  OpenBetasWindow();
+  Window().Commands().Execute(Id::EntriesSecurities);
+  TEnterSecurities* securities = OpenChild<TEnterSecurities>();
+  ASSERT_NE(securities, nullptr);
+  AddCodeNames(*securities);
+  EXPECT_EQ(Portfolio().Securities.Rec(1).Code, "ONE");
+  EXPECT_EQ(Portfolio().Securities.Rec(2).Code, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(BetasWindow, TwoSourcesProgram,

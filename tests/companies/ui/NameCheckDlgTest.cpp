@@ -14,6 +14,7 @@
 #include "base/ScriptedUiPort.h"
 #include "companies/CompSwitch.h"
 #include "companies/CompSwitchFakes.h"
+#include "companies/CurrentSourceList.h"
 #include "companies/PriceEntry.h"
 #include "companies/ui/CheckNamesDlg.h"
 #include "companies/ui/CheckNamesPage.h"
@@ -69,9 +70,6 @@ class NameCheckDlgTest : public ::testing::Test {
     Write("alpha.pr7", {{"Alpha", "AL", {1, 2, 3}}, {"Abc", "", {1, 2, 4}}, {"Zero", "ZE", {}}});
     Write("beta.pr7", {{"ABC", "AB", {5, 6, 7}}, {"Beta", "BE", {1, 1, 1.5}}});
     NamesIndex().Clear();
-    lists_.Prices().AddRecord(Entry("", "Alpha", "AL"));
-    lists_.Prices().AddRecord(Entry("", "Beta", "BE"));
-    lists_.Prices().SortByCode();
     MasterFiles = {};
     MiscDown.UpdateByCode = false;
     EditCurrent(fkCompanies, [](TCurrentFile& file) { file = {}; });
@@ -94,9 +92,7 @@ class NameCheckDlgTest : public ::testing::Test {
     WriteBytes(temp_ / "comp" / file, CompaniesTextBytes({}, false, table).Bytes);
   }
   void CurrentSource(bool byCode) {
-    MasterFiles.Count = 1;
-    MasterFiles.CurrentSource = 1;
-    MasterFiles.Sources[1].Name = "Feed";
+    WriteCurrentSource(temp_ / "feed", {{"Alpha", "AL"}, {"Beta", "BE"}});
     MiscDown.UpdateByCode = byCode;
   }
   static void Read(TCheckNamesPage& page) {
