@@ -6,9 +6,18 @@
 
 namespace tw {
 
+namespace {
+
+// Past the title, the screen settings and the first name record, whose
+// longest field is a folder's path: the rest of the file (the charts, a
+// few hundred kilobytes) is the load's to read.
+constexpr std::size_t kStartBytes = 16 * 1024;
+
+}  // namespace
+
 std::optional<std::string> ScreenFileStoredName(const std::filesystem::path& file) {
   std::string bytes;
-  if (!ReadWholeFile(file, bytes).ok()) return std::nullopt;
+  if (!ReadFileStart(file, kStartBytes, bytes).ok()) return std::nullopt;
   TTextReader f(std::move(bytes));
   screenfile::SkipLines(f, 1);  // the title
   TScreenSettings settings;

@@ -86,7 +86,10 @@ TPlotChart4::TPlotChart4(INameLoader& loader, QWidget* parent) : QMainWindow(par
   // The cover lies over the panel rather than in its place: a hidden panel
   // could not hold the focus, and a window made while a dialog is active
   // would then hand the main window's focus back to the window it covered.
-  cover_ = new TCoverPanel(*panel_);
+  // It lies over the tool bars too: a status text drawn at once while the
+  // opener fills the window would otherwise draw them before they are laid
+  // out, and they would be drawn again once they are.
+  cover_ = new TCoverPanel(*this);
   setCentralWidget(panel_);
   model_ =
       std::make_unique<TPlotChartModel>(panel_->Screen(), panel_->Tools(), GenSwitch(), loader);
@@ -268,9 +271,6 @@ void TPlotChart4::BindFrame() {
 
 bool TPlotChart4::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::Resize:
-      if (watched == panel_) cover_->KeepOnTop();
-      break;
     case QEvent::Paint:
       if (watched == panel_ && model_->TakeFirstPaint())
         QMetaObject::invokeMethod(
@@ -300,6 +300,7 @@ bool TPlotChart4::eventFilter(QObject* watched, QEvent* event) {
 
 void TPlotChart4::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  cover_->KeepOnTop();
   model_->Resized();
 }
 

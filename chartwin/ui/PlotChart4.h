@@ -2,7 +2,7 @@
 // The chart window: a form framed by the main window's document area,
 // holding one chart screen surrounded by nine tool bars, with a context
 // menu, a tool-bar menu and the "&Specify" items it lends the main
-// window's "&Charts" menu while it is the active child window. The screen
+// window's "&Charts" menu while it is the active child window. The window
 // stays under a cover until its opener shows it. Its behaviour is the
 // model's (chartwin/PlotChartModel.h); the form shows the screen and the
 // items' states and hands it commands, keys and its own life cycle.

@@ -175,8 +175,10 @@ TEST_F(PlotChart4Test, ClosingTheAutoPlotWindowKeepsItsScreenAndEndsItsCommands)
   EXPECT_EQ(autoPlot, std::vector<int>{0});
 }
 
-// While the window is covered its cover follows the chart's size.
-TEST_F(PlotChart4Test, TheCoverKeepsCoveringTheChartAsTheWindowIsResized) {
+// While the window is covered its cover follows the window's size and
+// lies over its tool bars as over its chart: nothing of the window is
+// drawn before its opener shows it.
+TEST_F(PlotChart4Test, TheCoverKeepsCoveringTheWindowAsItIsResized) {
   ASSERT_TRUE(window->Covered());
   auto* cover = window->findChild<TCoverPanel*>();
   ASSERT_NE(cover, nullptr);
@@ -184,7 +186,9 @@ TEST_F(PlotChart4Test, TheCoverKeepsCoveringTheChartAsTheWindowIsResized) {
   for (QSize size : {QSize(500, 400), QSize(800, 600)}) {
     sub->resize(size);
     QApplication::processEvents();
-    EXPECT_EQ(cover->geometry(), window->Panel().rect());
+    EXPECT_EQ(cover->geometry(), window->rect());
+    EXPECT_EQ(window->childAt(window->Panel().geometry().center()), cover);
+    EXPECT_EQ(window->childAt(BarPlace(TToolbar::Layout).center()), cover);
   }
 }
 
