@@ -12,6 +12,11 @@ TSeriesValues TPlotAverage::Band(const TCurrentData& prices, int sign) const {
 
 void TPlotAverage::DrawAll(bool erasing) {
   prices_ = Working();
+  // With no more prices than its period the series cannot be averaged: its
+  // line would be the prices themselves under the average's name, and its
+  // bands would stand around them. However the item came to be shown (a
+  // screen file, another name chosen), nothing is drawn then.
+  if (!AverageOff && Period >= 2 && PointsOf(prices_) <= Period) return;
   if (!ShowBands || AverageWithBands) {
     Compute();
     MapAndPaint(erasing);

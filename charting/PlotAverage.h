@@ -2,7 +2,8 @@
 // A moving average of the prices, with Bollinger bands or a percentage
 // envelope around it. Draw draws the average (unless bands are shown
 // without it), then the upper and the lower band in BandColour and
-// BandStyle; each band is worked from the prices as loaded.
+// BandStyle; each band is worked from the prices as loaded. A series too
+// short to average for the period draws nothing.
 #include "charting/CustomPlotAverage.h"
 
 namespace tw {

@@ -96,6 +96,32 @@ TEST(PlotItems, AnAverageDrawsItselfThenTheUpperAndLowerBand) {
   EXPECT_THAT(chart.Pens(), testing::Each(testing::StartsWith("Pen 222222")));
 }
 
+// An average of more prices than the name has would be the prices
+// themselves, drawn under the average's name; switched off, the item draws
+// the prices as they are, as it always did.
+TEST(PlotItems, AnAverageOfMorePricesThanTheSeriesHoldsDrawsNothing) {
+  struct Case {
+    int period;
+    bool off;
+    bool bands;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {8, false, false, false}, {8, false, true, false}, {13, false, false, false},
+      {7, false, false, true},  {8, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "period " << c.period << (c.off ? " off" : "")
+                                    << (c.bands ? " with bands" : ""));
+    TOnChart<TPlotAverage> chart({10, 20, 30, 40, 50, 60, 70, 80});
+    chart.item.Period = c.period;
+    chart.item.AverageOff = c.off;
+    chart.item.ShowBands = c.bands;
+    chart.item.Draw();
+    EXPECT_EQ(chart.Pens().empty(), !c.drawn);
+  }
+}
+
 TEST(PlotItems, StopLossStartsFromThePriceAtTheLeftDate) {
   TOnChart<TPlotStopLoss> chart({100, 120, 110, 130});
   chart.item.DateFrom = kFirstDay + 1.5;  // halfway between 120 and 110: 115
