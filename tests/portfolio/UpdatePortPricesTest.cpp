@@ -142,6 +142,13 @@ class UpdatePortPricesTest : public PortfolioTestBase {
   }
   // The download list of source 1 (Acme at 110), with entries unless
   // empty.
+  // A second source, "Other", set up as the first.
+  void AddOtherSource() {
+    MasterFiles.Count = 2;
+    MasterFiles.Sources[2] = MasterFiles.Sources[1];
+    MasterFiles.Sources[2].Name = "Other";
+    MasterFiles.Sources[2].ListFile = "other";
+  }
   void MakeList(bool withEntries = true, const std::string& date = "12Jan07") {
     MakeListOf(1, 110, withEntries, date);
   }
@@ -394,10 +401,7 @@ TEST_F(UpdatePortPricesTest, TheRunTakesItsSourceFromItsContextAndLeavesTheChose
 // "update prices on opening" selects the chosen source's list: the run
 // still writes the prices of the list it was started from into every file.
 TEST_F(UpdatePortPricesTest, AFileLoadedOnTheWayDoesNotChangeThePricesTheRunWrites) {
-  MasterFiles.Count = 2;
-  MasterFiles.Sources[2] = MasterFiles.Sources[1];
-  MasterFiles.Sources[2].Name = "Other";
-  MasterFiles.Sources[2].ListFile = "other";
+  AddOtherSource();
   MasterFiles.CurrentSource = 1;
   MiscOper.AutoUpdate = true;
   MakeList();
@@ -416,10 +420,7 @@ TEST_F(UpdatePortPricesTest, AFileLoadedOnTheWayDoesNotChangeThePricesTheRunWrit
 // the summary, whether a run over the folder or over the loaded file
 // alone; a day as late as the files' is still copied.
 TEST_F(UpdatePortPricesTest, AnOlderDayOfAnotherSourceLeavesEachFileAtItsLaterDay) {
-  MasterFiles.Count = 2;
-  MasterFiles.Sources[2] = MasterFiles.Sources[1];
-  MasterFiles.Sources[2].Name = "Other";
-  MasterFiles.Sources[2].ListFile = "other";
+  AddOtherSource();
   const std::string left =
       "a-growth.ac7 (left at its later date 12Jan07), b-income.ac7 (left at "
       "its later date 12Jan07)";
@@ -482,10 +483,7 @@ TEST_F(UpdatePortPricesTest, AnOlderDayOfAnotherSourceLeavesEachFileAtItsLaterDa
 // with "update prices on opening" takes the chosen source's later prices:
 // a run that cannot ask stops there, saying whose changes they are.
 TEST_F(UpdatePortPricesTest, ARunStoppedByChangesOpeningMadeSaysSo) {
-  MasterFiles.Count = 2;
-  MasterFiles.Sources[2] = MasterFiles.Sources[1];
-  MasterFiles.Sources[2].Name = "Other";
-  MasterFiles.Sources[2].ListFile = "other";
+  AddOtherSource();
   MasterFiles.CurrentSource = 1;
   MiscOper.AutoUpdate = true;
   MakeList();
