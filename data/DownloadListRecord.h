@@ -27,6 +27,12 @@ struct TDownloadRec {
   std::uint8_t Flag = 0;
 };
 
+// The values an entry holds for the list's day, as a day's price file
+// gives them; its code, name and flag are the list's own.
+inline constexpr std::array<double TDownloadRec::*, 5> kListValues = {
+    &TDownloadRec::Price, &TDownloadRec::Open, &TDownloadRec::High, &TDownloadRec::Low,
+    &TDownloadRec::Volume};
+
 // What an entry holds, in each value its source's lines give, for a day
 // whose file had a line for it that could not be read: no value that day,
 // which no update stores. An entry the file lacks holds 0, as the list

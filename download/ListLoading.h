@@ -94,8 +94,6 @@ class TListLoading {
   // Stores the values of one line in the entry, by the source's data feed;
   // nothing for a line without a close.
   void StoreLine(TDownloadRec& entry, const std::string& line);
-  // The entry's values that the source's lines give become kNoListValue.
-  void MarkNoValues(TDownloadRec& entry);
 
   TEnterMasterModel& list_;
   TRunContext& run_;

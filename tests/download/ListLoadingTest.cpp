@@ -107,6 +107,55 @@ TEST(ListLoading, EachProgressStepFindsThePricesSoFarOnDiscAndCancelKeepsThem) {
   EXPECT_EQ(std::count(prices.begin(), prices.end(), 0), 240);
 }
 
+// Another writer (the list's window, another run) renames an entry and
+// puts a new one first while "Update list" reads a file into the list:
+// each price the read writes goes onto the entry with its code as the list
+// then holds it, and the name and the new entry stay.
+TEST(ListLoading, APriceFileReadIntoTheListKeepsWhatAnotherWriterChangedMeanwhile) {
+  ListEnv env;
+  std::vector<std::pair<std::string, double>> entries;
+  std::string lines;
+  for (int k = 1; k <= 250; ++k) {
+    const std::string code = "C" + ZeroPad(k, 3);
+    entries.push_back({code, 1000});
+    lines += code + "," + std::to_string(k) + "\r\n";
+  }
+  env.Entries(entries);
+  env.list().SetListDate("14Mar13");
+  env.PriceFile("15032013.csv", lines);
+  struct WritingDialog : TFloatingDialog {
+    TDownloadList* other = nullptr;
+    void ShowAndRepaint() override {}
+    void Hide() override {}
+    bool IsActive() const override { return false; }
+    void SetNameLine(const std::string& count) override {
+      if (count.empty() || !other) return;
+      other->SetName(200, "Renamed");
+      ASSERT_TRUE(other->InsertRecord(1, {.Code = "A00", .Name = "First", .Price = 5}).ok());
+      other = nullptr;
+    }
+  } dialog;
+  TDownloadList other;
+  other.SelectSource(1);
+  dialog.other = &other;
+  GenSwitch().EnterNamesDlg = &dialog;
+  env.model.ClearOnNewDate = true;
+  {
+    TListProgress progress(env.view, "Update prices");
+    EXPECT_TRUE(TListLoading(env.model, env.run)
+                    .ReadPriceFile(PathIn(env, "15032013.csv"), TEarlierFile::Ask, &progress)
+                    .Ok());
+  }
+  GenSwitch().EnterNamesDlg = nullptr;
+  other.Close();
+  ASSERT_EQ(dialog.other, nullptr) << "the other writer wrote while the file was read";
+  ASSERT_EQ(env.list().Count(), 251);
+  EXPECT_EQ(env.list().CodeAt(1), "A00");
+  EXPECT_EQ(env.list().GetPrice(1), 5);
+  EXPECT_EQ(env.list().NameAt(201), "Renamed");
+  for (int k = 1; k <= 250; ++k) EXPECT_EQ(env.list().GetPrice(k + 1), k) << k;
+}
+
 // A line whose close cannot be read, running on into other characters or
 // no number at all, leaves its entry without values (shown blank) for a
 // day new to the list, and for the list's own day unless a file read

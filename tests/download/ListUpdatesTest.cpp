@@ -341,7 +341,7 @@ TEST_F(ListUpdatesTest, ADayOfThisRunNeverReplacesALaterOneAnotherRunGaveTheList
       std::vector<TDownloadRec> entries = other.GetRecords(1, other.Count());
       entries[0].Price = 7;
       entries[1].Price = 8;
-      std::string ignored;
+      TDayTaken ignored;
       EXPECT_TRUE(other.TakeDay(c.theirs, entries, other.GetListDate(), ignored).ok());
     };
     test::AnotherRunWrites ops(env.folder / "prices.ms3", takeTheirs);
@@ -359,6 +359,29 @@ TEST_F(ListUpdatesTest, ADayOfThisRunNeverReplacesALaterOneAnotherRunGaveTheList
               "date " +
                   std::string(c.theirs) + ", which another run gave it");
   }
+}
+
+// The user renames an entry in the list's window while an unattended run
+// reads a day: the day goes in with the new name, and the program's list
+// looks prices up under it.
+TEST_F(ListUpdatesTest, ADayKeepsANameTheWindowGaveAnEntryWhileTheRunReadIt) {
+  env.model.Unattended = true;
+  env.PriceFile("15032013.csv", "AAA,1\r\nBBB,2\r\n");
+  const auto rename = [] {
+    TDownloadList window;
+    window.SelectSource(1);
+    window.SetName(1, "Renamed");
+  };
+  test::AnotherRunWrites ops(env.folder / "prices.ms3", rename);
+  {
+    ScopedFileOps scoped(ops);
+    EXPECT_TRUE(updates.UpdateListAndFilesCommand()) << env.model.LastFailure;
+  }
+  ASSERT_TRUE(ops.Written());
+  EXPECT_EQ(env.list().GetListDate(), "15Mar13");
+  EXPECT_EQ(env.list().NameAt(1), "Renamed");
+  EXPECT_EQ(env.Prices(), (std::vector<double>{1, 2}));
+  EXPECT_EQ(env.selected.Prices().CodeOfName("Renamed"), "AAA");
 }
 
 TEST_F(ListUpdatesTest, AFixedNameSourceIsFetchedReadAndWrittenOneDayAtATime) {
