@@ -34,9 +34,8 @@ inline constexpr std::array<double TDownloadRec::*, 5> kListValues = {
     &TDownloadRec::Volume};
 
 // What an entry holds, in each value its source's lines give, for a day
-// whose file had a line for it that could not be read: no value that day,
-// which no update stores. An entry the file lacks holds 0, as the list
-// clears every value for a new day.
+// whose file had no line for it, or one that could not be read: no value
+// that day, which no update stores. A price the file gives as 0 is 0.
 inline constexpr double kNoListValue = -1;
 
 // Whether a value of an entry is the day's, 0 included: false for

@@ -148,14 +148,21 @@ void MarkNoValues(TDownloadRec& entry, int dataFeed) {
   for (std::size_t k = 0; k < values.Count; ++k) *values.At[k] = kNoListValue;
 }
 
-// Every price of the entries becomes 0.
-void ClearPrices(TEntryEdits& edits) {
+// A new day: an entry the day's file lacks has no price that day, as one
+// whose line could not be read, so that the updates keep the prices their
+// files hold for it, where a 0 would value a holding at nothing. A line of
+// the file sets the values it gives; the others stay 0.
+void ClearForNewDay(TEntryEdits& edits, int dataFeed) {
+  TDownloadRec unpriced;
+  MarkNoValues(unpriced, dataFeed);
   const std::vector<TDownloadRec>& entries = edits.Entries();
   for (std::size_t k = 0; k < entries.size(); ++k) {
-    const auto cleared = [&](double TDownloadRec::*value) { return entries[k].*value == 0; };
+    const auto cleared = [&](double TDownloadRec::*value) {
+      return entries[k].*value == unpriced.*value;
+    };
     if (std::all_of(kListValues.begin(), kListValues.end(), cleared)) continue;
     TDownloadRec& entry = edits.Edit(static_cast<int>(k) + 1);
-    for (double TDownloadRec::*value : kListValues) entry.*value = 0;
+    for (double TDownloadRec::*value : kListValues) entry.*value = unpriced.*value;
   }
   edits.Flush();
 }
@@ -235,7 +242,7 @@ TPriceRead TListLoading::Read(const std::string& path, const std::string& listDa
   TEntryEdits edits(list, held != nullptr);
   if (list_.ClearOnNewDate) {
     if (dateChanged) {
-      ClearPrices(edits);
+      ClearForNewDay(edits, dataFeed);
       list_.PricesChanged = true;
       list_.ReloadRows();
     }

@@ -50,7 +50,8 @@ TEST(ListLoading, TheFirstLaterFileClearsPricesAndASecondOnlyMovesTheDate) {
   TListLoading loading(env.model, env.run);
   env.model.ClearOnNewDate = true;
   EXPECT_TRUE(loading.ReadPriceFile(PathIn(env, "15032013.csv"), TEarlierFile::Ask).Ok());
-  EXPECT_EQ(env.Prices(), (std::vector<double>{1, 2, 0}));
+  EXPECT_EQ(env.Prices(), (std::vector<double>{1, 2, kNoListValue}))
+      << "an entry the file lacks has no price that day";
   EXPECT_EQ(env.list().GetListDate(), "15Mar13");
   EXPECT_TRUE(loading.ReadPriceFile(PathIn(env, "18032013.csv"), TEarlierFile::Ask).Ok());
   EXPECT_EQ(env.Prices(), (std::vector<double>{1, 3, kNoListValue}))
@@ -100,11 +101,11 @@ TEST(ListLoading, EachProgressStepFindsThePricesSoFarOnDiscAndCancelKeepsThem) {
   GenSwitch().EnterNamesDlg = nullptr;
   CancelRequest = false;
   reader.Close();
-  EXPECT_EQ(dialog.seen, (std::vector<double>{1, 10, 0}));
+  EXPECT_EQ(dialog.seen, (std::vector<double>{1, 10, kNoListValue}));
   const std::vector<double> prices = env.Prices();
   EXPECT_EQ(std::vector<double>(prices.begin(), prices.begin() + 11),
-            (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}));
-  EXPECT_EQ(std::count(prices.begin(), prices.end(), 0), 240);
+            (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, kNoListValue}));
+  EXPECT_EQ(std::count(prices.begin(), prices.end(), kNoListValue), 240);
 }
 
 // Another writer (the list's window, another run) renames an entry and

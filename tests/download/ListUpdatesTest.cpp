@@ -58,8 +58,8 @@ TEST_F(ListUpdatesTest, EachDayIsReadAndWrittenIntoEveryFileBeforeTheNext) {
   EXPECT_TRUE(updates.UpdateListAndFilesCommand());
   EXPECT_EQ(journal, (Lines{"Companies all companies 15Mar13 AAA=1 BBB=2",
                             "Portfolio all portfolio 15Mar13 AAA=1 BBB=2",
-                            "Companies all companies 18Mar13 AAA=0 BBB=3",
-                            "Portfolio all portfolio 18Mar13 AAA=0 BBB=3"}));
+                            "Companies all companies 18Mar13 AAA=-1 BBB=3",
+                            "Portfolio all portfolio 18Mar13 AAA=-1 BBB=3"}));
   ASSERT_EQ(env.dialogs.fileRequests.size(), 1u);
   EXPECT_EQ(env.dialogs.fileRequests[0].ReferenceName, "14032013");
   EXPECT_EQ(env.Headings(), (Lines{"Update list and files"})) << "one summary at the end";
@@ -98,7 +98,7 @@ TEST_F(ListUpdatesTest, ThePriceFileOfAFixedNameIsTheOneFileReadAndMustGiveItsDa
   EXPECT_TRUE(updates.UpdateListAndFilesCommand());
   EXPECT_TRUE(env.dialogs.fileRequests.empty());
   EXPECT_EQ(env.list().GetListDate(), "19Mar13");
-  EXPECT_EQ(env.Prices(), (std::vector<double>{4, 0}));
+  EXPECT_EQ(env.Prices(), (std::vector<double>{4, kNoListValue}));
   EXPECT_EQ(journal.size(), 2u);
 }
 
@@ -196,10 +196,10 @@ TEST_F(ListUpdatesTest, UnattendedTheDatedFilesLaterThanTheListAreReadOldestFirs
   env.model.Unattended = true;
   EXPECT_TRUE(updates.UpdateListAndFilesCommand());
   EXPECT_TRUE(env.dialogs.fileRequests.empty());
-  EXPECT_EQ(journal, (Lines{"Companies all companies 15Mar13 AAA=2 BBB=0",
-                            "Portfolio all portfolio 15Mar13 AAA=2 BBB=0",
-                            "Companies all companies 18Mar13 AAA=3 BBB=0",
-                            "Portfolio all portfolio 18Mar13 AAA=3 BBB=0"}));
+  EXPECT_EQ(journal, (Lines{"Companies all companies 15Mar13 AAA=2 BBB=-1",
+                            "Portfolio all portfolio 15Mar13 AAA=2 BBB=-1",
+                            "Companies all companies 18Mar13 AAA=3 BBB=-1",
+                            "Portfolio all portfolio 18Mar13 AAA=3 BBB=-1"}));
 }
 
 TEST_F(ListUpdatesTest, AFailedFileUpdateEndsTheRunWithItsReason) {
@@ -216,10 +216,10 @@ TEST_F(ListUpdatesTest, CompleteUpdateDownloadsTheDaysAfterTheListThenReadsThem)
   env.downloads.bodies = {{"15032013.csv", "AAA,1\r\n"}, {"18032013.csv", "AAA,2\r\n"}};
   EXPECT_TRUE(updates.CompleteUpdate());
   EXPECT_EQ(journal, (Lines{"PriceFiles 15032013.csv 18032013.csv",
-                            "Companies all companies 15Mar13 AAA=1 BBB=0",
-                            "Portfolio all portfolio 15Mar13 AAA=1 BBB=0",
-                            "Companies all companies 18Mar13 AAA=2 BBB=0",
-                            "Portfolio all portfolio 18Mar13 AAA=2 BBB=0"}));
+                            "Companies all companies 15Mar13 AAA=1 BBB=-1",
+                            "Portfolio all portfolio 15Mar13 AAA=1 BBB=-1",
+                            "Companies all companies 18Mar13 AAA=2 BBB=-1",
+                            "Portfolio all portfolio 18Mar13 AAA=2 BBB=-1"}));
 }
 
 TEST_F(ListUpdatesTest, ADownloadThatFailsReadsNothingAndSaysSo) {
@@ -251,7 +251,7 @@ TEST_F(ListUpdatesTest, ADayTheServerDoesNotHaveIsNamedAndSkippedAndTheDaysAfter
     EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
                             [](const std::string& line) { return line.starts_with("Companies"); }),
               2);
-    EXPECT_EQ(journal.back(), "Portfolio all portfolio 18Mar13 AAA=3 BBB=0");
+    EXPECT_EQ(journal.back(), "Portfolio all portfolio 18Mar13 AAA=3 BBB=-1");
     EXPECT_EQ(env.list().GetListDate(), "18Mar13");
     EXPECT_EQ(env.model.LastRun.DaysSkipped(), (Lines{"15032013.csv"}));
     ASSERT_EQ(env.Headings(), (Lines{"Update list and files"}));
@@ -392,9 +392,9 @@ TEST_F(ListUpdatesTest, AFixedNameSourceIsFetchedReadAndWrittenOneDayAtATime) {
   EXPECT_TRUE(updates.CompleteUpdate());
   ASSERT_EQ(journal.size(), 6u);
   EXPECT_EQ(journal[0], "PriceFile 15032013.csv");
-  EXPECT_EQ(journal[1], "Companies all companies 15Mar13 AAA=1 BBB=0");
+  EXPECT_EQ(journal[1], "Companies all companies 15Mar13 AAA=1 BBB=-1");
   EXPECT_EQ(journal[3], "PriceFile 18032013.csv");
-  EXPECT_EQ(journal[4], "Companies all companies 18Mar13 AAA=2 BBB=0");
+  EXPECT_EQ(journal[4], "Companies all companies 18Mar13 AAA=2 BBB=-1");
 }
 
 TEST_F(ListUpdatesTest, HowManyDaysACompleteUpdateFetches) {
@@ -432,7 +432,7 @@ TEST_F(ListUpdatesTest, AnUpToDateListOffersTheLatestDayOnlyToSomeoneThere) {
   EXPECT_TRUE(updates.CompleteUpdate());
   EXPECT_EQ(env.Headings(), (Lines{"Download List", "Update list and files"}));
   EXPECT_EQ(env.downloads.log, (Lines{"PriceFiles 18032013.csv"}));
-  EXPECT_EQ(env.Prices(), (std::vector<double>{7, 0}));
+  EXPECT_EQ(env.Prices(), (std::vector<double>{7, kNoListValue}));
 
   env.downloads.log.clear();
   env.ui().messages.clear();
@@ -447,7 +447,7 @@ TEST_F(ListUpdatesTest, AHandedPriceFileUpdatesTheListAndTheFiles) {
   test::WriteBytes(handed, "BBB,8\r\n");
   EXPECT_TRUE(updates.UpdateFromFile(handed.string()));
   EXPECT_EQ(env.list().GetListDate(), "15Mar13");
-  EXPECT_EQ(env.Prices(), (std::vector<double>{0, 8}));
+  EXPECT_EQ(env.Prices(), (std::vector<double>{kNoListValue, 8}));
   EXPECT_EQ(journal.size(), 2u);
 }
 
@@ -672,8 +672,8 @@ TEST_F(ListBuildTest, ABuildThatLeavesDownloadedDaysUnreadOffersToReadThem) {
   EXPECT_NE(env.ui().messages[1].text.find("2 days (14032013.csv to 15032013.csv)"),
             std::string::npos)
       << env.ui().messages[1].text;
-  EXPECT_EQ(env.files.log, (Lines{"Companies all companies 14Mar13 AAA=1 BBB=0",
-                                  "Portfolio all portfolio 14Mar13 AAA=1 BBB=0",
+  EXPECT_EQ(env.files.log, (Lines{"Companies all companies 14Mar13 AAA=1 BBB=-1",
+                                  "Portfolio all portfolio 14Mar13 AAA=1 BBB=-1",
                                   "Companies all companies 15Mar13 AAA=2 BBB=3",
                                   "Portfolio all portfolio 15Mar13 AAA=2 BBB=3"}));
 
