@@ -102,7 +102,8 @@ void TListUpdates::TellRun() {
   // program) is told only why it stopped.
   if (run_.Batch && !run.StoppedUntold()) return;
   std::string text = run.Text();
-  if (run.DaysRead() == 0) text += "\r\rNo Portfolio or Companies file was changed.";
+  if (!run.FilesChanged() && run.DaysRead() == 0)
+    text += "\r\rNo Portfolio or Companies file was changed.";
   const bool stopped = run.StoppedUntold();
   TaskMsgDlg(stopped ? "Update Stopped" : "Update list and files", text, false,
              run.LeftSomethingOut() ? MsgKind::Warning : MsgKind::Information, mbOK);

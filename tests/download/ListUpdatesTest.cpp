@@ -212,6 +212,37 @@ TEST_F(ListUpdatesTest, AFailedFileUpdateEndsTheRunWithItsReason) {
   EXPECT_NE(env.model.LastFailure.find("Companies files"), std::string::npos);
 }
 
+// A day's Companies files are written before its Portfolio files: a run
+// that stops in between says which files took the day, and that none did
+// only when none did.
+TEST_F(ListUpdatesTest, AStoppedRunSaysWhichFilesItChanged) {
+  const struct {
+    const char* what;
+    int companiesUpdated, companiesFailed, portfoliosUpdated, portfoliosFailed;
+    const char* told;  // the files changed, or that none was
+  } cases[] = {
+      {"the Portfolio files fail", 2, 0, 0, 1, "\rCompanies files updated: 2\r"},
+      {"one Portfolio file fails", 2, 0, 1, 1, "\rPortfolio files updated: 1\r"},
+      {"the Companies files fail", 0, 1, 0, 0, "\r\rNo Portfolio or Companies file was changed."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    env.ui().messages.clear();
+    env.PriceFile("15032013.csv", "AAA,2\r\n");
+    env.dialogs.files = {"15032013.csv"};
+    env.files.companies = {.Failed = c.companiesFailed, .Updated = c.companiesUpdated};
+    env.files.portfolios = {.Failed = c.portfoliosFailed, .Updated = c.portfoliosUpdated};
+    EXPECT_FALSE(updates.UpdateListAndFilesCommand());
+    ASSERT_EQ(env.Headings(), (Lines{"Update Stopped"}));
+    const std::string& text = env.ui().messages[0].text;
+    EXPECT_NE(text.find(c.told), std::string::npos) << text;
+    EXPECT_EQ(text.find("No Portfolio or Companies file was changed.") == std::string::npos,
+              c.companiesUpdated + c.portfoliosUpdated > 0)
+        << text;
+    EXPECT_EQ(env.list().GetListDate(), "14Mar13");
+  }
+}
+
 TEST_F(ListUpdatesTest, CompleteUpdateDownloadsTheDaysAfterTheListThenReadsThem) {
   env.downloads.bodies = {{"15032013.csv", "AAA,1\r\n"}, {"18032013.csv", "AAA,2\r\n"}};
   EXPECT_TRUE(updates.CompleteUpdate());
