@@ -4,6 +4,7 @@
 // renamed, added, moved or taken out entries since. So only the day's
 // values are written, onto the entries as the list holds them when they
 // are written, matched by code.
+#include <numeric>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,10 +23,25 @@ constexpr int kTakeDayAttempts = 5;
 
 using TRecords = std::vector<TDownloadRecordBytes>;
 
+// Whether each of the day's entries is still in its place, the list
+// holding no other: nobody changed the entries' codes or order meanwhile,
+// as is usual.
+bool InTheirPlaces(const TRecords& records, std::span<const TDownloadRec> day) {
+  if (records.size() != day.size() + 1) return false;
+  for (std::size_t k = 0; k < day.size(); ++k)
+    if (DownloadRecordCode(records[k + 1]) != day[k].Code) return false;
+  return true;
+}
+
 // The list's entry (1..) that each of the day's entries is: the day's j-th
 // entry with a code is the list's j-th entry with it, codes compared as
 // codes match; 0 for one the list no longer holds.
 std::vector<int> PlacesOfDay(const TRecords& records, std::span<const TDownloadRec> day) {
+  std::vector<int> places(day.size(), 0);
+  if (InTheirPlaces(records, day)) {
+    std::iota(places.begin(), places.end(), 1);
+    return places;
+  }
   struct THeld {
     std::vector<int> Entries;
     std::size_t Matched = 0;
@@ -34,7 +50,6 @@ std::vector<int> PlacesOfDay(const TRecords& records, std::span<const TDownloadR
   std::unordered_map<std::string, THeld> held;
   for (std::size_t n = 1; n < records.size(); ++n)
     held[key(DecodeDownloadRecord(records[n]).Code)].Entries.push_back(static_cast<int>(n));
-  std::vector<int> places(day.size(), 0);
   for (std::size_t k = 0; k < day.size(); ++k) {
     const auto at = held.find(key(day[k].Code));
     if (at == held.end()) continue;
@@ -45,6 +60,7 @@ std::vector<int> PlacesOfDay(const TRecords& records, std::span<const TDownloadR
   return places;
 }
 
+// The day's values onto the entry; its other fields as they are.
 void PutValues(const TDownloadRec& day, TDownloadRecordBytes& bytes) {
   TDownloadRec entry = DecodeDownloadRecord(bytes);
   for (double TDownloadRec::*value : kListValues) entry.*value = day.*value;

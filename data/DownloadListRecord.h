@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tw {
 
@@ -52,6 +53,11 @@ void ClearDownloadRecord(TDownloadRec& record);
 
 // Texts longer than their field are cut to it.
 TDownloadRecordBytes EncodeDownloadRecord(const TDownloadRec& record);
+
+// The record's code as its bytes hold it, for a look at many records that
+// reads nothing else; DecodeDownloadRecord's code differs only where the
+// code holds a CR or LF.
+std::string_view DownloadRecordCode(const TDownloadRecordBytes& bytes);
 
 // A length byte beyond its field's capacity reads as the full field, so a
 // damaged record never reads outside its own 83 bytes. CR and LF in a text
