@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "download/ConnectionItems.h"
 #include "download/ListLoading.h"
 #include "download/ListProgress.h"
@@ -61,10 +64,9 @@ TEST(ListLoading, TheFirstLaterFileClearsPricesAndASecondOnlyMovesTheDate) {
   EXPECT_TRUE(env.ui().messages.empty());
 }
 
-// At each step of its progress a read has written the prices so far into
-// the list file, so the grid shows them and a Cancel keeps them.
-TEST(ListLoading, EachProgressStepFindsThePricesSoFarOnDiscAndCancelKeepsThem) {
-  ListEnv env;
+// 250 entries C001 to C250, each at 1000 under 14Mar13, and the file of
+// 15Mar13 that prices entry k at k.
+void EntriesAndTheirNextDay(ListEnv& env) {
   std::vector<std::pair<std::string, double>> entries;
   std::string lines;
   for (int k = 1; k <= 250; ++k) {
@@ -75,33 +77,52 @@ TEST(ListLoading, EachProgressStepFindsThePricesSoFarOnDiscAndCancelKeepsThem) {
   env.Entries(entries);
   env.list().SetListDate("14Mar13");
   env.PriceFile("15032013.csv", lines);
-  struct CancellingDialog : TFloatingDialog {
-    TDownloadList* list = nullptr;
-    std::vector<double> seen;  // entries 1, 10 and 11 at the first step
-    void ShowAndRepaint() override {}
-    void Hide() override {}
-    bool IsActive() const override { return false; }
-    void SetNameLine(const std::string& count) override {
-      if (count.empty() || !seen.empty()) return;
-      seen = {list->GetPrice(1), list->GetPrice(10), list->GetPrice(11)};
-      CancelRequest = true;
-    }
-  } dialog;
-  TDownloadList reader;  // another instance on the file, as the grid's
-  TPriceDataList readerPrices;
-  reader.SelectSource(1);
-  dialog.list = &reader;
+}
+
+// The progress display of a read, which does firstStep at the first step
+// it shows.
+struct FirstStepDialog : TFloatingDialog {
+  std::function<void()> firstStep;
+  void ShowAndRepaint() override {}
+  void Hide() override {}
+  bool IsActive() const override { return false; }
+  void SetNameLine(const std::string& count) override {
+    if (!count.empty() && firstStep) std::exchange(firstStep, nullptr)();
+  }
+};
+
+// The file of 15Mar13 read into the list as "Update list" reads it, its
+// progress shown in dialog.
+TPriceRead ReadTheNextDay(ListEnv& env, FirstStepDialog& dialog) {
   GenSwitch().EnterNamesDlg = &dialog;
   env.model.ClearOnNewDate = true;
+  TPriceRead read;
   {
     TListProgress progress(env.view, "Update prices");
-    TListLoading(env.model, env.run)
-        .ReadPriceFile(PathIn(env, "15032013.csv"), TEarlierFile::Ask, &progress);
+    read = TListLoading(env.model, env.run)
+               .ReadPriceFile(PathIn(env, "15032013.csv"), TEarlierFile::Ask, &progress);
   }
   GenSwitch().EnterNamesDlg = nullptr;
+  return read;
+}
+
+// At each step of its progress a read has written the prices so far into
+// the list file, so the grid shows them and a Cancel keeps them.
+TEST(ListLoading, EachProgressStepFindsThePricesSoFarOnDiscAndCancelKeepsThem) {
+  ListEnv env;
+  EntriesAndTheirNextDay(env);
+  TDownloadList reader;  // another instance on the file, as the grid's
+  reader.SelectSource(1);
+  std::vector<double> seen;  // entries 1, 10 and 11 at the first step
+  FirstStepDialog dialog;
+  dialog.firstStep = [&] {
+    seen = {reader.GetPrice(1), reader.GetPrice(10), reader.GetPrice(11)};
+    CancelRequest = true;
+  };
+  ReadTheNextDay(env, dialog);
   CancelRequest = false;
   reader.Close();
-  EXPECT_EQ(dialog.seen, (std::vector<double>{1, 10, kNoListValue}));
+  EXPECT_EQ(seen, (std::vector<double>{1, 10, kNoListValue}));
   const std::vector<double> prices = env.Prices();
   EXPECT_EQ(std::vector<double>(prices.begin(), prices.begin() + 11),
             (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, kNoListValue}));
@@ -114,42 +135,18 @@ TEST(ListLoading, EachProgressStepFindsThePricesSoFarOnDiscAndCancelKeepsThem) {
 // then holds it, and the name and the new entry stay.
 TEST(ListLoading, APriceFileReadIntoTheListKeepsWhatAnotherWriterChangedMeanwhile) {
   ListEnv env;
-  std::vector<std::pair<std::string, double>> entries;
-  std::string lines;
-  for (int k = 1; k <= 250; ++k) {
-    const std::string code = "C" + ZeroPad(k, 3);
-    entries.push_back({code, 1000});
-    lines += code + "," + std::to_string(k) + "\r\n";
-  }
-  env.Entries(entries);
-  env.list().SetListDate("14Mar13");
-  env.PriceFile("15032013.csv", lines);
-  struct WritingDialog : TFloatingDialog {
-    TDownloadList* other = nullptr;
-    void ShowAndRepaint() override {}
-    void Hide() override {}
-    bool IsActive() const override { return false; }
-    void SetNameLine(const std::string& count) override {
-      if (count.empty() || !other) return;
-      other->SetName(200, "Renamed");
-      ASSERT_TRUE(other->InsertRecord(1, {.Code = "A00", .Name = "First", .Price = 5}).ok());
-      other = nullptr;
-    }
-  } dialog;
+  EntriesAndTheirNextDay(env);
   TDownloadList other;
   other.SelectSource(1);
-  dialog.other = &other;
-  GenSwitch().EnterNamesDlg = &dialog;
-  env.model.ClearOnNewDate = true;
-  {
-    TListProgress progress(env.view, "Update prices");
-    EXPECT_TRUE(TListLoading(env.model, env.run)
-                    .ReadPriceFile(PathIn(env, "15032013.csv"), TEarlierFile::Ask, &progress)
-                    .Ok());
-  }
-  GenSwitch().EnterNamesDlg = nullptr;
+  bool wrote = false;
+  FirstStepDialog dialog;
+  dialog.firstStep = [&] {
+    other.SetName(200, "Renamed");
+    wrote = other.InsertRecord(1, {.Code = "A00", .Name = "First", .Price = 5}).ok();
+  };
+  EXPECT_TRUE(ReadTheNextDay(env, dialog).Ok());
   other.Close();
-  ASSERT_EQ(dialog.other, nullptr) << "the other writer wrote while the file was read";
+  ASSERT_TRUE(wrote) << "the other writer wrote while the file was read";
   ASSERT_EQ(env.list().Count(), 251);
   EXPECT_EQ(env.list().CodeAt(1), "A00");
   EXPECT_EQ(env.list().GetPrice(1), 5);
