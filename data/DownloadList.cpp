@@ -225,19 +225,6 @@ std::vector<TDownloadRec> TDownloadList::GetRecords(int first, int last) {
   return records;
 }
 
-TStatus TDownloadList::PutRecords(int first, std::span<const TDownloadRec> records) {
-  if (TStatus status = OpenList(); !status.ok()) return status;
-  const int count = static_cast<int>(records.size());
-  std::vector<unsigned char> block(records.size() * DownloadRecordSize);
-  for (int k = 0; k < count; ++k)
-    std::copy_n(EncodeDownloadRecord(records[k]).begin(), DownloadRecordSize,
-                block.begin() + k * DownloadRecordSize);
-  return Locked([&] {
-    if (first < 1 || first + count - 1 > lastRecord_) return TStatus::Of(StatusCode::Refused);
-    return file_.WriteBlock(first, count, block.data());
-  });
-}
-
 void TDownloadList::AppendRecord(const TDownloadRec& record) {
   if (!Open()) return;
   // A record that cannot be appended leaves the count as it was, which is

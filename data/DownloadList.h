@@ -59,6 +59,7 @@ struct TDayTaken {
   // entries make is what the list holds.
   bool AsRead = false;
 };
+
 // A list that was never given a date.
 inline constexpr std::string_view NoListDate = "???????";
 
@@ -101,10 +102,6 @@ class TDownloadList {
   // Entries first..last read in one go, for a loop over many entries;
   // empty unless 1 <= first <= last <= LastRecord and they could be read.
   std::vector<TDownloadRec> GetRecords(int first, int last);
-  // Writes the records as entries first, first + 1, ... in one write; refused
-  // unless they all lie in 1..LastRecord. A failed write may leave some of
-  // them written.
-  TStatus PutRecords(int first, std::span<const TDownloadRec> records);
   // Appends the record (a cleared one by default) while the list holds
   // fewer than 6,000 entries; LastRecord and CurrentRecord become its
   // number.

@@ -369,7 +369,7 @@ TEST_F(DownloadListTest, LoadPriceDataListTakesEveryEntryAndSortsByTheMatchingKe
   MiscDown.UpdateByCode = false;
 }
 
-TEST_F(DownloadListTest, RunsOfEntriesAreReadAndWrittenOnlyWithinTheList) {
+TEST_F(DownloadListTest, RunsOfEntriesAreReadOnlyWithinTheList) {
   TDownloadList list;
   list.SelectSource(1);
   for (const char* code : {"AA", "BB", "CC"}) Append(list, code, std::string("Name ") + code);
@@ -383,23 +383,6 @@ TEST_F(DownloadListTest, RunsOfEntriesAreReadAndWrittenOnlyWithinTheList) {
       codes.push_back(record.Code);
     EXPECT_EQ(codes, r.codes) << r.first << ".." << r.last;
   }
-
-  std::vector<TDownloadRec> records = list.GetRecords(2, 3);
-  records[0].Price = 12.5;
-  records[1].Volume = 900;
-  const std::string before = ReadBytes(ListPath());
-  EXPECT_EQ(list.PutRecords(3, records).code(), StatusCode::Refused);
-  EXPECT_EQ(list.PutRecords(0, records).code(), StatusCode::Refused);
-  EXPECT_EQ(ReadBytes(ListPath()), before);
-
-  ASSERT_TRUE(list.PutRecords(2, records).ok());
-  // Another instance on the file reads them.
-  TDownloadList& program = lists_.Select(1);
-  EXPECT_DOUBLE_EQ(program.GetPrice(2), 12.5);
-  EXPECT_DOUBLE_EQ(program.GetVolume(3), 900);
-  EXPECT_EQ(program.CodeAt(1), "AA");
-  EXPECT_EQ(program.Count(), 3);
-  program.Close();
 }
 
 TEST_F(DownloadListTest, TwoInstancesOnOneFileSeeEachOthersEntries) {
@@ -840,7 +823,12 @@ TEST_F(DownloadListTest, NoWriteGoesInWhileAnotherRunHoldsTheListsLock) {
       {"append", [&] { list.AppendRecord(entry); }},
   };
   const std::pair<const char*, std::function<TStatus()>> told[] = {
-      {"put entries", [&] { return list.PutRecords(1, std::span(&entry, 1)); }},
+      {"put a day's values",
+       [&] {
+         const TDownloadRec day[] = {{.Code = "BBB", .Price = 5}, {.Code = "AAA", .Price = 6}};
+         const int both[] = {0, 1};
+         return list.PutDayValues(day, both);
+       }},
       {"insert", [&] { return list.InsertRecord(1, entry); }},
       {"delete", [&] { return list.DeleteRecord(1, "BBB"); }},
       {"delete all",
