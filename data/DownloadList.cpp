@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "base/DateSerial.h"
 #include "base/DiscNames.h"
 #include "base/FileLocks.h"
 #include "base/FileOps.h"
@@ -28,9 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int BlockRecords = 200;
-// A day meets the list written by other runs under the lock this many
-// times at most, each time reading it again.
-constexpr int kTakeDayAttempts = 5;
 constexpr char ListExtension[] = ".ms3";
 
 std::string ListFileOf(const TMasterFile& source) {
@@ -229,19 +225,6 @@ std::vector<TDownloadRec> TDownloadList::GetRecords(int first, int last) {
   return records;
 }
 
-TStatus TDownloadList::PutRecords(int first, std::span<const TDownloadRec> records) {
-  if (TStatus status = OpenList(); !status.ok()) return status;
-  const int count = static_cast<int>(records.size());
-  std::vector<unsigned char> block(records.size() * DownloadRecordSize);
-  for (int k = 0; k < count; ++k)
-    std::copy_n(EncodeDownloadRecord(records[k]).begin(), DownloadRecordSize,
-                block.begin() + k * DownloadRecordSize);
-  return Locked([&] {
-    if (first < 1 || first + count - 1 > lastRecord_) return TStatus::Of(StatusCode::Refused);
-    return file_.WriteBlock(first, count, block.data());
-  });
-}
-
 void TDownloadList::AppendRecord(const TDownloadRec& record) {
   if (!Open()) return;
   // A record that cannot be appended leaves the count as it was, which is
@@ -406,36 +389,6 @@ TStatus TDownloadList::Rewrite(const std::function<bool(TRecords&)>& change,
   if (TStatus status = file_.Replace(records, backup, expected); !status.ok()) return status;
   lastRecord_ = static_cast<int>(records.size()) - 1;
   return TStatus::Ok();
-}
-
-TStatus TDownloadList::TakeDay(std::string_view date, std::span<const TDownloadRec> entries,
-                               std::string_view found, std::string& kept) {
-  kept.clear();
-  // The date is read before the lock is taken; the write finds the file
-  // still as it was read, under the lock, or the list is read again.
-  for (int attempt = 1;; ++attempt) {
-    if (TStatus status = OpenList(); !status.ok()) return status;
-    if (static_cast<int>(entries.size()) != lastRecord_)
-      return TStatus::Of(StatusCode::Refused, "the list's entries changed while the day was read");
-    TDiscStamp read;
-    if (TStatus status = file_.Stamp(read); !status.ok()) return status;
-    const TStatus status = Rewrite(
-        [&](TRecords& records) {
-          TDownloadRec header = DecodeDownloadRecord(records[0]);
-          const std::string held = header.Code.substr(0, NoListDate.size());
-          if (held != found && IsLaterDate(held, date)) {
-            kept = held;
-            return false;
-          }
-          header.Code = std::string(date.substr(0, NoListDate.size()));
-          records[0] = EncodeDownloadRecord(header);
-          for (std::size_t k = 0; k < entries.size(); ++k)
-            records[k + 1] = EncodeDownloadRecord(entries[k]);
-          return true;
-        },
-        {}, read);
-    if (status.code() != StatusCode::ChangedOnDisc || attempt == kTakeDayAttempts) return status;
-  }
 }
 
 namespace {

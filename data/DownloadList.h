@@ -48,6 +48,18 @@ namespace tw {
 class TPriceDataList;
 
 constexpr int DownloadListCapacity = 6000;
+
+// How a day went into the list (TDownloadList::TakeDay).
+struct TDayTaken {
+  // The later date another run had given the list, which it kept with its
+  // prices; empty when the list took the day.
+  std::string Kept;
+  // The list took the day into the very entries it was read from, each
+  // with its code and name in its place and no other: what the day's
+  // entries make is what the list holds.
+  bool AsRead = false;
+};
+
 // A list that was never given a date.
 inline constexpr std::string_view NoListDate = "???????";
 
@@ -90,10 +102,6 @@ class TDownloadList {
   // Entries first..last read in one go, for a loop over many entries;
   // empty unless 1 <= first <= last <= LastRecord and they could be read.
   std::vector<TDownloadRec> GetRecords(int first, int last);
-  // Writes the records as entries first, first + 1, ... in one write; refused
-  // unless they all lie in 1..LastRecord. A failed write may leave some of
-  // them written.
-  TStatus PutRecords(int first, std::span<const TDownloadRec> records);
   // Appends the record (a cleared one by default) while the list holds
   // fewer than 6,000 entries; LastRecord and CurrentRecord become its
   // number.
@@ -195,18 +203,29 @@ class TDownloadList {
   // file that now holds them.
   void TakePriceDataList(TPriceDataList&& prices, TPriceDataList& target);
 
-  // The list takes a day: the date and every entry's values, in one write
-  // through the safe writer, so the file holds the day before or this one
-  // at every instant. Refused when the list no longer holds as many
-  // entries as given; a failure leaves the file as it was.
+  // The list takes a day: the date and the day's values (kListValues) of
+  // its entries, in one write through the safe writer, so the file holds
+  // the day before or this one at every instant; a failure leaves the file
+  // as it was. entries are the list's entries as the day was read into
+  // them; their values go onto the entries as the list holds them now,
+  // matched by code (the day's j-th entry with a code onto the list's j-th
+  // entry with it, codes compared as SameCode compares them), so every
+  // other field another writer changed meanwhile stays, an entry added
+  // meanwhile keeps what it holds and one taken out is passed over.
   // found is the list's date as the run taking the day found it, or last
   // left it: a list that another run has since moved on to a date later
-  // than the day's is left as it is, its date and its prices, and kept
-  // becomes that date (empty when the day was taken). The date is checked
-  // and the day written under the lock that every run's write of the list
-  // takes, so no other run's day can come between.
+  // than the day's is left as it is, its date and its prices, and
+  // taken.Kept says so. The date is checked and the day written under the
+  // lock that every run's write of the list takes, so no other run's day
+  // can come between.
   TStatus TakeDay(std::string_view date, std::span<const TDownloadRec> entries,
-                  std::string_view found, std::string& kept);
+                  std::string_view found, TDayTaken& taken);
+  // The values of the day's entries numbered in which (from 0) written in
+  // place onto the entries as the list holds them under its lock, matched
+  // by code as TakeDay matches them; entries are every entry of the list as
+  // the day was read into it. A failed write may leave some of them
+  // written.
+  TStatus PutDayValues(std::span<const TDownloadRec> entries, std::span<const int> which);
 
  private:
   // Every record of the file, the header first.

@@ -26,11 +26,14 @@ void PutShortString(TDownloadRecordBytes& bytes, int offset, int capacity,
   std::memcpy(bytes.data() + offset + 1, text.data(), length);
 }
 
+std::string_view ShortStringBytes(const TDownloadRecordBytes& bytes, int offset, int capacity) {
+  const int length = std::min<int>(capacity, bytes[offset]);
+  return std::string_view(reinterpret_cast<const char*>(bytes.data()) + offset + 1, length);
+}
+
 // One line of text: what a list holds goes on into line-based files.
 std::string GetShortString(const TDownloadRecordBytes& bytes, int offset, int capacity) {
-  const int length = std::min<int>(capacity, bytes[offset]);
-  return OneLineText(
-      std::string_view(reinterpret_cast<const char*>(bytes.data()) + offset + 1, length));
+  return OneLineText(ShortStringBytes(bytes, offset, capacity));
 }
 
 void PutDouble(TDownloadRecordBytes& bytes, int offset, double value) {
@@ -59,6 +62,10 @@ TDownloadRecordBytes EncodeDownloadRecord(const TDownloadRec& record) {
   PutDouble(bytes, VolumeOffset, record.Volume);
   bytes[FlagOffset] = record.Flag;
   return bytes;
+}
+
+std::string_view DownloadRecordCode(const TDownloadRecordBytes& bytes) {
+  return ShortStringBytes(bytes, CodeOffset, DownloadCodeLength);
 }
 
 TDownloadRec DecodeDownloadRecord(const TDownloadRecordBytes& bytes) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tw {
 
@@ -27,10 +28,15 @@ struct TDownloadRec {
   std::uint8_t Flag = 0;
 };
 
+// The values an entry holds for the list's day, as a day's price file
+// gives them; its code, name and flag are the list's own.
+inline constexpr std::array<double TDownloadRec::*, 5> kListValues = {
+    &TDownloadRec::Price, &TDownloadRec::Open, &TDownloadRec::High, &TDownloadRec::Low,
+    &TDownloadRec::Volume};
+
 // What an entry holds, in each value its source's lines give, for a day
-// whose file had a line for it that could not be read: no value that day,
-// which no update stores. An entry the file lacks holds 0, as the list
-// clears every value for a new day.
+// whose file had no line for it, or one that could not be read: no value
+// that day, which no update stores. A price the file gives as 0 is 0.
 inline constexpr double kNoListValue = -1;
 
 // Whether a value of an entry is the day's, 0 included: false for
@@ -47,6 +53,11 @@ void ClearDownloadRecord(TDownloadRec& record);
 
 // Texts longer than their field are cut to it.
 TDownloadRecordBytes EncodeDownloadRecord(const TDownloadRec& record);
+
+// The record's code as its bytes hold it, for a look at many records that
+// reads nothing else; DecodeDownloadRecord's code differs only where the
+// code holds a CR or LF.
+std::string_view DownloadRecordCode(const TDownloadRecordBytes& bytes);
 
 // A length byte beyond its field's capacity reads as the full field, so a
 // damaged record never reads outside its own 83 bytes. CR and LF in a text

@@ -62,10 +62,11 @@ class TCodeIndex {
   std::vector<TEntry> entries_;
 };
 
-// The list's entries, read once, while a price file goes into them: the
-// changed ones are written back together at each Flush, in runs of
-// neighbours, rather than each entry read and written on its own. Edits
-// that are held are never written: the caller takes them.
+// The list's entries, read once, while a price file goes into them: at
+// each Flush the day's values of those changed go onto the entries as the
+// list then holds them (TDownloadList::PutDayValues), so whatever another
+// writer changed meanwhile stays. Edits that are held are never written:
+// the caller takes them.
 class TEntryEdits {
  public:
   TEntryEdits(TDownloadList& list, bool held)
@@ -77,52 +78,29 @@ class TEntryEdits {
   std::vector<TDownloadRec> TakeEntries() { return std::move(entries_); }
   // Entry n (from 1), to be changed.
   TDownloadRec& Edit(int n) {
-    const std::size_t k = static_cast<std::size_t>(n) - 1;
-    changed_[k] = true;
-    low_ = std::min(low_, k);
-    high_ = std::max(high_, k + 1);
+    const int k = n - 1;
+    if (!changed_[k]) {
+      changed_[k] = true;
+      pending_.push_back(k);
+    }
     return entries_[k];
   }
   // A write that fails leaves those entries as they were on disc, as a
   // failed PutRecord does.
   void Flush() {
-    if (held_) return;
-    for (std::size_t k = low_; k < high_;) {
-      if (!changed_[k]) {
-        ++k;
-        continue;
-      }
-      const std::size_t first = k;
-      while (k < high_ && changed_[k]) changed_[k++] = false;
-      (void)list_.PutRecords(static_cast<int>(first) + 1,
-                             std::span(entries_).subspan(first, k - first));
-    }
-    low_ = entries_.size();
-    high_ = 0;
+    if (held_ || pending_.empty()) return;
+    (void)list_.PutDayValues(entries_, pending_);
+    for (const int k : pending_) changed_[k] = false;
+    pending_.clear();
   }
 
  private:
   TDownloadList& list_;
   std::vector<TDownloadRec> entries_;
   std::vector<bool> changed_;
-  std::size_t low_ = entries_.size();
-  std::size_t high_ = 0;
+  std::vector<int> pending_;  // the changed ones, not yet written
   bool held_;
 };
-
-// Every price of the entries becomes 0.
-void ClearPrices(TEntryEdits& edits) {
-  const std::vector<TDownloadRec>& entries = edits.Entries();
-  for (std::size_t k = 0; k < entries.size(); ++k) {
-    const TDownloadRec& entry = entries[k];
-    if (entry.Price == 0 && entry.Open == 0 && entry.High == 0 && entry.Low == 0 &&
-        entry.Volume == 0)
-      continue;
-    TDownloadRec& cleared = edits.Edit(static_cast<int>(k) + 1);
-    cleared.Price = cleared.Open = cleared.High = cleared.Low = cleared.Volume = 0;
-  }
-  edits.Flush();
-}
 
 // The values of a line after its code, as many as values holds: each the
 // text between tabs (the rest of the line for the last), 0 where the line
@@ -164,6 +142,31 @@ TLineValues LineValuesOf(TDownloadRec& entry, int dataFeed) {
   }
 }
 
+// The entry's values that the source's lines give become kNoListValue.
+void MarkNoValues(TDownloadRec& entry, int dataFeed) {
+  const TLineValues values = LineValuesOf(entry, dataFeed);
+  for (std::size_t k = 0; k < values.Count; ++k) *values.At[k] = kNoListValue;
+}
+
+// A new day: an entry the day's file lacks has no price that day, as one
+// whose line could not be read, so that the updates keep the prices their
+// files hold for it, where a 0 would value a holding at nothing. A line of
+// the file sets the values it gives; the others stay 0.
+void ClearForNewDay(TEntryEdits& edits, int dataFeed) {
+  TDownloadRec unpriced;
+  MarkNoValues(unpriced, dataFeed);
+  const std::vector<TDownloadRec>& entries = edits.Entries();
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const auto cleared = [&](double TDownloadRec::*value) {
+      return entries[k].*value == unpriced.*value;
+    };
+    if (std::all_of(kListValues.begin(), kListValues.end(), cleared)) continue;
+    TDownloadRec& entry = edits.Edit(static_cast<int>(k) + 1);
+    for (double TDownloadRec::*value : kListValues) entry.*value = unpriced.*value;
+  }
+  edits.Flush();
+}
+
 std::string WithExtension(const TMasterDetails& layout) {
   return layout.FileName + "." + layout.Extension;
 }
@@ -200,7 +203,8 @@ TPriceRead TListLoading::Read(const std::string& path, const std::string& listDa
   TDownloadList& list = list_.List();
   TMasterListReader reader(MasterFiles);
   std::string fileDate;
-  const int kind = list_.SourceRecord().DataFeed + 1;
+  const int dataFeed = list_.SourceRecord().DataFeed;
+  const int kind = dataFeed + 1;
   if (const TStatus status = reader.ReadMasterListOf(path, kind, list_.Source(), fileDate);
       !status.ok())
     return {Result::Unreadable, "Cannot read " + path + ": " + status.Text() + "."};
@@ -238,7 +242,7 @@ TPriceRead TListLoading::Read(const std::string& path, const std::string& listDa
   TEntryEdits edits(list, held != nullptr);
   if (list_.ClearOnNewDate) {
     if (dateChanged) {
-      ClearPrices(edits);
+      ClearForNewDay(edits, dataFeed);
       list_.PricesChanged = true;
       list_.ReloadRows();
     }
@@ -260,7 +264,7 @@ TPriceRead TListLoading::Read(const std::string& path, const std::string& listDa
   for (const std::string& code : noPrice.Codes)
     if (const int n = index.Find(code);
         n > 0 && (dateChanged || !HasListPrice(edits.Entries()[n - 1])))
-      MarkNoValues(edits.Edit(n));
+      MarkNoValues(edits.Edit(n), dataFeed);
   for (int i = 1; i <= lines && !run_.Cancel.Requested(); ++i) {
     const std::string& line = list_.ReadLines[i - 1];
     const int n = index.Find(CodeOfLine(line));
@@ -292,11 +296,6 @@ void TListLoading::StoreLine(TDownloadRec& entry, const std::string& line) {
   // Its entry was given no values with the lines left out.
   if (!IsListValue(read[values.Close])) return;
   for (std::size_t k = 0; k < values.Count; ++k) *values.At[k] = read[k];
-}
-
-void TListLoading::MarkNoValues(TDownloadRec& entry) {
-  const TLineValues values = LineValuesOf(entry, list_.SourceRecord().DataFeed);
-  for (std::size_t k = 0; k < values.Count; ++k) *values.At[k] = kNoListValue;
 }
 
 std::string TListLoading::NamesMissing(const TNameDialogAnswer& file) {

@@ -53,7 +53,8 @@ class TListLoading {
   // The price-file name of the list's date, without extension.
   std::string ExpectedFileName();
   // Reads one price file into the list. A later date becomes the list's
-  // date (clearing every price first when ClearOnNewDate); codes the list
+  // date (first, when ClearOnNewDate, every entry has no values that day,
+  // kNoListValue, until a line of the file gives it some); codes the list
   // lacks are ignored, and a price that is no number ("n/a", "-", a blank)
   // is stored as kNoListValue, no value that day. A line whose close is
   // none, or whose value runs on into other characters, is told, and its
@@ -94,8 +95,6 @@ class TListLoading {
   // Stores the values of one line in the entry, by the source's data feed;
   // nothing for a line without a close.
   void StoreLine(TDownloadRec& entry, const std::string& line);
-  // The entry's values that the source's lines give become kNoListValue.
-  void MarkNoValues(TDownloadRec& entry);
 
   TEnterMasterModel& list_;
   TRunContext& run_;

@@ -102,7 +102,8 @@ void TListUpdates::TellRun() {
   // program) is told only why it stopped.
   if (run_.Batch && !run.StoppedUntold()) return;
   std::string text = run.Text();
-  if (run.DaysRead() == 0) text += "\r\rNo Portfolio or Companies file was changed.";
+  if (!run.FilesChanged() && run.DaysRead() == 0)
+    text += "\r\rNo Portfolio or Companies file was changed.";
   const bool stopped = run.StoppedUntold();
   TaskMsgDlg(stopped ? "Update Stopped" : "Update list and files", text, false,
              run.LeftSomethingOut() ? MsgKind::Warning : MsgKind::Information, mbOK);
@@ -299,20 +300,20 @@ bool TListUpdates::UpdateOneDay(const std::string& file, const std::string& fold
   TDownloadList::FillPriceDataList(day.Entries, *prices);
   if (!UpdateDataFiles(file, day, prices)) return false;
   if (run_.Cancel.Requested()) return true;
-  std::string kept;
-  if (const TStatus taken = list.TakeDay(day.Date, day.Entries, listFound_, kept); !taken.ok())
+  TDayTaken taken;
+  if (const TStatus status = list.TakeDay(day.Date, day.Entries, listFound_, taken); !status.ok())
     return StopRun("the download list kept its date " + list.GetListDate() + " (the files hold " +
-                       day.Date + " already, and the next update reads it again): " + taken.Text(),
+                       day.Date + " already, and the next update reads it again): " + status.Text(),
                    false);
   list_.LastRun.DayRead(day.Date);
-  if (kept.empty()) {
-    listFound_ = day.Date;
+  listFound_ = taken.Kept.empty() ? day.Date : taken.Kept;
+  if (!taken.Kept.empty()) list_.LastRun.ListKept(taken.Kept);
+  if (taken.AsRead) {
     list_.TakePriceDataList(std::move(*prices));
   } else {
-    // Another run moved the list on past the day: its prices are the ones
-    // the program's list holds.
-    listFound_ = kept;
-    list_.LastRun.ListKept(kept);
+    // Another run moved the list on past the day, or another writer
+    // changed its entries while the day was read: the program's list reads
+    // them as they are now.
     list_.PricesChanged = true;
     list_.LoadPriceDataList();
   }

@@ -33,6 +33,10 @@ class TUpdateRunSummary {
   void Cancelled() { cancelled_ = true; }
 
   int DaysRead() const { return daysRead_; }
+  // Some Companies or Portfolio file took prices, on a day the list took
+  // or on the day the run stopped at (whose Companies files are written
+  // before its Portfolio files).
+  bool FilesChanged() const { return companies_.Most > 0 || portfolios_.Most > 0; }
   const std::vector<std::string>& DaysSkipped() const { return daysSkipped_; }
   // A day was read or skipped, the list kept another run's date, or the
   // run stopped with a reason not told.

@@ -54,7 +54,6 @@ TEnterMaster::TEnterMaster(TEnterMasterModel& model, QWidget* parent)
   frame_->OnActivated = [this] { Activated(); };
   frame_->OnDeactivated = [this] { Deactivated(); };
   frame_->OnClose = [this] {
-    grid_->EndCellEdit();
     closing_ = true;
     if (model_) model_->Close();
     Detach();

@@ -369,7 +369,7 @@ TEST_F(DownloadListTest, LoadPriceDataListTakesEveryEntryAndSortsByTheMatchingKe
   MiscDown.UpdateByCode = false;
 }
 
-TEST_F(DownloadListTest, RunsOfEntriesAreReadAndWrittenOnlyWithinTheList) {
+TEST_F(DownloadListTest, RunsOfEntriesAreReadOnlyWithinTheList) {
   TDownloadList list;
   list.SelectSource(1);
   for (const char* code : {"AA", "BB", "CC"}) Append(list, code, std::string("Name ") + code);
@@ -383,23 +383,6 @@ TEST_F(DownloadListTest, RunsOfEntriesAreReadAndWrittenOnlyWithinTheList) {
       codes.push_back(record.Code);
     EXPECT_EQ(codes, r.codes) << r.first << ".." << r.last;
   }
-
-  std::vector<TDownloadRec> records = list.GetRecords(2, 3);
-  records[0].Price = 12.5;
-  records[1].Volume = 900;
-  const std::string before = ReadBytes(ListPath());
-  EXPECT_EQ(list.PutRecords(3, records).code(), StatusCode::Refused);
-  EXPECT_EQ(list.PutRecords(0, records).code(), StatusCode::Refused);
-  EXPECT_EQ(ReadBytes(ListPath()), before);
-
-  ASSERT_TRUE(list.PutRecords(2, records).ok());
-  // Another instance on the file reads them.
-  TDownloadList& program = lists_.Select(1);
-  EXPECT_DOUBLE_EQ(program.GetPrice(2), 12.5);
-  EXPECT_DOUBLE_EQ(program.GetVolume(3), 900);
-  EXPECT_EQ(program.CodeAt(1), "AA");
-  EXPECT_EQ(program.Count(), 3);
-  program.Close();
 }
 
 TEST_F(DownloadListTest, TwoInstancesOnOneFileSeeEachOthersEntries) {
@@ -427,8 +410,8 @@ TEST_F(DownloadListTest, TheProgramsDayCarriesThePricesOfItsDateWhoeverWroteThem
   ASSERT_DOUBLE_EQ(lists_.Prices().PriceOfCode("ACM"), 110);
 
   const TDownloadRec next = {.Code = "ACM", .Name = "Acme", .Price = 120};
-  std::string kept;
-  ASSERT_TRUE(other.TakeDay("17Dec26", std::span(&next, 1), "16Dec26", kept).ok());
+  TDayTaken taken;
+  ASSERT_TRUE(other.TakeDay("17Dec26", std::span(&next, 1), "16Dec26", taken).ok());
   other.Close();
   lists_.Select(1);
   const TListDay day = lists_.Day();
@@ -469,22 +452,127 @@ TEST_F(DownloadListTest, ADayNeverReplacesALaterOneAnotherRunGaveTheList) {
       TDownloadList other;
       other.SelectSource(1);
       const TDownloadRec theirs = {.Code = "ACM", .Name = "Acme", .Price = 180};
-      std::string ignored;
+      TDayTaken ignored;
       EXPECT_TRUE(
           other.TakeDay(c.theirs, std::span(&theirs, 1), other.GetListDate(), ignored).ok());
     };
     test::AnotherRunWrites ops(ListPath(), takeTheirs);
-    std::string kept = "not told";
+    TDayTaken taken{.Kept = "not told"};
     {
       ScopedFileOps scoped(ops);
       const TDownloadRec day = {.Code = "ACM", .Name = "Acme", .Price = 160};
-      EXPECT_TRUE(list.TakeDay("16Dec26", std::span(&day, 1), c.found, kept).ok());
+      EXPECT_TRUE(list.TakeDay("16Dec26", std::span(&day, 1), c.found, taken).ok());
     }
-    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(taken.Kept, c.kept);
     EXPECT_EQ(list.GetListDate(), c.date);
     EXPECT_DOUBLE_EQ(list.GetPrice(1), c.price);
     list.Close();
   }
+}
+
+// The window, or another run, changes the list while a run reads a day
+// into the entries it found, minutes long: before the day goes in, or just
+// as its first write goes in (which then reads the list again). The day
+// writes only its values, onto the entries as the list holds them, by
+// code: a name, an edit, an entry added, moved or taken out meanwhile all
+// stay, and no entry takes another's price. The same when the day goes in
+// entry by entry, as "Update list" writes its progress.
+TEST_F(DownloadListTest, ADayReadWhileAnotherWriterChangedTheListKeepsTheirChanges) {
+  using Texts = std::vector<std::string>;
+  const struct {
+    const char* what;
+    std::function<void(TDownloadList&)> change;
+    Texts codes;
+    Texts names;
+    std::vector<double> prices;  // the day's: AAA 10, BBB 20, CCC 30
+  } cases[] = {
+      {"nothing", [](TDownloadList&) {}, {"AAA", "BBB", "CCC"}, {"Ay", "Bee", "See"}, {10, 20, 30}},
+      {"a name",
+       [](TDownloadList& window) { window.SetName(2, "Bee Renamed"); },
+       {"AAA", "BBB", "CCC"},
+       {"Ay", "Bee Renamed", "See"},
+       {10, 20, 30}},
+      {"the entry dialog's name",
+       [](TDownloadList& window) {
+         const TDownloadRec shown = {.Code = "BBB", .Name = "Bee", .Price = 2};
+         TDownloadRec typed = shown;
+         typed.Name = "Bee plc";
+         ASSERT_EQ(window.WriteEdit(2, {shown, "14Dec26", typed}).Outcome,
+                   TListEntryWrite::Result::Stored);
+       },
+       {"AAA", "BBB", "CCC"},
+       {"Ay", "Bee plc", "See"},
+       {10, 20, 30}},
+      {"an entry put first",
+       [](TDownloadList& window) {
+         ASSERT_TRUE(window.InsertRecord(1, {.Code = "A00", .Name = "First", .Price = 5}).ok());
+       },
+       {"A00", "AAA", "BBB", "CCC"},
+       {"First", "Ay", "Bee", "See"},
+       {5, 10, 20, 30}},
+      {"an entry taken out",
+       [](TDownloadList& window) { ASSERT_TRUE(window.DeleteRecord(2, "BBB").ok()); },
+       {"AAA", "CCC"},
+       {"Ay", "See"},
+       {10, 30}},
+      {"two entries swapped",
+       [](TDownloadList& window) {
+         int n = 1;
+         ASSERT_TRUE(window.ExchangeRecords(n, 3).ok());
+       },
+       {"CCC", "BBB", "AAA"},
+       {"See", "Bee", "Ay"},
+       {30, 20, 10}},
+  };
+  enum class When { BeforeTheDay, AsTheDayIsWritten, EntryByEntry };
+  const std::pair<When, const char*> whens[] = {{When::BeforeTheDay, "before the day"},
+                                                {When::AsTheDayIsWritten, "as it is written"},
+                                                {When::EntryByEntry, "entry by entry"}};
+  for (const auto& c : cases)
+    for (const auto& [when, whenText] : whens) {
+      SCOPED_TRACE(std::string(c.what) + ", " + whenText);
+      fs::remove(ListPath());
+      TDownloadList run;
+      run.SelectSource(1);
+      Append(run, "AAA", "Ay", 1);
+      Append(run, "BBB", "Bee", 2);
+      Append(run, "CCC", "See", 3);
+      run.SetListDate("14Dec26");
+      std::vector<TDownloadRec> day = run.GetRecords(1, run.Count());
+      for (std::size_t k = 0; k < day.size(); ++k) day[k].Price = 10.0 * (k + 1);
+      TDownloadList window;
+      window.SelectSource(1);
+      const auto change = [&] { c.change(window); };
+      TDayTaken taken;
+      if (when == When::EntryByEntry) {
+        change();
+        const int all[] = {0, 1, 2};
+        ASSERT_TRUE(run.PutDayValues(day, all).ok());
+      } else if (when == When::BeforeTheDay) {
+        change();
+        ASSERT_TRUE(run.TakeDay("16Dec26", day, "14Dec26", taken).ok());
+      } else {
+        test::AnotherRunWrites ops(ListPath(), change);
+        ScopedFileOps scoped(ops);
+        ASSERT_TRUE(run.TakeDay("16Dec26", day, "14Dec26", taken).ok());
+        ASSERT_TRUE(ops.Written());
+      }
+      window.Close();
+      Texts codes, names;
+      std::vector<double> prices;
+      for (const TDownloadRec& entry : run.GetRecords(1, run.Count())) {
+        codes.push_back(entry.Code);
+        names.push_back(entry.Name);
+        prices.push_back(entry.Price);
+      }
+      EXPECT_EQ(codes, c.codes);
+      EXPECT_EQ(names, c.names);
+      EXPECT_EQ(prices, c.prices);
+      EXPECT_EQ(run.GetListDate(), when == When::EntryByEntry ? "14Dec26" : "16Dec26");
+      EXPECT_EQ(taken.AsRead, when != When::EntryByEntry && std::string(c.what) == "nothing")
+          << "the day's entries are the list's";
+      run.Close();
+    }
 }
 
 TEST_F(DownloadListTest, AListThatCannotBeOpenedSaysSoAndDoesNothing) {
@@ -735,7 +823,12 @@ TEST_F(DownloadListTest, NoWriteGoesInWhileAnotherRunHoldsTheListsLock) {
       {"append", [&] { list.AppendRecord(entry); }},
   };
   const std::pair<const char*, std::function<TStatus()>> told[] = {
-      {"put entries", [&] { return list.PutRecords(1, std::span(&entry, 1)); }},
+      {"put a day's values",
+       [&] {
+         const TDownloadRec day[] = {{.Code = "BBB", .Price = 5}, {.Code = "AAA", .Price = 6}};
+         const int both[] = {0, 1};
+         return list.PutDayValues(day, both);
+       }},
       {"insert", [&] { return list.InsertRecord(1, entry); }},
       {"delete", [&] { return list.DeleteRecord(1, "BBB"); }},
       {"delete all",
@@ -803,8 +896,8 @@ TEST_F(DownloadListTest, AWriteAwaitingTheLockWaitsForTheListAnotherRunPutInPlac
       ops.whileWaiting = [&] {
         const TDownloadRec day[] = {{.Code = "AAA", .Name = "Ay", .Price = 10},
                                     {.Code = "BBB", .Name = "Bee", .Price = 20}};
-        std::string kept;
-        ASSERT_TRUE(other.TakeDay("16Dec26", day, other.GetListDate(), kept).ok());
+        TDayTaken taken;
+        ASSERT_TRUE(other.TakeDay("16Dec26", day, other.GetListDate(), taken).ok());
         if (c.stillWriting) ASSERT_EQ(otherRun.Take(ListPath()), 0);
       };
       if (c.inPlace)

@@ -231,8 +231,8 @@ struct OtherRun {
     std::vector<TDownloadRec> entries;
     for (const auto& [code, price] : day)
       entries.push_back({.Code = code, .Name = "Name of " + code, .Price = price});
-    std::string kept;
-    ASSERT_TRUE(list.TakeDay(date, entries, list.GetListDate(), kept).ok());
+    TDayTaken taken;
+    ASSERT_TRUE(list.TakeDay(date, entries, list.GetListDate(), taken).ok());
   }
   // A new entry "A00" goes first: every other entry moves down one.
   void PutFirst() { ASSERT_TRUE(list.InsertRecord(1, {.Code = "A00", .Name = "First"}).ok()); }

@@ -258,10 +258,12 @@ TEST_F(ListEngineTest, ACancelInTheCompaniesUpdaterStopsTheDaysAfterIt) {
 // too, so that every update from the list afterwards (here "Update
 // files", which reads the list as the Portfolio Update window and a
 // Portfolio opened do) leaves its Portfolio price and its Companies
-// history as they were, and the list's window shows it no price. The
-// others take theirs, the line is named, and an entry the file lacks
-// altogether is copied as the 0 it has. A later day prices it as usual.
-TEST_F(ListEngineTest, ALineWithoutACloseInADayFileLeavesThatSecuritysStoredPricesAsTheyWere) {
+// history as they were, and the list's window shows it no price. So does
+// an entry the file lacks altogether (a security suspended that day, or a
+// file cut short), while a close the file gives as 0 is a price of 0. The
+// others take theirs, and the line is named. A later day prices it as
+// usual.
+TEST_F(ListEngineTest, ALineWithoutACloseOrNoLineInADayFileLeavesTheStoredPricesAsTheyWere) {
   const fs::path portfolio = fs::path(DataPaths[fkPortfolio]) / "mine.ac7";
   const fs::path companies = fs::path(DataPaths[fkCompanies]) / "prc_b01.pr7";
   const std::string day = DayFileName(3);
@@ -293,7 +295,7 @@ TEST_F(ListEngineTest, ALineWithoutACloseInADayFileLeavesThatSecuritysStoredPric
        {"BRKH,660GRST", "BRKH,n/a", "BRKH,-", "BRKH,", "BRKH,660-16GRST", "BRKH,99-64", "BRKH,nan"})
     for (const auto& c : runs) {
       SCOPED_TRACE(std::string(brkh) + " by " + c.how);
-      dayFile = "AAA,101\r\n" + std::string(brkh) + "\r\n";
+      dayFile = "AAA,101\r\n" + std::string(brkh) + "\r\nNIL,0\r\n";
       const std::string told = "1 line of " + day +
                                " could not be read as a code and prices and has been left out. "
                                "It reads:\r      " +
@@ -305,19 +307,20 @@ TEST_F(ListEngineTest, ALineWithoutACloseInADayFileLeavesThatSecuritysStoredPric
       env.list().Close();
       fs::remove(env.folder / "prices.ms3");
       env.list().SetSortMode('F');
-      env.Entries({{"AAA", 100}, {"BRKH", 659}, {"GONE", 50}});
+      env.Entries({{"AAA", 100}, {"BRKH", 659}, {"GONE", 50}, {"NIL", 7}});
       env.list().SetListDate("14Mar13");
       env.list().Close();
       WriteSeries(companies,
                   {{"Name of AAA", "AAA", {100}},
                    {"Name of BRKH", "BRKH", {659}},
-                   {"Name of GONE", "GONE", {50}}},
+                   {"Name of GONE", "GONE", {50}},
+                   {"Name of NIL", "NIL", {7}}},
                   {"14Mar13"});
       {
         auto p = std::make_unique<TPortfolio>();
-        for (const char* code : {"AAA", "BRKH", "GONE"})
+        for (const char* code : {"AAA", "BRKH", "GONE", "NIL"})
           AddSecurity(*p, std::string("Name of ") + code, code, code[0] == 'B' ? 659 : 100);
-        for (int n = 1; n <= 3; ++n)
+        for (int n = 1; n <= 4; ++n)
           AddTransaction(*p, {.security = n, .date = "04Jan13", .number = 1000, .total = 900});
         p->PriceDate = "14Mar13";
         WriteBytes(portfolio, PortfolioFileBytes(*p, {}).Bytes);
@@ -336,17 +339,21 @@ TEST_F(ListEngineTest, ALineWithoutACloseInADayFileLeavesThatSecuritysStoredPric
 
       TPortfolioSecurities held;
       ASSERT_TRUE(TPortfolio::ReadSecuritiesOfFile(portfolio, held).ok());
-      ASSERT_EQ(held.Records.size(), 3u);
+      ASSERT_EQ(held.Records.size(), 4u);
       EXPECT_DOUBLE_EQ(held.Records[0].Price, 101);
       EXPECT_DOUBLE_EQ(held.Records[1].Price, 659) << "BRKH keeps its price";
-      EXPECT_DOUBLE_EQ(held.Records[2].Price, 0) << "an entry the file lacks is copied as its 0";
+      EXPECT_DOUBLE_EQ(held.Records[2].Price, 100) << "so does GONE, which the file lacks";
+      EXPECT_DOUBLE_EQ(held.Records[3].Price, 0) << "a close of 0 is a price";
 
       const SeriesFile file = ReadSeries(companies);
       ASSERT_TRUE(file.status.ok()) << file.status.Text();
       const TDatePrices& table = *file.table;
       ASSERT_EQ(table.DateCount, 2);
       const std::vector<std::pair<std::string, std::vector<double>>> expected = {
-          {"Name of AAA", {100, 101}}, {"Name of BRKH", {659, 0}}, {"Name of GONE", {50, 0}}};
+          {"Name of AAA", {100, 101}},
+          {"Name of BRKH", {659, 0}},
+          {"Name of GONE", {50, 0}},
+          {"Name of NIL", {7, 0}}};
       for (int n = 1; n <= table.NameCount; ++n) {
         const auto& [name, prices] = expected[n - 1];
         ASSERT_EQ(table.Names[n].Name, name);
@@ -355,12 +362,12 @@ TEST_F(ListEngineTest, ALineWithoutACloseInADayFileLeavesThatSecuritysStoredPric
       }
 
       const Lines shown = {env.model.RowCells(1).at(2), env.model.RowCells(2).at(2),
-                           env.model.RowCells(3).at(2)};
-      EXPECT_EQ(shown, (Lines{"101", "", "0"})) << "BRKH shows no price";
-      EXPECT_EQ(TListUpdates::NamesWithoutPrices(env.model), 2);
+                           env.model.RowCells(3).at(2), env.model.RowCells(4).at(2)};
+      EXPECT_EQ(shown, (Lines{"101", "", "", "0"})) << "BRKH and GONE show no price";
+      EXPECT_EQ(TListUpdates::NamesWithoutPrices(env.model), 3);
 
       readDay(DayFileName(4), "AAA,102\r\nBRKH,661\r\n");
-      EXPECT_EQ(env.Prices(), (std::vector<double>{102, 661, 0}));
+      EXPECT_EQ(env.Prices(), (std::vector<double>{102, 661, kNoListValue, kNoListValue}));
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "download/ConnectionItems.h"
 #include "download/ListLoading.h"
 #include "download/ListProgress.h"
@@ -50,7 +53,8 @@ TEST(ListLoading, TheFirstLaterFileClearsPricesAndASecondOnlyMovesTheDate) {
   TListLoading loading(env.model, env.run);
   env.model.ClearOnNewDate = true;
   EXPECT_TRUE(loading.ReadPriceFile(PathIn(env, "15032013.csv"), TEarlierFile::Ask).Ok());
-  EXPECT_EQ(env.Prices(), (std::vector<double>{1, 2, 0}));
+  EXPECT_EQ(env.Prices(), (std::vector<double>{1, 2, kNoListValue}))
+      << "an entry the file lacks has no price that day";
   EXPECT_EQ(env.list().GetListDate(), "15Mar13");
   EXPECT_TRUE(loading.ReadPriceFile(PathIn(env, "18032013.csv"), TEarlierFile::Ask).Ok());
   EXPECT_EQ(env.Prices(), (std::vector<double>{1, 3, kNoListValue}))
@@ -60,10 +64,9 @@ TEST(ListLoading, TheFirstLaterFileClearsPricesAndASecondOnlyMovesTheDate) {
   EXPECT_TRUE(env.ui().messages.empty());
 }
 
-// At each step of its progress a read has written the prices so far into
-// the list file, so the grid shows them and a Cancel keeps them.
-TEST(ListLoading, EachProgressStepFindsThePricesSoFarOnDiscAndCancelKeepsThem) {
-  ListEnv env;
+// 250 entries C001 to C250, each at 1000 under 14Mar13, and the file of
+// 15Mar13 that prices entry k at k.
+void EntriesAndTheirNextDay(ListEnv& env) {
   std::vector<std::pair<std::string, double>> entries;
   std::string lines;
   for (int k = 1; k <= 250; ++k) {
@@ -74,37 +77,81 @@ TEST(ListLoading, EachProgressStepFindsThePricesSoFarOnDiscAndCancelKeepsThem) {
   env.Entries(entries);
   env.list().SetListDate("14Mar13");
   env.PriceFile("15032013.csv", lines);
-  struct CancellingDialog : TFloatingDialog {
-    TDownloadList* list = nullptr;
-    std::vector<double> seen;  // entries 1, 10 and 11 at the first step
-    void ShowAndRepaint() override {}
-    void Hide() override {}
-    bool IsActive() const override { return false; }
-    void SetNameLine(const std::string& count) override {
-      if (count.empty() || !seen.empty()) return;
-      seen = {list->GetPrice(1), list->GetPrice(10), list->GetPrice(11)};
-      CancelRequest = true;
-    }
-  } dialog;
-  TDownloadList reader;  // another instance on the file, as the grid's
-  TPriceDataList readerPrices;
-  reader.SelectSource(1);
-  dialog.list = &reader;
+}
+
+// The progress display of a read, which does firstStep at the first step
+// it shows.
+struct FirstStepDialog : TFloatingDialog {
+  std::function<void()> firstStep;
+  void ShowAndRepaint() override {}
+  void Hide() override {}
+  bool IsActive() const override { return false; }
+  void SetNameLine(const std::string& count) override {
+    if (!count.empty() && firstStep) std::exchange(firstStep, nullptr)();
+  }
+};
+
+// The file of 15Mar13 read into the list as "Update list" reads it, its
+// progress shown in dialog.
+TPriceRead ReadTheNextDay(ListEnv& env, FirstStepDialog& dialog) {
   GenSwitch().EnterNamesDlg = &dialog;
   env.model.ClearOnNewDate = true;
+  TPriceRead read;
   {
     TListProgress progress(env.view, "Update prices");
-    TListLoading(env.model, env.run)
-        .ReadPriceFile(PathIn(env, "15032013.csv"), TEarlierFile::Ask, &progress);
+    read = TListLoading(env.model, env.run)
+               .ReadPriceFile(PathIn(env, "15032013.csv"), TEarlierFile::Ask, &progress);
   }
   GenSwitch().EnterNamesDlg = nullptr;
+  return read;
+}
+
+// At each step of its progress a read has written the prices so far into
+// the list file, so the grid shows them and a Cancel keeps them.
+TEST(ListLoading, EachProgressStepFindsThePricesSoFarOnDiscAndCancelKeepsThem) {
+  ListEnv env;
+  EntriesAndTheirNextDay(env);
+  TDownloadList reader;  // another instance on the file, as the grid's
+  reader.SelectSource(1);
+  std::vector<double> seen;  // entries 1, 10 and 11 at the first step
+  FirstStepDialog dialog;
+  dialog.firstStep = [&] {
+    seen = {reader.GetPrice(1), reader.GetPrice(10), reader.GetPrice(11)};
+    CancelRequest = true;
+  };
+  ReadTheNextDay(env, dialog);
   CancelRequest = false;
   reader.Close();
-  EXPECT_EQ(dialog.seen, (std::vector<double>{1, 10, 0}));
+  EXPECT_EQ(seen, (std::vector<double>{1, 10, kNoListValue}));
   const std::vector<double> prices = env.Prices();
   EXPECT_EQ(std::vector<double>(prices.begin(), prices.begin() + 11),
-            (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}));
-  EXPECT_EQ(std::count(prices.begin(), prices.end(), 0), 240);
+            (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, kNoListValue}));
+  EXPECT_EQ(std::count(prices.begin(), prices.end(), kNoListValue), 240);
+}
+
+// Another writer (the list's window, another run) renames an entry and
+// puts a new one first while "Update list" reads a file into the list:
+// each price the read writes goes onto the entry with its code as the list
+// then holds it, and the name and the new entry stay.
+TEST(ListLoading, APriceFileReadIntoTheListKeepsWhatAnotherWriterChangedMeanwhile) {
+  ListEnv env;
+  EntriesAndTheirNextDay(env);
+  TDownloadList other;
+  other.SelectSource(1);
+  bool wrote = false;
+  FirstStepDialog dialog;
+  dialog.firstStep = [&] {
+    other.SetName(200, "Renamed");
+    wrote = other.InsertRecord(1, {.Code = "A00", .Name = "First", .Price = 5}).ok();
+  };
+  EXPECT_TRUE(ReadTheNextDay(env, dialog).Ok());
+  other.Close();
+  ASSERT_TRUE(wrote) << "the other writer wrote while the file was read";
+  ASSERT_EQ(env.list().Count(), 251);
+  EXPECT_EQ(env.list().CodeAt(1), "A00");
+  EXPECT_EQ(env.list().GetPrice(1), 5);
+  EXPECT_EQ(env.list().NameAt(201), "Renamed");
+  for (int k = 1; k <= 250; ++k) EXPECT_EQ(env.list().GetPrice(k + 1), k) << k;
 }
 
 // A line whose close cannot be read, running on into other characters or

@@ -58,8 +58,8 @@ TEST_F(ListUpdatesTest, EachDayIsReadAndWrittenIntoEveryFileBeforeTheNext) {
   EXPECT_TRUE(updates.UpdateListAndFilesCommand());
   EXPECT_EQ(journal, (Lines{"Companies all companies 15Mar13 AAA=1 BBB=2",
                             "Portfolio all portfolio 15Mar13 AAA=1 BBB=2",
-                            "Companies all companies 18Mar13 AAA=0 BBB=3",
-                            "Portfolio all portfolio 18Mar13 AAA=0 BBB=3"}));
+                            "Companies all companies 18Mar13 AAA=-1 BBB=3",
+                            "Portfolio all portfolio 18Mar13 AAA=-1 BBB=3"}));
   ASSERT_EQ(env.dialogs.fileRequests.size(), 1u);
   EXPECT_EQ(env.dialogs.fileRequests[0].ReferenceName, "14032013");
   EXPECT_EQ(env.Headings(), (Lines{"Update list and files"})) << "one summary at the end";
@@ -98,7 +98,7 @@ TEST_F(ListUpdatesTest, ThePriceFileOfAFixedNameIsTheOneFileReadAndMustGiveItsDa
   EXPECT_TRUE(updates.UpdateListAndFilesCommand());
   EXPECT_TRUE(env.dialogs.fileRequests.empty());
   EXPECT_EQ(env.list().GetListDate(), "19Mar13");
-  EXPECT_EQ(env.Prices(), (std::vector<double>{4, 0}));
+  EXPECT_EQ(env.Prices(), (std::vector<double>{4, kNoListValue}));
   EXPECT_EQ(journal.size(), 2u);
 }
 
@@ -196,10 +196,10 @@ TEST_F(ListUpdatesTest, UnattendedTheDatedFilesLaterThanTheListAreReadOldestFirs
   env.model.Unattended = true;
   EXPECT_TRUE(updates.UpdateListAndFilesCommand());
   EXPECT_TRUE(env.dialogs.fileRequests.empty());
-  EXPECT_EQ(journal, (Lines{"Companies all companies 15Mar13 AAA=2 BBB=0",
-                            "Portfolio all portfolio 15Mar13 AAA=2 BBB=0",
-                            "Companies all companies 18Mar13 AAA=3 BBB=0",
-                            "Portfolio all portfolio 18Mar13 AAA=3 BBB=0"}));
+  EXPECT_EQ(journal, (Lines{"Companies all companies 15Mar13 AAA=2 BBB=-1",
+                            "Portfolio all portfolio 15Mar13 AAA=2 BBB=-1",
+                            "Companies all companies 18Mar13 AAA=3 BBB=-1",
+                            "Portfolio all portfolio 18Mar13 AAA=3 BBB=-1"}));
 }
 
 TEST_F(ListUpdatesTest, AFailedFileUpdateEndsTheRunWithItsReason) {
@@ -212,14 +212,45 @@ TEST_F(ListUpdatesTest, AFailedFileUpdateEndsTheRunWithItsReason) {
   EXPECT_NE(env.model.LastFailure.find("Companies files"), std::string::npos);
 }
 
+// A day's Companies files are written before its Portfolio files: a run
+// that stops in between says which files took the day, and that none did
+// only when none did.
+TEST_F(ListUpdatesTest, AStoppedRunSaysWhichFilesItChanged) {
+  const struct {
+    const char* what;
+    int companiesUpdated, companiesFailed, portfoliosUpdated, portfoliosFailed;
+    const char* told;  // the files changed, or that none was
+  } cases[] = {
+      {"the Portfolio files fail", 2, 0, 0, 1, "\rCompanies files updated: 2\r"},
+      {"one Portfolio file fails", 2, 0, 1, 1, "\rPortfolio files updated: 1\r"},
+      {"the Companies files fail", 0, 1, 0, 0, "\r\rNo Portfolio or Companies file was changed."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    env.ui().messages.clear();
+    env.PriceFile("15032013.csv", "AAA,2\r\n");
+    env.dialogs.files = {"15032013.csv"};
+    env.files.companies = {.Failed = c.companiesFailed, .Updated = c.companiesUpdated};
+    env.files.portfolios = {.Failed = c.portfoliosFailed, .Updated = c.portfoliosUpdated};
+    EXPECT_FALSE(updates.UpdateListAndFilesCommand());
+    ASSERT_EQ(env.Headings(), (Lines{"Update Stopped"}));
+    const std::string& text = env.ui().messages[0].text;
+    EXPECT_NE(text.find(c.told), std::string::npos) << text;
+    EXPECT_EQ(text.find("No Portfolio or Companies file was changed.") == std::string::npos,
+              c.companiesUpdated + c.portfoliosUpdated > 0)
+        << text;
+    EXPECT_EQ(env.list().GetListDate(), "14Mar13");
+  }
+}
+
 TEST_F(ListUpdatesTest, CompleteUpdateDownloadsTheDaysAfterTheListThenReadsThem) {
   env.downloads.bodies = {{"15032013.csv", "AAA,1\r\n"}, {"18032013.csv", "AAA,2\r\n"}};
   EXPECT_TRUE(updates.CompleteUpdate());
   EXPECT_EQ(journal, (Lines{"PriceFiles 15032013.csv 18032013.csv",
-                            "Companies all companies 15Mar13 AAA=1 BBB=0",
-                            "Portfolio all portfolio 15Mar13 AAA=1 BBB=0",
-                            "Companies all companies 18Mar13 AAA=2 BBB=0",
-                            "Portfolio all portfolio 18Mar13 AAA=2 BBB=0"}));
+                            "Companies all companies 15Mar13 AAA=1 BBB=-1",
+                            "Portfolio all portfolio 15Mar13 AAA=1 BBB=-1",
+                            "Companies all companies 18Mar13 AAA=2 BBB=-1",
+                            "Portfolio all portfolio 18Mar13 AAA=2 BBB=-1"}));
 }
 
 TEST_F(ListUpdatesTest, ADownloadThatFailsReadsNothingAndSaysSo) {
@@ -251,7 +282,7 @@ TEST_F(ListUpdatesTest, ADayTheServerDoesNotHaveIsNamedAndSkippedAndTheDaysAfter
     EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
                             [](const std::string& line) { return line.starts_with("Companies"); }),
               2);
-    EXPECT_EQ(journal.back(), "Portfolio all portfolio 18Mar13 AAA=3 BBB=0");
+    EXPECT_EQ(journal.back(), "Portfolio all portfolio 18Mar13 AAA=3 BBB=-1");
     EXPECT_EQ(env.list().GetListDate(), "18Mar13");
     EXPECT_EQ(env.model.LastRun.DaysSkipped(), (Lines{"15032013.csv"}));
     ASSERT_EQ(env.Headings(), (Lines{"Update list and files"}));
@@ -341,7 +372,7 @@ TEST_F(ListUpdatesTest, ADayOfThisRunNeverReplacesALaterOneAnotherRunGaveTheList
       std::vector<TDownloadRec> entries = other.GetRecords(1, other.Count());
       entries[0].Price = 7;
       entries[1].Price = 8;
-      std::string ignored;
+      TDayTaken ignored;
       EXPECT_TRUE(other.TakeDay(c.theirs, entries, other.GetListDate(), ignored).ok());
     };
     test::AnotherRunWrites ops(env.folder / "prices.ms3", takeTheirs);
@@ -361,6 +392,29 @@ TEST_F(ListUpdatesTest, ADayOfThisRunNeverReplacesALaterOneAnotherRunGaveTheList
   }
 }
 
+// The user renames an entry in the list's window while an unattended run
+// reads a day: the day goes in with the new name, and the program's list
+// looks prices up under it.
+TEST_F(ListUpdatesTest, ADayKeepsANameTheWindowGaveAnEntryWhileTheRunReadIt) {
+  env.model.Unattended = true;
+  env.PriceFile("15032013.csv", "AAA,1\r\nBBB,2\r\n");
+  const auto rename = [] {
+    TDownloadList window;
+    window.SelectSource(1);
+    window.SetName(1, "Renamed");
+  };
+  test::AnotherRunWrites ops(env.folder / "prices.ms3", rename);
+  {
+    ScopedFileOps scoped(ops);
+    EXPECT_TRUE(updates.UpdateListAndFilesCommand()) << env.model.LastFailure;
+  }
+  ASSERT_TRUE(ops.Written());
+  EXPECT_EQ(env.list().GetListDate(), "15Mar13");
+  EXPECT_EQ(env.list().NameAt(1), "Renamed");
+  EXPECT_EQ(env.Prices(), (std::vector<double>{1, 2}));
+  EXPECT_EQ(env.selected.Prices().CodeOfName("Renamed"), "AAA");
+}
+
 TEST_F(ListUpdatesTest, AFixedNameSourceIsFetchedReadAndWrittenOneDayAtATime) {
   MasterFiles.Sources[1].PriceFile.FileName = "latest";
   env.downloads.fixedName = "latest.csv";
@@ -369,9 +423,9 @@ TEST_F(ListUpdatesTest, AFixedNameSourceIsFetchedReadAndWrittenOneDayAtATime) {
   EXPECT_TRUE(updates.CompleteUpdate());
   ASSERT_EQ(journal.size(), 6u);
   EXPECT_EQ(journal[0], "PriceFile 15032013.csv");
-  EXPECT_EQ(journal[1], "Companies all companies 15Mar13 AAA=1 BBB=0");
+  EXPECT_EQ(journal[1], "Companies all companies 15Mar13 AAA=1 BBB=-1");
   EXPECT_EQ(journal[3], "PriceFile 18032013.csv");
-  EXPECT_EQ(journal[4], "Companies all companies 18Mar13 AAA=2 BBB=0");
+  EXPECT_EQ(journal[4], "Companies all companies 18Mar13 AAA=2 BBB=-1");
 }
 
 TEST_F(ListUpdatesTest, HowManyDaysACompleteUpdateFetches) {
@@ -409,7 +463,7 @@ TEST_F(ListUpdatesTest, AnUpToDateListOffersTheLatestDayOnlyToSomeoneThere) {
   EXPECT_TRUE(updates.CompleteUpdate());
   EXPECT_EQ(env.Headings(), (Lines{"Download List", "Update list and files"}));
   EXPECT_EQ(env.downloads.log, (Lines{"PriceFiles 18032013.csv"}));
-  EXPECT_EQ(env.Prices(), (std::vector<double>{7, 0}));
+  EXPECT_EQ(env.Prices(), (std::vector<double>{7, kNoListValue}));
 
   env.downloads.log.clear();
   env.ui().messages.clear();
@@ -424,7 +478,7 @@ TEST_F(ListUpdatesTest, AHandedPriceFileUpdatesTheListAndTheFiles) {
   test::WriteBytes(handed, "BBB,8\r\n");
   EXPECT_TRUE(updates.UpdateFromFile(handed.string()));
   EXPECT_EQ(env.list().GetListDate(), "15Mar13");
-  EXPECT_EQ(env.Prices(), (std::vector<double>{0, 8}));
+  EXPECT_EQ(env.Prices(), (std::vector<double>{kNoListValue, 8}));
   EXPECT_EQ(journal.size(), 2u);
 }
 
@@ -649,8 +703,8 @@ TEST_F(ListBuildTest, ABuildThatLeavesDownloadedDaysUnreadOffersToReadThem) {
   EXPECT_NE(env.ui().messages[1].text.find("2 days (14032013.csv to 15032013.csv)"),
             std::string::npos)
       << env.ui().messages[1].text;
-  EXPECT_EQ(env.files.log, (Lines{"Companies all companies 14Mar13 AAA=1 BBB=0",
-                                  "Portfolio all portfolio 14Mar13 AAA=1 BBB=0",
+  EXPECT_EQ(env.files.log, (Lines{"Companies all companies 14Mar13 AAA=1 BBB=-1",
+                                  "Portfolio all portfolio 14Mar13 AAA=1 BBB=-1",
                                   "Companies all companies 15Mar13 AAA=2 BBB=3",
                                   "Portfolio all portfolio 15Mar13 AAA=2 BBB=3"}));
 

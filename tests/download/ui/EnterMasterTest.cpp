@@ -263,8 +263,8 @@ TEST_F(EnterMasterTest, ThePriceTitleFollowsTheListsDateWhoeverChangedIt) {
   other.SelectSource(1);
   std::vector<TDownloadRec> day = other.GetRecords(1, other.Count());
   for (TDownloadRec& entry : day) entry.Price = 50;
-  std::string kept;
-  ASSERT_TRUE(other.TakeDay("16Dec26", day, other.GetListDate(), kept).ok());
+  TDayTaken taken;
+  ASSERT_TRUE(other.TakeDay("16Dec26", day, other.GetListDate(), taken).ok());
   other.Close();
   GoTo(2);
   EXPECT_EQ(Header(2), "[16Dec26]\tPrice");
