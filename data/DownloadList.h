@@ -260,6 +260,12 @@ class TDownloadList {
   // follows the file locked (another run may have put a new list in
   // place); the lock's failure, or write's.
   TStatus Locked(const std::function<TStatus()>& write);
+  // PutDayValues when each entry written is still in its place, put then;
+  // under the lock.
+  TStatus PutInTheirPlaces(std::span<const TDownloadRec> entries, std::span<const int> which,
+                           bool& put);
+  // Of records, records[i] being record first + i, those written.
+  TStatus WriteRecordsAt(const TRecords& records, int first, std::vector<int> written);
   // Record n read, changed and written back under the lock.
   TStatus ChangeRecord(int n, const std::function<void(TDownloadRec&)>& change);
   // The entry with the code in the open list, without regard to case: n

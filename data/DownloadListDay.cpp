@@ -4,6 +4,7 @@
 // renamed, added, moved or taken out entries since. So only the day's
 // values are written, onto the entries as the list holds them when they
 // are written, matched by code.
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <unordered_map>
@@ -114,34 +115,74 @@ TStatus TDownloadList::PutDayValues(std::span<const TDownloadRec> entries,
                                     std::span<const int> which) {
   if (TStatus status = OpenList(); !status.ok()) return status;
   return Locked([&] {
+    bool put = false;
+    if (TStatus status = PutInTheirPlaces(entries, which, put); !status.ok() || put) return status;
     TRecords records;
     if (TStatus status = file_.ReadRecords(lastRecord_ + 1, records); !status.ok()) return status;
     const std::vector<int> places = PlacesOfDay(records, entries);
-    std::vector<bool> changed(records.size());
+    std::vector<int> written;
     for (const int k : which) {
       if (k < 0 || static_cast<std::size_t>(k) >= places.size() || places[k] == 0) continue;
-      const int n = places[k];
-      PutValues(entries[k], records[n]);
-      changed[n] = true;
+      PutValues(entries[k], records[places[k]]);
+      written.push_back(places[k]);
     }
-    // In runs of neighbours, each run one write.
-    std::vector<unsigned char> block;
-    for (std::size_t n = 1; n < records.size();) {
-      if (!changed[n]) {
-        ++n;
-        continue;
-      }
-      const std::size_t first = n;
-      block.clear();
-      for (; n < records.size() && changed[n]; ++n)
-        block.insert(block.end(), records[n].begin(), records[n].end());
-      if (TStatus status =
-              file_.WriteBlock(static_cast<int>(first), static_cast<int>(n - first), block.data());
-          !status.ok())
-        return status;
-    }
-    return TStatus::Ok();
+    return WriteRecordsAt(records, 0, written);
   });
+}
+
+// Each step of a price file's reading writes a few entries: when each is
+// still where the reading found it, as is usual, only their stretch of the
+// list is read, not the whole list at every step.
+TStatus TDownloadList::PutInTheirPlaces(std::span<const TDownloadRec> entries,
+                                        std::span<const int> which, bool& put) {
+  put = false;
+  if (which.empty()) {
+    put = true;
+    return TStatus::Ok();
+  }
+  const auto [low, high] = std::minmax_element(which.begin(), which.end());
+  if (*low < 0 || static_cast<std::size_t>(*high) >= entries.size() || *high >= lastRecord_)
+    return TStatus::Ok();
+  const int first = *low + 1;
+  const int count = *high - *low + 1;
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(count) * DownloadRecordSize);
+  // A list cut short meanwhile leaves the stretch unread: the whole list is
+  // read then, and says why.
+  if (!file_.ReadBlock(first, count, bytes.data()).ok()) return TStatus::Ok();
+  TRecords records(count);
+  for (int i = 0; i < count; ++i)
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(i) * DownloadRecordSize,
+                DownloadRecordSize, records[i].begin());
+  std::vector<int> written;
+  for (const int k : which) {
+    if (DownloadRecordCode(records[k + 1 - first]) != entries[k].Code) return TStatus::Ok();
+    written.push_back(k + 1 - first);
+  }
+  for (const int k : which) PutValues(entries[k], records[k + 1 - first]);
+  put = true;
+  return WriteRecordsAt(records, first, written);
+}
+
+// The records written, records[i] being record first + i: in runs of
+// neighbours, each run one write.
+TStatus TDownloadList::WriteRecordsAt(const TRecords& records, int first,
+                                      std::vector<int> written) {
+  std::sort(written.begin(), written.end());
+  written.erase(std::unique(written.begin(), written.end()), written.end());
+  std::vector<unsigned char> block;
+  for (std::size_t i = 0; i < written.size();) {
+    const std::size_t from = i;
+    block.clear();
+    do {
+      block.insert(block.end(), records[written[i]].begin(), records[written[i]].end());
+      ++i;
+    } while (i < written.size() && written[i] == written[i - 1] + 1);
+    if (TStatus status =
+            file_.WriteBlock(first + written[from], static_cast<int>(i - from), block.data());
+        !status.ok())
+      return status;
+  }
+  return TStatus::Ok();
 }
 
 }  // namespace tw
