@@ -223,9 +223,16 @@ class TDownloadList {
   // The values of the day's entries numbered in which (from 0) written in
   // place onto the entries as the list holds them under its lock, matched
   // by code as TakeDay matches them; entries are every entry of the list as
-  // the day was read into it. A failed write may leave some of them
-  // written.
-  TStatus PutDayValues(std::span<const TDownloadRec> entries, std::span<const int> which);
+  // the day was read into it. Only while the list is still at date, checked
+  // under the lock: a list that another run has given another date (and
+  // that day's prices) meanwhile is left as it is, and the answer is
+  // ChangedOnDisc. A failed write may leave some of them written.
+  TStatus PutDayValues(std::string_view date, std::span<const TDownloadRec> entries,
+                       std::span<const int> which);
+  // The list's date becomes to while it is still from, checked under the
+  // lock; ChangedOnDisc, and nothing written, when another run has given it
+  // another date meanwhile.
+  TStatus MoveListDate(std::string_view from, std::string_view to);
 
  private:
   // Every record of the file, the header first.
@@ -260,6 +267,8 @@ class TDownloadList {
   // follows the file locked (another run may have put a new list in
   // place); the lock's failure, or write's.
   TStatus Locked(const std::function<TStatus()>& write);
+  // Under the lock: ChangedOnDisc while the list's date is not date.
+  TStatus StillAtDate(std::string_view date);
   // PutDayValues when each entry written is still in its place, put then;
   // under the lock.
   TStatus PutInTheirPlaces(std::span<const TDownloadRec> entries, std::span<const int> which,

@@ -111,10 +111,11 @@ TStatus TDownloadList::TakeDay(std::string_view date, std::span<const TDownloadR
   }
 }
 
-TStatus TDownloadList::PutDayValues(std::span<const TDownloadRec> entries,
+TStatus TDownloadList::PutDayValues(std::string_view date, std::span<const TDownloadRec> entries,
                                     std::span<const int> which) {
   if (TStatus status = OpenList(); !status.ok()) return status;
   return Locked([&] {
+    if (TStatus status = StillAtDate(date); !status.ok()) return status;
     bool put = false;
     if (TStatus status = PutInTheirPlaces(entries, which, put); !status.ok() || put) return status;
     TRecords records;
@@ -128,6 +129,27 @@ TStatus TDownloadList::PutDayValues(std::span<const TDownloadRec> entries,
     }
     return WriteRecordsAt(records, 0, written);
   });
+}
+
+TStatus TDownloadList::MoveListDate(std::string_view from, std::string_view to) {
+  if (TStatus status = OpenList(); !status.ok()) return status;
+  return Locked([&] {
+    if (TStatus status = StillAtDate(from); !status.ok()) return status;
+    TDownloadRecordBytes bytes;
+    if (TStatus status = file_.Read(0, bytes); !status.ok()) return status;
+    TDownloadRec header = DecodeDownloadRecord(bytes);
+    header.Code = std::string(to.substr(0, NoListDate.size()));
+    return file_.Write(0, EncodeDownloadRecord(header));
+  });
+}
+
+TStatus TDownloadList::StillAtDate(std::string_view date) {
+  TDownloadRecordBytes header;
+  if (TStatus status = file_.Read(0, header); !status.ok()) return status;
+  if (DownloadRecordCode(header).substr(0, NoListDate.size()) == date.substr(0, NoListDate.size()))
+    return TStatus::Ok();
+  return TStatus::Of(StatusCode::ChangedOnDisc,
+                     "another run of the program gave the list another date meanwhile");
 }
 
 // Each step of a price file's reading writes a few entries: when each is

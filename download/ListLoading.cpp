@@ -65,17 +65,22 @@ class TCodeIndex {
 // The list's entries, read once, while a price file goes into them: at
 // each Flush the day's values of those changed go onto the entries as the
 // list then holds them (TDownloadList::PutDayValues), so whatever another
-// writer changed meanwhile stays. Edits that are held are never written:
-// the caller takes them.
+// writer changed meanwhile stays, and only while the list is still at the
+// date the reading gave it: once another run has given it another day,
+// nothing more is written over that day's prices. Edits that are held are
+// never written: the caller takes them.
 class TEntryEdits {
  public:
-  TEntryEdits(TDownloadList& list, bool held)
+  TEntryEdits(TDownloadList& list, std::string date, bool held)
       : list_(list),
+        date_(std::move(date)),
         entries_(list.GetRecords(1, list.Count())),
         changed_(entries_.size()),
         held_(held) {}
   const std::vector<TDownloadRec>& Entries() const { return entries_; }
   std::vector<TDownloadRec> TakeEntries() { return std::move(entries_); }
+  // Another run gave the list another date while these went into it.
+  bool Overtaken() const { return overtaken_; }
   // Entry n (from 1), to be changed.
   TDownloadRec& Edit(int n) {
     const int k = n - 1;
@@ -88,18 +93,20 @@ class TEntryEdits {
   // A write that fails leaves those entries as they were on disc, as a
   // failed PutRecord does.
   void Flush() {
-    if (held_ || pending_.empty()) return;
-    (void)list_.PutDayValues(entries_, pending_);
+    if (held_ || overtaken_ || pending_.empty()) return;
+    overtaken_ = list_.PutDayValues(date_, entries_, pending_).code() == StatusCode::ChangedOnDisc;
     for (const int k : pending_) changed_[k] = false;
     pending_.clear();
   }
 
  private:
   TDownloadList& list_;
+  std::string date_;
   std::vector<TDownloadRec> entries_;
   std::vector<bool> changed_;
   std::vector<int> pending_;  // the changed ones, not yet written
   bool held_;
+  bool overtaken_ = false;
 };
 
 // The values of a line after its code, as many as values holds: each the
@@ -165,6 +172,16 @@ void ClearForNewDay(TEntryEdits& edits, int dataFeed) {
     for (double TDownloadRec::*value : kListValues) entry.*value = unpriced.*value;
   }
   edits.Flush();
+}
+
+// Why a file's reading stopped when another run gave the list another
+// day meanwhile.
+TPriceRead OvertakenRead(const std::string& path, const std::string& date) {
+  return {TPriceRead::Result::Overtaken,
+          "While " + fs::path(path).filename().string() +
+              " was being read, another run of the program gave the download list the date " +
+              date + " and its prices. The list keeps them; the rest of the file was not read "
+              "into it."};
 }
 
 std::string WithExtension(const TMasterDetails& layout) {
@@ -238,8 +255,11 @@ TPriceRead TListLoading::Read(const std::string& path, const std::string& listDa
     if (answer != mrYes && answer != mrNo) return {Result::Cancelled, {}};
     dateChanged = answer == mrYes;
   }
-  if (dateChanged && !held) list.SetListDate(fileDate);
-  TEntryEdits edits(list, held != nullptr);
+  const std::string& date = dateChanged ? fileDate : listDate;
+  if (dateChanged && !held &&
+      list.MoveListDate(listDate, fileDate).code() == StatusCode::ChangedOnDisc)
+    return OvertakenRead(path, list.GetListDate());
+  TEntryEdits edits(list, date, held != nullptr);
   if (list_.ClearOnNewDate) {
     if (dateChanged) {
       ClearForNewDay(edits, dataFeed);
@@ -265,7 +285,7 @@ TPriceRead TListLoading::Read(const std::string& path, const std::string& listDa
     if (const int n = index.Find(code);
         n > 0 && (dateChanged || !HasListPrice(edits.Entries()[n - 1])))
       MarkNoValues(edits.Edit(n), dataFeed);
-  for (int i = 1; i <= lines && !run_.Cancel.Requested(); ++i) {
+  for (int i = 1; i <= lines && !run_.Cancel.Requested() && !edits.Overtaken(); ++i) {
     const std::string& line = list_.ReadLines[i - 1];
     const int n = index.Find(CodeOfLine(line));
     if (n < 0) continue;
@@ -283,7 +303,12 @@ TPriceRead TListLoading::Read(const std::string& path, const std::string& listDa
     }
   }
   edits.Flush();
-  if (held) *held = {dateChanged ? fileDate : listDate, edits.TakeEntries()};
+  if (edits.Overtaken()) {
+    list_.ReloadRows();
+    list_.View().ShowHeader();
+    return OvertakenRead(path, list.GetListDate());
+  }
+  if (held) *held = {date, edits.TakeEntries()};
   TPriceRead read;
   read.LeftOut = leftOut;
   return read;
@@ -368,7 +393,10 @@ void TListLoading::UpdateList() {
       progress.File(1, 1, answer.FileName);
       const TPriceRead read = ReadPriceFile((fs::path(answer.Folder) / answer.FileName).string(),
                                             TEarlierFile::Ask, &progress);
-      if (!read.Why.empty()) list_.Warn("No Prices Read", read.Why);
+      if (!read.Why.empty())
+        list_.Warn(read.Outcome == TPriceRead::Result::Overtaken ? "Update Download List"
+                                                                  : "No Prices Read",
+                   read.Why);
       if (!read.LeftOut.empty()) list_.Warn("Update Download List", read.LeftOut);
     }
   }
@@ -394,6 +422,7 @@ void TListLoading::UpdateFromAllFiles(const TNameDialogAnswer& answer, TListProg
     if (read.Outcome == TPriceRead::Result::Skipped) ++skipped;
     if (!read.Why.empty()) problems += "\r\r" + read.Why;
     if (!read.LeftOut.empty()) problems += "\r\r" + read.LeftOut;
+    if (read.Outcome == TPriceRead::Result::Overtaken) break;
   }
   if (skipped > 0)
     problems += "\r\r" + std::to_string(skipped) + (skipped == 1 ? " file was" : " files were") +

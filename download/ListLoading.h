@@ -21,11 +21,13 @@ enum class TEarlierFile {
 
 // How the reading of one price file ended.
 struct TPriceRead {
-  enum class Result { Read, Empty, Unreadable, Undated, Cancelled, Skipped };
+  enum class Result { Read, Empty, Unreadable, Undated, Cancelled, Skipped, Overtaken };
   TPriceRead(Result outcome = Result::Read, std::string why = {})
       : Outcome(outcome), Why(std::move(why)) {}
   Result Outcome;
-  // For Empty, Unreadable and Undated: the file and the reason, in words.
+  // For Empty, Unreadable, Undated and Overtaken (another run gave the list
+  // another day while the file went into it, and the list keeps that day):
+  // the file and the reason, in words.
   std::string Why;
   // The lines of a file read that gave no price, in words; empty when none.
   std::string LeftOut;

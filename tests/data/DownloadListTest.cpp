@@ -470,6 +470,37 @@ TEST_F(DownloadListTest, ADayNeverReplacesALaterOneAnotherRunGaveTheList) {
   }
 }
 
+// A run reading a file into the list entry by entry ("Update list") moves
+// the list's date and writes the day's values only while the list is
+// still at the date it found, then gave it: once another run has given the
+// list another day, that day's date and prices stay.
+TEST_F(DownloadListTest, AnUpdateInPlaceWritesNothingOverADayAnotherRunGaveTheList) {
+  TDownloadList run;
+  run.SelectSource(1);
+  Append(run, "ACM", "Acme", 150);
+  run.SetListDate("14Dec26");
+  TDownloadList other;
+  other.SelectSource(1);
+  const TDownloadRec theirs = {.Code = "ACM", .Name = "Acme", .Price = 170};
+  TDayTaken taken;
+  ASSERT_TRUE(other.TakeDay("16Dec26", std::span(&theirs, 1), "14Dec26", taken).ok());
+  other.Close();
+
+  EXPECT_EQ(run.MoveListDate("14Dec26", "15Dec26").code(), StatusCode::ChangedOnDisc);
+  const TDownloadRec day = {.Code = "ACM", .Name = "Acme", .Price = 160};
+  const int first[] = {0};
+  EXPECT_EQ(run.PutDayValues("15Dec26", std::span(&day, 1), first).code(),
+            StatusCode::ChangedOnDisc);
+  EXPECT_EQ(run.GetListDate(), "16Dec26");
+  EXPECT_DOUBLE_EQ(run.GetPrice(1), 170);
+
+  ASSERT_TRUE(run.MoveListDate("16Dec26", "17Dec26").ok()) << "the date it holds moves";
+  ASSERT_TRUE(run.PutDayValues("17Dec26", std::span(&day, 1), first).ok());
+  EXPECT_EQ(run.GetListDate(), "17Dec26");
+  EXPECT_DOUBLE_EQ(run.GetPrice(1), 160);
+  run.Close();
+}
+
 // The window, or another run, changes the list while a run reads a day
 // into the entries it found, minutes long: before the day goes in, or just
 // as its first write goes in (which then reads the list again). The day
@@ -547,7 +578,7 @@ TEST_F(DownloadListTest, ADayReadWhileAnotherWriterChangedTheListKeepsTheirChang
       if (when == When::EntryByEntry) {
         change();
         const int all[] = {0, 1, 2};
-        ASSERT_TRUE(run.PutDayValues(day, all).ok());
+        ASSERT_TRUE(run.PutDayValues("14Dec26", day, all).ok());
       } else if (when == When::BeforeTheDay) {
         change();
         ASSERT_TRUE(run.TakeDay("16Dec26", day, "14Dec26", taken).ok());
@@ -827,8 +858,9 @@ TEST_F(DownloadListTest, NoWriteGoesInWhileAnotherRunHoldsTheListsLock) {
        [&] {
          const TDownloadRec day[] = {{.Code = "BBB", .Price = 5}, {.Code = "AAA", .Price = 6}};
          const int both[] = {0, 1};
-         return list.PutDayValues(day, both);
+         return list.PutDayValues(list.GetListDate(), day, both);
        }},
+      {"move the date", [&] { return list.MoveListDate("14Dec26", "16Dec26"); }},
       {"insert", [&] { return list.InsertRecord(1, entry); }},
       {"delete", [&] { return list.DeleteRecord(1, "BBB"); }},
       {"delete all",

@@ -154,6 +154,31 @@ TEST(ListLoading, APriceFileReadIntoTheListKeepsWhatAnotherWriterChangedMeanwhil
   for (int k = 1; k <= 250; ++k) EXPECT_EQ(env.list().GetPrice(k + 1), k) << k;
 }
 
+// Another run (an unattended update) gives the list the next day while
+// "Update list" reads a file into it: the read writes nothing more over
+// that day, stops, and says so; the list keeps the other run's date and
+// prices.
+TEST(ListLoading, AFileReadIntoTheListStopsWhenAnotherRunGivesTheListANewerDay) {
+  ListEnv env;
+  EntriesAndTheirNextDay(env);
+  FirstStepDialog dialog;
+  dialog.firstStep = [&] {
+    TDownloadList other;
+    other.SelectSource(1);
+    std::vector<TDownloadRec> day = other.GetRecords(1, other.Count());
+    for (TDownloadRec& entry : day) entry.Price = 500;
+    TDayTaken taken;
+    EXPECT_TRUE(other.TakeDay("16Mar13", day, "14Mar13", taken).ok());
+  };
+  const TPriceRead read = ReadTheNextDay(env, dialog);
+  EXPECT_EQ(read.Outcome, TPriceRead::Result::Overtaken);
+  EXPECT_NE(read.Why.find("15032013.csv"), std::string::npos) << read.Why;
+  EXPECT_NE(read.Why.find("16Mar13"), std::string::npos) << read.Why;
+  EXPECT_EQ(env.list().GetListDate(), "16Mar13");
+  const std::vector<double> prices = env.Prices();
+  EXPECT_EQ(std::count(prices.begin(), prices.end(), 500), 250);
+}
+
 // A line whose close cannot be read, running on into other characters or
 // no number at all, leaves its entry without values (shown blank) for a
 // day new to the list, and for the list's own day unless a file read
