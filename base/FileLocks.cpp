@@ -13,10 +13,6 @@ constexpr int kLockWaitMs = 10000;
 // others keep replacing it, up to this many times.
 constexpr int kLockAttempts = 20;
 
-bool SameFile(const FileInfo& a, const FileInfo& b) {
-  return a.device == b.device && a.inode == b.inode;
-}
-
 }  // namespace
 
 TFileLocks::~TFileLocks() {

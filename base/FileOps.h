@@ -29,6 +29,11 @@ struct FileInfo {
   std::uint64_t inode = 0;
 };
 
+// Whether two descriptions are of the same file.
+inline bool SameFile(const FileInfo& a, const FileInfo& b) {
+  return a.device == b.device && a.inode == b.inode;
+}
+
 class FileOps {
  public:
   virtual ~FileOps() = default;

@@ -253,12 +253,18 @@ int TDownloadList::Count() {
   return lastRecord_;
 }
 
-std::string TDownloadList::GetListDate() { return Fetch(0).Code.substr(0, NoListDate.size()); }
+std::string TDownloadList::DateOf(const TDownloadRec& header) {
+  return header.Code.substr(0, NoListDate.size());
+}
+
+void TDownloadList::SetDateOf(TDownloadRec& header, std::string_view date) {
+  header.Code = std::string(date.substr(0, NoListDate.size()));
+}
+
+std::string TDownloadList::GetListDate() { return DateOf(Fetch(0)); }
 
 void TDownloadList::SetListDate(std::string_view date) {
-  (void)ChangeRecord(0, [date](TDownloadRec& header) {
-    header.Code = std::string(date.substr(0, NoListDate.size()));
-  });
+  (void)ChangeRecord(0, [date](TDownloadRec& header) { SetDateOf(header, date); });
 }
 
 bool TDownloadList::IsSorted() { return Fetch(0).Price > 0.5; }

@@ -240,6 +240,9 @@ class TDownloadList {
 
   // 'A', 'F' or 'M' as the header gives it.
   static char SortModeOf(const TDownloadRec& header);
+  // The list's date as the header gives it, and the header given a date.
+  static std::string DateOf(const TDownloadRec& header);
+  static void SetDateOf(TDownloadRec& header, std::string_view date);
 
   // Opens the list file, giving a file known to hold no whole record its
   // header; the failure when it cannot.
@@ -267,8 +270,9 @@ class TDownloadList {
   // follows the file locked (another run may have put a new list in
   // place); the lock's failure, or write's.
   TStatus Locked(const std::function<TStatus()>& write);
-  // Under the lock: ChangedOnDisc while the list's date is not date.
-  TStatus StillAtDate(std::string_view date);
+  // Under the lock: the header, or ChangedOnDisc while the list's date is
+  // not date.
+  TStatus StillAtDate(std::string_view date, TDownloadRec& header);
   // PutDayValues when each entry written is still in its place, put then;
   // under the lock.
   TStatus PutInTheirPlaces(std::span<const TDownloadRec> entries, std::span<const int> which,

@@ -93,12 +93,12 @@ TStatus TDownloadList::TakeDay(std::string_view date, std::span<const TDownloadR
     const TStatus status = Rewrite(
         [&](TRecords& records) {
           TDownloadRec header = DecodeDownloadRecord(records[0]);
-          const std::string held = header.Code.substr(0, NoListDate.size());
+          const std::string held = DateOf(header);
           if (held != found && IsLaterDate(held, date)) {
             taken.Kept = held;
             return false;
           }
-          header.Code = std::string(date.substr(0, NoListDate.size()));
+          SetDateOf(header, date);
           records[0] = EncodeDownloadRecord(header);
           const std::vector<int> places = PlacesOfDay(records, entries);
           for (std::size_t k = 0; k < entries.size(); ++k)
@@ -115,7 +115,8 @@ TStatus TDownloadList::PutDayValues(std::string_view date, std::span<const TDown
                                     std::span<const int> which) {
   if (TStatus status = OpenList(); !status.ok()) return status;
   return Locked([&] {
-    if (TStatus status = StillAtDate(date); !status.ok()) return status;
+    TDownloadRec header;
+    if (TStatus status = StillAtDate(date, header); !status.ok()) return status;
     bool put = false;
     if (TStatus status = PutInTheirPlaces(entries, which, put); !status.ok() || put) return status;
     TRecords records;
@@ -134,20 +135,18 @@ TStatus TDownloadList::PutDayValues(std::string_view date, std::span<const TDown
 TStatus TDownloadList::MoveListDate(std::string_view from, std::string_view to) {
   if (TStatus status = OpenList(); !status.ok()) return status;
   return Locked([&] {
-    if (TStatus status = StillAtDate(from); !status.ok()) return status;
-    TDownloadRecordBytes bytes;
-    if (TStatus status = file_.Read(0, bytes); !status.ok()) return status;
-    TDownloadRec header = DecodeDownloadRecord(bytes);
-    header.Code = std::string(to.substr(0, NoListDate.size()));
+    TDownloadRec header;
+    if (TStatus status = StillAtDate(from, header); !status.ok()) return status;
+    SetDateOf(header, to);
     return file_.Write(0, EncodeDownloadRecord(header));
   });
 }
 
-TStatus TDownloadList::StillAtDate(std::string_view date) {
-  TDownloadRecordBytes header;
-  if (TStatus status = file_.Read(0, header); !status.ok()) return status;
-  if (DownloadRecordCode(header).substr(0, NoListDate.size()) == date.substr(0, NoListDate.size()))
-    return TStatus::Ok();
+TStatus TDownloadList::StillAtDate(std::string_view date, TDownloadRec& header) {
+  TDownloadRecordBytes bytes;
+  if (TStatus status = file_.Read(0, bytes); !status.ok()) return status;
+  header = DecodeDownloadRecord(bytes);
+  if (DateOf(header) == date.substr(0, NoListDate.size())) return TStatus::Ok();
   return TStatus::Of(StatusCode::ChangedOnDisc,
                      "another run of the program gave the list another date meanwhile");
 }

@@ -29,7 +29,7 @@ TListEntryWrite TDownloadList::WriteEdit(int n, const TListEntryEdit& edit) {
     if (TStatus status = file_.Read(0, header); !status.ok()) return status;
     if (TStatus status = file_.Read(written.Record, entry); !status.ok()) return status;
     written.Now = DecodeDownloadRecord(entry);
-    written.NowDate = DecodeDownloadRecord(header).Code.substr(0, NoListDate.size());
+    written.NowDate = DateOf(DecodeDownloadRecord(header));
     const TListEntryMerge merge = MergeListEntryEdit(edit, written.Now, written.NowDate);
     if (!merge.Clashes.empty()) {
       written.Outcome = Result::Clashed;

@@ -48,10 +48,6 @@ TStatus WriteAll(int fd, const unsigned char* bytes, std::size_t size, std::uint
 
 TStatus NotOpen() { return TStatus::FromErrno(EBADF); }
 
-bool SameFile(const FileInfo& a, const FileInfo& b) {
-  return a.device == b.device && a.inode == b.inode;
-}
-
 }  // namespace
 
 TDownloadListFile::~TDownloadListFile() { Close(); }

@@ -303,11 +303,7 @@ TPriceRead TListLoading::Read(const std::string& path, const std::string& listDa
     }
   }
   edits.Flush();
-  if (edits.Overtaken()) {
-    list_.ReloadRows();
-    list_.View().ShowHeader();
-    return OvertakenRead(path, list.GetListDate());
-  }
+  if (edits.Overtaken()) return OvertakenRead(path, list.GetListDate());
   if (held) *held = {date, edits.TakeEntries()};
   TPriceRead read;
   read.LeftOut = leftOut;
