@@ -7,9 +7,19 @@
 
 namespace tw {
 
-TPriceDataList* CurrentSourcePrices(TSelectedList& lists) {
+namespace {
+
+// MasterFiles' current data source; 0 while none is.
+int CurrentSource() {
   const int source = MasterFiles.CurrentSource;
-  if (source < 1 || source > MasterFiles.Count) return nullptr;
+  return source >= 1 && source <= MasterFiles.Count ? source : 0;
+}
+
+}  // namespace
+
+TPriceDataList* CurrentSourcePrices(TSelectedList& lists) {
+  const int source = CurrentSource();
+  if (source == 0) return nullptr;
   lists.Select(source);
   return &lists.Prices();
 }
@@ -30,8 +40,8 @@ std::string TCurrentDownloadLookup::NameOfCode(std::string_view code) {
 }
 
 TDownloadList* TCurrentDownloadLookup::CurrentList() {
-  if (MasterFiles.CurrentSource <= 0) return nullptr;
-  return &lists_.Select(MasterFiles.CurrentSource);
+  const int source = CurrentSource();
+  return source == 0 ? nullptr : &lists_.Select(source);
 }
 
 }  // namespace tw
